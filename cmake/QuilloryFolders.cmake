@@ -1,0 +1,43 @@
+# Every top folder is one static library q_<folder> built from its sources
+# (tests excluded), linked to the library of the folder below it. Its tests
+# (<folder>/tests/*.cpp and <folder>/<sub>/tests/*.cpp) form one test program.
+
+set(QUILLORY_LINK_BASE
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Sql Qt6::Network
+  ZLIB::ZLIB ${FREEIMAGE_LIBRARY})
+
+function(quillory_folders)
+  set(below "")
+  foreach(folder IN LISTS ARGN)
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${folder})
+      continue()
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    list(FILTER sources EXCLUDE REGEX "/tests/")
+    list(FILTER sources EXCLUDE REGEX "/fuzz/")
+    set(cpp ${sources})
+    list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+    if(NOT cpp)
+      continue()
+    endif()
+    add_library(q_${folder} STATIC ${sources})
+    target_include_directories(q_${folder} PUBLIC ${CMAKE_SOURCE_DIR} ${FREEIMAGE_INCLUDE_DIR})
+    target_link_libraries(q_${folder} PUBLIC ${below} ${QUILLORY_LINK_BASE})
+    set(below q_${folder})
+
+    if(QUILLORY_TESTS)
+      file(GLOB_RECURSE tests CONFIGURE_DEPENDS
+        ${CMAKE_SOURCE_DIR}/${folder}/tests/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*/tests/*.cpp
+        ${CMAKE_SOURCE_DIR}/${folder}/tests/*.h ${CMAKE_SOURCE_DIR}/${folder}/*/tests/*.h)
+      if(tests)
+        add_executable(test_${folder} ${tests})
+        target_link_libraries(test_${folder} PRIVATE q_${folder} q_testsupport Qt6::Test GTest::gtest GTest::gmock)
+        gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST
+          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      endif()
+    endif()
+  endforeach()
+  set(QUILLORY_TOP_LIBRARY ${below} PARENT_SCOPE)
+  set(QUILLORY_TOP_LIBRARY ${below} CACHE INTERNAL "")
+endfunction()

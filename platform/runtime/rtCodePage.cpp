@@ -1,0 +1,71 @@
+#include "platform/runtime/rtCodePage.h"
+
+#include <array>
+
+namespace rt::cp1252 {
+namespace {
+
+// 0x80..0x9F; the rest of the page equals Latin-1.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+QChar toUnicode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return QChar(kHigh[byte - 0x80]);
+    return QChar(char16_t(byte));
+}
+
+int fromUnicode(QChar ch)
+{
+    const char16_t u = ch.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == u)
+            return 0x80 + i;
+    return -1;
+}
+
+QString decode(const QByteArray& bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        d[i] = toUnicode(static_cast<unsigned char>(bytes[i]));
+    return out;
+}
+
+QByteArray encode(const QString& text, bool* ok)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    bool all = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = fromUnicode(text[i]);
+        if (b < 0) {
+            all = false;
+            out[i] = '?';
+        } else {
+            out[i] = static_cast<char>(b);
+        }
+    }
+    if (ok)
+        *ok = all;
+    return out;
+}
+
+bool fits(const QString& text)
+{
+    for (QChar c : text)
+        if (fromUnicode(c) < 0)
+            return false;
+    return true;
+}
+
+} // namespace rt::cp1252

@@ -1,0 +1,20 @@
+#pragma once
+// Windows-1252, one byte per character. The five bytes the code page leaves
+// unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the
+// same value, so every byte survives a decode and encode round trip.
+#include <QByteArray>
+#include <QString>
+
+namespace rt::cp1252 {
+
+QChar toUnicode(unsigned char byte);
+// The byte of a character, or -1 when the character has none.
+int fromUnicode(QChar ch);
+
+QString decode(const QByteArray& bytes);
+// Encodes; characters without a byte become '?' and clear *ok.
+QByteArray encode(const QString& text, bool* ok = nullptr);
+// True when every character of the text has a Windows-1252 byte.
+bool fits(const QString& text);
+
+} // namespace rt::cp1252

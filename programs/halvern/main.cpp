@@ -1,0 +1,33 @@
+// Halvern: starts, shows its main window and ends cleanly when it is closed.
+// "--check" starts without a window and ends at once (used by the tests of
+// the start-up scripts).
+#include "texts/infMessageBox.h"
+#include "texts/modTextsHost.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Halvern"));
+    QApplication::setOrganizationName(QStringLiteral("Quillory"));
+    modTextsHost::setProgramNameProvider([] { return QStringLiteral("Halvern"); });
+
+    if (QCoreApplication::arguments().contains(QStringLiteral("--check")))
+        return 0;
+
+    modMessageBox::useInteractiveBoxes();
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Halvern"));
+    auto* label = new QLabel(QStringLiteral("Halvern"), &window);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f = label->font();
+    f.setPointSize(28);
+    label->setFont(f);
+    window.setCentralWidget(label);
+    window.resize(800, 500);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The error reporter that every error handler calls, and the message box
+// through which every message of the catalogues is shown.
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <cstdint>
+
+namespace modCLShare {
+
+// Reports the current error (its description is read from it) at a location
+// ("object.procedure"), then clears it.
+void reportError(const QString& location, int32_t number);
+// Shows the box the number calls for (none for 5 and 32755) and clears the
+// current error. Never reports into itself.
+void handleError(const QString& location, int32_t number, const QString& description);
+
+// Shows a box. An empty title is the program's name; the title is looked up
+// without arguments; the text is looked up and filled when translate is set.
+int32_t showMessage(const QString& text, int32_t style, const QString& title, bool translate,
+                    const QVariantList& args = {});
+
+// The keystroke text of a key in the send-keys notation ("+^{F2}").
+QString getSendKeysText(int16_t keyCode, int16_t shift);
+
+} // namespace modCLShare
