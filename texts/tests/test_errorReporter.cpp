@@ -1,0 +1,107 @@
+#include "platform/runtime/rtError.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modTextsHost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ErrorReporter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modTextsHost::reset();
+        modTextsHost::setProgramNameProvider([] { return QStringLiteral("Halvern"); });
+        modTextsHost::setReleaseCursorControlHook([this] { ++released; });
+        modMessageBox::recorder().clear();
+    }
+    void TearDown() override { modTextsHost::reset(); }
+    int released = 0;
+};
+
+} // namespace
+
+TEST_F(ErrorReporter, ChoosesTheBoxByNumber)
+{
+    struct Case {
+        int32_t number;
+        const char* text; // nullptr: no box
+        int32_t style;
+    };
+    const Case cases[] = {
+        {0, "Unknown Error in modX.proc", 48},
+        {5, nullptr, 0},
+        {32755, nullptr, 0},
+        {480, "Error in : modX.proc\r\nUnable to allocate memory.", 16},
+        {482, "Error in: modX.proc\r\nPrinter Error:482\r\nwhat went wrong", 16},
+        {484, "Error in: modX.proc\r\nPrinter Error:484\r\nwhat went wrong", 16},
+        {481, "Error in : modX.proc\r\nNumber : 481\r\nDescription : what went wrong", 16},
+        {485, "Error in : modX.proc\r\nNumber : 485\r\nDescription : what went wrong", 16},
+        {-2147467259, "Error in : modX.proc\r\nNumber : -2147467259\r\nDescription : what went wrong", 16},
+    };
+    for (const Case& c : cases) {
+        auto& rec = modMessageBox::recorder();
+        rec.clear();
+        rt::raise(c.number, QStringLiteral("what went wrong"));
+        modCLShare::reportError(QStringLiteral("modX.proc"), c.number);
+        EXPECT_FALSE(rt::hasError()) << c.number;
+        if (!c.text) {
+            EXPECT_TRUE(rec.shown().empty()) << c.number;
+            continue;
+        }
+        ASSERT_EQ(rec.shown().size(), 1u) << c.number;
+        EXPECT_EQ(rec.last().text, QString::fromLatin1(c.text));
+        EXPECT_EQ(rec.last().style, c.style);
+        EXPECT_EQ(rec.last().title, QStringLiteral("Halvern"));
+    }
+}
+
+TEST_F(ErrorReporter, EndsADragOnlyForRealErrorsOutsideTheOperatorWindow)
+{
+    modCLShare::handleError(QStringLiteral("a.b"), 0, QString());
+    EXPECT_EQ(released, 0);
+    modCLShare::handleError(QStringLiteral("a.b"), 13, QString());
+    EXPECT_EQ(released, 1);
+    modTextsHost::setOperatorInterfaceProvider([] { return true; });
+    modCLShare::handleError(QStringLiteral("a.b"), 13, QString());
+    EXPECT_EQ(released, 1);
+}
+
+TEST_F(ErrorReporter, AFailingHookDoesNotStopTheReport)
+{
+    modTextsHost::setReleaseCursorControlHook([] { throw std::runtime_error("gone"); });
+    rt::raise(13);
+    modCLShare::reportError(QStringLiteral("a.b"), 13);
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_FALSE(rt::hasError());
+}
+
+TEST_F(ErrorReporter, ShowMessageTitleAndTranslateFlag)
+{
+    auto& rec = modMessageBox::recorder();
+    modCLShare::showMessage(QStringLiteral("{%s} already exists."), 0, QString(), false, {QStringLiteral("x")});
+    EXPECT_EQ(rec.last().text, QStringLiteral("{%s} already exists."));
+    EXPECT_EQ(rec.last().title, QStringLiteral("Halvern"));
+
+    modCLShare::showMessage(QStringLiteral("{%s} already exists."), 0, QStringLiteral("Title {%s}"), true);
+    EXPECT_EQ(rec.last().text, QStringLiteral(" already exists."));
+    EXPECT_EQ(rec.last().title, QStringLiteral("Title "));
+
+    rec.queueReply(mb::No);
+    EXPECT_EQ(modCLShare::showMessage(QStringLiteral("Sure?"), mb::YesNo, QString(), true), mb::No);
+    EXPECT_EQ(modCLShare::showMessage(QStringLiteral("Sure?"), mb::YesNo | mb::DefaultButton2, QString(), true), mb::No);
+    EXPECT_EQ(modCLShare::showMessage(QStringLiteral("Sure?"), mb::YesNoCancel, QString(), true), mb::Yes);
+}
+
+TEST(SendKeys, KeyTextInSendKeysNotation)
+{
+    struct Case { int16_t code; int16_t shift; const char* text; };
+    const Case cases[] = {
+        {65, 3, "+^{A}"}, {113, 0, "{F2}"}, {37, 0, "{LEFT}"}, {123, 4, "%{F12}"},
+        {125, 0, "{F14}"}, {126, 0, "{F15}"}, {127, 0, "{F16}"}, {43, 0, "{+}"},
+        {94, 0, "{^}"}, {91, 0, "{[}"}, {93, 0, "{]}"}, {8, 7, "+^%{BACKSPACE}"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(modCLShare::getSendKeysText(c.code, c.shift), QString::fromLatin1(c.text)) << c.code;
+}
