@@ -1,5 +1,7 @@
 #include "core/clsEventLock.h"
 
+#include <utility>
+
 void clsEventLock::lockEvents(std::shared_ptr<clsEventQueue> queue)
 {
     unlockEvents();
@@ -14,7 +16,6 @@ void clsEventLock::unlockEvents()
     if (!m_queue)
         return;
     // Dropped before the count is lowered so a second call cannot lower it again.
-    const std::shared_ptr<clsEventQueue> queue = std::move(m_queue);
-    m_queue.reset();
+    const std::shared_ptr<clsEventQueue> queue = std::exchange(m_queue, nullptr);
     queue->unlockEvents();
 }
