@@ -35,6 +35,12 @@ void showDataErrorText(const QString& text)
     modCLShare::showMessage(text, mb::Critical | mb::OKOnly, QString(), false);
 }
 
+void showCannotInstantiateMessage(const QString& className)
+{
+    modCLShare::showMessage(QStringLiteral("{%s} Does not know how to instantiate {%s}."), mb::Critical | mb::OKOnly,
+                            QString(), true, {QStringLiteral("kvqCreateObject:"), className});
+}
+
 QString getTableSourceKindCaption(int32_t kind)
 {
     switch (kind) {

@@ -12,6 +12,8 @@ void showPrinterErrorMessage(int32_t number, const QString& location, const QStr
 void showGeneralErrorMessage(int32_t number, const QString& location, const QString& description);
 // Shows a text its caller has localised already.
 void showDataErrorText(const QString& text);
+// The object factory's box for a class name it does not know.
+void showCannotInstantiateMessage(const QString& className);
 
 QString getTableSourceKindCaption(int32_t kind);
 QString getTableSourceKindPluralCaption(int32_t kind);

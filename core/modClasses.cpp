@@ -1,0 +1,146 @@
+#include "core/modClasses.h"
+
+#include "core/clsEventLock.h"
+#include "core/clsEventQueue.h"
+#include "core/modClassesAliases.h"
+#include "platform/runtime/rtError.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+
+#include <QHash>
+#include <mutex>
+#include <shared_mutex>
+
+namespace modClasses {
+
+namespace {
+
+struct Registry {
+    std::shared_mutex mutex;
+    QHash<QString, Constructor> constructors;
+    ObjectWithDataMaker objectWithDataMaker;
+};
+
+void addCoreRows(QHash<QString, Constructor>& rows)
+{
+    rows.insert(QStringLiteral("clsEventLock"), [] { return KvqObjectPtr(std::make_shared<clsEventLock>()); });
+    rows.insert(QStringLiteral("clsEventQueue"), [] { return KvqObjectPtr(std::make_shared<clsEventQueue>()); });
+}
+
+// Built on first use, so core's rows cannot be lost to the linker dropping
+// an otherwise unreferenced registration file.
+Registry& registry()
+{
+    static Registry r;
+    static const bool filled = [] {
+        addCoreRows(r.constructors);
+        return true;
+    }();
+    (void)filled;
+    return r;
+}
+
+QString currentName(const QString& className)
+{
+    for (const ClassAlias& alias : kClassAliases) {
+        if (className == QLatin1String(alias.oldName))
+            return QString::fromLatin1(alias.currentName);
+    }
+    return className;
+}
+
+Constructor findConstructor(const QString& className)
+{
+    Registry& r = registry();
+    std::shared_lock lock(r.mutex);
+    auto it = r.constructors.constFind(className);
+    if (it == r.constructors.constEnd())
+        it = r.constructors.constFind(currentName(className));
+    return it == r.constructors.constEnd() ? Constructor() : *it;
+}
+
+} // namespace
+
+bool registerClass(const QString& className, Constructor make)
+{
+    if (className.isEmpty() || !make)
+        return false;
+    Registry& r = registry();
+    std::unique_lock lock(r.mutex);
+    r.constructors.insert(className, std::move(make));
+    return true;
+}
+
+void unregisterClass(const QString& className)
+{
+    Registry& r = registry();
+    std::unique_lock lock(r.mutex);
+    r.constructors.remove(className);
+}
+
+bool isClassKnown(const QString& className)
+{
+    return static_cast<bool>(findConstructor(className));
+}
+
+void registerCoreClasses()
+{
+    Registry& r = registry();
+    std::unique_lock lock(r.mutex);
+    addCoreRows(r.constructors);
+}
+
+KvqObjectPtr kvqCreateObject(const QString& className)
+{
+    Constructor make;
+    try {
+        make = findConstructor(className);
+    } catch (...) {
+    }
+    if (!make) {
+        try {
+            modCaptionsCommon::showCannotInstantiateMessage(className);
+        } catch (...) {
+        }
+        return nullptr;
+    }
+    try {
+        return make();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void reportUnexpectedClass(const QString& className)
+{
+    if (!rt::hasError())
+        rt::raise(rt::errTypeMismatch,
+                  QStringLiteral("The class %1 is not of the kind expected here.").arg(className));
+    modCLShare::reportError(QStringLiteral("modClasses.kvqCreateObjectAs"), rt::errNumber());
+}
+
+void setObjectWithDataMaker(ObjectWithDataMaker maker)
+{
+    Registry& r = registry();
+    std::unique_lock lock(r.mutex);
+    r.objectWithDataMaker = std::move(maker);
+}
+
+KvqObjectPtr createObjectWithData(int32_t objectType)
+{
+    ObjectWithDataMaker make;
+    {
+        Registry& r = registry();
+        std::shared_lock lock(r.mutex);
+        make = r.objectWithDataMaker;
+    }
+    if (!make)
+        return nullptr;
+    try {
+        return make(objectType);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+} // namespace modClasses

@@ -1,0 +1,60 @@
+#pragma once
+// The object factory: makes an object from its stored class name. Lists of
+// mixed classes store each item's class name and re-create the item through
+// here when they are read or copied.
+//
+// Each subsystem registers its classes at start-up; core's own classes are
+// known from the first call. Names are compared exactly, with case.
+#include "core/infKvqObject.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace modClasses {
+
+using Constructor = std::function<KvqObjectPtr()>;
+
+// Adds the constructor of a class, or replaces the one registered under the
+// name. False for an empty name or an empty constructor.
+bool registerClass(const QString& className, Constructor make);
+template <class T>
+bool registerClass(const QString& className)
+{
+    return registerClass(className, [] { return KvqObjectPtr(std::make_shared<T>()); });
+}
+void unregisterClass(const QString& className);
+// True when kvqCreateObject knows the name (directly or as an older name).
+bool isClassKnown(const QString& className);
+// (Re-)registers core's own classes; they are registered before first use.
+void registerCoreClasses();
+
+// A new object of the class, or nullptr: an unknown name shows the
+// "cannot instantiate" box; a constructor that fails gives nullptr silently.
+KvqObjectPtr kvqCreateObject(const QString& className);
+
+// Reports that a class read from outside is not of the kind expected.
+void reportUnexpectedClass(const QString& className);
+
+// For class names read from files: the new object only when it is of the
+// expected kind T; any other class is reported and refused.
+template <class T>
+std::shared_ptr<T> kvqCreateObjectAs(const QString& className)
+{
+    KvqObjectPtr object = kvqCreateObject(className);
+    if (!object)
+        return nullptr;
+    std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(object);
+    if (!typed)
+        reportUnexpectedClass(className);
+    return typed;
+}
+
+// A design-object wrapper holding a new design object of the given type. The
+// document layer registers the maker; without one the result is nullptr.
+using ObjectWithDataMaker = std::function<KvqObjectPtr(int32_t objectType)>;
+void setObjectWithDataMaker(ObjectWithDataMaker maker);
+KvqObjectPtr createObjectWithData(int32_t objectType);
+
+} // namespace modClasses

@@ -1,0 +1,138 @@
+#include "core/clsEventLock.h"
+#include "core/clsEventQueue.h"
+#include "core/infPersistent.h"
+#include "core/modClasses.h"
+
+#include "platform/runtime/rtError.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+class FakeImage : public infKvqObject {
+public:
+    explicit FakeImage(QString name) : m_name(std::move(name)) {}
+    QString className() const override { return m_name; }
+
+private:
+    QString m_name;
+};
+
+struct ObjectFactory : ::testing::Test {
+    void SetUp() override
+    {
+        modMessageBox::recorder().clear();
+        rt::clearError();
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"clsDBImage", "clsUserImage", "clsThrows", "clsNull"})
+            modClasses::unregisterClass(QString::fromLatin1(name));
+        modClasses::registerCoreClasses();
+        modClasses::setObjectWithDataMaker(nullptr);
+        modMessageBox::recorder().clear();
+    }
+    static const std::vector<clsRecordingMessageBox::Shown>& shown() { return modMessageBox::recorder().shown(); }
+};
+
+} // namespace
+
+TEST_F(ObjectFactory, CoreClassesAreMadeByTheirExactName)
+{
+    for (const char* name : {"clsEventLock", "clsEventQueue"}) {
+        const KvqObjectPtr object = modClasses::kvqCreateObject(QString::fromLatin1(name));
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->className(), QString::fromLatin1(name));
+    }
+    EXPECT_NE(std::dynamic_pointer_cast<clsEventQueue>(modClasses::kvqCreateObject(QStringLiteral("clsEventQueue"))),
+              nullptr);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(ObjectFactory, UnknownNamesShowTheCriticalMessageAndGiveNothing)
+{
+    const QString names[] = {QStringLiteral("clseventqueue"), QStringLiteral(" clsEventQueue"),
+                             QStringLiteral("clsEventQueue "), QString(), QStringLiteral("clsNoSuchClass")};
+    for (const QString& name : names) {
+        modMessageBox::recorder().clear();
+        EXPECT_EQ(modClasses::kvqCreateObject(name), nullptr) << name.toStdString();
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].text,
+                  QStringLiteral("kvqCreateObject: Does not know how to instantiate %1.").arg(name));
+        EXPECT_EQ(shown()[0].style, 16);
+    }
+}
+
+TEST_F(ObjectFactory, OlderNamesMakeTheCurrentClassOnceItIsRegistered)
+{
+    EXPECT_EQ(modClasses::kvqCreateObject(QStringLiteral("clsDBPicture")), nullptr);
+    EXPECT_EQ(shown().size(), 1u);
+
+    modClasses::registerClass(QStringLiteral("clsDBImage"),
+                              [] { return std::make_shared<FakeImage>(QStringLiteral("clsDBImage")); });
+    modClasses::registerClass(QStringLiteral("clsUserImage"),
+                              [] { return std::make_shared<FakeImage>(QStringLiteral("clsUserImage")); });
+    struct Case {
+        const char* name;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"clsDBPicture", "clsDBImage"},
+        {"clsDBImage", "clsDBImage"},
+        {"clsPromptedImage", "clsUserImage"},
+        {"clsUserImage", "clsUserImage"},
+    };
+    for (const Case& c : cases) {
+        const KvqObjectPtr object = modClasses::kvqCreateObject(QString::fromLatin1(c.name));
+        ASSERT_NE(object, nullptr) << c.name;
+        EXPECT_EQ(object->className(), QString::fromLatin1(c.made));
+    }
+    EXPECT_EQ(modClasses::kvqCreateObject(QStringLiteral("clsdbpicture")), nullptr);
+    EXPECT_EQ(shown().size(), 2u);
+}
+
+TEST_F(ObjectFactory, FailingConstructorsGiveNothingWithoutAMessage)
+{
+    modClasses::registerClass(QStringLiteral("clsThrows"), []() -> KvqObjectPtr { throw std::runtime_error("x"); });
+    modClasses::registerClass(QStringLiteral("clsNull"), [] { return KvqObjectPtr(); });
+    EXPECT_EQ(modClasses::kvqCreateObject(QStringLiteral("clsThrows")), nullptr);
+    EXPECT_EQ(modClasses::kvqCreateObject(QStringLiteral("clsNull")), nullptr);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(modClasses::registerClass(QString(), [] { return KvqObjectPtr(); }));
+    EXPECT_FALSE(modClasses::registerClass(QStringLiteral("clsNone"), nullptr));
+}
+
+TEST_F(ObjectFactory, TypedCreationRefusesAClassOfAnotherKind)
+{
+    EXPECT_NE(modClasses::kvqCreateObjectAs<clsEventQueue>(QStringLiteral("clsEventQueue")), nullptr);
+    EXPECT_TRUE(shown().empty());
+
+    // A stored list naming a class that is not persistent must not get it.
+    EXPECT_EQ(modClasses::kvqCreateObjectAs<infPersistent>(QStringLiteral("clsEventLock")), nullptr);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("modClasses.kvqCreateObjectAs")));
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("clsEventLock")));
+    EXPECT_FALSE(rt::hasError());
+
+    // An unknown name is reported once, by the factory itself.
+    modMessageBox::recorder().clear();
+    EXPECT_EQ(modClasses::kvqCreateObjectAs<clsEventQueue>(QStringLiteral("clsNoSuchClass")), nullptr);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("Does not know how to instantiate")));
+}
+
+TEST_F(ObjectFactory, ObjectWithDataGoesThroughTheRegisteredMaker)
+{
+    EXPECT_EQ(modClasses::createObjectWithData(25), nullptr);
+
+    int32_t askedType = -1;
+    modClasses::setObjectWithDataMaker([&](int32_t type) {
+        askedType = type;
+        return KvqObjectPtr(std::make_shared<FakeImage>(QStringLiteral("clsObject")));
+    });
+    const KvqObjectPtr made = modClasses::createObjectWithData(6);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(askedType, 6);
+}
