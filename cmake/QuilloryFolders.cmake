@@ -1,6 +1,9 @@
 # Every top folder is one static library q_<folder> built from its sources
 # (tests excluded), linked to the library of the folder below it. Its tests
 # (<folder>/tests/*.cpp and <folder>/<sub>/tests/*.cpp) form one test program.
+# With QUILLORY_FUZZ each <folder>/fuzz/fuzz_<name>.cpp (or
+# <folder>/<sub>/fuzz/fuzz_<name>.cpp) becomes the fuzz executable
+# fuzz_<folder>_<name> in <build>/fuzzers, linked with q_<folder>.
 
 set(QUILLORY_LINK_BASE
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Sql Qt6::Network
@@ -36,6 +39,21 @@ function(quillory_folders)
         gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST
           PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
       endif()
+    endif()
+
+    if(QUILLORY_FUZZ)
+      file(GLOB_RECURSE fuzzers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/fuzz_*.cpp)
+      list(FILTER fuzzers INCLUDE REGEX "/fuzz/fuzz_[^/]*\\.cpp$")
+      foreach(source IN LISTS fuzzers)
+        get_filename_component(stem ${source} NAME_WE)
+        string(REGEX REPLACE "^fuzz_" "" name ${stem})
+        set(target fuzz_${folder}_${name})
+        add_executable(${target} ${source})
+        target_link_libraries(${target} PRIVATE q_${folder})
+        target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+        set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+        add_dependencies(quillory_fuzzers ${target})
+      endforeach()
     endif()
   endforeach()
   set(QUILLORY_TOP_LIBRARY ${below} PARENT_SCOPE)

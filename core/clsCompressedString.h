@@ -1,0 +1,42 @@
+#pragma once
+// One text and its packed form, the container of documents, templates and
+// objects kept in database columns:
+//   offset 0, 4 bytes: magic, little-endian
+//   offset 4, 4 bytes: byte count of the uncompressed text (signed)
+//   offset 8:          zlib stream (RFC 1950) of the text's bytes
+// Under kMagic the bytes are Windows-1252, one per character; a text that
+// Windows-1252 cannot hold is written under kMagicUtf8 as UTF-8 rather than
+// losing characters. Data without either magic reads as plain Windows-1252
+// text, so plain tagged-text files open too.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+class clsCompressedString {
+public:
+    static constexpr uint32_t kMagic = 0x06162004;
+    static constexpr uint32_t kMagicUtf8 = 0x06162005;
+    static constexpr qsizetype kHeaderSize = 8;
+    // Reported when a container is damaged ("Invalid file format").
+    static constexpr int32_t kErrDamaged = 321;
+
+    QString getUncompressedString() const { return m_text; }
+    void setUncompressedString(const QString& text) { m_text = text; }
+
+    // The container of the text; empty when it cannot be packed (zlib
+    // failure, or a text above the size limit).
+    QByteArray writeToBuffer() const;
+    // Writes the container atomically; false when it cannot be packed or
+    // written, leaving a previous file intact.
+    bool writeToFile(const QString& path) const;
+
+    // Sets the text from a container or plain text. A container whose
+    // stream is damaged, cut short or disagrees with its stated length is
+    // reported and gives false, leaving the text as it was.
+    bool readFromBuffer(const QByteArray& data);
+    // A missing, unreadable or empty file gives the empty text and true.
+    bool readFromFile(const QString& path);
+
+private:
+    QString m_text;
+};
