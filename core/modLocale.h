@@ -1,0 +1,43 @@
+#pragma once
+// Number, currency and date settings of the user's locale (the default
+// QLocale), read as the text data sources take them for the defaults of a
+// text file's format. Items are numbered as the system's locale items are
+// (LOCALE_SDECIMAL 14, ...); an item the platform cannot give reads empty,
+// and each getter then answers its fixed default.
+#include <QString>
+#include <cstdint>
+
+namespace modLocale {
+
+enum LocaleItem : int32_t {
+    itemDecimalSeparator = 14,
+    itemDecimalDigits = 17,
+    itemLeadingZero = 18,
+    itemCurrencySymbol = 20,
+    itemCurrencyDecimalSeparator = 22,
+    itemCurrencyThousandSeparator = 23,
+    itemCurrencyDigits = 25,
+    itemPositiveCurrencyFormat = 27,
+    itemNegativeCurrencyFormat = 28,
+    itemShortDate = 31,
+};
+
+// The text of one locale item; empty when the item is unknown or the
+// locale does not give it.
+QString getLocaleInfoText(int32_t item);
+
+QString getDecimalSeparator();           // "."
+int32_t getNumberOfDecimalDigits();      // 2
+bool usesLeadingZero();                  // true
+QString getCurrencySymbol();             // "$"
+QString getCurrencyDecimalSeparator();   // "."
+QString getCurrencyThousandSeparator();  // ","
+int32_t getCurrencyDigits();             // 2
+// The system's currency format numbers: positive 0 "$1", 1 "1$", 2 "$ 1",
+// 3 "1 $"; negative 0 to 15 ("($1)", "-$1", ... "(1 $)").
+int32_t getPositiveCurrencyFormat();     // 0
+int32_t getNegativeCurrencyFormat();     // 1
+// The short date pattern with literals in double quotes; "M/d/yy".
+QString getShortDateFormat();
+
+} // namespace modLocale
