@@ -560,9 +560,11 @@ QVariant textToNumber(const QString& text)
 
 QString dateToText(const rt::OleDate& value)
 {
-    // The range of the date-time type: 1 Jan 100 to 31 Dec 9999.
+    // The range of the date-time type: 1 Jan 100 to 31 Dec 9999. Before the
+    // epoch the time of day counts away from zero, so 1 Jan 100 runs from
+    // -657434 down to -657435 (exclusive).
     const double s = value.serial();
-    if (!std::isfinite(s) || s < -657434.0 || s >= 2958466.0)
+    if (!std::isfinite(s) || s <= -657435.0 || s >= 2958466.0)
         return QString();
     return silently(QString(), [&] { return value.toText(); });
 }
