@@ -1,5 +1,7 @@
 #include "core/modNumericHandler.h"
 
+#include "core/infKvqObject.h"
+#include "core/infPersistent.h"
 #include "core/modMath.h"
 #include "core/modString.h"
 #include "platform/kvqlib/kvqNumeric.h"
@@ -132,6 +134,11 @@ bool isEmptyValue(const QVariant& value)
             return true;
         if (type.id() == QMetaType::QString)
             return value.toString().isEmpty();
+        // The two object references our values carry.
+        if (type == QMetaType::fromType<KvqObjectPtr>())
+            return !value.value<KvqObjectPtr>();
+        if (type == QMetaType::fromType<PersistentPtr>())
+            return !value.value<PersistentPtr>();
         if (type.flags() & QMetaType::IsPointer)
             return *static_cast<void* const*>(value.constData()) == nullptr;
         const qsizetype n = arraySize(value);

@@ -553,7 +553,13 @@ QString logicalLiteralToText(const QString& value)
 QVariant textToNumber(const QString& text)
 {
     return silently(QVariant(0.0), [&] {
-        const double v = rt::val(trimBlanks(text));
+        // The scan stops at a carriage return or any character beyond ASCII,
+        // so the runtime's reader only sees the text before the first one.
+        QString t = trimBlanks(text);
+        const auto stop = std::find_if(t.cbegin(), t.cend(),
+                                       [](QChar c) { return c == QLatin1Char('\r') || c.unicode() > 0x7F; });
+        t.truncate(stop - t.cbegin());
+        const double v = rt::val(t);
         return QVariant(std::isfinite(v) ? v : 0.0);
     });
 }

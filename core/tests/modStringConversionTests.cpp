@@ -51,7 +51,7 @@ TEST(StringNumber, ReadsTheLeadingNumberWhateverTheLocale)
     } cases[] = {
         {"12.5", 12.5}, {"  -3e2 mm", -300}, {"1,5", 1}, {"abc", 0},     {"", 0},    {"1 000", 1000},
         {"+.5", 0.5},   {"2D3", 2000},       {"&H1F", 31}, {"&O17", 15}, {"1.2.3", 1.2}, {"\t7\n", 7},
-        {"-", 0},       {"1e", 1},
+        {"-", 0},       {"1e", 1},         {"1\r2", 1}, {QString::fromUtf8("12٣"), 12},
     };
     for (const auto& c : cases) {
         const QVariant v = textToNumber(c.text);
