@@ -39,6 +39,8 @@ double roundHalfEven(double v)
 
 namespace {
 
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
 bool parseRadix(const QString& t, double* out)
 {
     if (t.size() < 3 || t[0] != QLatin1Char('&'))
@@ -98,7 +100,7 @@ double val(const QString& text)
     QString s;
     s.reserve(text.size());
     for (QChar c : text)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
             s.append(c);
     double radix = 0;
     if (s.startsWith(QLatin1Char('&'))) {
@@ -116,10 +118,10 @@ double val(const QString& text)
     if (i < n && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
         ++i;
     int digits = 0;
-    while (i < n && s[i].isDigit()) { ++i; ++digits; }
+    while (i < n && isAsciiDigit(s[i])) { ++i; ++digits; }
     if (i < n && s[i] == QLatin1Char('.')) {
         ++i;
-        while (i < n && s[i].isDigit()) { ++i; ++digits; }
+        while (i < n && isAsciiDigit(s[i])) { ++i; ++digits; }
     }
     if (!digits)
         return 0.0;
@@ -129,7 +131,7 @@ double val(const QString& text)
         if (j < n && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
             ++j;
         int ed = 0;
-        while (j < n && s[j].isDigit()) { ++j; ++ed; }
+        while (j < n && isAsciiDigit(s[j])) { ++j; ++ed; }
         if (ed)
             end = j;
     }

@@ -29,7 +29,8 @@ double roundHalfEven(double v);
 // an exponent, or "&H"/"&O" for hexadecimal/octal. *ok tells whether the
 // whole text was a number.
 double textToDouble(const QString& text, bool* ok = nullptr);
-// The leading number of a text, blanks ignored, 0 when there is none.
+// The leading number of a text (blanks, tabs and line feeds skipped, ASCII
+// digits only), 0 when there is none.
 double val(const QString& text);
 bool isNumeric(const QVariant& v);
 

@@ -45,9 +45,9 @@ TEST(RuntimeVariant, TextToNumberUsesPointWhateverTheLocale)
 TEST(RuntimeVariant, ValTakesTheLeadingNumber)
 {
     struct Case { const char* text; double value; };
-    const Case cases[] = {{"12abc", 12}, {" 1 2 3", 123}, {"3.5e2x", 350}, {"x12", 0}, {"&H1F!", 31}, {"-.25", -0.25}, {"", 0}};
+    const Case cases[] = {{"12abc", 12}, {" 1 2 3", 123}, {"3.5e2x", 350}, {"x12", 0}, {"&H1F!", 31}, {"-.25", -0.25}, {"", 0}, {"1\r2", 1}, {"1\n2", 12}, {"4\u0663", 4}};
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(rt::val(QString::fromLatin1(c.text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(rt::val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(RuntimeVariant, NumberToText)
