@@ -4,7 +4,9 @@
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
 
+#include <algorithm>
 #include <exception>
+#include <string_view>
 #include <type_traits>
 #include <limits>
 
@@ -286,9 +288,11 @@ std::optional<QStringView> elementView(QStringView buffer, QStringView name)
 
 QString escapeText(QStringView text)
 {
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
     qsizetype extra = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
         if (c == u'<' || c == u'>')
             extra += 3;
         else if (c == u'&' && entityAt(text, i).entity)
@@ -296,18 +300,22 @@ QString escapeText(QStringView text)
     }
     if (extra == 0)
         return text.toString();
-    QString out;
-    out.reserve(text.size() + extra);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    QString out(n + extra, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    const auto put = [&d](std::u16string_view s) {
+        for (char16_t ch : s)
+            *d++ = ch;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
         if (c == u'<')
-            out.append(u"&LT;");
+            put(u"&LT;");
         else if (c == u'>')
-            out.append(u"&GT;");
+            put(u"&GT;");
         else if (c == u'&' && entityAt(text, i).entity)
-            out.append(u"&AMP;");
+            put(u"&AMP;");
         else
-            out.append(c);
+            *d++ = c;
     }
     return out;
 }
@@ -317,33 +325,36 @@ QString unescapeText(QStringView text)
     qsizetype i = text.indexOf(u'&');
     if (i < 0)
         return text.toString();
-    QString out;
-    out.reserve(text.size());
-    out.append(text.first(i));
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
+    QString out(n, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* d = std::copy(src, src + i, begin);
     // One pass from left to right, so what one entity turns into is never
     // read again as part of another.
-    while (i < text.size()) {
-        const QChar c = text[i];
+    while (i < n) {
+        const char16_t c = src[i];
         if (c != u'&') {
-            out.append(c);
+            *d++ = c;
             ++i;
             continue;
         }
         const EntityRun r = entityAt(text, i);
         if (r.entity && r.amps == 0) {
-            out.append(QChar(r.entity));
+            *d++ = r.entity;
             i = r.end;
         } else if (r.entity) {
             // "&AMP;" before an entity: the value's own "&"; what follows
             // holds no "&" up to the entity's end and is copied as it is.
-            out.append(u'&');
-            out.append(text.sliced(i + 5, r.end - (i + 5)));
+            *d++ = u'&';
+            d = std::copy(src + i + 5, src + r.end, d);
             i = r.end;
         } else {
-            out.append(c);
+            *d++ = c;
             ++i;
         }
     }
+    out.truncate(d - begin);
     return out;
 }
 

@@ -90,6 +90,9 @@ TEST(TaggedTextSearch, WorksWithTagsOfAnyShape)
     // Markup code searches its own tags with the same routine.
     EXPECT_EQ(getTextBetweenTags(u"a<<f>>b<<g>>", 1, u"<<", u">>").toString(), u"f");
     EXPECT_EQ(getTextBetweenTags(u"[[x [[y]] z]] w", 1, u"[[", u"]]").toString(), u"x [[y]] z");
+    // An open tag that overlaps the close tag still counts as nested.
+    EXPECT_FALSE(getTextBetweenTags(u"[x[x]", 1, u"[x", u"x]").isValid());
+    EXPECT_EQ(getTextBetweenTags(u"[x[x]x]", 1, u"[x", u"x]").toString(), u"[x]");
 }
 
 TEST(TaggedTextSearch, ElementWithTagsAndSections)
