@@ -1,6 +1,8 @@
 #include "platform/runtime/rtCodePage.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
 
 namespace rt::cp1252 {
 namespace {
@@ -22,15 +24,27 @@ QChar toUnicode(unsigned char byte)
     return QChar(char16_t(byte));
 }
 
+namespace {
+
+// Reverse table over the whole 16-bit range, so encoding a multi-megabyte
+// picture text costs one lookup per character.
+const std::array<int16_t, 65536>& reverseTable()
+{
+    static const auto table = [] {
+        auto t = std::make_unique<std::array<int16_t, 65536>>();
+        t->fill(-1);
+        for (int b = 0; b < 256; ++b)
+            (*t)[toUnicode(static_cast<unsigned char>(b)).unicode()] = static_cast<int16_t>(b);
+        return t;
+    }();
+    return *table;
+}
+
+} // namespace
+
 int fromUnicode(QChar ch)
 {
-    const char16_t u = ch.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
-    for (int i = 0; i < 32; ++i)
-        if (kHigh[i] == u)
-            return 0x80 + i;
-    return -1;
+    return reverseTable()[ch.unicode()];
 }
 
 QString decode(const QByteArray& bytes)
@@ -46,8 +60,9 @@ QByteArray encode(const QString& text, bool* ok)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
     bool all = true;
+    const auto& table = reverseTable();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = fromUnicode(text[i]);
+        const int b = table[text[i].unicode()];
         if (b < 0) {
             all = false;
             out[i] = '?';
@@ -62,8 +77,9 @@ QByteArray encode(const QString& text, bool* ok)
 
 bool fits(const QString& text)
 {
+    const auto& table = reverseTable();
     for (QChar c : text)
-        if (fromUnicode(c) < 0)
+        if (table[c.unicode()] < 0)
             return false;
     return true;
 }
