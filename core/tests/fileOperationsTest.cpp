@@ -236,8 +236,9 @@ TEST_F(FileOperations, TemporaryFileCleanupTouchesOnlyItsPatterns)
         EXPECT_FALSE(QFileInfo::exists(temp + QLatin1Char('/') + name)) << qPrintable(name);
     for (const QString& name : kept + QStringList{QStringLiteral("$$folder")})
         EXPECT_TRUE(QFileInfo::exists(temp + QLatin1Char('/') + name)) << qPrintable(name);
-    if (planted)
+    if (planted) {
         EXPECT_TRUE(QFileInfo::exists(foreign));
+    }
 
     bfo::setFileAttributes(temp + QStringLiteral("/$$readonly.tmp"), bfo::attrNormal);
     QDir(temp).removeRecursively();
