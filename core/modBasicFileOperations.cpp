@@ -1,5 +1,7 @@
 #include "core/modBasicFileOperations.h"
 
+#include "core/clsWebRequest.h"
+
 #include "core/modFilePathsCommon.h"
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
@@ -597,7 +599,16 @@ QByteArray readWebFileBytes(const QString& address)
             std::lock_guard<std::mutex> lock(g_hookMutex);
             reader = g_webReader;
         }
-        return reader ? reader(address) : QByteArray();
+        if (reader)
+            return reader(address);
+        // The web client checks the status, the size and the time it takes,
+        // so an error page or a stalled server never becomes file bytes.
+        clsWebRequest request;
+        QByteArray body;
+        if (request.openSession() == clsWebRequest::statusOK)
+            request.getWebReplyBytes(address, body);
+        request.closeSession();
+        return body;
     } catch (...) {
         rt::clearError();
         return QByteArray();

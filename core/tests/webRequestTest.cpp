@@ -1,4 +1,5 @@
 #include "core/clsWebRequest.h"
+#include "core/modBasicFileOperations.h"
 
 #include "platform/runtime/rtCodePage.h"
 
@@ -207,4 +208,17 @@ TEST(WebRequest, QueryTextEncoding)
     };
     for (const Case& c : cases)
         EXPECT_EQ(clsWebRequest::encodeQueryText(c.text), c.encoded) << c.text.toStdString();
+}
+
+TEST(WebRequest, FileReaderTakesWebAddressesThroughTheClient)
+{
+    CannedServer server;
+    QByteArray bytes(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        bytes[i] = static_cast<char>(i);
+    server.route("/file.bin", {httpResponse("200 OK", bytes)});
+    server.route("/missing.bin", {httpResponse("404 Not Found", "<html>error page</html>")});
+
+    EXPECT_EQ(modBasicFileOperations::readFileBytes(server.url(QStringLiteral("/file.bin"))), bytes);
+    EXPECT_TRUE(modBasicFileOperations::readFileBytes(server.url(QStringLiteral("/missing.bin"))).isEmpty());
 }
