@@ -1,5 +1,6 @@
 #include "core/modBasicFileOperations.h"
 
+#include "platform/runtime/rtVariant.h"
 #include "core/clsWebRequest.h"
 
 #include "core/modFilePathsCommon.h"
@@ -40,17 +41,6 @@ qsizetype lastSeparator(const QString& path)
         if (isSeparator(path.at(i)))
             return i;
     return -1;
-}
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && text.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return text.mid(b, e - b);
 }
 
 // Position of the dot that starts the extension of the last path
@@ -120,19 +110,6 @@ bool defaultLauncher(const QString& program, const QStringList& arguments, const
     return QProcess::startDetached(program, arguments, workingFolder);
 }
 
-// Reports an exception that escaped a procedure, as the error reporter
-// expects: the current error set (unless set already), then the report.
-void reportCaught(const QString& location, const std::exception* e)
-{
-    if (!rt::hasError()) {
-        if (dynamic_cast<const std::bad_alloc*>(e))
-            rt::raise(rt::errOutOfMemory);
-        else
-            rt::raise(rt::errApplicationDefined, e ? QString::fromLocal8Bit(e->what()) : QString());
-    }
-    modCLShare::reportError(location, rt::errNumber());
-}
-
 bool statOf(const QString& path, struct stat& st)
 {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0;
@@ -179,12 +156,12 @@ QString getFileExtension(const QString& path)
     const qsizetype dot = extensionDot(path);
     if (dot < 0)
         return QString();
-    return trimBlanks(path.mid(dot + 1)).toLower();
+    return rt::trimBlanks(path.mid(dot + 1)).toLower();
 }
 
 QString removeFileExtension(const QString& path)
 {
-    const QString trimmed = trimBlanks(path);
+    const QString trimmed = rt::trimBlanks(path);
     if (trimmed.isEmpty())
         return QString();
     if (getFileExtension(trimmed).isEmpty())
@@ -194,17 +171,17 @@ QString removeFileExtension(const QString& path)
 
 QString stripExtension(const QString& name)
 {
-    const QString trimmed = trimBlanks(name);
+    const QString trimmed = rt::trimBlanks(name);
     const qsizetype dot = extensionDot(trimmed);
     // A dot that opens the last component (".profile") starts no extension.
     if (dot > lastSeparator(trimmed) + 1)
-        return trimBlanks(trimmed.left(dot));
+        return rt::trimBlanks(trimmed.left(dot));
     return trimmed;
 }
 
 bool isValidFileName(const QString& name, bool takeNameFromPath)
 {
-    const QString n = trimBlanks(takeNameFromPath ? getFileName(name) : name);
+    const QString n = rt::trimBlanks(takeNameFromPath ? getFileName(name) : name);
     if (n.isEmpty())
         return false;
     for (const QChar c : n)
@@ -346,7 +323,7 @@ bool isValidHandle(int32_t handle)
 bool doesFileExist(const QString& path)
 {
     try {
-        const QString p = removeTrailingBackslash(trimBlanks(path));
+        const QString p = removeTrailingBackslash(rt::trimBlanks(path));
         const int32_t handle = findFirstFile(p);
         if (!isValidHandle(handle))
             return false;
@@ -361,7 +338,7 @@ bool doesFileExist(const QString& path)
 bool doesDirectoryExist(const QString& path)
 {
     try {
-        const QString p = removeTrailingBackslash(trimBlanks(path));
+        const QString p = removeTrailingBackslash(rt::trimBlanks(path));
         if (p.isEmpty() || hasWildcard(p))
             return false;
         return QFileInfo(toFileSystemPath(p)).isDir();
@@ -374,7 +351,7 @@ bool doesDirectoryExist(const QString& path)
 bool isFileReadOnly(const QString& path)
 {
     try {
-        const QString p = removeTrailingBackslash(trimBlanks(path));
+        const QString p = removeTrailingBackslash(rt::trimBlanks(path));
         const int32_t handle = findFirstFile(p);
         if (!isValidHandle(handle))
             return false;
@@ -424,10 +401,10 @@ bool copyFileAPI(const QString& sourcePath, const QString& targetPath)
         ::chmod(QFile::encodeName(target).constData(), sourceStat.st_mode & 0777);
         return true;
     } catch (const std::exception& e) {
-        reportCaught(QStringLiteral("copyFileAPI"), &e);
+        modCLShare::reportCaught(QStringLiteral("copyFileAPI"), &e);
         return false;
     } catch (...) {
-        reportCaught(QStringLiteral("copyFileAPI"), nullptr);
+        modCLShare::reportCaught(QStringLiteral("copyFileAPI"), nullptr);
         return false;
     }
 }
@@ -494,7 +471,7 @@ void deleteTemporaryFiles()
 bool createDirectoryPath(const QString& path)
 {
     try {
-        const QString p = trimBlanks(path);
+        const QString p = rt::trimBlanks(path);
         if (p.isEmpty())
             return false;
         const QString parent = removeTrailingBackslash(getDirectoryPath(p));
@@ -521,9 +498,9 @@ int32_t shellExecute(int64_t windowHandle, const QString& operation, const QStri
     Q_UNUSED(windowHandle);
     Q_UNUSED(showCommand);
     try {
-        const QString op = trimBlanks(operation);
-        const QString target = trimBlanks(file);
-        if (target.isEmpty() || !trimBlanks(parameters).isEmpty())
+        const QString op = rt::trimBlanks(operation);
+        const QString target = rt::trimBlanks(file);
+        if (target.isEmpty() || !rt::trimBlanks(parameters).isEmpty())
             return -1;
         if (!op.isEmpty() && op.compare(QStringLiteral("open"), Qt::CaseInsensitive) != 0)
             return -1;
@@ -550,10 +527,10 @@ int32_t shellExecute(int64_t windowHandle, const QString& operation, const QStri
         const bool started = launcher ? launcher(program, arguments, folder) : defaultLauncher(program, arguments, folder);
         return started ? 42 : -1;
     } catch (const std::exception& e) {
-        reportCaught(QStringLiteral("shellExecute"), &e);
+        modCLShare::reportCaught(QStringLiteral("shellExecute"), &e);
         return -1;
     } catch (...) {
-        reportCaught(QStringLiteral("shellExecute"), nullptr);
+        modCLShare::reportCaught(QStringLiteral("shellExecute"), nullptr);
         return -1;
     }
 }

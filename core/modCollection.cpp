@@ -28,18 +28,6 @@ bool equalText(const QString& a, const QString& b, bool ignoreCase)
     return a.compare(b, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
 }
 
-// Blanks (spaces) at both ends removed, as the runtime's Trim does.
-QString trimBlanks(const QString& s)
-{
-    qsizetype start = 0;
-    qsizetype end = s.size();
-    while (start < end && s[start] == QLatin1Char(' '))
-        ++start;
-    while (end > start && s[end - 1] == QLatin1Char(' '))
-        --end;
-    return s.mid(start, end - start);
-}
-
 int32_t indexOfText(const QString& text, const Collection& collection)
 {
     const int32_t n = collection.count();
@@ -55,14 +43,14 @@ int32_t indexOfText(const QString& text, const Collection& collection)
 
 bool isStringInCollection(const QString& text, const Collection* collection)
 {
-    if (trimBlanks(text).isEmpty() || !collection)
+    if (rt::trimBlanks(text).isEmpty() || !collection)
         return false;
     return indexOfText(text, *collection) > 0;
 }
 
 int32_t getStringIndexInCollection(const QString& text, const Collection* collection)
 {
-    const QString trimmed = trimBlanks(text);
+    const QString trimmed = rt::trimBlanks(text);
     if (trimmed.isEmpty() || !collection)
         return 0;
     return indexOfText(trimmed, *collection);

@@ -250,26 +250,15 @@ QString valueText(const QVariant& value, int32_t kind, bool& ok)
     return text;
 }
 
-void reportCaught(const QString& location, const std::exception* e)
-{
-    if (!rt::hasError()) {
-        if (dynamic_cast<const std::bad_alloc*>(e))
-            rt::raise(rt::errOutOfMemory);
-        else
-            rt::raise(rt::errApplicationDefined, e ? QString::fromLocal8Bit(e->what()) : QString());
-    }
-    modCLShare::reportError(location, rt::errNumber());
-}
-
 template <class F>
 void reporting(const QString& location, F&& body)
 {
     try {
         body();
     } catch (const std::exception& e) {
-        reportCaught(location, &e);
+        modCLShare::reportCaught(location, &e);
     } catch (...) {
-        reportCaught(location, nullptr);
+        modCLShare::reportCaught(location, nullptr);
     }
 }
 

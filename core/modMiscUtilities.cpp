@@ -59,18 +59,6 @@ QString replaceSpecialCharTags(QString text)
     return text;
 }
 
-// Blanks (spaces) at both ends removed, as the runtime's Trim does.
-QString trimBlanks(const QString& s)
-{
-    qsizetype start = 0;
-    qsizetype end = s.size();
-    while (start < end && s[start] == QLatin1Char(' '))
-        ++start;
-    while (end > start && s[end - 1] == QLatin1Char(' '))
-        --end;
-    return s.mid(start, end - start);
-}
-
 QString localNumber(double v, const QLocale& locale)
 {
     QString s = rt::numberToText(v);
@@ -161,7 +149,7 @@ QString getTextFromDecimalCodes(const QString& codes)
 modCollection::CollectionPtr csvToCollection(const QString& text)
 {
     try {
-        QString t = trimBlanks(text);
+        QString t = rt::trimBlanks(text);
         while (t.endsWith(QLatin1Char(',')))
             t.chop(1);
         return modCollection::commaListToCollection(t);

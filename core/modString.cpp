@@ -40,18 +40,6 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool isUpper(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
 bool isLower(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z'); }
 
-// Removes U+0020 from both ends and nothing else.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == kBlank)
-        ++first;
-    while (last > first && text[last - 1] == kBlank)
-        --last;
-    return text.mid(first, last - first);
-}
-
 bool isOnlyBlanks(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c == kBlank; });
@@ -305,7 +293,7 @@ QString removeSuffix(const QString& text, const QString& suffix)
 QString removeTrailingText(const QString& text, const QString& tail)
 {
     return silently(QString(), [&] {
-        const QString trimmed = trimBlanks(text);
+        const QString trimmed = rt::trimBlanks(text);
         if (tail.isEmpty())
             return trimmed;
         qsizetype end = trimmed.size();
@@ -466,7 +454,7 @@ QString toggleBinaryDigit(const QString& text)
 bool isBlankText(const QString& text)
 {
     return silently(false, [&] {
-        const QString t = trimBlanks(text);
+        const QString t = rt::trimBlanks(text);
         return t.isEmpty() || t == QLatin1String("\t") || t == QLatin1String("\r") || t == QLatin1String("\n")
             || t == QLatin1String("\r\n");
     });
@@ -487,7 +475,7 @@ namespace {
 // -1 for "true", 0 for "false", 1 for anything else.
 int booleanWord(const QString& text)
 {
-    const QString t = trimBlanks(text).toLower();
+    const QString t = rt::trimBlanks(text).toLower();
     if (t == QLatin1String("true"))
         return -1;
     if (t == QLatin1String("false"))
@@ -555,7 +543,7 @@ QVariant textToNumber(const QString& text)
     return silently(QVariant(0.0), [&] {
         // The scan stops at a carriage return or any character beyond ASCII,
         // so the runtime's reader only sees the text before the first one.
-        QString t = trimBlanks(text);
+        QString t = rt::trimBlanks(text);
         const auto stop = std::find_if(t.cbegin(), t.cend(),
                                        [](QChar c) { return c == QLatin1Char('\r') || c.unicode() > 0x7F; });
         t.truncate(stop - t.cbegin());
@@ -580,7 +568,7 @@ rt::OleDate textToDate(const QString& text)
     return silently(rt::OleDate(), [&] {
         static const QRegularExpression form(QStringLiteral(
             R"(^(\d{1,2})/(\d{1,2})/(\d{4})(?: +(\d{1,2}):(\d{1,2}):(\d{1,2}))?$)"));
-        const auto m = form.match(trimBlanks(text));
+        const auto m = form.match(rt::trimBlanks(text));
         if (!m.hasMatch())
             return rt::OleDate();
         const QDate d(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());

@@ -1,5 +1,6 @@
 #include "core/modSystemDirectoryPathOperations.h"
 
+#include "platform/runtime/rtVariant.h"
 #include "core/modBasicFileOperations.h"
 #include "core/modFilePathsCommon.h"
 #include "platform/runtime/rtError.h"
@@ -18,17 +19,6 @@ namespace {
 constexpr qsizetype kMaxValidFileName = 231;
 const QString kInvalidNameCharacters = QStringLiteral("<>:*?\"/\\|");
 const QString kTwoLineBreaks = QStringLiteral("\r\n\r\n");
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && text.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return text.mid(b, e - b);
-}
 
 // The directory messages of the file message catalogue.
 QString messageNoDestinationDirectory()
@@ -73,12 +63,12 @@ void showPathResetMessage(const QString& text, const QString& title)
 QString getValidFileName(const QString& name, const QString& replacement)
 {
     try {
-        QString n = trimBlanks(name);
+        QString n = rt::trimBlanks(name);
         if (n.isEmpty())
             return QString();
         for (const QChar c : kInvalidNameCharacters)
             n.replace(c, replacement);
-        return trimBlanks(n).left(kMaxValidFileName);
+        return rt::trimBlanks(n).left(kMaxValidFileName);
     } catch (...) {
         rt::clearError();
         return QString();
@@ -161,7 +151,7 @@ QString getTempFileName(const QString& folder, const QString& prefix)
 QString getValidDirectoryPath(const QString& path)
 {
     try {
-        const QString p = modBasicFileOperations::removeTrailingBackslash(trimBlanks(path));
+        const QString p = modBasicFileOperations::removeTrailingBackslash(rt::trimBlanks(path));
         if (!p.isEmpty() && modBasicFileOperations::doesDirectoryExist(p))
             return p;
     } catch (...) {
@@ -173,7 +163,7 @@ QString getValidDirectoryPath(const QString& path)
 bool rectifyDirectoryPath(QString& path, bool offerToCreate, bool resetOnFailure)
 {
     try {
-        path = modBasicFileOperations::removeTrailingBackslash(trimBlanks(path));
+        path = modBasicFileOperations::removeTrailingBackslash(rt::trimBlanks(path));
 
         QString reason;
         QString title;

@@ -6,11 +6,24 @@
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
 
+#include <new>
+
 namespace modCLShare {
 
 void reportError(const QString& location, int32_t number)
 {
     handleError(location, number, rt::errDescription());
+}
+
+void reportCaught(const QString& location, const std::exception* e)
+{
+    if (!rt::hasError()) {
+        if (dynamic_cast<const std::bad_alloc*>(e))
+            rt::raise(rt::errOutOfMemory);
+        else
+            rt::raise(rt::errApplicationDefined, e ? QString::fromLocal8Bit(e->what()) : QString());
+    }
+    reportError(location, rt::errNumber());
 }
 
 void handleError(const QString& location, int32_t number, const QString& description)

@@ -5,12 +5,16 @@
 #include <QVariant>
 #include <QVariantList>
 #include <cstdint>
+#include <exception>
 
 namespace modCLShare {
 
 // Reports the current error (its description is read from it) at a location
 // ("object.procedure"), then clears it.
 void reportError(const QString& location, int32_t number);
+// Reports an exception caught at a public boundary: the current error is
+// set from it (out of memory for std::bad_alloc) unless one is pending.
+void reportCaught(const QString& location, const std::exception* e);
 // Shows the box the number calls for (none for 5 and 32755) and clears the
 // current error. Never reports into itself.
 void handleError(const QString& location, int32_t number, const QString& description);

@@ -189,6 +189,17 @@ QString numberToText(double v)
     return s;
 }
 
+QString trimBlanks(const QString& text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && text.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return text.mid(b, e - b);
+}
+
 QString boolToText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
 QString cStr(const QVariant& v, bool* ok)

@@ -46,6 +46,9 @@ int32_t cLng(const QVariant& v, bool* ok = nullptr);
 int16_t cInt(const QVariant& v, bool* ok = nullptr);
 bool cBool(const QVariant& v, bool* ok = nullptr);
 
+// The runtime's Trim: blanks (spaces only) removed at both ends.
+QString trimBlanks(const QString& text);
+
 // "True"/"False" as the runtime writes a Boolean.
 QString boolToText(bool b);
 
