@@ -119,13 +119,10 @@ void Recordset::resolveIdentity()
     m_rowidField = -1;
     m_identity = Identity::None;
 
-    QString table = m_requestedTable;
-    if (table.isEmpty() && !m_fields.isEmpty()) {
-        table = m_fields.first().table;
-        for (const FieldInfo& f : m_fields)
-            if (f.table.compare(table, Qt::CaseInsensitive) != 0)
-                table.clear();
-    }
+    // The table is never guessed from the columns' origins: in a join of a
+    // table with itself every column names that table, and a guess would
+    // write one row's values into another.
+    const QString table = m_requestedTable;
     if (table.isEmpty())
         return;
     QList<ColumnInfo> cols;

@@ -31,10 +31,10 @@ class Recordset {
 public:
     Recordset() = default;
 
-    // Opens on a query. updateTable names the table that edits write to;
-    // when empty it is the table every column comes from, if the driver
-    // tells. Without a table and a row identity among the columns the
-    // recordset is read-only.
+    // Opens on a query. updateTable names the table that edits write to:
+    // columns named like its columns are written to them. Without a table,
+    // or without the row identity among the columns, the recordset is
+    // read-only.
     bool open(std::shared_ptr<Connection> connection, const QString& sql,
               const QVariantList& parameters = {}, const QString& updateTable = QString());
     // Opens every row and column of one table, ready for edits.

@@ -22,7 +22,12 @@ QStringList tables(const Connection& connection)
 {
     if (!connection.isOpen())
         return {};
-    return connection.database().tables(QSql::Tables);
+    QStringList out = connection.database().tables(QSql::Tables);
+    // SQLite keeps its own bookkeeping tables under the reserved "sqlite_"
+    // prefix (sqlite_sequence for AUTOINCREMENT): they are no user data.
+    if (connection.driver() == Driver::SQLite)
+        out.removeIf([](const QString& n) { return n.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive); });
+    return out;
 }
 
 QStringList views(const Connection& connection)
