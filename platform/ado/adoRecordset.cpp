@@ -66,6 +66,7 @@ bool Recordset::requery()
 void Recordset::close()
 {
     m_open = false;
+    m_connection.reset();
     m_fields.clear();
     m_rows.clear();
     m_pos = 0;

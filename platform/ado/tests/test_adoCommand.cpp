@@ -87,6 +87,7 @@ TEST(AdoCommand, FailuresComeBackAsFalse)
         {"INSERT INTO t VALUES (?)", 2, false, ado::errProvider},
         {"INSERT INTO t VALUES (?)", 1, true, ado::errArguments},
         {"  ", 0, false, ado::errArguments},
+        {"DELETE FROM t; DROP TABLE t", 0, false, ado::errProvider}, // one statement at a time
     };
     for (const Case& k : cases) {
         ado::Command cmd(c, QString::fromLatin1(k.sql));
