@@ -1,0 +1,91 @@
+#include "platform/ado/adoCommand.h"
+
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoValue.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace ado {
+
+Command::Command(std::shared_ptr<Connection> connection, const QString& text)
+    : m_connection(std::move(connection)), m_text(text)
+{
+}
+
+void Command::addParameter(const QVariant& value) { m_positional.append(value); }
+
+void Command::setParameter(const QString& name, const QVariant& value)
+{
+    const QString key = name.startsWith(u':') ? name : u':' + name;
+    for (auto& p : m_named) {
+        if (p.first == key) {
+            p.second = value;
+            return;
+        }
+    }
+    m_named.append({key, value});
+}
+
+void Command::setParameters(const QVariantList& values) { m_positional = values; }
+
+void Command::clearParameters()
+{
+    m_positional.clear();
+    m_named.clear();
+}
+
+bool Command::execute() { return run(false, nullptr); }
+
+bool Command::executeQuery(QueryResult& out)
+{
+    out = QueryResult();
+    return run(true, &out);
+}
+
+bool Command::run(bool forRows, QueryResult* out)
+{
+    m_error.clear();
+    m_rowsAffected = -1;
+    m_lastInsertId = QVariant();
+    if (!m_connection || !m_connection->isOpen())
+        return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (m_text.trimmed().isEmpty())
+        return m_error.fail(errArguments, QStringLiteral("The command has no text."));
+    if (!m_positional.isEmpty() && !m_named.isEmpty())
+        return m_error.fail(errArguments, QStringLiteral("The command mixes positional and named parameters."));
+
+    QSqlQuery query(m_connection->database());
+    query.setForwardOnly(true);
+    if (!query.prepare(m_text))
+        return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+    for (const QVariant& v : m_positional)
+        query.addBindValue(toBindValue(v));
+    for (const auto& p : m_named)
+        query.bindValue(p.first, toBindValue(p.second));
+    if (!query.exec())
+        return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+
+    if (forRows) {
+        const QSqlRecord rec = query.record();
+        for (int i = 0; i < rec.count(); ++i)
+            out->fields.append(fieldInfoOf(rec.field(i)));
+        while (query.next()) {
+            QList<QVariant> row;
+            row.reserve(rec.count());
+            for (int i = 0; i < rec.count(); ++i)
+                row.append(fromSqlValue(query.value(i)));
+            out->rows.append(std::move(row));
+        }
+        if (query.lastError().isValid())
+            return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+    } else {
+        m_rowsAffected = query.numRowsAffected();
+        m_lastInsertId = query.lastInsertId();
+    }
+    return true;
+}
+
+} // namespace ado

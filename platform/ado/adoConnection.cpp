@@ -1,0 +1,300 @@
+#include "platform/ado/adoConnection.h"
+
+#include "platform/ado/adoConnectionString.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <atomic>
+
+namespace ado {
+
+namespace {
+
+std::atomic<quint64> g_nextConnection{1};
+
+bool isTrue(const QString& v)
+{
+    const QString t = v.trimmed().toLower();
+    return t == QLatin1String("true") || t == QLatin1String("yes") || t == QLatin1String("1")
+        || t == QLatin1String("-1");
+}
+
+// ADO's Mode: "Read" or 1 opens read-only; anything with Write or 3/12 not.
+bool modeIsReadOnly(const QString& mode)
+{
+    const QString m = mode.trimmed().toLower();
+    if (m == QLatin1String("1"))
+        return true;
+    return m.contains(QLatin1String("read")) && !m.contains(QLatin1String("write"))
+        && !m.contains(QLatin1String("share"));
+}
+
+Driver driverForProvider(const QString& provider, const ConnectionString& cs, bool* known)
+{
+    *known = true;
+    const QString p = provider.trimmed().toLower();
+    if (p.isEmpty()) {
+        if (cs.contains(QStringLiteral("DSN")) || cs.contains(QStringLiteral("FileDSN"))
+            || cs.contains(QStringLiteral("Driver")))
+            return Driver::ODBC;
+        if (cs.contains(QStringLiteral("Data Source")) || cs.contains(QStringLiteral("Database")))
+            return Driver::SQLite;
+        *known = false;
+        return Driver::None;
+    }
+    if (p == QLatin1String("sqlite") || p == QLatin1String("qsqlite") || p.startsWith(QLatin1String("microsoft.jet.oledb")))
+        return Driver::SQLite;
+    if (p == QLatin1String("odbc") || p == QLatin1String("qodbc") || p.startsWith(QLatin1String("msdasql")))
+        return Driver::ODBC;
+    if (p == QLatin1String("postgresql") || p == QLatin1String("qpsql") || p == QLatin1String("psql"))
+        return Driver::PostgreSQL;
+    return Driver::None;
+}
+
+QString qtDriverName(Driver d)
+{
+    switch (d) {
+    case Driver::SQLite: return QStringLiteral("QSQLITE");
+    case Driver::ODBC: return QStringLiteral("QODBC");
+    case Driver::PostgreSQL: return QStringLiteral("QPSQL");
+    case Driver::None: break;
+    }
+    return QString();
+}
+
+const auto kPasswordKeys = {"Password", "PWD", "Jet OLEDB:Database Password"};
+const auto kUserKeys = {"User ID", "UID", "User", "Username"};
+
+} // namespace
+
+QString sqlErrorText(const QSqlError& error)
+{
+    const QString db = error.databaseText().trimmed();
+    const QString drv = error.driverText().trimmed();
+    if (db.isEmpty())
+        return drv.isEmpty() ? QStringLiteral("Unknown database error.") : drv;
+    return db;
+}
+
+Connection::Connection()
+    : m_name(QStringLiteral("ado_connection_%1").arg(g_nextConnection.fetch_add(1)))
+{
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+QSqlDatabase Connection::database() const
+{
+    return QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false) : QSqlDatabase();
+}
+
+bool Connection::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && database().isOpen();
+}
+
+void Connection::close()
+{
+    if (QSqlDatabase::contains(m_name)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isOpen()) {
+                if (m_inTransaction)
+                    db.rollback();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    m_inTransaction = false;
+    m_readOnly = false;
+}
+
+bool Connection::open(const QString& connectionString, const QString& password)
+{
+    close();
+    m_error.clear();
+    m_dialect = Dialect();
+
+    ConnectionString cs;
+    QString why;
+    if (!ConnectionString::parse(connectionString, cs, &why))
+        return m_error.fail(errConnectionString, why);
+
+    QString secret = password;
+    bool hasPassword = false;
+    const QString given = cs.value(kPasswordKeys, &hasPassword);
+    if (secret.isEmpty() && hasPassword)
+        secret = given;
+    cs.remove(kPasswordKeys);
+    m_connectionString = cs.toString();
+
+    bool known = false;
+    const Driver driver = driverForProvider(cs.value(QStringLiteral("Provider")), cs, &known);
+    if (driver == Driver::None) {
+        if (!known)
+            return m_error.fail(errConnectionString,
+                QStringLiteral("The connection string names no database (no Provider or Data Source)."));
+        return m_error.fail(errProviderNotFound,
+            QStringLiteral("Provider cannot be found: \"%1\".").arg(cs.value(QStringLiteral("Provider"))));
+    }
+    const QString qtName = qtDriverName(driver);
+    if (!QSqlDatabase::isDriverAvailable(qtName))
+        return m_error.fail(errProviderNotFound, QStringLiteral("The database driver %1 is not installed.").arg(qtName));
+
+    m_dialect = Dialect(driver);
+    QString user;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(qtName, m_name);
+        switch (driver) {
+        case Driver::SQLite: ok = configureSQLite(db, cs); break;
+        case Driver::ODBC: ok = configureODBC(db, cs, user); break;
+        case Driver::PostgreSQL: ok = configurePostgreSQL(db, cs, user); break;
+        case Driver::None: break;
+        }
+        if (ok) {
+            // open(user, password) hands the password to the driver without
+            // keeping it in the QSqlDatabase.
+            ok = db.open(user, secret);
+            if (!ok)
+                m_error.fail(errProvider, sqlErrorText(db.lastError()));
+        }
+        if (ok && driver == Driver::ODBC) {
+            const QString probe = db.driver()->escapeIdentifier(QStringLiteral("x"), QSqlDriver::TableName);
+            const qsizetype at = probe.indexOf(u'x');
+            if (at >= 0)
+                m_dialect.setQuotes(probe.left(at), probe.mid(at + 1));
+        }
+    }
+    if (!ok) {
+        const ErrorState failed = m_error;
+        close();
+        m_error = failed;
+        return false;
+    }
+    return true;
+}
+
+bool Connection::configureSQLite(QSqlDatabase& db, const ConnectionString& cs)
+{
+    const QString path = cs.value({"Data Source", "Database"});
+    if (path.isEmpty())
+        return m_error.fail(errConnectionString, QStringLiteral("The connection string names no database file."));
+    bool hasMode = false, hasReadOnly = false;
+    const QString mode = cs.value({"Mode"}, &hasMode);
+    const QString readOnly = cs.value({"Read Only", "ReadOnly"}, &hasReadOnly);
+    m_readOnly = (hasMode && modeIsReadOnly(mode)) || (hasReadOnly && isTrue(readOnly));
+    const bool inMemory = path == QLatin1String(":memory:");
+    // A mistyped path must not quietly become a new empty database.
+    if (!inMemory && !isTrue(cs.value({"Create"})) && !QFileInfo(path).isFile())
+        return m_error.fail(errProvider, QStringLiteral("Could not find file '%1'.").arg(path));
+    db.setDatabaseName(path);
+    if (m_readOnly)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    return true;
+}
+
+bool Connection::configureODBC(QSqlDatabase& db, const ConnectionString& cs, QString& user)
+{
+    ConnectionString pass = cs;
+    pass.remove({"Provider"});
+    user = pass.value(kUserKeys);
+    pass.remove(kUserKeys);
+    m_readOnly = modeIsReadOnly(pass.value(QStringLiteral("Mode")));
+    pass.remove({"Mode"});
+    if (pass.isEmpty())
+        return m_error.fail(errConnectionString, QStringLiteral("The connection string names no ODBC data source."));
+    db.setDatabaseName(pass.toOdbcString());
+    // The ODBC driver appends ";UID=...;PWD=..." as given: braces keep a
+    // name holding ";" from adding keys of its own.
+    if (!user.isEmpty())
+        user = ConnectionString::odbcQuote(user);
+    if (m_readOnly)
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
+    return true;
+}
+
+bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& cs, QString& user)
+{
+    db.setHostName(cs.value({"Host", "Server", "Data Source"}));
+    const QString port = cs.value({"Port"}).trimmed();
+    if (!port.isEmpty()) {
+        bool ok = false;
+        const int p = port.toInt(&ok);
+        if (!ok || p <= 0 || p > 65535)
+            return m_error.fail(errConnectionString, QStringLiteral("The port \"%1\" is not a port number.").arg(port));
+        db.setPort(p);
+    }
+    db.setDatabaseName(cs.value({"Database", "Initial Catalog", "dbname"}));
+    user = cs.value(kUserKeys);
+    // Options reach the driver as one "key=value;..." text: only plain words
+    // and numbers are let through so a value cannot add options of its own.
+    QStringList options;
+    const QString timeout = cs.value({"Connect Timeout", "Timeout"}).trimmed();
+    if (!timeout.isEmpty()) {
+        if (!QRegularExpression(QStringLiteral("^\\d{1,5}$")).match(timeout).hasMatch())
+            return m_error.fail(errConnectionString, QStringLiteral("The time-out \"%1\" is not a number.").arg(timeout));
+        options << QStringLiteral("connect_timeout=") + timeout;
+    }
+    const QString ssl = cs.value({"SSL Mode", "SslMode"}).trimmed();
+    if (!ssl.isEmpty()) {
+        if (!QRegularExpression(QStringLiteral("^[a-z-]{1,20}$")).match(ssl.toLower()).hasMatch())
+            return m_error.fail(errConnectionString, QStringLiteral("The SSL mode \"%1\" is not known.").arg(ssl));
+        options << QStringLiteral("sslmode=") + ssl.toLower();
+    }
+    m_readOnly = modeIsReadOnly(cs.value({"Mode"}));
+    if (m_readOnly)
+        options << QStringLiteral("options=-cdefault_transaction_read_only=on");
+    db.setConnectOptions(options.join(u';'));
+    return true;
+}
+
+bool Connection::beginTransaction()
+{
+    m_error.clear();
+    if (!isOpen())
+        return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (m_inTransaction)
+        return m_error.fail(errArguments, QStringLiteral("A transaction is already in progress."));
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return m_error.fail(errProvider, sqlErrorText(db.lastError()));
+    m_inTransaction = true;
+    return true;
+}
+
+bool Connection::commitTransaction()
+{
+    m_error.clear();
+    if (!isOpen())
+        return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!m_inTransaction)
+        return m_error.fail(errArguments, QStringLiteral("No transaction is in progress."));
+    QSqlDatabase db = database();
+    if (!db.commit())
+        return m_error.fail(errProvider, sqlErrorText(db.lastError()));
+    m_inTransaction = false;
+    return true;
+}
+
+bool Connection::rollbackTransaction()
+{
+    m_error.clear();
+    if (!isOpen())
+        return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!m_inTransaction)
+        return m_error.fail(errArguments, QStringLiteral("No transaction is in progress."));
+    QSqlDatabase db = database();
+    if (!db.rollback())
+        return m_error.fail(errProvider, sqlErrorText(db.lastError()));
+    m_inTransaction = false;
+    return true;
+}
+
+} // namespace ado

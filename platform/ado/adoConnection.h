@@ -1,0 +1,77 @@
+#pragma once
+// A database connection opened from a connection string. The string picks
+// the Qt driver:
+//   SQLite:      "Data Source=<file>" (Provider=SQLite or none); "Mode=Read"
+//                or "Read Only=True" opens read-only; a missing file is an
+//                error unless "Create=True"; ":memory:" is a private
+//                in-memory database. Provider "Microsoft.Jet.OLEDB.4.0" is
+//                taken as an SQLite file, the form our database files have.
+//   ODBC:        Provider=ODBC, or a string with "DSN=", "FileDSN=" or
+//                "Driver=": the pairs go to the ODBC driver as they are.
+//   PostgreSQL:  Provider=PostgreSQL; "Host", "Port", "Database",
+//                "User ID", optional "Connect Timeout" and "SSL Mode".
+// The password is given to open() and handed to the driver only: the
+// connection string this object reports never holds one. A failure returns
+// false with lastError() and sets the runtime's current error; nothing
+// throws.
+#include "platform/ado/adoDialect.h"
+#include "platform/ado/adoError.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlError;
+
+namespace ado {
+
+class ConnectionString;
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens (closing first when open). A password inside the string is used
+    // when the argument is empty, and dropped from the stored string.
+    bool open(const QString& connectionString, const QString& password = QString());
+    void close();
+    bool isOpen() const;
+
+    // The string of the last open(), without any password.
+    QString connectionString() const { return m_connectionString; }
+    Driver driver() const { return m_dialect.driver(); }
+    bool isReadOnly() const { return m_readOnly; }
+    // The unique Qt connection name of this object.
+    QString connectionName() const { return m_name; }
+    QSqlDatabase database() const;
+
+    Dialect& dialect() { return m_dialect; }
+    const Dialect& dialect() const { return m_dialect; }
+
+    bool beginTransaction();
+    bool commitTransaction();
+    bool rollbackTransaction();
+    bool inTransaction() const { return m_inTransaction; }
+
+    QString lastError() const { return m_error.message(); }
+    int32_t lastErrorNumber() const { return m_error.number(); }
+
+private:
+    bool configureSQLite(QSqlDatabase& db, const ConnectionString& cs);
+    bool configureODBC(QSqlDatabase& db, const ConnectionString& cs, QString& user);
+    bool configurePostgreSQL(QSqlDatabase& db, const ConnectionString& cs, QString& user);
+
+    QString m_name;
+    QString m_connectionString;
+    Dialect m_dialect;
+    bool m_readOnly = false;
+    bool m_inTransaction = false;
+    ErrorState m_error;
+};
+
+// The text of a Qt SQL error: the database's own message when it gave one.
+QString sqlErrorText(const QSqlError& error);
+
+} // namespace ado

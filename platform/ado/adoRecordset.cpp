@@ -1,0 +1,588 @@
+#include "platform/ado/adoRecordset.h"
+
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSchema.h"
+#include "platform/ado/adoValue.h"
+#include "platform/runtime/rtVariant.h"
+
+namespace ado {
+
+namespace {
+
+const QString kClosed = QStringLiteral("Operation is not allowed when the object is closed.");
+const QString kNoCurrent = QStringLiteral(
+    "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record.");
+const QString kChanged = QStringLiteral(
+    "The record cannot be saved: another user changed or deleted it since it was read.");
+
+bool isNullish(const QVariant& v) { return rt::isNull(v) || rt::isEmpty(v); }
+
+} // namespace
+
+bool Recordset::open(std::shared_ptr<Connection> connection, const QString& sql,
+                     const QVariantList& parameters, const QString& updateTable)
+{
+    close();
+    m_error.clear();
+    if (!connection || !connection->isOpen())
+        return m_error.fail(errNotOpen, kClosed);
+    m_connection = std::move(connection);
+    m_sql = sql;
+    m_parameters = parameters;
+    m_requestedTable = updateTable;
+    m_hiddenRowid = false;
+    return fetch();
+}
+
+bool Recordset::openTable(std::shared_ptr<Connection> connection, const QString& table)
+{
+    close();
+    m_error.clear();
+    if (!connection || !connection->isOpen())
+        return m_error.fail(errNotOpen, kClosed);
+    QList<ColumnInfo> cols;
+    if (!columns(*connection, table, cols))
+        return m_error.fail(errItemNotFound, QStringLiteral("The table \"%1\" does not exist.").arg(table));
+    const Dialect& d = connection->dialect();
+    const QString alias = primaryKey(*connection, table).isEmpty() ? rowidAlias(*connection, table) : QString();
+    m_hiddenRowid = !alias.isEmpty();
+    m_sql = QStringLiteral("SELECT %1* FROM %2")
+                .arg(m_hiddenRowid ? d.quote(alias) + QStringLiteral(", ") : QString(), d.quote(table));
+    m_connection = std::move(connection);
+    m_parameters.clear();
+    m_requestedTable = table;
+    return fetch();
+}
+
+bool Recordset::requery()
+{
+    m_error.clear();
+    if (!m_open)
+        return m_error.fail(errNotOpen, kClosed);
+    return fetch();
+}
+
+void Recordset::close()
+{
+    m_open = false;
+    m_connection.reset();
+    m_fields.clear();
+    m_rows.clear();
+    m_pos = 0;
+    m_table.clear();
+    m_columnOf.clear();
+    m_keyFields.clear();
+    m_rowidAlias.clear();
+    m_rowidField = -1;
+    m_identity = Identity::None;
+    m_editMode = EditMode::None;
+    m_pending.clear();
+}
+
+bool Recordset::fetch()
+{
+    m_editMode = EditMode::None;
+    m_pending.clear();
+    Command cmd(m_connection, m_sql);
+    cmd.setParameters(m_parameters);
+    QueryResult result;
+    if (!cmd.executeQuery(result)) {
+        const int32_t n = cmd.lastErrorNumber();
+        const QString m = cmd.lastError();
+        close();
+        return m_error.fail(n, m);
+    }
+    m_fields = result.fields;
+    m_rows.clear();
+    m_rows.reserve(result.rows.size());
+    for (auto& values : result.rows) {
+        Row r;
+        if (m_hiddenRowid && !values.isEmpty())
+            r.rowid = values.takeFirst();
+        r.values = std::move(values);
+        m_rows.append(std::move(r));
+    }
+    if (m_hiddenRowid && !m_fields.isEmpty())
+        m_fields.removeFirst();
+    m_pos = 0;
+    m_open = true;
+    resolveIdentity();
+    return true;
+}
+
+void Recordset::resolveIdentity()
+{
+    m_table.clear();
+    m_columnOf = QList<QString>(m_fields.size());
+    m_keyFields.clear();
+    m_rowidAlias.clear();
+    m_rowidField = -1;
+    m_identity = Identity::None;
+
+    // The table is never guessed from the columns' origins: in a join of a
+    // table with itself every column names that table, and a guess would
+    // write one row's values into another.
+    const QString table = m_requestedTable;
+    if (table.isEmpty())
+        return;
+    QList<ColumnInfo> cols;
+    if (!columns(*m_connection, table, cols))
+        return;
+    m_table = table;
+    QStringList key;
+    for (const ColumnInfo& c : cols)
+        if (c.primaryKey)
+            key << c.name;
+    for (int i = 0; i < m_fields.size(); ++i)
+        for (const ColumnInfo& c : cols)
+            if (c.name.compare(m_fields[i].name, Qt::CaseInsensitive) == 0)
+                m_columnOf[i] = c.name;
+    m_rowidAlias = rowidAlias(*m_connection, table);
+
+    if (!key.isEmpty()) {
+        for (const QString& k : primaryKey(*m_connection, table)) {
+            const int i = int(m_columnOf.indexOf(k));
+            if (i < 0) {
+                m_keyFields.clear();
+                break;
+            }
+            m_keyFields << i;
+        }
+        if (!m_keyFields.isEmpty())
+            m_identity = Identity::PrimaryKey;
+        return;
+    }
+    if (m_rowidAlias.isEmpty())
+        return;
+    if (m_hiddenRowid) {
+        m_identity = Identity::Rowid;
+        return;
+    }
+    // A query that selected the rowid itself under one of its names.
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const QString n = m_fields[i].name;
+        if (m_columnOf[i].isEmpty()
+            && (n.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0
+                || n.compare(QLatin1String("_rowid_"), Qt::CaseInsensitive) == 0
+                || n.compare(QLatin1String("oid"), Qt::CaseInsensitive) == 0)) {
+            m_rowidField = i;
+            m_identity = Identity::Rowid;
+            return;
+        }
+    }
+}
+
+bool Recordset::isUpdatable() const
+{
+    return m_open && m_identity != Identity::None && m_connection && !m_connection->isReadOnly();
+}
+
+FieldInfo Recordset::field(int index) const
+{
+    return index >= 0 && index < m_fields.size() ? m_fields[index] : FieldInfo();
+}
+
+int Recordset::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QStringList Recordset::fieldNames() const
+{
+    QStringList out;
+    for (const FieldInfo& f : m_fields)
+        out << f.name;
+    return out;
+}
+
+bool Recordset::isFieldUpdatable(int index) const
+{
+    return isUpdatable() && index >= 0 && index < m_columnOf.size() && !m_columnOf[index].isEmpty();
+}
+
+bool Recordset::isBOF() const { return !m_open || m_rows.isEmpty() || m_pos < 0; }
+
+bool Recordset::isEOF() const { return !m_open || m_rows.isEmpty() || m_pos >= m_rows.size(); }
+
+bool Recordset::checkOpen() const
+{
+    if (!m_open)
+        return m_error.fail(errNotOpen, kClosed);
+    return true;
+}
+
+bool Recordset::checkCurrent() const
+{
+    if (!checkOpen())
+        return false;
+    if (!hasCurrentRecord())
+        return m_error.fail(errNoCurrentRecord, kNoCurrent);
+    return true;
+}
+
+bool Recordset::leaveRow()
+{
+    return m_editMode == EditMode::None || update();
+}
+
+bool Recordset::moveFirst()
+{
+    m_error.clear();
+    if (!checkOpen() || !leaveRow())
+        return false;
+    if (m_rows.isEmpty())
+        return m_error.fail(errNoCurrentRecord, kNoCurrent);
+    m_pos = 0;
+    return true;
+}
+
+bool Recordset::moveLast()
+{
+    m_error.clear();
+    if (!checkOpen() || !leaveRow())
+        return false;
+    if (m_rows.isEmpty())
+        return m_error.fail(errNoCurrentRecord, kNoCurrent);
+    m_pos = int(m_rows.size()) - 1;
+    return true;
+}
+
+bool Recordset::moveNext()
+{
+    m_error.clear();
+    if (!checkOpen())
+        return false;
+    if (isEOF())
+        return m_error.fail(errNoCurrentRecord, kNoCurrent);
+    if (!leaveRow())
+        return false;
+    ++m_pos;
+    return true;
+}
+
+bool Recordset::movePrevious()
+{
+    m_error.clear();
+    if (!checkOpen())
+        return false;
+    if (isBOF())
+        return m_error.fail(errNoCurrentRecord, kNoCurrent);
+    if (!leaveRow())
+        return false;
+    --m_pos;
+    return true;
+}
+
+int Recordset::absolutePosition() const { return hasCurrentRecord() ? m_pos + 1 : 0; }
+
+bool Recordset::setAbsolutePosition(int position)
+{
+    m_error.clear();
+    if (!checkOpen())
+        return false;
+    if (position < 1 || position > m_rows.size())
+        return m_error.fail(errArguments, QStringLiteral("The position %1 is outside the records.").arg(position));
+    if (!leaveRow())
+        return false;
+    m_pos = position - 1;
+    return true;
+}
+
+QVariant Recordset::value(int index) const
+{
+    m_error.clear();
+    if (!checkCurrent())
+        return QVariant();
+    if (index < 0 || index >= m_fields.size()) {
+        m_error.fail(errItemNotFound, QStringLiteral("Item cannot be found in the collection."));
+        return QVariant();
+    }
+    const auto pending = m_pending.constFind(index);
+    if (pending != m_pending.constEnd())
+        return pending.value();
+    return m_rows[m_pos].values.value(index);
+}
+
+QVariant Recordset::value(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0) {
+        m_error.fail(errItemNotFound, QStringLiteral("Item cannot be found in the collection: \"%1\".").arg(name));
+        return QVariant();
+    }
+    return value(i);
+}
+
+QVariant Recordset::originalValue(int index) const
+{
+    if (!hasCurrentRecord() || index < 0 || index >= m_fields.size())
+        return QVariant();
+    return m_rows[m_pos].values.value(index);
+}
+
+bool Recordset::setValue(int index, const QVariant& value)
+{
+    m_error.clear();
+    if (!checkCurrent())
+        return false;
+    if (index < 0 || index >= m_fields.size())
+        return m_error.fail(errItemNotFound, QStringLiteral("Item cannot be found in the collection."));
+    if (!isUpdatable())
+        return m_error.fail(errNotUpdatable, QStringLiteral("The records cannot be modified."));
+    if (!isFieldUpdatable(index))
+        return m_error.fail(errNotUpdatable,
+            QStringLiteral("The field \"%1\" cannot be modified.").arg(m_fields[index].name));
+    if (m_editMode == EditMode::None)
+        m_editMode = EditMode::Editing;
+    m_pending[index] = value;
+    return true;
+}
+
+bool Recordset::setValue(const QString& name, const QVariant& value)
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        return m_error.fail(errItemNotFound, QStringLiteral("Item cannot be found in the collection: \"%1\".").arg(name));
+    return setValue(i, value);
+}
+
+bool Recordset::addNew()
+{
+    m_error.clear();
+    if (!checkOpen() || !leaveRow())
+        return false;
+    if (!isUpdatable())
+        return m_error.fail(errNotUpdatable, QStringLiteral("The records cannot be modified."));
+    Row r;
+    for (int i = 0; i < m_fields.size(); ++i)
+        r.values << rt::Null();
+    r.identityKnown = false;
+    m_posBeforeAdd = m_pos;
+    m_rows.append(std::move(r));
+    m_pos = int(m_rows.size()) - 1;
+    m_editMode = EditMode::Adding;
+    return true;
+}
+
+void Recordset::cancelUpdate()
+{
+    if (m_editMode == EditMode::Adding && !m_rows.isEmpty()) {
+        m_rows.removeLast();
+        m_pos = m_posBeforeAdd;
+    }
+    m_editMode = EditMode::None;
+    m_pending.clear();
+}
+
+bool Recordset::update()
+{
+    m_error.clear();
+    if (!checkOpen())
+        return false;
+    if (m_editMode == EditMode::None)
+        return true;
+    return m_editMode == EditMode::Adding ? saveNew() : saveEdit();
+}
+
+QString Recordset::identityCondition(const Row& row, QVariantList& binds) const
+{
+    const Dialect& d = m_connection->dialect();
+    QStringList parts;
+    if (m_identity == Identity::PrimaryKey) {
+        for (int f : m_keyFields) {
+            const QVariant v = row.values.value(f);
+            parts << d.equalsCondition(column(f), isNullish(v));
+            if (!isNullish(v))
+                binds << v;
+        }
+    } else {
+        const QVariant id = m_rowidField >= 0 ? row.values.value(m_rowidField) : row.rowid;
+        parts << d.equalsCondition(m_rowidAlias, false);
+        binds << id;
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+bool Recordset::refreshRow(Row& row, const QString& where, const QVariantList& binds)
+{
+    const Dialect& d = m_connection->dialect();
+    QStringList cols;
+    QList<int> targets;
+    for (int i = 0; i < m_columnOf.size(); ++i) {
+        if (!m_columnOf[i].isEmpty()) {
+            cols << d.quote(m_columnOf[i]);
+            targets << i;
+        }
+    }
+    const bool wantRowid = !m_rowidAlias.isEmpty() && (m_hiddenRowid || m_rowidField >= 0);
+    if (wantRowid)
+        cols << d.quote(m_rowidAlias);
+    if (cols.isEmpty())
+        return false;
+    Command cmd(m_connection, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(cols.join(QStringLiteral(", ")), d.quote(m_table), where));
+    cmd.setParameters(binds);
+    QueryResult result;
+    if (!cmd.executeQuery(result) || result.rows.size() != 1)
+        return false;
+    const QList<QVariant>& values = result.rows.first();
+    for (int t = 0; t < targets.size(); ++t)
+        row.values[targets[t]] = values.value(t);
+    if (wantRowid) {
+        row.rowid = values.value(int(targets.size()));
+        if (m_rowidField >= 0)
+            row.values[m_rowidField] = row.rowid;
+    }
+    row.identityKnown = true;
+    return true;
+}
+
+bool Recordset::saveEdit()
+{
+    if (!isUpdatable())
+        return m_error.fail(errNotUpdatable, QStringLiteral("The records cannot be modified."));
+    Row& row = m_rows[m_pos];
+    if (!row.identityKnown)
+        return m_error.fail(errNotUpdatable,
+            QStringLiteral("The record cannot be found again to save it; read the records again first."));
+    if (m_pending.isEmpty()) {
+        m_editMode = EditMode::None;
+        return true;
+    }
+    const Dialect& d = m_connection->dialect();
+    QStringList sets;
+    QVariantList binds;
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
+        sets << d.quote(column(it.key())) + QStringLiteral(" = ?");
+        binds << it.value();
+    }
+    QString where = identityCondition(row, binds);
+    // The changed columns must still hold what was read: otherwise someone
+    // else changed the row and this save would silently undo their change.
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
+        if (m_keyFields.contains(it.key()))
+            continue;
+        const QVariant original = row.values.value(it.key());
+        where += QStringLiteral(" AND ") + d.equalsCondition(column(it.key()), isNullish(original));
+        if (!isNullish(original))
+            binds << original;
+    }
+    Command cmd(m_connection,
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(d.quote(m_table), sets.join(QStringLiteral(", ")), where));
+    cmd.setParameters(binds);
+    if (!cmd.execute())
+        return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
+    if (cmd.rowsAffected() == 0)
+        return m_error.fail(errRowChanged, kChanged);
+
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
+        row.values[it.key()] = isNullish(it.value()) ? rt::Null() : it.value();
+    m_pending.clear();
+    m_editMode = EditMode::None;
+    // Read the row back so the values are as the database stored them.
+    QVariantList keyBinds;
+    const QString keyWhere = identityCondition(row, keyBinds);
+    refreshRow(row, keyWhere, keyBinds);
+    return true;
+}
+
+bool Recordset::saveNew()
+{
+    if (!isUpdatable())
+        return m_error.fail(errNotUpdatable, QStringLiteral("The records cannot be modified."));
+    const Dialect& d = m_connection->dialect();
+    QStringList cols, marks;
+    QVariantList binds;
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
+        cols << d.quote(column(it.key()));
+        marks << QStringLiteral("?");
+        binds << it.value();
+    }
+    QString sql = cols.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(d.quote(m_table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(d.quote(m_table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+
+    Row& row = m_rows[m_pos];
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
+        row.values[it.key()] = isNullish(it.value()) ? rt::Null() : it.value();
+
+    QString where;
+    QVariantList whereBinds;
+    bool keysGiven = m_identity == Identity::PrimaryKey;
+    for (int f : m_keyFields)
+        keysGiven = keysGiven && m_pending.contains(f) && !isNullish(m_pending.value(f));
+
+    if (d.supportsReturning() && m_identity == Identity::PrimaryKey) {
+        QStringList keyCols;
+        for (int f : m_keyFields)
+            keyCols << d.quote(column(f));
+        Command cmd(m_connection, sql + QStringLiteral(" RETURNING ") + keyCols.join(QStringLiteral(", ")));
+        cmd.setParameters(binds);
+        QueryResult result;
+        if (!cmd.executeQuery(result))
+            return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
+        if (!result.rows.isEmpty())
+            for (int k = 0; k < m_keyFields.size(); ++k)
+                row.values[m_keyFields[k]] = result.rows.first().value(k);
+        where = identityCondition(row, whereBinds);
+    } else {
+        Command cmd(m_connection, sql);
+        cmd.setParameters(binds);
+        if (!cmd.execute())
+            return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
+        const QVariant newId = cmd.lastInsertId();
+        if (!m_rowidAlias.isEmpty() && newId.isValid()) {
+            row.rowid = newId;
+            where = d.equalsCondition(m_rowidAlias, false);
+            whereBinds << newId;
+        } else if (keysGiven) {
+            where = identityCondition(row, whereBinds);
+        } else if (m_keyFields.size() == 1 && newId.isValid()) {
+            row.values[m_keyFields.first()] = newId;
+            where = identityCondition(row, whereBinds);
+        }
+    }
+    m_pending.clear();
+    m_editMode = EditMode::None;
+    // Read the new row back: defaults and numbers the database gave it.
+    // A row that cannot be found again stays as written and cannot be
+    // edited until the records are read again.
+    if (!where.isEmpty())
+        refreshRow(row, where, whereBinds);
+    return true;
+}
+
+bool Recordset::deleteCurrent()
+{
+    m_error.clear();
+    if (!checkCurrent())
+        return false;
+    if (m_editMode == EditMode::Adding) {
+        cancelUpdate();
+        return true;
+    }
+    m_pending.clear();
+    m_editMode = EditMode::None;
+    if (!isUpdatable())
+        return m_error.fail(errNotUpdatable, QStringLiteral("The records cannot be modified."));
+    const Row& row = m_rows[m_pos];
+    if (!row.identityKnown)
+        return m_error.fail(errNotUpdatable,
+            QStringLiteral("The record cannot be found again to delete it; read the records again first."));
+    QVariantList binds;
+    const QString where = identityCondition(row, binds);
+    Command cmd(m_connection, QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_connection->dialect().quote(m_table), where));
+    cmd.setParameters(binds);
+    if (!cmd.execute())
+        return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
+    if (cmd.rowsAffected() == 0)
+        return m_error.fail(errRowChanged, kChanged);
+    m_rows.removeAt(m_pos);
+    return true;
+}
+
+} // namespace ado

@@ -1,0 +1,135 @@
+#pragma once
+// A client-side recordset: the rows of a query are fetched once into
+// memory and read, moved through and edited there. Edits are written back
+// row by row through the row's identity (the table's primary key, or the
+// SQLite rowid when the table has none) as UPDATE/DELETE statements with
+// bound values. An UPDATE also compares the original values of the changed
+// columns, so a row that someone else changed or deleted since it was read
+// is reported as a conflict (errRowChanged) instead of being overwritten.
+//
+// Position follows the usual cursor rules: BOF before the first row, EOF
+// after the last, both at once when there are no rows. Moving away from a
+// row with a pending edit saves the edit first (and does not move when that
+// fails). After deleteCurrent() the row that followed becomes current.
+#include "platform/ado/adoError.h"
+#include "platform/ado/adoField.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+namespace ado {
+
+class Connection;
+
+enum class EditMode { None, Editing, Adding };
+
+class Recordset {
+public:
+    Recordset() = default;
+
+    // Opens on a query. updateTable names the table that edits write to:
+    // columns named like its columns are written to them. Without a table,
+    // or without the row identity among the columns, the recordset is
+    // read-only.
+    bool open(std::shared_ptr<Connection> connection, const QString& sql,
+              const QVariantList& parameters = {}, const QString& updateTable = QString());
+    // Opens every row and column of one table, ready for edits.
+    bool openTable(std::shared_ptr<Connection> connection, const QString& table);
+    // Fetches the rows again (a pending edit is dropped) and goes to the first.
+    bool requery();
+    void close();
+    bool isOpen() const { return m_open; }
+
+    bool isUpdatable() const;
+    QString updateTable() const { return m_table; }
+
+    int fieldCount() const { return int(m_fields.size()); }
+    FieldInfo field(int index) const;
+    // Index of a field by name without regard to case, -1 when none.
+    int fieldIndex(const QString& name) const;
+    QStringList fieldNames() const;
+    bool isFieldUpdatable(int index) const;
+
+    int recordCount() const { return int(m_rows.size()); }
+    bool isBOF() const;
+    bool isEOF() const;
+    bool hasCurrentRecord() const { return !isBOF() && !isEOF(); }
+
+    bool moveFirst();
+    bool moveLast();
+    bool moveNext();
+    bool movePrevious();
+    // 1-based position of the current row; 0 at BOF/EOF.
+    int absolutePosition() const;
+    bool setAbsolutePosition(int position);
+
+    // The current row's value (with its pending change); Empty and an
+    // error when there is no current row or no such field.
+    QVariant value(int index) const;
+    QVariant value(const QString& name) const;
+    // The value as fetched, before pending changes.
+    QVariant originalValue(int index) const;
+
+    // Changes a field of the current row; starts an edit when none is
+    // pending. Saved by update(), dropped by cancelUpdate().
+    bool setValue(int index, const QVariant& value);
+    bool setValue(const QString& name, const QVariant& value);
+    // Appends a new row (fields Null) and makes it current.
+    bool addNew();
+    bool update();
+    void cancelUpdate();
+    bool deleteCurrent();
+    EditMode editMode() const { return m_editMode; }
+
+    QString lastError() const { return m_error.message(); }
+    int32_t lastErrorNumber() const { return m_error.number(); }
+    bool lastWasConflict() const { return m_error.number() == errRowChanged; }
+
+private:
+    struct Row {
+        QList<QVariant> values;
+        QVariant rowid;
+        bool identityKnown = true;
+    };
+    enum class Identity { None, PrimaryKey, Rowid };
+
+    bool fetch();
+    void resolveIdentity();
+    bool checkOpen() const;
+    bool checkCurrent() const;
+    bool leaveRow();
+    bool saveEdit();
+    bool saveNew();
+    QString identityCondition(const Row& row, QVariantList& binds) const;
+    bool refreshRow(Row& row, const QString& where, const QVariantList& binds);
+    QString column(int fieldIndex) const { return m_columnOf.value(fieldIndex); }
+
+    std::shared_ptr<Connection> m_connection;
+    QString m_sql;
+    QVariantList m_parameters;
+    QString m_requestedTable;
+    bool m_hiddenRowid = false;
+    bool m_open = false;
+
+    QList<FieldInfo> m_fields;
+    QList<Row> m_rows;
+    int m_pos = 0;
+
+    QString m_table;                 // table edits write to
+    QList<QString> m_columnOf;       // per field: its column of m_table, or empty
+    QList<int> m_keyFields;          // fields of the primary key
+    QString m_rowidAlias;            // how the rowid is selected, when known
+    int m_rowidField = -1;           // a visible rowid field, or -1
+    Identity m_identity = Identity::None;
+
+    EditMode m_editMode = EditMode::None;
+    QMap<int, QVariant> m_pending;
+    int m_posBeforeAdd = 0;
+    mutable ErrorState m_error;
+};
+
+} // namespace ado

@@ -1,0 +1,158 @@
+#include "platform/ado/adoSchema.h"
+
+#include "platform/ado/adoConnection.h"
+
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace ado {
+
+namespace {
+
+bool containsName(const QStringList& names, const QString& name)
+{
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QStringList tables(const Connection& connection)
+{
+    if (!connection.isOpen())
+        return {};
+    QStringList out = connection.database().tables(QSql::Tables);
+    // SQLite keeps its own bookkeeping tables under the reserved "sqlite_"
+    // prefix (sqlite_sequence for AUTOINCREMENT): they are no user data.
+    if (connection.driver() == Driver::SQLite)
+        out.removeIf([](const QString& n) { return n.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive); });
+    return out;
+}
+
+QStringList views(const Connection& connection)
+{
+    if (!connection.isOpen())
+        return {};
+    return connection.database().tables(QSql::Views);
+}
+
+bool columns(const Connection& connection, const QString& table, QList<ColumnInfo>& out)
+{
+    out.clear();
+    if (!connection.isOpen() || table.isEmpty())
+        return false;
+    const QSqlDatabase db = connection.database();
+    if (connection.driver() == Driver::SQLite) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?) ORDER BY cid")))
+            return false;
+        q.addBindValue(table);
+        if (!q.exec())
+            return false;
+        int keyColumns = 0;
+        int integerKey = -1;
+        while (q.next()) {
+            ColumnInfo c;
+            c.name = q.value(0).toString();
+            c.typeName = q.value(1).toString();
+            c.nullable = q.value(2).toInt() == 0;
+            c.primaryKey = q.value(3).toInt() > 0;
+            if (c.primaryKey) {
+                ++keyColumns;
+                if (c.typeName.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                    integerKey = int(out.size());
+            }
+            out.append(c);
+        }
+        // A lone INTEGER PRIMARY KEY is the rowid: SQLite numbers new rows.
+        if (keyColumns == 1 && integerKey >= 0 && !rowidAlias(connection, table).isEmpty())
+            out[integerKey].autoIncrement = true;
+        const QSqlRecord rec = db.record(table);
+        for (ColumnInfo& c : out) {
+            const int i = rec.indexOf(c.name);
+            if (i >= 0)
+                c.type = rec.field(i).metaType();
+        }
+        return !out.isEmpty();
+    }
+    const QSqlRecord rec = db.record(table);
+    if (rec.isEmpty())
+        return false;
+    const QStringList key = primaryKey(connection, table);
+    for (int i = 0; i < rec.count(); ++i) {
+        const QSqlField f = rec.field(i);
+        ColumnInfo c;
+        c.name = f.name();
+        c.type = f.metaType();
+        c.typeName = QString::fromLatin1(f.metaType().name());
+        c.nullable = f.requiredStatus() != QSqlField::Required;
+        c.primaryKey = containsName(key, c.name);
+        c.autoIncrement = f.isAutoValue();
+        out.append(c);
+    }
+    return true;
+}
+
+QStringList primaryKey(const Connection& connection, const QString& table)
+{
+    if (!connection.isOpen() || table.isEmpty())
+        return {};
+    if (connection.driver() == Driver::SQLite) {
+        QSqlQuery q(connection.database());
+        q.setForwardOnly(true);
+        if (!q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk")))
+            return {};
+        q.addBindValue(table);
+        if (!q.exec())
+            return {};
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+    const QSqlIndex index = connection.database().primaryIndex(table);
+    QStringList out;
+    for (int i = 0; i < index.count(); ++i)
+        out << index.fieldName(i);
+    return out;
+}
+
+QString rowidAlias(const Connection& connection, const QString& table)
+{
+    if (!connection.isOpen() || connection.driver() != Driver::SQLite || table.isEmpty())
+        return {};
+    const QSqlDatabase db = connection.database();
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(QStringLiteral("SELECT type, sql FROM sqlite_master WHERE name = ? COLLATE NOCASE")))
+            return {};
+        q.addBindValue(table);
+        if (!q.exec() || !q.next())
+            return {};
+        if (q.value(0).toString() != QLatin1String("table"))
+            return {};
+        const QString sql = q.value(1).toString().simplified();
+        if (sql.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive))
+            return {};
+    }
+    QStringList names;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"))) {
+        q.addBindValue(table);
+        if (q.exec())
+            while (q.next())
+                names << q.value(0).toString();
+    }
+    for (const char* alias : {"rowid", "_rowid_", "oid"}) {
+        const QString a = QString::fromLatin1(alias);
+        if (!containsName(names, a))
+            return a;
+    }
+    return {};
+}
+
+} // namespace ado

@@ -1,0 +1,38 @@
+#pragma once
+// What tables, views and columns a connection's database has. Table names
+// always travel as bound values or through the dialect's quoting.
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+namespace ado {
+
+class Connection;
+
+struct ColumnInfo {
+    QString name;
+    QString typeName;        // as declared (SQLite) or the driver's value type
+    QMetaType type;          // the value type the driver gives, when known
+    bool nullable = true;
+    bool primaryKey = false;
+    bool autoIncrement = false;
+};
+
+// Names of user tables and of views; empty when the connection is closed.
+QStringList tables(const Connection& connection);
+QStringList views(const Connection& connection);
+
+// Columns of a table or view in their order. An unknown table gives false
+// with an empty list.
+bool columns(const Connection& connection, const QString& table, QList<ColumnInfo>& out);
+
+// Column names of the table's primary key in key order; empty when none.
+QStringList primaryKey(const Connection& connection, const QString& table);
+
+// SQLite: the name by which the table's rowid can be selected ("rowid",
+// "_rowid_" or "oid", whichever no column hides); empty for other
+// databases, views and tables without a rowid.
+QString rowidAlias(const Connection& connection, const QString& table);
+
+} // namespace ado

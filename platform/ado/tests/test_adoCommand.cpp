@@ -1,0 +1,148 @@
+#include "adoTestDatabase.h"
+
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoDialect.h"
+#include "platform/runtime/rtVariant.h"
+
+TEST(AdoCommand, BoundTextIsStoredLiterallyWhateverItHolds)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT)")});
+    auto c = db.connect();
+    const QString texts[] = {
+        QStringLiteral("O'Brien"),
+        QStringLiteral("say \"hi\""),
+        QStringLiteral("x'); DROP TABLE t; --"),
+        QStringLiteral("1 OR 1=1"),
+        QStringLiteral("; DELETE FROM t"),
+        QStringLiteral("Zoë ☃ \\ %_"),
+    };
+    for (const QString& s : texts) {
+        ado::Command ins(c, QStringLiteral("INSERT INTO t (s) VALUES (?)"));
+        ins.addParameter(s);
+        ASSERT_TRUE(ins.execute()) << ins.lastError().toStdString();
+        EXPECT_EQ(ins.rowsAffected(), 1);
+        const QVariant id = ins.lastInsertId();
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT s FROM t WHERE id = ?"), {id}).toString(), s);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t WHERE s = ?"), {s}).toInt(), 1) << s.toStdString();
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), int(std::size(texts)));
+}
+
+TEST(AdoCommand, ValuesRoundTripWithNullDistinctFromEmptyText)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (n INTEGER, v)")});
+    auto c = db.connect();
+    struct Case {
+        QVariant in;
+        QVariant out; // what reads back; invalid means Null
+    };
+    const QByteArray blob("a\0b", 3);
+    const Case cases[] = {
+        {rt::Null(), QVariant()},
+        {rt::Empty(), QVariant()},
+        {QString(), QString::fromLatin1("")}, // a text, even without characters, is not Null
+        {QString::fromLatin1(""), QString::fromLatin1("")},
+        {qlonglong(1) << 40, qlonglong(1) << 40},
+        {2.5, 2.5},
+        {blob, blob},
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        ado::Command ins(c, QStringLiteral("INSERT INTO t VALUES (:n, :v)"));
+        ins.setParameter(QStringLiteral("n"), i);
+        ins.setParameter(QStringLiteral(":v"), cases[i].in);
+        ASSERT_TRUE(ins.execute()) << ins.lastError().toStdString();
+    }
+    ado::Command sel(c, QStringLiteral("SELECT v FROM t ORDER BY n"));
+    ado::QueryResult r;
+    ASSERT_TRUE(sel.executeQuery(r));
+    ASSERT_EQ(r.rows.size(), qsizetype(std::size(cases)));
+    ASSERT_EQ(r.fields.size(), 1);
+    EXPECT_EQ(r.fields[0].name, QStringLiteral("v"));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QVariant got = r.rows[i][0];
+        if (!cases[i].out.isValid()) {
+            EXPECT_TRUE(rt::isNull(got)) << i;
+        } else {
+            EXPECT_FALSE(rt::isNull(got)) << i;
+            EXPECT_EQ(got, cases[i].out) << i;
+        }
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t WHERE v IS NULL")).toInt(), 2);
+}
+
+TEST(AdoCommand, FailuresComeBackAsFalse)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (a INTEGER)")});
+    auto c = db.connect();
+    struct Case {
+        const char* sql;
+        int positional;
+        bool named;
+        int32_t number;
+    };
+    const Case cases[] = {
+        {"SELEC a FROM t", 0, false, ado::errProvider},
+        {"SELECT a FROM missing", 0, false, ado::errProvider},
+        {"INSERT INTO t VALUES (?)", 0, false, ado::errProvider},
+        {"INSERT INTO t VALUES (?)", 2, false, ado::errProvider},
+        {"INSERT INTO t VALUES (?)", 1, true, ado::errArguments},
+        {"  ", 0, false, ado::errArguments},
+        {"DELETE FROM t; DROP TABLE t", 0, false, ado::errProvider}, // one statement at a time
+    };
+    for (const Case& k : cases) {
+        ado::Command cmd(c, QString::fromLatin1(k.sql));
+        for (int i = 0; i < k.positional; ++i)
+            cmd.addParameter(i);
+        if (k.named)
+            cmd.setParameter(QStringLiteral("x"), 1);
+        EXPECT_FALSE(cmd.execute()) << k.sql;
+        EXPECT_EQ(cmd.lastErrorNumber(), k.number) << k.sql;
+        EXPECT_FALSE(cmd.lastError().isEmpty()) << k.sql;
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 0);
+
+    ado::Command noConnection(nullptr, QStringLiteral("SELECT 1"));
+    EXPECT_FALSE(noConnection.execute());
+    EXPECT_EQ(noConnection.lastErrorNumber(), ado::errNotOpen);
+    c->close();
+    ado::Command closed(c, QStringLiteral("SELECT 1"));
+    EXPECT_FALSE(closed.execute());
+    EXPECT_EQ(closed.lastErrorNumber(), ado::errNotOpen);
+}
+
+TEST(AdoCommand, RowsAffectedCountsChangedRows)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (a INTEGER)"),
+                        QStringLiteral("INSERT INTO t VALUES (1), (2), (3)")});
+    ado::Command cmd(db.connect(), QStringLiteral("UPDATE t SET a = a + 10 WHERE a >= ?"));
+    cmd.addParameter(2);
+    ASSERT_TRUE(cmd.execute());
+    EXPECT_EQ(cmd.rowsAffected(), 2);
+}
+
+TEST(AdoDialect, QuotesIdentifiersSoAnyNameStaysOneName)
+{
+    struct Case {
+        ado::Driver driver;
+        const char* open;
+        const char* close;
+        const char* name;
+        const char* quoted;
+    };
+    const Case cases[] = {
+        {ado::Driver::SQLite, nullptr, nullptr, "Name", "\"Name\""},
+        {ado::Driver::PostgreSQL, nullptr, nullptr, "a\"b", "\"a\"\"b\""},
+        {ado::Driver::ODBC, "[", "]", "a]b c", "[a]]b c]"},
+        {ado::Driver::ODBC, "`", "`", "x`y", "`x``y`"},
+    };
+    for (const Case& c : cases) {
+        ado::Dialect d(c.driver);
+        if (c.open)
+            d.setQuotes(QString::fromLatin1(c.open), QString::fromLatin1(c.close));
+        EXPECT_EQ(d.quote(QString::fromLatin1(c.name)), QString::fromLatin1(c.quoted)) << c.name;
+    }
+    ado::Dialect d(ado::Driver::SQLite);
+    EXPECT_EQ(d.quoteQualified({QStringLiteral("main"), QStringLiteral("t")}), QStringLiteral("\"main\".\"t\""));
+    EXPECT_EQ(d.equalsCondition(QStringLiteral("c"), true), QStringLiteral("\"c\" IS NULL"));
+    EXPECT_EQ(d.equalsCondition(QStringLiteral("c"), false), QStringLiteral("\"c\" = ?"));
+}

@@ -1,0 +1,136 @@
+#include "adoTestDatabase.h"
+
+#include "platform/ado/adoConnection.h"
+#include "platform/runtime/rtError.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+
+TEST(AdoConnection, OpensSQLiteFileAndReleasesItsQtConnection)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (a INTEGER)")});
+    QString name;
+    {
+        auto a = db.connect();
+        auto b = db.connect();
+        name = a->connectionName();
+        EXPECT_NE(name, b->connectionName());
+        EXPECT_TRUE(a->isOpen());
+        EXPECT_EQ(a->driver(), ado::Driver::SQLite);
+        EXPECT_FALSE(a->isReadOnly());
+        EXPECT_TRUE(QSqlDatabase::contains(name));
+        a->close();
+        EXPECT_FALSE(a->isOpen());
+        EXPECT_FALSE(QSqlDatabase::contains(name));
+        EXPECT_TRUE(b->isOpen());
+        EXPECT_TRUE(a->open(QStringLiteral("Provider=SQLite;Data Source=") + db.path));
+    }
+    EXPECT_FALSE(QSqlDatabase::contains(name));
+}
+
+TEST(AdoConnection, FailuresComeBackAsFalseWithNumberAndMessage)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing.db"));
+    struct Case {
+        QString text;
+        int32_t number;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Data Source=") + missing, ado::errProvider},
+        {QStringLiteral("Data Source=") + dir.filePath(QStringLiteral("no/such/dir.db")) + QStringLiteral(";Create=True"), ado::errProvider},
+        {QStringLiteral("Provider=NoSuchEngine;Data Source=x.db"), ado::errProviderNotFound},
+        {QString(), ado::errConnectionString},
+        {QStringLiteral("Data Source=\"unclosed"), ado::errConnectionString},
+        {QStringLiteral("Provider=PostgreSQL;Host=localhost;Port=70000"), ado::errConnectionString},
+        {QStringLiteral("Provider=PostgreSQL;Host=localhost;SSL Mode=require host=evil"), ado::errConnectionString},
+    };
+    for (const Case& c : cases) {
+        rt::clearError();
+        ado::Connection conn;
+        EXPECT_FALSE(conn.open(c.text)) << c.text.toStdString();
+        EXPECT_EQ(conn.lastErrorNumber(), c.number) << c.text.toStdString();
+        EXPECT_FALSE(conn.lastError().isEmpty());
+        EXPECT_EQ(rt::errNumber(), c.number);
+        EXPECT_FALSE(conn.isOpen());
+        EXPECT_FALSE(QSqlDatabase::contains(conn.connectionName()));
+    }
+    EXPECT_FALSE(QFile::exists(missing)) << "a failed open must not create the file";
+}
+
+TEST(AdoConnection, CreatesAMissingFileOnlyWhenAsked)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.db"));
+    ado::Connection conn;
+    ASSERT_TRUE(conn.open(QStringLiteral("Data Source=%1;Create=True").arg(path))) << conn.lastError().toStdString();
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST(AdoConnection, ReadOnlyConnectionRefusesWrites)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (a INTEGER)"), QStringLiteral("INSERT INTO t VALUES (1)")});
+    for (const QString& option : {QStringLiteral(";Mode=Read"), QStringLiteral(";Read Only=True")}) {
+        auto c = db.connect(option);
+        EXPECT_TRUE(c->isReadOnly());
+        ado::Command read(c, QStringLiteral("SELECT a FROM t"));
+        ado::QueryResult r;
+        EXPECT_TRUE(read.executeQuery(r));
+        ado::Command write(c, QStringLiteral("INSERT INTO t VALUES (2)"));
+        EXPECT_FALSE(write.execute());
+        EXPECT_EQ(write.lastErrorNumber(), ado::errProvider);
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 1);
+}
+
+TEST(AdoConnection, PasswordIsNeverReportedBack)
+{
+    AdoTestDatabase db;
+    ado::Connection sqlite;
+    ASSERT_TRUE(sqlite.open(QStringLiteral("Data Source=%1;Jet OLEDB:Database Password=hunter2").arg(db.path)));
+    EXPECT_FALSE(sqlite.connectionString().contains(QStringLiteral("hunter2")));
+
+    // Nothing listens on port 1: the open fails fast, and neither the kept
+    // string nor the error text carries the password.
+    ado::Connection pg;
+    if (QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        EXPECT_FALSE(pg.open(QStringLiteral("Provider=PostgreSQL;Host=127.0.0.1;Port=1;Database=x;User ID=u;"
+                                            "Password=hunter2;Connect Timeout=2")));
+        EXPECT_FALSE(pg.connectionString().contains(QStringLiteral("hunter2")));
+        EXPECT_TRUE(pg.connectionString().contains(QStringLiteral("User ID=u")));
+        EXPECT_FALSE(pg.lastError().contains(QStringLiteral("hunter2")));
+    }
+}
+
+TEST(AdoConnection, TransactionsCommitAndRollBack)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (a INTEGER)")});
+    auto c = db.connect();
+    auto insert = [&](int v) {
+        ado::Command cmd(c, QStringLiteral("INSERT INTO t VALUES (?)"));
+        cmd.addParameter(v);
+        return cmd.execute();
+    };
+    EXPECT_FALSE(c->commitTransaction());
+    EXPECT_EQ(c->lastErrorNumber(), ado::errArguments);
+
+    ASSERT_TRUE(c->beginTransaction());
+    EXPECT_FALSE(c->beginTransaction());
+    EXPECT_TRUE(insert(1));
+    EXPECT_TRUE(c->rollbackTransaction());
+    EXPECT_FALSE(c->inTransaction());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 0);
+
+    ASSERT_TRUE(c->beginTransaction());
+    EXPECT_TRUE(insert(2));
+    EXPECT_TRUE(c->commitTransaction());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT a FROM t")).toInt(), 2);
+
+    // Closing with a transaction open drops its changes.
+    ASSERT_TRUE(c->beginTransaction());
+    EXPECT_TRUE(insert(3));
+    c->close();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 1);
+    EXPECT_FALSE(c->beginTransaction());
+    EXPECT_EQ(c->lastErrorNumber(), ado::errNotOpen);
+}

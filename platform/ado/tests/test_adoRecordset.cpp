@@ -1,0 +1,322 @@
+#include "adoTestDatabase.h"
+
+#include "platform/ado/adoRecordset.h"
+#include "platform/runtime/rtVariant.h"
+
+namespace {
+
+QStringList peopleTable()
+{
+    return {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, qty INTEGER DEFAULT 7, note TEXT)"),
+            QStringLiteral("INSERT INTO people (name, qty, note) VALUES ('Ann', 1, NULL), ('Bob', 2, ''), ('Cy', 3, 'x')")};
+}
+
+} // namespace
+
+TEST(AdoRecordset, NavigatesWithBofEofAndPositions)
+{
+    AdoTestDatabase db(peopleTable());
+    auto c = db.connect();
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT id, name FROM people WHERE qty >= ? ORDER BY id"), {2}));
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.fieldNames(), QStringList({QStringLiteral("id"), QStringLiteral("name")}));
+    EXPECT_EQ(rs.absolutePosition(), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("NAME")).toString(), QStringLiteral("Bob"));
+
+    EXPECT_TRUE(rs.moveNext());
+    EXPECT_EQ(rs.value(1).toString(), QStringLiteral("Cy"));
+    EXPECT_TRUE(rs.moveNext());
+    EXPECT_TRUE(rs.isEOF());
+    EXPECT_FALSE(rs.isBOF());
+    EXPECT_EQ(rs.absolutePosition(), 0);
+    EXPECT_FALSE(rs.value(0).isValid());
+    EXPECT_EQ(rs.lastErrorNumber(), ado::errNoCurrentRecord);
+    EXPECT_FALSE(rs.moveNext());
+
+    EXPECT_TRUE(rs.movePrevious());
+    EXPECT_EQ(rs.absolutePosition(), 2);
+    EXPECT_TRUE(rs.moveFirst());
+    EXPECT_TRUE(rs.movePrevious());
+    EXPECT_TRUE(rs.isBOF());
+    EXPECT_FALSE(rs.movePrevious());
+    EXPECT_TRUE(rs.moveLast());
+    EXPECT_EQ(rs.value(QStringLiteral("id")).toInt(), 3);
+
+    EXPECT_FALSE(rs.setAbsolutePosition(3));
+    EXPECT_FALSE(rs.setAbsolutePosition(0));
+    EXPECT_TRUE(rs.setAbsolutePosition(1));
+    EXPECT_EQ(rs.value(QStringLiteral("id")).toInt(), 2);
+
+    EXPECT_FALSE(rs.value(QStringLiteral("nosuch")).isValid());
+    EXPECT_EQ(rs.lastErrorNumber(), ado::errItemNotFound);
+    EXPECT_EQ(rs.fieldIndex(QStringLiteral("Id")), 0);
+    EXPECT_EQ(rs.fieldIndex(QStringLiteral("nosuch")), -1);
+
+    ado::Recordset none;
+    ASSERT_TRUE(none.open(c, QStringLiteral("SELECT * FROM people WHERE 0")));
+    EXPECT_TRUE(none.isBOF());
+    EXPECT_TRUE(none.isEOF());
+    EXPECT_EQ(none.recordCount(), 0);
+    EXPECT_FALSE(none.moveFirst());
+    EXPECT_EQ(none.fieldCount(), 4);
+
+    ado::Recordset bad;
+    EXPECT_FALSE(bad.open(c, QStringLiteral("SELECT * FROM missing")));
+    EXPECT_FALSE(bad.isOpen());
+    EXPECT_EQ(bad.lastErrorNumber(), ado::errProvider);
+    EXPECT_FALSE(bad.moveFirst());
+    EXPECT_EQ(bad.lastErrorNumber(), ado::errNotOpen);
+}
+
+TEST(AdoRecordset, KeepsNullApartFromEmptyText)
+{
+    AdoTestDatabase db(peopleTable());
+    auto c = db.connect();
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.openTable(c, QStringLiteral("people")));
+    EXPECT_TRUE(rt::isNull(rs.value(QStringLiteral("note"))));
+    rs.moveNext();
+    EXPECT_FALSE(rt::isNull(rs.value(QStringLiteral("note"))));
+    EXPECT_EQ(rs.value(QStringLiteral("note")), QVariant(QString::fromLatin1("")));
+
+    // Swap them: Ann's note becomes empty text, Bob's becomes Null.
+    ASSERT_TRUE(rs.setValue(QStringLiteral("note"), rt::Null()));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    rs.moveFirst();
+    ASSERT_TRUE(rs.setValue(QStringLiteral("note"), QString()));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM people WHERE note IS NULL")).toString(), QStringLiteral("Bob"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM people WHERE note = ''")).toString(), QStringLiteral("Ann"));
+}
+
+TEST(AdoRecordset, EditsWriteBackByPrimaryKey)
+{
+    AdoTestDatabase db(peopleTable());
+    auto c = db.connect();
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.openTable(c, QStringLiteral("people")));
+    ASSERT_TRUE(rs.isUpdatable());
+    rs.setAbsolutePosition(2);
+    ASSERT_TRUE(rs.setValue(QStringLiteral("Name"), QStringLiteral("Bo'b\"; DROP TABLE people; --")));
+    EXPECT_EQ(rs.editMode(), ado::EditMode::Editing);
+    EXPECT_EQ(rs.value(QStringLiteral("name")).toString(), QStringLiteral("Bo'b\"; DROP TABLE people; --"));
+    EXPECT_EQ(rs.originalValue(1).toString(), QStringLiteral("Bob"));
+    ASSERT_TRUE(rs.setValue(QStringLiteral("qty"), QStringLiteral("42")));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(rs.editMode(), ado::EditMode::None);
+    // Read back as stored: the column's integer affinity made "42" a number.
+    EXPECT_EQ(rs.value(QStringLiteral("qty")).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM people WHERE id = 2")).toString(),
+              QStringLiteral("Bo'b\"; DROP TABLE people; --"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE qty = 42")).toInt(), 1);
+
+    // Moving away saves a pending edit; cancel drops one.
+    ASSERT_TRUE(rs.setValue(QStringLiteral("qty"), 5));
+    ASSERT_TRUE(rs.moveFirst());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT qty FROM people WHERE id = 2")).toInt(), 5);
+    ASSERT_TRUE(rs.setValue(QStringLiteral("qty"), 99));
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.value(QStringLiteral("qty")).toInt(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE qty = 99")).toInt(), 0);
+
+    // A changed key: the row is found by its old key and keeps the new one.
+    ASSERT_TRUE(rs.setValue(QStringLiteral("id"), 10));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    ASSERT_TRUE(rs.setValue(QStringLiteral("name"), QStringLiteral("Anna")));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM people WHERE id = 10")).toString(), QStringLiteral("Anna"));
+
+    ASSERT_TRUE(rs.setAbsolutePosition(3));
+    ASSERT_TRUE(rs.deleteCurrent()) << rs.lastError().toStdString();
+    EXPECT_EQ(rs.recordCount(), 2);
+    EXPECT_TRUE(rs.isEOF());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM people")).toInt(), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE name = 'Cy'")).toInt(), 0);
+}
+
+TEST(AdoRecordset, AddNewReadsBackKeyAndDefaults)
+{
+    AdoTestDatabase db(peopleTable());
+    auto c = db.connect();
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.openTable(c, QStringLiteral("people")));
+    ASSERT_TRUE(rs.addNew());
+    EXPECT_EQ(rs.recordCount(), 4);
+    EXPECT_EQ(rs.editMode(), ado::EditMode::Adding);
+    ASSERT_TRUE(rs.setValue(QStringLiteral("name"), QStringLiteral("Dee")));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(rs.value(QStringLiteral("id")).toInt(), 4);
+    EXPECT_EQ(rs.value(QStringLiteral("qty")).toInt(), 7);
+    EXPECT_EQ(rs.absolutePosition(), 4);
+
+    // The new row can be edited at once.
+    ASSERT_TRUE(rs.setValue(QStringLiteral("qty"), 8));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT qty FROM people WHERE name = 'Dee'")).toInt(), 8);
+
+    // An add with no values writes the defaults; a cancelled add leaves nothing.
+    ASSERT_TRUE(rs.addNew());
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(rs.value(QStringLiteral("id")).toInt(), 5);
+    rs.setAbsolutePosition(2);
+    ASSERT_TRUE(rs.addNew());
+    rs.setValue(QStringLiteral("name"), QStringLiteral("Gone"));
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_EQ(rs.absolutePosition(), 2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM people")).toInt(), 5);
+}
+
+TEST(AdoRecordset, TableWithoutKeyIsEditedByRowid)
+{
+    // Two identical rows: only the rowid tells them apart.
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE log (msg TEXT, n INTEGER)"),
+                        QStringLiteral("INSERT INTO log VALUES ('same', 1), ('same', 1), ('other', 2)")});
+    auto c = db.connect();
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.openTable(c, QStringLiteral("log")));
+    ASSERT_TRUE(rs.isUpdatable());
+    EXPECT_EQ(rs.fieldNames(), QStringList({QStringLiteral("msg"), QStringLiteral("n")}));
+    rs.setAbsolutePosition(2);
+    ASSERT_TRUE(rs.setValue(QStringLiteral("n"), 9));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(n) FROM (SELECT n FROM log ORDER BY rowid)")).toString(),
+              QStringLiteral("1,9,2"));
+
+    rs.moveFirst();
+    ASSERT_TRUE(rs.deleteCurrent()) << rs.lastError().toStdString();
+    EXPECT_EQ(rs.value(QStringLiteral("n")).toInt(), 9);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM log WHERE msg = 'same'")).toInt(), 1);
+
+    ASSERT_TRUE(rs.addNew());
+    rs.setValue(QStringLiteral("msg"), QStringLiteral("new"));
+    ASSERT_TRUE(rs.update());
+    ASSERT_TRUE(rs.setValue(QStringLiteral("n"), 3));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT n FROM log WHERE msg = 'new'")).toInt(), 3);
+
+    // A column named rowid hides that name; another name of the rowid is used.
+    AdoTestDatabase hidden({QStringLiteral("CREATE TABLE h (rowid TEXT, v INTEGER)"),
+                            QStringLiteral("INSERT INTO h VALUES ('a', 1), ('a', 1)")});
+    ado::Recordset rh;
+    ASSERT_TRUE(rh.openTable(hidden.connect(), QStringLiteral("h")));
+    rh.moveLast();
+    ASSERT_TRUE(rh.setValue(QStringLiteral("v"), 2));
+    ASSERT_TRUE(rh.update()) << rh.lastError().toStdString();
+    EXPECT_EQ(hidden.scalar(QStringLiteral("SELECT group_concat(v) FROM (SELECT v FROM h ORDER BY _rowid_)")).toString(),
+              QStringLiteral("1,2"));
+}
+
+TEST(AdoRecordset, ChangeBySomeoneElseIsAConflictNotAnOverwrite)
+{
+    AdoTestDatabase db(peopleTable());
+    auto mine = db.connect();
+    auto theirs = db.connect();
+    ado::Recordset a, b;
+    ASSERT_TRUE(a.openTable(mine, QStringLiteral("people")));
+    ASSERT_TRUE(b.openTable(theirs, QStringLiteral("people")));
+
+    ASSERT_TRUE(b.setValue(QStringLiteral("name"), QStringLiteral("Theirs")));
+    ASSERT_TRUE(b.update());
+
+    ASSERT_TRUE(a.setValue(QStringLiteral("name"), QStringLiteral("Mine")));
+    EXPECT_FALSE(a.update());
+    EXPECT_TRUE(a.lastWasConflict());
+    EXPECT_EQ(a.editMode(), ado::EditMode::Editing);
+    EXPECT_FALSE(a.moveNext()) << "a failed save keeps the record current";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM people WHERE id = 1")).toString(), QStringLiteral("Theirs"));
+    a.cancelUpdate();
+
+    // A column nobody else changed saves without disturbing their change.
+    ASSERT_TRUE(a.setValue(QStringLiteral("qty"), 50));
+    ASSERT_TRUE(a.update()) << a.lastError().toStdString();
+    EXPECT_EQ(a.value(QStringLiteral("name")).toString(), QStringLiteral("Theirs"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT name || qty FROM people WHERE id = 1")).toString(), QStringLiteral("Theirs50"));
+
+    // Null as the value read: still compared, not skipped.
+    ASSERT_TRUE(b.setValue(QStringLiteral("note"), QStringLiteral("set by them")));
+    ASSERT_TRUE(b.update());
+    ASSERT_TRUE(a.setValue(QStringLiteral("note"), QStringLiteral("set by me")));
+    EXPECT_FALSE(a.update());
+    EXPECT_TRUE(a.lastWasConflict());
+    a.cancelUpdate();
+
+    // A row they deleted can be neither saved nor deleted; requery shows it gone.
+    ASSERT_TRUE(b.setAbsolutePosition(3));
+    ASSERT_TRUE(b.deleteCurrent());
+    ASSERT_TRUE(a.setAbsolutePosition(3));
+    ASSERT_TRUE(a.setValue(QStringLiteral("qty"), 1));
+    EXPECT_FALSE(a.update());
+    EXPECT_TRUE(a.lastWasConflict());
+    a.cancelUpdate();
+    EXPECT_FALSE(a.deleteCurrent());
+    EXPECT_TRUE(a.lastWasConflict());
+    ASSERT_TRUE(a.requery());
+    EXPECT_EQ(a.recordCount(), 2);
+    EXPECT_EQ(a.absolutePosition(), 1);
+}
+
+TEST(AdoRecordset, WhatCannotBeWrittenBackIsReadOnly)
+{
+    AdoTestDatabase db(peopleTable());
+    auto c = db.connect();
+    struct Case {
+        const char* sql;
+        const char* table;
+        bool updatable;
+    };
+    const Case cases[] = {
+        {"SELECT p.id, q.name FROM people p JOIN people q ON q.id = p.id + 1", "", false},
+        {"SELECT name FROM people", "people", false},        // no key among the columns
+        {"SELECT id, name, qty * 2 AS twice FROM people", "people", true},
+        {"SELECT id, name FROM people", "", false},           // edits need the table named
+        {"SELECT COUNT(*) AS n FROM people", "", false},
+    };
+    for (const Case& k : cases) {
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(c, QString::fromLatin1(k.sql), {}, QString::fromLatin1(k.table))) << k.sql;
+        EXPECT_EQ(rs.isUpdatable(), k.updatable) << k.sql;
+        if (!k.updatable) {
+            EXPECT_FALSE(rs.setValue(0, QStringLiteral("x"))) << k.sql;
+            EXPECT_EQ(rs.lastErrorNumber(), ado::errNotUpdatable) << k.sql;
+            EXPECT_FALSE(rs.addNew()) << k.sql;
+        }
+    }
+    // The computed column of an updatable query stays read-only.
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT id, name, qty * 2 AS twice FROM people"), {}, QStringLiteral("people")));
+    EXPECT_FALSE(rs.setValue(QStringLiteral("twice"), 1));
+    EXPECT_TRUE(rs.setValue(QStringLiteral("name"), QStringLiteral("ok")));
+    EXPECT_TRUE(rs.update());
+
+    ado::Recordset readOnly;
+    ASSERT_TRUE(readOnly.openTable(db.connect(QStringLiteral(";Mode=Read")), QStringLiteral("people")));
+    EXPECT_FALSE(readOnly.isUpdatable());
+    EXPECT_FALSE(readOnly.deleteCurrent());
+    EXPECT_EQ(readOnly.lastErrorNumber(), ado::errNotUpdatable);
+
+    ado::Recordset missing;
+    EXPECT_FALSE(missing.openTable(c, QStringLiteral("nosuch")));
+    EXPECT_EQ(missing.lastErrorNumber(), ado::errItemNotFound);
+}
+
+TEST(AdoRecordset, OddTableNamesAndKeylessRowidTablesStayEditable)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE \"we\"\"ird name\" (\"key col\" TEXT PRIMARY KEY, \"v a l\" INTEGER) WITHOUT ROWID"),
+                        QStringLiteral("INSERT INTO \"we\"\"ird name\" VALUES ('k1', 1)")});
+    auto c = db.connect();
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.openTable(c, QStringLiteral("we\"ird name"))) << rs.lastError().toStdString();
+    ASSERT_TRUE(rs.isUpdatable());
+    ASSERT_TRUE(rs.setValue(QStringLiteral("v a l"), 2));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    ASSERT_TRUE(rs.addNew());
+    ASSERT_TRUE(rs.setValue(QStringLiteral("key col"), QStringLiteral("k2")));
+    ASSERT_TRUE(rs.setValue(QStringLiteral("v a l"), 3));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    ASSERT_TRUE(rs.setValue(QStringLiteral("v a l"), 4));
+    ASSERT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(\"v a l\") FROM (SELECT * FROM \"we\"\"ird name\" ORDER BY 1)")).toString(),
+              QStringLiteral("2,4"));
+}
