@@ -37,6 +37,11 @@ function(quillory_folders)
           PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
       endif()
     endif()
+
+    # A folder may add build steps of its own (generated sources).
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${folder}/${folder}.cmake)
+      include(${CMAKE_SOURCE_DIR}/${folder}/${folder}.cmake)
+    endif()
   endforeach()
   set(QUILLORY_TOP_LIBRARY ${below} PARENT_SCOPE)
   set(QUILLORY_TOP_LIBRARY ${below} CACHE INTERNAL "")
