@@ -2,31 +2,32 @@
 
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 
 namespace modCaptionsCommon {
 
 void showUnknownErrorMessage(const QString& location)
 {
-    modCLShare::showMessage(QStringLiteral("Unknown Error in {%s}"), mb::Exclamation | mb::OKOnly, QString(), true,
+    modCLShare::showMessage(key::unknownError.toString(), mb::Exclamation | mb::OKOnly, QString(), true,
                             {location});
 }
 
 void showOutOfMemoryErrorMessage(const QString& location)
 {
-    modCLShare::showMessage(QStringLiteral("Error in : {%s}\r\nUnable to allocate memory."),
+    modCLShare::showMessage(key::outOfMemory.toString(),
                             mb::Critical | mb::OKOnly, QString(), true, {location});
 }
 
 void showPrinterErrorMessage(int32_t number, const QString& location, const QString& description)
 {
-    modCLShare::showMessage(QStringLiteral("Error in: {%s}\r\nPrinter Error:{%s}\r\n{%s}"), mb::Critical | mb::OKOnly,
+    modCLShare::showMessage(key::printerError.toString(), mb::Critical | mb::OKOnly,
                             QString(), true, {location, number, description});
 }
 
 void showGeneralErrorMessage(int32_t number, const QString& location, const QString& description)
 {
-    modCLShare::showMessage(QStringLiteral("Error in : {%s}\r\nNumber : {%s}\r\nDescription : {%s}"),
+    modCLShare::showMessage(key::generalError.toString(),
                             mb::Critical | mb::OKOnly, QString(), true, {location, number, description});
 }
 
@@ -38,21 +39,21 @@ void showDataErrorText(const QString& text)
 QString getTableSourceKindCaption(int32_t kind)
 {
     switch (kind) {
-    case 1: return modL10::getLocalizedString(QStringLiteral("View"));
-    case 2: return modL10::getLocalizedString(QStringLiteral("Query"));
-    case 3: return modL10::getLocalizedString(QStringLiteral("Custom Join"));
-    default: return modL10::getLocalizedString(QStringLiteral("Table"));
+    case 1: return modL10::getLocalizedString(key::view.toString());
+    case 2: return modL10::getLocalizedString(key::query.toString());
+    case 3: return modL10::getLocalizedString(key::customJoin.toString());
+    default: return modL10::getLocalizedString(key::table.toString());
     }
 }
 
 QString getTableSourceKindPluralCaption(int32_t kind)
 {
     switch (kind) {
-    case 0: return modL10::getLocalizedString(QStringLiteral("Tables"));
-    case 1: return modL10::getLocalizedString(QStringLiteral("Views"));
-    case 2: return modL10::getLocalizedString(QStringLiteral("Queries"));
-    case 3: return modL10::getLocalizedString(QStringLiteral("Custom Joins"));
-    default: return modL10::getLocalizedString(QStringLiteral("<All Table Types>"));
+    case 0: return modL10::getLocalizedString(key::tables.toString());
+    case 1: return modL10::getLocalizedString(key::views.toString());
+    case 2: return modL10::getLocalizedString(key::queries.toString());
+    case 3: return modL10::getLocalizedString(key::customJoins.toString());
+    default: return modL10::getLocalizedString(key::allTableTypes.toString());
     }
 }
 
