@@ -41,6 +41,11 @@ function(quillory_folders)
       endif()
     endif()
 
+    # A folder may add build steps of its own (generated sources).
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${folder}/${folder}.cmake)
+      include(${CMAKE_SOURCE_DIR}/${folder}/${folder}.cmake)
+    endif()
+
     if(QUILLORY_FUZZ)
       file(GLOB_RECURSE fuzzers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/fuzz_*.cpp)
       list(FILTER fuzzers INCLUDE REGEX "/fuzz/fuzz_[^/]*\\.cpp$")

@@ -2,9 +2,44 @@
 
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modCLShare.h"
+#include "texts/modLanguageDatabase.h"
 #include "texts/modTextsHost.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QCollator>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWidget>
+#include <exception>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -168,5 +203,374 @@ void loadStrings(int32_t languageCode, const QStringList& keys, const QStringLis
 int32_t languageCode() { return strings().code; }
 
 void clearStrings() { strings() = Strings{}; }
+
+} // namespace modL10
+
+// --- The language database -------------------------------------------------
+
+namespace modL10 {
+namespace {
+
+const QString kConnection = QStringLiteral("quillory-language-strings");
+
+bool& sessionOpen()
+{
+    static bool open = false;
+    return open;
+}
+
+std::function<int32_t()>& preferredLanguage()
+{
+    static std::function<int32_t()> provider;
+    return provider;
+}
+
+std::function<int32_t(const QWidget&)>& helpContext()
+{
+    static std::function<int32_t(const QWidget&)> provider;
+    return provider;
+}
+
+} // namespace
+
+void setPreferredLanguageProvider(std::function<int32_t()> provider) { preferredLanguage() = std::move(provider); }
+
+void setHelpContextProvider(std::function<int32_t(const QWidget&)> provider) { helpContext() = std::move(provider); }
+
+void initializeL10DB()
+{
+    try {
+        const int32_t code = preferredLanguage() ? preferredLanguage()() : 0;
+        // A database that cannot be created leaves the program in English,
+        // the same as a missing file.
+        modLanguageDatabase::ensureLanguageDatabase();
+        openLanguageDatabase(code);
+    } catch (const std::exception& e) {
+        rt::raise(rt::errApplicationDefined, QString::fromLocal8Bit(e.what()));
+        modCLShare::reportError(QStringLiteral("initializeL10DB"), rt::errNumber());
+    }
+}
+
+void openLanguageDatabase(int32_t languageCode)
+{
+    openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), languageCode);
+}
+
+void openLanguageDatabaseAt(const QString& path, int32_t languageCode)
+{
+    releaseLanguageDatabase();
+    if (!QFileInfo(path).isFile())
+        return;
+    // Opening again replaces what an earlier opening loaded.
+    clearStrings();
+    sessionOpen() = modLanguageDatabase::openReadOnly(path, kConnection);
+    strings().code = languageCode;
+    loadLanguageStrings();
+}
+
+void releaseLanguageDatabase()
+{
+    modLanguageDatabase::close(kConnection);
+    sessionOpen() = false;
+}
+
+void loadLanguageStrings()
+{
+    if (!isTranslationActive())
+        return;
+    const int32_t code = strings().code;
+    const QStringList keys = getLanguageStrings(QStringLiteral("0"));
+    const QStringList translations = getLanguageStrings(QString::number(code));
+    loadStrings(code, keys, translations);
+}
+
+QString buildLanguageStringsQuery(int32_t) { return modLanguageDatabase::languageStringsQuery(); }
+
+QStringList getLanguageStrings(const QString& languageCodeText)
+{
+    if (!sessionOpen())
+        return {};
+    bool ok = false;
+    const int32_t code = languageCodeText.trimmed().toInt(&ok);
+    QStringList column =
+        modLanguageDatabase::readColumn(kConnection, getLanguageNameForCode(ok ? code : 0), &ok);
+    if (ok)
+        return column;
+    rt::raise(rt::errApplicationDefined, QStringLiteral("The language strings could not be read."));
+    modCLShare::reportError(QStringLiteral("getLanguageStrings"), rt::errNumber());
+    return {};
+}
+
+// --- Window localisation ----------------------------------------------------
+
+namespace {
+
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString translated(const QString& text) { return getLocalizedString(text); }
+
+QString tagOf(const QObject* o) { return o ? o->property(kTagProperty).toString() : QString(); }
+
+void translateToolTip(QWidget* w)
+{
+    if (!w->toolTip().isEmpty())
+        w->setToolTip(translated(w->toolTip()));
+}
+
+// The tool tip an action shows when none was set: its text without access
+// keys and without a closing ellipsis.
+QString impliedToolTip(const QString& text)
+{
+    QString t;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        t += text[i];
+    }
+    if (t.endsWith(QStringLiteral("...")))
+        t.chop(3);
+    else if (t.endsWith(QChar(0x2026)))
+        t.chop(1);
+    return t.trimmed();
+}
+
+void translateActions(const QList<QAction*>& actions)
+{
+    for (QAction* a : actions) {
+        // An action already translated (a menu's action sits in its menu
+        // and its menu bar) is left alone: its text is no key any more.
+        if (!a || isDoNotTranslate(a) || a->property("l10Done").toBool())
+            continue;
+        a->setProperty("l10Done", true);
+        const QString text = a->text();
+        const QString tip = a->toolTip();
+        a->setText(translated(text));
+        if (!tip.isEmpty() && tip != impliedToolTip(text))
+            a->setToolTip(translated(tip));
+    }
+}
+
+double twipsPerPixel(const QWidget* w)
+{
+    const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96.0;
+    return 1440.0 / dpi;
+}
+
+void widenToCaption(QAbstractButton* b)
+{
+    const double textTwips = QFontMetrics(b->font()).horizontalAdvance(b->text()) * twipsPerPixel(b);
+    const int px = static_cast<int>(rt::roundHalfEven(resizedOptionWidthTwips(textTwips) / twipsPerPixel(b)));
+    b->resize(px, b->height());
+}
+
+void translateComboBox(QComboBox* c)
+{
+    const QString current = translated(c->currentText());
+    for (int i = 0; i < c->count(); ++i)
+        c->setItemText(i, translated(c->itemText(i)));
+    const int at = c->findText(current, Qt::MatchExactly);
+    if (at >= 0)
+        c->setCurrentIndex(at);
+    else if (c->isEditable())
+        c->setEditText(current);
+}
+
+// Widgets whose inner widgets are their own business, not controls of the
+// form: the walk does not go into them.
+bool isClosed(const QWidget* w)
+{
+    if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTabBar*>(w) ||
+        qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w) ||
+        qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+        qobject_cast<const QCalendarWidget*>(w))
+        return true;
+    return false;
+}
+
+bool isUserControl(const QWidget* w)
+{
+    const char* name = w->metaObject()->className();
+    return name && name[0] == 'j';
+}
+
+QList<QWidget*> childControls(const QWidget* w)
+{
+    if (isClosed(w))
+        return {};
+    return w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+void translateControl(QWidget* w)
+{
+    if (auto* b = qobject_cast<QToolButton*>(w); b && b->defaultAction()) {
+        return; // shows its action, which its tool bar or menu translates
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(translated(b->text()));
+        translateToolTip(b);
+        if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && tagOf(b) == kTagResize)
+            widenToCaption(b);
+        return;
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(translated(l->text()));
+        translateToolTip(l);
+        return;
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setTitle(translated(g->title()));
+        translateToolTip(g);
+        return;
+    }
+    if (auto* d = qobject_cast<QDockWidget*>(w)) {
+        d->setWindowTitle(translated(d->windowTitle()));
+        translateToolTip(d);
+        return;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(translated(e->text()));
+        translateToolTip(e);
+        return;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        translateComboBox(c);
+        translateToolTip(c);
+        return;
+    }
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setText(translated(l->item(i)->text()));
+        translateToolTip(l);
+        return;
+    }
+    if (auto* t = qobject_cast<QTabWidget*>(w)) {
+        for (int i = 0; i < t->count(); ++i) {
+            t->setTabText(i, translated(t->tabText(i)));
+            if (!t->tabToolTip(i).isEmpty())
+                t->setTabToolTip(i, translated(t->tabToolTip(i)));
+        }
+        translateToolTip(t);
+        return;
+    }
+    if (auto* t = qobject_cast<QTreeWidget*>(w)) {
+        if (QTreeWidgetItem* header = t->headerItem()) {
+            for (int i = 0; i < header->columnCount(); ++i)
+                header->setText(i, translated(header->text(i)));
+        }
+        translateToolTip(t);
+        return;
+    }
+    if (auto* t = qobject_cast<QTableWidget*>(w)) {
+        for (int i = 0; i < t->columnCount(); ++i) {
+            if (QTableWidgetItem* item = t->horizontalHeaderItem(i))
+                item->setText(translated(item->text()));
+        }
+        translateToolTip(t);
+        return;
+    }
+    if (auto* m = qobject_cast<QMenu*>(w)) {
+        translateActions({m->menuAction()});
+        translateActions(m->actions());
+        return;
+    }
+    if (auto* m = qobject_cast<QMenuBar*>(w)) {
+        translateActions(m->actions());
+        return;
+    }
+    if (auto* t = qobject_cast<QToolBar*>(w)) {
+        translateActions(t->actions());
+        t->setWindowTitle(translated(t->windowTitle()));
+        translateToolTip(t);
+        return;
+    }
+    if (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w)) {
+        translateToolTip(w);
+        return;
+    }
+    if (qobject_cast<QScrollBar*>(w) || qobject_cast<QProgressBar*>(w))
+        return;
+    if (qobject_cast<QStatusBar*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QTextEdit*>(w) ||
+        qobject_cast<QPlainTextEdit*>(w)) {
+        translateToolTip(w);
+        return;
+    }
+    translateToolTip(w);
+}
+
+void clearActionMarks(QWidget* form)
+{
+    for (QAction* a : form->findChildren<QAction*>())
+        a->setProperty("l10Done", QVariant());
+    for (QAction* a : form->actions())
+        a->setProperty("l10Done", QVariant());
+}
+
+} // namespace
+
+int32_t resizedOptionWidthTwips(double textTwips)
+{
+    // The caption's width is taken for mils and turned into twips (x 1.44),
+    // which leaves generous room; 315 twips hold the box and its margin.
+    return static_cast<int32_t>(rt::roundHalfEven(textTwips * 1440.0 / 1000.0)) + 315;
+}
+
+bool isDoNotTranslate(const QObject* control)
+{
+    return control && tagOf(control) == kTagDoNotTranslate;
+}
+
+void localizeTooltipOrUserControl(QWidget* control)
+{
+    if (!control)
+        return;
+    if (isUserControl(control))
+        localizeControls(childControls(control));
+    translateToolTip(control);
+}
+
+void localizeControls(const QList<QWidget*>& controls)
+{
+    if (!isTranslationActive())
+        return;
+    for (QWidget* w : controls) {
+        if (!w)
+            continue;
+        try {
+            if (!isDoNotTranslate(w))
+                translateControl(w);
+        } catch (const std::exception& e) {
+            rt::raise(rt::errApplicationDefined, QString::fromLocal8Bit(e.what()));
+            modCLShare::reportError(QStringLiteral("localizeControls"), rt::errNumber());
+            return;
+        }
+        // The controls inside this one walk on their own, so a failure in
+        // there ends only that inner walk.
+        localizeControls(childControls(w));
+    }
+}
+
+void localizeForm(QWidget* form)
+{
+    if (!form)
+        return;
+    const WaitCursor wait;
+    const int32_t topic = helpContext() ? helpContext()(*form) : 0;
+    form->setProperty(kHelpContextProperty, topic);
+    if (!isTranslationActive())
+        return;
+    if (!isDoNotTranslate(form))
+        form->setWindowTitle(translated(form->windowTitle()));
+    translateActions(form->actions());
+    localizeControls(childControls(form));
+    clearActionMarks(form);
+}
 
 } // namespace modL10

@@ -7,6 +7,10 @@
 #include <QVariant>
 #include <QVariantList>
 #include <cstdint>
+#include <functional>
+
+class QWidget;
+class QObject;
 
 namespace modL10 {
 
@@ -47,5 +51,55 @@ void clearStrings();
 
 // The comparison of the lookup: case-insensitive, by the user's locale.
 int compareKeys(const QString& a, const QString& b);
+
+// --- The language database -------------------------------------------------
+
+// Start-up: makes sure the database exists in the application data folder,
+// then opens it with the language chosen for this workstation.
+void initializeL10DB();
+// Opens the database read-only, keeps the code and loads the strings. No
+// file: nothing is loaded and every text stays English.
+void openLanguageDatabase(int32_t languageCode);
+// Shut-down: closes the database; the loaded strings stay.
+void releaseLanguageDatabase();
+void loadLanguageStrings();
+// One column of the language table ("0" the keys, "1" French, ...) in the
+// order of buildLanguageStringsQuery; empty after any failure.
+QStringList getLanguageStrings(const QString& languageCodeText);
+QString buildLanguageStringsQuery(int32_t languageCode);
+// Opens the database at a path of the caller's choice (tests, tools).
+void openLanguageDatabaseAt(const QString& path, int32_t languageCode);
+
+// The workstation's language (0 English ... 4 Hindi), asked by
+// initializeL10DB; the preferences register it. Default: English.
+void setPreferredLanguageProvider(std::function<int32_t()> provider);
+
+// --- Window localisation ----------------------------------------------------
+
+// A widget's tag, compared exactly: "DNT" leaves it untranslated; "NR" on a
+// check box or radio button widens it to its translated caption.
+inline const char* const kTagProperty = "l10Tag";
+inline const QString kTagDoNotTranslate = QStringLiteral("DNT");
+inline const QString kTagResize = QStringLiteral("NR");
+// The help context id of a window, set by localizeForm.
+inline const char* const kHelpContextProperty = "helpContextId";
+
+// The help context id of a window, by its name (the shell's form-to-topic
+// table registers it). Default: 0.
+void setHelpContextProvider(std::function<int32_t(const QWidget&)> provider);
+
+// A window's Load step: sets its help context id, and when a translation is
+// active translates its title and walks all of its controls.
+void localizeForm(QWidget* form);
+// Translates each of the widgets, and the widgets inside them.
+void localizeControls(const QList<QWidget*>& controls);
+// Translates a widget that is not one of the known kinds: its tool tip, and
+// the controls inside it.
+void localizeTooltipOrUserControl(QWidget* control);
+bool isDoNotTranslate(const QObject* control);
+
+// The width, in twips, of a check box tagged "NR" whose translated caption
+// measures textTwips: 1.44 times the text plus 315 for the box and margin.
+int32_t resizedOptionWidthTwips(double textTwips);
 
 } // namespace modL10

@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Builds the shown texts from the catalogue files in this folder.
+
+Each catalogue file <module>.tsv is UTF-8, tab separated, with the header
+    id  English  French  Spanish  Dutch  Hindi
+One row per text; a line break inside a text is written "{\\n}". The English
+text is the lookup key and stands exactly as the program shows it, blanks
+included. "id" names the constant the code uses; a row without an id only
+feeds the language database (captions of windows).
+
+Outputs:
+  <include>/texts/<module>Keys.h   constexpr English texts of one catalogue
+  <include>/texts/languageSeedRows.h  every row, for creating the database
+  <db>                              the language database (SQLite)
+"""
+import argparse
+import os
+import re
+import sqlite3
+import sys
+
+COLUMNS = ["English", "French", "Spanish", "Dutch", "Hindi"]
+TOKEN = "{\\n}"
+IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+
+
+class Fault(Exception):
+    pass
+
+
+def read_catalogue(path):
+    rows = []
+    with open(path, encoding="utf-8", newline="") as f:
+        lines = f.read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    if not lines or lines[0].rstrip("\r").split("\t") != ["id"] + COLUMNS:
+        raise Fault(f"{path}: the first line must be the header: id, " + ", ".join(COLUMNS))
+    for number, line in enumerate(lines[1:], start=2):
+        if line.endswith("\r"):
+            raise Fault(f"{path}:{number}: CR at the end of the line (write line breaks as {TOKEN})")
+        if line.strip() == "" or line.startswith("#"):
+            continue
+        cells = line.split("\t")
+        if len(cells) != 1 + len(COLUMNS):
+            raise Fault(f"{path}:{number}: {len(cells)} cells, expected {1 + len(COLUMNS)}")
+        ident, texts = cells[0], cells[1:]
+        if ident and not IDENT.match(ident):
+            raise Fault(f"{path}:{number}: id '{ident}' is not an identifier")
+        if texts[0] == "":
+            raise Fault(f"{path}:{number}: empty English text")
+        holes = texts[0].count("{%s}")
+        for column, text in zip(COLUMNS[1:], texts[1:]):
+            if text and text.count("{%s}") != holes:
+                raise Fault(f"{path}:{number}: the {column} text has {text.count('{%s}')} placeholders, "
+                            f"the English text {holes}")
+        rows.append((number, ident, texts))
+    return rows
+
+
+def cpp_literal(text):
+    """A u"" literal for text, ASCII only so no source encoding matters."""
+    out = []
+    for ch in text:
+        code = ord(ch)
+        if ch == "\\":
+            out.append("\\\\")
+        elif ch == '"':
+            out.append('\\"')
+        elif ch == "\r":
+            out.append("\\r")
+        elif ch == "\n":
+            out.append("\\n")
+        elif ch == "\t":
+            out.append("\\t")
+        elif 0x20 <= code < 0x7F:
+            out.append(ch)
+        elif code <= 0xFFFF:
+            out.append(f"\\u{code:04X}")
+        else:
+            out.append(f"\\U{code:08X}")
+    return 'u"' + "".join(out) + '"'
+
+
+def utf16_length(text):
+    return len(text.encode("utf-16-le")) // 2
+
+
+def shown_english(key):
+    return key.replace(TOKEN, "\r\n")
+
+
+def write_if_changed(path, content):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.read() == content:
+                return
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(content)
+
+
+def keys_header(module, rows, source):
+    lines = [
+        "#pragma once",
+        f"// Generated from resources/texts/{os.path.basename(source)}: edit that file.",
+        "// The English texts of this catalogue; each is its own lookup key.",
+        "#include <QStringView>",
+        "",
+        f"namespace {module}::key {{",
+        "",
+    ]
+    seen = {}
+    for number, ident, texts in rows:
+        if not ident:
+            continue
+        if ident in seen:
+            if seen[ident] != texts[0]:
+                raise Fault(f"{source}:{number}: id '{ident}' used for two texts")
+            continue
+        seen[ident] = texts[0]
+        english = shown_english(texts[0])
+        lines.append(
+            f"inline constexpr QStringView {ident}{{{cpp_literal(english)}, {utf16_length(english)}}};")
+    lines += ["", f"}} // namespace {module}::key", ""]
+    return "\n".join(lines)
+
+
+def merge(catalogues):
+    """One row per English key over all catalogues; a key given twice must
+    carry the same translations, so a text reads the same everywhere."""
+    merged = {}
+    for source, rows in catalogues:
+        for number, _ident, texts in rows:
+            key = texts[0]
+            if key in merged:
+                first, first_texts = merged[key]
+                if first_texts != texts:
+                    raise Fault(f"{source}:{number}: '{key}' is also in {first} with other translations")
+                continue
+            merged[key] = (f"{source}:{number}", texts)
+    return [texts for _where, texts in merged.values()]
+
+
+def seed_header(rows):
+    lines = [
+        "#pragma once",
+        "// Generated from resources/texts/*.tsv: the rows of the language database.",
+        "",
+        "namespace languageSeed {",
+        "",
+        "struct Row {",
+        "    const char16_t* texts[5]; // English, French, Spanish, Dutch, Hindi; \"{\\n}\" for a line break",
+        "};",
+        "",
+        "inline constexpr Row kRows[] = {",
+    ]
+    for texts in rows:
+        lines.append("    {{" + ", ".join(cpp_literal(t) for t in texts) + "}},")
+    lines += ["};", "", "} // namespace languageSeed", ""]
+    return "\n".join(lines)
+
+
+def write_database(path, rows):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    temp = path + ".tmp"
+    if os.path.exists(temp):
+        os.remove(temp)
+    con = sqlite3.connect(temp)
+    cols = ", ".join(f'"{c}" TEXT' for c in COLUMNS)
+    con.execute(f"CREATE TABLE L10Strings ({cols})")
+    con.executemany(
+        "INSERT INTO L10Strings VALUES (" + ", ".join("?" * len(COLUMNS)) + ")",
+        [tuple(t) for t in rows])
+    con.commit()
+    con.close()
+    os.replace(temp, path)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--include-dir", required=True)
+    parser.add_argument("--database", required=True)
+    parser.add_argument("catalogues", nargs="+")
+    args = parser.parse_args()
+    try:
+        catalogues = []
+        for source in sorted(args.catalogues):
+            rows = read_catalogue(source)
+            catalogues.append((source, rows))
+            module = os.path.splitext(os.path.basename(source))[0]
+            write_if_changed(os.path.join(args.include_dir, "texts", module + "Keys.h"),
+                             keys_header(module, rows, source))
+        rows = merge(catalogues)
+        write_if_changed(os.path.join(args.include_dir, "texts", "languageSeedRows.h"), seed_header(rows))
+        write_database(args.database, rows)
+    except Fault as fault:
+        print(f"generate_texts: {fault}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

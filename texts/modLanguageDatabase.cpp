@@ -1,0 +1,151 @@
+#include "texts/modLanguageDatabase.h"
+
+#include "texts/languageSeedRows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace modLanguageDatabase {
+namespace {
+
+const QStringList& columns()
+{
+    static const QStringList c = {QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("Spanish"),
+                                  QStringLiteral("Dutch"), QStringLiteral("Hindi")};
+    return c;
+}
+
+QString quoted(const QString& identifier)
+{
+    QString q = identifier;
+    return QLatin1Char('"') + q.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+bool writeRows(QSqlDatabase& db)
+{
+    QStringList defs;
+    for (const QString& c : columns())
+        defs << quoted(c) + QStringLiteral(" TEXT");
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(kTable), defs.join(QStringLiteral(", ")))))
+        return false;
+    if (!db.transaction())
+        return false;
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(quoted(kTable))))
+        return false;
+    for (const languageSeed::Row& row : languageSeed::kRows) {
+        for (int i = 0; i < 5; ++i)
+            q.bindValue(i, QString::fromUtf16(row.texts[i]));
+        if (!q.exec()) {
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+} // namespace
+
+QString getAppDataFolder()
+{
+    const QString env = qEnvironmentVariable("QUILLORY_APPDATA");
+    if (!env.isEmpty())
+        return QDir::cleanPath(env);
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/Application Data");
+}
+
+QString getLanguageDatabasePath() { return getAppDataFolder() + QLatin1Char('/') + kFileName; }
+
+bool createLanguageDatabase(const QString& path)
+{
+    const QFileInfo target(path);
+    if (!QDir().mkpath(target.absolutePath()))
+        return false;
+    // Built beside the target under a temporary name and renamed at the end,
+    // so a half-written file is never taken for the database.
+    const QString temp = path + QStringLiteral(".part");
+    QFile::remove(temp);
+    const QString name = QStringLiteral("l10create-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(temp);
+        ok = db.open() && writeRows(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (ok) {
+        QFile::remove(path);
+        ok = QFile::rename(temp, path);
+    }
+    if (!ok)
+        QFile::remove(temp);
+    return ok;
+}
+
+bool ensureLanguageDatabase()
+{
+    const QString path = getLanguageDatabasePath();
+    return QFileInfo::exists(path) || createLanguageDatabase(path);
+}
+
+bool openReadOnly(const QString& path, const QString& connectionName)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (db.open())
+        return true;
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName);
+    return false;
+}
+
+void close(const QString& connectionName)
+{
+    if (!QSqlDatabase::contains(connectionName))
+        return;
+    QSqlDatabase::database(connectionName, false).close();
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+QString languageStringsQuery()
+{
+    // rowid settles the order of keys that compare equal, so every column
+    // read with this statement comes back in the same row order.
+    return QStringLiteral("SELECT * FROM %1 ORDER BY %2 ASC, rowid ASC").arg(quoted(kTable), quoted(columns().first()));
+}
+
+QStringList readColumn(const QString& connectionName, const QString& column, bool* ok)
+{
+    QStringList out;
+    if (ok)
+        *ok = false;
+    if (!QSqlDatabase::contains(connectionName))
+        return out;
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(languageStringsQuery()))
+        return out;
+    const int field = q.record().indexOf(column);
+    if (field < 0)
+        return out;
+    while (q.next())
+        out << q.value(field).toString();
+    if (ok)
+        *ok = true;
+    return out;
+}
+
+} // namespace modLanguageDatabase

@@ -1,0 +1,36 @@
+#pragma once
+// The language database tarvelLanguageStrings.dat: a SQLite file with the
+// table "L10Strings" and one text column per language ("English", "French",
+// "Spanish", "Dutch", "Hindi"); line breaks in its cells are "{\n}". It is
+// built with the program and created in the application data folder from
+// the rows compiled in when it is missing. It has no password.
+#include <QString>
+#include <QStringList>
+
+namespace modLanguageDatabase {
+
+inline const QString kFileName = QStringLiteral("tarvelLanguageStrings.dat");
+inline const QString kTable = QStringLiteral("L10Strings");
+
+// $QUILLORY_APPDATA when set, else "Application Data" in the user's
+// application data location. The shell takes these over when it is built.
+QString getAppDataFolder();
+QString getLanguageDatabasePath();
+
+// Writes a fresh database from the compiled rows; the file appears whole or
+// not at all. False when it could not be written.
+bool createLanguageDatabase(const QString& path);
+// Creates the database at its usual path when no file is there.
+bool ensureLanguageDatabase();
+
+// Opens a read-only connection under the name given; false when the file
+// cannot be opened.
+bool openReadOnly(const QString& path, const QString& connectionName);
+void close(const QString& connectionName);
+// The SELECT that reads every row, ordered by "English".
+QString languageStringsQuery();
+// One column of every row, in the order of languageStringsQuery; NULL cells
+// read as empty texts. Sets ok to false when the query fails.
+QStringList readColumn(const QString& connectionName, const QString& column, bool* ok = nullptr);
+
+} // namespace modLanguageDatabase

@@ -1,0 +1,59 @@
+#pragma once
+// The messages of files, paths, directories, documents and the
+// installation. Each procedure owns one box or one text.
+#include <QString>
+#include <cstdint>
+
+namespace modMSGFile {
+
+// File dialog checks.
+void showNoFileSpecifiedMessage(const QString& title);
+void showInvalidFileFormatMessage(const QString& title);
+bool confirmContinueWithInvalidFileFormat(const QString& title);
+void showFileNotFoundInDialogMessage(const QString& fileName, const QString& title);
+void showInvalidFileExtensionMessage(const QString& fileName, const QString& title);
+
+// Templates; nothing is shown for a blank list.
+void showInvalidTemplateFilesMessage(const QString& fileList);
+void showInvalidTemplateFileNamesMessage(const QString& templateList);
+
+// Documents, open and save.
+void showUnableToOpenDocumentsMessage(const QString& documentList);
+void showFileNotFoundMessage(const QString& path);
+void showUnknownFileFormatMessage(const QString& path);
+void showCouldNotOpenFileMessage(const QString& path);
+void showErrorOpeningDocumentMessage(const QString& path);
+// 6 Yes, 7 No, 2 Cancel; 0 when no box could be shown.
+int32_t askSaveChangesToDocument(const QString& documentCaption);
+int32_t askSaveChangesToDesign();
+void showErrorSavingFileMessage(const QString& path);
+void showReadOnlyFileMessage(const QString& path);
+void showAccessDeniedSavingMessage(const QString& path);
+void showFileInUseMessage();
+
+// File paths and data-source files.
+QString getMessageInvalidFilePath(const QString& path);
+void showInvalidFilePathMessage(const QString& path);
+QString getMessageTextFilePathInvalidCharacters();
+void showTextFilePathInvalidCharactersMessage();
+// The three hints stay in English.
+QString getMessageDBaseFileHint(const QString& path);
+QString getMessageTextFileHint(const QString& path);
+QString getMessageFoxProFileHint(const QString& path);
+void showDatabaseAccessDeniedMessage(const QString& databaseName);
+void showSampleDatabaseMissingMessage();
+
+// Directories.
+QString getMessageNoDestinationDirectory();
+QString getMessageDirectoryPathInvalidCharacters();
+QString getMessageDirectoryDoesNotExist();
+bool confirmCreateDirectory();
+void showDirectoryPathMessage(const QString& text, const QString& title);
+void showPathResetMessage(const QString& text, const QString& title);
+
+// Installation and help.
+void showHelpFileNotFoundMessage();
+bool confirmRunAutoRepairForMissingFiles(const QString& fileList);
+void showInvalidInstallationMessage();
+
+} // namespace modMSGFile

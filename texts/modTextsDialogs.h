@@ -1,0 +1,45 @@
+#pragma once
+// Dialogs that the message catalogues ask for but that belong to later
+// parts of the programs. The dialogs subsystem registers its own at
+// start-up; until then a plain Qt dialog answers.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace modTextsDialogs {
+
+// Answers of the replace-files dialog.
+enum ReplaceAnswer : int32_t { Yes = 0, YesToAll = 1, No = 2, NoToAll = 3, Cancel = 4 };
+
+using ReplaceFilesDialog =
+    std::function<int32_t(const QString& message, const QString& question, const QString& title)>;
+
+// Installs the replace-files dialog; an empty function puts the plain one back.
+void setReplaceFilesDialog(ReplaceFilesDialog dialog);
+// Asks whether to replace a file, with Yes, Yes to All, No, No to All and
+// Cancel; closing the dialog answers Cancel.
+int32_t showReplaceFilesDialog(const QString& message, const QString& question, const QString& title);
+
+using InputBox =
+    std::function<bool(const QString& prompt, const QString& title, const QString& proposed, QString& answer)>;
+
+// Installs the input box; an empty function puts the plain one back.
+void setInputBox(InputBox box);
+// Asks for a line of text; false (and an empty answer) when cancelled.
+bool showInputBox(const QString& prompt, const QString& title, const QString& proposed, QString& answer);
+
+using NewListItemNamePrompt = std::function<QString(QWidget* list, const QString& baseName, const QString& prompt,
+                                                    const QString& title, int32_t maxLength)>;
+
+// Installs the shared widgets' prompt for a new list entry's name.
+void setNewListItemNamePrompt(NewListItemNamePrompt prompt);
+// Asks for the name of a new entry of a list (a QListWidget or QComboBox),
+// proposing the base name with the first number the list does not hold.
+// The prompt and title are looked up; the answer comes back trimmed and cut
+// to maxLength, empty when cancelled.
+QString promptForNewListItemName(QWidget* list, const QString& baseName, const QString& prompt, const QString& title,
+                                 int32_t maxLength);
+
+} // namespace modTextsDialogs

@@ -1,0 +1,142 @@
+#include "texts/modL10.h"
+#include "texts/modTextsHost.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kBuilt = QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE);
+
+struct FormLocalisation : ::testing::Test {
+    void SetUp() override
+    {
+        modL10::clearStrings();
+        modTextsHost::reset();
+        modTextsHost::setApplicationReadyProvider([] { return true; });
+    }
+    void TearDown() override
+    {
+        modL10::releaseLanguageDatabase();
+        modL10::clearStrings();
+        modL10::setHelpContextProvider({});
+        modTextsHost::reset();
+    }
+};
+
+// A small dialog built from texts the database knows.
+struct Dialog : QDialog {
+    QLabel* label = new QLabel(QStringLiteral("Tables"), this);
+    QLabel* dnt = new QLabel(QStringLiteral("Tables"), this);
+    QLabel* dntLower = new QLabel(QStringLiteral("Tables"), this);
+    QGroupBox* frame = new QGroupBox(QStringLiteral("Views"), this);
+    QPushButton* button = new QPushButton(QStringLiteral("Cancel"), frame);
+    QComboBox* combo = new QComboBox(this);
+    QSpinBox* spin = new QSpinBox(this);
+    QTabWidget* tabs = new QTabWidget(this);
+    QLabel* onPage = new QLabel(QStringLiteral("Query"));
+    QMenuBar* menu = new QMenuBar(this);
+    QAction* action = nullptr;
+
+    Dialog()
+    {
+        setObjectName(QStringLiteral("frmSample"));
+        setWindowTitle(QStringLiteral("Confirmation"));
+        label->setToolTip(QStringLiteral("Custom Join"));
+        dnt->setProperty(modL10::kTagProperty, QStringLiteral("DNT"));
+        dntLower->setProperty(modL10::kTagProperty, QStringLiteral("dnt"));
+        combo->addItems({QStringLiteral("Table"), QStringLiteral("View"), QStringLiteral("Query")});
+        combo->setCurrentIndex(1);
+        spin->setSuffix(QStringLiteral(" Table"));
+        tabs->addTab(onPage, QStringLiteral("Queries"));
+        action = menu->addMenu(QStringLiteral("Views"))->addAction(QStringLiteral("Custom Joins"));
+        auto* box = new QVBoxLayout(frame);
+        box->addWidget(button);
+    }
+};
+
+TEST_F(FormLocalisation, ATranslatedDialogLeavesItsDntControlAlone)
+{
+    modL10::openLanguageDatabaseAt(kBuilt, 1);
+    modL10::setHelpContextProvider([](const QWidget& w) { return w.objectName() == QStringLiteral("frmSample") ? 4711 : 0; });
+    Dialog d;
+    modL10::localizeForm(&d);
+
+    EXPECT_EQ(d.property(modL10::kHelpContextProperty).toInt(), 4711);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Confirmation")); // the same in French
+    EXPECT_EQ(d.label->text(), QStringLiteral("Tables"));
+    EXPECT_EQ(d.label->toolTip(), QStringLiteral("Jointure personnalisée"));
+    EXPECT_EQ(d.dnt->text(), QStringLiteral("Tables"));
+    EXPECT_EQ(d.frame->title(), QStringLiteral("Vues"));
+    EXPECT_EQ(d.button->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(d.tabs->tabText(0), QStringLiteral("Requêtes"));
+    EXPECT_EQ(d.onPage->text(), QStringLiteral("Requête"));
+    EXPECT_EQ(d.action->text(), QStringLiteral("Jointures personnalisées"));
+    EXPECT_EQ(d.menu->actions().first()->text(), QStringLiteral("Vues"));
+    EXPECT_EQ(d.spin->suffix(), QStringLiteral(" Table")); // the inside of a spin box is no control
+}
+
+TEST_F(FormLocalisation, TagsCompareWithTheirCase)
+{
+    modL10::openLanguageDatabaseAt(kBuilt, 3);
+    Dialog d;
+    modL10::localizeForm(&d);
+    EXPECT_EQ(d.dnt->text(), QStringLiteral("Tables"));
+    EXPECT_EQ(d.dntLower->text(), QStringLiteral("Tabellen"));
+}
+
+TEST_F(FormLocalisation, AComboBoxKeepsItsEntrySelected)
+{
+    modL10::openLanguageDatabaseAt(kBuilt, 2);
+    Dialog d;
+    modL10::localizeForm(&d);
+    EXPECT_EQ(d.combo->itemText(0), QStringLiteral("Tabla"));
+    EXPECT_EQ(d.combo->itemText(2), QStringLiteral("Consulta"));
+    EXPECT_EQ(d.combo->currentIndex(), 1);
+    EXPECT_EQ(d.combo->currentText(), QStringLiteral("Vista"));
+}
+
+TEST_F(FormLocalisation, AWindowLoadedBeforeTheDatabaseStaysEnglish)
+{
+    Dialog before;
+    modL10::localizeForm(&before);
+    EXPECT_EQ(before.property(modL10::kHelpContextProperty).toInt(), 0);
+    modL10::openLanguageDatabaseAt(kBuilt, 4);
+    EXPECT_EQ(before.label->text(), QStringLiteral("Tables"));
+    Dialog after;
+    modL10::localizeForm(&after);
+    EXPECT_EQ(after.label->text(), QStringLiteral("तालिकाएँ"));
+}
+
+TEST_F(FormLocalisation, ACheckBoxTaggedNrIsWidenedToItsTranslatedCaption)
+{
+    EXPECT_EQ(modL10::resizedOptionWidthTwips(250), 675);
+    EXPECT_EQ(modL10::resizedOptionWidthTwips(0), 315);
+
+    modL10::openLanguageDatabaseAt(kBuilt, 1);
+    QDialog d;
+    auto* widened = new QCheckBox(QStringLiteral("Custom Joins"), &d);
+    auto* plain = new QCheckBox(QStringLiteral("Custom Joins"), &d);
+    widened->setProperty(modL10::kTagProperty, QStringLiteral("NR"));
+    widened->resize(10, 20);
+    plain->resize(10, 20);
+    modL10::localizeForm(&d);
+    const double twipsPerPixel = 1440.0 / widened->logicalDpiX();
+    const double textTwips = QFontMetrics(widened->font()).horizontalAdvance(widened->text()) * twipsPerPixel;
+    EXPECT_NEAR(widened->width(), modL10::resizedOptionWidthTwips(textTwips) / twipsPerPixel, 1.0);
+    EXPECT_EQ(plain->width(), 10);
+    EXPECT_EQ(widened->height(), 20);
+}
+
+} // namespace

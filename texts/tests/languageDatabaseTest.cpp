@@ -1,0 +1,172 @@
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modLanguageDatabase.h"
+#include "texts/modMSGFile.h"
+#include "texts/modTextsHost.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kBuilt = QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE);
+
+struct LanguageDatabase : ::testing::Test {
+    void SetUp() override
+    {
+        modL10::clearStrings();
+        modTextsHost::reset();
+        modTextsHost::setApplicationReadyProvider([] { return true; });
+        modMessageBox::recorder().clear();
+    }
+    void TearDown() override
+    {
+        modL10::releaseLanguageDatabase();
+        modL10::clearStrings();
+        modL10::setPreferredLanguageProvider({});
+        modTextsHost::reset();
+    }
+};
+
+TEST_F(LanguageDatabase, EachLanguageTranslatesASampleOfCaptions)
+{
+    struct Case {
+        int32_t code;
+        QString table;
+        QString fileNotFound;
+        QString pageBreak; // a key with a line break, filled
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("Table"), QStringLiteral("Fichier « a » introuvable."),
+         QStringLiteral("Erreur dans : X\r\nImpossible d'allouer la mémoire.")},
+        {2, QStringLiteral("Tabla"), QStringLiteral("No se encuentra el archivo 'a'."),
+         QStringLiteral("Error en : X\r\nNo se puede asignar memoria.")},
+        {3, QStringLiteral("Tabel"), QStringLiteral("Bestand 'a' niet gevonden."),
+         QStringLiteral("Fout in : X\r\nKan geen geheugen toewijzen.")},
+        {4, QStringLiteral("तालिका"), QStringLiteral("फ़ाइल 'a' नहीं मिली।"),
+         QStringLiteral("त्रुटि स्थान : X\r\nमेमोरी आवंटित नहीं की जा सकी।")},
+    };
+    ASSERT_TRUE(QFileInfo(kBuilt).isFile());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        modL10::openLanguageDatabaseAt(kBuilt, c.code);
+        modL10::releaseLanguageDatabase(); // lookups answer after the release
+        EXPECT_EQ(modL10::languageCode(), c.code);
+        EXPECT_EQ(modCaptionsCommon::getTableSourceKindCaption(0), c.table);
+        EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("File :' {%s} ' not found."), {QStringLiteral("a")}),
+                  c.fileNotFound);
+        EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Error in : {%s}\r\nUnable to allocate memory."),
+                                             {QStringLiteral("X")}),
+                  c.pageBreak);
+        // A text that is no key stays English.
+        EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Not a key {%s}"), {1}), QStringLiteral("Not a key 1"));
+    }
+}
+
+TEST_F(LanguageDatabase, TranslatedBoxesKeepTheirStyle)
+{
+    modL10::openLanguageDatabaseAt(kBuilt, 3);
+    modMSGFile::showFileNotFoundMessage(QStringLiteral("/x"));
+    EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("Bestand '/x' niet gevonden."));
+    EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Bestand niet gevonden"));
+    EXPECT_EQ(modMessageBox::recorder().last().style, 16);
+}
+
+TEST_F(LanguageDatabase, EnglishOrAMissingFileLoadsNothingAndShowsNoBox)
+{
+    modL10::openLanguageDatabaseAt(kBuilt, 0);
+    EXPECT_EQ(modCaptionsCommon::getTableSourceKindCaption(0), QStringLiteral("Table"));
+
+    modL10::openLanguageDatabaseAt(QStringLiteral("/nonexistent/tarvelLanguageStrings.dat"), 1);
+    EXPECT_EQ(modL10::languageCode(), 0);
+    EXPECT_EQ(modCaptionsCommon::getTableSourceKindCaption(0), QStringLiteral("Table"));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
+
+TEST_F(LanguageDatabase, AnEmptyCellShowsTheEnglishText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("l.dat"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE L10Strings (English TEXT, French TEXT, Spanish TEXT, Dutch "
+                                          "TEXT, Hindi TEXT)")));
+        // Stored out of the lookup's order and with a NULL and an empty cell.
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO L10Strings VALUES ('zeta', 'Zêta', NULL, NULL, NULL), "
+                                          "('Alpha', NULL, NULL, NULL, NULL), ('beta', '', NULL, NULL, NULL), "
+                                          "('Line{\\n}two', 'Ligne{\\n}deux', NULL, NULL, NULL)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+
+    modL10::openLanguageDatabaseAt(path, 1);
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("ZETA")), QStringLiteral("Zêta"));
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Alpha")), QStringLiteral("Alpha"));
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("beta")), QStringLiteral("beta"));
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Line\r\ntwo")), QStringLiteral("Ligne\r\ndeux"));
+}
+
+TEST_F(LanguageDatabase, AFileWithoutTheTableIsReportedAndLeavesEnglish)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("l.dat"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    modL10::openLanguageDatabaseAt(path, 2);
+    EXPECT_EQ(modCaptionsCommon::getTableSourceKindCaption(0), QStringLiteral("Table"));
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    EXPECT_TRUE(modMessageBox::recorder().last().text.startsWith(QStringLiteral("Error in : getLanguageStrings")));
+}
+
+TEST_F(LanguageDatabase, StartUpCreatesTheDatabaseInTheApplicationDataFolder)
+{
+    const QString path = modLanguageDatabase::getLanguageDatabasePath();
+    EXPECT_EQ(path, qEnvironmentVariable("QUILLORY_APPDATA") + QStringLiteral("/tarvelLanguageStrings.dat"));
+    QFile::remove(path);
+    modL10::setPreferredLanguageProvider([] { return int32_t{2}; });
+    modL10::initializeL10DB();
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(modCaptionsCommon::getTableSourceKindPluralCaption(3), QStringLiteral("Combinaciones personalizadas"));
+    modL10::releaseLanguageDatabase();
+    QFile::remove(path);
+}
+
+TEST_F(LanguageDatabase, TheCreatedDatabaseHoldsTheSameRowsAsTheBuiltOne)
+{
+    QTemporaryDir dir;
+    const QString created = dir.filePath(QStringLiteral("created.dat"));
+    ASSERT_TRUE(modLanguageDatabase::createLanguageDatabase(created));
+    auto rows = [](const QString& path) {
+        QStringList out;
+        const QString name = QStringLiteral("compare");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            db.open();
+            QSqlQuery q(QStringLiteral("SELECT English, French, Spanish, Dutch, Hindi FROM L10Strings ORDER BY English"),
+                        db);
+            while (q.next())
+                for (int i = 0; i < 5; ++i)
+                    out << q.value(i).toString();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return out;
+    };
+    const QStringList built = rows(kBuilt);
+    EXPECT_GT(built.size(), 500);
+    EXPECT_EQ(rows(created), built);
+    // Every text ships in all four languages.
+    for (qsizetype i = 0; i < built.size(); ++i)
+        EXPECT_FALSE(built[i].isEmpty()) << "row " << i / 5 << " column " << i % 5;
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+# Generates the English texts of the catalogues and the language database
+# from resources/texts/*.tsv, so the keys the code shows and the keys the
+# database translates come from one file and cannot drift apart.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB quillory_text_catalogues CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/texts/*.tsv)
+set(quillory_texts_generated ${CMAKE_BINARY_DIR}/generated)
+set(QUILLORY_LANGUAGE_DATABASE ${CMAKE_BINARY_DIR}/resources/tarvelLanguageStrings.dat
+    CACHE INTERNAL "The language database built from resources/texts")
+set(quillory_text_headers ${quillory_texts_generated}/texts/languageSeedRows.h)
+foreach(catalogue IN LISTS quillory_text_catalogues)
+  get_filename_component(module ${catalogue} NAME_WE)
+  list(APPEND quillory_text_headers ${quillory_texts_generated}/texts/${module}Keys.h)
+endforeach()
+add_custom_command(
+  OUTPUT ${quillory_text_headers} ${QUILLORY_LANGUAGE_DATABASE}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/resources/texts/generate_texts.py
+          --include-dir ${quillory_texts_generated} --database ${QUILLORY_LANGUAGE_DATABASE}
+          ${quillory_text_catalogues}
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/texts/generate_texts.py ${quillory_text_catalogues}
+  COMMENT "Generating the texts and the language database"
+  VERBATIM)
+target_sources(q_texts PRIVATE ${quillory_text_headers})
+target_include_directories(q_texts PUBLIC ${quillory_texts_generated})
+if(TARGET test_texts)
+  target_compile_definitions(test_texts PRIVATE
+    QUILLORY_BUILT_LANGUAGE_DATABASE="${QUILLORY_LANGUAGE_DATABASE}")
+endif()
