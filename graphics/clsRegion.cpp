@@ -1,6 +1,7 @@
 #include "graphics/clsRegion.h"
 
 #include <QPolygonF>
+#include <cmath>
 
 namespace {
 
@@ -48,7 +49,15 @@ QRect clsRegion::boundingRect() const
 {
     if (isEmpty())
         return QRect();
-    return m_path.boundingRect().toAlignedRect();
+    // Edges within a rounding error of a pixel boundary (a clip read back
+    // through a painter's transform) count as on it.
+    constexpr double kSlack = 1e-6;
+    const QRectF r = m_path.boundingRect();
+    const int left = int(std::floor(r.left() + kSlack));
+    const int top = int(std::floor(r.top() + kSlack));
+    const int right = int(std::ceil(r.right() - kSlack));
+    const int bottom = int(std::ceil(r.bottom() - kSlack));
+    return QRect(left, top, right - left, bottom - top);
 }
 
 bool clsRegion::containsPixel(int32_t x, int32_t y) const
