@@ -1,0 +1,57 @@
+#pragma once
+// Sets a clip region on a drawing target for one drawing step and puts the
+// clip that was in force before back afterwards. The target is a painter
+// (its clip, in device pixels whatever its transform) or a window (its
+// mask). One clip control carries at most one clip; two on the same target
+// are restored in the reverse order of setting. Going out of scope
+// restores.
+#include "graphics/clsRegion.h"
+
+#include <QPointer>
+#include <cstdint>
+
+class clsScaleSurface;
+class QPainter;
+class QWidget;
+
+class clsClipControl {
+public:
+    enum ClipTarget : int32_t {
+        ctDeviceContext = 0,
+        ctWindow = 1,
+    };
+
+    clsClipControl() = default;
+    ~clsClipControl();
+    clsClipControl(const clsClipControl&) = delete;
+    clsClipControl& operator=(const clsClipControl&) = delete;
+
+    // Undoes an earlier clip of this control, then puts the region in force,
+    // combined with the clip already there by the combine mode (1 the
+    // intersection, 5 the region alone; see clsRegion). False, keeping
+    // nothing, without a target or a region; a combination that gives no
+    // region is reported and answers False.
+    bool setClipRegion(QPainter* painter, const clsRegion& region, int32_t combineMode);
+    bool setClipRegion(QWidget* window, const clsRegion& region, int32_t combineMode);
+    // Puts the saved clip back (no clip when there was none) unless it equals
+    // the one set; then forgets target and regions. Harmless when nothing is
+    // set.
+    void restoreClipRegion();
+    // Moves the clip in force on a painter by device pixels; the saved clip
+    // is not moved. Nothing for a window target or without a clip set.
+    void moveLogicalClipRegion(int32_t dx, int32_t dy);
+    // The same with offsets in the surface's scale, converted to pixels.
+    void moveDeviceClipRegion(const clsScaleSurface* surface, double dx, double dy);
+
+    bool isSet() const { return m_regionSet.isValid(); }
+    int32_t clipTarget() const { return m_target; }
+
+private:
+    bool fail();
+
+    QPainter* m_painter = nullptr;
+    QPointer<QWidget> m_window;
+    int32_t m_target = ctDeviceContext;
+    clsRegion m_saved;
+    clsRegion m_regionSet;
+};
