@@ -4,6 +4,8 @@
 #include "platform/runtime/rtError.h"
 #include "texts/clsRecordingMessageBox.h"
 
+#include "core/tests/qtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
