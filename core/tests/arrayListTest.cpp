@@ -307,3 +307,25 @@ TEST_F(ArrayList, AssignMakesDeepCopiesAndReportsWhereItStops)
         EXPECT_FALSE(rt::hasError()) << c.what;
     }
 }
+
+TEST_F(ArrayList, ListsNestedBeyondAnyDocumentAreCutAndReported)
+{
+    QString text = listText(QString(), 0);
+    for (int level = 0; level < 250; ++level)
+        text = listText(QStringLiteral("<Item>\r\n<TypeName>clsArrayList</TypeName>\r\n") + text +
+                            QStringLiteral("\r\n</Item>\r\n"),
+                        1);
+    clsArrayList list;
+    list.readObject(text);
+    int depth = 1;
+    for (auto inner = list.getItemAs<clsArrayList>(1); inner; inner = inner->getItemAs<clsArrayList>(1))
+        ++depth;
+    EXPECT_EQ(depth, 201);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("ArrayList.readObject")));
+
+    // Depth is counted per read: a second read of a shallow list is clean.
+    modMessageBox::recorder().clear();
+    EXPECT_TRUE(list.readObject(listText(testItemEntry(QStringLiteral("A")), 1)));
+    EXPECT_TRUE(shown().empty());
+}
