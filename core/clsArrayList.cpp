@@ -205,7 +205,8 @@ bool clsArrayList::readObject(const QString& buffer)
         const int32_t expected = storedCount(buffer);
         clear();
         if (t_nesting > kMaxNesting) {
-            reportDamage(QStringLiteral("The list is damaged: its lists are nested more than %1 deep.").arg(kMaxNesting));
+            reportDamage(
+                QStringLiteral("The list is damaged: its lists are nested more than %1 deep.").arg(kMaxNesting));
             return false;
         }
         const rt::clsCollection<QString> sections = modBufferIO::ReadSectionsBetween(buffer, u"Item");
