@@ -1,7 +1,11 @@
 #include "core/modClasses.h"
 
+#include "core/clsArrayList.h"
 #include "core/clsEventLock.h"
 #include "core/clsEventQueue.h"
+#include "core/clsNamedList.h"
+#include "core/clsTokenValuePair.h"
+#include "core/clsTokenValuePairList.h"
 #include "core/modClassesAliases.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
@@ -25,6 +29,12 @@ void addCoreRows(QHash<QString, Constructor>& rows)
 {
     rows.insert(QStringLiteral("clsEventLock"), [] { return KvqObjectPtr(std::make_shared<clsEventLock>()); });
     rows.insert(QStringLiteral("clsEventQueue"), [] { return KvqObjectPtr(std::make_shared<clsEventQueue>()); });
+    // Lists and pairs
+    rows.insert(QStringLiteral("clsArrayList"), [] { return KvqObjectPtr(std::make_shared<clsArrayList>()); });
+    rows.insert(QStringLiteral("clsNamedList"), [] { return KvqObjectPtr(std::make_shared<clsNamedList>()); });
+    rows.insert(QStringLiteral("clsTokenValuePair"), [] { return KvqObjectPtr(std::make_shared<clsTokenValuePair>()); });
+    rows.insert(QStringLiteral("clsTokenValuePairList"),
+                [] { return KvqObjectPtr(std::make_shared<clsTokenValuePairList>()); });
 }
 
 // Built on first use, so core's rows cannot be lost to the linker dropping

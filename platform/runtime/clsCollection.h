@@ -12,6 +12,12 @@ namespace rt {
 
 template <class T>
 class clsCollection {
+    // Declared before the iterator that names it (clang requires it).
+    struct Entry {
+        T value;
+        QString key;
+    };
+
 public:
     int count() const { return static_cast<int>(m_items.size()); }
     bool isEmpty() const { return m_items.empty(); }
@@ -118,10 +124,6 @@ public:
     const_iterator end() const { return const_iterator(m_items.end()); }
 
 private:
-    struct Entry {
-        T value;
-        QString key;
-    };
     std::vector<Entry> m_items;
 };
 
