@@ -4,6 +4,7 @@
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsPoint.h"
+#include "graphics/clsUpdateArea.h"
 
 namespace modGraphicsClasses {
 
@@ -12,6 +13,7 @@ void registerClasses()
     modClasses::registerClass<clsPoint>(QStringLiteral("clsPoint"));
     modClasses::registerClass<clsBoundingBox>(QStringLiteral("clsBoundingBox"));
     modClasses::registerClass<clsControlPoints>(QStringLiteral("clsControlPoints"));
+    modClasses::registerClass<clsUpdateArea>(QStringLiteral("clsUpdateArea"));
 }
 
 } // namespace modGraphicsClasses
