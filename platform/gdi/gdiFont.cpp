@@ -29,6 +29,14 @@ int32_t roundToInt(double v)
     return static_cast<int32_t>(rt::roundHalfEven(v));
 }
 
+// Ascent and descent are each rounded up to whole pixels.
+int32_t cellHeightAt(QFont f, int32_t em)
+{
+    f.setPixelSize(em);
+    QFontMetricsF fm(f);
+    return static_cast<int32_t>(std::ceil(fm.ascent()) + std::ceil(fm.descent()));
+}
+
 QFont baseFont(const LogFont& lf)
 {
     QFont f(mapFaceName(lf.faceName));
@@ -66,12 +74,22 @@ FontSpec makeFont(const LogFont& lf)
     if (lf.height < 0) {
         em = lf.height == INT32_MIN ? INT32_MAX : -lf.height;
     } else if (lf.height > 0) {
-        // A cell height: find the em that gives that ascent + descent.
+        // A cell height: the em whose cell (as textMetrics counts it) is
+        // the largest not above it, so a font rebuilt from its own metrics
+        // keeps its size.
         QFont ref = f;
         ref.setPixelSize(kReferenceEm);
         QFontMetricsF fm(ref);
         const double cell = fm.ascent() + fm.descent();
-        em = cell > 0.0 ? roundToInt(lf.height * kReferenceEm / cell) : lf.height;
+        em = cell > 0.0 ? std::max(1, static_cast<int32_t>(lf.height * kReferenceEm / cell)) : lf.height;
+        em = std::clamp<int32_t>(em, 1, 0x7FFF);
+        while (em < 0x7FFF && cellHeightAt(f, em + 1) <= lf.height)
+            ++em;
+        while (em > 1 && cellHeightAt(f, em) > lf.height)
+            --em;
+        // Of several ems with that cell, the smallest.
+        while (em > 1 && cellHeightAt(f, em - 1) == cellHeightAt(f, em))
+            --em;
     }
     em = std::clamp<int32_t>(em, 1, 0x7FFF);
     f.setPixelSize(em);
@@ -79,7 +97,9 @@ FontSpec makeFont(const LogFont& lf)
     spec.emPixels = em;
     if (lf.width > 0) {
         QFontMetricsF fm(f);
-        const double natural = fm.averageCharWidth();
+        // The rounded natural width, so the metric's own average width gives
+        // the natural font.
+        const double natural = rt::roundHalfEven(fm.averageCharWidth());
         if (natural > 0.0)
             spec.xScale = lf.width / natural;
     }

@@ -272,6 +272,23 @@ TEST(GdiFont, CellHeightAndWidthScaleAreHonoured)
 
     lf.width = tm.aveCharWidth / 2;
     EXPECT_NEAR(textMetrics(lf).aveCharWidth, tm.aveCharWidth / 2, 1);
+
+    // A font rebuilt from its own cell height and average width is the
+    // same font.
+    for (int32_t em : {8, 11, 16, 33, 100}) {
+        LogFont byEm;
+        byEm.faceName = "Times New Roman";
+        byEm.height = -em;
+        const TextMetric first = textMetrics(byEm);
+        LogFont byCell = byEm;
+        byCell.height = first.height;
+        byCell.width = first.aveCharWidth;
+        const TextMetric again = textMetrics(byCell);
+        EXPECT_EQ(again.height, first.height) << em;
+        EXPECT_EQ(again.internalLeading, first.internalLeading) << em;
+        EXPECT_EQ(again.aveCharWidth, first.aveCharWidth) << em;
+        EXPECT_DOUBLE_EQ(makeFont(byCell).xScale, 1.0) << em;
+    }
 }
 
 TEST(GdiSurface, TextExtentAndOpaqueBackground)
