@@ -20,7 +20,7 @@ Channels channelsOf(const TriVertex& v)
 
 int clampByte(double v)
 {
-    return std::clamp(static_cast<int>(std::lround(std::floor(v + 0.5))), 0, 255);
+    return v <= 0.0 ? 0 : v >= 255.0 ? 255 : static_cast<int>(v + 0.5);
 }
 
 QRgb opaque(double r, double g, double b)
@@ -79,21 +79,34 @@ GradientImage rasteriseTriangles(const TriVertex* vertices, size_t vertexCount,
         const int x1 = std::min(canvas.right(), std::max({a.x, b.x, c.x}));
         const int y0 = std::max(canvas.top(), std::min({a.y, b.y, c.y}));
         const int y1 = std::min(canvas.bottom(), std::max({a.y, b.y, c.y}));
+        // Barycentric weights are linear in x, so they and the colours step
+        // by constants along a row.
+        const double dwa = -(double(c.y) - b.y) / area2;
+        const double dwb = -(double(a.y) - c.y) / area2;
+        const double dr = dwa * ca.r + dwb * cb.r - (dwa + dwb) * cc.r;
+        const double dg = dwa * ca.g + dwb * cb.g - (dwa + dwb) * cc.g;
+        const double db = dwa * ca.b + dwb * cb.b - (dwa + dwb) * cc.b;
         // A tiny tolerance closes the seam between triangles sharing an edge.
         constexpr double eps = 1e-9;
         for (int y = y0; y <= y1; ++y) {
             const double py = y + 0.5;
-            QRgb* line = reinterpret_cast<QRgb*>(out.image.scanLine(y - out.topLeft.y()));
+            const double px = x0 + 0.5;
+            double wa = ((b.x - px) * (c.y - py) - (c.x - px) * (b.y - py)) / area2;
+            double wb = ((c.x - px) * (a.y - py) - (a.x - px) * (c.y - py)) / area2;
+            double wc = 1.0 - wa - wb;
+            double r = wa * ca.r + wb * cb.r + wc * cc.r;
+            double g = wa * ca.g + wb * cb.g + wc * cc.g;
+            double bl = wa * ca.b + wb * cb.b + wc * cc.b;
+            QRgb* line = reinterpret_cast<QRgb*>(out.image.scanLine(y - out.topLeft.y())) - out.topLeft.x();
             for (int x = x0; x <= x1; ++x) {
-                const double px = x + 0.5;
-                const double wa = ((b.x - px) * (c.y - py) - (c.x - px) * (b.y - py)) / area2;
-                const double wb = ((c.x - px) * (a.y - py) - (a.x - px) * (c.y - py)) / area2;
-                const double wc = 1.0 - wa - wb;
-                if (wa < -eps || wb < -eps || wc < -eps)
-                    continue;
-                line[x - out.topLeft.x()] = opaque(wa * ca.r + wb * cb.r + wc * cc.r,
-                                                   wa * ca.g + wb * cb.g + wc * cc.g,
-                                                   wa * ca.b + wb * cb.b + wc * cc.b);
+                if (wa >= -eps && wb >= -eps && wc >= -eps)
+                    line[x] = opaque(r, g, bl);
+                wa += dwa;
+                wb += dwb;
+                wc -= dwa + dwb;
+                r += dr;
+                g += dg;
+                bl += db;
             }
         }
     }
@@ -131,14 +144,20 @@ GradientImage rasteriseRects(const TriVertex* vertices, size_t vertexCount,
                                 .intersected(canvas);
         const double from = vertical ? a.y : a.x;
         const double span = vertical ? double(b.y - a.y) : double(b.x - a.x);
+        auto colourAt = [&](int pos) {
+            const double t = std::clamp((pos + 0.5 - from) / span, 0.0, 1.0);
+            return opaque(ca.r + (cb.r - ca.r) * t, ca.g + (cb.g - ca.g) * t, ca.b + (cb.b - ca.b) * t);
+        };
+        std::vector<QRgb> row(static_cast<size_t>(cover.width()));
+        if (!vertical) {
+            for (int x = cover.left(); x <= cover.right(); ++x)
+                row[static_cast<size_t>(x - cover.left())] = colourAt(x);
+        }
         for (int y = cover.top(); y <= cover.bottom(); ++y) {
+            if (vertical)
+                std::fill(row.begin(), row.end(), colourAt(y));
             QRgb* line = reinterpret_cast<QRgb*>(out.image.scanLine(y - out.topLeft.y()));
-            for (int x = cover.left(); x <= cover.right(); ++x) {
-                const double pos = (vertical ? y : x) + 0.5;
-                const double t = std::clamp((pos - from) / span, 0.0, 1.0);
-                line[x - out.topLeft.x()] = opaque(ca.r + (cb.r - ca.r) * t, ca.g + (cb.g - ca.g) * t,
-                                                   ca.b + (cb.b - ca.b) * t);
-            }
+            std::copy(row.begin(), row.end(), line + (cover.left() - out.topLeft.x()));
         }
     }
     return out;
