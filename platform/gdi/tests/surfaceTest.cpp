@@ -354,3 +354,23 @@ TEST(GdiSurface, ImageResolutionComesFromTheImage)
     EXPECT_FALSE(inactive.isActive());
     EXPECT_FALSE(inactive.rectangle(0, 0, 5, 5));
 }
+
+TEST(GdiSurface, NotXorOutlineDrawnTwiceLeavesTheImageAsItWas)
+{
+    QImage img = whiteImage();
+    {
+        Surface paint(&img);
+        paint.selectBrush({Brush::Solid, rgb(10, 120, 200), 0});
+        paint.rectangle(0, 0, 32, 64);
+    }
+    const QImage before = img.copy();
+    Surface dc(&img);
+    dc.setRasterOp(r2NotXorPen);
+    dc.selectPen({psSolid, 1, rgb(0, 0, 255), capRound});
+    dc.selectBrush({Brush::Null, 0, 0});
+    dc.rectangle(10, 10, 50, 40);
+    EXPECT_NE(at(img, 10, 20), fromQRgb(before.pixel(10, 20)));
+    dc.rectangle(10, 10, 50, 40);
+    dc.end();
+    EXPECT_EQ(img, before);
+}
