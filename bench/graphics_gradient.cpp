@@ -1,0 +1,64 @@
+// Gradient fills of a card-sized surface (3.375 x 2.125 inches) at the
+// resolutions of the screen, a card printer and a PDF page, and a card
+// frame of a gradient background with 100 outlined and filled shapes.
+#include "graphics/clsDrawTarget.h"
+#include "graphics/modColorGraphics.h"
+#include "platform/gdi/gdiSurface.h"
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int32_t kCardWidthMils = 3375;
+constexpr int32_t kCardHeightMils = 2125;
+
+QImage cardImage(int dpi)
+{
+    QImage img(kCardWidthMils * dpi / 1000, kCardHeightMils * dpi / 1000, QImage::Format_RGB32);
+    const int dpm = static_cast<int>(dpi / 0.0254 + 0.5);
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    return img;
+}
+
+} // namespace
+
+// range(0): dots per inch; range(1): gradient type.
+static void BM_CardGradient(benchmark::State& state)
+{
+    QImage img = cardImage(static_cast<int>(state.range(0)));
+    clsDrawTarget target(&img);
+    const auto type = static_cast<int32_t>(state.range(1));
+    for (auto _ : state)
+        modColorGraphics::drawGradient(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0x0000FF, 0xFF8000, type);
+    state.SetItemsProcessed(state.iterations() * img.width() * img.height());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CardGradient)
+    ->ArgsProduct({{96, 300, 600}, {0, 2, 4}})
+    ->Unit(benchmark::kMillisecond);
+
+static void BM_CardFrameWithShapes(benchmark::State& state)
+{
+    QImage img = cardImage(300);
+    clsDrawTarget target(&img);
+    gdi::Surface* dc = target.hdc();
+    for (auto _ : state) {
+        modColorGraphics::drawGradient(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFFFFF, 0x804000, 1);
+        for (int i = 0; i < 100; ++i) {
+            const int x = (i * 37) % (img.width() - 60);
+            const int y = (i * 53) % (img.height() - 40);
+            dc->selectPen({gdi::psSolid, 1 + i % 4, static_cast<gdi::ColorRef>(i * 0x020304), gdi::capRound});
+            dc->selectBrush({i % 3 == 0 ? gdi::Brush::Hatched : gdi::Brush::Solid,
+                             static_cast<gdi::ColorRef>(0xFFFFFF - i * 0x010203), i % 6});
+            if (i % 2)
+                dc->ellipse(x, y, x + 60, y + 40);
+            else
+                dc->roundRect(x, y, x + 60, y + 40, 12, 12);
+        }
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CardFrameWithShapes)->Unit(benchmark::kMillisecond);

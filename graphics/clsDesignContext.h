@@ -1,0 +1,22 @@
+#pragma once
+// Which side of a design a pass draws and whether it draws the background.
+#include <cstdint>
+
+class clsDesignContext {
+public:
+    int32_t getDesignSide() const { return m_designSide; }
+    void setDesignSide(int32_t side) { m_designSide = side; }
+    bool getDrawBackground() const { return m_drawBackground; }
+    void setDrawBackground(bool on) { m_drawBackground = on; }
+
+    // Copies both fields; no source leaves the context unchanged.
+    void assignObject(const clsDesignContext* source)
+    {
+        if (source)
+            *this = *source;
+    }
+
+private:
+    int32_t m_designSide = 0;
+    bool m_drawBackground = false;
+};

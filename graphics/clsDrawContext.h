@@ -1,0 +1,82 @@
+#pragma once
+// What every draw operation of a design object receives: where it draws
+// (the draw device), what it draws (draw mode 0 design view with
+// placeholders, 1 live data of the current record) and the state of the
+// pass: the document, draw attributes, design side and background, the
+// print job's counters and controller, and the records. The context owns
+// its five parts for its whole life: the getters hand out those very
+// objects, the setters copy values into them. The document is shared.
+#include "graphics/clsDataSet.h"
+#include "graphics/clsDesignContext.h"
+#include "graphics/clsDrawAttributes.h"
+#include "graphics/clsDrawDevice.h"
+#include "graphics/clsPrintContext.h"
+
+#include <cstdint>
+#include <memory>
+
+class clsDocument;
+class clsZDORecordset;
+class clsDrawTarget;
+
+class clsDrawContext {
+public:
+    enum DrawMode : int32_t { dmDesign = 0, dmLiveData = 1 };
+    // Serialize-on codes of the asking field.
+    enum SerializeOn : int32_t { soRecord = 0, soLabel = 1, soCopy = 2 };
+
+    // Live data on the printer of a document set up for an EPL2 or ZPL2
+    // label printer; design views and previews never are.
+    bool isThermalPrinter() const;
+    // The position and count of the label being drawn, numbered by record
+    // (0), by copy of the record (2) or by label (any other code). A value
+    // that cannot be read counts as 0; an overflow answers 0.
+    int32_t getSequencePos(int32_t serializeOn) const;
+    int32_t getSequenceMax(int32_t serializeOn) const;
+
+    // Shares the source's document and copies the mode and every part.
+    void assignObject(const clsDrawContext* source);
+
+    int32_t getDrawMode() const { return m_drawMode; }
+    void setDrawMode(int32_t mode) { m_drawMode = mode; }
+    clsDrawDevice& getDrawDevice() { return m_drawDevice; }
+    const clsDrawDevice& getDrawDevice() const { return m_drawDevice; }
+    void setDrawDevice(const clsDrawDevice* device) { m_drawDevice.assignObject(device); }
+    std::shared_ptr<clsDocument> getDocument() const { return m_document; }
+    void setDocument(std::shared_ptr<clsDocument> document) { m_document = std::move(document); }
+    clsDrawAttributes& getDrawAttributes() { return m_drawAttributes; }
+    const clsDrawAttributes& getDrawAttributes() const { return m_drawAttributes; }
+    void setDrawAttributes(const clsDrawAttributes* a) { m_drawAttributes.assignObject(a); }
+    clsDesignContext& getDesignContext() { return m_designContext; }
+    const clsDesignContext& getDesignContext() const { return m_designContext; }
+    void setDesignContext(const clsDesignContext* c) { m_designContext.assignObject(c); }
+    clsPrintContext& getPrintContext() { return m_printContext; }
+    const clsPrintContext& getPrintContext() const { return m_printContext; }
+    void setPrintContext(const clsPrintContext* c) { m_printContext.assignObject(c); }
+    clsDataSet& getDataSet() { return m_dataSet; }
+    const clsDataSet& getDataSet() const { return m_dataSet; }
+    void setDataSet(const clsDataSet* d) { m_dataSet.assignObject(d); }
+
+    // Sets document, mode, device, design side and background; in live
+    // data without records, the records become the document's session
+    // recordset (also in the caller's variable); the data set takes them.
+    void batchInitialize(std::shared_ptr<clsDocument> document, int32_t drawMode, int32_t deviceType,
+                         std::shared_ptr<clsDrawTarget> deviceObject, int32_t designSide, bool drawBackground,
+                         std::shared_ptr<clsZDORecordset>& records);
+
+private:
+    struct SequenceInputs {
+        bool linked = false;
+        int32_t selectionIndex = 0;
+    };
+    SequenceInputs readSequenceInputs() const;
+    int32_t copies() const;
+
+    std::shared_ptr<clsDocument> m_document;
+    int32_t m_drawMode = dmDesign;
+    clsDrawAttributes m_drawAttributes;
+    clsDrawDevice m_drawDevice;
+    clsDesignContext m_designContext;
+    clsPrintContext m_printContext;
+    clsDataSet m_dataSet;
+};

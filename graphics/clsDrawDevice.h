@@ -1,0 +1,30 @@
+#pragma once
+// Where a draw pass draws: a picture box (type 0: a window's back-buffer
+// or an off-screen picture) or the printer (type 1), and the handle of a
+// raw print job open on that printer, which the spooler sets and clears.
+#include <cstdint>
+#include <memory>
+
+class clsDrawTarget;
+
+class clsDrawDevice {
+public:
+    enum DeviceType : int32_t { dtPictureBox = 0, dtPrinter = 1 };
+
+    // Copies the type, the device object as getDeviceObject answers it,
+    // and the printer handle; no source changes nothing.
+    void assignObject(const clsDrawDevice* source);
+    // The held object; with none held, the application's current printer
+    // for a printer device, none for a picture box.
+    std::shared_ptr<clsDrawTarget> getDeviceObject() const;
+    void setDeviceObject(int32_t deviceType, std::shared_ptr<clsDrawTarget> deviceObject);
+    int32_t getDeviceType() const { return m_deviceType; }
+    void setDeviceType(int32_t deviceType) { m_deviceType = deviceType; }
+    int32_t getHPrinter() const { return m_hPrinter; }
+    void setHPrinter(int32_t handle) { m_hPrinter = handle; }
+
+private:
+    int32_t m_deviceType = dtPictureBox;
+    std::shared_ptr<clsDrawTarget> m_deviceObject;
+    int32_t m_hPrinter = 0;
+};

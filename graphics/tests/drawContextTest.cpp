@@ -1,0 +1,239 @@
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
+#include "graphics/modDrawServices.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+// Stand-ins for the document and the recordset of the layers above.
+class clsDocument {
+public:
+    int32_t printerType = 0;
+    bool linked = false;
+    int32_t copies = 1;
+    bool quantityApplies = false;
+    std::vector<int32_t> quantities;          // per selected record
+    std::vector<int32_t> selection;           // record positions chosen for printing
+    std::shared_ptr<clsZDORecordset> sessionRecords;
+};
+
+class clsZDORecordset {
+public:
+    int32_t position = 0;
+};
+
+namespace {
+
+class DrawContextTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modDrawServices::Services s;
+        s.printerType = [](const clsDocument& d) { return d.printerType; };
+        s.isLinkedWithDB = [](const clsDocument& d) { return d.linked; };
+        s.copies = [](const clsDocument& d) { return d.copies; };
+        s.sessionRecordset = [](const clsDocument& d) { return d.sessionRecords; };
+        s.printSelectionIndex = [](const clsDocument& d, int32_t pos) {
+            for (size_t i = 0; i < d.selection.size(); ++i)
+                if (d.selection[i] == pos)
+                    return static_cast<int32_t>(i + 1);
+            return 0;
+        };
+        s.printSelectionCount = [](const clsDocument& d) { return static_cast<int32_t>(d.selection.size()); };
+        s.quantityAppliesToPrinting = [](const clsDocument& d) { return d.quantityApplies; };
+        s.quantity = [](const clsDocument& d, int32_t i) {
+            return i >= 1 && i <= static_cast<int32_t>(d.quantities.size()) ? d.quantities[i - 1] : 0;
+        };
+        s.quantityUpto = [](const clsDocument& d, int32_t n) {
+            int32_t sum = 0;
+            for (int32_t i = 0; i < n && i < static_cast<int32_t>(d.quantities.size()); ++i)
+                sum += d.quantities[i];
+            return sum;
+        };
+        s.absolutePosition = [](const clsZDORecordset& r) { return r.position; };
+        s.currentPrinter = [this] { return printer; };
+        modDrawServices::setServices(s);
+    }
+    void TearDown() override { modDrawServices::setServices({}); }
+
+    QImage printerPage{10, 10, QImage::Format_RGB32};
+    std::shared_ptr<clsDrawTarget> printer = std::make_shared<clsDrawTarget>(&printerPage);
+};
+
+} // namespace
+
+TEST_F(DrawContextTest, PrinterDeviceWithoutObjectAnswersTheCurrentPrinter)
+{
+    clsDrawDevice device;
+    device.setDeviceObject(clsDrawDevice::dtPrinter, nullptr);
+    EXPECT_EQ(device.getDeviceObject(), printer);
+    device.setDeviceObject(clsDrawDevice::dtPictureBox, nullptr);
+    EXPECT_EQ(device.getDeviceObject(), nullptr);
+
+    clsDrawDevice source;
+    source.setDeviceObject(clsDrawDevice::dtPrinter, nullptr);
+    source.setHPrinter(42);
+    clsDrawDevice copy;
+    copy.assignObject(&source);
+    printer = nullptr; // the copy holds the printer it was given
+    EXPECT_NE(copy.getDeviceObject(), nullptr);
+    EXPECT_EQ(copy.getHPrinter(), 42);
+    EXPECT_EQ(copy.getDeviceType(), clsDrawDevice::dtPrinter);
+}
+
+TEST_F(DrawContextTest, ThermalPrinterOnlyForLiveDataOnALabelPrinter)
+{
+    struct Case {
+        int32_t drawMode;
+        int32_t deviceType;
+        bool document;
+        int32_t printerType;
+        bool expected;
+    };
+    const Case cases[] = {
+        {1, 1, true, 6, true},  {1, 1, true, 7, true},  {0, 1, true, 6, false},
+        {1, 0, true, 7, false}, {1, 1, true, 3, false}, {1, 1, false, 6, false},
+    };
+    for (const Case& c : cases) {
+        clsDrawContext ctx;
+        auto doc = std::make_shared<clsDocument>();
+        doc->printerType = c.printerType;
+        if (c.document)
+            ctx.setDocument(doc);
+        ctx.setDrawMode(c.drawMode);
+        ctx.getDrawDevice().setDeviceObject(c.deviceType, nullptr);
+        EXPECT_EQ(ctx.isThermalPrinter(), c.expected)
+            << c.drawMode << " " << c.deviceType << " " << c.document << " " << c.printerType;
+    }
+    modDrawServices::setServices({});
+    clsDrawContext ctx;
+    ctx.setDocument(std::make_shared<clsDocument>());
+    ctx.setDrawMode(1);
+    ctx.getDrawDevice().setDeviceObject(1, nullptr);
+    EXPECT_FALSE(ctx.isThermalPrinter());
+}
+
+TEST_F(DrawContextTest, SequencePositionAndCountFollowTheSerializeOnCode)
+{
+    struct Case {
+        const char* name;
+        bool linked;
+        int32_t copies;
+        bool quantityApplies;
+        std::vector<int32_t> quantities;
+        int32_t recordPosition;
+        int32_t label;
+        int32_t code;
+        int32_t pos;
+        int32_t max;
+    };
+    // Selection: record positions 4, 9, 12.
+    const Case cases[] = {
+        {"unlinked by record", false, 5, false, {}, 9, 7, 0, 7, 5},
+        {"unlinked by copy", false, 5, false, {}, 9, 7, 2, 7, 5},
+        {"unlinked by label", false, 5, false, {}, 9, 7, 1, 7, 5},
+        {"copies: 2nd copy of 3rd record", true, 3, false, {}, 12, 8, 2, 2, 3},
+        {"quantities: 3rd label of 2nd record", true, 3, true, {2, 4, 1}, 9, 5, 2, 3, 4},
+        {"quantities by record", true, 3, true, {2, 4, 1}, 9, 5, 0, 2, 3},
+        {"record not selected", true, 3, false, {}, 5, 5, 0, 0, 3},
+        {"linked by label", true, 3, false, {}, 9, 5, 1, 5, 3},
+    };
+    for (const Case& c : cases) {
+        auto doc = std::make_shared<clsDocument>();
+        doc->linked = c.linked;
+        doc->copies = c.copies;
+        doc->quantityApplies = c.quantityApplies;
+        doc->quantities = c.quantities;
+        doc->selection = {4, 9, 12};
+        auto records = std::make_shared<clsZDORecordset>();
+        records->position = c.recordPosition;
+        clsDrawContext ctx;
+        ctx.setDocument(doc);
+        ctx.getDataSet().setRecords(records);
+        ctx.getPrintContext().getLabelCounter().setNowPrinting(c.label);
+        EXPECT_EQ(ctx.getSequencePos(c.code), c.pos) << c.name;
+        EXPECT_EQ(ctx.getSequenceMax(c.code), c.max) << c.name;
+    }
+}
+
+TEST_F(DrawContextTest, SequenceOverflowAnswersZero)
+{
+    auto doc = std::make_shared<clsDocument>();
+    doc->linked = true;
+    doc->copies = 0x40000000;
+    doc->selection = {1, 2, 3, 4};
+    auto records = std::make_shared<clsZDORecordset>();
+    records->position = 4;
+    clsDrawContext ctx;
+    ctx.setDocument(doc);
+    ctx.getDataSet().setRecords(records);
+    ctx.getPrintContext().getLabelCounter().setNowPrinting(1);
+    EXPECT_EQ(ctx.getSequencePos(clsDrawContext::soCopy), 0);
+}
+
+TEST_F(DrawContextTest, BatchInitializeTakesTheSessionRecordsOnlyForLiveData)
+{
+    auto doc = std::make_shared<clsDocument>();
+    doc->sessionRecords = std::make_shared<clsZDORecordset>();
+    auto target = std::make_shared<clsDrawTarget>(&printerPage);
+    for (int32_t mode : {0, 1}) {
+        clsDrawContext ctx;
+        std::shared_ptr<clsZDORecordset> records;
+        ctx.batchInitialize(doc, mode, clsDrawDevice::dtPictureBox, target, 2, true, records);
+        EXPECT_EQ(records, mode == 1 ? doc->sessionRecords : nullptr);
+        EXPECT_EQ(ctx.getDataSet().getRecords(), records);
+        EXPECT_EQ(ctx.getDocument(), doc);
+        EXPECT_EQ(ctx.getDrawMode(), mode);
+        EXPECT_EQ(ctx.getDrawDevice().getDeviceObject(), target);
+        EXPECT_EQ(ctx.getDesignContext().getDesignSide(), 2);
+        EXPECT_TRUE(ctx.getDesignContext().getDrawBackground());
+    }
+    // Given records are kept.
+    clsDrawContext ctx;
+    auto own = std::make_shared<clsZDORecordset>();
+    std::shared_ptr<clsZDORecordset> records = own;
+    ctx.batchInitialize(doc, 1, 0, nullptr, 0, false, records);
+    EXPECT_EQ(records, own);
+}
+
+TEST_F(DrawContextTest, SettersCopyAndAssignSharesOnlyTheDocument)
+{
+    clsDrawContext ctx;
+    clsDrawAttributes attributes;
+    attributes.setOpacity(10);
+    ctx.setDrawAttributes(&attributes);
+    attributes.setOpacity(99);
+    EXPECT_EQ(ctx.getDrawAttributes().getOpacity(), 10);
+
+    clsDesignContext design;
+    design.setDesignSide(1);
+    ctx.setDesignContext(&design);
+    design.setDesignSide(5);
+    EXPECT_EQ(ctx.getDesignContext().getDesignSide(), 1);
+
+    clsPrintContext print;
+    print.getLabelCounter().setNowPrinting(3);
+    ctx.setPrintContext(&print);
+    print.getLabelCounter().setNowPrinting(4);
+    EXPECT_EQ(ctx.getPrintContext().getLabelCounter().getNowPrinting(), 3);
+
+    auto doc = std::make_shared<clsDocument>();
+    ctx.setDocument(doc);
+    ctx.setDrawMode(1);
+    clsDrawContext copy;
+    copy.assignObject(&ctx);
+    copy.getDrawAttributes().setOpacity(1);
+    copy.getDrawDevice().setHPrinter(7);
+    EXPECT_EQ(ctx.getDrawAttributes().getOpacity(), 10);
+    EXPECT_EQ(ctx.getDrawDevice().getHPrinter(), 0);
+    EXPECT_EQ(copy.getDocument(), doc);
+    EXPECT_EQ(copy.getDrawMode(), 1);
+    EXPECT_EQ(copy.getPrintContext().getLabelCounter().getNowPrinting(), 3);
+
+    const clsDrawAttributes fresh;
+    EXPECT_EQ(fresh.getOpacity(), 255);
+    EXPECT_EQ(fresh.getPrintPanel(), 0);
+    EXPECT_FALSE(fresh.getForceToPanel());
+    EXPECT_FALSE(fresh.getIgnoreVisibility());
+}

@@ -1,0 +1,555 @@
+#include "platform/gdi/gdiSurface.h"
+
+#include "platform/gdi/gdiColor.h"
+#include "platform/gdi/gdiFont.h"
+#include "platform/gdi/gdiGradient.h"
+#include "platform/runtime/rtVariant.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace gdi {
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+
+double dpiFromDotsPerMetre(int dpm)
+{
+    return dpm > 0 ? rt::roundHalfEven(dpm * kMetresPerInch) : 96.0;
+}
+
+Qt::BrushStyle hatchPattern(int32_t hatch)
+{
+    switch (hatch) {
+    case hsHorizontal: return Qt::HorPattern;
+    case hsVertical: return Qt::VerPattern;
+    case hsForwardDiagonal: return Qt::FDiagPattern;
+    case hsBackwardDiagonal: return Qt::BDiagPattern;
+    case hsCross: return Qt::CrossPattern;
+    case hsDiagonalCross: return Qt::DiagCrossPattern;
+    default: return Qt::SolidPattern;
+    }
+}
+
+// The parametric angle of an ellipse point that lies on the ray at
+// rayDegrees from the centre (Qt's arcs take parametric angles).
+double parametricDegrees(double rayDegrees, double a, double b)
+{
+    if (a <= 0.0 || b <= 0.0)
+        return rayDegrees;
+    const double th = rayDegrees * std::numbers::pi / 180.0;
+    return std::atan2(std::sin(th) / b, std::cos(th) / a) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+Surface::Surface(QImage* image) : m_image(image)
+{
+    if (!image || image->isNull())
+        return;
+    m_width = image->width();
+    m_height = image->height();
+    m_dpiX = dpiFromDotsPerMetre(image->dotsPerMeterX());
+    m_dpiY = dpiFromDotsPerMetre(image->dotsPerMeterY());
+    begin(image);
+}
+
+Surface::Surface(QPrinter* printer) : m_printer(printer)
+{
+    if (!printer)
+        return;
+    m_width = printer->width();
+    m_height = printer->height();
+    m_dpiX = printer->logicalDpiX() > 0 ? printer->logicalDpiX() : printer->resolution();
+    m_dpiY = printer->logicalDpiY() > 0 ? printer->logicalDpiY() : printer->resolution();
+    begin(printer);
+}
+
+Surface::Surface(QPaintDevice* device, double dpiX, double dpiY)
+{
+    if (!device)
+        return;
+    m_width = device->width();
+    m_height = device->height();
+    m_dpiX = dpiX > 0.0 ? dpiX : 96.0;
+    m_dpiY = dpiY > 0.0 ? dpiY : 96.0;
+    begin(device);
+}
+
+Surface::~Surface()
+{
+    end();
+}
+
+void Surface::begin(QPaintDevice* device)
+{
+    m_device = device;
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(device)) {
+        m_painter.reset();
+        return;
+    }
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+bool Surface::isActive() const
+{
+    return m_painter && m_painter->isActive();
+}
+
+void Surface::end()
+{
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    m_painter.reset();
+}
+
+bool Surface::newPage()
+{
+    if (!m_printer || !isActive())
+        return false;
+    return m_printer->newPage();
+}
+
+int32_t Surface::bitsPerPixel() const
+{
+    if (m_image) {
+        if (m_image->hasAlphaChannel())
+            return 32;
+        return m_image->depth();
+    }
+    return 32;
+}
+
+Pen Surface::selectPen(const Pen& pen)
+{
+    return std::exchange(m_pen, pen);
+}
+
+Brush Surface::selectBrush(const Brush& brush)
+{
+    return std::exchange(m_brush, brush);
+}
+
+LogFont Surface::selectFont(const LogFont& font)
+{
+    return std::exchange(m_font, font);
+}
+
+ColorRef Surface::setTextColor(ColorRef c)
+{
+    return std::exchange(m_textColor, c);
+}
+
+ColorRef Surface::setBackgroundColor(ColorRef c)
+{
+    return std::exchange(m_bkColor, c);
+}
+
+int32_t Surface::setBackgroundMode(int32_t mode)
+{
+    if (mode != bkTransparent && mode != bkOpaque)
+        return 0;
+    return std::exchange(m_bkMode, mode);
+}
+
+int32_t Surface::setTextAlign(int32_t align)
+{
+    return std::exchange(m_textAlign, align);
+}
+
+int32_t Surface::setTextCharacterExtra(int32_t extra)
+{
+    return std::exchange(m_charExtra, extra);
+}
+
+void Surface::setTextJustification(int32_t extra, int32_t breakCount)
+{
+    m_justifyExtra = breakCount > 0 ? extra : 0;
+    m_justifyBreaks = std::max(breakCount, 0);
+}
+
+int32_t Surface::setRasterOp(int32_t rop)
+{
+    return std::exchange(m_rop, rop);
+}
+
+QPen Surface::makePen() const
+{
+    if (m_pen.style == psNull)
+        return QPen(Qt::NoPen);
+    QPen p(toQColor(m_pen.color));
+    p.setWidth(std::max(m_pen.width, 1));
+    switch (m_pen.style) {
+    case psDash: p.setStyle(Qt::DashLine); break;
+    case psDot: p.setStyle(Qt::DotLine); break;
+    case psDashDot: p.setStyle(Qt::DashDotLine); break;
+    case psDashDotDot: p.setStyle(Qt::DashDotDotLine); break;
+    default: p.setStyle(Qt::SolidLine); break;
+    }
+    switch (m_pen.endCap) {
+    case capSquare: p.setCapStyle(Qt::SquareCap); break;
+    case capFlat: p.setCapStyle(Qt::FlatCap); break;
+    default: p.setCapStyle(Qt::RoundCap); break;
+    }
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+
+void Surface::applyBackground()
+{
+    if (m_bkMode == bkOpaque) {
+        m_painter->setBackgroundMode(Qt::OpaqueMode);
+        m_painter->setBackground(QBrush(toQColor(m_bkColor)));
+    } else {
+        m_painter->setBackgroundMode(Qt::TransparentMode);
+    }
+    m_painter->setCompositionMode(m_image && m_rop == r2NotXorPen
+                                      ? QPainter::RasterOp_NotSourceXorDestination
+                                      : QPainter::CompositionMode_SourceOver);
+}
+
+void Surface::applyBrush(const Brush& brush)
+{
+    switch (brush.kind) {
+    case Brush::Solid: m_painter->setBrush(QBrush(toQColor(brush.color))); break;
+    case Brush::Hatched: m_painter->setBrush(QBrush(toQColor(brush.color), hatchPattern(brush.hatch))); break;
+    default: m_painter->setBrush(Qt::NoBrush); break;
+    }
+}
+
+void Surface::clear(ColorRef color)
+{
+    if (!isActive())
+        return;
+    m_painter->save();
+    m_painter->setClipping(false);
+    m_painter->setCompositionMode(QPainter::CompositionMode_Source);
+    m_painter->fillRect(QRect(0, 0, m_width, m_height), toQColor(color));
+    m_painter->restore();
+}
+
+QRectF Surface::outlineRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const
+{
+    const double l = std::min(left, right), r = std::max(left, right);
+    const double t = std::min(top, bottom), b = std::max(top, bottom);
+    if (m_pen.style == psInsideFrame && m_pen.width > 1) {
+        const double half = m_pen.width / 2.0;
+        return QRectF(l + half, t + half, std::max(0.0, r - l - m_pen.width), std::max(0.0, b - t - m_pen.width));
+    }
+    return QRectF(l + 0.5, t + 0.5, std::max(0.0, r - l - 1), std::max(0.0, b - t - 1));
+}
+
+bool Surface::drawShape(const QPainterPath& fill, const QPainterPath& outline)
+{
+    if (!isActive())
+        return false;
+    m_painter->save();
+    applyBackground();
+    if (m_brush.kind != Brush::Null) {
+        m_painter->setPen(Qt::NoPen);
+        applyBrush(m_brush);
+        m_painter->drawPath(fill);
+    }
+    const QPen pen = makePen();
+    if (pen.style() != Qt::NoPen)
+        m_painter->strokePath(outline, pen);
+    m_painter->restore();
+    return true;
+}
+
+static QRectF edgeRect(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    return QRectF(QPointF(std::min(left, right), std::min(top, bottom)),
+                  QPointF(std::max(left, right), std::max(top, bottom)));
+}
+
+bool Surface::rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    QPainterPath fill, outline;
+    fill.addRect(edgeRect(left, top, right, bottom));
+    outline.addRect(outlineRect(left, top, right, bottom));
+    return drawShape(fill, outline);
+}
+
+bool Surface::roundRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t cornerWidth,
+                        int32_t cornerHeight)
+{
+    const double rx = std::max(cornerWidth, 0) / 2.0, ry = std::max(cornerHeight, 0) / 2.0;
+    QPainterPath fill, outline;
+    fill.addRoundedRect(edgeRect(left, top, right, bottom), rx, ry);
+    outline.addRoundedRect(outlineRect(left, top, right, bottom), rx, ry);
+    return drawShape(fill, outline);
+}
+
+bool Surface::ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    QPainterPath fill, outline;
+    fill.addEllipse(edgeRect(left, top, right, bottom));
+    outline.addEllipse(outlineRect(left, top, right, bottom));
+    return drawShape(fill, outline);
+}
+
+bool Surface::arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
+                  int32_t xEnd, int32_t yEnd)
+{
+    if (!isActive())
+        return false;
+    const QRectF r = outlineRect(left, top, right, bottom);
+    const QPointF c = edgeRect(left, top, right, bottom).center();
+    const double a = r.width() / 2.0, b = r.height() / 2.0;
+    auto rayDegrees = [&](int32_t x, int32_t y) {
+        return std::atan2(-(y - c.y()), x - c.x()) * 180.0 / std::numbers::pi;
+    };
+    const double s = parametricDegrees(rayDegrees(xStart, yStart), a, b);
+    const double e = parametricDegrees(rayDegrees(xEnd, yEnd), a, b);
+    double sweep = std::fmod(e - s, 360.0);
+    if (sweep <= 1e-9)
+        sweep += 360.0;
+    QPainterPath path;
+    path.arcMoveTo(r, s);
+    path.arcTo(r, s, sweep);
+    const QPen pen = makePen();
+    if (pen.style() == Qt::NoPen)
+        return true;
+    m_painter->save();
+    applyBackground();
+    m_painter->strokePath(path, pen);
+    m_painter->restore();
+    return true;
+}
+
+bool Surface::strokeLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (!isActive())
+        return false;
+    QPainterPath path;
+    path.moveTo(x1 + 0.5, y1 + 0.5);
+    path.lineTo(x2 + 0.5, y2 + 0.5);
+    return strokePath(path);
+}
+
+bool Surface::strokePath(const QPainterPath& path)
+{
+    if (!isActive())
+        return false;
+    const QPen pen = makePen();
+    if (pen.style() == Qt::NoPen)
+        return true;
+    m_painter->save();
+    applyBackground();
+    m_painter->strokePath(path, pen);
+    m_painter->restore();
+    return true;
+}
+
+bool Surface::fillPath(const QPainterPath& path, const Brush& brush)
+{
+    if (!isActive())
+        return false;
+    if (brush.kind == Brush::Null)
+        return true;
+    m_painter->save();
+    applyBackground();
+    m_painter->setPen(Qt::NoPen);
+    applyBrush(brush);
+    m_painter->drawPath(path);
+    m_painter->restore();
+    return true;
+}
+
+bool Surface::framePath(const QPainterPath& path, const Brush& brush, int32_t frameWidth, int32_t frameHeight)
+{
+    if (!isActive())
+        return false;
+    const double w = std::max(frameWidth, 0), h = std::max(frameHeight, 0);
+    QPainterPath inner = path.intersected(path.translated(w, 0))
+                             .intersected(path.translated(-w, 0))
+                             .intersected(path.translated(0, h))
+                             .intersected(path.translated(0, -h));
+    return fillPath(path.subtracted(inner), brush);
+}
+
+void Surface::drawImage(int32_t x, int32_t y, const QImage& image)
+{
+    if (!isActive() || image.isNull())
+        return;
+    m_painter->save();
+    applyBackground();
+    m_painter->drawImage(QPoint(x, y), image);
+    m_painter->restore();
+}
+
+TextMetric Surface::textMetrics() const
+{
+    return gdi::textMetrics(m_font);
+}
+
+namespace {
+
+struct TextLayout {
+    FontSpec spec;
+    double advance = 0.0; // unscaled
+    double ascent = 0.0;
+    double descent = 0.0;
+};
+
+TextLayout layoutText(const LogFont& lf, const QString& text, int32_t charExtra, int32_t justifyExtra,
+                      int32_t justifyBreaks)
+{
+    TextLayout l;
+    l.spec = makeFont(lf);
+    const double scale = l.spec.xScale > 0.0 ? l.spec.xScale : 1.0;
+    if (charExtra != 0)
+        l.spec.font.setLetterSpacing(QFont::AbsoluteSpacing, charExtra / scale);
+    const int blanks = static_cast<int>(text.count(QLatin1Char(' ')));
+    if (justifyBreaks > 0 && blanks > 0)
+        l.spec.font.setWordSpacing(double(justifyExtra) / justifyBreaks / scale);
+    QFontMetricsF fm(l.spec.font);
+    l.advance = text.isEmpty() ? 0.0 : fm.horizontalAdvance(text);
+    l.ascent = std::ceil(fm.ascent());
+    l.descent = std::ceil(fm.descent());
+    return l;
+}
+
+double alignX(int32_t align, double width)
+{
+    if ((align & taCenter) == taCenter)
+        return -width / 2.0;
+    if (align & taRight)
+        return -width;
+    return 0.0;
+}
+
+double baselineY(int32_t align, double ascent, double descent)
+{
+    if ((align & taBaseline) == taBaseline)
+        return 0.0;
+    if (align & taBottom)
+        return -descent;
+    return ascent;
+}
+
+} // namespace
+
+Size Surface::textExtent(const QString& text) const
+{
+    const TextLayout l = layoutText(m_font, text, m_charExtra, m_justifyExtra, m_justifyBreaks);
+    Size s;
+    s.cx = static_cast<int32_t>(rt::roundHalfEven(l.advance * l.spec.xScale));
+    s.cy = static_cast<int32_t>(l.ascent + l.descent);
+    return s;
+}
+
+bool Surface::textOut(int32_t x, int32_t y, const QString& text)
+{
+    if (!isActive())
+        return false;
+    const TextLayout l = layoutText(m_font, text, m_charExtra, m_justifyExtra, m_justifyBreaks);
+    const double width = l.advance * l.spec.xScale;
+    const double dx = alignX(m_textAlign, width);
+    const double by = baselineY(m_textAlign, l.ascent, l.descent);
+    m_painter->save();
+    applyBackground();
+    m_painter->setBackgroundMode(Qt::TransparentMode);
+    m_painter->translate(x, y);
+    m_painter->rotate(-l.spec.angleDegrees);
+    if (m_bkMode == bkOpaque && !text.isEmpty())
+        m_painter->fillRect(QRectF(dx, by - l.ascent, width, l.ascent + l.descent), toQColor(m_bkColor));
+    m_painter->translate(dx, by);
+    m_painter->scale(l.spec.xScale, 1.0);
+    m_painter->setFont(l.spec.font);
+    m_painter->setPen(toQColor(m_textColor));
+    m_painter->drawText(QPointF(0, 0), text);
+    m_painter->restore();
+    return true;
+}
+
+bool Surface::extTextOut(int32_t x, int32_t y, const QString& text, const QVector<int32_t>& advances)
+{
+    if (!isActive())
+        return false;
+    const TextLayout l = layoutText(m_font, text, 0, 0, 0);
+    double width = 0.0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        width += i < advances.size() ? advances[i] : 0;
+    const double dx = alignX(m_textAlign, width);
+    const double by = baselineY(m_textAlign, l.ascent, l.descent);
+    m_painter->save();
+    applyBackground();
+    m_painter->setBackgroundMode(Qt::TransparentMode);
+    m_painter->translate(x, y);
+    m_painter->rotate(-l.spec.angleDegrees);
+    if (m_bkMode == bkOpaque && !text.isEmpty())
+        m_painter->fillRect(QRectF(dx, by - l.ascent, width, l.ascent + l.descent), toQColor(m_bkColor));
+    m_painter->setFont(l.spec.font);
+    m_painter->setPen(toQColor(m_textColor));
+    double pos = dx;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        m_painter->save();
+        m_painter->translate(pos, by);
+        m_painter->scale(l.spec.xScale, 1.0);
+        m_painter->drawText(QPointF(0, 0), QString(text[i]));
+        m_painter->restore();
+        pos += i < advances.size() ? advances[i] : 0;
+    }
+    m_painter->restore();
+    return true;
+}
+
+bool Surface::gradientFillTriangles(const TriVertex* vertices, size_t vertexCount,
+                                    const GradientTriangle* triangles, size_t triangleCount)
+{
+    if (!isActive() || !vertices || !triangles || vertexCount == 0 || triangleCount == 0)
+        return false;
+    const GradientImage g =
+        rasteriseTriangles(vertices, vertexCount, triangles, triangleCount, QRect(0, 0, m_width, m_height));
+    drawImage(g.topLeft.x(), g.topLeft.y(), g.image);
+    return true;
+}
+
+bool Surface::gradientFillRects(const TriVertex* vertices, size_t vertexCount, const GradientRect* rects,
+                                size_t rectCount, bool vertical)
+{
+    if (!isActive() || !vertices || !rects || vertexCount == 0 || rectCount == 0)
+        return false;
+    const GradientImage g =
+        rasteriseRects(vertices, vertexCount, rects, rectCount, vertical, QRect(0, 0, m_width, m_height));
+    drawImage(g.topLeft.x(), g.topLeft.y(), g.image);
+    return true;
+}
+
+void Surface::selectClipRegion(const std::optional<QRegion>& region)
+{
+    m_clip = region;
+    if (!isActive())
+        return;
+    if (m_clip)
+        m_painter->setClipRegion(*m_clip);
+    else
+        m_painter->setClipping(false);
+}
+
+void Surface::offsetClipRegion(int32_t dx, int32_t dy)
+{
+    if (!m_clip)
+        return;
+    m_clip->translate(dx, dy);
+    selectClipRegion(m_clip);
+}
+
+ColorRef Surface::pixel(int32_t x, int32_t y) const
+{
+    if (!m_image || x < 0 || y < 0 || x >= m_image->width() || y >= m_image->height())
+        return 0;
+    // A painter may still hold the image; reading a pixel is safe while
+    // painting on the raster engine, which writes straight into the image.
+    return fromQRgb(m_image->pixel(x, y));
+}
+
+} // namespace gdi

@@ -1,0 +1,376 @@
+#include "platform/gdi/gdiColor.h"
+#include "platform/gdi/gdiFont.h"
+#include "platform/gdi/gdiSurface.h"
+
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace gdi;
+
+namespace {
+
+constexpr ColorRef kWhite = rgb(255, 255, 255);
+constexpr ColorRef kRed = rgb(255, 0, 0);
+constexpr ColorRef kBlue = rgb(0, 0, 255);
+constexpr ColorRef kBlack = 0;
+
+QImage whiteImage(int w = 64, int h = 64)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+ColorRef at(const QImage& img, int x, int y)
+{
+    return fromQRgb(img.pixel(x, y));
+}
+
+struct Sample {
+    int x, y;
+    ColorRef expected;
+};
+
+void expectSamples(const QImage& img, std::initializer_list<Sample> samples)
+{
+    for (const Sample& s : samples)
+        EXPECT_EQ(at(img, s.x, s.y), s.expected) << "pixel " << s.x << "," << s.y;
+}
+
+} // namespace
+
+TEST(GdiSurface, RectangleOutlineSitsOnOutermostPixelsAndFillInside)
+{
+    QImage img = whiteImage();
+    {
+        Surface dc(&img);
+        ASSERT_TRUE(dc.isActive());
+        dc.selectPen({psSolid, 1, kRed, capRound});
+        dc.selectBrush({Brush::Solid, kBlue, 0});
+        EXPECT_TRUE(dc.rectangle(10, 10, 20, 20));
+    }
+    expectSamples(img, {{10, 10, kRed}, {19, 19, kRed}, {15, 10, kRed}, {10, 15, kRed},
+                        {11, 11, kBlue}, {18, 18, kBlue}, {20, 15, kWhite}, {15, 20, kWhite},
+                        {9, 9, kWhite}});
+}
+
+TEST(GdiSurface, InsideFramePenStaysWithinTheBox)
+{
+    QImage img = whiteImage();
+    {
+        Surface dc(&img);
+        dc.selectPen({psInsideFrame, 4, kRed, capRound});
+        dc.selectBrush({Brush::Null, 0, 0});
+        dc.rectangle(10, 10, 30, 30);
+    }
+    expectSamples(img, {{9, 20, kWhite}, {10, 20, kRed}, {13, 20, kRed}, {14, 20, kWhite},
+                        {29, 20, kRed}, {30, 20, kWhite}});
+}
+
+TEST(GdiSurface, LineEndCapsAndNullPen)
+{
+    struct Case {
+        int32_t style;
+        int32_t cap;
+        ColorRef beforeStart; // x = 8, two pixels before the start
+        ColorRef afterStart;  // x = 11
+    };
+    const Case cases[] = {
+        {psSolid, capSquare, kBlack, kBlack},
+        {psSolid, capFlat, kWhite, kBlack},
+        {psNull, capSquare, kWhite, kWhite},
+    };
+    for (const Case& c : cases) {
+        QImage img = whiteImage();
+        {
+            Surface dc(&img);
+            dc.selectPen({c.style, 5, kBlack, c.cap});
+            EXPECT_TRUE(dc.strokeLine(10, 20, 30, 20));
+        }
+        EXPECT_EQ(at(img, 8, 20), c.beforeStart) << "style " << c.style << " cap " << c.cap;
+        EXPECT_EQ(at(img, 11, 20), c.afterStart) << "style " << c.style << " cap " << c.cap;
+    }
+}
+
+TEST(GdiSurface, HatchedFillsDrawTheirPatternOverTheBackground)
+{
+    // Within one 8-pixel tile a horizontal hatch paints whole rows, a
+    // vertical one whole columns, and the diagonals run "\" and "/".
+    auto render = [](int32_t hatch, int32_t bkMode) {
+        QImage img = whiteImage(32, 32);
+        Surface dc(&img);
+        dc.setBackgroundMode(bkMode);
+        dc.setBackgroundColor(kBlue);
+        QPainterPath p;
+        p.addRect(0, 0, 32, 32);
+        dc.fillPath(p, {Brush::Hatched, kRed, hatch});
+        dc.end();
+        return img;
+    };
+    auto redRowCount = [](const QImage& img) {
+        int rows = 0;
+        for (int y = 8; y < 16; ++y) {
+            bool all = true;
+            for (int x = 8; x < 16; ++x)
+                all = all && at(img, x, y) == kRed;
+            rows += all ? 1 : 0;
+        }
+        return rows;
+    };
+    const QImage hor = render(hsHorizontal, bkTransparent);
+    EXPECT_EQ(redRowCount(hor), 1);
+    EXPECT_EQ(redRowCount(render(hsVertical, bkTransparent)), 0);
+    // Gaps stay as they were with a transparent background, take the
+    // background colour when opaque.
+    bool sawWhite = false, sawBlue = false;
+    const QImage opaque = render(hsHorizontal, bkOpaque);
+    for (int y = 8; y < 16; ++y) {
+        sawWhite = sawWhite || at(hor, 9, y) == kWhite;
+        sawBlue = sawBlue || at(opaque, 9, y) == kBlue;
+    }
+    EXPECT_TRUE(sawWhite);
+    EXPECT_TRUE(sawBlue);
+
+    auto diagonalDirection = [](const QImage& img) {
+        // +1 when red pixels continue down-right, -1 when down-left.
+        for (int y = 8; y < 15; ++y)
+            for (int x = 9; x < 15; ++x)
+                if (at(img, x, y) == kRed) {
+                    if (at(img, x + 1, y + 1) == kRed && at(img, x - 1, y + 1) != kRed)
+                        return 1;
+                    if (at(img, x - 1, y + 1) == kRed && at(img, x + 1, y + 1) != kRed)
+                        return -1;
+                }
+        return 0;
+    };
+    EXPECT_EQ(diagonalDirection(render(hsForwardDiagonal, bkTransparent)), 1);
+    EXPECT_EQ(diagonalDirection(render(hsBackwardDiagonal, bkTransparent)), -1);
+}
+
+TEST(GdiSurface, FramePathPaintsOnlyTheBorderOfTheRegion)
+{
+    QImage img = whiteImage();
+    {
+        Surface dc(&img);
+        QPainterPath p;
+        p.addRect(10, 10, 20, 20);
+        dc.framePath(p, {Brush::Solid, kRed, 0}, 2, 3);
+    }
+    expectSamples(img, {{10, 20, kRed}, {11, 20, kRed}, {12, 20, kWhite}, {29, 20, kRed},
+                        {27, 20, kWhite}, {20, 12, kRed}, {20, 13, kWhite}, {20, 27, kRed},
+                        {20, 26, kWhite}, {9, 20, kWhite}});
+}
+
+TEST(GdiSurface, ArcRunsCounterClockwiseFromStartToEnd)
+{
+    // Box 10..50: centre 30,30. From the right (east) to the top (north)
+    // is the upper-right quarter; equal points give the whole outline.
+    struct Case {
+        int xs, ys, xe, ye;
+        bool upperRight, upperLeft, lowerLeft;
+    };
+    const Case cases[] = {
+        {60, 30, 30, 0, true, false, false},
+        {30, 0, 60, 30, false, true, true},
+        {60, 30, 60, 30, true, true, true},
+    };
+    for (const Case& c : cases) {
+        QImage img = whiteImage();
+        {
+            Surface dc(&img);
+            dc.selectPen({psSolid, 1, kBlack, capRound});
+            EXPECT_TRUE(dc.arc(10, 10, 50, 50, c.xs, c.ys, c.xe, c.ye));
+        }
+        auto inked = [&](int x0, int y0) {
+            for (int y = y0; y < y0 + 12; ++y)
+                for (int x = x0; x < x0 + 12; ++x)
+                    if (at(img, x, y) == kBlack)
+                        return true;
+            return false;
+        };
+        EXPECT_EQ(inked(38, 10), c.upperRight);
+        EXPECT_EQ(inked(10, 10), c.upperLeft);
+        EXPECT_EQ(inked(10, 38), c.lowerLeft);
+    }
+}
+
+TEST(GdiSurface, ClipRegionLimitsDrawingAndMovesWithOffset)
+{
+    QImage img = whiteImage();
+    {
+        Surface dc(&img);
+        dc.selectClipRegion(QRegion(0, 0, 10, 10));
+        dc.offsetClipRegion(5, 5);
+        ASSERT_TRUE(dc.clipRegion().has_value());
+        EXPECT_EQ(dc.clipRegion()->boundingRect(), QRect(5, 5, 10, 10));
+        dc.selectPen({psNull, 1, 0, 0});
+        dc.selectBrush({Brush::Solid, kRed, 0});
+        dc.rectangle(0, 0, 64, 64);
+        dc.selectClipRegion(std::nullopt);
+        dc.offsetClipRegion(5, 5);
+        EXPECT_FALSE(dc.clipRegion().has_value());
+    }
+    expectSamples(img, {{4, 4, kWhite}, {5, 5, kRed}, {14, 14, kRed}, {15, 15, kWhite}});
+}
+
+TEST(GdiSurface, GradientMeshesCoverTheirAreaWithoutSeams)
+{
+    QImage img = whiteImage(110, 40);
+    const TriVertex v[] = {{0, 0, 0, 0, 0, 0}, {100, 0, 0xFF00, 0xFF00, 0xFF00, 0},
+                           {100, 20, 0xFF00, 0xFF00, 0xFF00, 0}, {0, 20, 0, 0, 0, 0}};
+    const GradientTriangle tri[] = {{0, 3, 2}, {0, 1, 2}};
+    const GradientRect rect[] = {{0, 2}};
+    {
+        Surface dc(&img);
+        EXPECT_TRUE(dc.gradientFillTriangles(v, 4, tri, 2));
+        const TriVertex shifted[] = {{0, 20, 0xFF00, 0, 0, 0}, {100, 40, 0, 0, 0xFF00, 0}};
+        EXPECT_TRUE(dc.gradientFillRects(shifted, 2, rect, 1, false));
+        EXPECT_FALSE(dc.gradientFillTriangles(v, 4, tri, 0));
+    }
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(redOf(at(img, x, y)), greenOf(at(img, x, y))) << x << "," << y;
+    EXPECT_LE(redOf(at(img, 0, 10)), 2);
+    EXPECT_GE(redOf(at(img, 99, 10)), 253);
+    EXPECT_NEAR(redOf(at(img, 50, 10)), 128, 2);
+    EXPECT_EQ(at(img, 100, 10), kWhite); // right edge excluded
+    EXPECT_GE(redOf(at(img, 0, 30)), 253);
+    EXPECT_GE(blueOf(at(img, 99, 30)), 253);
+    EXPECT_EQ(at(img, 105, 30), kWhite);
+}
+
+TEST(GdiFont, WindowsFacesMapToMetricCompatibleFaces)
+{
+    struct Case {
+        const char* asked;
+        const char* family;
+    };
+    const Case cases[] = {{"Arial", "Liberation Sans"},
+                          {"times new roman", "Liberation Serif"},
+                          {"Courier New", "Liberation Mono"},
+                          {"", "Liberation Sans"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(mapFaceName(c.asked), c.family);
+        LogFont lf;
+        lf.faceName = c.asked;
+        lf.height = -20;
+        EXPECT_EQ(QFontInfo(makeFont(lf).font).family(), c.family);
+    }
+}
+
+TEST(GdiFont, CellHeightAndWidthScaleAreHonoured)
+{
+    LogFont lf;
+    lf.faceName = "Arial";
+    lf.height = 40;
+    TextMetric tm = textMetrics(lf);
+    EXPECT_NEAR(tm.height, 40, 1);
+    EXPECT_GT(tm.internalLeading, 0);
+
+    lf.width = tm.aveCharWidth / 2;
+    EXPECT_NEAR(textMetrics(lf).aveCharWidth, tm.aveCharWidth / 2, 1);
+
+    // A font rebuilt from its own cell height and average width is the
+    // same font.
+    for (int32_t em : {8, 11, 16, 33, 100}) {
+        LogFont byEm;
+        byEm.faceName = "Times New Roman";
+        byEm.height = -em;
+        const TextMetric first = textMetrics(byEm);
+        LogFont byCell = byEm;
+        byCell.height = first.height;
+        byCell.width = first.aveCharWidth;
+        const TextMetric again = textMetrics(byCell);
+        EXPECT_EQ(again.height, first.height) << em;
+        EXPECT_EQ(again.internalLeading, first.internalLeading) << em;
+        EXPECT_EQ(again.aveCharWidth, first.aveCharWidth) << em;
+        EXPECT_DOUBLE_EQ(makeFont(byCell).xScale, 1.0) << em;
+    }
+}
+
+TEST(GdiSurface, TextExtentAndOpaqueBackground)
+{
+    QImage img = whiteImage(200, 60);
+    Surface dc(&img);
+    LogFont lf;
+    lf.faceName = "Arial";
+    lf.height = -20;
+    dc.selectFont(lf);
+    const Size empty = dc.textExtent(QString());
+    EXPECT_EQ(empty.cx, 0);
+    EXPECT_EQ(empty.cy, dc.textMetrics().height);
+    const Size mm = dc.textExtent("MM");
+    EXPECT_GT(mm.cx, 20);
+    dc.setTextCharacterExtra(3);
+    EXPECT_EQ(dc.textExtent("MM").cx, mm.cx + 6);
+    dc.setTextCharacterExtra(0);
+
+    dc.setBackgroundMode(bkOpaque);
+    dc.setBackgroundColor(kBlue);
+    dc.setTextColor(kRed);
+    dc.setTextAlign(taLeft | taTop);
+    EXPECT_TRUE(dc.textOut(10, 10, "MM"));
+    dc.end();
+    EXPECT_EQ(at(img, 10, 11), kBlue);          // the background box starts at the reference point
+    EXPECT_EQ(at(img, 9, 11), kWhite);
+    EXPECT_EQ(at(img, 10 + mm.cx + 2, 11), kWhite);
+    bool sawRed = false;
+    for (int x = 10; x < 10 + mm.cx; ++x)
+        sawRed = sawRed || at(img, x, 20) == kRed;
+    EXPECT_TRUE(sawRed);
+}
+
+TEST(GdiSurface, PrinterSurfaceWritesAPdfAtThePrinterResolution)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("out.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    {
+        Surface dc(&printer);
+        ASSERT_TRUE(dc.isActive());
+        EXPECT_TRUE(dc.isPrinter());
+        EXPECT_EQ(dc.dpiX(), printer.resolution());
+        EXPECT_GT(dc.widthPixels(), 1000);
+        EXPECT_TRUE(dc.rectangle(100, 100, 600, 400));
+        EXPECT_TRUE(dc.newPage());
+    }
+    EXPECT_GT(QFileInfo(file).size(), 0);
+}
+
+TEST(GdiSurface, ImageResolutionComesFromTheImage)
+{
+    QImage img(10, 10, QImage::Format_RGB32);
+    img.setDotsPerMeterX(11811);
+    img.setDotsPerMeterY(11811);
+    Surface dc(&img);
+    EXPECT_EQ(dc.dpiX(), 300.0);
+    QImage none;
+    Surface inactive(&none);
+    EXPECT_FALSE(inactive.isActive());
+    EXPECT_FALSE(inactive.rectangle(0, 0, 5, 5));
+}
+
+TEST(GdiSurface, NotXorOutlineDrawnTwiceLeavesTheImageAsItWas)
+{
+    QImage img = whiteImage();
+    {
+        Surface paint(&img);
+        paint.selectBrush({Brush::Solid, rgb(10, 120, 200), 0});
+        paint.rectangle(0, 0, 32, 64);
+    }
+    const QImage before = img.copy();
+    Surface dc(&img);
+    dc.setRasterOp(r2NotXorPen);
+    dc.selectPen({psSolid, 1, rgb(0, 0, 255), capRound});
+    dc.selectBrush({Brush::Null, 0, 0});
+    dc.rectangle(10, 10, 50, 40);
+    EXPECT_NE(at(img, 10, 20), fromQRgb(before.pixel(10, 20)));
+    dc.rectangle(10, 10, 50, 40);
+    dc.end();
+    EXPECT_EQ(img, before);
+}
