@@ -94,4 +94,116 @@ QString getLanguageDatabasePath()
     return getAppDataFolder() + QStringLiteral("/tarvelLanguageStrings.dat");
 }
 
+QString getResourcesFolder()
+{
+    const QString fromEnv = qEnvironmentVariable("QUILLORY_RESOURCES");
+    if (!fromEnv.isEmpty())
+        return QDir::cleanPath(fromEnv);
+#ifdef QUILLORY_SOURCE_RESOURCES
+    const QString source = QStringLiteral(QUILLORY_SOURCE_RESOURCES);
+    if (QFileInfo(source).isDir())
+        return QDir::cleanPath(source);
+#endif
+    return QDir::cleanPath(getAppPath() + QStringLiteral("/../share/quillory"));
+}
+
+QString getSeedSqlFolder()
+{
+    return getResourcesFolder() + QStringLiteral("/sql");
+}
+
+QString getSeedSqlPath(const QString& fileName)
+{
+    return getSeedSqlFolder() + QLatin1Char('/') + fileName;
+}
+
+QString getLocalApplicationDataDBPath()
+{
+    return getAppDataFolder() + QStringLiteral("/tarvelLocalApplicationData.dat");
+}
+
+QString getRegistryDBPath()
+{
+    return getLocalApplicationDataDBPath();
+}
+
+QString getLanguageStringsDBPath()
+{
+    return getLanguageDatabasePath();
+}
+
+QString getLabelTemplatesDBPath()
+{
+    return getAppDataFolder() + QStringLiteral("/tarvelLabelTemplates.dat");
+}
+
+QString getBarcodeTablesDBPath()
+{
+    return getAppDataFolder() + QStringLiteral("/tarvelBarcodeTables.dat");
+}
+
+QString getMasterCompanyFilePath()
+{
+    return getAppDataFolder() + QStringLiteral("/tarvelMasterCompany.kvn");
+}
+
+QString getSampleCompaniesFolder()
+{
+    return getAppDataFolder() + QStringLiteral("/Sample Companies");
+}
+
+QString getSampleCompanyFilePath()
+{
+    return getSampleCompaniesFolder() + QStringLiteral("/Sample Company.kvn");
+}
+
+QString getSampleDatabasesFolder()
+{
+    return getResourcesFolder() + QStringLiteral("/Sample Databases");
+}
+
+QString getSampleDatabasePath()
+{
+    return getSampleDatabasesFolder() + QStringLiteral("/SampleDatabase.mdb");
+}
+
+QString getSampleImagesFolder()
+{
+    return getResourcesFolder() + QStringLiteral("/Sample Images");
+}
+
+QString getClipArtFolder()
+{
+    return getSampleImagesFolder() + QStringLiteral("/Clip Art");
+}
+
+QString getSymbolsFolder()
+{
+    return getSampleImagesFolder() + QStringLiteral("/Symbols");
+}
+
+QString getSampleDesignsFolder(int32_t buildKind)
+{
+    return getResourcesFolder() + QStringLiteral("/Sample Designs")
+        + (buildKind == 1 ? QStringLiteral("/Sample Labels") : QStringLiteral("/Sample ID Cards"));
+}
+
+QString getSupportFilesFolder(const QString& languageName)
+{
+    const QString base = getResourcesFolder() + QStringLiteral("/Support Files/");
+    if (!languageName.isEmpty() && QFileInfo(base + languageName).isDir())
+        return base + languageName;
+    return base + QStringLiteral("English");
+}
+
+QString getTooltipsFilePath(const QString& supportFolder, const QString& programBaseName)
+{
+    return supportFolder + QLatin1Char('/') + programBaseName + QStringLiteral("Tooltips.txt");
+}
+
+QString getHelpFilePath(const QString& supportFolder, const QString& programBaseName)
+{
+    return supportFolder + QLatin1Char('/') + programBaseName + QStringLiteral("Help/index.html");
+}
+
 } // namespace modFilePathsCommon

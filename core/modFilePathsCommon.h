@@ -2,6 +2,7 @@
 // The program's folders: where the program file lives, the per-user
 // application data folder and the per-user temporary folder.
 #include <QString>
+#include <cstdint>
 
 namespace modFilePathsCommon {
 
@@ -34,5 +35,46 @@ bool ensurePrivateFolder(const QString& path);
 
 // The language database file in the application data folder.
 QString getLanguageDatabasePath();
+
+// The folder of the files the programs ship (seed SQL, help, tips, sample
+// pictures): $QUILLORY_RESOURCES when set, else the source tree's
+// "resources" folder when this build was made from one that still exists,
+// else "../share/quillory" beside the program folder.
+QString getResourcesFolder();
+// The seed SQL folder inside the resources and one seed file in it.
+QString getSeedSqlFolder();
+QString getSeedSqlPath(const QString& fileName);
+
+// The program's own databases in the application data folder.
+QString getLocalApplicationDataDBPath();
+QString getRegistryDBPath(); // the same path: what the settings store opens
+QString getLanguageStringsDBPath();
+QString getLabelTemplatesDBPath();
+QString getBarcodeTablesDBPath();
+// The empty company file a new company file is made from.
+QString getMasterCompanyFilePath();
+
+// Company files made on first run live with the user's data, so the sample
+// companies are kept in the application data folder.
+QString getSampleCompaniesFolder();
+QString getSampleCompanyFilePath();
+
+// Shipped, read-only samples in the resources folder.
+QString getSampleDatabasesFolder();
+QString getSampleDatabasePath();
+QString getSampleImagesFolder();
+QString getClipArtFolder();
+QString getSymbolsFolder();
+// "Sample Designs" plus "/Sample Labels" for the label build (kind 1), else
+// "/Sample ID Cards".
+QString getSampleDesignsFolder(int32_t buildKind);
+
+// "Support Files/<language name>" in the resources when that folder
+// exists, else "Support Files/English" (not tested for existence).
+QString getSupportFilesFolder(const QString& languageName);
+// The tips file and the help index of a program (by its base name) in a
+// support files folder.
+QString getTooltipsFilePath(const QString& supportFolder, const QString& programBaseName);
+QString getHelpFilePath(const QString& supportFolder, const QString& programBaseName);
 
 } // namespace modFilePathsCommon

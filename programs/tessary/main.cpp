@@ -2,7 +2,7 @@
 // "--check" starts without a window and ends at once (used by the tests of
 // the start-up scripts).
 #include "texts/infMessageBox.h"
-#include "texts/modTextsHost.h"
+#include "shell/modProductBuildTessary.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessary"));
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
-    modTextsHost::setProgramNameProvider([] { return QStringLiteral("Tessary"); });
+    modProductBuildTessary::registerBuild();
 
     if (QCoreApplication::arguments().contains(QStringLiteral("--check")))
         return 0;

@@ -1,0 +1,74 @@
+#pragma once
+// A session on one of the programs' databases: the connection, how it is
+// opened (shared or exclusive, read/write or read-only) and the text of the
+// last failed statement, kept until the caller takes it. The settings store
+// and the company database holder each hold one.
+//
+// SQLite files are opened with foreign keys on and a busy time-out, so two
+// programs sharing a file wait briefly for each other instead of failing.
+// An exclusive session takes SQLite's exclusive lock at once and keeps it
+// until the session is closed.
+#include "platform/ado/adoCommand.h"
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace ado {
+class Connection;
+}
+
+class clsDBSession {
+public:
+    clsDBSession() = default;
+    ~clsDBSession();
+    clsDBSession(const clsDBSession&) = delete;
+    clsDBSession& operator=(const clsDBSession&) = delete;
+
+    // An SQLite file; it must exist (databases are created from their seed,
+    // never by opening a mistyped path).
+    void setFilePath(const QString& path);
+    QString filePath() const { return m_filePath; }
+    // A full connection string instead of a file (a company database on
+    // PostgreSQL); the password goes to the driver only.
+    void setConnectionString(const QString& connectionString, const QString& password = QString());
+    void setExclusiveLock(bool exclusive) { m_exclusive = exclusive; }
+    bool exclusiveLock() const { return m_exclusive; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool readOnly() const { return m_readOnly; }
+
+    // Opens the connection when it is closed; true when it is open. A failure
+    // leaves its text pending.
+    bool synchronize();
+    // Open, or opens on one more try.
+    bool isLinked();
+    bool isOpen() const;
+    void close();
+
+    std::shared_ptr<ado::Connection> connection() const { return m_connection; }
+
+    // One statement with bound values (":name" placeholders take named,
+    // "?" positional values). False leaves the database's text pending.
+    bool executeQuery(const QString& sql, const QVariantList& positional, ado::QueryResult& out);
+    bool executeNamedQuery(const QString& sql, const QList<QPair<QString, QVariant>>& named,
+                           ado::QueryResult& out);
+    bool execute(const QString& sql, const QList<QPair<QString, QVariant>>& named);
+    bool execute(const QString& sql, const QVariantList& positional = {});
+
+    QString peekErrorMessage() const { return m_pendingError; }
+    QString readErrorMessage();
+
+private:
+    bool fail(const QString& text);
+    bool run(ado::Command& command, bool forRows, ado::QueryResult* out);
+
+    QString m_filePath;
+    QString m_connectionString;
+    QString m_password;
+    bool m_exclusive = false;
+    bool m_readOnly = false;
+    std::shared_ptr<ado::Connection> m_connection;
+    QString m_pendingError;
+};
+
+using DBSessionPtr = std::shared_ptr<clsDBSession>;

@@ -1,0 +1,35 @@
+#pragma once
+// The paths that depend on the running program: its settings store (the
+// company file path), its location's language (support files) and its
+// build (base name, sample designs). They extend modFilePathsCommon; the
+// application object registers the two providers at start-up.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class clsRegistryDB;
+
+namespace modFilePathsCommon {
+
+// The settings store of the running application (nullptr: none).
+void setRegistryDBProvider(std::function<std::shared_ptr<clsRegistryDB>()> provider);
+// The language code of the location preferences (0 English when unset).
+void setLanguageCodeProvider(std::function<int32_t()> provider);
+
+// "Support Files/<language name>" when that folder exists, else the
+// English one.
+QString getSupportFilesFolder();
+QString getHelpFilePath();
+QString getTooltipsFilePath();
+// By the registered build kind.
+QString getSampleDesignsFolder();
+
+// The stored "AdminDBPath", or the sample company file when it is empty or
+// the settings store cannot be reached. Not tested for existence.
+QString getAdminDBPath();
+// Stores the company file path; false when it could not be (the settings
+// store reports a refused or unreachable write).
+bool setAdminDBPath(const QString& path);
+
+} // namespace modFilePathsCommon

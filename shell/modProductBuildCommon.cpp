@@ -1,0 +1,99 @@
+#include "shell/modProductBuildCommon.h"
+
+#include "shell/clsAppStartup.h"
+#include "texts/modTextsHost.h"
+
+namespace modProductBuildCommon {
+namespace {
+
+BuildDefinition& current()
+{
+    static BuildDefinition definition;
+    return definition;
+}
+
+std::function<std::shared_ptr<clsAppStartup>()>& startupProvider()
+{
+    static std::function<std::shared_ptr<clsAppStartup>()> provider;
+    return provider;
+}
+
+std::shared_ptr<clsAppStartup> startupRecord()
+{
+    return startupProvider() ? startupProvider()() : nullptr;
+}
+
+} // namespace
+
+void registerBuild(BuildDefinition definition)
+{
+    current() = std::move(definition);
+    const QString name = current().programName;
+    modTextsHost::setProgramNameProvider([name] { return name; });
+    modTextsHost::setOperatorInterfaceProvider([] { return isOperatorInterface(); });
+}
+
+void resetBuild()
+{
+    current() = BuildDefinition();
+    modTextsHost::reset();
+}
+
+const BuildDefinition& registeredBuild()
+{
+    return current();
+}
+
+void setAppStartupProvider(std::function<std::shared_ptr<clsAppStartup>()> provider)
+{
+    startupProvider() = std::move(provider);
+}
+
+int32_t getAppInterface()
+{
+    const auto record = startupRecord();
+    return record ? record->getAppInterface() : 0;
+}
+
+int32_t getAppDesignMode()
+{
+    const auto record = startupRecord();
+    return record ? record->getAppDesignMode() : 0;
+}
+
+int32_t getBuildKind()
+{
+    return current().buildKind;
+}
+
+QString getDefaultDocumentGroup()
+{
+    return current().defaultDocumentGroup ? current().defaultDocumentGroup() : QString();
+}
+
+QString getCustomTemplateCategory()
+{
+    return current().customTemplateCategory ? current().customTemplateCategory() : QString();
+}
+
+int32_t getMajorVersion() { return 3; }
+int32_t getMinorVersion() { return 1; }
+int32_t getRevisionNumber() { return 0; }
+int32_t getDocumentFormatVersion() { return 3; }
+
+QString getVersionText()
+{
+    return QString::number(getMajorVersion()) + QLatin1Char('.') + QString::number(getMinorVersion())
+        + QLatin1Char('.') + QString::number(getRevisionNumber());
+}
+
+bool isIDCardBuild() { return getBuildKind() == IDCardBuild; }
+bool isLabelBuild() { return getBuildKind() == LabelBuild; }
+bool isVisitorBuild() { return getBuildKind() == VisitorBuild; }
+
+bool isOperatorInterface()
+{
+    return (isIDCardBuild() || isLabelBuild()) && getAppInterface() == clsAppStartup::OperatorInterface;
+}
+
+} // namespace modProductBuildCommon

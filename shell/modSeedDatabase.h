@@ -1,0 +1,20 @@
+#pragma once
+// Creating an SQLite database file from a seed SQL script.
+#include <QString>
+#include <QStringList>
+
+namespace modSeedDatabase {
+
+// Splits a script into its statements at ";" outside quotes, identifiers
+// in quotes or brackets, and comments ("--" to the line end, "/* */").
+// Comments are dropped; blank statements are left out.
+QStringList splitStatements(const QString& script);
+
+// Creates the database at targetPath by running every statement of the
+// seed file in one transaction. The file appears only when the whole script
+// ran (it is built under a temporary name in the same folder and renamed);
+// an existing target is never overwritten. A failure is reported under
+// "modSeedDatabase.createDatabaseFromSeed" and gives false.
+bool createDatabaseFromSeed(const QString& targetPath, const QString& seedPath);
+
+} // namespace modSeedDatabase

@@ -1,0 +1,153 @@
+#include "core/modFilePathsCommon.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "shell/clsAppDatabases.h"
+#include "shell/modAppDataFiles.h"
+#include "shell/modFilePathsProgram.h"
+#include "shellTestSupport.h"
+
+#include <QFile>
+
+namespace paths = modFilePathsCommon;
+
+namespace {
+
+class CountingDatabase : public infProgramDatabase {
+public:
+    QString className() const override { return QStringLiteral("CountingDatabase"); }
+    bool loadDB() override { ++loads; return false; }
+    void assignObject(const infProgramDatabase*) override {}
+    int loads = 0;
+};
+
+class ProgramDatabases : public FreshAppData {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+        paths::setRegistryDBProvider([this] { return dbs->getRegistryDB(); });
+    }
+    void TearDown() override
+    {
+        paths::setRegistryDBProvider(nullptr);
+        clsAppDatabases::setBrowseAndOpenCompanyHook(nullptr);
+        clsAppDatabases::setBarcodeDBFactory(nullptr);
+        FreshAppData::TearDown();
+    }
+
+    // Stores a company path in the settings before the databases load.
+    void storeCompanyPath(const QString& path)
+    {
+        clsRegistryDB settings;
+        ASSERT_TRUE(settings.loadDB());
+        ASSERT_TRUE(settings.getDBIApp()->writeAdminDBPath(path));
+    }
+
+    std::shared_ptr<clsAppDatabases> dbs = std::make_shared<clsAppDatabases>();
+};
+
+} // namespace
+
+TEST_F(ProgramDatabases, AFreshInstallationOpensTheSampleCompany)
+{
+    auto barcode = std::make_shared<CountingDatabase>();
+    clsAppDatabases::setBarcodeDBFactory([barcode] { return barcode; });
+    dbs = std::make_shared<clsAppDatabases>();
+
+    ASSERT_TRUE(dbs->loadDBs());
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(dbs->getRegistryDB()->isLinked());
+    EXPECT_TRUE(dbs->getAdminDB()->isLinked());
+    EXPECT_EQ(dbs->getAdminDB()->getZDOSession()->filePath(), paths::getSampleCompanyFilePath());
+    // A barcode table that fails to open does not stop start-up.
+    EXPECT_EQ(barcode->loads, 1);
+    EXPECT_EQ(dbs->getLabelsDB(), nullptr);
+
+    auto acc = dbs->getAdminDB()->getDBIAcc();
+    EXPECT_EQ(acc->getActiveAdminDB(), dbs->getAdminDB().get());
+    dbs.reset();
+    EXPECT_EQ(acc->getActiveAdminDB(), nullptr);
+}
+
+TEST_F(ProgramDatabases, AnInvalidCompanyFileIsQuestionedUntilCancelled)
+{
+    struct Case {
+        const char* name;
+        const char* content; // nullptr: a company file lacking resCardSource
+    };
+    const Case cases[] = {
+        {"missing.kvn", ""},
+        {"text.kvn", "not a database"},
+        {"partial.kvn", nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString path = appData() + QLatin1Char('/') + QString::fromLatin1(c.name);
+        if (!c.content) {
+            ASSERT_TRUE(modAppDataFiles::createCompanyFile(path));
+            ado::Connection conn;
+            ASSERT_TRUE(conn.open(QStringLiteral("Data Source=") + path));
+            ado::Command drop(std::shared_ptr<ado::Connection>(&conn, [](ado::Connection*) {}),
+                              QStringLiteral("DROP TABLE resCardSource"));
+            ASSERT_TRUE(drop.execute());
+        } else if (*c.content) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        storeCompanyPath(path);
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::Cancel);
+
+        dbs = std::make_shared<clsAppDatabases>();
+        EXPECT_FALSE(dbs->loadDBs()) << c.name;
+        ASSERT_EQ(shown().size(), 1u) << c.name;
+        EXPECT_EQ(shown()[0].text, path + QStringLiteral(" is not a valid Company file."));
+        EXPECT_EQ(shown()[0].title, QStringLiteral("Invalid Company File"));
+        // The failed session stays held until it is unloaded.
+        EXPECT_TRUE(dbs->getAdminDB()->isLoaded()) << c.name;
+        dbs->getAdminDB()->unloadDB();
+        EXPECT_FALSE(dbs->getAdminDB()->isLoaded());
+        EXPECT_EQ(dbs->getAdminDB()->getZDOSession(), nullptr);
+    }
+}
+
+TEST_F(ProgramDatabases, OkLetsTheUserPickAnotherCompany)
+{
+    storeCompanyPath(appData() + QStringLiteral("/gone.kvn"));
+    int browsed = 0;
+    // The first pick is cancelled, so the question comes back; the second
+    // opens the sample company.
+    clsAppDatabases::setBrowseAndOpenCompanyHook([&] {
+        if (++browsed == 1)
+            return false;
+        paths::setAdminDBPath(paths::getSampleCompanyFilePath());
+        return dbs->getAdminDB()->loadDB(false);
+    });
+    modMessageBox::recorder().queueReply(mb::OK);
+    modMessageBox::recorder().queueReply(mb::OK);
+
+    ASSERT_TRUE(dbs->loadDBs());
+    EXPECT_EQ(browsed, 2);
+    EXPECT_EQ(shown().size(), 2u);
+    EXPECT_EQ(paths::getAdminDBPath(), paths::getSampleCompanyFilePath());
+}
+
+TEST_F(ProgramDatabases, SettersCopyIntoTheHeldPartsAndGettersShareThem)
+{
+    ASSERT_TRUE(dbs->loadDBs());
+    const auto heldRegistry = dbs->getRegistryDB();
+    const auto heldAdmin = dbs->getAdminDB();
+
+    std::shared_ptr<clsRegistryDB> none;
+    dbs->setRegistryDB(none); // a fresh store is put into the argument...
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(dbs->getRegistryDB(), heldRegistry); // ...and copied into the held one
+    EXPECT_EQ(heldRegistry->getZDOSession(), none->getZDOSession());
+
+    // A copy of the whole holder shares the company file's session.
+    clsAppDatabases other;
+    other.assignObject(dbs.get());
+    EXPECT_EQ(other.getAdminDB()->getZDOSession(), heldAdmin->getZDOSession());
+    EXPECT_TRUE(other.getAdminDB()->isLinked());
+}
