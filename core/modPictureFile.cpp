@@ -108,6 +108,14 @@ Picture loadWithFreeImage(const QByteArray& bytes, Fault& fault)
             fault = Fault::TooLarge;
             return nullptr;
         }
+        // A Targa run packet of at least 2 bytes gives at most 128 pixels;
+        // a header stating more pixels than the data can hold is damaged,
+        // and is refused before the pixels are allocated.
+        if (fif == FIF_TARGA
+            && static_cast<int64_t>(stated.width()) * stated.height() > 64 * bytes.size()) {
+            fault = Fault::Undecodable;
+            return nullptr;
+        }
     }
     FreeImage_SeekMemory(memory.handle, 0, SEEK_SET);
     FreeImageBitmap full(FreeImage_LoadFromMemory(fif, memory.handle, 0));
