@@ -2,6 +2,8 @@
 
 #include "core/clsEventLock.h"
 #include "core/clsEventQueue.h"
+#include "core/clsItemDesc.h"
+#include "core/clsSelectionRange.h"
 #include "core/modClassesAliases.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
@@ -25,6 +27,8 @@ void addCoreRows(QHash<QString, Constructor>& rows)
 {
     rows.insert(QStringLiteral("clsEventLock"), [] { return KvqObjectPtr(std::make_shared<clsEventLock>()); });
     rows.insert(QStringLiteral("clsEventQueue"), [] { return KvqObjectPtr(std::make_shared<clsEventQueue>()); });
+    rows.insert(QStringLiteral("clsItemDesc"), [] { return KvqObjectPtr(std::make_shared<clsItemDesc>()); });
+    rows.insert(QStringLiteral("clsSelectionRange"), [] { return KvqObjectPtr(std::make_shared<clsSelectionRange>()); });
 }
 
 // Built on first use, so core's rows cannot be lost to the linker dropping
