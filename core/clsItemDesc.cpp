@@ -4,6 +4,7 @@
 #include "core/modClasses.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modCLShare.h"
 
 #include <limits>
 
@@ -17,6 +18,24 @@ int32_t wholeNumber(double d)
     if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
         return 0;
     return static_cast<int32_t>(r);
+}
+
+// Descriptors holding descriptors nest by recursion; damaged or hostile
+// text must not be able to nest them deeper than any real list does.
+constexpr int kMaxReadDepth = 64;
+thread_local int readDepth = 0;
+
+struct DepthGuard {
+    DepthGuard() { ++readDepth; }
+    ~DepthGuard() { --readDepth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
+void reportTooDeep()
+{
+    rt::raise(321, QStringLiteral("The item list is damaged: its items are nested too deeply."));
+    modCLShare::reportError(QStringLiteral("clsItemDesc.readObject"), 321);
 }
 
 } // namespace
@@ -69,8 +88,21 @@ bool clsItemDesc::readObject(const QString& buffer)
         if (typeName.isEmpty())
             return true;
         m_item = modClasses::kvqCreateObjectAs<infPersistent>(typeName);
-        if (m_item)
-            m_item->readObject(modBufferIO::getElementWithTags(buffer, m_item->getSaveTag()).toString());
+        if (!m_item)
+            return true;
+        if (readDepth >= kMaxReadDepth) {
+            reportTooDeep();
+            return true;
+        }
+        // The item's block follows its class name; searching from there keeps
+        // an item whose tag is this descriptor's own from finding the
+        // descriptor again.
+        int32_t open = 0;
+        int32_t close = 0;
+        modBufferIO::findElementBounds(buffer, 1, u"<TypeName>", u"</TypeName>", open, close);
+        const QStringView rest = QStringView(buffer).mid(close > 0 ? close - 1 : 0);
+        const DepthGuard guard;
+        m_item->readObject(modBufferIO::getElementWithTags(rest, m_item->getSaveTag()).toString());
     } catch (...) {
         rt::clearError();
     }

@@ -155,3 +155,46 @@ TEST_F(ItemDescriptor, KeepsItsOwnCopyOfTheItem)
     EXPECT_NE(copy.getItem(), nullptr);
     EXPECT_EQ(copy.getName(), QString());
 }
+
+TEST_F(ItemDescriptor, ADescriptorHoldingADescriptorReadsItsOwnBlockOnly)
+{
+    const QString text = QStringLiteral(
+        "<ItemDesc><ID>1</ID>\r\n<Name>Outer</Name>\r\n<Visible>True</Visible>\r\n"
+        "<Accessible>True</Accessible>\r\n<Editable>False</Editable>\r\n<TypeName>clsItemDesc</TypeName>\r\n"
+        "<ItemDesc><ID>2</ID>\r\n<Name>Inner</Name>\r\n<Visible>False</Visible>\r\n"
+        "<Accessible>True</Accessible>\r\n<Editable>True</Editable>\r\n</ItemDesc>\r\n\r\n"
+        "</ItemDesc>\r\n");
+    clsItemDesc desc;
+    desc.readObject(text);
+    const auto inner = std::dynamic_pointer_cast<clsItemDesc>(desc.getItem());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->getName(), QStringLiteral("Inner"));
+    EXPECT_EQ(inner->getItem(), nullptr);
+    EXPECT_EQ(desc.writeObject(), text);
+
+    // A block that names its own class without an inner block ends at once.
+    clsItemDesc self;
+    self.readObject(QStringLiteral("<ItemDesc><ID>1</ID>\r\n<TypeName>clsItemDesc</TypeName>\r\n</ItemDesc>\r\n"));
+    ASSERT_NE(self.getItem(), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<clsItemDesc>(self.getItem())->getItem(), nullptr);
+}
+
+TEST_F(ItemDescriptor, NestingBeyondAnyRealListIsCutAndReported)
+{
+    QString text;
+    for (int i = 0; i < 100; ++i)
+        text += QStringLiteral("<ItemDesc><ID>%1</ID>\r\n<TypeName>clsItemDesc</TypeName>\r\n").arg(i);
+    for (int i = 0; i < 100; ++i)
+        text += QStringLiteral("</ItemDesc>\r\n");
+    clsItemDesc desc;
+    desc.readObject(text);
+    int depth = 0;
+    for (auto d = std::dynamic_pointer_cast<clsItemDesc>(desc.getItem()); d;
+         d = std::dynamic_pointer_cast<clsItemDesc>(d->getItem()))
+        ++depth;
+    EXPECT_GE(depth, 50);
+    EXPECT_LT(depth, 100);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QLatin1String("nested too deeply")));
+    EXPECT_FALSE(rt::hasError());
+}

@@ -103,6 +103,14 @@ public:
 
     void clear() { m_items.clear(); }
 
+private:
+    // Declared before the iterator, which names it.
+    struct Entry {
+        T value;
+        QString key;
+    };
+
+public:
     // Iteration over the values, in order.
     class const_iterator {
     public:
@@ -118,10 +126,6 @@ public:
     const_iterator end() const { return const_iterator(m_items.end()); }
 
 private:
-    struct Entry {
-        T value;
-        QString key;
-    };
     std::vector<Entry> m_items;
 };
 
