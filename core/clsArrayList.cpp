@@ -23,6 +23,25 @@ int32_t storedCount(const QString& buffer)
     return static_cast<int32_t>(r);
 }
 
+// Lists inside items are read recursively; a text nested deeper than any
+// document holds is damage, and stopping there keeps the stack and the
+// copying of ever smaller sections bounded.
+constexpr int kMaxNesting = 200;
+thread_local int t_nesting = 0;
+
+struct NestingLevel {
+    NestingLevel() { ++t_nesting; }
+    ~NestingLevel() { --t_nesting; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+};
+
+void reportDamage(const QString& description)
+{
+    rt::raise(clsArrayList::kErrDamaged, description);
+    modCLShare::reportError(QStringLiteral("ArrayList.readObject"), clsArrayList::kErrDamaged);
+}
+
 void report(const QString& procedure, int32_t number, const QString& description = QString())
 {
     if (!rt::hasError())
@@ -182,8 +201,14 @@ clsArrayList::Item clsArrayList::readItem(const QString& section) const
 bool clsArrayList::readObject(const QString& buffer)
 {
     try {
+        const NestingLevel level;
         const int32_t expected = storedCount(buffer);
         clear();
+        if (t_nesting > kMaxNesting) {
+            reportDamage(
+                QStringLiteral("The list is damaged: its lists are nested more than %1 deep.").arg(kMaxNesting));
+            return false;
+        }
         const rt::clsCollection<QString> sections = modBufferIO::ReadSectionsBetween(buffer, u"Item");
         for (const QString& section : sections) {
             Item item;
@@ -194,10 +219,9 @@ bool clsArrayList::readObject(const QString& buffer)
             m_items.add(std::move(item));
         }
         if (sections.count() != expected) {
-            rt::raise(kErrDamaged, QStringLiteral("The list is damaged: it should hold %1 items, but %2 were found.")
-                                       .arg(expected)
-                                       .arg(sections.count()));
-            modCLShare::reportError(QStringLiteral("ArrayList.readObject"), kErrDamaged);
+            reportDamage(QStringLiteral("The list is damaged: it should hold %1 items, but %2 were found.")
+                             .arg(expected)
+                             .arg(sections.count()));
             return false;
         }
         return !buffer.isEmpty();

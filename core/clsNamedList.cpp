@@ -33,7 +33,8 @@ QStringView trimSpaces(QStringView text)
 
 clsNamedList::clsNamedList() : m_items(std::make_shared<clsArrayList>())
 {
-    m_items->setItemCheck([](const infKvqObject& item) { return dynamic_cast<const infNamedObject*>(&item) != nullptr; });
+    m_items->setItemCheck(
+        [](const infKvqObject& item) { return dynamic_cast<const infNamedObject*>(&item) != nullptr; });
 }
 
 void clsNamedList::clear()

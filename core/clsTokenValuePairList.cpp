@@ -17,7 +17,8 @@ QVariant emptyText() { return QString(QLatin1String("")); }
 
 clsTokenValuePairList::clsTokenValuePairList() : m_pairs(std::make_shared<clsArrayList>())
 {
-    m_pairs->setItemCheck([](const infKvqObject& item) { return dynamic_cast<const clsTokenValuePair*>(&item) != nullptr; });
+    m_pairs->setItemCheck(
+        [](const infKvqObject& item) { return dynamic_cast<const clsTokenValuePair*>(&item) != nullptr; });
 }
 
 int32_t clsTokenValuePairList::findToken(const QString& token) const

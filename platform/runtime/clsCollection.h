@@ -12,6 +12,12 @@ namespace rt {
 
 template <class T>
 class clsCollection {
+    // Declared before the iterator that names it (clang requires it).
+    struct Entry {
+        T value;
+        QString key;
+    };
+
 public:
     int count() const { return static_cast<int>(m_items.size()); }
     bool isEmpty() const { return m_items.empty(); }
