@@ -109,14 +109,6 @@ public:
 
     void clear() { m_items.clear(); }
 
-private:
-    // Declared before the iterator, which names it.
-    struct Entry {
-        T value;
-        QString key;
-    };
-
-public:
     // Iteration over the values, in order.
     class const_iterator {
     public:
