@@ -92,6 +92,7 @@ ProductTexts productTexts()
     texts.programName = QStringLiteral("Quillory");
     texts.programBaseName = QStringLiteral("Quillory");
     texts.versionText = QStringLiteral("3.1.0");
+    texts.designFileTypeLabel = QStringLiteral("Tarvel Design Files");
     return texts;
 }
 

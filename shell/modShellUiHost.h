@@ -28,7 +28,8 @@ void setShowTipsDialog(bool show);
 void setLanguageCodeProvider(std::function<int()> provider);
 int languageCode();
 
-// Product texts. Defaults: "Quillory", "Quillory", "3.1.0", and empty maker texts.
+// Product texts. Defaults: "Quillory", "Quillory", "3.1.0", empty maker texts
+// and "Tarvel Design Files".
 struct ProductTexts {
     QString programName;
     QString programBaseName;   // run together, used in help and tips file names
@@ -37,6 +38,7 @@ struct ProductTexts {
     QString makerWebAddress;
     QString rightsNotice;
     QString copyWarning;
+    QString designFileTypeLabel;  // the Open dialog's name for design files
 };
 void setProductTextsProvider(std::function<ProductTexts()> provider);
 ProductTexts productTexts();
