@@ -12,14 +12,15 @@ namespace modGraphics {
 
 namespace {
 
-int32_t px(const clsScaleSurface* target, int32_t x)
-{
-    return modMeasurements::getPixelX(target, x);
-}
+// Two corners in the target's scale as device pixels.
+struct PixelCorners {
+    int32_t left, top, right, bottom;
+};
 
-int32_t py(const clsScaleSurface* target, int32_t y)
+PixelCorners pixelCorners(const clsScaleSurface* target, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    return modMeasurements::getPixelY(target, y);
+    return {modMeasurements::getPixelX(target, x1), modMeasurements::getPixelY(target, y1),
+            modMeasurements::getPixelX(target, x2), modMeasurements::getPixelY(target, y2)};
 }
 
 bool fail(const char* location, int32_t number)
@@ -76,14 +77,16 @@ bool kvqDrawLine(clsDrawTarget* target, int32_t x1, int32_t y1, int32_t x2, int3
         const int32_t width = setShapeProperties(target, drawStyle, drawWidth, colour, 0, colour);
         if (drawStyle == gdi::psNull)
             return true;
-        const int32_t left = px(target, x1) - (width - 1) / 2;
-        const int32_t top = py(target, y1) - (width - 1) / 2;
+        const PixelCorners p = pixelCorners(target, x1, y1, x2, y2);
+        const int32_t left = p.left - (width - 1) / 2;
+        const int32_t top = p.top - (width - 1) / 2;
         const clsRegion dot = clsRegion::rectangle(left, top, left + width, top + width);
         return modGDI::gdiFillRegion(target->hdc(), &dot, false, 0, colourRef(colour));
     }
     const int32_t width = modMeasurements::convertWidthToPixelsMinOne(target, drawWidth);
-    if (modGDI::gdiDrawLine(target->hdc(), px(target, x1), py(target, y1), px(target, x2), py(target, y2),
-                            drawStyle, width, colourRef(colour), endCap))
+    const PixelCorners p = pixelCorners(target, x1, y1, x2, y2);
+    if (modGDI::gdiDrawLine(target->hdc(), p.left, p.top, p.right, p.bottom, drawStyle, width, colourRef(colour),
+                            endCap))
         return true;
     target->setDrawStyle(drawStyle);
     target->setDrawWidth(width);
@@ -98,7 +101,8 @@ bool kvqRectangle(clsDrawTarget* target, int32_t x1, int32_t y1, int32_t x2, int
     if (!target)
         return fail("kvqRectangle", rt::errObjectNotSet);
     setShapeProperties(target, drawStyle, drawWidth, foreColour, fillStyle, fillColour);
-    return modGDI::gdiRectangle(target->hdc(), px(target, x1), py(target, y1), px(target, x2), py(target, y2));
+    const PixelCorners p = pixelCorners(target, x1, y1, x2, y2);
+    return modGDI::gdiRectangle(target->hdc(), p.left, p.top, p.right, p.bottom);
 }
 
 bool kvqRoundRect(clsDrawTarget* target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t drawStyle,
@@ -110,7 +114,8 @@ bool kvqRoundRect(clsDrawTarget* target, int32_t x1, int32_t y1, int32_t x2, int
     if (!target)
         return fail("kvqRoundRect", rt::errObjectNotSet);
     setShapeProperties(target, drawStyle, drawWidth, foreColour, fillStyle, fillColour);
-    return modGDI::gdiRoundRect(target->hdc(), px(target, x1), py(target, y1), px(target, x2), py(target, y2),
+    const PixelCorners p = pixelCorners(target, x1, y1, x2, y2);
+    return modGDI::gdiRoundRect(target->hdc(), p.left, p.top, p.right, p.bottom,
                                 modMeasurements::convertWidthToPixelsMinOne(target, cornerWidth),
                                 modMeasurements::convertWidthToPixelsMinOne(target, cornerHeight));
 }
@@ -124,11 +129,11 @@ bool kvqDrawEllipse(clsDrawTarget* target, int32_t x1, int32_t y1, int32_t x2, i
     if (!target)
         return fail("kvqDrawEllipse", rt::errObjectNotSet);
     setShapeProperties(target, drawStyle, drawWidth, foreColour, fillStyle, fillColour);
-    const int32_t left = px(target, x1), top = py(target, y1), right = px(target, x2), bottom = py(target, y2);
+    const PixelCorners p = pixelCorners(target, x1, y1, x2, y2);
     if (startAngle % 360 == endAngle % 360)
-        return modGDI::gdiEllipse(target->hdc(), left, top, right, bottom);
+        return modGDI::gdiEllipse(target->hdc(), p.left, p.top, p.right, p.bottom);
     clsBoundingBox box;
-    box.setCornerPoints(left, top, right, bottom);
+    box.setCornerPoints(p.left, p.top, p.right, p.bottom);
     return drawArcOfBox("kvqDrawEllipse", target->hdc(), box, startAngle, endAngle, arcDirection);
 }
 

@@ -88,13 +88,21 @@ ShapeRegionProvider& provider()
     return p;
 }
 
-void drawGradientShape(const char* location, clsDrawTarget* target, const ShapeSpec& shape, int32_t x1, int32_t y1,
+// The shape takes the box (x1, y1)-(x2, y2); the gradient fills that box
+// clipped to the shape's region and to the clip in force.
+void drawGradientShape(const char* location, clsDrawTarget* target, ShapeSpec shape, int32_t x1, int32_t y1,
                        int32_t x2, int32_t y2, int32_t colour1, int32_t colour2, int32_t gradientType)
 {
-    if (!target) {
-        modGeometryErrors::report(QString::fromLatin1(location), rt::errObjectNotSet);
+    const auto width = geoLong::fit(int64_t(x2) - x1 + 1);
+    const auto height = geoLong::fit(int64_t(y2) - y1 + 1);
+    if (!target || !width || !height) {
+        modGeometryErrors::report(QString::fromLatin1(location), target ? rt::errOverflow : rt::errObjectNotSet);
         return;
     }
+    shape.left = x1;
+    shape.top = y1;
+    shape.width = *width;
+    shape.height = *height;
     const clsRegion region = getShapeRegionInPixels(target, shape);
     if (!region.isValid())
         return;
@@ -103,20 +111,6 @@ void drawGradientShape(const char* location, clsDrawTarget* target, const ShapeS
         return;
     modColorGraphics::drawGradient(target, x1, y1, x2, y2, colour1, colour2, gradientType);
     clip.restoreClipRegion();
-}
-
-std::optional<ShapeSpec> boxSpec(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    const auto w = geoLong::fit(int64_t(x2) - x1 + 1);
-    const auto h = geoLong::fit(int64_t(y2) - y1 + 1);
-    if (!w || !h)
-        return std::nullopt;
-    ShapeSpec s;
-    s.left = x1;
-    s.top = y1;
-    s.width = *w;
-    s.height = *h;
-    return s;
 }
 
 } // namespace
@@ -134,32 +128,24 @@ clsRegion getShapeRegionInPixels(const clsScaleSurface* target, const ShapeSpec&
 void kvqDrawGradientRect(clsDrawTarget* target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour1,
                          int32_t colour2, int32_t gradientType, int32_t cornerWidth, int32_t cornerHeight)
 {
-    auto shape = boxSpec(x1, y1, x2, y2);
-    if (!shape) {
-        modGeometryErrors::report(QStringLiteral("kvqDrawGradientRect"), rt::errOverflow);
-        return;
-    }
-    shape->kind = ShapeSpec::Rectangle;
-    shape->cornerWidth = cornerWidth;
-    shape->cornerHeight = cornerHeight;
-    drawGradientShape("kvqDrawGradientRect", target, *shape, x1, y1, x2, y2, colour1, colour2, gradientType);
+    ShapeSpec shape;
+    shape.kind = ShapeSpec::Rectangle;
+    shape.cornerWidth = cornerWidth;
+    shape.cornerHeight = cornerHeight;
+    drawGradientShape("kvqDrawGradientRect", target, shape, x1, y1, x2, y2, colour1, colour2, gradientType);
 }
 
 void kvqDrawGradientEllipse(clsDrawTarget* target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour1,
                             int32_t colour2, int32_t gradientType, int32_t startAngle, int32_t endAngle,
                             int32_t arcDirection, double innerRadiusPercentage)
 {
-    auto shape = boxSpec(x1, y1, x2, y2);
-    if (!shape) {
-        modGeometryErrors::report(QStringLiteral("kvqDrawGradientEllipse"), rt::errOverflow);
-        return;
-    }
-    shape->kind = ShapeSpec::Ellipse;
-    shape->startAngle = startAngle;
-    shape->endAngle = endAngle;
-    shape->arcDirection = arcDirection;
-    shape->innerRadiusPercentage = innerRadiusPercentage;
-    drawGradientShape("kvqDrawGradientEllipse", target, *shape, x1, y1, x2, y2, colour1, colour2, gradientType);
+    ShapeSpec shape;
+    shape.kind = ShapeSpec::Ellipse;
+    shape.startAngle = startAngle;
+    shape.endAngle = endAngle;
+    shape.arcDirection = arcDirection;
+    shape.innerRadiusPercentage = innerRadiusPercentage;
+    drawGradientShape("kvqDrawGradientEllipse", target, shape, x1, y1, x2, y2, colour1, colour2, gradientType);
 }
 
 } // namespace modGraphics
