@@ -3,6 +3,7 @@
 #include "core/modMeasurements.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsDrawTarget.h"
+#include "graphics/clsDrawTargetTables.h"
 #include "graphics/modGDI.h"
 #include "graphics/modGeometryErrors.h"
 #include "platform/runtime/rtError.h"
@@ -31,12 +32,16 @@ bool paintRegion(const char* location, clsDrawTarget* target, const clsRegion& r
         modGeometryErrors::report(QString::fromLatin1(location), rt::errObjectNotSet);
         return false;
     }
+    // The same hatch for a fill style as the target's own brush, so a
+    // region and a shape filled in one style look alike; an unknown style
+    // gives no hatch and the device call refuses it.
     const bool hatched = fillStyle != 0;
+    const bool known = fillStyle >= clsDrawTarget::fsHorizontalLine && fillStyle <= clsDrawTarget::fsDiagonalCross;
+    const int32_t hatch = known ? kFillStyleHatches[static_cast<size_t>(fillStyle - 2)] : -1;
     const auto c = static_cast<gdi::ColorRef>(colour);
     if (frame)
-        return modGDI::gdiFrameRegion(target->hdc(), &region, hatched, fillStyle - 2, c, frame->width(),
-                                      frame->height());
-    return modGDI::gdiFillRegion(target->hdc(), &region, hatched, fillStyle - 2, c);
+        return modGDI::gdiFrameRegion(target->hdc(), &region, hatched, hatch, c, frame->width(), frame->height());
+    return modGDI::gdiFillRegion(target->hdc(), &region, hatched, hatch, c);
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 //
 // Fill styles: 0 solid, 1 transparent, 2 horizontal lines, 3 vertical lines,
 // 4 upward diagonal, 5 downward diagonal, 6 cross, 7 diagonal cross; styles
-// 2 to 7 paint hatch styles 0 to 5 (horizontal, vertical, forward diagonal,
-// backward diagonal, cross, diagonal cross). Colours are 0x00BBGGRR.
+// 2 to 7 paint the same hatches as a drawing target's FillStyle (upward
+// diagonal "/", downward "\"). Colours are 0x00BBGGRR.
 #include "graphics/clsRegion.h"
 
 #include <cstdint>

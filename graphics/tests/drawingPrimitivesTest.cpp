@@ -4,6 +4,7 @@
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modClipRegion.h"
 #include "graphics/modGraphics.h"
+#include "graphics/modGraphicsRegions.h"
 #include "platform/runtime/rtError.h"
 #include "texts/clsRecordingMessageBox.h"
 
@@ -390,4 +391,21 @@ TEST_F(Primitives, GradientShapesStayInsideTheShapeAndTheClip)
     }
     EXPECT_EQ(count(p, white), 80 * 80);
     EXPECT_EQ(reports(), 0u);
+}
+
+TEST_F(Primitives, RegionFillsAndShapeFillsShareTheirHatches)
+{
+    for (int32_t style = 0; style <= 7; ++style) {
+        QImage shape = card(), region = card();
+        {
+            clsDrawTarget target(&shape);
+            modGraphics::kvqRectangle(&target, 100, 100, 500, 500, 5, 0, kRed, style, kGreen);
+        }
+        {
+            clsDrawTarget target(&region);
+            modGraphics::kvqFillRegion(&target, modGraphics::kvqCreateRectRgn(&target, 100, 100, 500, 500), style,
+                                       kGreen);
+        }
+        EXPECT_EQ(shape, region) << style;
+    }
 }
