@@ -1,11 +1,10 @@
 #include "graphics/clsClipControl.h"
 
 #include "core/modMeasurements.h"
-#include "graphics/modClipRegion.h"
 #include "graphics/modGeometryErrors.h"
+#include "platform/gdi/gdiSurface.h"
 #include "platform/runtime/rtError.h"
 
-#include <QPainter>
 #include <QWidget>
 
 clsClipControl::~clsClipControl()
@@ -18,28 +17,40 @@ bool clsClipControl::fail()
     if (!rt::hasError())
         rt::raise(rt::errInvalidCall);
     modGeometryErrors::report(QStringLiteral("clsClipControl.setClipRegion"), rt::errNumber());
-    m_painter = nullptr;
+    m_dc = nullptr;
     m_window = nullptr;
     m_saved.reset();
     m_regionSet.reset();
     return false;
 }
 
-bool clsClipControl::setClipRegion(QPainter* painter, const clsRegion& region, int32_t combineMode)
+bool clsClipControl::combineWithSaved(const clsRegion& region, int32_t combineMode)
+{
+    const QRegion given = region.toQRegion();
+    if (!m_saved || combineMode == clsRegion::rgnCopy) {
+        m_regionSet = given;
+        return true;
+    }
+    switch (combineMode) {
+    case clsRegion::rgnAnd: m_regionSet = m_saved->intersected(given); return true;
+    case clsRegion::rgnOr: m_regionSet = m_saved->united(given); return true;
+    case clsRegion::rgnXor: m_regionSet = m_saved->xored(given); return true;
+    case clsRegion::rgnDiff: m_regionSet = m_saved->subtracted(given); return true;
+    default: return fail();
+    }
+}
+
+bool clsClipControl::setClipRegion(gdi::Surface* dc, const clsRegion& region, int32_t combineMode)
 {
     restoreClipRegion();
-    if (!painter || !painter->isActive() || !region.isValid())
+    if (!dc || !region.isValid())
         return false;
-    m_painter = painter;
+    m_dc = dc;
     m_target = ctDeviceContext;
-    m_regionSet = region;
-    m_saved = modClipRegion::deviceClipOf(painter);
-    if (m_saved.isValid() && combineMode != clsRegion::rgnCopy) {
-        m_regionSet = clsRegion::combine(m_saved, region, combineMode);
-        if (!m_regionSet.isValid())
-            return fail();
-    }
-    modClipRegion::setDeviceClip(painter, m_regionSet);
+    m_saved = dc->clipRegion();
+    if (!combineWithSaved(region, combineMode))
+        return false;
+    dc->selectClipRegion(m_regionSet);
     return true;
 }
 
@@ -50,33 +61,30 @@ bool clsClipControl::setClipRegion(QWidget* window, const clsRegion& region, int
         return false;
     m_window = window;
     m_target = ctWindow;
-    m_regionSet = region;
     const QRegion mask = window->mask();
-    m_saved = mask.isEmpty() ? clsRegion() : clsRegion::fromQRegion(mask);
-    if (m_saved.isValid() && combineMode != clsRegion::rgnCopy) {
-        m_regionSet = clsRegion::combine(m_saved, region, combineMode);
-        if (!m_regionSet.isValid())
-            return fail();
-    }
-    window->setMask(m_regionSet.toQRegion());
+    if (!mask.isEmpty())
+        m_saved = mask;
+    if (!combineWithSaved(region, combineMode))
+        return false;
+    window->setMask(*m_regionSet);
     return true;
 }
 
 void clsClipControl::restoreClipRegion()
 {
-    if (m_regionSet.isValid() && !(m_regionSet == m_saved)) {
+    if (m_regionSet && m_regionSet != m_saved) {
         if (m_target == ctWindow) {
             if (m_window) {
-                if (m_saved.isValid())
-                    m_window->setMask(m_saved.toQRegion());
+                if (m_saved)
+                    m_window->setMask(*m_saved);
                 else
                     m_window->clearMask();
             }
-        } else if (m_painter && m_painter->isActive()) {
-            modClipRegion::setDeviceClip(m_painter, m_saved);
+        } else if (m_dc) {
+            m_dc->selectClipRegion(m_saved);
         }
     }
-    m_painter = nullptr;
+    m_dc = nullptr;
     m_window = nullptr;
     m_saved.reset();
     m_regionSet.reset();
@@ -84,18 +92,14 @@ void clsClipControl::restoreClipRegion()
 
 void clsClipControl::moveLogicalClipRegion(int32_t dx, int32_t dy)
 {
-    if (m_target == ctWindow || !m_regionSet.isValid() || !m_painter || !m_painter->isActive())
+    if (m_target == ctWindow || !m_regionSet || !m_dc)
         return;
-    clsRegion current = modClipRegion::deviceClipOf(m_painter);
-    if (!current.isValid())
-        return;
-    current.translate(dx, dy);
-    modClipRegion::setDeviceClip(m_painter, current);
+    m_dc->offsetClipRegion(dx, dy);
 }
 
 void clsClipControl::moveDeviceClipRegion(const clsScaleSurface* surface, double dx, double dy)
 {
-    if (m_target == ctWindow || !m_regionSet.isValid() || !m_painter)
+    if (m_target == ctWindow || !m_regionSet || !m_dc)
         return;
     moveLogicalClipRegion(modMeasurements::convertWidthToPixels(surface, dx),
                           modMeasurements::convertHeightToPixels(surface, dy));

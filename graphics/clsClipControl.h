@@ -1,18 +1,22 @@
 #pragma once
 // Sets a clip region on a drawing target for one drawing step and puts the
-// clip that was in force before back afterwards. The target is a painter
-// (its clip, in device pixels whatever its transform) or a window (its
-// mask). One clip control carries at most one clip; two on the same target
+// clip that was in force before back afterwards. The target is a device
+// context (its clip region, in device pixels) or a window (its mask). One clip control carries at most one clip; two on the same target
 // are restored in the reverse order of setting. Going out of scope
 // restores.
 #include "graphics/clsRegion.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <cstdint>
+#include <optional>
 
 class clsScaleSurface;
-class QPainter;
 class QWidget;
+
+namespace gdi {
+class Surface;
+}
 
 class clsClipControl {
 public:
@@ -31,27 +35,29 @@ public:
     // intersection, 5 the region alone; see clsRegion). False, keeping
     // nothing, without a target or a region; a combination that gives no
     // region is reported and answers False.
-    bool setClipRegion(QPainter* painter, const clsRegion& region, int32_t combineMode);
+    bool setClipRegion(gdi::Surface* dc, const clsRegion& region, int32_t combineMode);
     bool setClipRegion(QWidget* window, const clsRegion& region, int32_t combineMode);
     // Puts the saved clip back (no clip when there was none) unless it equals
     // the one set; then forgets target and regions. Harmless when nothing is
     // set.
     void restoreClipRegion();
-    // Moves the clip in force on a painter by device pixels; the saved clip
+    // Moves the clip in force on a device context by device pixels; the saved clip
     // is not moved. Nothing for a window target or without a clip set.
     void moveLogicalClipRegion(int32_t dx, int32_t dy);
     // The same with offsets in the surface's scale, converted to pixels.
     void moveDeviceClipRegion(const clsScaleSurface* surface, double dx, double dy);
 
-    bool isSet() const { return m_regionSet.isValid(); }
+    bool isSet() const { return m_regionSet.has_value(); }
     int32_t clipTarget() const { return m_target; }
 
 private:
     bool fail();
+    // The region in force: the given one, or combined with the saved clip.
+    bool combineWithSaved(const clsRegion& region, int32_t combineMode);
 
-    QPainter* m_painter = nullptr;
+    gdi::Surface* m_dc = nullptr;
     QPointer<QWidget> m_window;
     int32_t m_target = ctDeviceContext;
-    clsRegion m_saved;
-    clsRegion m_regionSet;
+    std::optional<QRegion> m_saved;
+    std::optional<QRegion> m_regionSet;
 };

@@ -1,6 +1,7 @@
 #include "graphics/modClipRegion.h"
 
-#include <QPainter>
+#include "platform/gdi/gdiSurface.h"
+
 #include <QWidget>
 
 namespace modClipRegion {
@@ -13,34 +14,12 @@ clsRegion createWindowRectRegion(const QWidget* window)
     return clsRegion::rectangle(0, 0, frame.width() + 1, frame.height() + 1);
 }
 
-clsRegion deviceClipOf(const QPainter* painter)
+clsRegion copyClipRegion(const gdi::Surface* dc)
 {
-    if (!painter || !painter->isActive() || !painter->hasClipping())
+    if (!dc)
         return clsRegion();
-    // The clip comes back in logical coordinates of the current transform.
-    return clsRegion(painter->combinedTransform().map(painter->clipPath()));
-}
-
-void setDeviceClip(QPainter* painter, const clsRegion& region)
-{
-    if (!painter || !painter->isActive())
-        return;
-    if (!region.isValid()) {
-        painter->setClipping(false);
-        return;
-    }
-    const QTransform world = painter->worldTransform();
-    const bool viewOn = painter->viewTransformEnabled();
-    painter->setViewTransformEnabled(false);
-    painter->setWorldTransform(QTransform());
-    painter->setClipPath(region.path(), Qt::ReplaceClip);
-    painter->setWorldTransform(world);
-    painter->setViewTransformEnabled(viewOn);
-}
-
-clsRegion copyClipRegion(const QPainter* painter)
-{
-    return deviceClipOf(painter);
+    const auto clip = dc->clipRegion();
+    return clip ? clsRegion::fromQRegion(*clip) : clsRegion();
 }
 
 void deleteRegion(clsRegion& region)

@@ -2,8 +2,11 @@
 // Small region helpers of the file preview pane.
 #include "graphics/clsRegion.h"
 
-class QPainter;
 class QWidget;
+
+namespace gdi {
+class Surface;
+}
 
 namespace modClipRegion {
 
@@ -11,15 +14,10 @@ namespace modClipRegion {
 // coordinates, one pixel wider and higher than the window; no region
 // without a window.
 clsRegion createWindowRectRegion(const QWidget* window);
-// The clip in force on the painter, in device pixels; no region without a
-// painter or without clipping.
-clsRegion copyClipRegion(const QPainter* painter);
+// The clip region selected into the device context, in device pixels; no
+// region without a device context or without a clip.
+clsRegion copyClipRegion(const gdi::Surface* dc);
 // Drops the region; no region stays as it is.
 void deleteRegion(clsRegion& region);
-
-// The painter's clip in device pixels, and setting one given in device
-// pixels whatever the painter's transform (no region turns clipping off).
-clsRegion deviceClipOf(const QPainter* painter);
-void setDeviceClip(QPainter* painter, const clsRegion& region);
 
 } // namespace modClipRegion

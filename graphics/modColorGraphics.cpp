@@ -27,8 +27,19 @@ int32_t roundLong(double v)
     return static_cast<int32_t>(rt::roundHalfEven(v));
 }
 
-void fillQuad(gdi::Surface* dc, const QVector<gdi::TriVertex>& v)
+struct HSV {
+    double hue, saturation, value;
+};
+
+// The quadrilateral (x1, y1), (x2, y1), (x2, y2), (x1, y2) shaded between
+// the colours of its four corners, in that order, as two triangles.
+void fillHSVQuad(gdi::Surface* dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, HSV c1, HSV c2, HSV c3, HSV c4)
 {
+    QVector<gdi::TriVertex> v(4);
+    setVertexFromHSV(v[0], x1, y1, c1.hue, c1.saturation, c1.value);
+    setVertexFromHSV(v[1], x2, y1, c2.hue, c2.saturation, c2.value);
+    setVertexFromHSV(v[2], x2, y2, c3.hue, c3.saturation, c3.value);
+    setVertexFromHSV(v[3], x1, y2, c4.hue, c4.saturation, c4.value);
     QVector<gdi::GradientTriangle> tri(2);
     setTriangle(tri[0], 0, 1, 2);
     setTriangle(tri[1], 2, 3, 0);
@@ -286,23 +297,15 @@ void drawHueSaturationPlane(clsDrawTarget* target, double value)
 void drawHueSaturationSegment(gdi::Surface* dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, double hueAtX1,
                               double hueAtX2, double saturationAtY2, double saturationAtY1, double value)
 {
-    QVector<gdi::TriVertex> v(4);
-    setVertexFromHSV(v[0], x1, y1, hueAtX1, saturationAtY1, value);
-    setVertexFromHSV(v[1], x2, y1, hueAtX2, saturationAtY1, value);
-    setVertexFromHSV(v[2], x2, y2, hueAtX2, saturationAtY2, value);
-    setVertexFromHSV(v[3], x1, y2, hueAtX1, saturationAtY2, value);
-    fillQuad(dc, v);
+    fillHSVQuad(dc, x1, y1, x2, y2, {hueAtX1, saturationAtY1, value}, {hueAtX2, saturationAtY1, value},
+                {hueAtX2, saturationAtY2, value}, {hueAtX1, saturationAtY2, value});
 }
 
 void drawValueGradientBar(gdi::Surface* dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, double hue,
                           double saturation, double valueAtY2, double valueAtY1)
 {
-    QVector<gdi::TriVertex> v(4);
-    setVertexFromHSV(v[0], x1, y1, hue, saturation, valueAtY1);
-    setVertexFromHSV(v[1], x2, y1, hue, saturation, valueAtY1);
-    setVertexFromHSV(v[2], x2, y2, hue, saturation, valueAtY2);
-    setVertexFromHSV(v[3], x1, y2, hue, saturation, valueAtY2);
-    fillQuad(dc, v);
+    fillHSVQuad(dc, x1, y1, x2, y2, {hue, saturation, valueAtY1}, {hue, saturation, valueAtY1},
+                {hue, saturation, valueAtY2}, {hue, saturation, valueAtY2});
 }
 
 } // namespace modColorGraphics

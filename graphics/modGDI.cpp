@@ -107,25 +107,25 @@ bool gdiRoundRect(gdi::Surface* dc, int32_t left, int32_t top, int32_t right, in
     return dc && dc->roundRect(left, top, right, bottom, cornerWidth, cornerHeight);
 }
 
-bool gdiFillRegion(gdi::Surface* dc, const QPainterPath* region, bool hatched, int32_t hatchStyle,
+bool gdiFillRegion(gdi::Surface* dc, const clsRegion* region, bool hatched, int32_t hatchStyle,
                    gdi::ColorRef color)
 {
     const auto brush = makeBrush(hatched, hatchStyle, color);
     if (!dc || !brush)
         return false;
-    if (region)
-        dc->fillPath(*region, *brush);
+    if (region && region->isValid())
+        dc->fillPath(region->path(), *brush);
     return true;
 }
 
-bool gdiFrameRegion(gdi::Surface* dc, const QPainterPath* region, bool hatched, int32_t hatchStyle,
+bool gdiFrameRegion(gdi::Surface* dc, const clsRegion* region, bool hatched, int32_t hatchStyle,
                     gdi::ColorRef color, int32_t frameWidth, int32_t frameHeight)
 {
     const auto brush = makeBrush(hatched, hatchStyle, color);
     if (!dc || !brush)
         return false;
-    if (region)
-        dc->framePath(*region, *brush, frameWidth, frameHeight);
+    if (region && region->isValid())
+        dc->framePath(region->path(), *brush, frameWidth, frameHeight);
     return true;
 }
 

@@ -3,12 +3,13 @@
 // the pen, brush or font it needs, draws, and puts back what it changed on
 // the device context (gdiTextOut leaves its text colour). A null device
 // context makes the drawing call fail (False) without a report. Regions
-// are shapes in device pixels (pixel-edge coordinates); a null region is
-// the handle 0 and paints nothing. The region stays the caller's.
+// are in device pixels; no region (nullptr or an invalid one) is the
+// handle 0 and paints nothing. The region stays the caller's. Every region
+// fill and frame of the program goes through these two calls.
+#include "graphics/clsRegion.h"
 #include "platform/gdi/gdiSurface.h"
 #include "platform/gdi/gdiTypes.h"
 
-#include <QPainterPath>
 #include <QString>
 #include <QVector>
 #include <cstdint>
@@ -24,9 +25,9 @@ bool gdiRoundRect(gdi::Surface* dc, int32_t left, int32_t top, int32_t right, in
                   int32_t cornerWidth, int32_t cornerHeight);
 // hatched: a hatch brush of hatchStyle 0..5 (another style makes no brush:
 // False); otherwise a solid brush and the style is ignored.
-bool gdiFillRegion(gdi::Surface* dc, const QPainterPath* region, bool hatched, int32_t hatchStyle,
+bool gdiFillRegion(gdi::Surface* dc, const clsRegion* region, bool hatched, int32_t hatchStyle,
                    gdi::ColorRef color);
-bool gdiFrameRegion(gdi::Surface* dc, const QPainterPath* region, bool hatched, int32_t hatchStyle,
+bool gdiFrameRegion(gdi::Surface* dc, const clsRegion* region, bool hatched, int32_t hatchStyle,
                     gdi::ColorRef color, int32_t frameWidth, int32_t frameHeight);
 bool gdiEllipse(gdi::Surface* dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
 bool gdiArc(gdi::Surface* dc, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart,

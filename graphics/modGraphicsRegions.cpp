@@ -2,13 +2,14 @@
 
 #include "core/modMeasurements.h"
 #include "graphics/clsControlPoints.h"
+#include "graphics/clsDrawTarget.h"
+#include "graphics/clsDrawTargetTables.h"
+#include "graphics/modGDI.h"
 #include "graphics/modGeometryErrors.h"
 #include "platform/runtime/rtError.h"
 
-#include <QBrush>
-#include <QColor>
-#include <QPainter>
 #include <QPolygon>
+#include <QSize>
 
 namespace modGraphics {
 
@@ -24,31 +25,23 @@ int32_t py(const clsScaleSurface* target, int32_t y)
     return modMeasurements::getPixelY(target, y);
 }
 
-QColor colourOf(int32_t colour)
+bool paintRegion(const char* location, clsDrawTarget* target, const clsRegion& region, int32_t fillStyle,
+                 int32_t colour, const QSize* frame)
 {
-    const uint32_t c = static_cast<uint32_t>(colour);
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-// The brush of a fill style; nullopt for transparent or unknown styles.
-std::optional<QBrush> brushOf(int32_t fillStyle, int32_t colour)
-{
-    static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
-                                                  Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    if (fillStyle == 0)
-        return QBrush(colourOf(colour), Qt::SolidPattern);
-    if (fillStyle >= 2 && fillStyle <= 7)
-        return QBrush(colourOf(colour), kHatches[fillStyle - 2]);
-    return std::nullopt;
-}
-
-void fillInDevicePixels(QPainter* painter, const QPainterPath& path, const QBrush& brush)
-{
-    painter->save();
-    painter->resetTransform();
-    painter->setBrushOrigin(0, 0);
-    painter->fillPath(path, brush);
-    painter->restore();
+    if (!target) {
+        modGeometryErrors::report(QString::fromLatin1(location), rt::errObjectNotSet);
+        return false;
+    }
+    // The same hatch for a fill style as the target's own brush, so a
+    // region and a shape filled in one style look alike; an unknown style
+    // gives no hatch and the device call refuses it.
+    const bool hatched = fillStyle != 0;
+    const bool known = fillStyle >= clsDrawTarget::fsHorizontalLine && fillStyle <= clsDrawTarget::fsDiagonalCross;
+    const int32_t hatch = known ? kFillStyleHatches[static_cast<size_t>(fillStyle - 2)] : -1;
+    const auto c = static_cast<gdi::ColorRef>(colour);
+    if (frame)
+        return modGDI::gdiFrameRegion(target->hdc(), &region, hatched, hatch, c, frame->width(), frame->height());
+    return modGDI::gdiFillRegion(target->hdc(), &region, hatched, hatch, c);
 }
 
 } // namespace
@@ -87,35 +80,25 @@ clsRegion kvqCreatePolygonRgn(const clsScaleSurface* target, const clsControlPoi
     return clsRegion::polygon(polygon, fillMode);
 }
 
-bool kvqFillRegion(QPainter* painter, const clsRegion& region, int32_t fillStyle, int32_t colour)
+bool kvqFillRegion(clsDrawTarget* target, const clsRegion& region, int32_t fillStyle, int32_t colour)
 {
     if (fillStyle == 1)
         return true;
-    const auto brush = brushOf(fillStyle, colour);
-    if (!brush || !painter || !painter->isActive() || !region.isValid())
+    if (!region.isValid())
         return false;
-    fillInDevicePixels(painter, region.path(), *brush);
-    return true;
+    return paintRegion("Graphics.kvqFillRegion", target, region, fillStyle, colour, nullptr);
 }
 
-bool kvqFrameRegion(QPainter* painter, const clsScaleSurface* target, const clsRegion& region, int32_t fillStyle,
-                    int32_t colour, int32_t frameWidth, int32_t frameHeight)
+bool kvqFrameRegion(clsDrawTarget* target, const clsRegion& region, int32_t fillStyle, int32_t colour,
+                    int32_t frameWidth, int32_t frameHeight)
 {
-    const int32_t w = modMeasurements::convertWidthToPixelsMinOne(target, frameWidth);
-    const int32_t h = modMeasurements::convertHeightToPixelsMinOne(target, frameHeight);
+    const QSize frame(modMeasurements::convertWidthToPixelsMinOne(target, frameWidth),
+                      modMeasurements::convertHeightToPixelsMinOne(target, frameHeight));
     if (fillStyle == 1)
         return true;
-    const auto brush = brushOf(fillStyle, colour);
-    if (!brush || !painter || !painter->isActive() || !region.isValid())
+    if (!region.isValid())
         return false;
-    // The frame is what the region loses when it is worn away by w pixels
-    // from the left and right and h pixels from the top and bottom.
-    const QPainterPath& path = region.path();
-    QPainterPath inner = path;
-    for (const QPointF shift : {QPointF(w, 0), QPointF(-w, 0), QPointF(0, h), QPointF(0, -h)})
-        inner = inner.intersected(path.translated(shift));
-    fillInDevicePixels(painter, path.subtracted(inner), *brush);
-    return true;
+    return paintRegion("Graphics.kvqFrameRegion", target, region, fillStyle, colour, &frame);
 }
 
 } // namespace modGraphics

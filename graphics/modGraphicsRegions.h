@@ -7,15 +7,15 @@
 //
 // Fill styles: 0 solid, 1 transparent, 2 horizontal lines, 3 vertical lines,
 // 4 upward diagonal, 5 downward diagonal, 6 cross, 7 diagonal cross; styles
-// 2 to 7 paint hatch styles 0 to 5 (horizontal, vertical, forward diagonal,
-// backward diagonal, cross, diagonal cross). Colours are 0x00BBGGRR.
+// 2 to 7 paint the same hatches as a drawing target's FillStyle (upward
+// diagonal "/", downward "\"). Colours are 0x00BBGGRR.
 #include "graphics/clsRegion.h"
 
 #include <cstdint>
 
 class clsControlPoints;
+class clsDrawTarget;
 class clsScaleSurface;
-class QPainter;
 
 namespace modGraphics {
 
@@ -28,14 +28,16 @@ clsRegion kvqCreateRoundRectRgn(const clsScaleSurface* target, int32_t x1, int32
 // points at all is reported.
 clsRegion kvqCreatePolygonRgn(const clsScaleSurface* target, const clsControlPoints* points, int32_t fillMode);
 
-// Paints the region (in device pixels) on the painter with the style and
-// colour; style 1 paints nothing and answers True. False when there is no
-// painter or region, or for an unknown style. The painter's transform is
-// ignored; its background mode decides whether hatch gaps are painted.
-bool kvqFillRegion(QPainter* painter, const clsRegion& region, int32_t fillStyle, int32_t colour);
+// Paints the region (in device pixels) on the target's device context with
+// the style and colour through modGDI::gdiFillRegion; style 1 paints
+// nothing and answers True. False for no region or an unknown style; no
+// target is reported. The device context's background mode decides whether
+// hatch gaps are painted.
+bool kvqFillRegion(clsDrawTarget* target, const clsRegion& region, int32_t fillStyle, int32_t colour);
 // Paints a border frameWidth by frameHeight (in the target's scale, at least
-// one pixel each) along the inside of the region's outline.
-bool kvqFrameRegion(QPainter* painter, const clsScaleSurface* target, const clsRegion& region, int32_t fillStyle,
-                    int32_t colour, int32_t frameWidth, int32_t frameHeight);
+// one pixel each) along the inside of the region's outline, through
+// modGDI::gdiFrameRegion.
+bool kvqFrameRegion(clsDrawTarget* target, const clsRegion& region, int32_t fillStyle, int32_t colour,
+                    int32_t frameWidth, int32_t frameHeight);
 
 } // namespace modGraphics

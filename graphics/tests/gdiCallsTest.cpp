@@ -53,8 +53,7 @@ TEST(GdiCalls, LinePenIsMadeForTheCallOnly)
 
 TEST(GdiCalls, RegionsWithSolidAndHatchedBrushes)
 {
-    QPainterPath region;
-    region.addRect(0, 0, 32, 32);
+    const clsRegion region = clsRegion::rectangle(0, 0, 32, 32);
     struct Case {
         bool hatched;
         int32_t hatch;

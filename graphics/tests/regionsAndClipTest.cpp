@@ -2,6 +2,7 @@
 #include "core/modMeasurements.h"
 #include "graphics/clsClipControl.h"
 #include "graphics/clsControlPoints.h"
+#include "graphics/clsDrawTarget.h"
 #include "graphics/modClipRegion.h"
 #include "graphics/modGraphicsRegions.h"
 
@@ -9,7 +10,6 @@
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -131,26 +131,27 @@ TEST_F(Regions, FillAndFramePaintTheirStyles)
     };
     for (const Case& c : cases) {
         QImage image = whiteImage();
-        QPainter painter(&image);
-        painter.scale(3, 3); // the region is in device pixels whatever the transform
-        EXPECT_EQ(modGraphics::kvqFillRegion(&painter, square, c.style, kRed), c.result) << c.style;
-        painter.end();
+        {
+            clsDrawTarget target(&image); // in mils: the region is in device pixels whatever the scale
+            EXPECT_EQ(modGraphics::kvqFillRegion(&target, square, c.style, kRed), c.result) << c.style;
+        }
         const int red = countColour(image, QColor(255, 0, 0));
         EXPECT_GE(red, c.minRed) << c.style;
         EXPECT_LE(red, c.maxRed) << c.style;
         EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white)) << c.style;
     }
+    EXPECT_EQ(reports(), 0u);
     EXPECT_FALSE(modGraphics::kvqFillRegion(nullptr, square, 0, kRed));
+    EXPECT_EQ(reports(), 1u);
     EXPECT_TRUE(modGraphics::kvqFillRegion(nullptr, square, 1, kRed));
 
     // A frame of 2 by 3 pixels: 20 x 20 less the 16 x 14 inside.
-    const clsScaleSurface pixels(40, 40, 96, 96);
-    clsScaleSurface px = pixels;
-    px.setScaleMode(clsScaleSurface::smPixels);
     QImage image = whiteImage();
-    QPainter painter(&image);
-    EXPECT_TRUE(modGraphics::kvqFrameRegion(&painter, &px, square, 0, kRed, 2, 3));
-    painter.end();
+    {
+        clsDrawTarget target(&image);
+        target.setScaleMode(clsScaleSurface::smPixels);
+        EXPECT_TRUE(modGraphics::kvqFrameRegion(&target, square, 0, kRed, 2, 3));
+    }
     EXPECT_EQ(countColour(image, QColor(255, 0, 0)), 400 - 16 * 14);
     EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(11, 20), QColor(255, 0, 0));
@@ -159,43 +160,44 @@ TEST_F(Regions, FillAndFramePaintTheirStyles)
 TEST_F(ClipControl, IntersectsWithTheClipInForceAndRestoresIt)
 {
     QImage image = whiteImage();
-    QPainter painter(&image);
-    painter.scale(1000.0 / 96, 1000.0 / 96); // a mils transform must not disturb pixel clips
+    gdi::Surface dc(&image);
 
     {
         clsClipControl clip;
-        EXPECT_TRUE(clip.setClipRegion(&painter, clsRegion::rectangle(0, 0, 20, 40), clsRegion::rgnAnd));
-        EXPECT_EQ(modClipRegion::copyClipRegion(&painter).boundingRect(), QRect(0, 0, 20, 40));
+        EXPECT_TRUE(clip.setClipRegion(&dc, clsRegion::rectangle(0, 0, 20, 40), clsRegion::rgnAnd));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(0, 0, 20, 40));
         clip.restoreClipRegion();
-        EXPECT_FALSE(painter.hasClipping());
-        EXPECT_FALSE(modClipRegion::copyClipRegion(&painter).isValid());
+        EXPECT_FALSE(dc.clipRegion().has_value());
+        EXPECT_FALSE(modClipRegion::copyClipRegion(&dc).isValid());
         clip.restoreClipRegion(); // twice: nothing changes
-        EXPECT_FALSE(painter.hasClipping());
+        EXPECT_FALSE(dc.clipRegion().has_value());
     }
 
     clsClipControl outer;
-    ASSERT_TRUE(outer.setClipRegion(&painter, clsRegion::rectangle(0, 0, 20, 40), clsRegion::rgnCopy));
+    ASSERT_TRUE(outer.setClipRegion(&dc, clsRegion::rectangle(0, 0, 20, 40), clsRegion::rgnCopy));
     {
         clsClipControl inner;
-        ASSERT_TRUE(inner.setClipRegion(&painter, clsRegion::rectangle(10, 0, 40, 40), clsRegion::rgnAnd));
-        EXPECT_EQ(modClipRegion::deviceClipOf(&painter).boundingRect(), QRect(10, 0, 10, 40));
+        ASSERT_TRUE(inner.setClipRegion(&dc, clsRegion::rectangle(10, 0, 40, 40), clsRegion::rgnAnd));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(10, 0, 10, 40));
         // A second clip on the same control undoes the first before combining.
-        ASSERT_TRUE(inner.setClipRegion(&painter, clsRegion::rectangle(15, 0, 40, 40), clsRegion::rgnAnd));
-        EXPECT_EQ(modClipRegion::deviceClipOf(&painter).boundingRect(), QRect(15, 0, 5, 40));
-        painter.fillRect(QRect(0, 0, 4, 4), Qt::blue); // a 42 x 42 pixel square, clipped
+        ASSERT_TRUE(inner.setClipRegion(&dc, clsRegion::rectangle(15, 0, 40, 40), clsRegion::rgnAnd));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(15, 0, 5, 40));
+        QPainterPath square;
+        square.addRect(0, 0, 42, 42);
+        dc.fillPath(square, {gdi::Brush::Solid, gdi::rgb(0, 0, 255), 0}); // clipped
     } // the inner clip control restores the outer clip as it goes
-    EXPECT_EQ(modClipRegion::deviceClipOf(&painter).boundingRect(), QRect(0, 0, 20, 40));
+    EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(0, 0, 20, 40));
 
     {
         clsClipControl copy;
-        ASSERT_TRUE(copy.setClipRegion(&painter, clsRegion::rectangle(30, 30, 40, 40), clsRegion::rgnCopy));
-        EXPECT_EQ(modClipRegion::deviceClipOf(&painter).boundingRect(), QRect(30, 30, 10, 10));
-        EXPECT_FALSE(copy.setClipRegion(&painter, clsRegion(), clsRegion::rgnAnd)); // undoes the clip first
-        EXPECT_EQ(modClipRegion::deviceClipOf(&painter).boundingRect(), QRect(0, 0, 20, 40));
+        ASSERT_TRUE(copy.setClipRegion(&dc, clsRegion::rectangle(30, 30, 40, 40), clsRegion::rgnCopy));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(30, 30, 10, 10));
+        EXPECT_FALSE(copy.setClipRegion(&dc, clsRegion(), clsRegion::rgnAnd)); // undoes the clip first
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(0, 0, 20, 40));
     }
     outer.restoreClipRegion();
-    EXPECT_FALSE(painter.hasClipping());
-    painter.end();
+    EXPECT_FALSE(dc.clipRegion().has_value());
+    dc.end();
 
     EXPECT_EQ(image.pixelColor(16, 20), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(12, 20), QColor(Qt::white));
@@ -206,24 +208,24 @@ TEST_F(ClipControl, IntersectsWithTheClipInForceAndRestoresIt)
 TEST_F(ClipControl, MovesTheClipInForceButRestoresTheSavedOne)
 {
     QImage image = whiteImage(400);
-    QPainter painter(&image);
+    gdi::Surface dc(&image);
     const clsScaleSurface page = milsAt(300, 300);
 
     clsClipControl unset;
     unset.moveDeviceClipRegion(&page, -100, -100);
-    EXPECT_FALSE(painter.hasClipping());
+    EXPECT_FALSE(dc.clipRegion().has_value());
 
     clsClipControl outer;
-    ASSERT_TRUE(outer.setClipRegion(&painter, clsRegion::rectangle(0, 0, 400, 400), clsRegion::rgnCopy));
+    ASSERT_TRUE(outer.setClipRegion(&dc, clsRegion::rectangle(0, 0, 400, 400), clsRegion::rgnCopy));
     {
         clsClipControl clip;
-        ASSERT_TRUE(clip.setClipRegion(&painter, clsRegion::rectangle(100, 100, 200, 200), clsRegion::rgnAnd));
+        ASSERT_TRUE(clip.setClipRegion(&dc, clsRegion::rectangle(100, 100, 200, 200), clsRegion::rgnAnd));
         clip.moveDeviceClipRegion(&page, -100, -100); // 100 mils at 300 dpi: 30 pixels
-        EXPECT_EQ(modClipRegion::deviceClipOf(&painter).boundingRect(), QRect(70, 70, 100, 100));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(70, 70, 100, 100));
         clip.moveLogicalClipRegion(5, 0);
-        EXPECT_EQ(modClipRegion::deviceClipOf(&painter).boundingRect(), QRect(75, 70, 100, 100));
+        EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(75, 70, 100, 100));
     }
-    EXPECT_EQ(modClipRegion::deviceClipOf(&painter).boundingRect(), QRect(0, 0, 400, 400));
+    EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(0, 0, 400, 400));
 }
 
 TEST_F(ClipControl, WindowTargetSetsAndRestoresTheMask)

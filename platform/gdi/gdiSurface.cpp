@@ -314,14 +314,7 @@ bool Surface::arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int3
     QPainterPath path;
     path.arcMoveTo(r, s);
     path.arcTo(r, s, sweep);
-    const QPen pen = makePen();
-    if (pen.style() == Qt::NoPen)
-        return true;
-    m_painter->save();
-    applyBackground();
-    m_painter->strokePath(path, pen);
-    m_painter->restore();
-    return true;
+    return strokePath(path);
 }
 
 bool Surface::strokeLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -437,6 +430,17 @@ double baselineY(int32_t align, double ascent, double descent)
 
 } // namespace
 
+void Surface::beginText(int32_t x, int32_t y, double angleDegrees, const QRectF& cell, bool paintBackground)
+{
+    m_painter->save();
+    applyBackground();
+    m_painter->setBackgroundMode(Qt::TransparentMode);
+    m_painter->translate(x, y);
+    m_painter->rotate(-angleDegrees);
+    if (m_bkMode == bkOpaque && paintBackground)
+        m_painter->fillRect(cell, toQColor(m_bkColor));
+}
+
 Size Surface::textExtent(const QString& text) const
 {
     const TextLayout l = layoutText(m_font, text, m_charExtra, m_justifyExtra, m_justifyBreaks);
@@ -454,13 +458,7 @@ bool Surface::textOut(int32_t x, int32_t y, const QString& text)
     const double width = l.advance * l.spec.xScale;
     const double dx = alignX(m_textAlign, width);
     const double by = baselineY(m_textAlign, l.ascent, l.descent);
-    m_painter->save();
-    applyBackground();
-    m_painter->setBackgroundMode(Qt::TransparentMode);
-    m_painter->translate(x, y);
-    m_painter->rotate(-l.spec.angleDegrees);
-    if (m_bkMode == bkOpaque && !text.isEmpty())
-        m_painter->fillRect(QRectF(dx, by - l.ascent, width, l.ascent + l.descent), toQColor(m_bkColor));
+    beginText(x, y, l.spec.angleDegrees, QRectF(dx, by - l.ascent, width, l.ascent + l.descent), !text.isEmpty());
     m_painter->translate(dx, by);
     m_painter->scale(l.spec.xScale, 1.0);
     m_painter->setFont(l.spec.font);
@@ -480,13 +478,7 @@ bool Surface::extTextOut(int32_t x, int32_t y, const QString& text, const QVecto
         width += i < advances.size() ? advances[i] : 0;
     const double dx = alignX(m_textAlign, width);
     const double by = baselineY(m_textAlign, l.ascent, l.descent);
-    m_painter->save();
-    applyBackground();
-    m_painter->setBackgroundMode(Qt::TransparentMode);
-    m_painter->translate(x, y);
-    m_painter->rotate(-l.spec.angleDegrees);
-    if (m_bkMode == bkOpaque && !text.isEmpty())
-        m_painter->fillRect(QRectF(dx, by - l.ascent, width, l.ascent + l.descent), toQColor(m_bkColor));
+    beginText(x, y, l.spec.angleDegrees, QRectF(dx, by - l.ascent, width, l.ascent + l.descent), !text.isEmpty());
     m_painter->setFont(l.spec.font);
     m_painter->setPen(toQColor(m_textColor));
     double pos = dx;

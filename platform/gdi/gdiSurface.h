@@ -137,6 +137,9 @@ private:
     QPen makePen() const;
     bool drawShape(const QPainterPath& fill, const QPainterPath& outline);
     QRectF outlineRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+    // Saves the painter and turns it about the text's reference point; an
+    // opaque background paints the text cell (in the turned coordinates).
+    void beginText(int32_t x, int32_t y, double angleDegrees, const QRectF& cell, bool paintBackground);
 
     QImage* m_image = nullptr;
     QPrinter* m_printer = nullptr;
