@@ -3,7 +3,11 @@
 #include "core/clsArrayList.h"
 #include "core/clsEventLock.h"
 #include "core/clsEventQueue.h"
+#include "core/clsItemDesc.h"
+#include "core/clsItemDescList.h"
 #include "core/clsNamedList.h"
+#include "core/clsSelectionList.h"
+#include "core/clsSelectionRange.h"
 #include "core/clsTokenValuePair.h"
 #include "core/clsTokenValuePairList.h"
 #include "core/modClassesAliases.h"
@@ -35,6 +39,11 @@ void addCoreRows(QHash<QString, Constructor>& rows)
     rows.insert(QStringLiteral("clsTokenValuePair"), [] { return KvqObjectPtr(std::make_shared<clsTokenValuePair>()); });
     rows.insert(QStringLiteral("clsTokenValuePairList"),
                 [] { return KvqObjectPtr(std::make_shared<clsTokenValuePairList>()); });
+    // Item descriptors and selections
+    rows.insert(QStringLiteral("clsItemDesc"), [] { return KvqObjectPtr(std::make_shared<clsItemDesc>()); });
+    rows.insert(QStringLiteral("clsItemDescList"), [] { return KvqObjectPtr(std::make_shared<clsItemDescList>()); });
+    rows.insert(QStringLiteral("clsSelectionRange"), [] { return KvqObjectPtr(std::make_shared<clsSelectionRange>()); });
+    rows.insert(QStringLiteral("clsSelectionList"), [] { return KvqObjectPtr(std::make_shared<clsSelectionList>()); });
 }
 
 // Built on first use, so core's rows cannot be lost to the linker dropping

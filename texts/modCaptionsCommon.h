@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 
 namespace modCaptionsCommon {
 
@@ -125,5 +126,381 @@ QString getMessageDataTypeNotSupported(const QString& typeName);
 // English in every language: the noun is joined in, nothing is looked up.
 QString getCaptionObtainFromSingleField(const QString& noun);
 QString getCaptionBuildByCombiningFields(const QString& noun);
+
+// Welcome window and new-document wizard.
+QString getCaptionWelcome();
+QString getCaptionNewDocument();
+QString getCaptionCreateBlankDocument();
+QString getCaptionNewDocumentWizard();
+QString getCaptionNewDocumentWizard2();
+// "Welcome to" and the running program's display name.
+QString getCaptionWelcomeTo();
+QString getCaptionSelectOptionToBegin();
+QString getCaptionGettingStarted();
+QString getCaptionNoviceUserAdvice();
+QString getCaptionDocumentType();
+QString getCaptionSelectDocumentType();
+QString getCaptionCardStock();
+QString getCaptionLabelStock();
+QString getCaptionSelectCardStockType();
+QString getCaptionSelectLabelStockType();
+QString getCaptionIDCardFormat();
+QString getCaptionLabelFormat();
+QString getCaptionSelectDocumentStock();
+QString getCaptionSelectCardStock();
+QString getCaptionSelectLabelStock();
+QString getCaptionSingleOrDoubleSided();
+QString getCaptionSelectNumberOfSides();
+QString getCaptionDatabaseOption();
+QString getCaptionSelectDatabaseUse();
+QString getCaptionUseExistingDatabase();
+QString getCaptionUseExistingDatabaseHint();
+QString getCaptionUseSampleDatabase();
+QString getCaptionUseSampleDatabaseHint();
+QString getCaptionSelectDatabaseTable();
+QString getCaptionSelectSampleTable();
+QString getCaptionCreateNewAccessDatabase();
+QString getCaptionClickNewToCreateDatabase();
+QString getCaptionAddTextColumns();
+QString getCaptionAddTextColumnsHint();
+QString getCaptionAddImageColumns();
+QString getCaptionAddImageColumnsHint();
+QString getCaptionSelectTextColumns();
+QString getCaptionSelectTextColumnsHint();
+QString getCaptionSelectImageColumns();
+QString getCaptionSelectImageColumnsHint();
+QString getCaptionDatabaseSettings();
+QString getCaptionConfigureConnection();
+QString getCaptionSelectOptions();
+QString getCaptionSelectTableOptions();
+QString getCaptionDocumentBackground();
+QString getCaptionSetDocumentBackground();
+QString getCaptionPasswordProtection();
+QString getCaptionProtectWithPassword();
+QString getCaptionFinished();
+QString getCaptionClickFinishToEnd();
+
+// Record list, navigator and record menus. The tooltips and the menu
+// captions share their English texts.
+QString getCaptionPerPage(int32_t recordsPerPage);
+QString getCaptionSingleRecordView();
+QString getCaptionSpreadsheetView();
+QString getCaptionFirstRecordTooltip();
+QString getCaptionPreviousRecordTooltip();
+QString getCaptionCurrentRecordTooltip();
+QString getCaptionNextRecordTooltip();
+QString getCaptionLastRecordTooltip();
+QString getCaptionFirstPageTooltip();
+QString getCaptionPreviousPageTooltip();
+QString getCaptionCurrentPageTooltip();
+QString getCaptionNextPageTooltip();
+QString getCaptionLastPageTooltip();
+QString getCaptionFirstRecord();
+QString getCaptionPreviousRecord();
+QString getCaptionNextRecord();
+QString getCaptionLastRecord();
+QString getCaptionFirstPage();
+QString getCaptionPreviousPage();
+QString getCaptionNextPage();
+QString getCaptionLastPage();
+QString getCaptionFind();
+QString getCaptionSearchingRecords();
+QString getCaptionFiltered();
+QString getCaptionOf();
+QString getCaptionNumberSign();
+
+// Printing and preview.
+QString getCaptionShowFrontSide();
+QString getCaptionShowBackSide();
+QString getMessageNoRecordsSelectedForPrinting();
+QString getMessageGraphicsNeedSendBitmap();
+QString getCaptionAutoFixProblem();
+
+// Database, field and record set-up.
+// "Database Setup", then " [name]" when a name is given.
+QString getCaptionDatabaseSetup(const QString& name);
+QString getCaptionFieldSetup(const QString& name);
+QString getCaptionCardholderGroupSetup();
+QString getCaptionPrintConditionFilter();
+// The alert's title when forAlert is true, else the access rule's.
+QString getCaptionScopeConditionFor(bool forAlert, const QString& name);
+QString getCaptionInvalidFile();
+QString getCaptionInvalidFileExtension();
+// "(AutoNumber)" in every language.
+QString getCaptionAutoNumber();
+
+// Data-source kinds of variable fields, codes 0 to 5.
+QString getCaptionRegularData();
+QString getCaptionRegularDataHint();
+QString getCaptionDatabaseFieldData();
+QString getCaptionDatabaseFieldDataHint();
+QString getCaptionSerialNumber();
+QString getCaptionSerialNumberHint();
+QString getCaptionUserEnteredData();
+QString getCaptionUserEnteredDataHint();
+QString getCaptionDate();
+QString getCaptionDateHint();
+QString getCaptionTime();
+QString getCaptionTimeHint();
+
+// Property dialog titles; the barcode ones end in ": " and the symbology.
+QString getCaptionImageProperties();
+QString getCaptionDBImageProperties();
+QString getCaptionUserImageProperties();
+QString getCaptionBarcodeProperties(const QString& symbologyName);
+QString getCaption2DBarcodeProperties(const QString& symbologyName);
+
+// Print condition and the layers window. The suffix is joined untranslated.
+QString getCaptionPrintCondition(const QString& suffix);
+QString getCaptionAlwaysPrintThis(const QString& itemWord);
+QString getCaptionDoNotPrintThis(const QString& itemWord);
+QString getCaptionPrintThisBasedOn(const QString& itemWord);
+QString getCaptionLayerWord();
+QString getCaptionObjectWord();
+QString getCaptionVisible();
+QString getCaptionLayer();
+QString getCaptionPreview();
+QString getCaptionObject();
+
+// Field lists.
+QString getCaptionTabIndex();
+QString getCaptionRecordViewFieldName();
+QString getCaptionDisplayName();
+QString getCaptionRecordViewVisible();
+QString getCaptionFieldName();
+QString getCaptionFieldType();
+QString getCaptionFieldSize();
+
+// Column formats. Selectors give the empty text for a code they do not map.
+QString getFontStyleCaption(int32_t code);
+QString getImageFileTypeCaption(int32_t code);
+QString getTextCaseFormatCaption(int32_t code);
+// 1 Date, 2 Time, any other code Date and Time.
+QString getDateTimeKindCaption(int32_t code);
+QString getCaptionText();
+QString getCaptionNumeric();
+QString getCaptionDateAndTime();
+QString getCaptionDropDownList();
+QString getCaptionImagePath();
+
+// ID-document scanning.
+QString getIDDocumentFieldCaption(int32_t field);
+// A model the table does not know gives "No Scanner Found ".
+QString getScannerModelCaption(int32_t model);
+QString getIDDocumentTypeCaption(int32_t code);
+QString getIDProcessingTypeCaption(int32_t code);
+
+QString getCaptionLogField();
+QString getKeySourceCaption(int32_t code);
+QString getCaptionAddUserAccount();
+QString getCaptionEditUserAccount();
+
+// User account list.
+QString getCaptionUserName();
+QString getCaptionFullName();
+QString getCaptionGroup();
+
+// Filter criteria grid.
+QString getCaptionBegin();
+QString getCaptionField();
+QString getCaptionLeftColumn();
+QString getCaptionCondition();
+QString getCaptionValue();
+QString getCaptionRightColumn();
+QString getCaptionEndColumn();
+QString getCaptionCombine();
+
+// Sort grid; "END" and "AND" are also the values of its combine cells.
+QString getCaptionSortOnField();
+QString getCaptionSortCombine();
+QString getCaptionSortingOrder();
+QString getCaptionEnd();
+QString getCaptionAnd();
+
+// Software update dialog.
+QString getMessageUnableToConnectToServer();
+QString getCaptionSearchingForUpdates();
+QString getMessageNoNewUpdates();
+// Ends in a blank; the caller appends the version found.
+QString getMessageUpdateFound();
+
+// Location and equipment dialogs.
+QString getCaptionAddLocationDialog();
+QString getCaptionEditLocationDialog(const QString& locationName);
+QString getCaptionAddEquipmentDialog();
+QString getCaptionEditEquipmentDialog(const QString& equipmentName);
+QString getMessageAuthorizationSetupInvitation();
+
+// Administration list panels: headers and button tooltips.
+QString getCaptionLocations();
+QString getCaptionAccessRules();
+QString getCaptionEquipment();
+QString getCaptionUserGroups();
+QString getCaptionAddLocation();
+QString getCaptionEditLocation();
+QString getCaptionDeleteLocation();
+QString getCaptionAddAccessRule();
+QString getCaptionEditAccessRule();
+QString getCaptionDeleteAccessRule();
+QString getCaptionAddEquipment();
+QString getCaptionEditEquipment();
+QString getCaptionDeleteEquipment();
+QString getCaptionAddUserGroup();
+QString getCaptionEditUserGroup();
+QString getCaptionDeleteUserGroup();
+QString getCaptionAddEquipmentLabel();
+QString getCaptionEditEquipmentLabel();
+QString getCaptionDeleteEquipmentLabel();
+QString getCaptionAddAlert();
+QString getCaptionEditAlert();
+QString getCaptionDeleteAlert();
+
+// Custom log list: mode 1 "Logs", any other "Custom Logs".
+QString getLogListCaption(int32_t displayMode);
+QString getCaptionNewEllipsis();
+QString getCaptionEditEllipsis();
+QString getCaptionDelete();
+QString getCaptionAddCustomLog();
+QString getCaptionEditCustomLog();
+QString getCaptionDeleteCustomLog();
+QString getCaptionCustomLogSetup();
+
+// Log view, report fields and the first entries of selection boxes.
+QString getCaptionLastUpdated();
+QString getCaptionDateRange();
+QString getCaptionLocation();
+QString getCaptionCardholderGroup();
+QString getMessageEnterNewCaption();
+QString getCaptionCaptionForLogField();
+QString getCaptionAllCardholderGroups();
+QString getCaptionAllLocations();
+
+// Check-in and check-out outcomes and the visitor message panel.
+QString getCaptionMessage();
+QString getCaptionAccessGranted();
+QString getCaptionAccessDenied();
+QString getCaptionCheckOutSuccessful();
+QString getCaptionCheckOutFailed();
+QString getMessageAcknowledgeAllMessages();
+QString getCaptionNoRuleAllowsAccess();
+QString getCaptionGroupAccessRuleName(const QString& ruleName);
+QString getCaptionPersonalAccessRuleName(const QString& ruleName);
+
+// Log columns 0-23; columns 10-17 are the company's report field captions
+// 1-8, as the report field caption hook gives them, never translated.
+QString getLogColumnCaption(int32_t column);
+
+// Alerts.
+QString getCaptionAddAlertDialog();
+QString getCaptionGroupAlertList();
+QString getCaptionAlertsListForCardHolder();
+QString getCaptionAlerts();
+QString getCaptionYes();
+QString getCaptionNo();
+
+// Log actions.
+QString getCaptionAddRecord();
+QString getCaptionDeleteRecord();
+QString getCaptionModifyRecord();
+QString getCaptionPrintRecord();
+QString getCaptionCheckIn();
+QString getCaptionCheckOut();
+QString getCaptionCheckInOnly();
+QString getCaptionCheckOutAuto();
+QString getCaptionCheckInRepeated();
+QString getCaptionCheckInEquipment();
+QString getCaptionCheckOutEquipment();
+QString getCaptionPrintReport();
+
+// Headlines of the message panel by its message kind 0-7 (1 deletion,
+// 2 modification).
+QString getActionCompletedCaption(int32_t kind);
+QString getActionCancelledCaption(int32_t kind);
+
+QString getCaptionEquipmentCannotBeCheckedOut();
+QString getMessageEquipmentCannotBeCheckedOut(const QString& idTag);
+
+// Record form, access rule dialog, filter list and lists.
+QString getCaptionUnsupportedDataType();
+QString getCaptionGroupAccessRule();
+QString getCaptionSpecificCardholderAccessRule();
+QString getCaptionFilters();
+QString getCaptionAddFilter();
+QString getCaptionEditFilter();
+QString getCaptionDeleteFilter();
+QString getCaptionNone();
+
+// Scope choices of the selector controls.
+QString getLocationScopeCaption(int32_t code);
+QString getGroupScopeCaption(int32_t code);
+QString getUserScopeCaption(int32_t code);
+QString getColumnScopeCaption(int32_t code);
+QString getActionScopeCaption(int32_t code);
+QString getDaySetCaption(int32_t code);
+QString getUserGroupScopeCaption(int32_t code);
+QString getDateRangeCaption(int32_t code);
+
+// Record operations a role may be denied.
+QString getCaptionAddOperation();
+QString getCaptionModifyOperation();
+QString getCaptionDeleteOperation();
+QString getCaptionUpdateField();
+QString getCaptionMappingField();
+QString getCaptionMappedTo();
+
+// Equipment lists and the equipment dialog.
+QString getCaptionIDTag();
+// "<", the looked-up words, ">".
+QString getCaptionLocationNotFound();
+QString getCaptionCompany();
+QString getCaptionCardHolder();
+QString getCaptionDays();
+QString getCaptionCheckedIn();
+QString getCaptionCheckedOut();
+QString getCaptionOwner();
+QString getCaptionLoanPeriod();
+QString getCaptionAllowCheckOut();
+QString getCaptionOwnersName();
+QString getCaptionDeleteAfterCheckOut();
+QString getCaptionStatus();
+QString getCaptionCheckOutDate();
+QString getCaptionDueDate();
+QString getMessageDeletedLocationHasEquipment(const QString& locationName);
+QString getCaptionLeaveEquipmentInPlace();
+QString getCaptionDeleteAllEquipmentFromLocation();
+QString getCaptionTransferEquipmentToLocation();
+
+// Picture storage formats of database picture fields, 0-2.
+QString getImageStorageFormatCaption(int32_t code);
+
+// Custom joins and table sources.
+QString getCaptionCustomJoins();
+QString getCaptionJoin();
+QString getCaptionAddJoin();
+QString getCaptionEditJoin();
+QString getCaptionDeleteJoin();
+// 0-3 the plural kinds; any other code "<All Table Types>".
+QString getTableTypeFilterCaption(int32_t code);
+// The kind's caption followed by ": ".
+QString getTableSourceKindLabel(int32_t kind);
+
+// Overdue equipment.
+QString getCaptionOverdueItems();
+QString getMessageItemsOverdue();
+
+// Heading line of printed reports.
+// Today's date in the system's short form and the logged-in user's name.
+QString getCaptionPrintedByLine();
+// The program's display name in capitals.
+QString getCaptionConfidentialReportTitle();
+QString getCaptionShowHorizontalLines();
+
+// What these captions need from later layers, registered at start-up.
+// Until then the report field captions and the user name are empty.
+using ReportFieldCaptionProvider = std::function<QString(int32_t fieldNumber)>;
+void setReportFieldCaptionProvider(ReportFieldCaptionProvider provider);
+void setLoggedInUserNameProvider(std::function<QString()> provider);
+// Puts both providers back to their defaults (used by tests).
+void resetCaptionProviders();
 
 } // namespace modCaptionsCommon

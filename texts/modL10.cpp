@@ -135,6 +135,26 @@ bool isApplicationReady() { return modTextsHost::isApplicationReady(); }
 
 bool isTranslationActive() { return isApplicationReady() && strings().code != 0; }
 
+namespace {
+
+// Keys that differ only in letter case ("layer", "Layer") sort side by side
+// and all match the search; the one written exactly as asked keeps its own
+// translation, any other match stands when none is.
+int32_t exactCaseNeighbour(const QStringList& keys, const QString& key, int32_t found)
+{
+    if (keys[found] == key)
+        return found;
+    for (int32_t i = found - 1; i >= 0 && compareKeys(key, keys[i]) == 0; --i)
+        if (keys[i] == key)
+            return i;
+    for (int32_t i = found + 1; i < keys.size() && compareKeys(key, keys[i]) == 0; ++i)
+        if (keys[i] == key)
+            return i;
+    return found;
+}
+
+} // namespace
+
 bool findEnglishIndex(const QString& key, int32_t& index)
 {
     const QStringList& keys = strings().keys;
@@ -144,7 +164,7 @@ bool findEnglishIndex(const QString& key, int32_t& index)
         const int32_t mid = static_cast<int32_t>(rt::roundHalfEven((low + high) / 2.0));
         const int c = compareKeys(key, keys[mid]);
         if (c == 0) {
-            index = mid;
+            index = exactCaseNeighbour(keys, key, mid);
             return true;
         }
         if (c < 0)

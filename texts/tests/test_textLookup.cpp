@@ -66,6 +66,30 @@ TEST_F(TextLookup, FindsEveryKeyWhateverTheLoadOrder)
     EXPECT_EQ(index, -1);
 }
 
+TEST_F(TextLookup, KeysThatDifferOnlyInCaseKeepTheirOwnTranslations)
+{
+    // Enough neighbours that the search lands on either spelling first.
+    QStringList keys;
+    QStringList translations;
+    for (int i = 0; i < 40; ++i) {
+        keys << QStringLiteral("k%1").arg(i, 2, 10, QLatin1Char('0'));
+        translations << QStringLiteral("t%1").arg(i);
+    }
+    keys << QStringLiteral("layer") << QStringLiteral("Layer") << QStringLiteral("END") << QStringLiteral("End");
+    translations << QStringLiteral("calque") << QStringLiteral("Calque") << QStringLiteral("FIN") << QStringLiteral("Fin");
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        modL10::loadStrings(1, keys, translations);
+        EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("layer")), QStringLiteral("calque")) << rotation;
+        EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Layer")), QStringLiteral("Calque")) << rotation;
+        EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("END")), QStringLiteral("FIN")) << rotation;
+        EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("End")), QStringLiteral("Fin")) << rotation;
+        // A spelling that matches none exactly still finds one of them.
+        EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("LAYER")).toLower(), QStringLiteral("calque")) << rotation;
+        keys.move(0, keys.size() - 1);
+        translations.move(0, translations.size() - 1);
+    }
+}
+
 TEST_F(TextLookup, NotReadyMeansEnglish)
 {
     loadFrench();

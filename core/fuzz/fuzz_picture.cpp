@@ -1,0 +1,63 @@
+// Feeds arbitrary bytes to the picture readers. An even first byte hands
+// the rest to the image decoders as an image file; an odd one reads the
+// rest as a PictureData block, one character per byte (Windows-1252).
+// Beyond the sanitizers it checks that a picture read is within the size
+// limits, that a failed read leaves no picture, and that a picture read
+// writes and reads back at the same size.
+#include "core/clsPictureData.h"
+#include "core/modBufferIOPicture.h"
+#include "core/modPictureFile.h"
+#include "platform/runtime/rtCodePage.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+void checkRoundTrip(const modPictureFile::Picture& picture)
+{
+    check(modPictureFile::isValidPicture(picture) && modPictureFile::dimensionsFit(picture->size()));
+    // Large pictures are legitimate but slow to write under the sanitizers.
+    if (static_cast<int64_t>(picture->width()) * picture->height() > (1 << 20))
+        return;
+    bool ok = false;
+    const QString item = modBufferIO::writePicture(u"P", picture, &ok);
+    check(ok);
+    const modPictureFile::Picture back = modBufferIO::readPicture(item, u"P");
+    check(back && back->size() == picture->size());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    modMessageBox::recorder().clear();
+    if (size == 0)
+        return 0;
+    const QByteArray rest(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    if (data[0] % 2 == 0) {
+        modPictureFile::Fault fault = modPictureFile::Fault::None;
+        const modPictureFile::Picture picture = modPictureFile::loadPictureBytes(rest, &fault);
+        check((picture != nullptr) == (fault == modPictureFile::Fault::None));
+        if (picture)
+            checkRoundTrip(picture);
+        return 0;
+    }
+    clsPictureData reader;
+    const bool ok = reader.readObject(rt::cp1252::decode(rest));
+    check(ok == (reader.getOriginalPicture() != nullptr));
+    check(modMessageBox::recorder().shown().size() <= 1);
+    if (ok)
+        checkRoundTrip(reader.getOriginalPicture());
+    return 0;
+}

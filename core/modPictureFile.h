@@ -1,0 +1,49 @@
+#pragma once
+// Pictures as stored documents carry them: an image decoded from the bytes
+// of an image file, and the bytes of the Windows bitmap file written for an
+// image. Qt's readers decode the formats they know; FreeImage decodes TIFF
+// and Targa files, which Qt here does not read. Every decode checks the
+// stated dimensions before pixels are allocated, so a damaged or hostile
+// header cannot reserve memory.
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace modPictureFile {
+
+// A picture object; nullptr is "no object", a null image a picture whose
+// handle is 0.
+using Picture = std::shared_ptr<QImage>;
+
+// The largest picture read or written: 32767 pixels a side and 64 Mi
+// pixels in all (256 MiB at 32 bits a pixel).
+inline constexpr int32_t kMaxSide = 32767;
+inline constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
+// The largest image file read from disk.
+inline constexpr int64_t kMaxFileBytes = 512LL * 1024 * 1024;
+
+enum class Fault {
+    None,
+    NoPicture,   // nothing to read or write
+    TooLarge,    // dimensions beyond the limits
+    Undecodable, // no reader takes the bytes, or they are damaged
+    NotWritable, // the encoder failed
+};
+
+bool isValidPicture(const Picture& picture);
+bool dimensionsFit(QSize size);
+
+// Decodes the bytes of an image file (first frame); nullptr on any failure,
+// with the reason in fault when given. Shows no message.
+Picture loadPictureBytes(const QByteArray& bytes, Fault* fault = nullptr);
+Picture loadPictureFile(const QString& path, Fault* fault = nullptr);
+
+// The bytes of a Windows bitmap file of the image. False, with bytes left
+// untouched, for a null image, an image beyond the limits or an encoder
+// failure.
+bool savePictureBytes(const QImage& image, QByteArray& bytes, Fault* fault = nullptr);
+
+} // namespace modPictureFile

@@ -1,0 +1,309 @@
+#include "core/clsPictureData.h"
+#include "core/modBufferIO.h"
+#include "core/modBufferIOPicture.h"
+#include "core/modCompression.h"
+#include "core/modPictureFile.h"
+#include "platform/runtime/rtCodePage.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <FreeImage.h>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+using modPictureFile::Picture;
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Noise compresses to stored deflate blocks, so bytes placed in the pixels
+// reach the compressed data unchanged. The first pixels spell "&LT;&gt;"
+// then "&Lt;" in the bitmap file (24-bit rows are blue, green, red).
+Picture noisePicture(bool withEntities)
+{
+    auto image = std::make_shared<QImage>(64, 48, QImage::Format_RGB32);
+    QRandomGenerator rng(42);
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x)
+            image->setPixel(x, y, rng.generate() | 0xFF000000u);
+    if (withEntities) {
+        // Rows are stored bottom-up: the last row comes first in the file.
+        const int y = image->height() - 1;
+        image->setPixel(0, y, qRgb('T', 'L', '&'));
+        image->setPixel(1, y, qRgb('g', '&', ';'));
+        image->setPixel(2, y, qRgb('&', ';', 't'));
+        image->setPixel(3, y, qRgb(';', 't', 'L'));
+    }
+    return image;
+}
+
+bool samePixels(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size()
+        && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray bmpHeader(int32_t width, int32_t height)
+{
+    QByteArray h(54, '\0');
+    h[0] = 'B';
+    h[1] = 'M';
+    qToLittleEndian<int32_t>(54, h.data() + 10);
+    qToLittleEndian<int32_t>(40, h.data() + 14);
+    qToLittleEndian<int32_t>(width, h.data() + 18);
+    qToLittleEndian<int32_t>(height, h.data() + 22);
+    qToLittleEndian<int16_t>(1, h.data() + 26);
+    qToLittleEndian<int16_t>(24, h.data() + 28);
+    return h;
+}
+
+// A block as the writer forms it, from the given file bytes and sizes.
+QString blockOf(const QByteArray& compressed, int32_t fileSize, int32_t compressedSize)
+{
+    return modBufferIO::writeElement(
+        u"PictureData", modBufferIO::writeValue(u"PicOriginalSize", fileSize)
+                            + modBufferIO::writeValue(u"PicCompressedSize", compressedSize)
+                            + modBufferIO::writeText(u"PicCompressedData",
+                                                     rt::cp1252::decode(compressed)));
+}
+
+class PictureData : public ::testing::Test {
+protected:
+    void SetUp() override { modMessageBox::recorder().clear(); }
+    size_t boxes() const { return modMessageBox::recorder().shown().size(); }
+};
+
+TEST_F(PictureData, WritesTheBitmapFileAndReadsTheSamePixels)
+{
+    const Picture picture = noisePicture(false);
+    bool ok = false;
+    const QString item = modBufferIO::writePicture(u"Image", picture, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(item.startsWith(u"<Image><PictureData><PicOriginalSize>"));
+    ASSERT_TRUE(item.endsWith(u"</PicCompressedData>\r\n</PictureData>\r\n</Image>\r\n"));
+
+    // A 24-bit bitmap file: 54 bytes of headers and rows of 64 * 3 bytes.
+    EXPECT_EQ(modBufferIO::readValue(item, u"PicOriginalSize"), 54 + 64 * 3 * 48);
+    const QString data = modBufferIO::readText(item, u"PicCompressedData");
+    EXPECT_EQ(modBufferIO::readValue(item, u"PicCompressedSize"), data.size());
+    QByteArray file;
+    ASSERT_TRUE(modCompression::uncompressBytes(file, 54 + 64 * 3 * 48, rt::cp1252::encode(data)));
+    EXPECT_TRUE(file.startsWith("BM"));
+
+    const Picture back = modBufferIO::readPicture(QStringLiteral("<Other>1</Other>") + item, u"Image");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(samePixels(*back, *picture));
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(PictureData, NoPictureWritesAnEmptyItemAndReadsNothingSilently)
+{
+    for (const Picture& none : {Picture(), std::make_shared<QImage>()}) {
+        bool ok = false;
+        const QString item = modBufferIO::writePicture(u"Image", none, &ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(item, QStringLiteral("<Image></Image>") + kCrLf);
+        EXPECT_FALSE(modBufferIO::readPicture(item, u"Image"));
+        clsPictureData data;
+        data.setOriginalPicture(none);
+        EXPECT_EQ(data.writeObject(), QString());
+    }
+    EXPECT_FALSE(modBufferIO::readPicture(u"<X>1</X>", u"Image"));
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(PictureData, PictureThatCannotBeWrittenFailsWithOneReport)
+{
+    // Wider than any picture we write or read, yet a few kilobytes.
+    const auto wide = std::make_shared<QImage>(modPictureFile::kMaxSide + 1, 8, QImage::Format_Mono);
+    wide->fill(0);
+    bool ok = true;
+    EXPECT_EQ(modBufferIO::writePicture(u"Image", wide, &ok), QString());
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(boxes(), 1u);
+}
+
+TEST_F(PictureData, EntitySequencesInTheDataReadBackUnchanged)
+{
+    const Picture picture = noisePicture(true);
+    const QString item = modBufferIO::writePicture(u"Image", picture);
+    const QString raw = modBufferIO::readElement(modBufferIO::readElement(item, u"Image").toString(),
+                                                 u"PicCompressedData").toString();
+    // The sequences made it into the compressed data, with "&" escaped.
+    ASSERT_TRUE(raw.contains(u"&AMP;LT;&AMP;gt;"));
+    ASSERT_TRUE(raw.contains(u"&AMP;Lt;"));
+    const Picture back = modBufferIO::readPicture(item, u"Image");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(samePixels(*back, *picture));
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(PictureData, OldFilesWithUnescapedEntitySequencesStillOpen)
+{
+    // The earlier writer escaped only "<" and ">", leaving the data's own
+    // "&LT;" as it was; the stated size tells how many were the data's own.
+    const Picture picture = noisePicture(true);
+    const QString item = modBufferIO::writePicture(u"Image", picture);
+    const QString data = modBufferIO::readText(item, u"PicCompressedData");
+    QString oldEscaped = data;
+    oldEscaped.replace(QChar(u'<'), QStringLiteral("&LT;")).replace(QChar(u'>'), QStringLiteral("&GT;"));
+    const QString old = QStringLiteral("<PictureData><PicOriginalSize>")
+        + QString::number(modBufferIO::readValue(item, u"PicOriginalSize"))
+        + QStringLiteral("</PicOriginalSize><PicCompressedSize>") + QString::number(data.size())
+        + QStringLiteral("</PicCompressedSize><PicCompressedData>") + oldEscaped
+        + QStringLiteral("</PicCompressedData></PictureData>");
+    const Picture back = modBufferIO::readPicture(old, u"Image");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(samePixels(*back, *picture));
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(PictureData, OldReleaseItemsAndBareBlocksRead)
+{
+    const Picture picture = noisePicture(false);
+    const QString block = modBufferIO::readElement(modBufferIO::writePicture(u"Image", picture),
+                                                   u"Image").toString();
+    QString old = modBufferIO::readElement(block, u"PictureData").toString();
+    for (const char16_t* key : {u"PicOriginalSize", u"PicCompressedSize", u"PicCompressedData"}) {
+        const QString k = QString::fromUtf16(key);
+        const QString shortName = k == u"PicOriginalSize" ? u"PICOS"_qs
+            : k == u"PicCompressedSize"                    ? u"picCS"_qs
+                                                           : u"PICDT"_qs;
+        old.replace(QStringLiteral("<") + k + QStringLiteral(">"), QStringLiteral("<#") + shortName + QStringLiteral("#>"));
+        old.replace(QStringLiteral("</") + k + QStringLiteral(">"), QStringLiteral("<##") + shortName + QStringLiteral("##>"));
+    }
+    ASSERT_TRUE(old.contains(u"<#PICOS#>"));
+    for (const QString& buffer : {old, block, QStringLiteral("<Image></Image>") + block}) {
+        const Picture back = modBufferIO::readPicture(buffer, u"Image");
+        ASSERT_TRUE(back) << buffer.left(60).toStdString();
+        EXPECT_TRUE(samePixels(*back, *picture));
+    }
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(PictureData, DamagedBlocksGiveNoPictureAndOneReport)
+{
+    QByteArray bmp;
+    ASSERT_TRUE(modPictureFile::savePictureBytes(*noisePicture(false), bmp));
+    QByteArray z;
+    ASSERT_TRUE(modCompression::compressBytes(z, bmp));
+    const auto n = static_cast<int32_t>(bmp.size());
+    const auto m = static_cast<int32_t>(z.size());
+    QByteArray flipped = z;
+    flipped[m / 2] = static_cast<char>(flipped[m / 2] ^ 0x55);
+    QByteArray notImage, huge, hugeZ;
+    ASSERT_TRUE(modCompression::compressBytes(notImage, QByteArray(300, 'x')));
+    // A bitmap header stating 16000 by 16000 pixels over a few bytes.
+    huge = bmpHeader(16000, 16000) + QByteArray(64, '\0');
+    ASSERT_TRUE(modCompression::compressBytes(hugeZ, huge));
+
+    struct Case {
+        const char* what;
+        QString block;
+        const char16_t* says;
+    };
+    const Case cases[] = {
+        {"size one more", blockOf(z, n, m + 1), u"damaged"},
+        {"size one less", blockOf(z, n, m - 1), u"damaged"},
+        {"file size wrong", blockOf(z, n + 1, m), u"damaged"},
+        {"stream damaged", blockOf(flipped, n, m), u"damaged"},
+        {"not an image", blockOf(notImage, 300, static_cast<int32_t>(notImage.size())),
+         u"damaged"},
+        {"absurd dimensions", blockOf(hugeZ, static_cast<int32_t>(huge.size()),
+                                      static_cast<int32_t>(hugeZ.size())),
+         u"larger"},
+        {"data outside the code page",
+         u"<PicOriginalSize>5</PicOriginalSize><PicCompressedSize>1</PicCompressedSize>"
+         u"<PicCompressedData>\u4E00</PicCompressedData>"_qs,
+         u"damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        modMessageBox::recorder().clear();
+        clsPictureData data;
+        data.setOriginalPicture(noisePicture(false));
+        EXPECT_FALSE(data.readObject(c.block));
+        EXPECT_FALSE(data.getOriginalPicture());
+        ASSERT_EQ(boxes(), 1u);
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringView(c.says)));
+    }
+}
+
+TEST_F(PictureData, AssignCopiesThePictureDeeply)
+{
+    clsPictureData source;
+    ASSERT_TRUE(source.readObject(
+        modBufferIO::readElement(modBufferIO::writePicture(u"I", noisePicture(false)), u"I").toString()));
+    clsPictureData copy;
+    ASSERT_TRUE(copy.assignObject(source));
+    ASSERT_TRUE(copy.getOriginalPicture());
+    EXPECT_NE(copy.getOriginalPicture(), source.getOriginalPicture());
+    EXPECT_TRUE(samePixels(*copy.getOriginalPicture(), *source.getOriginalPicture()));
+    EXPECT_EQ(copy.getCompressedSize(), source.getCompressedSize());
+    EXPECT_EQ(copy.getOriginalSize(), source.getOriginalSize());
+}
+
+QByteArray freeImageFile(FREE_IMAGE_FORMAT fif, int w, int h)
+{
+    FIBITMAP* dib = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE* line = FreeImage_GetScanLine(dib, y);
+        for (int x = 0; x < w; ++x) {
+            line[3 * x + FI_RGBA_RED] = static_cast<BYTE>(10 * x);
+            line[3 * x + FI_RGBA_GREEN] = static_cast<BYTE>(20 * y);
+            line[3 * x + FI_RGBA_BLUE] = 77;
+        }
+    }
+    FIMEMORY* mem = FreeImage_OpenMemory();
+    FreeImage_SaveToMemory(fif, dib, mem, 0);
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    FreeImage_AcquireMemory(mem, &data, &size);
+    QByteArray out(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    FreeImage_CloseMemory(mem);
+    FreeImage_Unload(dib);
+    return out;
+}
+
+TEST(PictureFile, FormatsQtLacksLoadThroughFreeImageTopRowFirst)
+{
+    for (FREE_IMAGE_FORMAT fif : {FIF_TIFF, FIF_TARGA}) {
+        SCOPED_TRACE(fif);
+        const QByteArray file = freeImageFile(fif, 5, 3);
+        ASSERT_FALSE(file.isEmpty());
+        modPictureFile::Fault fault = modPictureFile::Fault::None;
+        const Picture p = modPictureFile::loadPictureBytes(file, &fault);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(fault, modPictureFile::Fault::None);
+        EXPECT_EQ(p->size(), QSize(5, 3));
+        // FreeImage's row 0 is the bottom one.
+        EXPECT_EQ(p->pixel(4, 2), qRgb(40, 0, 77));
+        EXPECT_EQ(p->pixel(1, 0), qRgb(10, 40, 77));
+    }
+}
+
+TEST(PictureFile, RefusesAbsurdDimensionsBeforeDecoding)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        modPictureFile::Fault fault;
+    };
+    const Case cases[] = {
+        {"bitmap 16000 x 16000", bmpHeader(16000, 16000) + QByteArray(16, '\0'),
+         modPictureFile::Fault::TooLarge},
+        {"bitmap 9000 x 8000", bmpHeader(9000, 8000) + QByteArray(16, '\0'),
+         modPictureFile::Fault::TooLarge},
+        {"not an image", QByteArray("hello, world"), modPictureFile::Fault::Undecodable},
+        {"nothing", QByteArray(), modPictureFile::Fault::NoPicture},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        modPictureFile::Fault fault = modPictureFile::Fault::None;
+        EXPECT_FALSE(modPictureFile::loadPictureBytes(c.bytes, &fault));
+        EXPECT_EQ(fault, c.fault);
+    }
+}
+
+} // namespace

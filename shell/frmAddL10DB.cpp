@@ -1,0 +1,89 @@
+#include "shell/frmAddL10DB.h"
+
+#include "texts/modL10.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+frmAddL10DB::TranslationStore& store()
+{
+    static frmAddL10DB::TranslationStore s;
+    return s;
+}
+
+} // namespace
+
+void frmAddL10DB::setTranslationStore(TranslationStore s)
+{
+    store() = std::move(s);
+}
+
+frmAddL10DB::frmAddL10DB(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAddL10DB"));
+    setWindowTitle(modL10::getLocalizedString(QStringLiteral("Translate...")));
+
+    lblTranslateMessage = new QLabel(this);
+    lblTranslateMessage->setObjectName(QStringLiteral("lblTranslateMessage"));
+    txtTranslate = new QLineEdit(this);
+    txtTranslate->setObjectName(QStringLiteral("txtTranslate"));
+    txtTranslate->setReadOnly(true);
+    lblTranslateTo = new QLabel(this);
+    lblTranslateTo->setObjectName(QStringLiteral("lblTranslateTo"));
+    txtTranslatedText = new QLineEdit(this);
+    txtTranslatedText->setObjectName(QStringLiteral("txtTranslatedText"));
+    cmdOk = new QPushButton(modL10::getLocalizedString(QStringLiteral("Ok")), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(modL10::getLocalizedString(QStringLiteral("Cancel")), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblTranslateMessage, 0, 0);
+    layout->addWidget(txtTranslate, 1, 0);
+    layout->addWidget(lblTranslateTo, 2, 0);
+    layout->addWidget(txtTranslatedText, 3, 0);
+    layout->addLayout(buttons, 4, 0);
+    setMinimumWidth(400);
+
+    connect(cmdOk, &QPushButton::clicked, this, &frmAddL10DB::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmAddL10DB::cmdCancel_Click);
+}
+
+void frmAddL10DB::initializeUI(const QString& englishText, int languageCode)
+{
+    // Built from English texts on purpose: the user may not read the
+    // language being entered yet.
+    const QString language = modL10::getLanguageName(languageCode);
+    m_english = englishText;
+    lblTranslateMessage->setText(QStringLiteral("Please translate the following to ") + language + QStringLiteral(":"));
+    lblTranslateTo->setText(QStringLiteral("Enter here ") + language + QStringLiteral(" text ") + QStringLiteral(":"));
+    txtTranslate->setText(englishText);
+    txtTranslatedText->setText(englishText);
+}
+
+void frmAddL10DB::cmdOk_Click()
+{
+    const QString translation = txtTranslatedText->text();
+    if (!store() || !store()(m_english, translation))
+        return;
+    m_translated = translation;
+    m_exitStatus = true;
+    accept();
+}
+
+void frmAddL10DB::cmdCancel_Click()
+{
+    m_exitStatus = false;
+    reject();
+}

@@ -1,0 +1,119 @@
+#include "shell/frmCommonDialog.h"
+
+#include "core/modBasicFileOperations.h"
+#include "shell/modImagePreview.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+frmCommonDialog::frmCommonDialog(QWidget* owner, bool withPreviews) : QFileDialog(owner)
+{
+    setObjectName(QStringLiteral("frmCommonDialog"));
+    // Qt's own dialog: the previews can be placed in it and it runs headless.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    // Overwriting is confirmed through the program's own message box.
+    setOption(QFileDialog::DontConfirmOverwrite, true);
+    setOption(QFileDialog::HideNameFilterDetails, true);
+
+    if (withPreviews) {
+        auto* panel = new QWidget(this);
+        picPreview = new jPreviewArea(panel);
+        picPreview->setObjectName(QStringLiteral("picPreview"));
+        picPreview->setMinimumSize(180, 180);
+        fraOriginal = new QFrame(panel);
+        fraOriginal->setObjectName(QStringLiteral("fraOriginal"));
+        fraOriginal->setFrameShape(QFrame::Box);
+        fraOriginal->setFixedSize(104, 104);
+        picOriginal = new jPreviewArea(fraOriginal);
+        picOriginal->setObjectName(QStringLiteral("picOriginal"));
+        picOriginal->setGeometry(2, 2, 100, 100);
+        lblOriginalCaption = new QLabel(tr("Original"), panel);
+        lblOriginalCaption->setObjectName(QStringLiteral("lblOriginalCaption"));
+        lblOriginalCaption->setAlignment(Qt::AlignHCenter);
+
+        auto* originalColumn = new QVBoxLayout;
+        originalColumn->addWidget(fraOriginal, 0, Qt::AlignHCenter);
+        originalColumn->addWidget(lblOriginalCaption);
+        originalColumn->addStretch();
+        auto* panelLayout = new QHBoxLayout(panel);
+        panelLayout->setContentsMargins(0, 0, 0, 0);
+        panelLayout->addWidget(picPreview, 1);
+        panelLayout->addLayout(originalColumn);
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
+    }
+
+    if (QLineEdit* box = fileNameBox())
+        connect(box, &QLineEdit::textChanged, this, &frmCommonDialog::scheduleSelectionChanged);
+    connect(this, &QFileDialog::currentChanged, this, &frmCommonDialog::scheduleSelectionChanged);
+    connect(this, &QFileDialog::directoryEntered, this, &frmCommonDialog::scheduleSelectionChanged);
+}
+
+QLineEdit* frmCommonDialog::fileNameBox() const
+{
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+QPushButton* frmCommonDialog::openSaveButton() const
+{
+    auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (!box)
+        return nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            return qobject_cast<QPushButton*>(button);
+    }
+    return nullptr;
+}
+
+QString frmCommonDialog::folderPath() const
+{
+    return modBasicFileOperations::removeTrailingBackslash(directory().absolutePath());
+}
+
+QString frmCommonDialog::fileNameText() const
+{
+    const QLineEdit* box = fileNameBox();
+    return box ? box->text() : QString();
+}
+
+void frmCommonDialog::scheduleSelectionChanged()
+{
+    // After Qt's own handling of the same change, so the file name box is
+    // up to date and the button state set here is the one that stays.
+    if (m_selectionChangePending)
+        return;
+    m_selectionChangePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_selectionChangePending = false;
+        if (onSelectionChanged)
+            onSelectionChanged();
+    });
+}
+
+void frmCommonDialog::accept()
+{
+    // A folder typed into the box opens that folder, as in every file dialog.
+    const QString text = fileNameText().trimmed();
+    if (!text.isEmpty() && !text.contains(QLatin1Char('"'))) {
+        const QString onDisk = modBasicFileOperations::toFileSystemPath(text);
+        const QString candidate = QDir::isAbsolutePath(onDisk) ? onDisk : QDir(folderPath()).filePath(onDisk);
+        if (QFileInfo(candidate).isDir()) {
+            setDirectory(candidate);
+            if (QLineEdit* box = fileNameBox())
+                box->clear();
+            return;
+        }
+    }
+    if (onOk && !onOk())
+        return;
+    QDialog::accept();
+}

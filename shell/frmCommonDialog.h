@@ -1,0 +1,42 @@
+#pragma once
+// The program's Open and Save dialog: Qt's own (non-native) file dialog,
+// with a preview area for the selected file and a box for the picture being
+// replaced. The owner decides whether OK may close it.
+#include <QFileDialog>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class jPreviewArea;
+
+class frmCommonDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    frmCommonDialog(QWidget* owner, bool withPreviews);
+
+    // The file name box and the Open/Save button of the dialog.
+    QLineEdit* fileNameBox() const;
+    QPushButton* openSaveButton() const;
+    // The folder shown, without a trailing separator.
+    QString folderPath() const;
+    QString fileNameText() const;
+
+    // Asked when the user confirms a file; False keeps the dialog open.
+    std::function<bool()> onOk;
+    // Called (from the event loop) after the selection or folder changed.
+    std::function<void()> onSelectionChanged;
+
+    jPreviewArea* picPreview = nullptr;
+    jPreviewArea* picOriginal = nullptr;
+    QLabel* lblOriginalCaption = nullptr;
+    QFrame* fraOriginal = nullptr;
+
+public slots:
+    void accept() override;
+
+private:
+    void scheduleSelectionChanged();
+    bool m_selectionChangePending = false;
+};

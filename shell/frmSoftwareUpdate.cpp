@@ -1,0 +1,172 @@
+#include "shell/frmSoftwareUpdate.h"
+
+#include "core/modBasicFileOperations.h"
+#include "shell/modHelp.h"
+#include "shell/modProductUpdate.h"
+#include "texts/modL10.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString captionSearchingForUpdates()
+{
+    return modL10::getLocalizedString(QStringLiteral("Searching for updates. . ."));
+}
+
+QString messageUnableToConnectToServer()
+{
+    return modL10::getLocalizedString(QStringLiteral("Unable to connect to server."));
+}
+
+QString messageUpdateFound(const QString& version)
+{
+    return modL10::getLocalizedString(QStringLiteral("The following update was found: Version ")) + version;
+}
+
+QString messageNoNewUpdates()
+{
+    return modL10::getLocalizedString(QStringLiteral("There are no new updates available at this time."));
+}
+
+} // namespace
+
+frmSoftwareUpdate::frmSoftwareUpdate(QWidget* parent) : QDialog(parent)
+{
+    build();
+    enterSearching();
+    m_check->start();
+}
+
+frmSoftwareUpdate::frmSoftwareUpdate(const QString& versionFileAddress, const QString& ownVersion, int timeoutMs,
+                                     QWidget* parent)
+    : QDialog(parent)
+{
+    build();
+    m_check->setAddress(versionFileAddress);
+    m_check->setOwnVersion(ownVersion);
+    m_check->setTimeoutMs(timeoutMs);
+    enterSearching();
+    m_check->start();
+}
+
+void frmSoftwareUpdate::build()
+{
+    setObjectName(QStringLiteral("frmSoftwareUpdate"));
+    setWindowTitle(modL10::getLocalizedString(QStringLiteral("Software Update")));
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setWordWrap(true);
+    lblStatus->setMinimumWidth(320);
+    lblLinkLabel = new QLabel(modL10::getLocalizedString(QStringLiteral("Click below for more information.")), this);
+    lblLinkLabel->setObjectName(QStringLiteral("lblLinkLabel"));
+    jHyperLabelUpdates = new QLabel(this);
+    jHyperLabelUpdates->setObjectName(QStringLiteral("jHyperLabelUpdates"));
+    jHyperLabelUpdates->setTextFormat(Qt::PlainText);
+    QFont link = jHyperLabelUpdates->font();
+    link.setUnderline(true);
+    jHyperLabelUpdates->setFont(link);
+    jHyperLabelUpdates->setForegroundRole(QPalette::Link);
+    jHyperLabelUpdates->setCursor(Qt::PointingHandCursor);
+    jHyperLabelUpdates->installEventFilter(this);
+
+    cmdRetry = new QPushButton(modL10::getLocalizedString(QStringLiteral("&Retry")), this);
+    cmdRetry->setObjectName(QStringLiteral("cmdRetry"));
+    cmdRetry->setAutoDefault(false);
+    cmdClose = new QPushButton(modL10::getLocalizedString(QStringLiteral("Close")), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setDefault(true);
+    cmdHelp = new QPushButton(modL10::getLocalizedString(QStringLiteral("Help")), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdRetry);
+    buttons->addWidget(cmdClose);
+    buttons->addWidget(cmdHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblStatus);
+    layout->addWidget(lblLinkLabel);
+    layout->addWidget(jHyperLabelUpdates);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    lblLinkLabel->hide();
+    jHyperLabelUpdates->hide();
+    cmdRetry->hide();
+
+    m_check = new clsUpdateCheck(this);
+    connect(m_check, &clsUpdateCheck::finished, this, &frmSoftwareUpdate::showOutcome);
+    connect(cmdRetry, &QPushButton::clicked, this, &frmSoftwareUpdate::cmdRetry_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmSoftwareUpdate::cmdClose_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmSoftwareUpdate::cmdHelp_Click);
+}
+
+void frmSoftwareUpdate::enterSearching()
+{
+    m_state = State::Searching;
+    jHyperLabelUpdates->hide();
+    lblLinkLabel->hide();
+    cmdRetry->hide();
+    lblStatus->setText(captionSearchingForUpdates());
+}
+
+void frmSoftwareUpdate::showOutcome(int32_t errorCode, bool newerVersion, const QString& publishedVersion)
+{
+    if (errorCode != modProductUpdate::errNone) {
+        m_state = State::Failed;
+        lblStatus->setText(messageUnableToConnectToServer());
+        cmdRetry->show();
+    } else if (newerVersion) {
+        m_state = State::UpdateFound;
+        lblStatus->setText(messageUpdateFound(publishedVersion));
+        jHyperLabelUpdates->setText(modProductUpdate::getUpdatesPageAddress());
+        jHyperLabelUpdates->show();
+        lblLinkLabel->show();
+        cmdRetry->hide();
+    } else {
+        m_state = State::UpToDate;
+        lblStatus->setText(messageNoNewUpdates());
+        cmdRetry->hide();
+    }
+    emit checkFinished();
+}
+
+void frmSoftwareUpdate::cmdRetry_Click()
+{
+    enterSearching();
+    m_check->start();
+}
+
+void frmSoftwareUpdate::cmdClose_Click()
+{
+    accept();
+}
+
+void frmSoftwareUpdate::cmdHelp_Click()
+{
+    modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this));
+}
+
+void frmSoftwareUpdate::jHyperLabelUpdates_Click()
+{
+    const QString address = jHyperLabelUpdates->text().trimmed();
+    if (!address.isEmpty())
+        modBasicFileOperations::shellExecute(0, QString(), address, QString(), 1);
+}
+
+bool frmSoftwareUpdate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == jHyperLabelUpdates && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        jHyperLabelUpdates_Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,137 @@
+#include "shell/frmVerifyPassword.h"
+
+#include "shell/modHelp.h"
+#include "shell/modShellUiHost.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLongestShownPath = 50;
+
+void showIncorrectDocumentPasswordMessage(const QString& filePath)
+{
+    modCLShare::showMessage(QStringLiteral("The password is incorrect. {%s} cannot open the document.\r\n({%s})"),
+                            mb::Exclamation, QStringLiteral("Incorrect Password"), true,
+                            {modShellUiHost::productTexts().programName, filePath});
+}
+
+} // namespace
+
+frmVerifyPassword::frmVerifyPassword(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmVerifyPassword"));
+    setWindowTitle(modL10::getLocalizedString(QStringLiteral("Password")));
+
+    lblPasswordMsg = new QLabel(modL10::getLocalizedString(QStringLiteral("&Enter password to open file")), this);
+    lblPasswordMsg->setObjectName(QStringLiteral("lblPasswordMsg"));
+    lblFilePath = new QLabel(this);
+    lblFilePath->setObjectName(QStringLiteral("lblFilePath"));
+    lblFilePath->setTextFormat(Qt::PlainText);
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    lblPasswordMsg->setBuddy(txtPassword);
+    cmdOk = new QPushButton(modL10::getLocalizedString(QStringLiteral("Ok")), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(modL10::getLocalizedString(QStringLiteral("Cancel")), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    cmdHelp = new QPushButton(modL10::getLocalizedString(QStringLiteral("Help")), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblPasswordMsg);
+    layout->addWidget(lblFilePath);
+    layout->addWidget(txtPassword);
+    layout->addLayout(buttons);
+
+    cmdOk->setEnabled(false);
+    txtPassword->setFocus();
+    txtPassword->installEventFilter(this);
+    m_exitStatus = false;
+
+    connect(txtPassword, &QLineEdit::textChanged, this, &frmVerifyPassword::txtPassword_Change);
+    connect(cmdOk, &QPushButton::clicked, this, &frmVerifyPassword::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmVerifyPassword::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmVerifyPassword::cmdHelp_Click);
+}
+
+QString frmVerifyPassword::displayPath(const QString& path)
+{
+    return path.size() <= kLongestShownPath ? path : QStringLiteral("...") + path.right(kLongestShownPath - 3);
+}
+
+void frmVerifyPassword::setFilePath(const QString& path)
+{
+    m_filePath = path;
+    // A label without a buddy shows "&" as it is: no escaping needed.
+    lblFilePath->setText(displayPath(path));
+}
+
+void frmVerifyPassword::setFilePassword(const QString& password)
+{
+    m_password = password;
+}
+
+void frmVerifyPassword::txtPassword_Change()
+{
+    cmdOk->setEnabled(!txtPassword->text().isEmpty());
+}
+
+void frmVerifyPassword::cmdOk_Click()
+{
+    if (txtPassword->text() == m_password) {
+        m_exitStatus = true;
+        accept();
+        return;
+    }
+    showIncorrectDocumentPasswordMessage(m_filePath);
+    txtPassword->selectAll();
+    txtPassword->setFocus();
+}
+
+void frmVerifyPassword::cmdCancel_Click()
+{
+    m_exitStatus = false;
+    reject();
+}
+
+void frmVerifyPassword::cmdHelp_Click()
+{
+    modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this));
+}
+
+bool frmVerifyPassword::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtPassword && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtPassword, [edit = txtPassword] { edit->selectAll(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+bool verifyDocumentPassword(const QString& filePath, const QString& password, QWidget* parent)
+{
+    if (password.isEmpty())
+        return true;
+    frmVerifyPassword dialog(parent);
+    dialog.setFilePath(filePath);
+    dialog.setFilePassword(password);
+    dialog.exec();
+    return dialog.getExitStatus();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Context help: the one door to the help pages. Opens the help window at the
+// contents, the keyword index, the search panel or the page of a context id,
+// closes it at shut-down, and gives each form its context id.
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+class frmHelpViewer;
+
+namespace modHelp {
+
+// The viewer's commands, numbered as callers have always passed them.
+enum Command : int32_t {
+    cmdDisplayTopic = 0,
+    cmdDisplayToc = 1,
+    cmdDisplayIndex = 2,
+    cmdDisplaySearch = 3,
+    cmdHelpContext = 15,
+    cmdCloseAll = 18,
+};
+
+// Each shows the help-file-not-found box when the help pages are missing.
+void showHelpContents();
+void showHelpIndex();
+void F1Search();
+// Opens the page of a context id; 0, or an id without a page, shows the
+// default topic.
+void showHelpTopic(int32_t contextId);
+void closeAllHelp();
+
+// The context id of a form by its object name (exact, case-sensitive); 0
+// when the form has no topic of its own.
+int32_t getHelpContextIDForForm(const QWidget* form);
+int32_t getHelpContextIDForFormName(const QString& formName);
+// The page (with its anchor) of a context id; empty when it has none.
+QString getTopicPage(int32_t contextId);
+
+// The single wrapper of the viewer: runs a command over the help folder and
+// returns the help window that shows the result, or null when nothing was
+// shown (or after closing). Never throws.
+frmHelpViewer* showHTMLHelp(QWidget* owner, const QString& helpFolder, int32_t command, int32_t data);
+// The help window open now, or null.
+frmHelpViewer* openViewer();
+
+} // namespace modHelp

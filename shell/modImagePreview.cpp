@@ -1,0 +1,143 @@
+#include "shell/modImagePreview.h"
+
+#include "core/modBasicFileOperations.h"
+#include "core/modNumericHandler.h"
+#include "shell/clsCommonDialog.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+modImagePreview::PictureReader& snapshotReader()
+{
+    static modImagePreview::PictureReader reader;
+    return reader;
+}
+
+modImagePreview::PictureReader& templateReader()
+{
+    static modImagePreview::PictureReader reader;
+    return reader;
+}
+
+// Previews need no more than this; larger pictures are refused.
+constexpr int kPreviewAllocationLimitMb = 256;
+
+} // namespace
+
+jPreviewArea::jPreviewArea(QWidget* parent) : QWidget(parent)
+{
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}
+
+void jPreviewArea::setPicture(const QImage& picture, const QString& message, bool showMessage)
+{
+    m_picture = picture;
+    m_message = message;
+    m_showMessage = showMessage;
+    update();
+}
+
+QRect jPreviewArea::pictureRect() const
+{
+    if (m_picture.isNull())
+        return QRect();
+    int32_t x = 0;
+    int32_t y = 0;
+    const int W = width();
+    const int H = height();
+    if (!modNumericHandler::getCenteringOffsets(W, H, m_picture.width(), m_picture.height(), x, y, true))
+        return QRect();
+    return QRect(x, y, W - 2 * x, H - 2 * y);
+}
+
+void jPreviewArea::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    if (!m_picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(pictureRect(), m_picture);
+    } else if (m_showMessage && !m_message.isEmpty()) {
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, m_message);
+    }
+}
+
+namespace modImagePreview {
+
+void setSnapshotReader(PictureReader reader)
+{
+    snapshotReader() = std::move(reader);
+}
+
+void setTemplatePreviewReader(PictureReader reader)
+{
+    templateReader() = std::move(reader);
+}
+
+QImage loadPictureFile(const QString& path)
+{
+    const QString onDisk = modBasicFileOperations::toFileSystemPath(path);
+    if (onDisk.isEmpty())
+        return QImage();
+    QImageReader reader(onDisk);
+    reader.setAllocationLimit(kPreviewAllocationLimitMb);
+    reader.setAutoTransform(true);
+    // Unknown extensions are tried by content too.
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QImage getPreviewPicture(const QString& path)
+{
+    try {
+        const QString extension = modBasicFileOperations::getFileExtension(path);
+        QImage picture;
+        if (extension == QLatin1String("kvr"))
+            picture = templateReader() ? templateReader()(path) : QImage();
+        else if (extension == QLatin1String("kvq"))
+            picture = snapshotReader() ? snapshotReader()(path) : QImage();
+        else
+            picture = loadPictureFile(path);
+        return picture;
+    } catch (...) {
+        return QImage();
+    }
+}
+
+void showDialogControl(QWidget* control, bool show)
+{
+    if (control)
+        control->setVisible(show);
+}
+
+bool arrangePreviewControls(QWidget* dialog, const clsCommonDialog* object)
+{
+    if (!dialog || !object)
+        return false;
+    auto* preview = dialog->findChild<jPreviewArea*>(QStringLiteral("picPreview"));
+    auto* original = dialog->findChild<jPreviewArea*>(QStringLiteral("picOriginal"));
+    auto* caption = dialog->findChild<QWidget*>(QStringLiteral("lblOriginalCaption"));
+    auto* frame = dialog->findChild<QWidget*>(QStringLiteral("fraOriginal"));
+    if (!preview || !original || !caption || !frame)
+        return false;
+    const bool show = object->showOriginalImage();
+    showDialogControl(frame, show);
+    showDialogControl(original, show);
+    showDialogControl(caption, show);
+    return true;
+}
+
+void paintPictureInControl(jPreviewArea* control, const QImage& picture, const QString& message, bool showMessage)
+{
+    if (control)
+        control->setPicture(picture, message, showMessage);
+}
+
+} // namespace modImagePreview
