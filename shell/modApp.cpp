@@ -1,6 +1,9 @@
 #include "shell/modApp.h"
 
 #include "shell/modFilePathsProgram.h"
+#include "shell/modHelp.h"
+#include "shell/modProductLabelCommon.h"
+#include "shell/modShellUiHost.h"
 #include "shell/modProductBuildCommon.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
@@ -37,6 +40,24 @@ void registerProviders()
     modFilePathsCommon::setLanguageCodeProvider(language);
     modL10::setPreferredLanguageProvider(language);
     modProductBuildCommon::setAppStartupProvider([] { return getAppStartup(); });
+
+    modShellUiHost::setLanguageCodeProvider(language);
+    modShellUiHost::setProductTextsProvider([] {
+        modShellUiHost::ProductTexts t;
+        t.programName = modProductLabelCommon::getProgramName();
+        t.programBaseName = modProductLabelCommon::getProgramBaseName();
+        t.versionText = modProductBuildCommon::getVersionText();
+        t.makerContactText = modProductLabelCommon::getMakerContactText();
+        t.makerWebAddress = modProductLabelCommon::getMakerWebAddress();
+        t.designFileTypeLabel = modProductLabelCommon::getDesignFileFilterDescription();
+        return t;
+    });
+    modShellUiHost::setSettingReader([](const QString& name, const QVariant& defaultValue) -> QVariant {
+        const auto registry = getRegistryDB();
+        const QString value = registry ? registry->getValue(name) : QString();
+        return value.isEmpty() ? defaultValue : QVariant(value);
+    });
+    modL10::setHelpContextProvider([](const QWidget& form) { return modHelp::getHelpContextIDForForm(&form); });
 }
 
 } // namespace

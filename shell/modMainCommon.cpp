@@ -3,6 +3,10 @@
 #include "core/modBasicFileOperations.h"
 #include "platform/runtime/rtError.h"
 #include "shell/frmLogin.h"
+#include "shell/frmSplashScreen.h"
+#include "shell/modHelp.h"
+#include "shell/modProductLabelCommon.h"
+#include "shell/modShellUiHost.h"
 #include "shell/infLoginAccounts.h"
 #include "shell/modApp.h"
 #include "shell/modAppDataFiles.h"
@@ -31,9 +35,27 @@ bool showDefaultLoginDialog()
     return dialog.getExitStatus();
 }
 
+void showDefaultSplashScreen()
+{
+    auto* splash = new frmSplashScreen;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+}
+
+ShellServices withDefaults(ShellServices s)
+{
+    if (!s.showLoginDialog)
+        s.showLoginDialog = showDefaultLoginDialog;
+    if (!s.showSplashScreen)
+        s.showSplashScreen = showDefaultSplashScreen;
+    if (!s.closeAllHelp)
+        s.closeAllHelp = modHelp::closeAllHelp;
+    return s;
+}
+
 ShellServices& services()
 {
-    static ShellServices s{nullptr, nullptr, nullptr, showDefaultLoginDialog, nullptr, nullptr};
+    static ShellServices s = withDefaults({});
     return s;
 }
 
@@ -59,15 +81,19 @@ void setBuildHooks(BuildHooks h)
 {
     hooks() = std::move(h);
     modValidation::setBuildRequiredFilesProvider(hooks().getAppSpecificRequiredFiles);
+    modShellUiHost::setMainWindowProvider([] { return hooks().getMainWindow ? hooks().getMainWindow() : nullptr; });
+    // The product's picture when it ships one; else the drawn default.
+    if (modProductLabelCommon::getSplashScreenImage().isNull())
+        frmSplashScreen::setSplashImageProvider(nullptr);
+    else
+        frmSplashScreen::setSplashImageProvider(modProductLabelCommon::getSplashScreenImage);
 }
 
 const BuildHooks& buildHooks() { return hooks(); }
 
 void setShellServices(ShellServices s)
 {
-    if (!s.showLoginDialog)
-        s.showLoginDialog = showDefaultLoginDialog;
-    services() = std::move(s);
+    services() = withDefaults(std::move(s));
 }
 
 bool Main()
@@ -76,10 +102,8 @@ bool Main()
         if (!startup())
             return false;
         loadAppSpecificComponents();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                return true;
-        return false;
+        const QWidget* window = hooks().getMainWindow ? hooks().getMainWindow() : nullptr;
+        return window && window->isVisible();
     } catch (const std::exception& e) {
         if (rt::errNumber() == 0)
             rt::raise(rt::errApplicationDefined, QString::fromLocal8Bit(e.what()));

@@ -20,6 +20,7 @@ int main(int argc, char** argv)
         // Headless: boxes are recorded, no login dialog is shown.
         modMainCommon::ShellServices services;
         services.showLoginDialog = [] { return false; };
+        services.showSplashScreen = [] {};
         modMainCommon::setShellServices(std::move(services));
         if (!modMainCommon::startup())
             return 1;
