@@ -43,6 +43,8 @@ void clsAppDatabases::setBarcodeDBFactory(DatabaseFactory factory) { registered(
 void clsAppDatabases::setLabelsDBFactory(DatabaseFactory factory) { registered().labels = std::move(factory); }
 void clsAppDatabases::setRectifySampleCompaniesPathHook(CompanyHook hook) { registered().rectify = std::move(hook); }
 void clsAppDatabases::setBrowseAndOpenCompanyHook(CompanyHook hook) { registered().browse = std::move(hook); }
+bool clsAppDatabases::hasBarcodeDBFactory() { return bool(registered().barcode); }
+bool clsAppDatabases::hasLabelsDBFactory() { return bool(registered().labels); }
 
 clsAppDatabases::clsAppDatabases()
 {

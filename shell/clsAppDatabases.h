@@ -27,6 +27,9 @@ public:
     static void setLabelsDBFactory(DatabaseFactory factory);
     static void setRectifySampleCompaniesPathHook(CompanyHook hook);
     static void setBrowseAndOpenCompanyHook(CompanyHook hook);
+    // Whether a subsystem of this build opens that database.
+    static bool hasBarcodeDBFactory();
+    static bool hasLabelsDBFactory();
 
     // The owner query (eveGetActiveApp), answered by the application object.
     void setOwnerQuery(std::function<infKvqObject*()> query) { m_ownerQuery = std::move(query); }

@@ -1,33 +1,35 @@
-// Tessary: starts, shows its main window and ends cleanly when it is closed.
-// "--check" starts without a window and ends at once (used by the tests of
-// the start-up scripts).
+// Tessary: starts as a user starts it (application data folder, company file,
+// login), shows its main window and ends cleanly when that is closed.
+// "--check" runs the start-up and the shut-down without a window and
+// without asking anything (used by the tests of the start-up scripts); it
+// fails when the start-up does.
+#include "shell/modMainTessarySuite.h"
+#include "shell/modMainCommon.h"
 #include "texts/infMessageBox.h"
-#include "shell/modProductBuildTessary.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessary"));
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
-    modProductBuildTessary::registerBuild();
+    modMainTessarySuite::registerProgram();
 
-    if (QCoreApplication::arguments().contains(QStringLiteral("--check")))
+    if (QCoreApplication::arguments().contains(QStringLiteral("--check"))) {
+        // Headless: boxes are recorded, no login dialog is shown.
+        modMainCommon::ShellServices services;
+        services.showLoginDialog = [] { return false; };
+        services.showSplashScreen = [] {};
+        modMainCommon::setShellServices(std::move(services));
+        if (!modMainCommon::startup())
+            return 1;
+        modMainCommon::shutdown(QString());
         return 0;
+    }
 
     modMessageBox::useInteractiveBoxes();
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tessary"));
-    auto* label = new QLabel(QStringLiteral("Tessary"), &window);
-    label->setAlignment(Qt::AlignCenter);
-    QFont f = label->font();
-    f.setPointSize(28);
-    label->setFont(f);
-    window.setCentralWidget(label);
-    window.resize(800, 500);
-    window.show();
+    if (!modMainCommon::Main())
+        return 1;
     return app.exec();
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The login dialog: a user name and a password, checked against the
+// company file's accounts. On success the account becomes the logged-in
+// user before the dialog closes. The password is never pre-filled, shown or
+// kept by the dialog.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmLogin : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmLogin(QWidget* parent = nullptr);
+    // True after a user logged in through OK.
+    bool getExitStatus() const { return m_exitStatus; }
+
+    QLineEdit* txtUserName = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+public slots:
+    void cmdOk_Click();
+    void cmdCancel_Click();
+
+private:
+    bool m_exitStatus = false;
+};

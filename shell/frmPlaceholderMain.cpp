@@ -1,0 +1,28 @@
+#include "shell/frmPlaceholderMain.h"
+
+#include "shell/modMainCommon.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+frmPlaceholderMain::frmPlaceholderMain(const QString& formName, const QString& title, QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(formName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    auto* label = new QLabel(title, this);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f = label->font();
+    f.setPointSize(28);
+    label->setFont(f);
+    setCentralWidget(label);
+    resize(800, 500);
+}
+
+void frmPlaceholderMain::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        modMainCommon::shutdown(objectName());
+}

@@ -1,0 +1,221 @@
+#include "shell/modApp.h"
+
+#include "shell/modFilePathsProgram.h"
+#include "shell/modHelp.h"
+#include "shell/modProductLabelCommon.h"
+#include "shell/modShellUiHost.h"
+#include "shell/modProductBuildCommon.h"
+#include "texts/modL10.h"
+#include "texts/modTextsHost.h"
+
+namespace modApp {
+namespace {
+
+std::shared_ptr<clsApp>& instance()
+{
+    static std::shared_ptr<clsApp> app;
+    return app;
+}
+
+std::shared_ptr<clsAppInfo> appInfo()
+{
+    const auto app = instance();
+    return app ? app->getAppInfo() : nullptr;
+}
+
+std::shared_ptr<clsAppDatabases> databases()
+{
+    const auto app = instance();
+    return app ? app->getAppDatabases() : nullptr;
+}
+
+void registerProviders()
+{
+    modTextsHost::setApplicationReadyProvider([] { return instance() != nullptr; });
+    modFilePathsCommon::setRegistryDBProvider([] { return getRegistryDB(); });
+    const auto language = []() -> int32_t {
+        const AppPrdsPtr prds = getAppPrds();
+        return prds ? prds->getL10Language() : 0;
+    };
+    modFilePathsCommon::setLanguageCodeProvider(language);
+    modL10::setPreferredLanguageProvider(language);
+    modProductBuildCommon::setAppStartupProvider([] { return getAppStartup(); });
+
+    modShellUiHost::setLanguageCodeProvider(language);
+    modShellUiHost::setProductTextsProvider([] {
+        modShellUiHost::ProductTexts t;
+        t.programName = modProductLabelCommon::getProgramName();
+        t.programBaseName = modProductLabelCommon::getProgramBaseName();
+        t.versionText = modProductBuildCommon::getVersionText();
+        t.makerContactText = modProductLabelCommon::getMakerContactText();
+        t.makerWebAddress = modProductLabelCommon::getMakerWebAddress();
+        t.designFileTypeLabel = modProductLabelCommon::getDesignFileFilterDescription();
+        return t;
+    });
+    modShellUiHost::setSettingReader([](const QString& name, const QVariant& defaultValue) -> QVariant {
+        const auto registry = getRegistryDB();
+        const QString value = registry ? registry->getValue(name) : QString();
+        return value.isEmpty() ? defaultValue : QVariant(value);
+    });
+    modL10::setHelpContextProvider([](const QWidget& form) { return modHelp::getHelpContextIDForForm(&form); });
+}
+
+} // namespace
+
+bool initApp()
+{
+    try {
+        registerProviders();
+        instance().reset();
+        instance() = std::make_shared<clsApp>();
+        return instance()->loadApp();
+    } catch (...) {
+        return false;
+    }
+}
+
+void terminateApp(bool save)
+{
+    try {
+        if (save) {
+            if (const AppPrdsPtr prds = getAppPrds())
+                prds->savePrds();
+        }
+    } catch (...) {
+    }
+    instance().reset();
+}
+
+std::shared_ptr<clsApp> getApp() { return instance(); }
+
+AdminAccUserPtr getAdminAccUser()
+{
+    const auto info = appInfo();
+    return info ? info->getAdminAccUser() : nullptr;
+}
+
+void setAdminAccUser(AdminAccUserPtr user)
+{
+    if (const auto info = appInfo())
+        info->setAdminAccUser(user);
+}
+
+std::shared_ptr<clsAppStartup> getAppStartup()
+{
+    const auto info = appInfo();
+    return info ? info->getAppStartup() : nullptr;
+}
+
+AdminDBPtr getAdminDB()
+{
+    const auto dbs = databases();
+    return dbs ? dbs->getAdminDB() : nullptr;
+}
+
+AdminDBPartPtr getDBIAcc()
+{
+    const auto db = getAdminDB();
+    return db ? db->getDBIAcc() : nullptr;
+}
+
+AdminDBPartPtr getDBILog()
+{
+    const auto db = getAdminDB();
+    return db ? db->getDBILog() : nullptr;
+}
+
+AdminDBPartPtr getDBIPrd()
+{
+    const auto db = getAdminDB();
+    return db ? db->getDBIPrd() : nullptr;
+}
+
+AdminDBPartPtr getDBIRes()
+{
+    const auto db = getAdminDB();
+    return db ? db->getDBIRes() : nullptr;
+}
+
+std::shared_ptr<clsRegistryDB> getRegistryDB()
+{
+    const auto dbs = databases();
+    return dbs ? dbs->getRegistryDB() : nullptr;
+}
+
+ProgramDatabasePtr getBarcodeDB()
+{
+    const auto dbs = databases();
+    return dbs ? dbs->getBarcodeDB() : nullptr;
+}
+
+ProgramDatabasePtr getLabelsDB()
+{
+    const auto dbs = databases();
+    return dbs ? dbs->getLabelsDB() : nullptr;
+}
+
+AppPrdsPtr getAppPrds()
+{
+    const auto app = instance();
+    return app ? app->getAppPrds() : nullptr;
+}
+
+KvqObjectPtr getPrdGlobal()
+{
+    const auto prds = getAppPrds();
+    return prds ? prds->getPrdGlobal() : nullptr;
+}
+
+KvqObjectPtr getPrdLocal()
+{
+    const auto prds = getAppPrds();
+    return prds ? prds->getPrdLocal() : nullptr;
+}
+
+KvqObjectPtr getPrdUser()
+{
+    const auto prds = getAppPrds();
+    return prds ? prds->getPrdUser() : nullptr;
+}
+
+std::shared_ptr<infAppClipboard> getClipboard()
+{
+    const auto app = instance();
+    return app ? app->getClipboard() : nullptr;
+}
+
+int32_t getAppInterface()
+{
+    const auto startup = getAppStartup();
+    return startup ? startup->getAppInterface() : 0;
+}
+
+void setAppInterface(int32_t value)
+{
+    if (const auto startup = getAppStartup())
+        startup->setAppInterface(value);
+}
+
+int32_t getAppDesignMode()
+{
+    const auto startup = getAppStartup();
+    return startup ? startup->getAppDesignMode() : 0;
+}
+
+void setAppDesignMode(int32_t value)
+{
+    if (const auto startup = getAppStartup())
+        startup->setAppDesignMode(value);
+}
+
+bool isFullDesignMode() { return getAppDesignMode() == clsAppStartup::FullDesign; }
+bool isNotEquipmentLabelMode() { return getAppDesignMode() != clsAppStartup::EquipmentLabel; }
+
+bool isDoubleSidedAllowed()
+{
+    return instance() != nullptr && !modProductBuildCommon::isLabelBuild();
+}
+
+bool isMagStripeAllowed() { return isDoubleSidedAllowed(); }
+
+} // namespace modApp

@@ -1,0 +1,307 @@
+#include "shell/modMainCommon.h"
+
+#include "core/modBasicFileOperations.h"
+#include "platform/runtime/rtError.h"
+#include "shell/frmLogin.h"
+#include "shell/frmSplashScreen.h"
+#include "shell/modHelp.h"
+#include "shell/modProductLabelCommon.h"
+#include "shell/modShellUiHost.h"
+#include "shell/infLoginAccounts.h"
+#include "shell/modApp.h"
+#include "shell/modAppDataFiles.h"
+#include "shell/modFilePathsProgram.h"
+#include "shell/modStartupMessages.h"
+#include "shell/modValidation.h"
+#include "texts/modL10.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace modMainCommon {
+namespace {
+
+BuildHooks& hooks()
+{
+    static BuildHooks h;
+    return h;
+}
+
+bool showDefaultLoginDialog()
+{
+    frmLogin dialog;
+    dialog.exec();
+    return dialog.getExitStatus();
+}
+
+void showDefaultSplashScreen()
+{
+    auto* splash = new frmSplashScreen;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+}
+
+ShellServices withDefaults(ShellServices s)
+{
+    if (!s.showLoginDialog)
+        s.showLoginDialog = showDefaultLoginDialog;
+    if (!s.showSplashScreen)
+        s.showSplashScreen = showDefaultSplashScreen;
+    if (!s.closeAllHelp)
+        s.closeAllHelp = modHelp::closeAllHelp;
+    return s;
+}
+
+ShellServices& services()
+{
+    static ShellServices s = withDefaults({});
+    return s;
+}
+
+template <class F>
+void runIgnoringFailure(F&& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+    rt::clearError();
+}
+
+bool isLoggedIn()
+{
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    return user && !user->isBlank();
+}
+
+} // namespace
+
+void setBuildHooks(BuildHooks h)
+{
+    hooks() = std::move(h);
+    modValidation::setBuildRequiredFilesProvider(hooks().getAppSpecificRequiredFiles);
+    modShellUiHost::setMainWindowProvider([] { return hooks().getMainWindow ? hooks().getMainWindow() : nullptr; });
+    // The product's picture when it ships one; else the drawn default.
+    if (modProductLabelCommon::getSplashScreenImage().isNull())
+        frmSplashScreen::setSplashImageProvider(nullptr);
+    else
+        frmSplashScreen::setSplashImageProvider(modProductLabelCommon::getSplashScreenImage);
+}
+
+const BuildHooks& buildHooks() { return hooks(); }
+
+void setShellServices(ShellServices s)
+{
+    services() = withDefaults(std::move(s));
+}
+
+bool Main()
+{
+    try {
+        if (!startup())
+            return false;
+        loadAppSpecificComponents();
+        const QWidget* window = hooks().getMainWindow ? hooks().getMainWindow() : nullptr;
+        return window && window->isVisible();
+    } catch (const std::exception& e) {
+        if (rt::errNumber() == 0)
+            rt::raise(rt::errApplicationDefined, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        if (rt::errNumber() == 0)
+            rt::raise(rt::errApplicationDefined, QStringLiteral("Unexpected error"));
+    }
+    const QString text = QString::number(rt::errNumber()) + QStringLiteral(":  ") + rt::errDescription();
+    rt::clearError();
+    modStartupMessages::showStartupErrorText(text);
+    return false;
+}
+
+bool startup()
+{
+    bool ok = initApplication();
+    if (ok) {
+        runBuildStartupHook();
+        ok = checkPrerequisites();
+    }
+    if (ok) {
+        showSplashScreen();
+        ok = logIn();
+    }
+    if (!ok)
+        shutdown(QString());
+    return ok;
+}
+
+bool initApplication()
+{
+    if (!initCommon()) {
+        terminateCommon(false);
+        return false;
+    }
+    bool ok = false;
+    try {
+        ok = hooks().initializeAppSpecific ? hooks().initializeAppSpecific() : true;
+    } catch (...) {
+    }
+    if (ok)
+        return true;
+    terminateCommon(true);
+    runIgnoringFailure([] {
+        if (hooks().terminateAppSpecific)
+            hooks().terminateAppSpecific();
+    });
+    return false;
+}
+
+void terminateApplication()
+{
+    runIgnoringFailure([] {
+        if (hooks().terminateAppSpecific)
+            hooks().terminateAppSpecific();
+    });
+    terminateCommon(true);
+}
+
+bool initCommon()
+{
+    // First run: the application data folder and its databases. A failure
+    // is reported here; the loads below then show what they cannot open.
+    runIgnoringFailure([] { modAppDataFiles::prepareApplicationDataFolder(); });
+    bool loaded = false;
+    try {
+        loaded = modApp::initApp();
+    } catch (...) {
+    }
+    if (!loaded)
+        return false;
+    runIgnoringFailure([] {
+        if (services().registerHelpFile)
+            services().registerHelpFile(modFilePathsCommon::getHelpFilePath());
+    });
+    runIgnoringFailure([] { modL10::initializeL10DB(); });
+    runIgnoringFailure([] {
+        if (services().initializeTables)
+            services().initializeTables();
+    });
+    return true;
+}
+
+void terminateCommon(bool savePreferences)
+{
+    runIgnoringFailure([] { modL10::releaseLanguageDatabase(); });
+    runIgnoringFailure([] {
+        if (services().releaseTables)
+            services().releaseTables();
+    });
+    runIgnoringFailure([savePreferences] { modApp::terminateApp(savePreferences); });
+}
+
+void runBuildStartupHook()
+{
+    runIgnoringFailure([] {
+        if (hooks().runStartupHook)
+            hooks().runStartupHook();
+    });
+}
+
+void showSplashScreen()
+{
+    runIgnoringFailure([] {
+        if (services().showSplashScreen)
+            services().showSplashScreen();
+    });
+}
+
+void loadAppSpecificComponents()
+{
+    runIgnoringFailure([] {
+        if (hooks().loadAppSpecificComponents)
+            hooks().loadAppSpecificComponents();
+    });
+}
+
+bool checkPrerequisites()
+{
+    try {
+        return modValidation::checkPrerequisites();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool logIn()
+{
+    try {
+        infLoginAccounts& accounts = modLoginAccounts::service();
+        const auto startup = modApp::getAppStartup();
+        bool loggedIn = false;
+        if (startup && startup->getAutoLogin()
+            && accounts.isValidPassword(startup->getUserName(), startup->getPassword())) {
+            if (const AdminAccUserPtr user = accounts.getUserAccount(startup->getUserName())) {
+                modApp::setAdminAccUser(user);
+                loggedIn = true;
+            }
+        }
+        // The handed-over password has served its purpose.
+        if (startup)
+            startup->setPassword(QString());
+        if (!loggedIn) {
+            switch (accounts.getSetupState()) {
+            case infLoginAccounts::SetupState::Unreadable:
+                // Never fall back to the built-in account when the accounts
+                // cannot be read.
+                modStartupMessages::showAccountsUnreadableMessage(modFilePathsCommon::getAdminDBPath());
+                shutdown(QString());
+                return false;
+            case infLoginAccounts::SetupState::NotSetUp:
+                modApp::setAdminAccUser(accounts.getUserAccount(QStringLiteral("Administrator")));
+                break;
+            case infLoginAccounts::SetupState::SetUp:
+                if (!services().showLoginDialog || !services().showLoginDialog() || !isLoggedIn()) {
+                    shutdown(QString());
+                    return false;
+                }
+                break;
+            }
+        }
+        runIgnoringFailure([] {
+            if (const AppPrdsPtr prds = modApp::getAppPrds())
+                prds->loadPrdUser();
+        });
+        return true;
+    } catch (...) {
+        rt::clearError();
+        return false;
+    }
+}
+
+void shutdown(const QString& formToKeep)
+{
+    runIgnoringFailure([&formToKeep] {
+        QList<QPointer<QWidget>> forms;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            forms.append(w);
+        for (const QPointer<QWidget>& form : forms) {
+            QCoreApplication::processEvents();
+            // A form closed meanwhile (by another shut-down or its owner).
+            if (!form || form->objectName() == formToKeep)
+                continue;
+            if (form->isVisible())
+                form->close();
+        }
+    });
+    runIgnoringFailure([] {
+        if (services().closeAllHelp)
+            services().closeAllHelp();
+    });
+    runIgnoringFailure([] { modBasicFileOperations::deleteTemporaryFiles(); });
+    terminateApplication();
+}
+
+bool arePreferencesLoaded()
+{
+    return modApp::getPrdGlobal() && modApp::getPrdLocal() && modApp::getPrdUser();
+}
+
+} // namespace modMainCommon

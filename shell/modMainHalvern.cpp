@@ -1,0 +1,66 @@
+#include "shell/modMainHalvern.h"
+
+#include "platform/runtime/rtError.h"
+#include "shell/frmPlaceholderMain.h"
+#include "shell/modMainCommon.h"
+#include "shell/modProductBuildHalvern.h"
+#include "texts/modCLShare.h"
+
+#include <QPointer>
+
+namespace modMainHalvern {
+namespace {
+
+QPointer<QWidget>& mainWindow()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
+} // namespace
+
+void registerProgram()
+{
+    modProductBuildHalvern::registerBuild();
+    modMainCommon::BuildHooks h;
+    h.initializeAppSpecific = initializeAppSpecific;
+    h.terminateAppSpecific = terminateAppSpecific;
+    h.runStartupHook = runStartupHook;
+    h.loadAppSpecificComponents = loadAppSpecificComponents;
+    h.getMainWindow = getMainWindow;
+    h.getAppSpecificRequiredFiles = [] { return QStringList(); };
+    modMainCommon::setBuildHooks(std::move(h));
+}
+
+bool initializeAppSpecific() { return true; }
+void terminateAppSpecific() {}
+void runStartupHook() {}
+
+void showHalvernDialog()
+{
+    try {
+        auto* window = new frmPlaceholderMain(QStringLiteral("frmHalvern"), modProductLabelHalvern::getProgramName());
+        mainWindow() = window;
+        window->show();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("modMainHalvern.showHalvernDialog"), &e);
+        if (mainWindow())
+            mainWindow()->close();
+        else
+            modMainCommon::shutdown(QString());
+    }
+}
+
+void loadAppSpecificComponents()
+{
+    try {
+        showHalvernDialog();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("loadAppSpecificComponents"), &e);
+        modMainCommon::shutdown(QString());
+    }
+}
+
+QWidget* getMainWindow() { return mainWindow().data(); }
+
+} // namespace modMainHalvern

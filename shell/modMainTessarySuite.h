@@ -1,0 +1,28 @@
+#pragma once
+// The ID-card program's start-up module: its build hooks. Its command line
+// may name a start-up record handed over by the visitor program:
+//   --startup <path of the private start-up file>
+// The file is read into the application's record and deleted.
+#include <QStringList>
+
+class QWidget;
+
+namespace modMainTessarySuite {
+
+inline const QString kStartupOption = QStringLiteral("--startup");
+
+void registerProgram();
+bool initializeAppSpecific();
+void terminateAppSpecific();
+// Reads the command line (QCoreApplication::arguments, or those set below).
+void runStartupHook();
+void processCommandLine(const QStringList& arguments);
+// Tests: the arguments the start-up hook reads instead of the process's.
+void setCommandLine(const QStringList& arguments);
+void loadAppSpecificComponents();
+// Opens the operator or the design window; false when it could not.
+bool showAppropriateInterface();
+QWidget* getMainWindow();
+QStringList getAppSpecificRequiredFiles();
+
+} // namespace modMainTessarySuite

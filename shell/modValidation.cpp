@@ -1,0 +1,94 @@
+#include "shell/modValidation.h"
+
+#include "core/modFilePathsCommon.h"
+#include "shell/clsAppDatabases.h"
+#include "shell/modStartupMessages.h"
+#include "texts/modMSGFile.h"
+#include "texts/modTextsHost.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+namespace modValidation {
+namespace {
+
+std::function<QStringList()>& buildFiles()
+{
+    static std::function<QStringList()> provider;
+    return provider;
+}
+
+QString& requiredDriver()
+{
+    static QString driver = QStringLiteral("QSQLITE");
+    return driver;
+}
+
+QString missingText(const QStringList& paths)
+{
+    QString text;
+    for (const QString& path : paths) {
+        bool present = false;
+        try {
+            present = QFileInfo(path).isFile();
+        } catch (...) {
+        }
+        if (!present)
+            text += QStringLiteral("\r\nmissing file ") + path;
+    }
+    return text;
+}
+
+} // namespace
+
+void setBuildRequiredFilesProvider(std::function<QStringList()> provider) { buildFiles() = std::move(provider); }
+void setRequiredSqlDriver(const QString& driverName) { requiredDriver() = driverName; }
+
+QStringList getRequiredApplicationDataFiles()
+{
+    QStringList files{modFilePathsCommon::getLocalApplicationDataDBPath(),
+                      modFilePathsCommon::getLanguageStringsDBPath()};
+    if (clsAppDatabases::hasLabelsDBFactory())
+        files << modFilePathsCommon::getLabelTemplatesDBPath();
+    if (clsAppDatabases::hasBarcodeDBFactory())
+        files << modFilePathsCommon::getBarcodeTablesDBPath();
+    return files;
+}
+
+QString getMissingApplicationDataFiles() { return missingText(getRequiredApplicationDataFiles()); }
+
+QString getMissingBuildFiles()
+{
+    try {
+        return buildFiles() ? missingText(buildFiles()()) : QString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+bool checkRequiredFiles()
+{
+    const QString missing = getMissingApplicationDataFiles() + getMissingBuildFiles();
+    if (missing.isEmpty())
+        return true;
+    return modMSGFile::confirmRunAutoRepairForMissingFiles(missing);
+}
+
+bool checkDataAccessComponents()
+{
+    bool available = false;
+    try {
+        available = QSqlDatabase::isDriverAvailable(requiredDriver());
+    } catch (...) {
+    }
+    return available || modStartupMessages::confirmRunAutoRepair(modTextsHost::programName());
+}
+
+bool checkPrerequisites()
+{
+    if (!checkRequiredFiles())
+        return false;
+    return checkDataAccessComponents();
+}
+
+} // namespace modValidation

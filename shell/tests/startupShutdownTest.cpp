@@ -1,0 +1,403 @@
+#include "core/modFilePathsCommon.h"
+#include "shell/clsApp.h"
+#include "shell/frmLogin.h"
+#include "shell/modApp.h"
+#include "shell/modAppDataFiles.h"
+#include "shell/modAppStartupFile.h"
+#include "shell/modMainCommon.h"
+#include "shell/modMainHalvern.h"
+#include "shell/modMainTessarySuite.h"
+#include "shell/modPasswordHash.h"
+#include "shell/modProductBuildCommon.h"
+#include "shell/modValidation.h"
+#include "shellTestSupport.h"
+#include "texts/modTextsHost.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+
+namespace paths = modFilePathsCommon;
+
+namespace {
+
+// Preferences that count their loads and saves.
+class CountingPrds : public clsAppPrdsBlank {
+public:
+    explicit CountingPrds(int* saves) : m_saves(saves) {}
+    bool savePrds() override
+    {
+        ++*m_saves;
+        return true;
+    }
+
+private:
+    int* m_saves;
+};
+
+enum class Program { Halvern, Tessary };
+
+class StartupShutdown : public FreshAppData {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        useProgram(Program::Halvern);
+        modMainCommon::setShellServices({});
+        clsApp::setPrdsFactory([this] { return std::make_shared<CountingPrds>(&saves); });
+    }
+    void TearDown() override
+    {
+        modMainCommon::shutdown(QString());
+        modMainTessarySuite::setCommandLine({});
+        modValidation::setRequiredSqlDriver(QStringLiteral("QSQLITE"));
+        clsApp::setPrdsFactory(nullptr);
+        modMainCommon::setBuildHooks({});
+        modProductBuildCommon::resetBuild();
+        modTextsHost::reset();
+        FreshAppData::TearDown();
+    }
+
+    void useProgram(Program p)
+    {
+        if (p == Program::Halvern)
+            modMainHalvern::registerProgram();
+        else
+            modMainTessarySuite::registerProgram();
+    }
+
+    // The sample company with its accounts changed by statements.
+    void changeSampleCompany(const QStringList& statements, const QVariantList& values = {})
+    {
+        ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
+            db.setDatabaseName(paths::getSampleCompanyFilePath());
+            ASSERT_TRUE(db.open());
+            for (const QString& sql : statements) {
+                QSqlQuery q(db);
+                ASSERT_TRUE(q.prepare(sql));
+                for (const QVariant& v : values)
+                    if (sql.contains(QLatin1Char('?')))
+                        q.addBindValue(v);
+                ASSERT_TRUE(q.exec()) << sql.toStdString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+    }
+
+    void setAdministratorPassword(const QString& stored)
+    {
+        changeSampleCompany({QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+                            {stored});
+    }
+
+    QString storedAdministratorPassword()
+    {
+        QString stored;
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
+            db.setDatabaseName(paths::getSampleCompanyFilePath());
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE UserName = 'Administrator')"), db);
+            if (q.next())
+                stored = q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("read"));
+        return stored;
+    }
+
+    // Answers each showing of the login dialog with the next password of
+    // the list (user "Administrator"), and cancels once the list is used up.
+    void scriptLogin(const QStringList& passwords)
+    {
+        m_passwords = passwords;
+        loginAttempts = 0;
+        loginDialogsCancelled = 0;
+        m_loginScript.setInterval(5);
+        QObject::connect(&m_loginScript, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<frmLogin*>(w);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                if (loginAttempts < m_passwords.size()) {
+                    dialog->txtUserName->setText(QStringLiteral("administrator"));
+                    dialog->txtPassword->setText(m_passwords[loginAttempts++]);
+                    dialog->cmdOk->click();
+                } else {
+                    ++loginDialogsCancelled;
+                    dialog->cmdCancel->click();
+                }
+            }
+        });
+        m_loginScript.start();
+    }
+
+    QString loggedInUser() const
+    {
+        const auto user = modApp::getAdminAccUser();
+        return user ? user->getUserName() : QStringLiteral("<no application>");
+    }
+
+    int saves = 0;
+    int loginAttempts = 0;
+    int loginDialogsCancelled = 0;
+
+private:
+    QStringList m_passwords;
+    QTimer m_loginScript;
+};
+
+} // namespace
+
+TEST_F(StartupShutdown, FirstRunOfEachProgramCreatesItsDataAndOpensItsMainWindow)
+{
+    struct Case {
+        Program program;
+        const char* name;
+        const char* mainForm;
+    };
+    const Case cases[] = {
+        {Program::Halvern, "Halvern", "frmHalvern"},
+        {Program::Tessary, "Tessary", "frmMain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(appData()).removeRecursively();
+        modMessageBox::recorder().clear();
+        useProgram(c.program);
+        saves = 0;
+
+        ASSERT_TRUE(modMainCommon::Main());
+        EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+        for (const QString& file : {paths::getLocalApplicationDataDBPath(), paths::getLanguageStringsDBPath(),
+                                    paths::getMasterCompanyFilePath(), paths::getSampleCompanyFilePath()})
+            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+        // Accounts are not set up in a new company: the built-in account,
+        // without a dialog.
+        EXPECT_EQ(loggedInUser(), QStringLiteral("Administrator"));
+        EXPECT_TRUE(modMainCommon::arePreferencesLoaded());
+
+        QPointer<QWidget> window = modMainCommon::buildHooks().getMainWindow();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->objectName(), QLatin1String(c.mainForm));
+        EXPECT_EQ(window->windowTitle(), QLatin1String(c.name));
+
+        // Closing the main window ends the run, saving the preferences.
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window);
+        EXPECT_EQ(modApp::getApp(), nullptr);
+        EXPECT_FALSE(modMainCommon::arePreferencesLoaded());
+        EXPECT_EQ(saves, 1);
+    }
+}
+
+TEST_F(StartupShutdown, TheLoggedInAccountObjectIsFilledInPlace)
+{
+    ASSERT_TRUE(modMainCommon::initApplication());
+    const AdminAccUserPtr early = modApp::getAdminAccUser();
+    ASSERT_TRUE(early);
+    EXPECT_TRUE(early->isBlank());
+    ASSERT_TRUE(modMainCommon::logIn());
+    EXPECT_EQ(early->getUserName(), QStringLiteral("Administrator"));
+    modApp::setAdminAccUser(nullptr);
+    EXPECT_EQ(modApp::getAdminAccUser(), early);
+    EXPECT_TRUE(early->isBlank());
+}
+
+TEST_F(StartupShutdown, AccountsSetUpNeedTheRightPasswordInTheLoginDialog)
+{
+    struct Case {
+        const char* what;
+        QString stored;
+        bool upgradedToHash;
+    };
+    const Case cases[] = {
+        {"salted hash", modPasswordHash::hashPassword(QStringLiteral("Secret"), 1000), false},
+        {"typed by an earlier version", QStringLiteral("Secret"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(appData()).removeRecursively();
+        modMessageBox::recorder().clear();
+        setAdministratorPassword(c.stored);
+
+        scriptLogin({QStringLiteral("secret"), QStringLiteral("Secret")});
+        ASSERT_TRUE(modMainCommon::startup());
+        EXPECT_EQ(loginAttempts, 2);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].title, QStringLiteral("Invalid Password"));
+        EXPECT_EQ(loggedInUser(), QStringLiteral("Administrator"));
+
+        modMainCommon::shutdown(QString());
+        const QString stored = storedAdministratorPassword();
+        EXPECT_TRUE(modPasswordHash::isHashForm(stored));
+        EXPECT_EQ(stored == c.stored, !c.upgradedToHash);
+        EXPECT_TRUE(modPasswordHash::verifyPassword(QStringLiteral("Secret"), stored));
+    }
+}
+
+TEST_F(StartupShutdown, CancellingTheLoginEndsTheProgramAndSavesPreferences)
+{
+    setAdministratorPassword(modPasswordHash::hashPassword(QStringLiteral("Secret"), 1000));
+    scriptLogin({});
+    EXPECT_FALSE(modMainCommon::Main());
+    EXPECT_EQ(loginDialogsCancelled, 1);
+    EXPECT_EQ(modApp::getApp(), nullptr);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(StartupShutdown, UnreadableAccountsLetNobodyIn)
+{
+    // The company file still opens: its account table is gone.
+    changeSampleCompany({QStringLiteral("DROP TABLE accUser")});
+    scriptLogin({});
+
+    EXPECT_FALSE(modMainCommon::startup());
+    EXPECT_EQ(loginDialogsCancelled, 0);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("could not be read")));
+    EXPECT_TRUE(shown()[0].text.contains(paths::getSampleCompanyFilePath()));
+    EXPECT_EQ(modApp::getApp(), nullptr);
+}
+
+TEST_F(StartupShutdown, AnInvalidCompanyFileEndsTheStartWithoutSaving)
+{
+    ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+    {
+        QFile company(paths::getSampleCompanyFilePath());
+        ASSERT_TRUE(company.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        company.write("not a database at all");
+    }
+    bool splashShown = false;
+    modMainCommon::ShellServices services;
+    services.showSplashScreen = [&splashShown] { splashShown = true; };
+    modMainCommon::setShellServices(std::move(services));
+
+    EXPECT_FALSE(modMainCommon::Main());
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown()[0].title, QStringLiteral("Invalid Company File"));
+    EXPECT_FALSE(splashShown);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(modApp::getApp(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(StartupShutdown, AHandedOverStartupRecordLogsInOnlyWithTheRightPassword)
+{
+    struct Case {
+        const char* password;
+        bool loginDialogShown;
+    };
+    const Case cases[] = {{"Secret", false}, {"wrong", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password);
+        QDir(appData()).removeRecursively();
+        modMessageBox::recorder().clear();
+        useProgram(Program::Tessary);
+        setAdministratorPassword(modPasswordHash::hashPassword(QStringLiteral("Secret"), 1000));
+
+        clsAppStartup record;
+        record.setAutoLogin(true);
+        record.setUserName(QStringLiteral("Administrator"));
+        record.setPassword(QString::fromLatin1(c.password));
+        record.setAppDesignMode(clsAppStartup::EquipmentLabel);
+        const QString file = modAppStartupFile::writeStartupFile(record);
+        ASSERT_FALSE(file.isEmpty());
+        modMainTessarySuite::setCommandLine({QStringLiteral("--startup"), file});
+        scriptLogin({});
+
+        EXPECT_EQ(modMainCommon::startup(), !c.loginDialogShown);
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(loginDialogsCancelled, c.loginDialogShown ? 1 : 0);
+        EXPECT_TRUE(shown().empty());
+        if (!c.loginDialogShown) {
+            EXPECT_EQ(loggedInUser(), QStringLiteral("Administrator"));
+            EXPECT_EQ(modApp::getAppDesignMode(), clsAppStartup::EquipmentLabel);
+            // The password is not kept once the login is done.
+            EXPECT_TRUE(modApp::getAppStartup()->getPassword().isEmpty());
+        }
+        modMainCommon::shutdown(QString());
+    }
+}
+
+TEST_F(StartupShutdown, AMissingDatabaseDriverAsksWhetherToGoOn)
+{
+    struct Case {
+        int32_t reply;
+        bool started;
+    };
+    for (const Case& c : {Case{mb::No, false}, Case{mb::Yes, true}}) {
+        SCOPED_TRACE(c.reply);
+        modMessageBox::recorder().clear();
+        modValidation::setRequiredSqlDriver(QStringLiteral("QNOSUCHDRIVER"));
+        modMessageBox::recorder().queueReply(c.reply);
+        EXPECT_EQ(modMainCommon::startup(), c.started);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].title, QStringLiteral("Problem With Installation"));
+        EXPECT_EQ(modApp::getApp() != nullptr, c.started);
+        modMainCommon::shutdown(QString());
+    }
+}
+
+TEST_F(StartupShutdown, MissingFilesAreListedInOrderAndFoldersDoNotCount)
+{
+    ASSERT_TRUE(QDir().mkpath(paths::getLanguageStringsDBPath())); // a folder of the file's name
+    const QString expected = QStringLiteral("\r\nmissing file ") + paths::getLocalApplicationDataDBPath()
+        + QStringLiteral("\r\nmissing file ") + paths::getLanguageStringsDBPath();
+    EXPECT_EQ(modValidation::getMissingApplicationDataFiles(), expected);
+
+    modMessageBox::recorder().queueReply(mb::No);
+    EXPECT_FALSE(modValidation::checkPrerequisites());
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(expected));
+}
+
+TEST_F(StartupShutdown, ShutdownKeepsTheNamedFormAndDeletesOnlyTemporaryFiles)
+{
+    ASSERT_TRUE(modMainCommon::startup());
+    ASSERT_TRUE(paths::ensureTempFolder());
+    const QString temp = paths::getTempFolder() + QLatin1Char('/');
+    for (const char* name : {"$$print.tmp", "untitled1.kvq", "badge.kvq"}) {
+        QFile f(temp + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QWidget keep, other;
+    keep.setObjectName(QStringLiteral("frmKeep"));
+    other.setObjectName(QStringLiteral("frmOther"));
+    keep.show();
+    other.show();
+
+    modMainCommon::shutdown(QStringLiteral("frmKeep"));
+    EXPECT_TRUE(keep.isVisible());
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList{QStringLiteral("badge.kvq")});
+    EXPECT_EQ(modApp::getApp(), nullptr);
+    // A second shut-down finds nothing left to do.
+    modMainCommon::shutdown(QString());
+    EXPECT_FALSE(keep.isVisible());
+}
+
+TEST_F(StartupShutdown, AccessorsAnswerEmptyWithoutAnApplication)
+{
+    EXPECT_EQ(modApp::getApp(), nullptr);
+    EXPECT_EQ(modApp::getPrdUser(), nullptr);
+    EXPECT_EQ(modApp::getAdminAccUser(), nullptr);
+    EXPECT_EQ(modApp::getDBIAcc(), nullptr);
+    EXPECT_EQ(modApp::getAppInterface(), 0);
+    EXPECT_TRUE(modApp::isFullDesignMode());
+    EXPECT_TRUE(modApp::isNotEquipmentLabelMode());
+    EXPECT_FALSE(modApp::isDoubleSidedAllowed());
+    EXPECT_FALSE(modMainCommon::arePreferencesLoaded());
+    EXPECT_FALSE(modTextsHost::isApplicationReady());
+    EXPECT_EQ(clsAppStartup().getActiveAppInfo(), nullptr);
+}
