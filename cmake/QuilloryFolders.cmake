@@ -25,6 +25,13 @@ function(quillory_folders)
       continue()
     endif()
     add_library(q_${folder} STATIC ${sources})
+    # Ninja does not re-run moc when a header is added to an existing
+    # library; a file listing the sources, rewritten only when the list
+    # changes, makes the moc step depend on the list itself.
+    string(REPLACE ";" "\n" source_list "${sources}")
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/sources/q_${folder}.txt CONTENT "${source_list}\n")
+    set_property(TARGET q_${folder} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
+      ${CMAKE_BINARY_DIR}/sources/q_${folder}.txt)
     target_include_directories(q_${folder} PUBLIC ${CMAKE_SOURCE_DIR} ${FREEIMAGE_INCLUDE_DIR})
     target_link_libraries(q_${folder} PUBLIC ${below} ${QUILLORY_LINK_BASE})
     set(below q_${folder})

@@ -1,0 +1,62 @@
+#include "shell/frmSelectInterface.h"
+#include "shell/modApp.h"
+#include "shell/modAppDataFiles.h"
+#include "shell/modMainTessarySuite.h"
+#include "shell/modProductBuildCommon.h"
+#include "texts/modTextsHost.h"
+#include "shellTestSupport.h"
+
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+class SelectInterface : public FreshAppData {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        modMainTessarySuite::registerProgram();
+        ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+        ASSERT_TRUE(modApp::initApp());
+        modApp::setAppInterface(0);
+    }
+    void TearDown() override
+    {
+        modApp::terminateApp(false);
+        modProductBuildCommon::resetBuild();
+        modTextsHost::reset();
+        FreshAppData::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(SelectInterface, EscapeStoresNothing)
+{
+    frmSelectInterface form;
+    form.show();
+    form.optOperatorInterface->setChecked(true);
+    QTest::keyClick(form.optOperatorInterface, Qt::Key_Escape);
+    EXPECT_FALSE(form.isNextClicked());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(modApp::getAppInterface(), 0);
+}
+
+TEST_F(SelectInterface, NextAndDoubleClickStoreTheChoice)
+{
+    {
+        frmSelectInterface form;
+        form.show();
+        QTest::mouseDClick(form.optOperatorInterface, Qt::LeftButton);
+        EXPECT_TRUE(form.isNextClicked());
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(modApp::getAppInterface(), 1);
+    }
+    frmSelectInterface form;
+    form.show();
+    form.optDesignInterface->setChecked(true);
+    form.cmdNext_Click();
+    EXPECT_TRUE(form.isNextClicked());
+    EXPECT_EQ(modApp::getAppInterface(), 0);
+}
