@@ -58,7 +58,7 @@ void showDataErrorText(const QString& text)
 
 void showCannotInstantiateMessage(const QString& className)
 {
-    modCLShare::showMessage(QStringLiteral("{%s} Does not know how to instantiate {%s}."), mb::Critical | mb::OKOnly,
+    modCLShare::showMessage(key::cannotInstantiate.toString(), mb::Critical | mb::OKOnly,
                             QString(), true, {QStringLiteral("kvqCreateObject:"), className});
 }
 

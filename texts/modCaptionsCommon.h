@@ -502,5 +502,211 @@ void setReportFieldCaptionProvider(ReportFieldCaptionProvider provider);
 void setLoggedInUserNameProvider(std::function<QString()> provider);
 // Puts both providers back to their defaults (used by tests).
 void resetCaptionProviders();
+// --- Access rules, logs, company setup, roles and key fields ---------------
+
+QString getCaptionShowVerticalLines();
+QString getCaptionShowBoth();
+QString getCaptionReportField();
+QString getCaptionLookupField();
+int32_t getDefaultReportFieldCount();
+// "First Name", "Last Name", "Company", "Department" for 1 to 4, in English
+// in every language; empty for any other number.
+QString getDefaultReportFieldName(int32_t fieldNumber);
+QString getCaptionLocationsCategory();
+QString getCaptionLogsAndReports();
+QString getCaptionSecurityPolicy();
+QString getCaptionEmailNotifications();
+QString getCaptionWatchList();
+// The three help texts below depend on the build kind.
+QString getMessageCardholderGroupsHelp();
+QString getMessageLocationsHelp();
+QString getMessageAdditionalReportFieldsHelp();
+QString getMessageLogsCleanedUpOnClose();
+QString getMessageCheckInOutScreenHelp();
+QString getMessageEquipmentIDTagHelp();
+QString getMessageSecurityPolicyHelp();
+QString getMessageEmailNotificationsHelp();
+QString getMessageWatchListHelp();
+QString getCaptionOpenSampleCompany();
+QString getCaptionOpenCompany();
+QString getCaptionSaveCompanyAs();
+QString getCaptionCompanySetupButton();
+QString getCaptionLocalSettingsButton();
+QString getCaptionLocalSettingsOf(const QString& locationName);
+// Start-up tabs 0 to 5; empty for any other number.
+QString getStartupTabCaption(int32_t tabNumber);
+QString getCaptionNow();
+QString getCaptionSpecificDate();
+QString getCaptionOnFirstCheckIn();
+QString getCaptionDuration();
+QString getCaptionNeverExpires();
+QString getCaptionWeeks();
+QString getCaptionMonths();
+QString getCaptionYears();
+QString getCaptionIsAllowed();
+QString getCaptionIsDenied();
+QString getCaptionNotApplicable();
+QString getCaptionLogFlagNone();
+QString getCaptionCheckedInPersonalEquipment();
+QString getCaptionCheckedOutCompanyEquipment();
+QString getCaptionOverdueCompanyEquipment();
+QString getCaptionCurrentlyCheckedIn();
+QString getCaptionFilterOn();
+QString getCaptionFilterOff();
+QString getCaptionCustomFilter();
+QString getCaptionSendEmail();
+QString getCaptionSendDuring();
+QString getCaptionSubject();
+QString getCaptionDisplayOnScreen();
+QString getCaptionDisplayBefore();
+QString getCaptionTitle();
+QString getCaptionEquipmentLabels();
+QString getCaptionTestMessageSubject();
+QString getCaptionTestMessageBody();
+QString getCaptionSendingMessage();
+QString getCaptionTestFailed();
+QString getCaptionMessageSentSuccessfully();
+QString getCaptionEditingDesign();
+// Names the ID-card program first, then the running program.
+QString getMessageCloseToReturn();
+// Actions 0 to 2 (2 names a label in the label build); empty otherwise.
+QString getAutoUpdateActionCaption(int32_t actionNumber);
+QString getCaptionPermissionAddRecords();
+QString getCaptionPermissionModifyRecords();
+QString getCaptionPermissionDeleteRecords();
+QString getCaptionPermissionSetupDatabase();
+QString getCaptionPermissionManageWatchList();
+QString getCaptionPermissionDesign();
+QString getCaptionPermissionPrint();
+QString getCaptionPermissionTrackPeople();
+QString getCaptionPermissionTrackEquipment();
+QString getCaptionPermissionManageAccess();
+QString getCaptionPermissionManageAlerts();
+QString getCaptionPermissionViewLocalLogs();
+QString getCaptionPermissionViewAllLogs();
+QString getCaptionPermissionDefineCustomLogs();
+QString getCaptionPermissionSetupCompany();
+QString getCaptionPermissionConfigureLocalSettings();
+QString getMessageStartValueAboveMaximum();
+QString getMessageStartValueBelowMinimum();
+// Key fields 0 to 7; an empty value (no text at all) for any other index.
+QVariant getKeyFieldCaption(int32_t keyFieldIndex);
+
+// --- Boxes of layers, printing, data entry, passwords and errors -----------
+
+// Tool 1 is the pointer tool.
+void showHiddenLayerMessage(int32_t toolNumber);
+void showLayerNameExistsMessage(const QString& layerName);
+// Input boxes: the answer trimmed, empty on Cancel.
+QString promptForLayerName(const QString& currentLayerName);
+void showInvalidGridSizeMessage();
+void showOLEPasteNotSupportedMessage(const QString& objectType);
+void showEnterTextMessage();
+void showEnterValidNumberMessage();
+void showQuantityValuesAreZerosMessage();
+void showNoPrintersInstalledMessage();
+bool confirmMagneticStripeNotSupported(const QString& printerDriverName);
+void showPrinterOfflineMessage(const QString& printerName);
+bool confirmAutoSelectPaperSize();
+void showAutoSelectFailedMessage();
+bool confirmNeedMoreTime();
+bool confirmStopPrinting();
+void showNothingToPrintMessage();
+void showInvalidPageRangeMessage();
+bool confirmInvalidSerialData(const QString& problemList);
+void showFirstTenSequencesMessage(const QString& numberList);
+bool confirmIncompleteData(const QString& problemText);
+void showMissingTrackDataMessage(int32_t trackNumber);
+// The fill-in field's name (shown as it is) and its current value.
+QString promptForTrackData(const QString& fillInFieldName, const QVariant& filledInValue, int32_t trackNumber);
+void showFirstPartMinimumLengthMessage(const QString& barcodeName, int32_t minimumLength);
+void showSecondPartMinimumLengthMessage(const QString& barcodeName, int32_t minimumLength);
+void showEnterBarcodeDataMessage(const QString& title);
+void showMinimumDataLengthMessage(int32_t minimumLength);
+void showFourOrTenDigitsMessage(const QString& title);
+void showPlainTextWithTitle(const QString& text, const QString& title);
+void showIncorrectDocumentPasswordMessage(const QString& documentFilePath);
+void showPasswordMismatchMessage();
+void showMissingPasswordMessage();
+void showRetypePasswordMessage();
+void showLanguageChangeRestartMessage();
+bool confirmRevertToDefaultSettings();
+bool confirmRescanExternalDevices();
+void showSchemaNotSupportedMessage();
+void showSpecifyNumberDecimalSymbolMessage();
+void showSpecifyCurrencyDecimalSymbolMessage();
+void showSpecifyCurrencyThousandSymbolMessage();
+void showSpecifyDateFormatMessage();
+QString promptForText(const QString& promptKey, const QString& titleKey, const QString& defaultText);
+void showUnexpectedErrorMessage(int32_t errorNumber);
+void showCouldNotAllocateMemoryMessage();
+void showUnexpectedErrorTryAgainMessage();
+// Nothing is shown for an empty text.
+void showErrorTextWithTitle(const QString& text, const QString& title);
+void showPlainText(const QString& text);
+void showPictureBoxAllocationErrorMessage();
+void showCorruptedPictureBoxMessage();
+
+// --- Boxes of images, barcodes, printers, accounts and cardholder groups ---
+
+void showInvalidWidthMessage();
+// These three stay in English.
+QString getMessageCannotAccessAcquisitionDevices();
+QString getMessageCannotSelectAcquisitionDevice();
+QString getMessageCannotAcquireImage();
+// Image sources 0 to 5; empty for any other code.
+QString getImageSourceDescription(int32_t imageSourceCode);
+QString getMessageTextDoesNotFit();
+void showSignatureRequiredMessage();
+void showVerifyUccEan128DataMessage();
+void showInvalidCode128DataMessage(int32_t codeSet);
+void showCodeSetCEvenDigitsMessage();
+void showPrinterTypeDetectedMessage(int32_t printerTypeCode);
+void showInvalidPasswordMessage();
+void showEnterUserNameMessage();
+bool confirmDeleteUser(const QString& userName);
+void showUserExistsMessage(const QString& userName);
+void showGroupExistsMessage(const QString& groupName);
+void showPasswordsDoNotMatchMessage();
+void showCannotModifyBuiltInUserMessage(const QString& userName);
+void showCannotDeleteBuiltInUserMessage(const QString& userName);
+bool confirmContinueWithoutUsers();
+
+// The record rights of a role, as the caller reads them from the role record.
+struct RecordRights {
+    bool allowAdd = false;
+    bool allowModify = false;
+    bool allowDelete = false;
+};
+// Empty for no role (nullptr) or full rights; else the missing rights named.
+QString getMessageNoRecordPermission(const RecordRights* role);
+void showDesignInterfaceInaccessibleMessage(const QString& userName);
+bool confirmDeleteCardholderGroup(const QString& cardholderGroupName);
+QString getMessageEditInvalidCardholderGroup();
+QString getCaptionAddCardholderGroup();
+QString getMessageAddCardholderGroupSteps();
+QString getMessageContactAdministratorForRoles();
+QString getCaptionInvalidCardholderGroup();
+QString getMessageFixCardholderGroupSteps();
+QString getMessageContactAdministratorForCardholderGroup();
+void showDesignFormatExistsMessage(const QString& designName);
+void showEnterDesignLocationMessage();
+void showSelectValidDesignMessage();
+QString getMessageSelectDesign();
+QString getMessageNoDatabaseConnected();
+bool confirmDeleteCustomLog(const QString& customLogName);
+bool confirmDeletePrinterSource(const QString& printerSourceName);
+bool confirmDeleteDatabaseSource(const QString& databaseSourceName);
+void showServerAlreadyRunningMessage();
+void showServerStartFailedMessage();
+void showDatabaseSourceExistsMessage(const QString& databaseSourceName);
+void showPrinterSourceExistsMessage(const QString& printerSourceName);
+void showPolicySourceExistsMessage(const QString& policySourceName);
+
+// --- Start-up boxes ---------------------------------------------------------
+
+// Shown unchanged: neither looked up nor filled.
+void showStartupErrorText(const QString& text);
+bool confirmRunAutoRepair();
 
 } // namespace modCaptionsCommon
