@@ -1,5 +1,6 @@
 #include "texts/modCaptionsCommon.h"
 
+#include "texts/modCatalogue.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommonKeys.h"
@@ -16,14 +17,7 @@
 namespace modCaptionsCommon {
 namespace {
 
-QString text(QStringView key, const QVariantList& args = {})
-{
-    try {
-        return modL10::getLocalizedString(key.toString(), args);
-    } catch (...) {
-        return QString();
-    }
-}
+using modCatalogue::text;
 
 } // namespace
 

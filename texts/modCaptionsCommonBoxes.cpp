@@ -1,5 +1,6 @@
 // The message boxes of layers, printing, data entry, passwords, images,
 // barcodes, printers, accounts, cardholder groups and start-up.
+#include "texts/modCatalogue.h"
 #include "texts/modCaptionsCommon.h"
 
 #include "texts/infMessageBox.h"
@@ -12,38 +13,13 @@
 namespace modCaptionsCommon {
 namespace {
 
+using modCatalogue::kYesNoDefaultNo;
+using modCatalogue::show;
+using modCatalogue::showFinished;
+using modCatalogue::text;
+using modCatalogue::yes;
+
 const QString kBreak = QStringLiteral("\r\n");
-
-// Shows a box whose text is looked up and filled; empty title: the program name.
-int32_t show(QStringView key, int32_t style, QStringView title = {}, const QVariantList& args = {})
-{
-    try {
-        return modCLShare::showMessage(key.toString(), style, title.toString(), true, args);
-    } catch (...) {
-        return mb::None;
-    }
-}
-
-// Shows a finished text as it stands; only the title is looked up.
-int32_t showUnchanged(const QString& body, int32_t style, const QString& title)
-{
-    try {
-        return modCLShare::showMessage(body, style, title, false);
-    } catch (...) {
-        return mb::None;
-    }
-}
-
-bool yes(int32_t answer) { return answer == mb::Yes; }
-
-QString text(QStringView key, const QVariantList& args = {})
-{
-    try {
-        return modL10::getLocalizedString(key.toString(), args);
-    } catch (...) {
-        return QString();
-    }
-}
 
 QString inputBox(const QString& prompt, const QString& title, const QString& proposed)
 {
@@ -58,8 +34,6 @@ QString inputBox(const QString& prompt, const QString& title, const QString& pro
 }
 
 QString program() { return modTextsHost::programName(); }
-
-constexpr int32_t kYesNoDefaultNo = mb::YesNo | mb::DefaultButton2;
 
 } // namespace
 
@@ -167,7 +141,7 @@ void showMinimumDataLengthMessage(int32_t minimumLength)
 
 void showFourOrTenDigitsMessage(const QString& title) { show(key::fourOrTenDigits, mb::OKOnly, title); }
 
-void showPlainTextWithTitle(const QString& text, const QString& title) { showUnchanged(text, mb::OKOnly, title); }
+void showPlainTextWithTitle(const QString& text, const QString& title) { showFinished(text, mb::OKOnly, title); }
 
 // Passwords, settings and devices.
 
@@ -220,7 +194,7 @@ void showErrorTextWithTitle(const QString& text, const QString& title)
         show(text, mb::Critical, title);
 }
 
-void showPlainText(const QString& text) { showUnchanged(text, mb::OKOnly, QString()); }
+void showPlainText(const QString& text) { showFinished(text, mb::OKOnly, QString()); }
 
 void showPictureBoxAllocationErrorMessage() { show(key::pictureBoxAllocationError, mb::OKOnly, {}, {program()}); }
 void showCorruptedPictureBoxMessage() { show(key::corruptedPictureBox, mb::OKOnly, {}, {program()}); }
@@ -283,7 +257,7 @@ void showPrinterTypeDetectedMessage(int32_t printerTypeCode)
     default: name = getCaptionWindowsCompatiblePrinter(); break;
     }
     const QString note = printerTypeCode == 6 ? text(key::printerTypeNoteEpl2) : text(key::printerTypeNoteManual);
-    showUnchanged(text(key::printerTypeFound) + name + kBreak + kBreak + note, mb::OKOnly,
+    showFinished(text(key::printerTypeFound) + name + kBreak + kBreak + note, mb::OKOnly,
                   key::titlePrinterTypeDetection.toString());
 }
 
@@ -407,7 +381,7 @@ void showPolicySourceExistsMessage(const QString& policySourceName)
 
 // Start-up.
 
-void showStartupErrorText(const QString& text) { showUnchanged(text, mb::OKOnly | mb::Critical, QString()); }
+void showStartupErrorText(const QString& text) { showFinished(text, mb::OKOnly | mb::Critical, QString()); }
 
 bool confirmRunAutoRepair()
 {

@@ -1,5 +1,6 @@
 // The captions of access rules, logs, the company setup window, roles and
 // key fields.
+#include "texts/modCatalogue.h"
 #include "texts/modCaptionsCommon.h"
 
 #include "texts/modCaptionsCommonKeys.h"
@@ -10,14 +11,7 @@
 namespace modCaptionsCommon {
 namespace {
 
-QString text(QStringView key, const QVariantList& args = {})
-{
-    try {
-        return modL10::getLocalizedString(key.toString(), args);
-    } catch (...) {
-        return QString();
-    }
-}
+using modCatalogue::text;
 
 } // namespace
 

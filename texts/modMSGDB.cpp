@@ -1,5 +1,6 @@
 #include "texts/modMSGDB.h"
 
+#include "texts/modCatalogue.h"
 #include "platform/runtime/rtError.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -14,38 +15,15 @@
 namespace modMSGDB {
 namespace {
 
+using modCatalogue::kQuestionNoDefault;
+using modCatalogue::show;
+using modCatalogue::showFinished;
+using modCatalogue::text;
+
 constexpr int32_t kFieldNameLength = 255;
-constexpr int32_t kQuestionNoDefault = mb::YesNo | mb::Question | mb::DefaultButton2;
-
-int32_t show(QStringView text, int32_t style, QStringView title = {}, const QVariantList& args = {})
-{
-    try {
-        return modCLShare::showMessage(text.toString(), style, title.toString(), true, args);
-    } catch (...) {
-        return mb::None;
-    }
-}
-
 bool confirm(QStringView text, int32_t style, QStringView title = {}, const QVariantList& args = {})
 {
     return show(text, style, title, args) == mb::Yes;
-}
-
-void showFinished(const QString& text, int32_t style, const QString& title)
-{
-    try {
-        modCLShare::showMessage(text, style, title, false);
-    } catch (...) {
-    }
-}
-
-QString text(QStringView key, const QVariantList& args = {})
-{
-    try {
-        return modL10::getLocalizedString(key.toString(), args);
-    } catch (...) {
-        return QString();
-    }
 }
 
 // The test-connection heading: its placeholder has no argument and drops

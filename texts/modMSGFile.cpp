@@ -1,5 +1,6 @@
 #include "texts/modMSGFile.h"
 
+#include "texts/modCatalogue.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
@@ -12,34 +13,11 @@
 namespace modMSGFile {
 namespace {
 
+using modCatalogue::show;
+using modCatalogue::showFinished;
+using modCatalogue::text;
+
 const QString kBreak = QStringLiteral("\r\n");
-
-int32_t show(QStringView text, int32_t style, const QString& title, const QVariantList& args = {})
-{
-    try {
-        return modCLShare::showMessage(text.toString(), style, title, true, args);
-    } catch (...) {
-        return mb::None;
-    }
-}
-
-int32_t showFinished(const QString& text, int32_t style, const QString& title)
-{
-    try {
-        return modCLShare::showMessage(text, style, title, false);
-    } catch (...) {
-        return mb::None;
-    }
-}
-
-QString text(QStringView key, const QVariantList& args = {})
-{
-    try {
-        return modL10::getLocalizedString(key.toString(), args);
-    } catch (...) {
-        return QString();
-    }
-}
 
 QString t(QStringView key) { return key.toString(); }
 

@@ -1,5 +1,6 @@
 #include "texts/modMSGTemplate.h"
 
+#include "texts/modCatalogue.h"
 #include "platform/runtime/rtError.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -12,16 +13,8 @@
 namespace modMSGTemplate {
 namespace {
 
-constexpr int32_t kQuestionNoDefault = mb::YesNo | mb::Question | mb::DefaultButton2;
-
-int32_t show(QStringView text, int32_t style, QStringView title, const QVariantList& args = {})
-{
-    try {
-        return modCLShare::showMessage(text.toString(), style, title.toString(), true, args);
-    } catch (...) {
-        return mb::None;
-    }
-}
+using modCatalogue::kQuestionNoDefault;
+using modCatalogue::show;
 
 bool confirm(QStringView text, int32_t style, QStringView title, const QVariantList& args = {})
 {

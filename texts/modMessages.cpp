@@ -1,5 +1,6 @@
 #include "texts/modMessages.h"
 
+#include "texts/modCatalogue.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
@@ -9,41 +10,15 @@
 namespace modMessages {
 namespace {
 
+using modCatalogue::kYesNoDefaultNo;
+using modCatalogue::show;
+using modCatalogue::showFinished;
+using modCatalogue::text;
+using modCatalogue::yes;
+
 const QString kBreak = QStringLiteral("\r\n");
 
-// Shows a box whose text is looked up and filled; empty title: the program name.
-int32_t show(QStringView key, int32_t style, QStringView title = {}, const QVariantList& args = {})
-{
-    try {
-        return modCLShare::showMessage(key.toString(), style, title.toString(), true, args);
-    } catch (...) {
-        return mb::None;
-    }
-}
-
-// Shows a finished text as it stands; only the title is looked up.
-int32_t showUnchanged(const QString& body, int32_t style, QStringView title)
-{
-    try {
-        return modCLShare::showMessage(body, style, title.toString(), false);
-    } catch (...) {
-        return mb::None;
-    }
-}
-
-QString text(QStringView key, const QVariantList& args = {})
-{
-    try {
-        return modL10::getLocalizedString(key.toString(), args);
-    } catch (...) {
-        return QString();
-    }
-}
-
-bool yes(int32_t answer) { return answer == mb::Yes; }
 bool ok(int32_t answer) { return answer == mb::OK; }
-
-constexpr int32_t kYesNoDefaultNo = mb::YesNo | mb::DefaultButton2;
 
 } // namespace
 
@@ -482,7 +457,7 @@ void showEnterTestRecipientMessage() { show(key::enterTestRecipient, mb::OKOnly,
 
 void showEmailTestFailedMessage(const QString& errorText)
 {
-    showUnchanged(text(key::emailTestFailed) + kBreak + kBreak + errorText, mb::OKOnly, key::titleInvalidEmailSettings);
+    showFinished(text(key::emailTestFailed) + kBreak + kBreak + errorText, mb::OKOnly, key::titleInvalidEmailSettings);
 }
 
 void showEmailNotificationsDisabledMessage()
@@ -499,12 +474,12 @@ void showEnterRecipientAddressMessage()
 
 bool confirmRestoreDefaultLayout()
 {
-    return yes(showUnchanged(text(key::restoreDefaultLayout), mb::YesNo, key::titleRestoreDefaultLayout));
+    return yes(showFinished(text(key::restoreDefaultLayout), mb::YesNo, key::titleRestoreDefaultLayout));
 }
 
 bool confirmRevertLayout()
 {
-    return yes(showUnchanged(text(key::revertLayout), mb::YesNo, key::titleRevertLayout));
+    return yes(showFinished(text(key::revertLayout), mb::YesNo, key::titleRevertLayout));
 }
 
 // Starting the ID-card program.
