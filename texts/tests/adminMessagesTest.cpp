@@ -1,3 +1,4 @@
+#include "catalogueTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
@@ -9,59 +10,13 @@
 
 namespace {
 
-const QString kBuilt = QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE);
-
-struct AdminMessages : ::testing::Test {
-    void SetUp() override
-    {
-        modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsProduct::reset();
-        modTextsHost::setProgramNameProvider([] { return QStringLiteral("Halvern"); });
-        modMessageBox::recorder().clear();
-    }
-    void TearDown() override
-    {
-        modL10::releaseLanguageDatabase();
-        modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsProduct::reset();
-    }
-    void useLanguage(int32_t code)
-    {
-        modTextsHost::setApplicationReadyProvider([] { return true; });
-        modL10::openLanguageDatabaseAt(kBuilt, code);
-    }
-};
-
-struct Case {
-    const char* name;
-    std::function<void()> call;
-    const char* text;
-    int32_t style;
-    const char* title;
-};
-
-void expectBoxes(const Case* cases, size_t count)
-{
-    for (size_t i = 0; i < count; ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.name);
-        modMessageBox::recorder().clear();
-        c.call();
-        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
-        const auto& box = modMessageBox::recorder().last();
-        EXPECT_EQ(box.text, QString::fromUtf8(c.text));
-        EXPECT_EQ(box.style, c.style);
-        EXPECT_EQ(box.title, QString::fromUtf8(c.title));
-    }
-}
+class AdminMessages : public CatalogueTest {};
 
 TEST_F(AdminMessages, UserGroupLocationEquipmentRuleAndAlertBoxes)
 {
     using namespace modMessages;
     const QString n = QStringLiteral("Front Desk");
-    const Case cases[] = {
+    const BoxCase cases[] = {
         {"noFunctionalGroups", [] { confirmContinueWithoutFunctionalGroups(); },
          "Atleast one functional group must be provided. Would you like to continue without functional groups?", 4,
          "Halvern"},
@@ -167,7 +122,7 @@ TEST_F(AdminMessages, DataLogCompanyScannerMailAndLayoutBoxes)
     using namespace modMessages;
     modTextsProduct::setDownloadsPageAddressProvider([] { return QStringLiteral("https://example.org/downloads"); });
     const QString path = QStringLiteral("/data/acme.kvc");
-    const Case cases[] = {
+    const BoxCase cases[] = {
         {"serverKey", [] { showServerKeyAuthenticationFailedMessage(); },
          "This design is digitally signed and protected with a server key. Make sure that the server is up and you "
          "are logged on to the right server.",

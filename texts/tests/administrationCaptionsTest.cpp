@@ -1,3 +1,4 @@
+#include "catalogueTestSupport.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
@@ -12,45 +13,12 @@
 
 namespace {
 
-const QString kBuilt = QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE);
-
-struct AdministrationCaptions : ::testing::Test {
-    void SetUp() override
-    {
-        modL10::clearStrings();
-        modTextsHost::reset();
-        modCaptionsCommon::resetCaptionProviders();
-        modTextsHost::setProgramNameProvider([] { return QStringLiteral("Halvern"); });
-    }
-    void TearDown() override
-    {
-        modL10::releaseLanguageDatabase();
-        modL10::clearStrings();
-        modTextsHost::reset();
-        modCaptionsCommon::resetCaptionProviders();
-    }
-    void useLanguage(int32_t code)
-    {
-        modTextsHost::setApplicationReadyProvider([] { return true; });
-        modL10::openLanguageDatabaseAt(kBuilt, code);
-    }
-};
-
-struct Case {
-    QString got;
-    const char* expected;
-};
-
-void expectAll(const std::vector<Case>& cases)
-{
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(cases[i].got, QString::fromUtf8(cases[i].expected)) << "case " << i;
-}
+class AdministrationCaptions : public CatalogueTest {};
 
 TEST_F(AdministrationCaptions, AccountListGridsUpdateCheckAndDialogsInEnglish)
 {
     using namespace modCaptionsCommon;
-    expectAll({
+    expectTexts({
         {getCaptionUserName(), "User Name"},
         {getCaptionFullName(), "Full Name"},
         {getCaptionGroup(), "Group"},
@@ -85,7 +53,7 @@ TEST_F(AdministrationCaptions, AccountListGridsUpdateCheckAndDialogsInEnglish)
 TEST_F(AdministrationCaptions, ListPanelsLogViewsAndMessagePanelInEnglish)
 {
     using namespace modCaptionsCommon;
-    expectAll({
+    expectTexts({
         {getCaptionLocations(), "Locations"},
         {getCaptionAccessRules(), "Access Rules"},
         {getCaptionEquipment(), "Equipment"},
@@ -143,7 +111,7 @@ TEST_F(AdministrationCaptions, ListPanelsLogViewsAndMessagePanelInEnglish)
 TEST_F(AdministrationCaptions, AlertsLogActionsAndListsInEnglish)
 {
     using namespace modCaptionsCommon;
-    expectAll({
+    expectTexts({
         {getCaptionAddAlertDialog(), "Add Alert"},
         {getCaptionGroupAlertList(), "Group Alert List"},
         {getCaptionAlertsListForCardHolder(), "Alerts List For Card Holder"},
@@ -180,7 +148,7 @@ TEST_F(AdministrationCaptions, AlertsLogActionsAndListsInEnglish)
 TEST_F(AdministrationCaptions, RecordOperationsEquipmentJoinsAndReportsInEnglish)
 {
     using namespace modCaptionsCommon;
-    expectAll({
+    expectTexts({
         {getCaptionAddOperation(), "Add"},
         {getCaptionModifyOperation(), "Modify"},
         {getCaptionDeleteOperation(), "Delete"},
@@ -315,7 +283,7 @@ TEST_F(AdministrationCaptions, TranslationsKeepJoinedPiecesAndLineBreaks)
 {
     using namespace modCaptionsCommon;
     useLanguage(2);
-    expectAll({
+    expectTexts({
         {getCaptionLocationNotFound(), "<Ubicación no encontrada>"},
         {getTableSourceKindLabel(1), "Vista: "},
         {getTableSourceKindLabel(7), "Tabla: "},

@@ -1,3 +1,4 @@
+#include "catalogueTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -9,57 +10,12 @@
 
 namespace {
 
-const QString kBuilt = QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE);
-
-struct CommonBoxes : ::testing::Test {
-    void SetUp() override
-    {
-        modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsHost::setProgramNameProvider([] { return QStringLiteral("Halvern"); });
-        modMessageBox::recorder().clear();
-    }
-    void TearDown() override
-    {
-        modL10::releaseLanguageDatabase();
-        modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsDialogs::setInputBox({});
-    }
-    void useLanguage(int32_t code)
-    {
-        modTextsHost::setApplicationReadyProvider([] { return true; });
-        modL10::openLanguageDatabaseAt(kBuilt, code);
-    }
-};
-
-struct Case {
-    const char* name;
-    std::function<void()> call;
-    const char* text;
-    int32_t style;
-    const char* title;
-};
-
-void expectBoxes(const Case* cases, size_t count)
-{
-    for (size_t i = 0; i < count; ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.name);
-        modMessageBox::recorder().clear();
-        c.call();
-        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
-        const auto& box = modMessageBox::recorder().last();
-        EXPECT_EQ(box.text, QString::fromUtf8(c.text));
-        EXPECT_EQ(box.style, c.style);
-        EXPECT_EQ(box.title, QString::fromUtf8(c.title));
-    }
-}
+class CommonBoxes : public CatalogueTest {};
 
 TEST_F(CommonBoxes, LayerPrintingAndDataEntryBoxes)
 {
     using namespace modCaptionsCommon;
-    const Case cases[] = {
+    const BoxCase cases[] = {
         {"pointerOnHiddenLayer", [] { showHiddenLayerMessage(1); },
          "Can not select any object because the active\r\nlayer is not visible. Select View > Layers...\r\nto display "
          "the layers dialog.",
@@ -132,7 +88,7 @@ TEST_F(CommonBoxes, LayerPrintingAndDataEntryBoxes)
 TEST_F(CommonBoxes, PasswordSettingsSourceAndErrorBoxes)
 {
     using namespace modCaptionsCommon;
-    const Case cases[] = {
+    const BoxCase cases[] = {
         {"docPassword", [] { showIncorrectDocumentPasswordMessage(QStringLiteral("/d/a.kvq")); },
          "The password is incorrect. Halvern cannot open the document.\r\n(/d/a.kvq)", 48, "Incorrect Password"},
         {"mismatch", [] { showPasswordMismatchMessage(); },
@@ -200,7 +156,7 @@ TEST_F(CommonBoxes, PasswordSettingsSourceAndErrorBoxes)
 TEST_F(CommonBoxes, ImageBarcodeAccountAndCardholderGroupBoxes)
 {
     using namespace modCaptionsCommon;
-    const Case cases[] = {
+    const BoxCase cases[] = {
         {"width", [] { showInvalidWidthMessage(); }, "The width value is outside the allowed range.", 0,
          "Invalid Width"},
         {"signature", [] { showSignatureRequiredMessage(); }, "Please sign before clicking 'Ok' to continue.", 0,

@@ -1,3 +1,4 @@
+#include "catalogueTestSupport.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
@@ -9,43 +10,12 @@
 
 namespace {
 
-const QString kBuilt = QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE);
-
-struct WizardAndRecordCaptions : ::testing::Test {
-    void SetUp() override
-    {
-        modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsHost::setProgramNameProvider([] { return QStringLiteral("Halvern"); });
-    }
-    void TearDown() override
-    {
-        modL10::releaseLanguageDatabase();
-        modL10::clearStrings();
-        modTextsHost::reset();
-    }
-    void useLanguage(int32_t code)
-    {
-        modTextsHost::setApplicationReadyProvider([] { return true; });
-        modL10::openLanguageDatabaseAt(kBuilt, code);
-    }
-};
-
-struct Case {
-    QString got;
-    const char* expected;
-};
-
-void expectAll(const std::vector<Case>& cases)
-{
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(cases[i].got, QString::fromUtf8(cases[i].expected)) << "case " << i;
-}
+class WizardAndRecordCaptions : public CatalogueTest {};
 
 TEST_F(WizardAndRecordCaptions, WelcomeWindowAndWizardPagesInEnglish)
 {
     using namespace modCaptionsCommon;
-    expectAll({
+    expectTexts({
         {getCaptionWelcome(), "Welcome"},
         {getCaptionNewDocument(), "New Document"},
         {getCaptionCreateBlankDocument(), "Create Blank Document"},
@@ -110,7 +80,7 @@ TEST_F(WizardAndRecordCaptions, WelcomeWindowAndWizardPagesInEnglish)
 TEST_F(WizardAndRecordCaptions, NavigationPrintingSetupAndDataSourcesInEnglish)
 {
     using namespace modCaptionsCommon;
-    expectAll({
+    expectTexts({
         {getCaptionPerPage(25), "25 / Page"},
         {getCaptionSingleRecordView(), "Single Record View"},
         {getCaptionSpreadsheetView(), "Spreadsheet View"},
@@ -180,7 +150,7 @@ TEST_F(WizardAndRecordCaptions, NavigationPrintingSetupAndDataSourcesInEnglish)
 TEST_F(WizardAndRecordCaptions, PrintConditionsFieldListsAndFormatsInEnglish)
 {
     using namespace modCaptionsCommon;
-    expectAll({
+    expectTexts({
         {getCaptionPrintCondition(QString()), "Print Condition"},
         {getCaptionPrintCondition(QStringLiteral(" - [Back]")), "Print Condition - [Back]"},
         {getCaptionAlwaysPrintThis(QStringLiteral("layer")), "Al&ways print this layer"},
@@ -260,7 +230,7 @@ TEST_F(WizardAndRecordCaptions, TranslationsKeepNamesSuffixesAndAccessKeysOutsid
 {
     using namespace modCaptionsCommon;
     useLanguage(1);
-    expectAll({
+    expectTexts({
         {getCaptionWelcomeTo(), "Bienvenue dans Halvern"},
         {getCaptionDatabaseSetup(QStringLiteral("Visitors")), "Configuration de la base de données [Visitors]"},
         {getCaptionDatabaseSetup(QString()), "Configuration de la base de données"},
