@@ -85,6 +85,10 @@ PicturePtr decodeWithQt(const QByteArray& bytes, const QString& location)
     QImage image = reader.read();
     if (image.isNull())
         return fail(location, reader.errorString());
+    // Some readers announce a size other than the one they decode.
+    const QString decodedTooLarge = checkSize(image.width(), image.height());
+    if (!decodedTooLarge.isEmpty())
+        return fail(location, decodedTooLarge);
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return makePicture(image);
@@ -141,14 +145,23 @@ QImage toQImage(FIBITMAP* dib)
     return image;
 }
 
+bool isDecodedByFreeImage(FREE_IMAGE_FORMAT fif)
+{
+    return fif == FIF_JPEG || fif == FIF_PNG || fif == FIF_TIFF;
+}
+
 PicturePtr decodeWithFreeImage(const QByteArray& bytes, FREE_IMAGE_FORMAT fif, const QString& location)
 {
     initFreeImage();
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif))
         return fail(location, QStringLiteral("the format is not known or the file is damaged"));
+    // Only formats told apart by a signature whose size can be read before
+    // decoding; other plugins (Targa among them) crash on crafted headers.
+    if (!isDecodedByFreeImage(fif) || !FreeImage_FIFSupportsNoPixels(fif))
+        return fail(location, QStringLiteral("this picture format is not supported"));
     t_freeImageMessage.clear();
     MemoryHandle mem(bytes);
-    if (FreeImage_FIFSupportsNoPixels(fif)) {
+    {
         BitmapHandle header(FreeImage_LoadFromMemory(fif, mem.mem, FIF_LOAD_NOPIXELS));
         if (!header.dib)
             return fail(location, t_freeImageMessage.isEmpty() ? QStringLiteral("the header is damaged")

@@ -1,9 +1,8 @@
 #pragma once
 // Reading image files into pictures: the standard loader (Qt's readers:
 // BMP, GIF, ICO and CUR, and anything else Qt reads) and FreeImage for
-// the other formats (JPEG, PNG, TIFF, ...). Both check the picture's size
-// from its header before decoding and refuse one wider or taller than
-// maxSide or larger than maxPixels; the file itself may be at most
+// JPEG, PNG and TIFF. Both check the picture's size from its header before
+// decoding (and again after) and refuse one wider or taller than maxSide or larger than maxPixels; the file itself may be at most
 // maxFileBytes. Damaged, unreadable and refused pictures are reported
 // (error 481, "Invalid picture", with the reason) and give no picture. A
 // missing file sets error 53 without a report.
