@@ -1,0 +1,40 @@
+#pragma once
+// A picture object: a bitmap with its size in HIMETRIC (hundredths of a
+// millimetre) at the resolution it was made for, as picture boxes, image
+// controls and the picture routines pass it around. The bitmap never
+// changes once made; whoever holds the shared pointer owns the picture.
+#include <QImage>
+#include <cstdint>
+#include <memory>
+
+class clsStdPicture {
+public:
+    // dpi 0 or below: the screen's resolution. A null image makes a picture
+    // without handle (not valid).
+    explicit clsStdPicture(QImage image, double dpiX = 0.0, double dpiY = 0.0);
+
+    const QImage& image() const { return m_image; }
+    // Not 0 for a picture with pixels; unique among the pictures made.
+    int32_t handle() const { return m_handle; }
+    // HIMETRIC, rounded half to even.
+    int32_t width() const;
+    int32_t height() const;
+    // Exact sizes in mils, for code that must not lose the rounding.
+    double widthMils() const;
+    double heightMils() const;
+    int32_t widthPixels() const { return m_image.width(); }
+    int32_t heightPixels() const { return m_image.height(); }
+    double dpiX() const { return m_dpiX; }
+    double dpiY() const { return m_dpiY; }
+
+private:
+    QImage m_image;
+    double m_dpiX;
+    double m_dpiY;
+    int32_t m_handle = 0;
+};
+
+using PicturePtr = std::shared_ptr<clsStdPicture>;
+
+// A new picture of the image; none for a null image.
+PicturePtr makePicture(const QImage& image, double dpiX = 0.0, double dpiY = 0.0);

@@ -1,0 +1,251 @@
+#include "graphics/modPictureBox.h"
+
+#include "core/modMeasurements.h"
+#include "core/modNumericHandler.h"
+#include "graphics/clsPictureBox.h"
+#include "platform/runtime/rtError.h"
+#include "platform/runtime/rtVariant.h"
+#include "texts/modCLShare.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace modPictureBox {
+
+namespace {
+
+int32_t rounded(double v)
+{
+    const double r = rt::roundHalfEven(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
+        rt::raise(rt::errOverflow);
+        return 0;
+    }
+    return static_cast<int32_t>(r);
+}
+
+// The picture's size in the target's current scale.
+double pictureExtentX(const clsDrawTarget* target, const clsStdPicture& picture)
+{
+    return target->scaleX(picture.widthMils() / 1000.0, clsScaleSurface::smInches, target->scaleMode());
+}
+
+double pictureExtentY(const clsDrawTarget* target, const clsStdPicture& picture)
+{
+    return target->scaleY(picture.heightMils() / 1000.0, clsScaleSurface::smInches, target->scaleMode());
+}
+
+} // namespace
+
+bool paintPicture(clsDrawTarget* target, const PicturePtr& picture, double x, double y, double width,
+                  double height, std::optional<double> srcX, std::optional<double> srcY,
+                  std::optional<double> srcWidth, std::optional<double> srcHeight, int32_t rasterOp)
+{
+    if (!target || !isValidPicture(picture) || !target->hdc()->isActive())
+        return false;
+    const QImage& img = picture->image();
+    const double extentX = pictureExtentX(target, *picture);
+    const double extentY = pictureExtentY(target, *picture);
+    if (extentX == 0.0 || extentY == 0.0)
+        return false;
+    // Source rectangle in picture pixels.
+    const double pxPerUnitX = img.width() / extentX;
+    const double pxPerUnitY = img.height() / extentY;
+    const QRectF source(srcX.value_or(0.0) * pxPerUnitX, srcY.value_or(0.0) * pxPerUnitY,
+                        srcWidth ? *srcWidth * pxPerUnitX : img.width(),
+                        srcHeight ? *srcHeight * pxPerUnitY : img.height());
+
+    const int32_t left = modMeasurements::getPixelX(target, x);
+    const int32_t top = modMeasurements::getPixelY(target, y);
+    const int32_t right = modMeasurements::getPixelX(target, x + width);
+    const int32_t bottom = modMeasurements::getPixelY(target, y + height);
+    if (right == left || bottom == top)
+        return true;
+    const QRect dest = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
+
+    QPainter* p = target->hdc()->painter();
+    p->save();
+    p->setCompositionMode(rasterOp == ropSrcAnd ? QPainter::RasterOp_SourceAndDestination
+                                                : QPainter::CompositionMode_SourceOver);
+    const bool scaled = std::abs(dest.width() - source.width()) > 1e-9 || std::abs(dest.height() - source.height()) > 1e-9;
+    p->setRenderHint(QPainter::SmoothPixmapTransform, scaled);
+    p->drawImage(QRectF(dest), img, source.normalized());
+    p->restore();
+    return true;
+}
+
+bool isValidPicture(const PicturePtr& picture)
+{
+    return picture && picture->handle() != 0;
+}
+
+bool getPictureSizeInPixels(const PicturePtr& picture, int32_t& width, int32_t& height)
+{
+    if (!picture) {
+        rt::clearError();
+        return false;
+    }
+    const double mw = modMeasurements::convertUnits(modMeasurements::unitHimetrics, picture->width(),
+                                                    modMeasurements::unitMils);
+    const double mh = modMeasurements::convertUnits(modMeasurements::unitHimetrics, picture->height(),
+                                                    modMeasurements::unitMils);
+    const int32_t w = rounded(modMeasurements::convertMilsToPixels(mw));
+    const int32_t h = rounded(modMeasurements::convertMilsToPixels(mh));
+    if (rt::hasError()) {
+        rt::clearError();
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+bool getPictureSize(const PicturePtr& picture, double& width, double& height, int32_t unit)
+{
+    if (!picture || unit < 0 || unit > 11) {
+        rt::clearError();
+        return false;
+    }
+    width = modMeasurements::convertUnits(modMeasurements::unitHimetrics, picture->width(), unit);
+    height = modMeasurements::convertUnits(modMeasurements::unitHimetrics, picture->height(), unit);
+    return true;
+}
+
+bool resizePictureBox(ctlPictureBox* box, int32_t width, int32_t height)
+{
+    if (!box || width < 0 || height < 0)
+        return false;
+    if (rounded(box->width()) == width && rounded(box->height()) == height) {
+        box->cls();
+        return true;
+    }
+    box->setPicture(nullptr);
+    box->setSize(width, height);
+    box->cls();
+    return rounded(box->width()) == width && rounded(box->height()) == height;
+}
+
+bool setPictureBoxPicture(ctlPictureBox* box, const PicturePtr& picture)
+{
+    if (!box)
+        return false;
+    if (isValidPicture(picture)) {
+        box->setPicture(picture);
+        return true;
+    }
+    box->setPicture(nullptr);
+    return false;
+}
+
+void clearPictureBoxPicture(ctlPictureBox* box)
+{
+    if (box)
+        box->setPicture(nullptr);
+}
+
+void setBackColorAndRefresh(ctlPictureBox* box, gdi::ColorRef color)
+{
+    if (!box)
+        return;
+    box->setBackColor(color);
+    box->refresh();
+}
+
+void paintPictureStretched(ctlPictureBox* box, const PicturePtr& picture, int32_t width, int32_t height)
+{
+    if (!box)
+        return;
+    const int32_t w = rounded(box->width());
+    const int32_t h = rounded(box->height());
+    if (width == w && height == h) {
+        box->setPicture(picture);
+        return;
+    }
+    box->setAutoSize(true);
+    box->setPicture(picture);
+    box->setAutoSize(false);
+    const PicturePtr drawn = box->image();
+    resizePictureBox(box, w, h);
+    paintPicture(box->target(), drawn, 0, 0, w, h);
+    rt::clearError();
+}
+
+void paintMaintainingAspectRatio(clsDrawTarget* target, const PicturePtr& picture, int32_t x, int32_t y,
+                                 int32_t width, int32_t height)
+{
+    if (!isValidPicture(picture) || !target)
+        return;
+    const int32_t pw = rounded(modMeasurements::convertToMils(modMeasurements::unitHimetrics, picture->width()));
+    const int32_t ph = rounded(modMeasurements::convertToMils(modMeasurements::unitHimetrics, picture->height()));
+    int32_t ox = 0;
+    int32_t oy = 0;
+    if (rt::hasError() || !modNumericHandler::getCenteringOffsets(width, height, pw, ph, ox, oy, false)) {
+        if (rt::hasError())
+            modCLShare::reportError(QStringLiteral("paintMaintainingAspectRatio"), rt::errNumber());
+        return;
+    }
+    clsBoundingBox dest;
+    dest.setBounds(x + ox, y + oy, width - 2 * ox, height - 2 * oy);
+    if ((width < 100 && pw > 1400) || (height < 100 && ph > 1400)) {
+        // A large picture going into a small rectangle is reduced first.
+        clsPictureBox scratch;
+        ctlPictureBox* box = scratch.getPicBox();
+        scratch.reallocatePicBox(256, 256, 0xFFFFFF);
+        paintPicture(box->target(), picture, 0, 0, 256, 256);
+        paintPicture(target, box->image(), dest.getX(), dest.getY(), dest.getWidth(), dest.getHeight());
+    } else {
+        paintPicture(target, picture, dest.getX(), dest.getY(), dest.getWidth(), dest.getHeight());
+    }
+    if (rt::hasError())
+        modCLShare::reportError(QStringLiteral("paintMaintainingAspectRatio"), rt::errNumber());
+}
+
+void fitPictureInImageControl(ctlImage* imageControl, PicturePtr& picture, int32_t areaWidth, int32_t areaHeight,
+                              int32_t horizontalMargin, int32_t verticalMargin, bool fitMode)
+{
+    const int32_t aw = areaWidth - 2 * horizontalMargin;
+    const int32_t ah = areaHeight - 2 * verticalMargin;
+    int32_t pw = 0;
+    int32_t ph = 0;
+    {
+        clsPictureBox scratch;
+        ctlPictureBox* box = scratch.getPicBox();
+        scratch.reallocatePicBox(1, 1, 0xFFFFFF);
+        if (isValidPicture(picture)) {
+            box->setAutoSize(true);
+            box->setPicture(picture);
+            pw = rounded(modMeasurements::convertFromMils(box->width(), modMeasurements::unitTwips));
+            ph = rounded(modMeasurements::convertFromMils(box->height(), modMeasurements::unitTwips));
+        } else {
+            picture = box->image();
+        }
+    }
+    int32_t ox = 0;
+    int32_t oy = 0;
+    if (imageControl && modNumericHandler::getCenteringOffsets(aw, ah, pw, ph, ox, oy, fitMode)) {
+        imageControl->width = aw - 2 * ox;
+        imageControl->height = ah - 2 * oy;
+        imageControl->left = (areaWidth - imageControl->width) / 2.0;
+        imageControl->top = (areaHeight - imageControl->height) / 2.0;
+        imageControl->picture = picture;
+        imageControl->refresh();
+    }
+    rt::clearError();
+}
+
+void centerPictureInFrame(const PicturePtr& picture, int32_t unit, QSizeF frame, ctlImage* imageControl)
+{
+    if (!imageControl)
+        return;
+    const double fw = modMeasurements::convertUnits(unit, frame.width(), modMeasurements::unitTwips);
+    const double fh = modMeasurements::convertUnits(unit, frame.height(), modMeasurements::unitTwips);
+    double pw = 0.0;
+    double ph = 0.0;
+    getPictureSize(picture, pw, ph, modMeasurements::unitTwips);
+    imageControl->move((fw - pw) / 2.0, (fh - ph) / 2.0);
+    imageControl->picture = picture;
+    imageControl->refresh();
+    rt::clearError();
+}
+
+} // namespace modPictureBox
