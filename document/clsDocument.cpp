@@ -1,0 +1,310 @@
+#include "document/clsDocument.h"
+
+#include "core/clsMousePointer.h"
+#include "core/modBasicFileOperations.h"
+#include "core/modBufferIO.h"
+#include "core/modBufferIOOldDocument.h"
+#include "document/modDocumentHooks.h"
+#include "graphics/modColor.h"
+#include "platform/runtime/rtError.h"
+#include "shell/modProductBuildCommon.h"
+#include "texts/modCLShare.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// "Invalid file format", as a damaged container reports it.
+constexpr int32_t kErrNotADocument = 321;
+
+// Runs one step; a failing step is skipped so the next one still runs.
+template <class F>
+void step(F f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+    rt::clearError();
+}
+
+template <class T>
+void assignMember(const std::shared_ptr<T>& member, std::shared_ptr<T>& given)
+{
+    if (!given)
+        given = std::make_shared<T>();
+    if (given != member)
+        member->assignObject(*given);
+}
+
+// The same rule for members made through the hooks.
+template <class T, class Make>
+void assignMadeMember(const std::shared_ptr<T>& member, std::shared_ptr<T>& given, Make make)
+{
+    if (!given)
+        given = make();
+    if (given && given != member)
+        member->assignObject(*given);
+}
+
+} // namespace
+
+clsDocument::clsDocument()
+    : m_header(std::make_shared<clsKVQHeader>()),
+      m_pageSettings(std::make_shared<clsPageSettings>()),
+      m_session(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kSessionTag).toString())),
+      m_printOptions(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kPrintOptionsTag).toString())),
+      m_printerSettings(
+          modDocumentHooks::makeMember(QStringView(modDocumentHooks::kPrinterSettingsTag).toString())),
+      m_documentSettings(std::make_shared<clsDocumentSettings>()),
+      m_designs(modDocumentHooks::makeDesigns()),
+      m_idModules(std::make_shared<clsIDModules>()),
+      m_dropDownLists(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kDropDownListsTag).toString()))
+{
+}
+
+QString clsDocument::writeObject() const
+{
+    step([&] { m_header->updateSnapshot(*this); });
+    const PersistentPtr members[] = {m_header,       m_pageSettings, m_documentSettings, m_session,
+                                     m_session,      m_printOptions, m_designs,          m_printerSettings,
+                                     m_idModules,    m_dropDownLists};
+    QString blocks;
+    for (const auto& m : members)
+        step([&] { blocks += modBufferIO::writeSizedBlock(m->getSaveTag(), m->writeObject()); });
+    return modBufferIO::writeElement(getSaveTag(), blocks);
+}
+
+bool clsDocument::readObject(const QString& buffer)
+{
+    QString text = buffer;
+    step([&] {
+        if (!modBufferIO::isElementPresent(text, m_header->getSaveTag()))
+            text = modBufferIO::convertOldDocumentBuffer(text);
+    });
+    const auto block = [&](const PersistentPtr& m) { return modBufferIO::readSizedBlock(text, m->getSaveTag()); };
+    if (block(m_header).isNull() && block(m_designs).isNull()) {
+        rt::raise(kErrNotADocument, QStringLiteral("Invalid file format"));
+        modCLShare::reportError(QStringLiteral("clsDocument.readObject"), rt::errNumber());
+        return false;
+    }
+    const PersistentPtr members[] = {m_header,      m_pageSettings, m_documentSettings,
+                                     m_session,     m_printOptions, m_designs,
+                                     m_printerSettings, m_idModules, m_dropDownLists};
+    for (const auto& m : members)
+        step([&] { m->readObject(block(m).toString()); });
+
+    // The header names the mask colour the document's colours use; once the
+    // designs have moved them to this screen's, the header says so too, so
+    // the next reader compares against the colour really in use.
+    step([&] {
+        const auto screenMask = static_cast<int32_t>(modColor::reservedColor);
+        const int32_t textMask = m_header->getMaskColor();
+        if (textMask != screenMask && correctColors(textMask, screenMask))
+            m_header->setMaskColor(screenMask);
+    });
+    return true;
+}
+
+bool clsDocument::assignObject(const infPersistent& other)
+{
+    const auto* o = dynamic_cast<const clsDocument*>(&other);
+    if (!o)
+        return false;
+    if (o == this)
+        return true;
+    step([&] { m_header->assignObject(*o->m_header); });
+    step([&] { m_pageSettings->assignObject(*o->m_pageSettings); });
+    step([&] { m_designs->assignObject(*o->m_designs); });
+    step([&] { m_session->assignObject(*o->m_session); });
+    step([&] { m_printOptions->assignObject(*o->m_printOptions); });
+    step([&] { m_printerSettings->assignObject(*o->m_printerSettings); });
+    step([&] { m_documentSettings->assignObject(*o->m_documentSettings); });
+    step([&] { m_idModules->assignObject(*o->m_idModules); });
+    m_zoom = o->m_zoom;
+    setFilePath(o->m_filePath);
+    m_caption = o->m_caption;
+    step([&] { m_dropDownLists->assignObject(*o->m_dropDownLists); });
+    return true;
+}
+
+void clsDocument::assignKVQHeader(std::shared_ptr<clsKVQHeader>& header) { assignMember(m_header, header); }
+
+void clsDocument::assignPageSettings(std::shared_ptr<clsPageSettings>& pageSettings)
+{
+    assignMember(m_pageSettings, pageSettings);
+}
+
+void clsDocument::assignDocumentSettings(std::shared_ptr<clsDocumentSettings>& settings)
+{
+    assignMember(m_documentSettings, settings);
+}
+
+void clsDocument::assignIDModules(std::shared_ptr<clsIDModules>& idModules) { assignMember(m_idModules, idModules); }
+
+void clsDocument::assignPrintOptions(PersistentPtr& printOptions)
+{
+    assignMadeMember(m_printOptions, printOptions,
+                     [] { return modDocumentHooks::makeMember(QStringView(modDocumentHooks::kPrintOptionsTag).toString()); });
+}
+
+void clsDocument::assignPrinterSettings(PersistentPtr& printerSettings)
+{
+    assignMadeMember(m_printerSettings, printerSettings, [] {
+        return modDocumentHooks::makeMember(QStringView(modDocumentHooks::kPrinterSettingsTag).toString());
+    });
+}
+
+void clsDocument::assignDropDownLists(PersistentPtr& lists)
+{
+    assignMadeMember(m_dropDownLists, lists, [] {
+        return modDocumentHooks::makeMember(QStringView(modDocumentHooks::kDropDownListsTag).toString());
+    });
+}
+
+void clsDocument::assignDesigns(DocumentDesignsPtr& designs)
+{
+    assignMadeMember(m_designs, designs, [] { return modDocumentHooks::makeDesigns(); });
+}
+
+void clsDocument::setZDOSession(const PersistentPtr& session)
+{
+    if (session && session != m_session)
+        step([&] { m_session->assignObject(*session); });
+}
+
+bool clsDocument::isSerialized() const
+{
+    if (!m_designs)
+        return false;
+    return m_designs->isSerialized() || m_idModules->isSerialized();
+}
+
+bool clsDocument::needsSerialUpdate(clsDrawContext& context)
+{
+    if (!m_designs)
+        return false;
+    const bool d = m_designs->needsSerialUpdate(context);
+    return m_idModules->needsSerialUpdate(context) || d;
+}
+
+bool clsDocument::isLinkedWithDB() const
+{
+    if (!m_designs || !m_session)
+        return false;
+    return m_designs->isLinkedWithDB(*m_session) || m_idModules->isLinkedWithDB(*m_session);
+}
+
+bool clsDocument::containsDBField(const QString& fieldName) const
+{
+    if (!m_designs)
+        return false;
+    return m_designs->containsDBField(fieldName) || m_idModules->containsDBField(fieldName);
+}
+
+bool clsDocument::containsAnyDBField() const
+{
+    if (!m_designs)
+        return false;
+    return m_designs->containsAnyDBField() || m_idModules->containsAnyDBField();
+}
+
+bool clsDocument::requiresPrompting() const
+{
+    if (!m_designs)
+        return false;
+    return m_designs->requiresPrompting() || m_idModules->requiresPrompting();
+}
+
+std::shared_ptr<clsArrayList> clsDocument::getObjectsOfType(int32_t objectType) const
+{
+    auto list = std::make_shared<clsArrayList>();
+    step([&] {
+        if (m_designs)
+            if (const auto d = m_designs->getObjectsOfType(objectType))
+                list->append(d.get());
+    });
+    step([&] {
+        if (m_idModules)
+            if (const auto m = m_idModules->getObjectsOfType(objectType))
+                list->append(m.get());
+    });
+    return list;
+}
+
+bool clsDocument::translucentDraw(clsDrawContext& context, clsUpdateArea* area)
+{
+    bool result = false;
+    step([&] { result = m_designs && m_designs->translucentDraw(context, area); });
+    step([&] { m_idModules->draw(context); });
+    return result;
+}
+
+bool clsDocument::draw(clsDrawContext& context)
+{
+    bool result = false;
+    step([&] { result = m_designs && m_designs->draw(context); });
+    step([&] { m_idModules->draw(context); });
+    return result;
+}
+
+bool clsDocument::move(int32_t dx, int32_t dy) { return m_designs && m_designs->move(dx, dy); }
+
+bool clsDocument::correctColors(int32_t oldMaskColor, int32_t newMaskColor)
+{
+    if (oldMaskColor == newMaskColor || !m_designs)
+        return false;
+    return m_designs->correctColors(oldMaskColor, newMaskColor);
+}
+
+bool clsDocument::isTranslucent() const { return m_designs && m_designs->isTranslucent(); }
+
+bool clsDocument::setProperty(int32_t property, const QVariant& value)
+{
+    bool changed = false;
+    step([&] { changed = m_designs && m_designs->setProperty(property, value); });
+    step([&] { changed = m_idModules->setProperty(property, value) || changed; });
+    return changed;
+}
+
+bool clsDocument::isPropertyEditable(int32_t property) const
+{
+    return m_designs && m_designs->isPropertyEditable(property);
+}
+
+QVariant clsDocument::getProperty(int32_t property) const
+{
+    return m_designs ? m_designs->getProperty(property) : QVariant();
+}
+
+bool clsDocument::isPropertyTrue(int32_t property) const { return m_designs && m_designs->isPropertyTrue(property); }
+
+void clsDocument::setZoomValue(double zoom) { m_zoom = (std::isfinite(zoom) && zoom > 0) ? zoom : 100.0; }
+
+bool clsDocument::autoSelectPaper()
+{
+    try {
+        clsMousePointer pointer;
+        pointer.showWaitingState();
+        const bool r = modDocumentHooks::autoSelectPaper(*m_printerSettings, m_pageSettings->getPageWidth(),
+                                                         m_pageSettings->getPageHeight(),
+                                                         m_pageSettings->getPageOrientation());
+        pointer.restorePreviousState();
+        return r;
+    } catch (const std::exception&) {
+        modCLShare::reportError(QStringLiteral("clsDocument.autoSelectPaper"), rt::errNumber());
+        return false;
+    }
+}
+
+void clsDocument::setFilePath(const QString& path)
+{
+    m_filePath = path;
+    if (path.isEmpty())
+        return;
+    // Paths arrive with "\\" or "/".
+    const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    const QString name = path.mid(cut + 1);
+    m_caption = modProductBuildCommon::isOperatorInterface() ? modBasicFileOperations::removeFileExtension(name) : name;
+}

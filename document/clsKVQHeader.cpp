@@ -1,0 +1,95 @@
+#include "document/clsKVQHeader.h"
+
+#include "core/modBufferIO.h"
+#include "core/modBufferIOPicture.h"
+#include "document/modSnapshot.h"
+#include "graphics/modColor.h"
+#include "platform/runtime/rtError.h"
+#include "platform/runtime/rtVariant.h"
+#include "shell/modProductBuildCommon.h"
+#include "shell/modProductLabelCommon.h"
+
+#include <limits>
+
+namespace {
+
+// The item as a whole number within [low, high]; false (field kept) when it
+// is outside. A missing item reads 0.
+bool readWhole(const QString& buffer, QStringView key, double low, double high, double& out)
+{
+    const double v = rt::roundHalfEven(modBufferIO::readValue(buffer, key));
+    if (!(v >= low && v <= high))
+        return false;
+    out = v;
+    return true;
+}
+
+} // namespace
+
+clsKVQHeader::clsKVQHeader()
+    : m_product(modProductLabelCommon::getProgramName()),
+      m_version(QString::number(modProductBuildCommon::getMajorVersion())),
+      m_bitsPerPixel(static_cast<uint8_t>(qBound(0, modColor::getScreenBitsPerPixel(), 255))),
+      m_maskColor(static_cast<int32_t>(modColor::reservedColor)),
+      m_platform(QString::fromLatin1(kPlatformFamily))
+{
+}
+
+QString clsKVQHeader::writeObject() const
+{
+    using namespace modBufferIO;
+    QString s;
+    s += writeText(u"PRODUCT", m_product);
+    s += writeText(u"VERSION", m_version);
+    s += writeText(u"EDITION", m_edition);
+    s += writeValue(u"BPP", static_cast<int32_t>(m_bitsPerPixel));
+    s += writeValue(u"MASKCOLOR", m_maskColor);
+    s += writeText(u"OS", m_platform);
+    s += writePicture(u"SNAPSHOT", m_snapshot);
+    return writeElement(getSaveTag(), s);
+}
+
+bool clsKVQHeader::readObject(const QString& buffer)
+{
+    using namespace modBufferIO;
+    m_product = readText(buffer, u"PRODUCT");
+    m_version = readText(buffer, u"VERSION");
+    m_edition = readText(buffer, u"EDITION");
+    double v = 0;
+    if (readWhole(buffer, u"BPP", 0, 255, v))
+        m_bitsPerPixel = static_cast<uint8_t>(v);
+    if (readWhole(buffer, u"MASKCOLOR", std::numeric_limits<int32_t>::min(),
+                  std::numeric_limits<int32_t>::max(), v))
+        m_maskColor = static_cast<int32_t>(v);
+    m_platform = readText(buffer, u"OS");
+    // Only the SNAPSHOT item counts: the picture reader would otherwise take
+    // the whole header for a bare picture block.
+    const auto item = elementView(buffer, u"SNAPSHOT");
+    m_snapshot = (item && !item->trimmed().isEmpty()) ? readPicture(buffer, u"SNAPSHOT") : nullptr;
+    rt::clearError();
+    return true;
+}
+
+bool clsKVQHeader::assignObject(const infPersistent& other)
+{
+    const auto* o = dynamic_cast<const clsKVQHeader*>(&other);
+    if (!o)
+        return false;
+    if (o == this)
+        return true;
+    m_product = o->m_product;
+    m_version = o->m_version;
+    m_edition = o->m_edition;
+    m_bitsPerPixel = o->m_bitsPerPixel;
+    m_maskColor = o->m_maskColor;
+    m_platform = o->m_platform;
+    m_snapshot = o->m_snapshot;
+    return true;
+}
+
+void clsKVQHeader::updateSnapshot(const clsDocument& document)
+{
+    if (!modSnapshot::isDesignDrawingRegistered())
+        return;
+    m_snapshot = modSnapshot::getSnapshotFromDocument(document);
+}

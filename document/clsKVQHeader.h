@@ -1,0 +1,62 @@
+#pragma once
+// The header block of every document text: which program wrote it, in
+// which format version, on what kind of screen, with which mask colour, and
+// a small picture of the design (the snapshot). A document read from a
+// text and written again keeps the text's values; only the snapshot is
+// renewed before each write, and the mask colour follows the colours the
+// document holds (see clsDocument::readObject).
+#include "core/infPersistent.h"
+#include "core/modPictureFile.h"
+
+#include <QString>
+#include <cstdint>
+
+class clsDocument;
+
+class clsKVQHeader : public infPersistent {
+public:
+    // The platform family written as OS: this system runs on no Windows
+    // family, and nothing reads the value back.
+    static constexpr const char* kPlatformFamily = "UNKNOWN";
+
+    // Takes the running program's name and version and this screen's depth
+    // and mask colour.
+    clsKVQHeader();
+
+    QString className() const override { return QStringLiteral("clsKVQHeader"); }
+    QString getSaveTag() const override { return QStringLiteral("KVQHeader"); }
+    QString writeObject() const override;
+    // Each item from its first occurrence anywhere in the text; a missing
+    // item gives an empty text, 0 or no snapshot, and a value that does not
+    // fit its field leaves the field as it was.
+    bool readObject(const QString& buffer) override;
+    // Copies all fields; the snapshot picture is shared.
+    bool assignObject(const infPersistent& other) override;
+
+    QString getProduct() const { return m_product; }
+    void setProduct(const QString& v) { m_product = v; }
+    QString getVersion() const { return m_version; }
+    void setVersion(const QString& v) { m_version = v; }
+    QString getEdition() const { return m_edition; }
+    void setEdition(const QString& v) { m_edition = v; }
+    uint8_t getBitsPerPixel() const { return m_bitsPerPixel; }
+    int32_t getMaskColor() const { return m_maskColor; }
+    // The mask colour the document's colours use; the document sets it after
+    // it has corrected its colours for this screen.
+    void setMaskColor(int32_t color) { m_maskColor = color; }
+    QString getWindowsPlatform() const { return m_platform; }
+    modPictureFile::Picture getSnapshot() const { return m_snapshot; }
+    void setSnapshot(modPictureFile::Picture picture) { m_snapshot = std::move(picture); }
+    // A new snapshot of the document's current design; the snapshot is kept
+    // when no drawing of designs is registered.
+    void updateSnapshot(const clsDocument& document);
+
+private:
+    QString m_product;
+    QString m_version;
+    QString m_edition;
+    uint8_t m_bitsPerPixel = 0;
+    int32_t m_maskColor = 0;
+    QString m_platform;
+    modPictureFile::Picture m_snapshot;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// The label stock of a document (block "TemplateInfo"): the page size and
+// orientation, the rows and columns of labels, margins and gaps (mils), and
+// the shapes of one label (outline first, then cut-outs).
+#include "core/infPersistent.h"
+#include "document/clsClipShapeList.h"
+
+#include <cstdint>
+#include <memory>
+
+class clsTemplateInfo : public infPersistent {
+public:
+    // A letter page holding one default outline of 3500 by 2000 mils.
+    clsTemplateInfo();
+
+    QString className() const override { return QStringLiteral("clsTemplateInfo"); }
+    QString getSaveTag() const override { return QStringLiteral("TemplateInfo"); }
+    QString writeObject() const override;
+    // The shapes come from the "CollObj" block (none when it is missing);
+    // every other key reads 0 when missing, which the setters turn into
+    // their lower bounds.
+    bool readObject(const QString& buffer) override;
+    bool assignObject(const infPersistent& other) override;
+
+    QString getProductName() const { return m_productName; }
+    void setProductName(const QString& v) { m_productName = v; }
+    // Page width and height, left and top margin: negative values store 0.
+    double getPageWidth() const { return m_pageWidth; }
+    void setPageWidth(double v);
+    double getPageHeight() const { return m_pageHeight; }
+    void setPageHeight(double v);
+    double getLeftMargin() const { return m_leftMargin; }
+    void setLeftMargin(double v);
+    double getTopMargin() const { return m_topMargin; }
+    void setTopMargin(double v);
+    double getRowSeparation() const { return m_rowSeparation; }
+    void setRowSeparation(double v) { m_rowSeparation = v; }
+    double getColumnSeparation() const { return m_columnSeparation; }
+    void setColumnSeparation(double v) { m_columnSeparation = v; }
+    // Rows and columns below 1 store 1.
+    int32_t getRows() const { return m_rows; }
+    void setRows(int32_t v) { m_rows = v < 1 ? 1 : v; }
+    int32_t getColumns() const { return m_columns; }
+    void setColumns(int32_t v) { m_columns = v < 1 ? 1 : v; }
+    int32_t getPageOrientation() const { return m_pageOrientation; }
+    void setPageOrientation(int32_t v) { m_pageOrientation = v; }
+    int32_t getPageType() const { return m_pageType; }
+    void setPageType(int32_t v) { m_pageType = v; }
+
+    // The template's own list of shapes.
+    std::shared_ptr<clsClipShapeList> getClipObjects() const { return m_clip; }
+    // The outline (shape 1), or nullptr without shapes.
+    const clsLabelShape* getOutlineObject() const { return m_clip->getShape(1); }
+    // Adds the default outline when there is no shape.
+    void validateClipObjects();
+    // The label's region in mils: the shapes combined, intersected with the
+    // outline; no region without shapes.
+    clsRegion getClipRegion() const;
+
+private:
+    QString m_productName;
+    double m_pageWidth = 8500;
+    double m_pageHeight = 11000;
+    double m_leftMargin = 0;
+    double m_topMargin = 0;
+    double m_rowSeparation = 0;
+    double m_columnSeparation = 0;
+    int32_t m_rows = 1;
+    int32_t m_columns = 1;
+    int32_t m_pageOrientation = 1;
+    int32_t m_pageType = 0;
+    std::shared_ptr<clsClipShapeList> m_clip;
+};

@@ -1,0 +1,60 @@
+#include "document/modDocumentFile.h"
+
+#include "core/clsCompressedString.h"
+#include "document/clsDocument.h"
+#include "platform/runtime/rtError.h"
+#include "texts/modCLShare.h"
+
+#include <QFileInfo>
+
+namespace modDocumentFile {
+namespace {
+
+bool fail(const char* location, int32_t number, const QString& description)
+{
+    if (rt::errNumber() == 0)
+        rt::raise(number, description);
+    modCLShare::reportError(QString::fromLatin1(location), rt::errNumber());
+    return false;
+}
+
+} // namespace
+
+bool saveDocument(const clsDocument& document, const QString& path)
+{
+    try {
+        clsCompressedString container;
+        container.setUncompressedString(document.writeObject());
+        if (!container.writeToFile(path))
+            return fail("modDocumentFile.saveDocument", rt::errPathFileAccess,
+                        QStringLiteral("The document could not be saved to %1.").arg(path));
+        return true;
+    } catch (const std::exception&) {
+        return fail("modDocumentFile.saveDocument", rt::errPathFileAccess,
+                    QStringLiteral("The document could not be saved to %1.").arg(path));
+    }
+}
+
+bool openDocument(clsDocument& document, const QString& path)
+{
+    try {
+        if (!QFileInfo(path).isFile())
+            return fail("modDocumentFile.openDocument", rt::errFileNotFound,
+                        QStringLiteral("File not found: %1").arg(path));
+        clsCompressedString container;
+        // A damaged container has reported itself already.
+        if (!container.readFromFile(path))
+            return false;
+        const QString text = container.getUncompressedString();
+        if (text.isEmpty())
+            return fail("modDocumentFile.openDocument", 321, QStringLiteral("Invalid file format"));
+        if (!document.readObject(text))
+            return false;
+        document.setFilePath(path);
+        return true;
+    } catch (const std::exception&) {
+        return fail("modDocumentFile.openDocument", 321, QStringLiteral("Invalid file format"));
+    }
+}
+
+} // namespace modDocumentFile

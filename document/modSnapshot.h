@@ -1,0 +1,37 @@
+#pragma once
+// Snapshots: the small picture of a document's current design kept in its
+// header, and reading it back from a document file without opening the
+// whole document.
+#include "core/modPictureFile.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+class clsDocument;
+
+namespace modSnapshot {
+
+// Draws the front side of the document's current design onto the canvas,
+// whose pixels cover the whole label (one pixel for 4 mils), clipped to the
+// label outline and on white unless the side has its own background. False
+// when the design has no front side or the drawing fails; the document must
+// be left as it was either way. Registered by the layer drawing.
+using FrontSideDrawer = std::function<bool(const clsDocument& document, QImage& canvas)>;
+void setFrontSideDrawer(FrontSideDrawer drawer);
+bool isDesignDrawingRegistered();
+
+// The snapshot's pixel size for a label of width by height mils: a quarter
+// of each, rounded half to even.
+QSize getSnapshotSize(double width, double height);
+
+// A new picture of the current design's front side, or nullptr. The canvas
+// starts light grey (&HC0C0C0) so the page shows outside the label.
+modPictureFile::Picture getSnapshotFromDocument(const clsDocument& document);
+// The snapshot stored in the header of a document file (current or older
+// layout); nullptr for a missing or empty file, a file without a header,
+// or any failure.
+modPictureFile::Picture getSnapshotFromFile(const QString& path);
+
+} // namespace modSnapshot

@@ -1,0 +1,304 @@
+#include "document/clsDocument.h"
+#include "document/clsOpaqueMembers.h"
+#include "document/modDocumentFile.h"
+#include "document/modDocumentHooks.h"
+#include "document/modDocumentRootClasses.h"
+#include "document/modSnapshot.h"
+#include "document/tests/documentFixtures.h"
+#include "graphics/modColor.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace documentFixtures;
+
+namespace {
+
+// Designs that record the colour correction asked of them.
+class RecordingDesigns : public clsOpaqueMember<infDocumentDesigns> {
+public:
+    RecordingDesigns() : clsOpaqueMember(QStringLiteral("Designs")) {}
+    bool correctColors(int32_t oldMask, int32_t newMask) override
+    {
+        corrections.push_back({oldMask, newMask});
+        return true;
+    }
+    std::vector<std::pair<int32_t, int32_t>> corrections;
+};
+
+int32_t screenMask() { return static_cast<int32_t>(modColor::reservedColor); }
+
+class DocumentText : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modColor::initializeReservedColors();
+        modDocumentHooks::resetHooks();
+        modSnapshot::setFrontSideDrawer({});
+        modDocumentRootClasses::registerClasses();
+        modMessageBox::recorder().clear();
+    }
+    void TearDown() override { modDocumentHooks::resetHooks(); }
+    size_t boxes() const { return modMessageBox::recorder().shown().size(); }
+};
+
+TEST_F(DocumentText, OriginalTextWithUnbuiltPartsSavesByteForByte)
+{
+    const QString text = documentText(screenMask());
+    clsDocument doc;
+    ASSERT_TRUE(doc.readObject(text));
+    EXPECT_EQ(doc.writeObject(), text);
+    EXPECT_EQ(boxes(), 0u);
+
+    // What was read is really in the members, not only carried along.
+    EXPECT_EQ(doc.getKVQHeader()->getEdition(), QStringLiteral("Pro <site>"));
+    EXPECT_EQ(doc.getPageSettings()->getDocumentWidth(), 3375);
+    EXPECT_EQ(doc.getPageSettings()->getDocumentHeight(), 2125);
+    EXPECT_EQ(doc.getPageSettings()->getTemplateInfo()->getPageType(), 3);
+    EXPECT_EQ(doc.getDocumentSettings()->getDisplayUnit(), 3);
+    EXPECT_EQ(doc.getDocumentSettings()->getGridSettings()->getGridStyle(), 2);
+
+    // A copy writes the same text.
+    clsDocument copy;
+    copy.assignObject(doc);
+    EXPECT_EQ(copy.writeObject(), text);
+}
+
+TEST_F(DocumentText, BlocksAreFoundInAnyOrderAndTheFirstOfANameWins)
+{
+    const QString settingsFirst = sized(QStringLiteral("DocumentSettings"), documentSettingsBlock());
+    const QString otherSettings = sized(
+        QStringLiteral("DocumentSettings"),
+        QStringLiteral("<DocumentSettings><DisplayUnit>5</DisplayUnit>\r\n</DocumentSettings>\r\n"));
+    const QString reversed = settingsFirst + otherSettings
+                             + sized(QStringLiteral("IDModules"), idModulesBlock())
+                             + sized(QStringLiteral("Designs"), designsBlock())
+                             + sized(QStringLiteral("PageSettings"), pageSettingsBlock())
+                             + sized(QStringLiteral("KVQHeader"), headerBlock(screenMask()));
+    clsDocument doc;
+    ASSERT_TRUE(doc.readObject(reversed));
+    EXPECT_EQ(doc.getDocumentSettings()->getDisplayUnit(), 3);
+    EXPECT_EQ(doc.getPageSettings()->getDocumentWidth(), 3375);
+    const QString written = doc.writeObject();
+    EXPECT_TRUE(written.contains(sized(QStringLiteral("Designs"), designsBlock())));
+    EXPECT_TRUE(written.contains(sized(QStringLiteral("IDModules"), idModulesBlock())));
+    EXPECT_TRUE(written.startsWith(QStringLiteral("<Document>") + sized(QStringLiteral("KVQHeader"), headerBlock(screenMask()))));
+}
+
+TEST_F(DocumentText, BlockNamesAreCaseSensitive)
+{
+    const QString text = sized(QStringLiteral("KVQHeader"), headerBlock(screenMask()))
+                         + sized(QStringLiteral("designs"), designsBlock());
+    clsDocument doc;
+    ASSERT_TRUE(doc.readObject(text));
+    const auto designs = std::dynamic_pointer_cast<clsOpaqueDesigns>(doc.getDesigns());
+    ASSERT_TRUE(designs);
+    EXPECT_TRUE(designs->getText().isEmpty());
+}
+
+TEST_F(DocumentText, TextWithoutHeaderOrDesignsIsReportedNotOpened)
+{
+    struct Case {
+        const char* what;
+        QString text;
+    };
+    const Case cases[] = {
+        {"empty", QString()},
+        {"plain words", QStringLiteral("Dear visitor, welcome.")},
+        {"only page settings", sized(QStringLiteral("PageSettings"), pageSettingsBlock())},
+        {"header element inside another block",
+         sized(QStringLiteral("PrintOptions"), QStringLiteral("<PrintOptions>") + headerBlock(0)
+                                                   + QStringLiteral("</PrintOptions>\r\n"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        modMessageBox::recorder().clear();
+        clsDocument doc;
+        doc.getDocumentSettings()->setDisplayUnit(7);
+        const QString before = doc.writeObject();
+        EXPECT_FALSE(doc.readObject(c.text));
+        EXPECT_EQ(boxes(), 1u);
+        EXPECT_EQ(doc.getDocumentSettings()->getDisplayUnit(), 7);
+        EXPECT_EQ(doc.writeObject(), before);
+    }
+}
+
+TEST_F(DocumentText, OlderDesignsWithoutSnapshotOpenAndTheirColoursAreCorrected)
+{
+    ASSERT_NE(screenMask(), 0);
+    auto designs = std::make_shared<RecordingDesigns>();
+    modDocumentHooks::setDesignsMaker([&] { return designs; });
+    const QString content = designsBlock();
+    clsDocument doc;
+    ASSERT_TRUE(doc.readObject(QStringLiteral("<BLOCK ID=DESIGNS SIZE=%1>\r\n").arg(content.size()) + content));
+    EXPECT_EQ(designs->getText(), content);
+    ASSERT_EQ(designs->corrections.size(), 1u);
+    EXPECT_EQ(designs->corrections[0], std::make_pair(0, screenMask()));
+    EXPECT_EQ(doc.getKVQHeader()->getMaskColor(), screenMask());
+}
+
+TEST_F(DocumentText, HeaderNamesTheMaskColourTheColoursUseAfterCorrection)
+{
+    const int32_t foreign = screenMask() ^ 0x010101;
+    {
+        auto designs = std::make_shared<RecordingDesigns>();
+        modDocumentHooks::setDesignsMaker([&] { return designs; });
+        clsDocument doc;
+        ASSERT_TRUE(doc.readObject(documentText(foreign)));
+        ASSERT_EQ(designs->corrections.size(), 1u);
+        EXPECT_EQ(designs->corrections[0], std::make_pair(foreign, screenMask()));
+        EXPECT_EQ(doc.getKVQHeader()->getMaskColor(), screenMask());
+        EXPECT_TRUE(doc.writeObject().contains(QStringLiteral("<MASKCOLOR>%1</MASKCOLOR>").arg(screenMask())));
+
+        // Read again on the same screen: nothing more to correct.
+        clsDocument again;
+        ASSERT_TRUE(again.readObject(doc.writeObject()));
+        EXPECT_EQ(designs->corrections.size(), 1u);
+    }
+    // Designs kept as text cannot change their colours, so the header keeps
+    // naming the colour they still use.
+    modDocumentHooks::setDesignsMaker({});
+    clsDocument doc;
+    ASSERT_TRUE(doc.readObject(documentText(foreign)));
+    EXPECT_EQ(doc.getKVQHeader()->getMaskColor(), foreign);
+    EXPECT_FALSE(doc.correctColors(5, 5));
+}
+
+TEST_F(DocumentText, OlderReleaseTextIsConvertedWhateverTheSectionOrder)
+{
+    auto old = [](const QString& name, const QString& content) {
+        return QStringLiteral("<BLOCK ID=%1 SIZE=%2>\r\n").arg(name).arg(content.size()) + content;
+    };
+    const QString head = QStringLiteral("<HEAD><PRODUCT>Tessary</PRODUCT>\r\n<VERSION>2</VERSION>\r\n"
+                                        "<MASKCOLOR>%1</MASKCOLOR>\r\n</HEAD>\r\n")
+                             .arg(screenMask());
+    const QString snapshot = QStringLiteral("<PictureData></PictureData>\r\n");
+    const QString settings = QStringLiteral("<DisplayUnit>2</DisplayUnit>\r\n");
+    const QString printer = QStringLiteral("<Printer><DeviceName>P</DeviceName>\r\n</Printer>\r\n");
+    const QString texts[] = {
+        head + old("SNAPSHOT", snapshot) + old("DOC_SETTINGS", settings) + old("PRINTER_SETTINGS", printer)
+            + old("MYSTERY", QStringLiteral("x")),
+        head + old("PRINTER_SETTINGS", printer) + old("DOC_SETTINGS", settings) + old("SNAPSHOT", snapshot),
+    };
+    for (const QString& t : texts) {
+        clsDocument doc;
+        ASSERT_TRUE(doc.readObject(t));
+        EXPECT_EQ(doc.getKVQHeader()->getVersion(), QStringLiteral("2"));
+        EXPECT_EQ(doc.getKVQHeader()->getMaskColor(), screenMask());
+        EXPECT_EQ(doc.getDocumentSettings()->getDisplayUnit(), 2);
+    }
+}
+
+TEST_F(DocumentText, MembersFollowTheMemberRule)
+{
+    clsDocument doc;
+    const auto own = doc.getKVQHeader();
+    own->setEdition(QStringLiteral("changed"));
+    std::shared_ptr<clsKVQHeader> none;
+    doc.assignKVQHeader(none);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(doc.getKVQHeader(), own);
+    EXPECT_TRUE(own->getEdition().isEmpty());
+
+    // A copied document is independent of its source, stripe included.
+    clsDocument source;
+    ASSERT_TRUE(source.readObject(documentText(screenMask())));
+    clsDocument copy;
+    copy.assignObject(source);
+    source.readObject(sized(QStringLiteral("KVQHeader"), headerBlock(screenMask())));
+    EXPECT_TRUE(copy.getIDModules()->writeObject() == idModulesBlock());
+    EXPECT_NE(source.getIDModules()->writeObject(), idModulesBlock());
+
+    EXPECT_TRUE(doc.getObjectsOfType(4));
+    EXPECT_EQ(doc.getObjectsOfType(4)->getNumberOfItems(), 0);
+    EXPECT_FALSE(doc.isLinkedWithDB());
+}
+
+TEST_F(DocumentText, ZoomAndCaption)
+{
+    struct ZoomCase {
+        double given;
+        double stored;
+    };
+    for (const ZoomCase& c : {ZoomCase{0, 100}, {-5, 100}, {std::nan(""), 100}, {200, 200}}) {
+        clsDocument doc;
+        doc.setZoomValue(c.given);
+        EXPECT_EQ(doc.getZoomValue(), c.stored) << c.given;
+    }
+    clsDocument doc;
+    doc.setZoomValue(200);
+    EXPECT_EQ(doc.absoluteToZoomed(50), 100);
+    EXPECT_EQ(doc.zoomedToAbsolute(100), 50);
+
+    struct PathCase {
+        const char* path;
+        const char* caption;
+    };
+    const PathCase paths[] = {
+        {"C:\\Cards\\Badge.kvq", "Badge.kvq"},
+        {"/home/desk/cards/Visitor.kvq", "Visitor.kvq"},
+        {"", "Visitor.kvq"},
+    };
+    for (const PathCase& c : paths) {
+        doc.setFilePath(QString::fromLatin1(c.path));
+        EXPECT_EQ(doc.getCaption(), QString::fromLatin1(c.caption)) << c.path;
+    }
+}
+
+TEST_F(DocumentText, KvqFileSavesAndOpensAgain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("badge.kvq"));
+    clsDocument doc;
+    ASSERT_TRUE(doc.readObject(documentText(screenMask())));
+    ASSERT_TRUE(modDocumentFile::saveDocument(doc, path));
+
+    clsDocument opened;
+    ASSERT_TRUE(modDocumentFile::openDocument(opened, path));
+    EXPECT_EQ(opened.writeObject(), documentText(screenMask()));
+    EXPECT_EQ(opened.getCaption(), QStringLiteral("badge.kvq"));
+
+    // Not a document: reported, and the document keeps what it had.
+    const QString notes = dir.filePath(QStringLiteral("notes.kvq"));
+    QFile f(notes);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("shopping list");
+    f.close();
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(modDocumentFile::openDocument(opened, notes));
+    EXPECT_EQ(boxes(), 1u);
+    EXPECT_EQ(opened.getFilePath(), path);
+
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(modDocumentFile::saveDocument(doc, dir.filePath(QStringLiteral("missing/badge.kvq"))));
+    EXPECT_EQ(boxes(), 1u);
+}
+
+TEST_F(DocumentText, FailedSaveKeepsThePreviousFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("badge.kvq"));
+    clsDocument doc;
+    ASSERT_TRUE(doc.readObject(documentText(screenMask())));
+    ASSERT_TRUE(modDocumentFile::saveDocument(doc, path));
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    doc.getDocumentSettings()->setDisplayUnit(9);
+    EXPECT_FALSE(modDocumentFile::saveDocument(doc, path));
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
+}
+
+} // namespace
