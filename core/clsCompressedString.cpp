@@ -1,5 +1,7 @@
 #include "core/clsCompressedString.h"
 
+#include "core/modBasicFileOperations.h"
+
 #include "core/modCompression.h"
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
@@ -66,14 +68,7 @@ bool clsCompressedString::writeToFile(const QString& path) const
     const QByteArray bytes = writeToBuffer();
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(localPath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return modBasicFileOperations::writeBytesToFile(path, bytes);
 }
 
 bool clsCompressedString::readFromBuffer(const QByteArray& data)

@@ -395,7 +395,7 @@ bool copyFileAPI(const QString& sourcePath, const QString& targetPath)
             out.commit();
             return false;
         }
-        if (!out.commit())
+        if (!commitSaveFile(out))
             return false;
         // The copy carries the source's attributes, read-only included.
         ::chmod(QFile::encodeName(target).constData(), sourceStat.st_mode & 0777);
@@ -606,11 +606,23 @@ bool writeBytesToFile(const QString& path, const QByteArray& bytes)
             file.commit();
             return false;
         }
-        return file.commit();
+        return commitSaveFile(file);
     } catch (...) {
         rt::clearError();
         return false;
     }
+}
+
+bool commitSaveFile(QSaveFile& file)
+{
+    // Small writes sit in the device's buffer until the flush, so a full
+    // disk or a size limit shows only here.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 bool writeTextToFile(const QString& path, const QString& text)

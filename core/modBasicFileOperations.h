@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+class QSaveFile;
+
 namespace modBasicFileOperations {
 
 // The attribute bits the programs test, with the Windows values that stored
@@ -91,6 +93,10 @@ using WebFileReader = std::function<QByteArray(const QString& address)>;
 void setWebFileReader(WebFileReader reader);
 // Replaces the file's content atomically; False (and the old file kept)
 // when it cannot be written completely, or when it is read-only.
+// Finishes an atomic write: flushes what is buffered and renames the file
+// into place only when every byte reached the disk; otherwise the old file
+// stays and the result is false.
+bool commitSaveFile(QSaveFile& file);
 bool writeBytesToFile(const QString& path, const QByteArray& bytes);
 // Writes the text in Windows-1252.
 bool writeTextToFile(const QString& path, const QString& text);

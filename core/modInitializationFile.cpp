@@ -68,15 +68,7 @@ void save(const QString& filePath, const IniText& ini)
 {
     const QString text = ini.lines.join(kCrLf) + kCrLf;
     const QByteArray bytes = rt::cp1252::fits(text) ? rt::cp1252::encode(text) : kUtf8Bom + text.toUtf8();
-    QSaveFile file(nativePath(filePath));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return;
-    }
-    file.commit();
+    modBasicFileOperations::writeBytesToFile(nativePath(filePath), bytes);
 }
 
 // The name of a "[name]" line, or a null text when the line is no header.

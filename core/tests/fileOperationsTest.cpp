@@ -133,9 +133,12 @@ TEST_F(FileOperations, WholeFileWriteReplacesAtomically)
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool bigWritten = bfo::writeBytesToFile(p, QByteArray(100000, 'z'));
+    // Small enough to sit in the write buffer until the final flush.
+    const bool bufferedWritten = bfo::writeBytesToFile(p, QByteArray(8000, 'z'));
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(bigWritten);
+    EXPECT_FALSE(bufferedWritten);
     EXPECT_EQ(contents(p), QByteArray("old"));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("doc.kvq")});
 

@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace documentFixtures;
@@ -280,8 +283,6 @@ TEST_F(DocumentText, KvqFileSavesAndOpensAgain)
 
 TEST_F(DocumentText, FailedSaveKeepsThePreviousFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("badge.kvq"));
     clsDocument doc;
@@ -292,13 +293,23 @@ TEST_F(DocumentText, FailedSaveKeepsThePreviousFile)
     const QByteArray old = before.readAll();
     before.close();
 
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // The write fails half-way (a file size limit binds every user, the
+    // superuser included): the save reports failure and the old file stays.
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     doc.getDocumentSettings()->setDisplayUnit(9);
-    EXPECT_FALSE(modDocumentFile::saveDocument(doc, path));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const bool savedAgain = modDocumentFile::saveDocument(doc, path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(savedAgain);
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("badge.kvq")});
 }
 
 } // namespace
