@@ -4,7 +4,9 @@
 // solid and hatched fills), all through the drawing procedures in mils.
 // Reports frames per second.
 #include "graphics/clsDrawTarget.h"
+#include "graphics/clsStdPicture.h"
 #include "graphics/modGraphics.h"
+#include "graphics/modPictureBox.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -79,3 +81,26 @@ static void BM_CardShapesOnly(benchmark::State& state)
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CardShapesOnly)->Unit(benchmark::kMillisecond);
+
+// The whole card of a badge: a 12-megapixel photo scaled into its box, the
+// gradient background and the 100 shapes, one frame per iteration.
+static void BM_CardPhotoGradientAndShapes(benchmark::State& state)
+{
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            row[x] = qRgb(x * 255 / 4000, y * 255 / 3000, ((x ^ y) & 0x3F) * 4);
+    }
+    const PicturePtr picture = makePicture(photo, 300.0, 300.0);
+    QImage img = cardImage();
+    clsDrawTarget target(&img);
+    for (auto _ : state) {
+        modGraphics::kvqDrawGradientRect(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFF0E0, 0x804000,
+                                         4, 125, 125);
+        modPictureBox::paintMaintainingAspectRatio(&target, picture, 125, 125, 1500, 1875);
+        drawShapes(&target);
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CardPhotoGradientAndShapes)->Unit(benchmark::kMillisecond);
