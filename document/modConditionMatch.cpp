@@ -65,8 +65,9 @@ bool isDateType(const QVariant& v)
 QDateTime parseDate(const QString& text)
 {
     const QString t = text.trimmed();
-    static const char* const formats[] = {"M/d/yyyy H:mm:ss", "M/d/yyyy h:mm:ss AP", "M/d/yyyy H:mm", "M/d/yyyy",
-                                          "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"};
+    static const char* const formats[] = {"MM/dd/yyyy HH:mm:ss", "M/d/yyyy H:mm:ss", "M/d/yyyy h:mm:ss AP",
+                                          "MM/dd/yyyy",          "M/d/yyyy",         "yyyy-MM-dd HH:mm:ss",
+                                          "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"};
     for (const char* format : formats) {
         QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
         if (d.isValid())
