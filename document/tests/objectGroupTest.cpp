@@ -82,7 +82,8 @@ TEST(ObjectGroup, LinesFollowTheirEndPoints)
         {{500, 100, 500, 900}, {1000, 100, 1000, 900}}, // vertical: both ends alike
     };
     for (const Case& c : cases) {
-        clsObjectGroup group = groupOf({makeLine(c.line[0], c.line[1], c.line[2], c.line[3]), makeBox(0, 0, 1000, 1000)});
+        clsObjectGroup group =
+            groupOf({makeLine(c.line[0], c.line[1], c.line[2], c.line[3]), makeBox(0, 0, 1000, 1000)});
         group.resize(2000, 1000);
         const ObjectPtr line = group.getObjectItem(1);
         EXPECT_EQ((std::array<int32_t, 4>{line->getX1(), line->getY1(), line->getX2(), line->getY2()}), c.after)

@@ -18,7 +18,8 @@ QString filter(const QString& column, const QString& value)
            column +
            "</ColumnName>\r\n<CompareMethod>15</CompareMethod>\r\n<ColumnValue><ValueType>0</ValueType>\r\n<Value>" +
            value +
-           "</Value>\r\n</ColumnValue>\r\n<EndParenthesis>)</EndParenthesis>\r\n<LogicalOperation>1</LogicalOperation>\r\n"
+           "</Value>\r\n</ColumnValue>\r\n<EndParenthesis>)</EndParenthesis>\r\n"
+           "<LogicalOperation>1</LogicalOperation>\r\n"
            "</FilterCriteria>\r\n\r\n</Item>\r\n</ArrayList>\r\n</FilterCriteriaList>\r\n</Filter>\r\n";
 }
 
@@ -36,7 +37,10 @@ QString object(int type, const QString& name, int mode, const QString& concrete,
            "</Object>\r\n";
 }
 
-QString item(const QString& block) { return "<Item>\r\n<TypeName>clsObject</TypeName>\r\n" + block + crlf + "</Item>\r\n"; }
+QString item(const QString& block)
+{
+    return "<Item>\r\n<TypeName>clsObject</TypeName>\r\n" + block + crlf + "</Item>\r\n";
+}
 
 QString group(const QStringList& members)
 {
@@ -50,7 +54,8 @@ QString group(const QStringList& members)
 // the blocks must come back exactly.
 const QString textField = QStringLiteral("<TextField><Text>  two  blanks &LT;tag&GT; ") + QChar(0x01) + QChar(0xFF) +
                           QStringLiteral("</Text>\r\n<Odd>no line break</Odd></TextField>\r\n");
-const QString image = QStringLiteral("<Image><Picture>x</Picture>\r\n<Nested><Image>inner</Image></Nested></Image>\r\n");
+const QString image =
+    QStringLiteral("<Image><Picture>x</Picture>\r\n<Nested><Image>inner</Image></Nested></Image>\r\n");
 
 } // namespace
 

@@ -107,8 +107,9 @@ public:
     QString getObjectIdentifier() const override { return QStringLiteral("line"); }
     QString writeObject() const override
     {
-        return modBufferIO::writeElement(getSaveTag(), modBufferIO::writeValue(u"X1", x1) + modBufferIO::writeValue(u"Y1", y1) +
-                                                           modBufferIO::writeValue(u"X2", x2) + modBufferIO::writeValue(u"Y2", y2));
+        return modBufferIO::writeElement(getSaveTag(),
+                                         modBufferIO::writeValue(u"X1", x1) + modBufferIO::writeValue(u"Y1", y1) +
+                                             modBufferIO::writeValue(u"X2", x2) + modBufferIO::writeValue(u"Y2", y2));
     }
     bool readObject(const QString& b) override
     {
@@ -146,8 +147,10 @@ struct TestKinds {
     TestKinds()
     {
         modDocumentClasses::registerClasses();
-        modObjectKinds::registerMaker(infDesignObject::otRectangle, [] { return DesignObjectPtr(std::make_shared<testBox>()); });
-        modObjectKinds::registerMaker(infDesignObject::otLine, [] { return DesignObjectPtr(std::make_shared<testLine>()); });
+        modObjectKinds::registerMaker(infDesignObject::otRectangle,
+                                      [] { return DesignObjectPtr(std::make_shared<testBox>()); });
+        modObjectKinds::registerMaker(infDesignObject::otLine,
+                                      [] { return DesignObjectPtr(std::make_shared<testLine>()); });
         drawLog().clear();
     }
     ~TestKinds()
