@@ -1,0 +1,23 @@
+#include "document/clsOpaqueObject.h"
+
+#include "core/modBufferIO.h"
+
+bool clsOpaqueObject::readObject(const QString& buffer)
+{
+    if (const auto inner = modBufferIO::elementView(buffer, getSaveTag()))
+        m_content = inner->toString();
+    else
+        m_content = buffer;
+    return !buffer.isEmpty();
+}
+
+QString clsOpaqueObject::writeObject() const { return modBufferIO::writeElement(getSaveTag(), m_content); }
+
+bool clsOpaqueObject::assignObject(const infPersistent& other)
+{
+    const auto* source = dynamic_cast<const clsOpaqueObject*>(&other);
+    if (!source || source->getSaveTag() != getSaveTag())
+        return false;
+    m_content = source->m_content;
+    return true;
+}

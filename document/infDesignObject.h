@@ -1,0 +1,131 @@
+#pragma once
+// The one set of operations every design object answers (line, rectangle,
+// ellipse, image, text field, barcode, group ...) and that the object
+// wrapper forwards to the object it holds. Every operation has a neutral
+// answer (no effect; False, 0, an empty text, an empty value, no object),
+// which is also the answer of a kind that leaves the operation out.
+//
+// Units: mils, x to the right and y downwards. Colours 0x00BBGGRR.
+#include "core/clsArrayList.h"
+#include "core/infPersistent.h"
+#include "graphics/clsBoundingBox.h"
+#include "graphics/clsControlPoints.h"
+#include "graphics/clsRegion.h"
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+
+class clsDrawContext;
+class clsScaleSurface;
+class clsZDOSession;
+class infPropertyEditor;
+class QWidget;
+namespace gdi {
+class Surface;
+}
+
+class infDesignObject : public infPersistent {
+public:
+    // Object type numbers as stored in the wrapper's block.
+    enum ObjectType : int32_t {
+        otLine = 0,
+        otRectangle = 1,
+        otEllipse = 2,
+        otOldRectangle = 3,
+        otImage = 4,
+        otBarcode = 7,
+        otDBImage = 9,
+        otObjectGroup = 11,
+        otUserImage = 15,
+        otBarcode2d = 16,
+        // A query value of getObjectsOfType: fill-in fields that prompt.
+        otPromptedFields = 24,
+        otTextField = 25,
+    };
+    // Property identifiers of setProperty, getProperty, isPropertyEditable.
+    enum PropertyId : int32_t {
+        pidPenColor = 0,
+        pidFillColor = 1,
+        pidOutlinePattern = 2,
+        pidFillPattern = 3,
+        pidAngle = 5,
+        pidFontSize = 6,
+        pidFontName = 7,
+        pidTextStyle = 8,
+        pidOutlineWidth = 9,
+        pidVariableField = 10,
+        pidRefresh = 11,
+        pidGradientFill = 12,
+        pidMaskApplied = 13,
+        pidTextStyle2 = 14,
+    };
+
+    // Identity and persistence (getSaveTag, writeObject, readObject and
+    // assignObject come from infPersistent).
+    virtual QString getObjectIdentifier() const { return {}; }
+
+    // Geometry. The boxes are new copies: changing one leaves the object.
+    virtual BoundingBoxPtr getBoundingBox() const { return nullptr; }
+    // The box grown by what the object paints outside it.
+    virtual BoundingBoxPtr getUpdateArea() const { return nullptr; }
+    virtual ControlPointsPtr getControlPoints() const { return nullptr; }
+    virtual void move(int32_t /*dx*/, int32_t /*dy*/) {}
+    // Each edge moves by its own offset; crossed edges are exchanged.
+    virtual void modify(int32_t /*dxMin*/, int32_t /*dyMin*/, int32_t /*dxMax*/, int32_t /*dyMax*/) {}
+    virtual void resize(int32_t /*width*/, int32_t /*height*/) {}
+    virtual void reshape(int32_t /*x*/, int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) {}
+    virtual void rescale(double /*xScale*/, double /*yScale*/) {}
+    virtual bool isResizable() const { return false; }
+    virtual bool isAspectLocked() const { return false; }
+    virtual bool isCenterLocked() const { return false; }
+    // A line's end points.
+    virtual int32_t getX1() const { return 0; }
+    virtual int32_t getY1() const { return 0; }
+    virtual int32_t getX2() const { return 0; }
+    virtual int32_t getY2() const { return 0; }
+    // A rectangle's corner rounding.
+    virtual void setRDW(int32_t /*width*/) {}
+    virtual int32_t getRDW() const { return 0; }
+    virtual void setRDH(int32_t /*height*/) {}
+    virtual int32_t getRDH() const { return 0; }
+
+    // Hit tests and regions. The default tests use the object's region, or
+    // its bounding box when it yields none.
+    virtual bool isPointOnObject(int32_t x, int32_t y) const;
+    virtual bool isRectOnObject(const clsBoundingBox* rectangle) const;
+    virtual clsRegion getWin32Region() const { return {}; }
+    virtual clsRegion getWin32RegionInPixels(const clsScaleSurface* /*device*/) const { return {}; }
+
+    // Drawing.
+    virtual void draw(clsDrawContext& /*context*/) {}
+    virtual void drawThumbnailPicture(clsDrawContext& /*context*/) {}
+    // The outline with its edges shifted as modify would, in the canvas's
+    // pixels, with the pen and raster mode the caller selected on dc.
+    virtual void showGhostImage(QWidget* /*canvas*/, gdi::Surface* /*dc*/, int32_t /*dxMin*/, int32_t /*dyMin*/,
+                                int32_t /*dxMax*/, int32_t /*dyMax*/)
+    {
+    }
+    virtual void correctColors(int32_t /*oldMask*/, int32_t /*newMask*/) {}
+
+    // Database and variable data.
+    virtual bool isSerialized() const { return false; }
+    virtual bool needsSerialUpdate(clsDrawContext& /*context*/) const { return false; }
+    virtual bool isLinkedWithDB(const clsZDOSession* /*session*/) const { return false; }
+    virtual bool containsDBField(const QString& /*fieldName*/) const { return false; }
+    virtual bool containsAnyDBField() const { return false; }
+    virtual bool requiresPrompting() const { return false; }
+    virtual bool isAutoGenerated() const { return false; }
+    // What the object holds of that type; never nullptr (an empty list).
+    virtual ArrayListPtr getObjectsOfType(int32_t /*objectType*/) const { return std::make_shared<clsArrayList>(); }
+
+    // Properties and editor.
+    virtual bool setProperty(int32_t /*id*/, const QVariant& /*value*/) { return false; }
+    virtual QVariant getProperty(int32_t /*id*/) const { return {}; }
+    virtual bool isPropertyEditable(int32_t /*id*/) const { return false; }
+    virtual bool isPropertyTrue(int32_t /*id*/) const { return false; }
+    virtual std::shared_ptr<infPropertyEditor> getPropertyEditor() const { return nullptr; }
+};
+
+using DesignObjectPtr = std::shared_ptr<infDesignObject>;

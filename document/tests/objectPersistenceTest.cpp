@@ -1,0 +1,164 @@
+#include "document/clsCollObj.h"
+#include "document/clsObject.h"
+#include "document/clsObjectGroup.h"
+#include "document/modDocumentClasses.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString filter(const QString& column, const QString& value)
+{
+    return "<Filter><FilterOption>1</FilterOption>\r\n<CustomSQLFilter></CustomSQLFilter>\r\n"
+           "<FilterCriteriaList><ArrayList><NumberOfItems>1</NumberOfItems>\r\n<Item>\r\n"
+           "<TypeName>clsZDOFilterCriteria</TypeName>\r\n<FilterCriteria><BegParenthesis>(</BegParenthesis>\r\n"
+           "<ColumnName>" +
+           column +
+           "</ColumnName>\r\n<CompareMethod>15</CompareMethod>\r\n<ColumnValue><ValueType>0</ValueType>\r\n<Value>" +
+           value +
+           "</Value>\r\n</ColumnValue>\r\n<EndParenthesis>)</EndParenthesis>\r\n"
+           "<LogicalOperation>1</LogicalOperation>\r\n"
+           "</FilterCriteria>\r\n\r\n</Item>\r\n</ArrayList>\r\n</FilterCriteriaList>\r\n</Filter>\r\n";
+}
+
+QString printability(int criteria, const QString& filterBlock, bool inK)
+{
+    return "<Printability><PrintCriteria>" + QString::number(criteria) + "</PrintCriteria>\r\n" + filterBlock +
+           "<PrintInKPanel>" + (inK ? "True" : "False") + "</PrintInKPanel>\r\n</Printability>\r\n";
+}
+
+// A wrapper block as our writer lays it out, holding any concrete block.
+QString object(int type, const QString& name, int mode, const QString& concrete, const QString& print)
+{
+    return "<Object><ObjectType>" + QString::number(type) + "</ObjectType>\r\n<ObjectName>" + name +
+           "</ObjectName>\r\n<CombineMode>" + QString::number(mode) + "</CombineMode>\r\n" + concrete + print + crlf +
+           "</Object>\r\n";
+}
+
+QString item(const QString& block)
+{
+    return "<Item>\r\n<TypeName>clsObject</TypeName>\r\n" + block + crlf + "</Item>\r\n";
+}
+
+QString group(const QStringList& members)
+{
+    QString list = "<NumberOfItems>" + QString::number(members.size()) + "</NumberOfItems>\r\n";
+    for (const QString& m : members)
+        list += item(m);
+    return "<ObjectGroup><ArrayList>" + list + "</ArrayList>\r\n\r\n</ObjectGroup>\r\n";
+}
+
+// Kinds this build does not draw, with text our writer would never make:
+// the blocks must come back exactly.
+const QString textField = QStringLiteral("<TextField><Text>  two  blanks &LT;tag&GT; ") + QChar(0x01) + QChar(0xFF) +
+                          QStringLiteral("</Text>\r\n<Odd>no line break</Odd></TextField>\r\n");
+const QString image =
+    QStringLiteral("<Image><Picture>x</Picture>\r\n<Nested><Image>inner</Image></Nested></Image>\r\n");
+
+} // namespace
+
+TEST(ObjectPersistence, WrappersRoundTripByteForByte)
+{
+    modDocumentClasses::registerClasses();
+    const QString always = printability(0, filter("A", "1"), false);
+    const QString kPanel = printability(2, filter("Company", "O'Brien &LT;x&GT;"), true);
+    const QString cases[] = {
+        object(25, "text field1", 5, textField, always),
+        object(4, "Name &LT;1&GT;", 4, image, kPanel),
+        object(11, "objectgroup1", 5,
+               group({object(25, "a", 5, textField, kPanel),
+                      object(11, "inner", 3, group({object(4, "b", 5, image, always)}), always)}),
+               kPanel),
+    };
+    for (const QString& text : cases) {
+        clsObject read;
+        read.readObject(text);
+        EXPECT_EQ(read.writeObject(), text);
+        clsObject copy;
+        copy.assignObject(read);
+        EXPECT_EQ(copy.writeObject(), text);
+    }
+}
+
+TEST(ObjectPersistence, CollectionRoundTripsByteForByte)
+{
+    modDocumentClasses::registerClasses();
+    const QString always = printability(0, filter("A", "1"), false);
+    const QString text = "<CollObj><NamedList><CurrentItemIndex>2</CurrentItemIndex>\r\n<BaseName>item</BaseName>\r\n"
+                         "<ArrayList><NumberOfItems>2</NumberOfItems>\r\n" +
+                         item(object(25, "text field1", 5, textField, always)) +
+                         item(object(11, "objectgroup1", 5, group({object(4, "b", 5, image, always)}), always)) +
+                         "</ArrayList>\r\n\r\n</NamedList>\r\n\r\n</CollObj>\r\n";
+    clsCollObj read;
+    ASSERT_TRUE(read.readObject(text));
+    ASSERT_EQ(read.getNumberOfObjects(), 2);
+    EXPECT_EQ(read.writeObject(), text);
+}
+
+// The group's own items stand beside its "ObjectGroup" element; its
+// members carry items of the same names inside it, first in the text.
+TEST(ObjectPersistence, GroupKeepsItsOwnPrintConditionAfterSaveAndOpen)
+{
+    modDocumentClasses::registerClasses();
+    clsObject member;
+    member.setObjectData(infDesignObject::otImage, nullptr);
+    member.setObjectName(QStringLiteral("member"));
+    member.setCombineMode(4);
+    member.getPrintability().setPrintCriteria(1);
+    member.getPrintability().setPrintInKPanel(true);
+
+    clsObject wrapper;
+    wrapper.setObjectData(infDesignObject::otObjectGroup, nullptr);
+    auto* group = dynamic_cast<clsObjectGroup*>(wrapper.getObjectData().get());
+    ASSERT_NE(group, nullptr);
+    group->addObject(&member);
+    wrapper.setObjectName(QStringLiteral("group"));
+    wrapper.getPrintability().setPrintCriteria(2);
+    clsPrintCondition condition;
+    condition.setFilterOption(2);
+    condition.setCustomSQLFilter(QStringLiteral("[Status] = 'In'"));
+    wrapper.getPrintability().setPrintCondition(&condition);
+
+    clsObject opened;
+    opened.readObject(wrapper.writeObject());
+    EXPECT_EQ(opened.getPrintability().getPrintCriteria(), 2);
+    EXPECT_FALSE(opened.getPrintability().getPrintInKPanel());
+    EXPECT_EQ(opened.getPrintability().getPrintCondition().getCustomSQLFilter(), "[Status] = 'In'");
+    EXPECT_EQ(opened.getCombineMode(), 5);
+    EXPECT_EQ(opened.getObjectName(), "group");
+    auto* openedGroup = dynamic_cast<clsObjectGroup*>(opened.getObjectData().get());
+    ASSERT_NE(openedGroup, nullptr);
+    ASSERT_EQ(openedGroup->getNumberOfObjects(), 1);
+    EXPECT_EQ(openedGroup->getObjectItem(1)->getPrintability().getPrintCriteria(), 1);
+    EXPECT_TRUE(openedGroup->getObjectItem(1)->getPrintability().getPrintInKPanel());
+    EXPECT_EQ(openedGroup->getObjectItem(1)->getCombineMode(), 4);
+}
+
+TEST(ObjectPersistence, OlderLayoutsGiveTheirTypes)
+{
+    modDocumentClasses::registerClasses();
+    struct Case {
+        const char* text;
+        int32_t type;
+    };
+    const Case cases[] = {
+        {"<#OBTYP#>7<##OBTYP##>", 7},
+        {"<#OBTYP#>6<##OBTYP##>", 25},
+        {"<#OBJTYPE#>Shape<##OBJTYPE##><#Sstyle#>2<##Sstyle##>", 2},
+        {"<#OBJTYPE#>shape<##OBJTYPE##><#Sstyle#>0<##Sstyle##>", 1},
+        {"<#OBJTYPE#>Shape<##OBJTYPE##><#Sstyle#>1<##Sstyle##>", 0},
+        {"<#OBJTYPE#>Image<##OBJTYPE##><#FLAGBARCODE#>TRUE<##FLAGBARCODE##>", 7},
+        {"<#OBJTYPE#>Image<##OBJTYPE##>", 4},
+        {"<#OBJTYPE#>TEXT<##OBJTYPE##><#DBF#>True<##DBF##>", 25},
+        {"<#OBJTYPE#>grad<##OBJTYPE##>", 1},
+        {"<#OBJTYPE#>\r\n<##OBJTYPE##>", 0},
+        {"<#OBJTYPE#>sound<##OBJTYPE##>", 0},
+    };
+    for (const Case& c : cases) {
+        clsObject object;
+        object.readObject(QString::fromLatin1(c.text));
+        EXPECT_EQ(object.getObjectType(), c.type) << c.text;
+    }
+}
