@@ -57,7 +57,7 @@ bool clsCollObj::fillWin32Region(clsDrawTarget* device, int32_t fillStyle, int32
         const clsRegion region = getWin32RegionInPixels(device);
         if (!region.isValid())
             return false;
-        return modGraphics::kvqFillRegion(device->hdc()->painter(), region, fillStyle, fillColor);
+        return modGraphics::kvqFillRegion(device, region, fillStyle, fillColor);
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("Objects.fillWin32Region"), &e);
         return false;
@@ -80,7 +80,7 @@ bool clsCollObj::drawWin32RegionOutline(clsDrawTarget* device, int32_t pattern, 
         const clsRegion visible = bounds.getWin32RegionInPixels(device);
         if (visible.isValid())
             region = clsRegion::combine(visible, region, clsRegion::rgnAnd);
-        return modGraphics::kvqFrameRegion(device->hdc()->painter(), device, region, pattern, color, 1, 1);
+        return modGraphics::kvqFrameRegion(device, region, pattern, color, 1, 1);
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("Objects.drawWin32RegionOutline"), &e);
         return false;

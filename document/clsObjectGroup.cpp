@@ -447,10 +447,9 @@ bool clsObjectGroup::readObject(const QString& buffer)
 {
     bool read = false;
     try {
+        // A member list whose stated count disagrees with its items keeps
+        // the members that read; the list reader has reported the damage.
         read = m_members->readObject(buffer);
-        const int32_t stored = rt::cLng(modBufferIO::readValue(buffer, u"NumberOfItems"));
-        if (stored != m_members->getNumberOfItems())
-            m_members->clear();
     } catch (const std::exception&) {
     }
     recalculateBounds();

@@ -1,3 +1,4 @@
+#include "texts/clsRecordingMessageBox.h"
 #include "document/clsCollObj.h"
 #include "document/clsObjectGroup.h"
 #include "testKinds.h"
@@ -164,9 +165,11 @@ TEST(ObjectGroup, StoredGroupsReadBackOrDamagedOnesStayEmpty)
 
     QString damaged = group.writeObject();
     damaged.replace("<NumberOfItems>2</NumberOfItems>", "<NumberOfItems>3</NumberOfItems>");
-    clsObjectGroup empty;
-    empty.readObject(damaged);
-    EXPECT_EQ(empty.getNumberOfObjects(), 0);
+    modMessageBox::recorder().clear();
+    clsObjectGroup kept;
+    kept.readObject(damaged);
+    EXPECT_EQ(kept.getNumberOfObjects(), 2) << "the members that read are kept";
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u) << "the damage is reported";
 }
 
 TEST(ObjectGroup, AddObjectsCopiesACollection)
