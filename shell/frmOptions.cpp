@@ -20,6 +20,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 std::function<bool()>& permissionQuery()
@@ -138,7 +140,9 @@ void frmOptions::intializeDialog()
     if (!local || !user)
         return;
     clsEventLock lock(m_events);
-    jstUndoRedoLevel->setValue(local->getUndoRedoLevel());
+    // Clamped: a wrapping spin box would wrap a stored 40 round to 1.
+    jstUndoRedoLevel->setValue(
+        std::clamp(local->getUndoRedoLevel(), jstUndoRedoLevel->minimum(), jstUndoRedoLevel->maximum()));
     if (const auto printer = user->getOptionsPrinter()) {
         chkPrintAsGraphics->setChecked(printer->getPrintAsGraphics());
         chkSpoolEachPage->setChecked(printer->getSpoolEachPage());

@@ -159,11 +159,9 @@ void frmQLConfiguration::reject()
 
 void frmQLConfiguration::closeEvent(QCloseEvent* event)
 {
-    // The title bar or the window menu: apply as Close does. A close from
-    // code goes ahead without applying.
-    if (event->spontaneous())
+    // The title bar, the window menu or close(): apply as Close does. Code
+    // that must not apply unloads the dialog by destroying it.
+    if (isVisible())
         cmdClose_Click();
-    else
-        done(QDialog::Rejected);
     event->accept();
 }

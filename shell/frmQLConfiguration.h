@@ -2,8 +2,9 @@
 // The Local Settings dialog: a list of categories beside the page of the
 // selected one. Its one category, "Security Policy", edits the company's own
 // policy (held in the company-wide preference record) in place. There is no
-// cancel: every way the user closes the dialog stores what the editor shows
-// into the record; closing it from code stores nothing.
+// cancel: every way of closing the window (Close, Escape, the title bar)
+// stores what the editor shows into the record; destroying the dialog
+// stores nothing.
 #include <QDialog>
 #include <QList>
 #include <cstdint>
