@@ -8,6 +8,7 @@
 #include "shell/modAppDataFiles.h"
 #include "shell/modMainTessarySuite.h"
 #include "shell/modProductBuildCommon.h"
+#include "shell/modShellUiHost.h"
 #include "shellTestSupport.h"
 #include "texts/modTextsHost.h"
 
@@ -84,6 +85,8 @@ protected:
     {
         prds.reset();
         modApp::terminateApp(false);
+        // The application registered the program's texts; later tests expect none.
+        modShellUiHost::reset();
         clsApp::setPrdsFactory(nullptr);
         modProductBuildCommon::resetBuild();
         modTextsHost::reset();
