@@ -5,6 +5,7 @@
 #include "shell/clsDataSourceAddress.h"
 #include "shell/clsFontSymbol.h"
 #include "shell/clsHalvernGeneralOptions.h"
+#include "shell/clsMaskProperties.h"
 #include "shell/clsOptionsBarcode.h"
 #include "shell/clsOptionsDatabase.h"
 #include "shell/clsOptionsDesign.h"
@@ -17,6 +18,7 @@
 #include "shell/clsOptionsSignaturePad.h"
 #include "shell/clsOptionsTemplates.h"
 #include "shell/clsOptionsWizard.h"
+#include "shell/clsSecurityPolicy.h"
 
 namespace modShellClasses {
 
@@ -26,6 +28,7 @@ void registerClasses()
     modClasses::registerClass<clsDataSourceAddress>(QStringLiteral("clsDataSourceAddress"));
     modClasses::registerClass<clsFontSymbol>(QStringLiteral("clsFontSymbol"));
     modClasses::registerClass<clsHalvernGeneralOptions>(QStringLiteral("clsHalvernGeneralOptions"));
+    modClasses::registerClass<clsMaskProperties>(QStringLiteral("clsMaskProperties"));
     modClasses::registerClass<clsOptionsBarcode>(QStringLiteral("clsOptionsBarcode"));
     modClasses::registerClass<clsOptionsDatabase>(QStringLiteral("clsOptionsDatabase"));
     modClasses::registerClass<clsOptionsDesign>(QStringLiteral("clsOptionsDesign"));
@@ -38,6 +41,7 @@ void registerClasses()
     modClasses::registerClass<clsOptionsSignaturePad>(QStringLiteral("clsOptionsSignaturePad"));
     modClasses::registerClass<clsOptionsTemplates>(QStringLiteral("clsOptionsTemplates"));
     modClasses::registerClass<clsOptionsWizard>(QStringLiteral("clsOptionsWizard"));
+    modClasses::registerClass<clsSecurityPolicy>(QStringLiteral("clsSecurityPolicy"));
 }
 
 } // namespace modShellClasses

@@ -3,6 +3,7 @@
 #include "shell/modAppDataFiles.h"
 #include "shell/modMainTessarySuite.h"
 #include "shell/modProductBuildCommon.h"
+#include "shell/modShellUiHost.h"
 #include "texts/modTextsHost.h"
 #include "shellTestSupport.h"
 
@@ -24,6 +25,7 @@ protected:
     void TearDown() override
     {
         modApp::terminateApp(false);
+        modShellUiHost::reset();
         modProductBuildCommon::resetBuild();
         modTextsHost::reset();
         FreshAppData::TearDown();
