@@ -26,12 +26,18 @@ function(quillory_folders)
     endif()
     add_library(q_${folder} STATIC ${sources})
     # Ninja does not re-run moc when a header is added to an existing
-    # library; a file listing the sources, rewritten only when the list
-    # changes, makes the moc step depend on the list itself.
+    # library: when the list of sources changed since the last configure,
+    # the moc step's stamp is dropped so the next build runs it again.
     string(REPLACE ";" "\n" source_list "${sources}")
-    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/sources/q_${folder}.txt CONTENT "${source_list}\n")
-    set_property(TARGET q_${folder} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
-      ${CMAKE_BINARY_DIR}/sources/q_${folder}.txt)
+    set(list_file ${CMAKE_BINARY_DIR}/sources/q_${folder}.txt)
+    set(old_list "")
+    if(EXISTS ${list_file})
+      file(READ ${list_file} old_list)
+    endif()
+    if(NOT old_list STREQUAL "${source_list}\n")
+      file(WRITE ${list_file} "${source_list}\n")
+      file(REMOVE ${CMAKE_BINARY_DIR}/q_${folder}_autogen/timestamp)
+    endif()
     target_include_directories(q_${folder} PUBLIC ${CMAKE_SOURCE_DIR} ${FREEIMAGE_INCLUDE_DIR})
     target_link_libraries(q_${folder} PUBLIC ${below} ${QUILLORY_LINK_BASE})
     set(below q_${folder})
