@@ -45,12 +45,12 @@ void clsAdminPrdLocal::setUndoRedoLevel(int32_t v)
 
 void clsAdminPrdLocal::setOptionsHVLocal(const clsOptionsHVLocal* v)
 {
-    modPrdNested::copyInto(*m_optionsHVLocal, v);
+    modPrdNested::copyTyped(*m_optionsHVLocal, v);
 }
 
 void clsAdminPrdLocal::setOptionsSignaturePad(const clsOptionsSignaturePad* v)
 {
-    modPrdNested::copyInto(*m_optionsSignaturePad, v);
+    modPrdNested::copyTyped(*m_optionsSignaturePad, v);
 }
 
 void clsAdminPrdLocal::setImageAttributes(const infPersistent* v)
@@ -60,7 +60,7 @@ void clsAdminPrdLocal::setImageAttributes(const infPersistent* v)
 
 void clsAdminPrdLocal::setOptionsShowDialogs(const clsOptionsDialogs* v)
 {
-    modPrdNested::copyInto(*m_optionsShowDialogs, v);
+    modPrdNested::copyTyped(*m_optionsShowDialogs, v);
 }
 
 void clsAdminPrdLocal::setOptionsCalendar(const infPersistent* v)

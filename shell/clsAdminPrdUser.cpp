@@ -57,21 +57,21 @@ void clsAdminPrdUser::addFileToRecentFiles(const QString& path)
         m_recentFiles.removeAt(3);
 }
 
-void clsAdminPrdUser::setOptionsBarcode(const clsOptionsBarcode* v) { modPrdNested::copyInto(*m_optionsBarcode, v); }
-void clsAdminPrdUser::setOptionsWizard(const clsOptionsWizard* v) { modPrdNested::copyInto(*m_optionsWizard, v); }
+void clsAdminPrdUser::setOptionsBarcode(const clsOptionsBarcode* v) { modPrdNested::copyTyped(*m_optionsBarcode, v); }
+void clsAdminPrdUser::setOptionsWizard(const clsOptionsWizard* v) { modPrdNested::copyTyped(*m_optionsWizard, v); }
 void clsAdminPrdUser::setFavoriteSymbols(const infPersistent* v) { modPrdNested::copyInto(*m_favoriteSymbols, v); }
-void clsAdminPrdUser::setFontSymbol(const clsFontSymbol* v) { modPrdNested::copyInto(*m_fontSymbol, v); }
-void clsAdminPrdUser::setOptionsGrid(const clsOptionsGrid* v) { modPrdNested::copyInto(*m_optionsGrid, v); }
-void clsAdminPrdUser::setOptionsDrawing(const clsOptionsDesign* v) { modPrdNested::copyInto(*m_optionsDrawing, v); }
+void clsAdminPrdUser::setFontSymbol(const clsFontSymbol* v) { modPrdNested::copyTyped(*m_fontSymbol, v); }
+void clsAdminPrdUser::setOptionsGrid(const clsOptionsGrid* v) { modPrdNested::copyTyped(*m_optionsGrid, v); }
+void clsAdminPrdUser::setOptionsDrawing(const clsOptionsDesign* v) { modPrdNested::copyTyped(*m_optionsDrawing, v); }
 void clsAdminPrdUser::setOptionsTemplates(const clsOptionsTemplates* v)
 {
-    modPrdNested::copyInto(*m_optionsTemplates, v);
+    modPrdNested::copyTyped(*m_optionsTemplates, v);
 }
 void clsAdminPrdUser::setOptionsDatabase(const clsOptionsDatabase* v)
 {
-    modPrdNested::copyInto(*m_optionsDatabase, v);
+    modPrdNested::copyTyped(*m_optionsDatabase, v);
 }
-void clsAdminPrdUser::setOptionsPrinter(const clsOptionsPrinter* v) { modPrdNested::copyInto(*m_optionsPrinter, v); }
+void clsAdminPrdUser::setOptionsPrinter(const clsOptionsPrinter* v) { modPrdNested::copyTyped(*m_optionsPrinter, v); }
 void clsAdminPrdUser::setOptionsHistory(const infPersistent* v) { modPrdNested::copyInto(*m_optionsHistory, v); }
 
 void clsAdminPrdUser::assignObject(const clsAdminPrdUser* other)

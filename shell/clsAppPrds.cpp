@@ -13,6 +13,15 @@ namespace {
 // A save that keeps losing the race to other workstations gives up.
 constexpr int kSaveAttempts = 5;
 
+// A new record as the holder holds one: copied through the setters, as
+// every load copies.
+QString initialText(Row row)
+{
+    const PersistentPtr held = clsAdminDBIPrd::newRecord(row);
+    held->assignObject(*clsAdminDBIPrd::newRecord(row));
+    return held->writeObject();
+}
+
 } // namespace
 
 clsAppPrds::clsAppPrds()
@@ -131,7 +140,7 @@ bool clsAppPrds::save(Row row, int32_t id, infPersistent& held, State& state)
         return true;
     // Read from no row, or from another one: what differs from a new
     // record counts as this session's change.
-    const QString base = sameRow ? state.base : clsAdminDBIPrd::newRecord(row)->writeObject();
+    const QString base = sameRow ? state.base : initialText(row);
     for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
         AdminPrdBlockPtr block;
         const PersistentPtr stored = dbi->getPrdRecord(row, id, &block);
