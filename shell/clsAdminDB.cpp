@@ -1,5 +1,6 @@
 #include "shell/clsAdminDB.h"
 
+#include "shell/clsAdminDBIPrd.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSchema.h"
 #include "shell/modFilePathsProgram.h"
@@ -15,6 +16,9 @@ clsAdminDB::PartFactory& partFactory()
 
 AdminDBPartPtr makePart(clsAdminDBPart::Kind kind)
 {
+    // The preference interface is the shell's own.
+    if (kind == clsAdminDBPart::Preferences)
+        return std::make_shared<clsAdminDBIPrd>();
     AdminDBPartPtr part = partFactory() ? partFactory()(kind) : nullptr;
     return part ? part : std::make_shared<clsAdminDBPart>(kind);
 }

@@ -2,7 +2,8 @@
 // The company database holder: the data session on the company file and
 // the four interfaces through which the program reads and writes it. The
 // interfaces exist for the holder's whole life, whether or not a company
-// file is open; their classes are registered by the visitor store
+// file is open. The preference interface is always clsAdminDBIPrd; the
+// classes of the other three are registered by the visitor store
 // (setPartFactory), plain parts standing in until then.
 #include "core/infKvqObject.h"
 #include "shell/clsAdminDBPart.h"

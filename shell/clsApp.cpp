@@ -1,5 +1,6 @@
 #include "shell/clsApp.h"
 
+#include "shell/clsAppPrds.h"
 #include "texts/modCLShare.h"
 
 namespace {
@@ -23,7 +24,7 @@ void clsApp::setClipboardFactory(ClipboardFactory factory) { factories().clipboa
 AppPrdsPtr clsApp::makePrds()
 {
     AppPrdsPtr prds = factories().prds ? factories().prds() : nullptr;
-    return prds ? prds : std::make_shared<clsAppPrdsBlank>();
+    return prds ? prds : std::make_shared<clsAppPrds>();
 }
 
 clsApp::clsApp()

@@ -28,8 +28,8 @@ public:
 
     QString className() const override { return QStringLiteral("clsApp"); }
 
-    // Registered by the preferences and design-surface subsystems; objects
-    // made afterwards hold theirs.
+    // Objects made afterwards hold the factory's preference holder (tests
+    // stand in their own; without one clsAppPrds) and clipboard.
     static void setPrdsFactory(PrdsFactory factory);
     static void setClipboardFactory(ClipboardFactory factory);
 

@@ -97,9 +97,12 @@ bool clsDBSession::run(ado::Command& command, bool forRows, ado::QueryResult* ou
     if (!isOpen())
         return fail(QStringLiteral("The database is not open."));
     command.setConnection(m_connection);
+    m_rowsAffected = -1;
     const bool ok = forRows ? command.executeQuery(*out) : command.execute();
     if (!ok)
         return fail(command.lastError());
+    if (!forRows)
+        m_rowsAffected = command.rowsAffected();
     return true;
 }
 

@@ -55,6 +55,10 @@ public:
     bool execute(const QString& sql, const QList<QPair<QString, QVariant>>& named);
     bool execute(const QString& sql, const QVariantList& positional = {});
 
+    // Rows changed by the last successful statement run without rows; -1
+    // when the driver cannot tell.
+    int lastRowsAffected() const { return m_rowsAffected; }
+
     QString peekErrorMessage() const { return m_pendingError; }
     QString readErrorMessage();
 
@@ -69,6 +73,7 @@ private:
     bool m_readOnly = false;
     std::shared_ptr<ado::Connection> m_connection;
     QString m_pendingError;
+    int m_rowsAffected = -1;
 };
 
 using DBSessionPtr = std::shared_ptr<clsDBSession>;

@@ -1,8 +1,8 @@
 #pragma once
 // The preference holder of the application object: the company, location
-// and user records. The preferences subsystem registers its holder with
-// modApp::setAppPrdsFactory; until then clsAppPrdsBlank stands in (records
-// present, nothing read or saved, English).
+// and user records: clsAppPrds, or what a test registers with
+// clsApp::setPrdsFactory (clsAppPrdsBlank: records present, nothing read or
+// saved, English).
 #include "core/infKvqObject.h"
 
 #include <cstdint>

@@ -1,6 +1,9 @@
 #include "shell/modApp.h"
 
+#include "shell/clsAppPrds.h"
+#include "shell/modDefaults.h"
 #include "shell/modFilePathsProgram.h"
+#include "shell/modShellClasses.h"
 #include "shell/modHelp.h"
 #include "shell/modProductLabelCommon.h"
 #include "shell/modShellUiHost.h"
@@ -31,6 +34,16 @@ std::shared_ptr<clsAppDatabases> databases()
 
 void registerProviders()
 {
+    modShellClasses::registerClasses();
+    modDefaults::setPreferenceProviders(
+        []() -> std::shared_ptr<infUserPreferenceSource> {
+            const auto prds = std::dynamic_pointer_cast<clsAppPrds>(getAppPrds());
+            return prds ? prds->getAdminPrdUser() : nullptr;
+        },
+        []() -> std::shared_ptr<infLocalPreferenceSource> {
+            const auto prds = std::dynamic_pointer_cast<clsAppPrds>(getAppPrds());
+            return prds ? prds->getAdminPrdLocal() : nullptr;
+        });
     modTextsHost::setApplicationReadyProvider([] { return instance() != nullptr; });
     modFilePathsCommon::setRegistryDBProvider([] { return getRegistryDB(); });
     const auto language = []() -> int32_t {

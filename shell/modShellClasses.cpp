@@ -1,6 +1,9 @@
 #include "shell/modShellClasses.h"
 
 #include "core/modClasses.h"
+#include "shell/clsAdminPrdGlobal.h"
+#include "shell/clsAdminPrdLocal.h"
+#include "shell/clsAdminPrdUser.h"
 #include "shell/clsAppStartup.h"
 #include "shell/clsDataSourceAddress.h"
 #include "shell/clsFontSymbol.h"
@@ -24,6 +27,9 @@ namespace modShellClasses {
 
 void registerClasses()
 {
+    modClasses::registerClass<clsAdminPrdGlobal>(QStringLiteral("clsAdminPrdGlobal"));
+    modClasses::registerClass<clsAdminPrdLocal>(QStringLiteral("clsAdminPrdLocal"));
+    modClasses::registerClass<clsAdminPrdUser>(QStringLiteral("clsAdminPrdUser"));
     modClasses::registerClass<clsAppStartup>(QStringLiteral("clsAppStartup"));
     modClasses::registerClass<clsDataSourceAddress>(QStringLiteral("clsDataSourceAddress"));
     modClasses::registerClass<clsFontSymbol>(QStringLiteral("clsFontSymbol"));

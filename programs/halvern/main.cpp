@@ -5,6 +5,8 @@
 // fails when the start-up does.
 #include "shell/modMainHalvern.h"
 #include "shell/modMainCommon.h"
+#include "shell/modOptionsCommon.h"
+#include "graphics/modColor.h"
 #include "texts/infMessageBox.h"
 
 #include <QApplication>
@@ -14,6 +16,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvern"));
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
+    // Colours entering option records never take the reserved transparency colour.
+    modOptionsCommon::setUnreservedColorHook(
+        [](int32_t color) { return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(color))); });
     modMainHalvern::registerProgram();
 
     if (QCoreApplication::arguments().contains(QStringLiteral("--check"))) {

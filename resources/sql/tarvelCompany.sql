@@ -3,13 +3,16 @@
 -- a new row's ID is the connection's last insert id.
 
 -- Preference blocks: one row for the company, one per location, one per user.
+-- Version grows by one with every rewrite of the row, so a workstation can
+-- tell that another one saved the record since it read it.
 CREATE TABLE prdBlock (
     BlockID    INTEGER PRIMARY KEY AUTOINCREMENT,
     LocationID INTEGER NOT NULL DEFAULT 0,
     UserID     INTEGER NOT NULL DEFAULT 0,
-    Blob       BLOB
+    Blob       BLOB,
+    Version    INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX prdBlock_LocationUser ON prdBlock (LocationID, UserID);
+CREATE UNIQUE INDEX prdBlock_LocationUser ON prdBlock (LocationID, UserID);
 
 -- Accounts.
 CREATE TABLE accUser (
