@@ -10,12 +10,13 @@
 // holds its members for its whole life: getters hand out the held objects,
 // setters and assignObject copy into them.
 #include "core/infPersistent.h"
+#include "shell/infPreferenceEditing.h"
 
 #include <QString>
 #include <memory>
 #include <vector>
 
-class clsAdminPrdGlobal : public infPersistent {
+class clsAdminPrdGlobal : public infPersistent, public infGlobalPreferenceEditing {
 public:
     // The members in their stored order.
     enum Member {
@@ -47,8 +48,12 @@ public:
     // member's values (the report fields then stay as they are).
     void setMember(Member m, const infPersistent* value);
 
-    PersistentPtr getSecurityPolicy() const { return getMember(SecurityPolicy); }
-    void setSecurityPolicy(const infPersistent* policy) { setMember(SecurityPolicy, policy); }
+    // The held policy; nullptr only while its class is not registered.
+    std::shared_ptr<clsSecurityPolicy> getSecurityPolicy() const override
+    {
+        return std::dynamic_pointer_cast<clsSecurityPolicy>(getMember(SecurityPolicy));
+    }
+    void setSecurityPolicy(const clsSecurityPolicy* policy) override { setMember(SecurityPolicy, policy); }
 
 private:
     std::vector<PersistentPtr> m_members;

@@ -10,6 +10,7 @@
 // them, so an object handed out earlier is always the one that is saved.
 // The image attributes and the calendar belong to later layers; until they
 // register their classes the record keeps their blocks unchanged.
+#include "shell/infPreferenceEditing.h"
 #include "core/infPersistent.h"
 #include "shell/clsOptionsDialogs.h"
 #include "shell/clsOptionsHVLocal.h"
@@ -20,7 +21,9 @@
 #include <cstdint>
 #include <memory>
 
-class clsAdminPrdLocal : public infPersistent, public infLocalPreferenceSource {
+class clsAdminPrdLocal : public infPersistent,
+                         public infLocalPreferenceSource,
+                         public infLocalPreferenceEditing {
 public:
     clsAdminPrdLocal();
 
@@ -39,15 +42,15 @@ public:
     void setLastCardSourceID(int32_t v) { m_lastCardSourceID = v; }
     int32_t getLastCardSourceID() const { return m_lastCardSourceID; }
     // 0 English, 1 French, 2 Spanish, 3 Dutch, 4 Hindi; stored unchecked.
-    void setL10Language(int32_t v) { m_l10Language = v; }
-    int32_t getL10Language() const { return m_l10Language; }
-    void setShowLanguageOption(bool v) { m_showLanguageOption = v; }
-    bool getShowLanguageOption() const { return m_showLanguageOption; }
+    void setL10Language(int32_t v) override { m_l10Language = v; }
+    int32_t getL10Language() const override { return m_l10Language; }
+    void setShowLanguageOption(bool v) override { m_showLanguageOption = v; }
+    bool getShowLanguageOption() const override { return m_showLanguageOption; }
     // A folder that does not exist, or a blank text, becomes the program's folder.
     void setWorkingDirectory(const QString& path);
     QString getWorkingDirectory() const { return m_workingDirectory; }
     // Clamped to 1..25.
-    void setUndoRedoLevel(int32_t v);
+    void setUndoRedoLevel(int32_t v) override;
     int32_t getUndoRedoLevel() const override { return m_undoRedoLevel; }
     void setAcquisitionDevice(const QString& v) { m_acquisitionDevice = v; }
     QString getAcquisitionDevice() const { return m_acquisitionDevice; }

@@ -9,6 +9,7 @@
 // them, so an object handed out earlier is always the one that is saved.
 // The favourite symbols and the history columns belong to later layers;
 // until they register their classes the record keeps their blocks unchanged.
+#include "shell/infPreferenceEditing.h"
 #include "core/infPersistent.h"
 #include "shell/clsFontSymbol.h"
 #include "shell/clsOptionsBarcode.h"
@@ -25,7 +26,9 @@
 #include <cstdint>
 #include <memory>
 
-class clsAdminPrdUser : public infPersistent, public infUserPreferenceSource {
+class clsAdminPrdUser : public infPersistent,
+                        public infUserPreferenceSource,
+                        public infUserPreferenceEditing {
 public:
     clsAdminPrdUser();
 
@@ -48,8 +51,8 @@ public:
     void addFileToRecentFiles(const QString& path);
     void clearRecentFiles() { m_recentFiles.clear(); }
 
-    void setUseWYSIWYG(bool v) { m_useWYSIWYG = v; }
-    bool getUseWYSIWYG() const { return m_useWYSIWYG; }
+    void setUseWYSIWYG(bool v) override { m_useWYSIWYG = v; }
+    bool getUseWYSIWYG() const override { return m_useWYSIWYG; }
     // 1 live data view, 0 design view.
     void setDrawMode(int32_t v) { m_drawMode = v; }
     int32_t getDrawMode() const override { return m_drawMode; }

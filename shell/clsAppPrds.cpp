@@ -3,6 +3,7 @@
 #include "core/modCompressedString.h"
 #include "platform/runtime/rtError.h"
 #include "shell/clsApp.h"
+#include "shell/clsRegistryDB.h"
 #include "shell/modPrdMerge.h"
 #include "texts/modCLShare.h"
 
@@ -98,6 +99,13 @@ clsRegistryDBIApp* clsAppPrds::registry() const
     return store && store->getDBIApp() ? store->getDBIApp().get() : nullptr;
 }
 
+clsRegistryDB* clsAppPrds::settingsStore() const
+{
+    const auto* app = dynamic_cast<const clsApp*>(getActiveApp());
+    const auto databases = app ? app->getAppDatabases() : nullptr;
+    return databases && databases->getRegistryDB() ? databases->getRegistryDB().get() : nullptr;
+}
+
 int32_t clsAppPrds::userID() const
 {
     const auto* app = dynamic_cast<const clsApp*>(getActiveApp());
@@ -116,6 +124,10 @@ int32_t clsAppPrds::locationID() const
 
 void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
 {
+    if (row == Row::Local && id < 1) {
+        loadUnassignedLocal(held, state);
+        return;
+    }
     const auto dbi = dbiPrd();
     const PersistentPtr fresh = clsAdminDBIPrd::newRecord(row);
     PersistentPtr stored;
@@ -129,8 +141,37 @@ void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
     state.base = held.writeObject();
 }
 
+// A workstation not yet assigned to a location has no row in the company
+// file; its local record is kept in this workstation's own settings store,
+// so a language or undo setting chosen there survives the next start.
+void clsAppPrds::loadUnassignedLocal(infPersistent& held, State& state)
+{
+    const PersistentPtr record = clsAdminDBIPrd::newRecord(Row::Local);
+    clsRegistryDB* store = settingsStore();
+    const QString text = store ? store->getValue(QString::fromLatin1(kUnassignedLocalKey)) : QString();
+    if (!text.isEmpty())
+        record->readObject(text);
+    rt::clearError();
+    held.assignObject(*record);
+    state = {held.writeObject(), 0, false};
+}
+
+bool clsAppPrds::saveUnassignedLocal(infPersistent& held, State& state)
+{
+    const QString mine = held.writeObject();
+    if (state.id == 0 && !state.unread && mine == state.base)
+        return true;
+    clsRegistryDB* store = settingsStore();
+    if (!store || !store->setValue(QString::fromLatin1(kUnassignedLocalKey), mine))
+        return false;
+    state = {mine, 0, false};
+    return true;
+}
+
 bool clsAppPrds::save(Row row, int32_t id, infPersistent& held, State& state)
 {
+    if (row == Row::Local && id < 1)
+        return saveUnassignedLocal(held, state);
     const auto dbi = dbiPrd();
     if (!dbi || (row != Row::Global && id < 1))
         return false;

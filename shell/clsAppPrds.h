@@ -13,6 +13,7 @@
 // the write only succeeds while the row still holds what was merged with.
 // A record that could not be read is marked so, and is never written back
 // as initial values over what the row holds.
+#include "shell/infPreferenceEditing.h"
 #include "shell/clsAdminDBIPrd.h"
 #include "shell/clsAdminPrdGlobal.h"
 #include "shell/clsAdminPrdLocal.h"
@@ -24,9 +25,10 @@
 
 class clsAdminDB;
 class clsAdminAccUser;
+class clsRegistryDB;
 class clsRegistryDBIApp;
 
-class clsAppPrds : public infAppPrds {
+class clsAppPrds : public infAppPrds, public infPreferenceResets {
 public:
     clsAppPrds();
 
@@ -49,8 +51,8 @@ public:
 
     // A new record in place of the held one; nothing is written. The
     // company's record is never reset.
-    void resetPrdLocal();
-    void resetPrdUser();
+    void resetPrdLocal() override;
+    void resetPrdUser() override;
     void resetPrds();
 
     // False only when the company database holder (or, for the user, the
@@ -83,6 +85,12 @@ private:
     clsAdminDB* adminDB() const;
     std::shared_ptr<clsAdminDBIPrd> dbiPrd() const;
     clsRegistryDBIApp* registry() const;
+    clsRegistryDB* settingsStore() const;
+    void loadUnassignedLocal(infPersistent& held, State& state);
+    bool saveUnassignedLocal(infPersistent& held, State& state);
+    // The settings-store key of the local record of a workstation without
+    // a location.
+    static constexpr const char* kUnassignedLocalKey = "UnassignedLocationPreferences";
     // The account's UserID; a blank account (nobody logged in yet) is the
     // built-in administrator, 1. -1 without an account.
     int32_t userID() const;

@@ -1,3 +1,5 @@
+#include "shell/modShellClasses.h"
+#include "core/modClasses.h"
 #include "optionsTestSupport.h"
 
 #include "core/clsItemDescList.h"
@@ -27,7 +29,20 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // The exact stored text of new records: item order, nested blocks, the
 // extra line ends, and empty blocks for the nested records of later layers.
-TEST(PreferenceRecords, NewRecordsWriteTheirExactBlock)
+// The records keep the blocks of nested classes no one has registered
+// exactly as read; these tests work on that form whatever other tests of
+// the run registered before.
+class PreferenceRecords : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"clsSecurityPolicy", "clsMaskProperties"})
+            modClasses::unregisterClass(QString::fromLatin1(name));
+    }
+    void TearDown() override { modShellClasses::registerClasses(); }
+};
+
+TEST_F(PreferenceRecords, NewRecordsWriteTheirExactBlock)
 {
     const QString appPath = modFilePathsCommon::getAppPath();
     const QString local = wrap("AdminPrdLocal",
@@ -66,7 +81,7 @@ TEST(PreferenceRecords, NewRecordsWriteTheirExactBlock)
 
 // Every field changed away from its initial value, and blocks of classes
 // this layer does not know, survive a write and a read exactly.
-TEST(PreferenceRecords, ChangedRecordsRoundTripExactly)
+TEST_F(PreferenceRecords, ChangedRecordsRoundTripExactly)
 {
     QTemporaryDir folder;
     clsAdminPrdLocal local;
@@ -117,13 +132,13 @@ TEST(PreferenceRecords, ChangedRecordsRoundTripExactly)
     roundTrip(user, clsAdminPrdUser());
 
     clsAdminPrdGlobal global;
-    global.getSecurityPolicy()->readObject(policy);
+    global.getMember(clsAdminPrdGlobal::SecurityPolicy)->readObject(policy);
     global.getMember(clsAdminPrdGlobal::WatchListSettings)->readObject(item("Enabled", "True"));
     const QString globalText = roundTrip(global, clsAdminPrdGlobal());
     EXPECT_TRUE(globalText.contains(QStringLiteral("<SecurityPolicy>") + policy + QStringLiteral("</SecurityPolicy>")));
 }
 
-TEST(PreferenceRecords, LocalReadersApplyDefaultsAndLimits)
+TEST_F(PreferenceRecords, LocalReadersApplyDefaultsAndLimits)
 {
     clsAdminPrdLocal missing;
     missing.setUndoRedoLevel(3);
@@ -164,7 +179,7 @@ TEST(PreferenceRecords, LocalReadersApplyDefaultsAndLimits)
     }
 }
 
-TEST(PreferenceRecords, UserReadersAndRecentFiles)
+TEST_F(PreferenceRecords, UserReadersAndRecentFiles)
 {
     clsAdminPrdUser r;
     r.setTextStyle(0);
@@ -207,7 +222,7 @@ TEST(PreferenceRecords, UserReadersAndRecentFiles)
 // A copy never shares nested records with its source, and the nested
 // records a caller took from the target before the copy are the ones the
 // target writes afterwards.
-TEST(PreferenceRecords, AssignCopiesDeeplyIntoTheHeldNestedRecords)
+TEST_F(PreferenceRecords, AssignCopiesDeeplyIntoTheHeldNestedRecords)
 {
     clsAdminPrdUser source;
     source.getOptionsGrid()->setGridSize(333);
@@ -252,7 +267,7 @@ TEST(PreferenceRecords, AssignCopiesDeeplyIntoTheHeldNestedRecords)
     EXPECT_EQ(grid->getGridSize(), 77.0);
 }
 
-TEST(PreferenceRecords, MergeKeepsThisSessionsChangesAndTakesTheRest)
+TEST_F(PreferenceRecords, MergeKeepsThisSessionsChangesAndTakesTheRest)
 {
     const auto rec = [](const QString& content) { return wrap("AdminPrdUser", content); };
     const auto grid = [](const char* size, const char* color) {

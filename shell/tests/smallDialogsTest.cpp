@@ -1,3 +1,4 @@
+#include "texts/modTextsHost.h"
 #include "shell/frmAddL10DB.h"
 #include "shell/frmVerifyPassword.h"
 #include "shell/modBrowse.h"
@@ -19,6 +20,7 @@ namespace {
 
 TEST(PasswordPromptTest, OkFollowsTheEntryAndOnlyTheExactPasswordOpens)
 {
+    modTextsHost::reset();
     modMessageBox::recorder().clear();
     frmVerifyPassword dialog;
     dialog.setFilePath(QStringLiteral("/cards/badge.kvq"));

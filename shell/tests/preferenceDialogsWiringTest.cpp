@@ -1,0 +1,68 @@
+#include "shell/clsAdminPrdGlobal.h"
+#include "shell/clsAdminPrdLocal.h"
+#include "shell/clsAdminPrdUser.h"
+#include "shell/clsAppPrds.h"
+#include "shell/frmOptions.h"
+#include "shell/modApp.h"
+#include "shell/modAppDataFiles.h"
+#include "shell/modMainTessarySuite.h"
+#include "shell/modProductBuildCommon.h"
+#include "shellTestSupport.h"
+#include "texts/modTextsHost.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+// The Options dialog on the real preference records of a fresh company
+// file: what OK stores is saved at shut-down and read at the next start.
+class PreferenceDialogsWiring : public FreshAppData {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        modMainTessarySuite::registerProgram();
+        ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+        ASSERT_TRUE(modApp::initApp());
+    }
+    void TearDown() override
+    {
+        modApp::terminateApp(false);
+        modProductBuildCommon::resetBuild();
+        modTextsHost::reset();
+        FreshAppData::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(PreferenceDialogsWiring, OptionsReachTheRecordsAndSurviveARestart)
+{
+    auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    ASSERT_TRUE(prds);
+    ASSERT_TRUE(prds->getAdminPrdGlobal()->getSecurityPolicy()) << "the global record holds a real policy";
+
+    {
+        frmOptions form;
+        form.intializeDialog();
+        EXPECT_EQ(form.jstUndoRedoLevel->value(), prds->getAdminPrdLocal()->getUndoRedoLevel());
+        form.cboLanguage->setCurrentIndex(3);
+        form.jstUndoRedoLevel->setValue(17);
+        form.chkSpoolEachPage->setChecked(!prds->getAdminPrdUser()->getOptionsPrinter()->getSpoolEachPage());
+        form.cmdOk->click();
+    }
+    const bool spool = prds->getAdminPrdUser()->getOptionsPrinter()->getSpoolEachPage();
+    EXPECT_EQ(prds->getAdminPrdLocal()->getL10Language(), 3);
+    EXPECT_EQ(prds->getAdminPrdLocal()->getUndoRedoLevel(), 17);
+
+    modApp::terminateApp(true);
+    ASSERT_TRUE(modApp::initApp());
+    prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    ASSERT_TRUE(prds);
+    EXPECT_EQ(prds->getAdminPrdLocal()->getL10Language(), 3);
+    EXPECT_EQ(prds->getAdminPrdLocal()->getUndoRedoLevel(), 17);
+    EXPECT_EQ(prds->getAdminPrdUser()->getOptionsPrinter()->getSpoolEachPage(), spool);
+}
