@@ -1,0 +1,255 @@
+#include "document/clsDesign.h"
+
+#include "core/modBufferIO.h"
+#include "platform/runtime/rtError.h"
+#include "platform/runtime/rtVariant.h"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace {
+
+template <class F>
+void step(F f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+        rt::clearError();
+    }
+}
+
+// The design's own items, without the side blocks, whose objects carry
+// items of the same names.
+QString ownItems(const QString& text)
+{
+    QString own = text;
+    for (const QStringView name : {QStringView(u"FrontLayers"), QStringView(u"BackLayers")}) {
+        int32_t open = 0;
+        int32_t close = 0;
+        const QString closeTag = modBufferIO::getCloseTag(name);
+        if (modBufferIO::findElementBounds(own, 1, modBufferIO::getOpenTag(name), closeTag, open, close))
+            own = own.left(open - 1) + own.mid(close - 1 + closeTag.size());
+    }
+    return own;
+}
+
+} // namespace
+
+clsDesign::clsDesign() : m_front(std::make_shared<clsCollLayers>()), m_back(std::make_shared<clsCollLayers>()) {}
+
+void clsDesign::setFrontLayers(CollLayersPtr& layers)
+{
+    step([&] {
+        if (!layers)
+            layers = std::make_shared<clsCollLayers>();
+        m_front->assignObject(*layers);
+    });
+}
+
+void clsDesign::setBackLayers(CollLayersPtr& layers)
+{
+    step([&] {
+        if (!layers)
+            layers = std::make_shared<clsCollLayers>();
+        m_back->assignObject(*layers);
+    });
+}
+
+QString clsDesign::writeObject() const
+{
+    QString content = modBufferIO::writeText(u"ObjectName", m_name);
+    content += modBufferIO::writeValue(u"DesignSide", m_side);
+    content += modBufferIO::writeElement(u"FrontLayers", m_front->writeObject());
+    content += modBufferIO::writeElement(u"BackLayers", m_back->writeObject());
+    content += modBufferIO::writeBoolean(u"DoubleSided", m_doubleSided);
+    return modBufferIO::writeElement(getSaveTag(), content);
+}
+
+bool clsDesign::readObject(const QString& buffer)
+{
+    const QString own = ownItems(buffer);
+    step([&] { m_name = modBufferIO::readText(own, u"ObjectName"); });
+    step([&] {
+        const double side = rt::roundHalfEven(modBufferIO::readValue(own, u"DesignSide"));
+        if (std::isfinite(side) && side >= std::numeric_limits<int32_t>::min() &&
+            side <= std::numeric_limits<int32_t>::max())
+            m_side = static_cast<int32_t>(side);
+    });
+    step([&] { m_front->readObject(modBufferIO::readElement(buffer, u"FrontLayers").toString()); });
+    step([&] { m_back->readObject(modBufferIO::readElement(buffer, u"BackLayers").toString()); });
+    step([&] { m_doubleSided = modBufferIO::readBoolean(own, u"DoubleSided", false); });
+    return true;
+}
+
+bool clsDesign::assignObject(const infPersistent& other)
+{
+    const auto* source = dynamic_cast<const clsDesign*>(&other);
+    if (!source)
+        return false;
+    if (source == this)
+        return true;
+    m_name = source->m_name;
+    CollLayersPtr front = source->m_front;
+    setFrontLayers(front);
+    CollLayersPtr back = source->m_back;
+    setBackLayers(back);
+    m_side = source->m_side;
+    m_doubleSided = source->m_doubleSided;
+    return true;
+}
+
+bool clsDesign::addLayerToDesign(int32_t position, LayerPtr layer)
+{
+    try {
+        return getCurrentLayers()->addLayerAtPosition(position, std::move(layer));
+    } catch (const std::exception&) {
+        rt::clearError();
+        return false;
+    }
+}
+
+bool clsDesign::deleteLayerFromDesign(int32_t position)
+{
+    try {
+        return getCurrentLayers()->removeLayer(position);
+    } catch (const std::exception&) {
+        rt::clearError();
+        return false;
+    }
+}
+
+void clsDesign::repositionLayer(int32_t oldPosition, int32_t newPosition)
+{
+    step([&] {
+        const CollLayersPtr side = getCurrentLayers();
+        LayerPtr layer = side->getLayerItem(oldPosition);
+        if (!layer)
+            return;
+        side->removeLayer(oldPosition);
+        side->addLayerAtPosition(newPosition, layer);
+    });
+}
+
+void clsDesign::move(int32_t dx, int32_t dy)
+{
+    step([&] { m_front->move(dx, dy); });
+    step([&] { m_back->move(dx, dy); });
+}
+
+bool clsDesign::rescale(double xRatio, double yRatio)
+{
+    try {
+        m_front->rescale(xRatio, yRatio);
+        m_back->rescale(xRatio, yRatio);
+        return true;
+    } catch (const std::exception&) {
+        rt::clearError();
+        return false;
+    }
+}
+
+void clsDesign::correctColors(int32_t oldMask, int32_t newMask)
+{
+    step([&] { m_front->correctColors(oldMask, newMask); });
+    step([&] { m_back->correctColors(oldMask, newMask); });
+}
+
+template <class Test>
+bool clsDesign::query(Test test) const
+{
+    bool answer = false;
+    step([&] { answer = test(*m_front); });
+    if (!answer && m_doubleSided)
+        step([&] { answer = test(*m_back); });
+    return answer;
+}
+
+bool clsDesign::isAutoGenerated() const
+{
+    return query([](const clsCollLayers& s) { return s.isAutoGenerated(); });
+}
+bool clsDesign::isSerialized() const
+{
+    return query([](const clsCollLayers& s) { return s.isSerialized(); });
+}
+bool clsDesign::needsSerialUpdate(clsDrawContext& context) const
+{
+    return query([&](const clsCollLayers& s) { return s.needsSerialUpdate(context); });
+}
+bool clsDesign::isLinkedWithDB(const clsZDOSession* session) const
+{
+    return query([&](const clsCollLayers& s) { return s.isLinkedWithDB(session); });
+}
+bool clsDesign::containsDBField(const QString& fieldName) const
+{
+    return query([&](const clsCollLayers& s) { return s.containsDBField(fieldName); });
+}
+bool clsDesign::containsAnyDBField() const
+{
+    return query([](const clsCollLayers& s) { return s.containsAnyDBField(); });
+}
+bool clsDesign::requiresPrompting() const
+{
+    return query([](const clsCollLayers& s) { return s.requiresPrompting(); });
+}
+
+ArrayListPtr clsDesign::getObjectsOfType(int32_t objectType) const
+{
+    auto list = std::make_shared<clsArrayList>();
+    try {
+        list->append(m_front->getObjectsOfType(objectType).get());
+        if (getDoubleSided())
+            list->append(m_back->getObjectsOfType(objectType).get());
+    } catch (const std::exception&) {
+        rt::clearError();
+    }
+    return list;
+}
+
+bool clsDesign::setProperty(int32_t id, const QVariant& value)
+{
+    bool front = false;
+    bool back = false;
+    step([&] { front = m_front->setProperty(id, value); });
+    if (m_doubleSided)
+        step([&] { back = m_back->setProperty(id, value); });
+    return front || back;
+}
+
+bool clsDesign::isPropertyEditable(int32_t id) const
+{
+    const CollLayersPtr side = getCurrentLayers();
+    return side && side->isPropertyEditable(id);
+}
+
+QVariant clsDesign::getProperty(int32_t id) const
+{
+    const CollLayersPtr side = getCurrentLayers();
+    return side ? side->getProperty(id) : QVariant();
+}
+
+bool clsDesign::isPropertyTrue(int32_t id) const
+{
+    const CollLayersPtr side = getCurrentLayers();
+    return side && side->isPropertyTrue(id);
+}
+
+bool clsDesign::isTranslucent() const
+{
+    const CollLayersPtr side = getCurrentLayers();
+    return side && side->isTranslucent();
+}
+
+void clsDesign::draw(clsDrawContext& context)
+{
+    if (const CollLayersPtr side = getCurrentLayers())
+        side->draw(context);
+}
+
+bool clsDesign::translucentDraw(clsDrawContext& context, const clsUpdateArea* area)
+{
+    const CollLayersPtr side = getCurrentLayers();
+    return side && side->translucentDraw(context, area);
+}
