@@ -1,0 +1,41 @@
+// Feeds arbitrary text to the document reader (header, page and document
+// settings, designs, sides, layers, objects and groups, opaque members and
+// the old-release layouts). Beyond the sanitizers it checks that a document
+// read once settles: written, read and written again, it gives the same text.
+#include "document/clsDocument.h"
+#include "document/modDocumentClasses.h"
+#include "document/modDocumentRootClasses.h"
+#include "graphics/modGraphicsClasses.h"
+#include "platform/runtime/rtCodePage.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    modGraphicsClasses::registerClasses();
+    modDocumentRootClasses::registerClasses();
+    modDocumentClasses::registerClasses();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    modMessageBox::recorder().clear();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    clsDocument first;
+    if (!first.readObject(rt::cp1252::decode(bytes)))
+        return 0;
+    clsDocument second;
+    second.readObject(first.writeObject());
+    const QString settled = second.writeObject();
+    clsDocument third;
+    third.readObject(settled);
+    if (third.writeObject() != settled)
+        std::abort();
+    return 0;
+}
