@@ -2,7 +2,7 @@
 
 #include "core/modBufferIO.h"
 #include "core/modBufferIOSecret.h"
-#include "document/modPasswordDigest.h"
+#include "core/modPasswordDigest.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 

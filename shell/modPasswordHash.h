@@ -4,12 +4,14 @@
 //   "pbkdf2-sha256$<iterations>$<salt, base64>$<hash, base64>",
 // so it is told apart from a password an earlier version stored as typed.
 // An empty stored form means the account has no password.
+#include "core/modPasswordDigest.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace modPasswordHash {
 
-inline constexpr char kPrefix[] = "pbkdf2-sha256$";
+inline constexpr const char* kPrefix = modPasswordDigest::kPrefix;
 inline constexpr int32_t kDefaultIterations = 120000;
 inline constexpr int32_t kSaltBytes = 16;
 inline constexpr int32_t kHashBytes = 32;

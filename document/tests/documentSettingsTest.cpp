@@ -2,7 +2,7 @@
 #include "core/modBufferIOSecret.h"
 #include "document/clsDocumentSettings.h"
 #include "document/clsKVQHeader.h"
-#include "document/modPasswordDigest.h"
+#include "core/modPasswordDigest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
-// Salted slow hashes of document secrets (the document password, the server
-// key), so a document never holds a secret in a form that gives it back.
+// Salted slow hashes of secrets (account passwords, the document password
+// and server key), so nothing stored holds a secret in a form that gives it
+// back.
 // A digest reads "pbkdf2-sha256$<iterations>$<salt>$<key>" with the salt and
 // the derived key in Base64; the iteration count travels with it, so it can
 // be raised later without making older digests unreadable.
@@ -9,6 +10,7 @@
 
 namespace modPasswordDigest {
 
+inline constexpr char kPrefix[] = "pbkdf2-sha256$";
 inline constexpr int32_t kIterations = 100000;
 // Digests read from files are refused above this count, so a hostile file
 // cannot make opening it take arbitrarily long.
@@ -16,10 +18,10 @@ inline constexpr int32_t kMaxIterations = 2000000;
 
 // A digest of the secret under a new random salt.
 QString makeDigest(const QString& secret, int32_t iterations = kIterations);
-// Whether the text is a digest this module can check.
-bool isValidDigest(const QString& digest);
+// Whether the text is a digest this module can check (at most maxIterations).
+bool isValidDigest(const QString& digest, int32_t maxIterations = kMaxIterations);
 // True when the secret matches the digest (compared in constant time);
-// false for a malformed digest.
-bool verifyDigest(const QString& digest, const QString& secret);
+// false for a malformed digest or one asking for more than maxIterations.
+bool verifyDigest(const QString& digest, const QString& secret, int32_t maxIterations = kMaxIterations);
 
 } // namespace modPasswordDigest

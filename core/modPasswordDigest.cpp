@@ -1,4 +1,4 @@
-#include "document/modPasswordDigest.h"
+#include "core/modPasswordDigest.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
@@ -18,14 +18,14 @@ struct Parsed {
     QByteArray key;
 };
 
-bool parse(const QString& digest, Parsed& out)
+bool parse(const QString& digest, Parsed& out, int32_t maxIterations)
 {
     const QStringList parts = digest.split(u'$');
     if (parts.size() != 4 || parts[0] != QLatin1String(kScheme))
         return false;
     bool ok = false;
     const int iterations = parts[1].toInt(&ok);
-    if (!ok || iterations < 1 || iterations > kMaxIterations)
+    if (!ok || iterations < 1 || iterations > maxIterations)
         return false;
     const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(),
                                                      QByteArray::AbortOnBase64DecodingErrors);
@@ -71,16 +71,16 @@ QString makeDigest(const QString& secret, int32_t iterations)
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
 }
 
-bool isValidDigest(const QString& digest)
+bool isValidDigest(const QString& digest, int32_t maxIterations)
 {
     Parsed p;
-    return parse(digest, p);
+    return parse(digest, p, maxIterations);
 }
 
-bool verifyDigest(const QString& digest, const QString& secret)
+bool verifyDigest(const QString& digest, const QString& secret, int32_t maxIterations)
 {
     Parsed p;
-    if (!parse(digest, p))
+    if (!parse(digest, p, maxIterations))
         return false;
     return equalInConstantTime(derive(secret, p.salt, p.iterations), p.key);
 }
