@@ -1,5 +1,7 @@
 #include "texts/modL10.h"
 
+#include "texts/infMessageBox.h"
+
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
@@ -239,6 +241,14 @@ bool& sessionOpen()
     return open;
 }
 
+QString& sessionPath()
+{
+    static QString path;
+    return path;
+}
+
+constexpr qsizetype kMaxTranslationLength = 255;
+
 std::function<int32_t()>& preferredLanguage()
 {
     static std::function<int32_t()> provider;
@@ -284,8 +294,48 @@ void openLanguageDatabaseAt(const QString& path, int32_t languageCode)
     // Opening again replaces what an earlier opening loaded.
     clearStrings();
     sessionOpen() = modLanguageDatabase::openReadOnly(path, kConnection);
+    sessionPath() = path;
     strings().code = languageCode;
     loadLanguageStrings();
+}
+
+bool updateAnExistingRowWithNewValueForForeignLanguageColumn(const QString& english, const QString& translation)
+{
+    try {
+        if (translation.size() > kMaxTranslationLength) {
+            modCLShare::showMessage(QStringLiteral("Please add the translated text manually to the database."),
+                                    mb::OKOnly | mb::Exclamation, QString(), true);
+            return false;
+        }
+        const int32_t code = strings().code;
+        if (english.isEmpty() || code == 0 || sessionPath().isEmpty())
+            return false;
+        const QString key = encodeLineBreaks(english);
+        const QString value = encodeLineBreaks(translation);
+        QString reason;
+        if (!modLanguageDatabase::storeTranslation(sessionPath(), getLanguageNameForCode(code), key, value, &reason)) {
+            rt::raise(rt::errPathFileAccess, reason);
+            modCLShare::reportError(QStringLiteral("modL10.updateAnExistingRowWithNewValueForForeignLanguageColumn"),
+                                    rt::errNumber());
+            return false;
+        }
+        Strings& s = strings();
+        int32_t index = -1;
+        if (findEnglishIndex(key, index) && s.keys[index] == key) {
+            s.translations[index] = value;
+        } else {
+            // A new key goes where the lookup's order puts it.
+            qsizetype at = 0;
+            while (at < s.keys.size() && compareKeys(s.keys[at], key) < 0)
+                ++at;
+            s.keys.insert(at, key);
+            s.translations.insert(at, value);
+        }
+        return true;
+    } catch (...) {
+        rt::clearError();
+        return false;
+    }
 }
 
 void releaseLanguageDatabase()

@@ -67,6 +67,11 @@ void loadLanguageStrings();
 // order of buildLanguageStringsQuery; empty after any failure.
 QStringList getLanguageStrings(const QString& languageCodeText);
 QString buildLanguageStringsQuery(int32_t languageCode);
+// Stores the translation of an English text for the language in use, in
+// the language database and in the strings held in memory. A translation
+// longer than 255 characters is refused with a message; False when no
+// translation is active or the database refuses the write (reported).
+bool updateAnExistingRowWithNewValueForForeignLanguageColumn(const QString& english, const QString& translation);
 // Opens the database at a path of the caller's choice (tests, tools).
 void openLanguageDatabaseAt(const QString& path, int32_t languageCode);
 

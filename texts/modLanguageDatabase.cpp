@@ -119,6 +119,42 @@ void close(const QString& connectionName)
     QSqlDatabase::removeDatabase(connectionName);
 }
 
+bool storeTranslation(const QString& path, const QString& column, const QString& english,
+                      const QString& translation, QString* error)
+{
+    if (!columns().contains(column) || column == columns().first() || !QFileInfo(path).isFile())
+        return false;
+    const QString name = QStringLiteral("quillory-language-store");
+    bool stored = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            const QString english0 = quoted(columns().first());
+            stored = q.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                   .arg(quoted(kTable), quoted(column), english0));
+            q.addBindValue(translation);
+            q.addBindValue(english);
+            stored = stored && q.exec();
+            if (stored && q.numRowsAffected() == 0) {
+                stored = q.prepare(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                                       .arg(quoted(kTable), english0, quoted(column)));
+                q.addBindValue(english);
+                q.addBindValue(translation);
+                stored = stored && q.exec();
+            }
+            if (!stored && error)
+                *error = q.lastError().text();
+            db.close();
+        } else if (error) {
+            *error = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return stored;
+}
+
 QString languageStringsQuery()
 {
     // rowid settles the order of keys that compare equal, so every column

@@ -33,4 +33,10 @@ QString languageStringsQuery();
 // read as empty texts. Sets ok to false when the query fails.
 QStringList readColumn(const QString& connectionName, const QString& column, bool* ok = nullptr);
 
+// Stores a translation of an English text in a language's column of the
+// database at the path, adding the row when the text has none. False (with
+// the database's reason in *error) when it could not be stored.
+bool storeTranslation(const QString& path, const QString& column, const QString& english,
+                      const QString& translation, QString* error = nullptr);
+
 } // namespace modLanguageDatabase

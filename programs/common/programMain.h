@@ -6,11 +6,15 @@
 // dialog) and end; --check fails when the start-up does.
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
+#include "document/modSnapshot.h"
 #include "graphics/modColor.h"
 #include "graphics/modGraphicsClasses.h"
+#include "shell/frmAddL10DB.h"
+#include "shell/modImagePreview.h"
 #include "shell/modMainCommon.h"
 #include "shell/modOptionsCommon.h"
 #include "texts/infMessageBox.h"
+#include "texts/modL10.h"
 
 #include <QApplication>
 #include <functional>
@@ -26,6 +30,12 @@ inline int runProgram(QApplication& app, const QString& name, const std::functio
     modOptionsCommon::setUnreservedColorHook([](int32_t color) {
         return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(color)));
     });
+    // Design documents show their snapshot in the Open dialog's preview.
+    modImagePreview::setSnapshotReader([](const QString& path) {
+        const auto picture = modSnapshot::getSnapshotFromFile(path);
+        return picture ? *picture : QImage();
+    });
+    frmAddL10DB::setTranslationStore(&modL10::updateAnExistingRowWithNewValueForForeignLanguageColumn);
     registerProgram();
 
     if (QCoreApplication::arguments().contains(QStringLiteral("--check"))) {

@@ -170,3 +170,34 @@ TEST_F(LanguageDatabase, TheCreatedDatabaseHoldsTheSameRowsAsTheBuiltOne)
 }
 
 } // namespace
+
+TEST_F(LanguageDatabase, AStoredTranslationIsUsedAtOnceAndAfterReopening)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("l.dat"));
+    ASSERT_TRUE(QFile::copy(kBuilt, path));
+    modL10::openLanguageDatabaseAt(path, 1);
+    modMessageBox::recorder().clear();
+
+    // An existing key, a new key with a line break, and one that is too long.
+    EXPECT_TRUE(modL10::updateAnExistingRowWithNewValueForForeignLanguageColumn(QStringLiteral("Logs"),
+                                                                                 QStringLiteral("Historique")));
+    EXPECT_TRUE(modL10::updateAnExistingRowWithNewValueForForeignLanguageColumn(
+        QStringLiteral("Badge\r\nprinted"), QStringLiteral("Badge\r\nimprimé")));
+    EXPECT_FALSE(modL10::updateAnExistingRowWithNewValueForForeignLanguageColumn(QStringLiteral("Logs"),
+                                                                                  QString(256, QLatin1Char('x'))));
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(modMessageBox::recorder().last().text,
+              QStringLiteral("Veuillez ajouter manuellement le texte traduit à la base de données."));
+
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Logs")), QStringLiteral("Historique"));
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Badge\r\nprinted")), QStringLiteral("Badge\r\nimprimé"));
+    modL10::openLanguageDatabaseAt(path, 1);
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Logs")), QStringLiteral("Historique"));
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Badge\r\nprinted")), QStringLiteral("Badge\r\nimprimé"));
+
+    // English is the language of the keys: nothing to store.
+    modL10::openLanguageDatabaseAt(path, 0);
+    EXPECT_FALSE(modL10::updateAnExistingRowWithNewValueForForeignLanguageColumn(QStringLiteral("Logs"),
+                                                                                  QStringLiteral("x")));
+}
