@@ -12,14 +12,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-int32_t wholeNumber(double d)
-{
-    const double r = rt::roundHalfEven(d);
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        return 0;
-    return static_cast<int32_t>(r);
-}
-
 // Descriptors holding descriptors nest by recursion; damaged or hostile
 // text must not be able to nest them deeper than any real list does.
 constexpr int kMaxReadDepth = 64;
@@ -79,7 +71,7 @@ bool clsItemDesc::assignObject(const infPersistent& other)
 bool clsItemDesc::readObject(const QString& buffer)
 {
     try {
-        m_id = wholeNumber(modBufferIO::readValue(buffer, u"ID"));
+        m_id = rt::roundToInt32(modBufferIO::readValue(buffer, u"ID"));
         m_name = modBufferIO::readText(buffer, u"Name");
         m_visible = modBufferIO::readBoolean(buffer, u"Visible", true);
         m_accessible = modBufferIO::readBoolean(buffer, u"Accessible", true);

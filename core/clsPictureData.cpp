@@ -16,14 +16,6 @@ namespace {
 
 using modPictureFile::Fault;
 
-int32_t wholeNumber(double d)
-{
-    const double r = rt::roundHalfEven(d);
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        return 0;
-    return static_cast<int32_t>(r);
-}
-
 void report(const QString& location, Fault fault)
 {
     if (fault == Fault::TooLarge)
@@ -158,8 +150,8 @@ bool clsPictureData::readObject(const QString& buffer)
                                       ? QString()
                                       : replacePoundTags(buffer);
         const QStringView b = converted.isNull() ? QStringView(buffer) : QStringView(converted);
-        const int32_t fileSize = wholeNumber(modBufferIO::readValue(b, u"PicOriginalSize"));
-        const int32_t compressedSize = wholeNumber(modBufferIO::readValue(b, u"PicCompressedSize"));
+        const int32_t fileSize = rt::roundToInt32(modBufferIO::readValue(b, u"PicOriginalSize"));
+        const int32_t compressedSize = rt::roundToInt32(modBufferIO::readValue(b, u"PicCompressedSize"));
         const QStringView raw = modBufferIO::elementView(b, u"PicCompressedData").value_or(QStringView());
         if (compressedSize == 0 && raw.isEmpty())
             return false; // no picture stored

@@ -12,14 +12,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-int32_t wholeNumber(double d)
-{
-    const double r = rt::roundHalfEven(d);
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        return 0;
-    return static_cast<int32_t>(r);
-}
-
 int32_t clampToInt(int64_t v)
 {
     return static_cast<int32_t>(
@@ -99,8 +91,8 @@ bool clsSelectionList::readObject(const QString& buffer)
 {
     if (buffer.isEmpty())
         return false;
-    m_listMin = wholeNumber(modBufferIO::readValue(buffer, u"ListMin"));
-    m_listMax = wholeNumber(modBufferIO::readValue(buffer, u"ListMax"));
+    m_listMin = rt::roundToInt32(modBufferIO::readValue(buffer, u"ListMin"));
+    m_listMax = rt::roundToInt32(modBufferIO::readValue(buffer, u"ListMax"));
     const bool whole = m_ranges.readObject(buffer);
     dropEmptyEntries();
     return whole;
@@ -108,9 +100,9 @@ bool clsSelectionList::readObject(const QString& buffer)
 
 bool clsSelectionList::readObjectVerR5(const QString& buffer)
 {
-    m_listMin = wholeNumber(modBufferIO::readValue(buffer, u"ListMin"));
-    m_listMax = wholeNumber(modBufferIO::readValue(buffer, u"ListMax"));
-    const int32_t n = wholeNumber(modBufferIO::readValue(buffer, u"NumberOfRanges"));
+    m_listMin = rt::roundToInt32(modBufferIO::readValue(buffer, u"ListMin"));
+    m_listMax = rt::roundToInt32(modBufferIO::readValue(buffer, u"ListMax"));
+    const int32_t n = rt::roundToInt32(modBufferIO::readValue(buffer, u"NumberOfRanges"));
     m_ranges.clear();
     const QStringList pieces = buffer.split(QStringLiteral("</Range>"));
     if (n < 0 || pieces.size() != static_cast<qsizetype>(n) + 1)

@@ -5,18 +5,6 @@
 
 #include <limits>
 
-namespace {
-
-int32_t wholeNumber(double d)
-{
-    const double r = rt::roundHalfEven(d);
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        return 0;
-    return static_cast<int32_t>(r);
-}
-
-} // namespace
-
 QString clsSelectionRange::writeObject() const
 {
     return modBufferIO::writeElement(getSaveTag(), modBufferIO::writeValue(u"Start", m_start)
@@ -25,8 +13,8 @@ QString clsSelectionRange::writeObject() const
 
 bool clsSelectionRange::readObject(const QString& buffer)
 {
-    m_start = wholeNumber(modBufferIO::readValue(buffer, u"Start"));
-    m_end = wholeNumber(modBufferIO::readValue(buffer, u"End"));
+    m_start = rt::roundToInt32(modBufferIO::readValue(buffer, u"Start"));
+    m_end = rt::roundToInt32(modBufferIO::readValue(buffer, u"End"));
     return modBufferIO::isElementPresent(buffer, u"Start") || modBufferIO::isElementPresent(buffer, u"End");
 }
 

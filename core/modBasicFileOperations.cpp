@@ -30,25 +30,12 @@ constexpr qint64 kMaxWholeFileSize = qint64(2) * 1024 * 1024 * 1024; // 2 GiB: r
 constexpr qint64 kCopyChunk = 1024 * 1024;
 const QString kInvalidNameCharacters = QStringLiteral("<>:*?\"/\\|");
 
-bool isSeparator(QChar c)
-{
-    return c == QLatin1Char('\\') || c == QLatin1Char('/');
-}
-
-qsizetype lastSeparator(const QString& path)
-{
-    for (qsizetype i = path.size() - 1; i >= 0; --i)
-        if (isSeparator(path.at(i)))
-            return i;
-    return -1;
-}
-
 // Position of the dot that starts the extension of the last path
 // component, -1 when that component has none.
 qsizetype extensionDot(const QString& path)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot > lastSeparator(path) ? dot : -1;
+    return dot > lastPathSeparator(path) ? dot : -1;
 }
 
 bool hasWildcard(const QString& text)
@@ -136,17 +123,17 @@ QString toFileSystemPath(const QString& path)
 
 QString getFileName(const QString& path)
 {
-    return path.mid(lastSeparator(path) + 1);
+    return path.mid(lastPathSeparator(path) + 1);
 }
 
 QString getDirectoryPath(const QString& path)
 {
-    return path.left(lastSeparator(path) + 1);
+    return path.left(lastPathSeparator(path) + 1);
 }
 
 QString removeTrailingBackslash(const QString& path)
 {
-    if (path.size() > 1 && isSeparator(path.back()))
+    if (path.size() > 1 && isPathSeparator(path.back()))
         return path.left(path.size() - 1);
     return path;
 }
@@ -174,7 +161,7 @@ QString stripExtension(const QString& name)
     const QString trimmed = rt::trimBlanks(name);
     const qsizetype dot = extensionDot(trimmed);
     // A dot that opens the last component (".profile") starts no extension.
-    if (dot > lastSeparator(trimmed) + 1)
+    if (dot > lastPathSeparator(trimmed) + 1)
         return rt::trimBlanks(trimmed.left(dot));
     return trimmed;
 }
@@ -212,17 +199,17 @@ bool isTopLevelPath(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    const qsizetype start = (path.size() >= 2 && isSeparator(path.at(0)) && isSeparator(path.at(1))) ? 2 : 0;
+    const qsizetype start = (path.size() >= 2 && isPathSeparator(path.at(0)) && isPathSeparator(path.at(1))) ? 2 : 0;
     qsizetype first = -1;
     for (qsizetype i = start; i < path.size(); ++i)
-        if (isSeparator(path.at(i))) {
+        if (isPathSeparator(path.at(i))) {
             first = i;
             break;
         }
     if (first < 0)
         return true;
     for (qsizetype i = first + 1; i < path.size(); ++i)
-        if (isSeparator(path.at(i)))
+        if (isPathSeparator(path.at(i)))
             return false;
     return true;
 }
@@ -320,7 +307,11 @@ bool isValidHandle(int32_t handle)
     return handle != kInvalidHandle;
 }
 
-bool doesFileExist(const QString& path)
+namespace {
+
+// Whether the path (trimmed, one trailing separator dropped; wildcards in
+// its name allowed) finds an entry, and that entry's attributes.
+bool findAttributes(const QString& path, bool (*test)(int32_t attributes))
 {
     try {
         const QString p = removeTrailingBackslash(rt::trimBlanks(path));
@@ -328,11 +319,18 @@ bool doesFileExist(const QString& path)
         if (!isValidHandle(handle))
             return false;
         findClose(handle);
-        return isNotDirectoryAttribute(getFileAttributes(p));
+        return test(getFileAttributes(p));
     } catch (...) {
         rt::clearError();
         return false;
     }
+}
+
+} // namespace
+
+bool doesFileExist(const QString& path)
+{
+    return findAttributes(path, isNotDirectoryAttribute);
 }
 
 bool doesDirectoryExist(const QString& path)
@@ -350,17 +348,7 @@ bool doesDirectoryExist(const QString& path)
 
 bool isFileReadOnly(const QString& path)
 {
-    try {
-        const QString p = removeTrailingBackslash(rt::trimBlanks(path));
-        const int32_t handle = findFirstFile(p);
-        if (!isValidHandle(handle))
-            return false;
-        findClose(handle);
-        return isReadOnlyAttribute(getFileAttributes(p));
-    } catch (...) {
-        rt::clearError();
-        return false;
-    }
+    return findAttributes(path, isReadOnlyAttribute);
 }
 
 bool copyFileAPI(const QString& sourcePath, const QString& targetPath)
@@ -560,6 +548,19 @@ QByteArray readLocalFileBytes(const QString& path)
         rt::clearError();
         return QByteArray();
     }
+}
+
+bool isPathSeparator(QChar c)
+{
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
+
+qsizetype lastPathSeparator(const QString& path)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i)
+        if (isPathSeparator(path.at(i)))
+            return i;
+    return -1;
 }
 
 void setWebFileReader(WebFileReader reader)

@@ -30,6 +30,10 @@ inline constexpr int32_t kInvalidHandle = -1;
 QString toFileSystemPath(const QString& path);
 
 // Path texts (no file-system access).
+// "\" and "/" are both separators; the position of the last one, -1 when
+// the path has none.
+bool isPathSeparator(QChar c);
+qsizetype lastPathSeparator(const QString& path);
 QString getFileName(const QString& path);
 QString getDirectoryPath(const QString& path);
 // Removes one trailing separator; a path that is only one separator (the

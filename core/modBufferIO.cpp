@@ -157,14 +157,6 @@ EntityRun entityAt(QStringView text, qsizetype at)
     return r;
 }
 
-int32_t wholeNumber(double d)
-{
-    const double r = rt::roundHalfEven(d);
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        return 0;
-    return static_cast<int32_t>(r);
-}
-
 // A collection or array may hold at most one entry per 7 characters of its
 // element ("<1></1>"); a stated count beyond that is damage, not data.
 bool countFits(qsizetype count, qsizetype elementLength)
@@ -494,7 +486,7 @@ rt::clsCollection<QString> readCollection(QStringView buffer, QStringView name)
         const auto e = outer ? element(*outer, u"Collection") : std::nullopt;
         if (!e)
             return out;
-        const int32_t n = wholeNumber(readValue(*e, u"Count"));
+        const int32_t n = rt::roundToInt32(readValue(*e, u"Count"));
         if (!countFits(n, e->size()))
             return out;
         for (int32_t i = 1; i <= n; ++i)
@@ -529,8 +521,8 @@ TextArray readArray(QStringView buffer, QStringView name)
     try {
         const auto outer = element(buffer, name);
         const QStringView e = outer ? element(*outer, u"Array").value_or(QStringView()) : QStringView();
-        const int32_t lb = wholeNumber(readValue(e, u"LBound"));
-        const int32_t ub = wholeNumber(readValue(e, u"UBound"));
+        const int32_t lb = rt::roundToInt32(readValue(e, u"LBound"));
+        const int32_t ub = rt::roundToInt32(readValue(e, u"UBound"));
         if (ub < lb)
             return out;
         const qint64 count = qint64(ub) - lb + 1;

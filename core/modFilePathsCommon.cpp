@@ -1,5 +1,8 @@
 #include "core/modFilePathsCommon.h"
 
+#include "platform/runtime/rtAppData.h"
+#include "texts/modLanguageDatabase.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -38,14 +41,7 @@ QString getAppPath()
     return QCoreApplication::applicationDirPath();
 }
 
-QString getAppDataFolder()
-{
-    const QString fromEnv = qEnvironmentVariable("QUILLORY_APPDATA");
-    if (!fromEnv.isEmpty())
-        return QDir::cleanPath(fromEnv);
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-        + QStringLiteral("/Application Data");
-}
+QString getAppDataFolder() { return rt::applicationDataFolder(); }
 
 QString getUserTempLocation()
 {
@@ -89,10 +85,7 @@ bool ensureTempFolder()
     return ensurePrivateFolder(getTempFolder());
 }
 
-QString getLanguageDatabasePath()
-{
-    return getAppDataFolder() + QStringLiteral("/tarvelLanguageStrings.dat");
-}
+QString getLanguageDatabasePath() { return modLanguageDatabase::getLanguageDatabasePath(); }
 
 QString getResourcesFolder()
 {

@@ -13,11 +13,10 @@ namespace {
 // A double rounded half to even into *out; false when it does not fit.
 bool toLong(double x, int32_t* out)
 {
-    const double r = rt::roundHalfEven(x);
-    if (std::isnan(r) || r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
-        return false;
-    *out = static_cast<int32_t>(r);
-    return true;
+    const std::optional<int32_t> r = rt::toInt32(x);
+    if (r)
+        *out = *r;
+    return r.has_value();
 }
 
 } // namespace

@@ -18,16 +18,6 @@ bool isUnit(int32_t unit) { return unit >= 0 && unit < kUnitCount; }
 
 const UnitEntry* unitEntry(int32_t unit) { return isUnit(unit) ? &kUnits[unit] : nullptr; }
 
-// Rounded half to even; a value that is no number or does not fit a 32-bit
-// number gives 0, as a failing step does.
-int32_t roundToLong(double v)
-{
-    const double r = rt::roundHalfEven(v);
-    if (!std::isfinite(r) || r > std::numeric_limits<int32_t>::max() || r < std::numeric_limits<int32_t>::min())
-        return 0;
-    return static_cast<int32_t>(r);
-}
-
 std::function<double()>& dpiProvider()
 {
     static std::function<double()> provider;
@@ -122,14 +112,14 @@ int32_t convertWidthToPixels(const clsScaleSurface* surface, double width)
 {
     if (!surface)
         return 0;
-    return roundToLong(surface->scaleX(width, surface->scaleMode(), clsScaleSurface::smPixels));
+    return rt::roundToInt32(surface->scaleX(width, surface->scaleMode(), clsScaleSurface::smPixels));
 }
 
 int32_t convertHeightToPixels(const clsScaleSurface* surface, double height)
 {
     if (!surface)
         return 0;
-    return roundToLong(surface->scaleY(height, surface->scaleMode(), clsScaleSurface::smPixels));
+    return rt::roundToInt32(surface->scaleY(height, surface->scaleMode(), clsScaleSurface::smPixels));
 }
 
 int32_t convertWidthToPixelsMinOne(const clsScaleSurface* surface, double width)
@@ -146,14 +136,14 @@ int32_t getPixelX(const clsScaleSurface* surface, double x)
 {
     if (!surface)
         return 0;
-    return roundToLong(surface->scaleX(x + 0.5 - surface->scaleLeft(), surface->scaleMode(), clsScaleSurface::smPixels));
+    return rt::roundToInt32(surface->scaleX(x + 0.5 - surface->scaleLeft(), surface->scaleMode(), clsScaleSurface::smPixels));
 }
 
 int32_t getPixelY(const clsScaleSurface* surface, double y)
 {
     if (!surface)
         return 0;
-    return roundToLong(surface->scaleY(y + 0.5 - surface->scaleTop(), surface->scaleMode(), clsScaleSurface::smPixels));
+    return rt::roundToInt32(surface->scaleY(y + 0.5 - surface->scaleTop(), surface->scaleMode(), clsScaleSurface::smPixels));
 }
 
 double convertPixelsXToMils(const clsScaleSurface* surface, int32_t pixels)

@@ -1,5 +1,7 @@
 #include "core/modUNCName.h"
 
+#include "core/modBasicFileOperations.h"
+
 #include "platform/runtime/rtError.h"
 
 #include <QSysInfo>
@@ -14,19 +16,6 @@ constexpr qsizetype kMaxComputerName = 256;
 std::mutex g_listerMutex;
 ShareLister g_lister;
 
-bool isSeparator(QChar c)
-{
-    return c == QLatin1Char('\\') || c == QLatin1Char('/');
-}
-
-qsizetype lastSeparator(const QString& path)
-{
-    for (qsizetype i = path.size() - 1; i >= 0; --i)
-        if (isSeparator(path.at(i)))
-            return i;
-    return -1;
-}
-
 // This computer's name as other stations see it.
 QString getComputerName()
 {
@@ -37,12 +26,12 @@ QString getComputerName()
 
 bool isUNCPath(const QString& path)
 {
-    if (path.size() < 2 || !isSeparator(path.at(0)) || !isSeparator(path.at(1)))
+    if (path.size() < 2 || !modBasicFileOperations::isPathSeparator(path.at(0)) || !modBasicFileOperations::isPathSeparator(path.at(1)))
         return false;
     // "\\?\" opens a long local path unless it goes on with "UNC\".
-    if (path.size() >= 4 && path.at(2) == QLatin1Char('?') && isSeparator(path.at(3)))
+    if (path.size() >= 4 && path.at(2) == QLatin1Char('?') && modBasicFileOperations::isPathSeparator(path.at(3)))
         return path.size() >= 8 && path.mid(4, 3).compare(QStringLiteral("UNC"), Qt::CaseInsensitive) == 0
-            && isSeparator(path.at(7));
+            && modBasicFileOperations::isPathSeparator(path.at(7));
     return true;
 }
 
@@ -103,7 +92,7 @@ QString getLocalPrinterName(const QString& printerName)
     try {
         if (!isUNCPath(printerName))
             return printerName;
-        const qsizetype last = lastSeparator(printerName);
+        const qsizetype last = modBasicFileOperations::lastPathSeparator(printerName);
         if (last < 2)
             return printerName;
         const QString server = printerName.mid(2, last - 2);

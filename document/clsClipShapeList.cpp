@@ -14,13 +14,7 @@ constexpr int32_t kRectangleObject = 1;
 constexpr int32_t kEllipseObject = 2;
 constexpr int32_t kEllipseShape = 2;
 
-int32_t whole(double v, int32_t fallback)
-{
-    const double r = rt::roundHalfEven(v);
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        return fallback;
-    return static_cast<int32_t>(r);
-}
+int32_t whole(double v, int32_t fallback) { return rt::toInt32(v).value_or(fallback); }
 
 QString shapeBlock(const clsLabelShape& s)
 {

@@ -1,5 +1,6 @@
 #include "document/clsCollDesigns.h"
 
+#include "platform/runtime/rtResumeNext.h"
 #include "core/modBufferIO.h"
 #include "platform/runtime/rtError.h"
 
@@ -13,16 +14,6 @@ clsCollDesigns::SessionView& sessionView()
 {
     static clsCollDesigns::SessionView view;
     return view;
-}
-
-template <class F>
-void step(F f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-        rt::clearError();
-    }
 }
 
 } // namespace
@@ -84,9 +75,9 @@ QString clsCollDesigns::writeObject() const
 
 bool clsCollDesigns::readObject(const QString& buffer)
 {
-    step([&] { m_designs.readObject(buffer); });
+    rt::resumeNext([&] { m_designs.readObject(buffer); });
     // The document always works on a design of its own list.
-    step([&] {
+    rt::resumeNext([&] {
         if (getNumberOfDesigns() == 0)
             m_designs.addToBottom(std::make_shared<clsDesign>());
         else if (!isInList(m_designs.getCurrentItem()))
@@ -102,14 +93,14 @@ bool clsCollDesigns::assignObject(const infPersistent& other)
         return false;
     if (source == this)
         return true;
-    step([&] { m_designs.assignObject(source->m_designs); });
+    rt::resumeNext([&] { m_designs.assignObject(source->m_designs); });
     return true;
 }
 
 bool clsCollDesigns::move(int32_t dx, int32_t dy)
 {
     for (int32_t i = 1; i <= getNumberOfDesigns(); ++i)
-        step([&] {
+        rt::resumeNext([&] {
             if (const DesignPtr d = getDesign(i))
                 d->move(dx, dy);
         });
@@ -119,7 +110,7 @@ bool clsCollDesigns::move(int32_t dx, int32_t dy)
 bool clsCollDesigns::rescale(double xRatio, double yRatio)
 {
     for (int32_t i = 1; i <= getNumberOfDesigns(); ++i)
-        step([&] {
+        rt::resumeNext([&] {
             if (const DesignPtr d = getDesign(i))
                 d->rescale(xRatio, yRatio);
         });
@@ -152,7 +143,7 @@ bool clsCollDesigns::needsSerialUpdate(clsDrawContext& context)
 bool clsCollDesigns::isLinkedWithDB(const infPersistent& session) const
 {
     const clsZDOSession* typed = nullptr;
-    step([&] {
+    rt::resumeNext([&] {
         if (sessionView())
             typed = sessionView()(session);
     });
@@ -191,7 +182,7 @@ std::shared_ptr<clsArrayList> clsCollDesigns::getObjectsOfType(int32_t objectTyp
 bool clsCollDesigns::correctColors(int32_t oldMask, int32_t newMask)
 {
     for (int32_t i = getNumberOfDesigns(); i >= 1; --i)
-        step([&] {
+        rt::resumeNext([&] {
             if (const DesignPtr d = getDesign(i))
                 d->correctColors(oldMask, newMask);
         });

@@ -1,5 +1,6 @@
 #include "document/clsCollLayers.h"
 
+#include "platform/runtime/rtResumeNext.h"
 #include "core/modBufferIO.h"
 #include "core/modBufferIOPicture.h"
 #include "graphics/modColor.h"
@@ -12,16 +13,6 @@
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-template <class F>
-void step(F f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-        rt::clearError();
-    }
-}
 
 int32_t unreservedWhite() { return static_cast<int32_t>(modColor::getUnreservedColor(0xFFFFFF)); }
 
@@ -92,15 +83,15 @@ QString clsCollLayers::writeObject() const
 bool clsCollLayers::readObject(const QString& buffer)
 {
     if (modBufferIO::isElementPresent(buffer, getSaveTag())) {
-        step([&] { m_layers.readObject(buffer); });
+        rt::resumeNext([&] { m_layers.readObject(buffer); });
         const QString own = withoutElement(buffer, m_layers.getSaveTag());
-        step([&] { m_applyColor = modBufferIO::readBoolean(own, u"ApplyBackgroundColor", false); });
-        step([&] {
+        rt::resumeNext([&] { m_applyColor = modBufferIO::readBoolean(own, u"ApplyBackgroundColor", false); });
+        rt::resumeNext([&] {
             const double color = modBufferIO::readValue(own, u"BackgroundColor", unreservedWhite());
             m_color = rt::cLng(color);
         });
-        step([&] { m_applyImage = modBufferIO::readBoolean(own, u"ApplyBackgroundImage", false); });
-        step([&] {
+        rt::resumeNext([&] { m_applyImage = modBufferIO::readBoolean(own, u"ApplyBackgroundImage", false); });
+        rt::resumeNext([&] {
             const QVariant raw = modBufferIO::readElement(own, u"BackgroundImage");
             if (!raw.isNull() && !raw.toString().isEmpty())
                 m_image = modBufferIO::readPicture(own, u"BackgroundImage");
@@ -108,14 +99,14 @@ bool clsCollLayers::readObject(const QString& buffer)
     } else {
         readObjectVerR5(buffer);
     }
-    step([&] { setCurrentLayerIndex(std::max(1, getCurrentLayerIndex())); });
+    rt::resumeNext([&] { setCurrentLayerIndex(std::max(1, getCurrentLayerIndex())); });
     rt::clearError();
     return true;
 }
 
 void clsCollLayers::readObjectVerR5(const QString& buffer)
 {
-    step([&] {
+    rt::resumeNext([&] {
         if (buffer.isEmpty()) {
             if (const LayerPtr top = getTopMostLayerItem())
                 top->setObjects(nullptr);
@@ -136,7 +127,7 @@ void clsCollLayers::readObjectVerR5(const QString& buffer)
         m_layers.clear();
         for (qsizetype i = pieces.size() - 1; i >= 0; --i) {
             auto layer = std::make_shared<clsLayer>();
-            step([&] { layer->readObject(pieces[i]); });
+            rt::resumeNext([&] { layer->readObject(pieces[i]); });
             addLayer(layer);
         }
     });
@@ -149,7 +140,7 @@ bool clsCollLayers::assignObject(const infPersistent& other)
         return false;
     if (source == this)
         return true;
-    step([&] { m_layers.assignObject(source->m_layers); });
+    rt::resumeNext([&] { m_layers.assignObject(source->m_layers); });
     m_applyColor = source->m_applyColor;
     m_applyImage = source->m_applyImage;
     m_color = source->m_color;
@@ -160,7 +151,7 @@ bool clsCollLayers::assignObject(const infPersistent& other)
 void clsCollLayers::move(int32_t dx, int32_t dy)
 {
     for (int32_t i = 1; i <= getNumberOfLayers(); ++i)
-        step([&] {
+        rt::resumeNext([&] {
             if (const LayerPtr layer = getLayerItem(i))
                 layer->move(dx, dy);
         });
@@ -171,7 +162,7 @@ void clsCollLayers::move(int32_t dx, int32_t dy)
 bool clsCollLayers::rescale(double xRatio, double yRatio)
 {
     for (int32_t i = 1; i <= getNumberOfLayers(); ++i)
-        step([&] {
+        rt::resumeNext([&] {
             if (const LayerPtr layer = getLayerItem(i))
                 layer->rescale(xRatio, yRatio);
         });
@@ -247,18 +238,18 @@ ArrayListPtr clsCollLayers::getObjectsOfType(int32_t objectType) const
 void clsCollLayers::correctColors(int32_t oldMask, int32_t newMask)
 {
     for (int32_t i = getNumberOfLayers(); i >= 1; --i)
-        step([&] {
+        rt::resumeNext([&] {
             if (const LayerPtr layer = getLayerItem(i))
                 layer->correctColors(oldMask, newMask);
         });
-    step([&] { m_color = static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(m_color))); });
+    rt::resumeNext([&] { m_color = static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(m_color))); });
 }
 
 bool clsCollLayers::setProperty(int32_t id, const QVariant& value)
 {
     bool changed = false;
     for (int32_t i = 1; i <= getNumberOfLayers(); ++i)
-        step([&] {
+        rt::resumeNext([&] {
             if (const LayerPtr layer = getLayerItem(i))
                 changed = layer->setProperty(id, value) || changed;
         });

@@ -177,8 +177,6 @@ private:
     ArrayListPtr getOrderedObjectList(int32_t direction) const;
     template <class Test>
     bool anyObject(Test test) const;
-    template <class Region>
-    clsRegion combinedRegion(Region region) const;
 
     clsNamedList m_objects;
     ObjectPtr m_active;

@@ -3,36 +3,15 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modGraphicsRegions.h"
+#include "document/modObjectRegions.h"
 #include "texts/modCLShare.h"
 
 #include <exception>
 
-template <class Region>
-clsRegion clsCollObj::combinedRegion(Region region) const
-{
-    const ObjectPtr first = getObjectItem(1);
-    if (!first)
-        return {};
-    clsRegion result = region(*first);
-    if (!result.isValid())
-        return {};
-    for (int32_t i = 2; i <= getNumberOfObjects(); ++i) {
-        const ObjectPtr item = getObjectItem(i);
-        if (!item)
-            continue;
-        const clsRegion next = region(*item);
-        if (!next.isValid())
-            continue;
-        const int32_t mode = item->getCombineMode();
-        result = mode == clsRegion::rgnCopy ? next : clsRegion::combine(result, next, mode);
-    }
-    return result;
-}
-
 clsRegion clsCollObj::getWin32RegionInPixels(const clsScaleSurface* device) const
 {
     try {
-        return combinedRegion([&](const clsObject& o) { return o.getWin32RegionInPixels(device); });
+        return modObjectRegions::combine(*this, [&](const clsObject& o) { return o.getWin32RegionInPixels(device); });
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("Objects.getWin32RegionInPixels"), &e);
         return {};
@@ -42,7 +21,7 @@ clsRegion clsCollObj::getWin32RegionInPixels(const clsScaleSurface* device) cons
 clsRegion clsCollObj::getWin32Region() const
 {
     try {
-        return combinedRegion([](const clsObject& o) { return o.getWin32Region(); });
+        return modObjectRegions::combine(*this, [](const clsObject& o) { return o.getWin32Region(); });
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("Objects.getLogicalregion"), &e);
         return {};

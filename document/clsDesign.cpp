@@ -1,5 +1,6 @@
 #include "document/clsDesign.h"
 
+#include "platform/runtime/rtResumeNext.h"
 #include "core/modBufferIO.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
@@ -9,16 +10,6 @@
 #include <limits>
 
 namespace {
-
-template <class F>
-void step(F f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-        rt::clearError();
-    }
-}
 
 // The design's own items, without the side blocks, whose objects carry
 // items of the same names.
@@ -41,7 +32,7 @@ clsDesign::clsDesign() : m_front(std::make_shared<clsCollLayers>()), m_back(std:
 
 void clsDesign::setFrontLayers(CollLayersPtr& layers)
 {
-    step([&] {
+    rt::resumeNext([&] {
         if (!layers)
             layers = std::make_shared<clsCollLayers>();
         m_front->assignObject(*layers);
@@ -50,7 +41,7 @@ void clsDesign::setFrontLayers(CollLayersPtr& layers)
 
 void clsDesign::setBackLayers(CollLayersPtr& layers)
 {
-    step([&] {
+    rt::resumeNext([&] {
         if (!layers)
             layers = std::make_shared<clsCollLayers>();
         m_back->assignObject(*layers);
@@ -70,16 +61,16 @@ QString clsDesign::writeObject() const
 bool clsDesign::readObject(const QString& buffer)
 {
     const QString own = ownItems(buffer);
-    step([&] { m_name = modBufferIO::readText(own, u"ObjectName"); });
-    step([&] {
+    rt::resumeNext([&] { m_name = modBufferIO::readText(own, u"ObjectName"); });
+    rt::resumeNext([&] {
         const double side = rt::roundHalfEven(modBufferIO::readValue(own, u"DesignSide"));
         if (std::isfinite(side) && side >= std::numeric_limits<int32_t>::min() &&
             side <= std::numeric_limits<int32_t>::max())
             m_side = static_cast<int32_t>(side);
     });
-    step([&] { m_front->readObject(modBufferIO::readElement(buffer, u"FrontLayers").toString()); });
-    step([&] { m_back->readObject(modBufferIO::readElement(buffer, u"BackLayers").toString()); });
-    step([&] { m_doubleSided = modBufferIO::readBoolean(own, u"DoubleSided", false); });
+    rt::resumeNext([&] { m_front->readObject(modBufferIO::readElement(buffer, u"FrontLayers").toString()); });
+    rt::resumeNext([&] { m_back->readObject(modBufferIO::readElement(buffer, u"BackLayers").toString()); });
+    rt::resumeNext([&] { m_doubleSided = modBufferIO::readBoolean(own, u"DoubleSided", false); });
     return true;
 }
 
@@ -122,7 +113,7 @@ bool clsDesign::deleteLayerFromDesign(int32_t position)
 
 void clsDesign::repositionLayer(int32_t oldPosition, int32_t newPosition)
 {
-    step([&] {
+    rt::resumeNext([&] {
         const CollLayersPtr side = getCurrentLayers();
         LayerPtr layer = side->getLayerItem(oldPosition);
         if (!layer)
@@ -134,8 +125,8 @@ void clsDesign::repositionLayer(int32_t oldPosition, int32_t newPosition)
 
 void clsDesign::move(int32_t dx, int32_t dy)
 {
-    step([&] { m_front->move(dx, dy); });
-    step([&] { m_back->move(dx, dy); });
+    rt::resumeNext([&] { m_front->move(dx, dy); });
+    rt::resumeNext([&] { m_back->move(dx, dy); });
 }
 
 bool clsDesign::rescale(double xRatio, double yRatio)
@@ -152,17 +143,17 @@ bool clsDesign::rescale(double xRatio, double yRatio)
 
 void clsDesign::correctColors(int32_t oldMask, int32_t newMask)
 {
-    step([&] { m_front->correctColors(oldMask, newMask); });
-    step([&] { m_back->correctColors(oldMask, newMask); });
+    rt::resumeNext([&] { m_front->correctColors(oldMask, newMask); });
+    rt::resumeNext([&] { m_back->correctColors(oldMask, newMask); });
 }
 
 template <class Test>
 bool clsDesign::query(Test test) const
 {
     bool answer = false;
-    step([&] { answer = test(*m_front); });
+    rt::resumeNext([&] { answer = test(*m_front); });
     if (!answer && m_doubleSided)
-        step([&] { answer = test(*m_back); });
+        rt::resumeNext([&] { answer = test(*m_back); });
     return answer;
 }
 
@@ -212,9 +203,9 @@ bool clsDesign::setProperty(int32_t id, const QVariant& value)
 {
     bool front = false;
     bool back = false;
-    step([&] { front = m_front->setProperty(id, value); });
+    rt::resumeNext([&] { front = m_front->setProperty(id, value); });
     if (m_doubleSided)
-        step([&] { back = m_back->setProperty(id, value); });
+        rt::resumeNext([&] { back = m_back->setProperty(id, value); });
     return front || back;
 }
 

@@ -1,5 +1,6 @@
 #include "document/clsDocument.h"
 
+#include "platform/runtime/rtResumeNext.h"
 #include "core/clsMousePointer.h"
 #include "core/modBasicFileOperations.h"
 #include "core/modBufferIO.h"
@@ -18,14 +19,12 @@ namespace {
 // "Invalid file format", as a damaged container reports it.
 constexpr int32_t kErrNotADocument = 321;
 
-// Runs one step; a failing step is skipped so the next one still runs.
+// Runs one step; a failing step is skipped so the next one still runs, and
+// no error of a step is left pending.
 template <class F>
-void step(F f)
+void step(F&& f)
 {
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
+    rt::resumeNext(std::forward<F>(f));
     rt::clearError();
 }
 

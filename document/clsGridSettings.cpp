@@ -10,11 +10,10 @@ namespace {
 
 bool toLong(double v, int32_t& out)
 {
-    const double r = rt::roundHalfEven(v);
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        return false;
-    out = static_cast<int32_t>(r);
-    return true;
+    const std::optional<int32_t> r = rt::toInt32(v);
+    if (r)
+        out = *r;
+    return r.has_value();
 }
 
 } // namespace

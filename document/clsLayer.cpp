@@ -1,5 +1,6 @@
 #include "document/clsLayer.h"
 
+#include "platform/runtime/rtResumeNext.h"
 #include "core/modBufferIO.h"
 #include "graphics/clsDrawContext.h"
 #include "platform/runtime/rtError.h"
@@ -12,17 +13,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Runs one step; a failing step is skipped and the caller goes on.
-template <class F>
-void step(F f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-        rt::clearError();
-    }
-}
-
 } // namespace
 
 clsLayer::clsLayer()
@@ -34,7 +24,7 @@ clsLayer::~clsLayer() { m_name.clear(); }
 
 void clsLayer::setPrintability(const clsPrintability* printability)
 {
-    step([&] {
+    rt::resumeNext([&] {
         const clsPrintability defaults;
         m_printability->assignObject(printability ? *printability : defaults);
     });
@@ -42,7 +32,7 @@ void clsLayer::setPrintability(const clsPrintability* printability)
 
 void clsLayer::setObjects(const clsCollObj* objects)
 {
-    step([&] {
+    rt::resumeNext([&] {
         const clsCollObj empty;
         m_objects->assignObject(objects ? *objects : empty);
     });
@@ -63,23 +53,23 @@ bool clsLayer::readObject(const QString& buffer)
     QString text = buffer;
     const bool oldRelease = !modBufferIO::isElementPresent(text, getSaveTag());
     if (oldRelease) {
-        step([&] {
+        rt::resumeNext([&] {
             text = modBufferIO::convertPoundTags(text, u"LAYERNAME", u"LayerName");
             text = modBufferIO::convertPoundTags(text, u"LAYEROPACITY", u"LayerOpacity");
             text = modBufferIO::convertPoundTags(text, u"LAYERVISIBLE", u"IsLayerVisible");
         });
     }
-    step([&] { m_name = modBufferIO::readText(text, u"LayerName"); });
-    step([&] {
+    rt::resumeNext([&] { m_name = modBufferIO::readText(text, u"LayerName"); });
+    rt::resumeNext([&] {
         const double opacity = rt::roundHalfEven(modBufferIO::readValue(text, u"LayerOpacity"));
         if (opacity >= 0 && opacity <= 255)
             m_opacity = static_cast<uint8_t>(opacity);
     });
-    step([&] { m_visible = modBufferIO::readBoolean(text, u"IsLayerVisible", true); });
-    step([&] {
+    rt::resumeNext([&] { m_visible = modBufferIO::readBoolean(text, u"IsLayerVisible", true); });
+    rt::resumeNext([&] {
         m_printability->readObject(modBufferIO::getElementWithTags(text, m_printability->getSaveTag()).toString());
     });
-    step([&] {
+    rt::resumeNext([&] {
         // An old-release layer keeps its objects in its own text, not in a
         // "CollObj" element: the collection finds them there.
         const QVariant objects = modBufferIO::getElementWithTags(text, m_objects->getSaveTag());
@@ -132,18 +122,18 @@ void clsLayer::draw(clsDrawContext& context)
 
 void clsLayer::move(int32_t dx, int32_t dy)
 {
-    step([&] { m_objects->move(dx, dy); });
+    rt::resumeNext([&] { m_objects->move(dx, dy); });
 }
 
 bool clsLayer::rescale(double xRatio, double yRatio)
 {
-    step([&] { m_objects->rescale(xRatio, yRatio); });
+    rt::resumeNext([&] { m_objects->rescale(xRatio, yRatio); });
     return static_cast<bool>(m_objects);
 }
 
 void clsLayer::correctColors(int32_t oldMask, int32_t newMask)
 {
-    step([&] { m_objects->correctColors(oldMask, newMask); });
+    rt::resumeNext([&] { m_objects->correctColors(oldMask, newMask); });
 }
 
 namespace {
@@ -224,22 +214,22 @@ bool clsLayer::isPropertyTrue(int32_t id) const
 
 void clsLayer::addObjectToLayer(int32_t position, ObjectPtr object)
 {
-    step([&] { m_objects->addObjectAtPosition(position, object); });
+    rt::resumeNext([&] { m_objects->addObjectAtPosition(position, object); });
 }
 
 void clsLayer::deleteObjectFromLayer(int32_t position)
 {
-    step([&] { m_objects->removeObject(position); });
+    rt::resumeNext([&] { m_objects->removeObject(position); });
 }
 
 void clsLayer::clearLayer()
 {
-    step([&] { m_objects->clearAllObjects(); });
+    rt::resumeNext([&] { m_objects->clearAllObjects(); });
 }
 
 void clsLayer::modifyObjectInLayer(int32_t position, int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    step([&] {
+    rt::resumeNext([&] {
         if (const ObjectPtr object = m_objects->getObjectItem(position))
             object->reshape(x, y, width, height);
     });
@@ -247,7 +237,7 @@ void clsLayer::modifyObjectInLayer(int32_t position, int32_t x, int32_t y, int32
 
 void clsLayer::repositionObject(int32_t oldPosition, int32_t newPosition)
 {
-    step([&] {
+    rt::resumeNext([&] {
         ObjectPtr object = m_objects->getObjectItem(oldPosition);
         if (!object)
             return;
@@ -264,12 +254,12 @@ bool clsLayer::alignSelection(const clsBoundingBox* documentBounds, int32_t hori
 
 void clsLayer::deleteSelectionFromLayer()
 {
-    step([&] { m_objects->deleteSelection(); });
+    rt::resumeNext([&] { m_objects->deleteSelection(); });
 }
 
 void clsLayer::moveSelectionInLayer(int32_t dx, int32_t dy)
 {
-    step([&] { m_objects->moveSelection(dx, dy); });
+    rt::resumeNext([&] { m_objects->moveSelection(dx, dy); });
 }
 
 bool clsLayer::pasteObjects(const clsCollObj* copied, const clsBoundingBox* confinement)

@@ -3,6 +3,7 @@
 #include "core/modBufferIO.h"
 #include "core/modMeasurements.h"
 #include "document/clsCollObj.h"
+#include "document/modObjectRegions.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/runtime/rtError.h"
@@ -24,13 +25,7 @@ clsObjectGroup::EditorMaker& editorMaker()
 }
 
 // Rounds half to even into 32 bits; no answer when it does not fit.
-std::optional<int32_t> toLong(double v)
-{
-    const double r = rt::roundHalfEven(v);
-    if (!std::isfinite(r) || r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(r);
-}
+std::optional<int32_t> toLong(double v) { return rt::toInt32(v); }
 
 } // namespace
 
@@ -385,23 +380,7 @@ template <class Region>
 clsRegion clsObjectGroup::combinedRegion(Region region, const QString& location) const
 {
     try {
-        const ObjectPtr first = getObjectItem(1);
-        if (!first)
-            return {};
-        clsRegion result = region(*first);
-        if (!result.isValid())
-            return {};
-        for (int32_t i = 2; i <= getNumberOfObjects(); ++i) {
-            const ObjectPtr member = getObjectItem(i);
-            if (!member)
-                continue;
-            const clsRegion next = region(*member);
-            if (!next.isValid())
-                continue;
-            const int32_t mode = member->getCombineMode();
-            result = mode == clsRegion::rgnCopy ? next : clsRegion::combine(result, next, mode);
-        }
-        return result;
+        return modObjectRegions::combine(*this, region);
     } catch (const std::exception& e) {
         modCLShare::reportCaught(location, &e);
         return {};

@@ -15,13 +15,7 @@
 
 namespace {
 
-std::optional<int32_t> whole(double v)
-{
-    const double r = rt::roundHalfEven(v);
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        return std::nullopt;
-    return static_cast<int32_t>(r);
-}
+std::optional<int32_t> whole(double v) { return rt::toInt32(v); }
 
 // Dots at the resolution as whole mils; nullopt when the resolution is 0
 // or the result leaves 32 bits (the field then keeps its value).

@@ -8,13 +8,7 @@
 
 namespace {
 
-int32_t whole(double v)
-{
-    const double r = rt::roundHalfEven(v);
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        return 0;
-    return static_cast<int32_t>(r);
-}
+int32_t whole(double v) { return rt::roundToInt32(v); }
 
 } // namespace
 

@@ -40,13 +40,7 @@ std::optional<gdi::Brush> makeBrush(bool hatched, int32_t hatchStyle, gdi::Color
 }
 
 // A Double to a 32-bit whole number, halves to even; nullopt on overflow.
-std::optional<int32_t> toLong(double v)
-{
-    const double r = rt::roundHalfEven(v);
-    if (!std::isfinite(r) || r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return static_cast<int32_t>(r);
-}
+std::optional<int32_t> toLong(double v) { return rt::toInt32(v); }
 
 // The font the text calls build: the logical font's cell height and
 // weight, its average width times the width scale, turned by the angle.

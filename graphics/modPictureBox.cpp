@@ -14,16 +14,6 @@ namespace modPictureBox {
 
 namespace {
 
-int32_t rounded(double v)
-{
-    const double r = rt::roundHalfEven(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
-        rt::raise(rt::errOverflow);
-        return 0;
-    }
-    return static_cast<int32_t>(r);
-}
-
 // The picture's size in the target's current scale.
 double pictureExtentX(const clsDrawTarget* target, const clsStdPicture& picture)
 {
@@ -89,8 +79,8 @@ bool getPictureSizeInPixels(const PicturePtr& picture, int32_t& width, int32_t& 
                                                     modMeasurements::unitMils);
     const double mh = modMeasurements::convertUnits(modMeasurements::unitHimetrics, picture->height(),
                                                     modMeasurements::unitMils);
-    const int32_t w = rounded(modMeasurements::convertMilsToPixels(mw));
-    const int32_t h = rounded(modMeasurements::convertMilsToPixels(mh));
+    const int32_t w = rt::cLng(modMeasurements::convertMilsToPixels(mw));
+    const int32_t h = rt::cLng(modMeasurements::convertMilsToPixels(mh));
     if (rt::hasError()) {
         rt::clearError();
         return false;
@@ -115,14 +105,14 @@ bool resizePictureBox(ctlPictureBox* box, int32_t width, int32_t height)
 {
     if (!box || width < 0 || height < 0)
         return false;
-    if (rounded(box->width()) == width && rounded(box->height()) == height) {
+    if (rt::cLng(box->width()) == width && rt::cLng(box->height()) == height) {
         box->cls();
         return true;
     }
     box->setPicture(nullptr);
     box->setSize(width, height);
     box->cls();
-    return rounded(box->width()) == width && rounded(box->height()) == height;
+    return rt::cLng(box->width()) == width && rt::cLng(box->height()) == height;
 }
 
 bool setPictureBoxPicture(ctlPictureBox* box, const PicturePtr& picture)
@@ -155,8 +145,8 @@ void paintPictureStretched(ctlPictureBox* box, const PicturePtr& picture, int32_
 {
     if (!box)
         return;
-    const int32_t w = rounded(box->width());
-    const int32_t h = rounded(box->height());
+    const int32_t w = rt::cLng(box->width());
+    const int32_t h = rt::cLng(box->height());
     if (width == w && height == h) {
         box->setPicture(picture);
         return;
@@ -175,8 +165,8 @@ void paintMaintainingAspectRatio(clsDrawTarget* target, const PicturePtr& pictur
 {
     if (!isValidPicture(picture) || !target)
         return;
-    const int32_t pw = rounded(modMeasurements::convertToMils(modMeasurements::unitHimetrics, picture->width()));
-    const int32_t ph = rounded(modMeasurements::convertToMils(modMeasurements::unitHimetrics, picture->height()));
+    const int32_t pw = rt::cLng(modMeasurements::convertToMils(modMeasurements::unitHimetrics, picture->width()));
+    const int32_t ph = rt::cLng(modMeasurements::convertToMils(modMeasurements::unitHimetrics, picture->height()));
     int32_t ox = 0;
     int32_t oy = 0;
     if (rt::hasError() || !modNumericHandler::getCenteringOffsets(width, height, pw, ph, ox, oy, false)) {
@@ -214,8 +204,8 @@ void fitPictureInImageControl(ctlImage* imageControl, PicturePtr& picture, int32
         if (isValidPicture(picture)) {
             box->setAutoSize(true);
             box->setPicture(picture);
-            pw = rounded(modMeasurements::convertFromMils(box->width(), modMeasurements::unitTwips));
-            ph = rounded(modMeasurements::convertFromMils(box->height(), modMeasurements::unitTwips));
+            pw = rt::cLng(modMeasurements::convertFromMils(box->width(), modMeasurements::unitTwips));
+            ph = rt::cLng(modMeasurements::convertFromMils(box->height(), modMeasurements::unitTwips));
         } else {
             picture = box->image();
         }

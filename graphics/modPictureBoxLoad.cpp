@@ -14,15 +14,9 @@ namespace modPictureBox {
 
 namespace {
 
-int32_t rounded(double v)
-{
-    const double r = rt::roundHalfEven(v);
-    return r >= -2147483648.0 && r <= 2147483647.0 ? static_cast<int32_t>(r) : 0;
-}
-
 int32_t milsToPixels(double mils)
 {
-    return rounded(modMeasurements::convertMilsToPixels(mils));
+    return rt::roundToInt32(modMeasurements::convertMilsToPixels(mils));
 }
 
 } // namespace
@@ -54,12 +48,12 @@ bool loadPictureIntoBox(ctlPictureBox* box, int32_t sourceKind, const QString& n
     s->setAutoSize(true);
     s->setPicture(picture);
     s->setAutoSize(false);
-    const int32_t u = rounded(s->width());
-    const int32_t v = rounded(s->height());
+    const int32_t u = rt::roundToInt32(s->width());
+    const int32_t v = rt::roundToInt32(s->height());
     if (resizeBox)
         resizePictureBox(box, u, v);
-    const int32_t e = rounded(box->width());
-    const int32_t f = rounded(box->height());
+    const int32_t e = rt::roundToInt32(box->width());
+    const int32_t f = rt::roundToInt32(box->height());
     bool ok;
     if (static_cast<int64_t>(u) * v < static_cast<int64_t>(e) * f) {
         resizePictureBox(box, u, v);
@@ -112,7 +106,7 @@ PicturePtr loadPictureSized(const QString& fileName, bool atOwnSize, int32_t wid
 
 PicturePtr loadPictureThumbnail(const QString& fileName, int32_t backColor)
 {
-    const int32_t s = rounded(modMeasurements::convertPixelsToMils(16));
+    const int32_t s = rt::roundToInt32(modMeasurements::convertPixelsToMils(16));
     return loadPictureSized(fileName, false, s, s, backColor, true);
 }
 
@@ -125,13 +119,13 @@ bool paintPictureWithTransparency(ctlPictureBox* box, const PicturePtr& picture,
     }
     const int32_t depth = modColor::getBitsPerPixel(box->hDC());
     const gdi::ColorRef r = modColor::reservedColor;
-    int32_t w = rounded(box->width());
-    int32_t h = rounded(box->height());
+    int32_t w = rt::roundToInt32(box->width());
+    int32_t h = rt::roundToInt32(box->height());
     if (keepAspect && pictureWidth > 0 && pictureHeight > 0) {
         if (pictureWidth > pictureHeight)
-            h = rounded(static_cast<double>(w) * pictureHeight / pictureWidth);
+            h = rt::roundToInt32(static_cast<double>(w) * pictureHeight / pictureWidth);
         else
-            w = rounded(static_cast<double>(h) * pictureWidth / pictureHeight);
+            w = rt::roundToInt32(static_cast<double>(h) * pictureWidth / pictureHeight);
     }
     clsPictureBox a;
     clsPictureBox b;
@@ -165,7 +159,7 @@ void blendOntoBackColor(ctlPictureBox* box, ctlPictureBox* source, int32_t backC
 {
     if (!box || !source)
         return;
-    if (!resizePictureBox(box, rounded(source->width()), rounded(source->height())))
+    if (!resizePictureBox(box, rt::roundToInt32(source->width()), rt::roundToInt32(source->height())))
         return;
     box->setBackColor(backColor == -1 ? modColor::reservedSubstituteColor : static_cast<gdi::ColorRef>(backColor));
     kvqimg::kvqBlendBlt(box->hDC(), 0, 0, source->hDC(), 0, 0, milsToPixels(source->width()),
@@ -178,8 +172,8 @@ void copyPictureBoxImage(ctlPictureBox* target, ctlPictureBox* source, bool keep
     if (!target || !source)
         return;
     if (keepAspect)
-        paintMaintainingAspectRatio(target->target(), source->image(), 0, 0, rounded(target->width()),
-                                    rounded(target->height()));
+        paintMaintainingAspectRatio(target->target(), source->image(), 0, 0, rt::roundToInt32(target->width()),
+                                    rt::roundToInt32(target->height()));
     else
         target->setPicture(source->image());
 }
@@ -209,8 +203,8 @@ void drawMaskedPicture(clsDrawTarget* target, const PicturePtr& picture, double 
     // The scratch picture is made at the screen's resolution; the target's
     // pixels may be finer (a printer), so the picture is prepared at the
     // target's own pixel count and drawn one to one.
-    const int32_t mw = rounded(modMeasurements::convertPixelsToMils(pw));
-    const int32_t mh = rounded(modMeasurements::convertPixelsToMils(ph));
+    const int32_t mw = rt::roundToInt32(modMeasurements::convertPixelsToMils(pw));
+    const int32_t mh = rt::roundToInt32(modMeasurements::convertPixelsToMils(ph));
     clsPictureBox scratch;
     if (!scratch.reallocatePicBox(mw, mh, 0xFFFFFF)) {
         rt::clearError();

@@ -12,16 +12,6 @@ namespace modPictureBox {
 
 namespace {
 
-int32_t rounded(double v)
-{
-    const double r = rt::roundHalfEven(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) {
-        rt::raise(rt::errOverflow);
-        return 0;
-    }
-    return static_cast<int32_t>(r);
-}
-
 // A rectangle between two corners in the target's scale, outlined one
 // pixel wide and filled solid, its right and bottom edges included.
 void boxBetween(clsDrawTarget* t, double x1, double y1, double x2, double y2, gdi::ColorRef outline,
@@ -55,8 +45,8 @@ PicturePtr drawPagePreview(const std::shared_ptr<infLabelOutlines>& labelOutline
     if (pageWidth < 1 || pageHeight < 1 || labelWidth < 1 || labelHeight < 1)
         return box->image();
 
-    const int32_t sw = rounded(pageWidth + 200);
-    const int32_t sh = rounded(pageHeight + 200);
+    const int32_t sw = rt::cLng(pageWidth + 200);
+    const int32_t sh = rt::cLng(pageHeight + 200);
     const gdi::ColorRef back = modColor::getSystemFaceColor();
     const gdi::ColorRef outline = modColor::getDarkerShadeColor();
     const gdi::ColorRef shadow = modColor::getDarkestShadeColor();
@@ -66,8 +56,8 @@ PicturePtr drawPagePreview(const std::shared_ptr<infLabelOutlines>& labelOutline
     int32_t w = 0;
     int32_t h = 0;
     if (!modNumericHandler::getFittedSize(maxPreviewWidth, maxPreviewHeight, sw, sh, w, h, true)) {
-        w = rounded(sw / 8.0);
-        h = rounded(sh / 8.0);
+        w = rt::cLng(sw / 8.0);
+        h = rt::cLng(sh / 8.0);
     }
     if (!scratch.reallocatePicBox(w, h, static_cast<int32_t>(back))) {
         if (!rt::hasError())
@@ -84,7 +74,7 @@ PicturePtr drawPagePreview(const std::shared_ptr<infLabelOutlines>& labelOutline
     t->setFontSize(6);
 
     boxBetween(t, 200, 200, sw, sh, shadow, shadow);
-    boxBetween(t, 0, 0, rounded(pageWidth), rounded(pageHeight), outline, white);
+    boxBetween(t, 0, 0, rt::cLng(pageWidth), rt::cLng(pageHeight), outline, white);
 
     if (backSide)
         leftMargin = pageWidth - labelWidth * columns - (columns - 1) * columnSeparation - leftMargin;
@@ -95,8 +85,8 @@ PicturePtr drawPagePreview(const std::shared_ptr<infLabelOutlines>& labelOutline
         for (int32_t c = 0; c < columns && !rt::hasError(); ++c) {
             const int32_t cc = backSide ? columns - 1 - c : c;
             const int32_t n = numberedDown ? r + rows * cc + 1 : columns * r + cc + 1;
-            const int32_t x = rounded((labelWidth + columnSeparation) * c + leftMargin);
-            const int32_t y = rounded((labelHeight + rowSeparation) * r + topMargin);
+            const int32_t x = rt::cLng((labelWidth + columnSeparation) * c + leftMargin);
+            const int32_t y = rt::cLng((labelHeight + rowSeparation) * r + topMargin);
             if (outlines)
                 outlines->move(x, y);
             if (showNumbers && highlightFirst <= n && n <= highlightLast) {

@@ -15,15 +15,9 @@ namespace modPictureBox {
 
 namespace {
 
-int32_t rounded(double v)
-{
-    const double r = rt::roundHalfEven(v);
-    return r >= -2147483648.0 && r <= 2147483647.0 ? static_cast<int32_t>(r) : 0;
-}
-
 int32_t milsToPixels(double mils)
 {
-    return rounded(modMeasurements::convertMilsToPixels(mils));
+    return rt::roundToInt32(modMeasurements::convertMilsToPixels(mils));
 }
 
 using Transfer = bool (*)(gdi::Surface*, int32_t, int32_t, gdi::Surface*, int32_t, int32_t, int32_t, int32_t);
@@ -43,8 +37,8 @@ PicturePtr transformed(const PicturePtr& picture, int32_t backColor, bool swapSi
     const double w = box1->width();
     const double h = box1->height();
     clsPictureBox s2;
-    const bool sized = swapSides ? s2.reallocatePicBox(rounded(h), rounded(w), backColor)
-                                 : s2.reallocatePicBox(rounded(w), rounded(h), backColor);
+    const bool sized = swapSides ? s2.reallocatePicBox(rt::roundToInt32(h), rt::roundToInt32(w), backColor)
+                                 : s2.reallocatePicBox(rt::roundToInt32(w), rt::roundToInt32(h), backColor);
     if (!sized) {
         rt::clearError();
         return nullptr;
@@ -114,7 +108,7 @@ PicturePtr getCropHighlightImage(const PicturePtr& picture, int32_t x, int32_t y
     if (!setPictureBoxPicture(box1, picture))
         return nullptr;
     clsPictureBox s2;
-    if (!s2.reallocatePicBox(rounded(box1->width()), rounded(box1->height()), 0)) {
+    if (!s2.reallocatePicBox(rt::roundToInt32(box1->width()), rt::roundToInt32(box1->height()), 0)) {
         rt::clearError();
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "shell/clsAdminPrdGlobal.h"
 
+#include "platform/runtime/rtResumeNext.h"
 #include "core/modBufferIO.h"
 #include "platform/runtime/rtError.h"
 #include "shell/clsPreservedBlock.h"
@@ -25,16 +26,6 @@ constexpr MemberInfo kMembers[clsAdminPrdGlobal::MemberCount] = {
     {"clsItemDescList", "ItemDescList", "EquipmentLabelList"},
     {"clsWatchListSettings", "WatchListSettings", nullptr},
 };
-
-template <class F>
-void step(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-        rt::clearError();
-    }
-}
 
 bool isPreserved(const PersistentPtr& member)
 {
@@ -74,7 +65,7 @@ void clsAdminPrdGlobal::assignObject(const clsAdminPrdGlobal* other)
     if (!other || other == this)
         return;
     for (int m = 0; m < MemberCount; ++m)
-        step([&] { setMember(static_cast<Member>(m), other->m_members[static_cast<size_t>(m)].get()); });
+        rt::resumeNext([&] { setMember(static_cast<Member>(m), other->m_members[static_cast<size_t>(m)].get()); });
 }
 
 bool clsAdminPrdGlobal::assignObject(const infPersistent& other)
@@ -90,7 +81,7 @@ QString clsAdminPrdGlobal::writeObject() const
 {
     QString content;
     for (int m = 0; m < MemberCount; ++m) {
-        step([&] {
+        rt::resumeNext([&] {
             const MemberInfo& info = kMembers[m];
             const PersistentPtr& member = m_members[static_cast<size_t>(m)];
             if (info.element && !isPreserved(member))
@@ -107,7 +98,7 @@ QString clsAdminPrdGlobal::writeObject() const
 bool clsAdminPrdGlobal::readObject(const QString& buffer)
 {
     for (int m = 0; m < MemberCount; ++m) {
-        step([&] {
+        rt::resumeNext([&] {
             const MemberInfo& info = kMembers[m];
             const PersistentPtr& member = m_members[static_cast<size_t>(m)];
             if (info.element && !isPreserved(member)) {

@@ -1,26 +1,12 @@
 #include "shell/clsAdminPrdLocal.h"
 
+#include "platform/runtime/rtResumeNext.h"
 #include "core/modBufferIO.h"
 #include "core/modFilePathsCommon.h"
 #include "core/modSystemDirectoryPathOperations.h"
 #include "platform/runtime/rtError.h"
 #include "shell/modOptionsCommon.h"
 #include "shell/modPrdNested.h"
-
-namespace {
-
-// Each step on its own: a failing one leaves its field and the next runs.
-template <class F>
-void step(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-        rt::clearError();
-    }
-}
-
-} // namespace
 
 clsAdminPrdLocal::clsAdminPrdLocal()
     : m_workingDirectory(modFilePathsCommon::getAppPath())
@@ -72,19 +58,19 @@ void clsAdminPrdLocal::assignObject(const clsAdminPrdLocal* other)
 {
     if (!other || other == this)
         return;
-    step([&] { setLastLoginID(other->getLastLoginID()); });
-    step([&] { setOptionsHVLocal(other->m_optionsHVLocal.get()); });
-    step([&] { setOptionsSignaturePad(other->m_optionsSignaturePad.get()); });
-    step([&] { setLastCardSourceID(other->getLastCardSourceID()); });
-    step([&] { setL10Language(other->getL10Language()); });
-    step([&] { setShowLanguageOption(other->getShowLanguageOption()); });
-    step([&] { setWorkingDirectory(other->getWorkingDirectory()); });
-    step([&] { setUndoRedoLevel(other->getUndoRedoLevel()); });
-    step([&] { setAcquisitionDevice(other->getAcquisitionDevice()); });
-    step([&] { setImageAttributes(other->m_imageAttributes.get()); });
-    step([&] { setSaveAsDPI(other->getSaveAsDPI()); });
-    step([&] { setOptionsShowDialogs(other->m_optionsShowDialogs.get()); });
-    step([&] { setOptionsCalendar(other->m_optionsCalendar.get()); });
+    rt::resumeNext([&] { setLastLoginID(other->getLastLoginID()); });
+    rt::resumeNext([&] { setOptionsHVLocal(other->m_optionsHVLocal.get()); });
+    rt::resumeNext([&] { setOptionsSignaturePad(other->m_optionsSignaturePad.get()); });
+    rt::resumeNext([&] { setLastCardSourceID(other->getLastCardSourceID()); });
+    rt::resumeNext([&] { setL10Language(other->getL10Language()); });
+    rt::resumeNext([&] { setShowLanguageOption(other->getShowLanguageOption()); });
+    rt::resumeNext([&] { setWorkingDirectory(other->getWorkingDirectory()); });
+    rt::resumeNext([&] { setUndoRedoLevel(other->getUndoRedoLevel()); });
+    rt::resumeNext([&] { setAcquisitionDevice(other->getAcquisitionDevice()); });
+    rt::resumeNext([&] { setImageAttributes(other->m_imageAttributes.get()); });
+    rt::resumeNext([&] { setSaveAsDPI(other->getSaveAsDPI()); });
+    rt::resumeNext([&] { setOptionsShowDialogs(other->m_optionsShowDialogs.get()); });
+    rt::resumeNext([&] { setOptionsCalendar(other->m_optionsCalendar.get()); });
 }
 
 bool clsAdminPrdLocal::assignObject(const infPersistent& other)
@@ -99,7 +85,7 @@ bool clsAdminPrdLocal::assignObject(const infPersistent& other)
 QString clsAdminPrdLocal::writeObject() const
 {
     QString content;
-    step([&] {
+    rt::resumeNext([&] {
         content += modBufferIO::writeValue(u"LastLoginID", m_lastLoginID);
         content += modBufferIO::writeValue(u"LastCardSourceID", m_lastCardSourceID);
         content += modBufferIO::writeValue(u"L10Language", m_l10Language);
@@ -112,14 +98,14 @@ QString clsAdminPrdLocal::writeObject() const
     const infPersistent* nested[] = {m_optionsCalendar.get(), m_optionsHVLocal.get(), m_optionsSignaturePad.get(),
                                      m_imageAttributes.get(), m_optionsShowDialogs.get()};
     for (const infPersistent* record : nested)
-        step([&] { content += record->writeObject(); });
+        rt::resumeNext([&] { content += record->writeObject(); });
     return modBufferIO::writeElement(getSaveTag(), content);
 }
 
 bool clsAdminPrdLocal::readObject(const QString& buffer)
 {
     const auto readLong = [&](const char16_t* key, const QVariant& def, auto&& set) {
-        step([&] {
+        rt::resumeNext([&] {
             if (const auto v = modOptionsCommon::readLong(buffer, QStringView(key), def))
                 set(*v);
         });
@@ -127,10 +113,10 @@ bool clsAdminPrdLocal::readObject(const QString& buffer)
     readLong(u"LastLoginID", QVariant(), [this](int32_t v) { setLastLoginID(v); });
     readLong(u"LastCardSourceID", QVariant(), [this](int32_t v) { setLastCardSourceID(v); });
     readLong(u"L10Language", 0, [this](int32_t v) { setL10Language(v); });
-    step([&] { setShowLanguageOption(modBufferIO::readBoolean(buffer, u"ShowLanguageOption", true)); });
-    step([&] { setWorkingDirectory(modBufferIO::readText(buffer, u"WorkingDirectory")); });
+    rt::resumeNext([&] { setShowLanguageOption(modBufferIO::readBoolean(buffer, u"ShowLanguageOption", true)); });
+    rt::resumeNext([&] { setWorkingDirectory(modBufferIO::readText(buffer, u"WorkingDirectory")); });
     readLong(u"UndoRedoLevel", 10, [this](int32_t v) { setUndoRedoLevel(v); });
-    step([&] { setAcquisitionDevice(modBufferIO::readText(buffer, u"AcquisitionDevice")); });
+    rt::resumeNext([&] { setAcquisitionDevice(modBufferIO::readText(buffer, u"AcquisitionDevice")); });
     readLong(u"SaveAsDPI", 72, [this](int32_t v) { setSaveAsDPI(v); });
     for (infPersistent* record : {m_optionsCalendar.get(), static_cast<infPersistent*>(m_optionsHVLocal.get()),
                                   static_cast<infPersistent*>(m_optionsSignaturePad.get()), m_imageAttributes.get(),

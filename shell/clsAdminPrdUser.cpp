@@ -1,24 +1,10 @@
 #include "shell/clsAdminPrdUser.h"
 
+#include "platform/runtime/rtResumeNext.h"
 #include "core/modBufferIO.h"
 #include "platform/runtime/rtError.h"
 #include "shell/modOptionsCommon.h"
 #include "shell/modPrdNested.h"
-
-namespace {
-
-// Each step on its own: a failing one leaves its field and the next runs.
-template <class F>
-void step(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-        rt::clearError();
-    }
-}
-
-} // namespace
 
 clsAdminPrdUser::clsAdminPrdUser()
     : m_optionsBarcode(std::make_shared<clsOptionsBarcode>())
@@ -78,23 +64,23 @@ void clsAdminPrdUser::assignObject(const clsAdminPrdUser* other)
 {
     if (!other || other == this)
         return;
-    step([&] { setRecentFiles(&other->m_recentFiles); });
-    step([&] { setOptionsBarcode(other->m_optionsBarcode.get()); });
-    step([&] { setOptionsWizard(other->m_optionsWizard.get()); });
-    step([&] { setUseWYSIWYG(other->getUseWYSIWYG()); });
-    step([&] { setDrawMode(other->getDrawMode()); });
-    step([&] { setImageSourceChoice(other->getImageSourceChoice()); });
-    step([&] { setDataSourceChoice(other->getDataSourceChoice()); });
-    step([&] { setTextStyle(other->getTextStyle()); });
-    step([&] { setFitToBox(other->getFitToBox()); });
-    step([&] { setFavoriteSymbols(other->m_favoriteSymbols.get()); });
-    step([&] { setFontSymbol(other->m_fontSymbol.get()); });
-    step([&] { setOptionsGrid(other->m_optionsGrid.get()); });
-    step([&] { setOptionsDrawing(other->m_optionsDrawing.get()); });
-    step([&] { setOptionsTemplates(other->m_optionsTemplates.get()); });
-    step([&] { setOptionsDatabase(other->m_optionsDatabase.get()); });
-    step([&] { setOptionsPrinter(other->m_optionsPrinter.get()); });
-    step([&] { setOptionsHistory(other->m_optionsHistory.get()); });
+    rt::resumeNext([&] { setRecentFiles(&other->m_recentFiles); });
+    rt::resumeNext([&] { setOptionsBarcode(other->m_optionsBarcode.get()); });
+    rt::resumeNext([&] { setOptionsWizard(other->m_optionsWizard.get()); });
+    rt::resumeNext([&] { setUseWYSIWYG(other->getUseWYSIWYG()); });
+    rt::resumeNext([&] { setDrawMode(other->getDrawMode()); });
+    rt::resumeNext([&] { setImageSourceChoice(other->getImageSourceChoice()); });
+    rt::resumeNext([&] { setDataSourceChoice(other->getDataSourceChoice()); });
+    rt::resumeNext([&] { setTextStyle(other->getTextStyle()); });
+    rt::resumeNext([&] { setFitToBox(other->getFitToBox()); });
+    rt::resumeNext([&] { setFavoriteSymbols(other->m_favoriteSymbols.get()); });
+    rt::resumeNext([&] { setFontSymbol(other->m_fontSymbol.get()); });
+    rt::resumeNext([&] { setOptionsGrid(other->m_optionsGrid.get()); });
+    rt::resumeNext([&] { setOptionsDrawing(other->m_optionsDrawing.get()); });
+    rt::resumeNext([&] { setOptionsTemplates(other->m_optionsTemplates.get()); });
+    rt::resumeNext([&] { setOptionsDatabase(other->m_optionsDatabase.get()); });
+    rt::resumeNext([&] { setOptionsPrinter(other->m_optionsPrinter.get()); });
+    rt::resumeNext([&] { setOptionsHistory(other->m_optionsHistory.get()); });
 }
 
 bool clsAdminPrdUser::assignObject(const infPersistent& other)
@@ -109,7 +95,7 @@ bool clsAdminPrdUser::assignObject(const infPersistent& other)
 QString clsAdminPrdUser::writeObject() const
 {
     QString content;
-    step([&] {
+    rt::resumeNext([&] {
         rt::clsCollection<QString> files;
         for (const QString& f : m_recentFiles)
             files.add(f);
@@ -122,22 +108,22 @@ QString clsAdminPrdUser::writeObject() const
         content += modBufferIO::writeBoolean(u"FitToBox", m_fitToBox);
     });
     for (const infPersistent* record : nested())
-        step([&] { content += record->writeObject() + QStringLiteral("\r\n"); });
+        rt::resumeNext([&] { content += record->writeObject() + QStringLiteral("\r\n"); });
     return modBufferIO::writeElement(getSaveTag(), content);
 }
 
 bool clsAdminPrdUser::readObject(const QString& buffer)
 {
-    step([&] {
+    rt::resumeNext([&] {
         const rt::clsCollection<QString> files = modBufferIO::readCollection(buffer, u"RecentFiles");
         QStringList list;
         for (int32_t i = 1; i <= files.count(); ++i)
             list.append(files.item(i));
         setRecentFiles(&list);
     });
-    step([&] { setUseWYSIWYG(modBufferIO::readBoolean(buffer, u"UseWYSIWYG", true)); });
+    rt::resumeNext([&] { setUseWYSIWYG(modBufferIO::readBoolean(buffer, u"UseWYSIWYG", true)); });
     const auto readLong = [&](const char16_t* key, const QVariant& def, auto&& set) {
-        step([&] {
+        rt::resumeNext([&] {
             if (const auto v = modOptionsCommon::readLong(buffer, QStringView(key), def))
                 set(*v);
         });
@@ -146,7 +132,7 @@ bool clsAdminPrdUser::readObject(const QString& buffer)
     readLong(u"ImageSourceChoice", QVariant(), [this](int32_t v) { setImageSourceChoice(v); });
     readLong(u"DataSourceChoice", QVariant(), [this](int32_t v) { setDataSourceChoice(v); });
     readLong(u"TextStyle", 2, [this](int32_t v) { setTextStyle(v); });
-    step([&] { setFitToBox(modBufferIO::readBoolean(buffer, u"FitToBox", true)); });
+    rt::resumeNext([&] { setFitToBox(modBufferIO::readBoolean(buffer, u"FitToBox", true)); });
     for (infPersistent* record : nested())
         modPrdNested::readNested(*record, buffer);
     return true;

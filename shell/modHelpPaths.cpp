@@ -49,19 +49,7 @@ QString getResourcesFolder()
 {
     if (!resourcesOverride().isEmpty())
         return resourcesOverride();
-    const QString fromEnvironment = qEnvironmentVariable("QUILLORY_RESOURCES");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    // An installed program has "resources" beside it; a build tree has it in
-    // the source folder a few levels up.
-    QDir dir(QCoreApplication::applicationDirPath());
-    for (int level = 0; level < 6; ++level) {
-        if (QFileInfo(dir.filePath(QStringLiteral("resources/help"))).isDir())
-            return dir.filePath(QStringLiteral("resources"));
-        if (!dir.cdUp())
-            break;
-    }
-    return QString();
+    return modFilePathsCommon::getResourcesFolder();
 }
 
 QString getHelpFolder()

@@ -10,8 +10,8 @@ namespace modHelpPaths {
 
 // "<application data>/Support Files/<language name>" (no trailing separator).
 QString getSupportFilesFolder(int languageCode);
-// The shipped resources folder: $QUILLORY_RESOURCES when set, else the first
-// "resources" folder found beside the program or in a folder above it.
+// The shipped resources folder (modFilePathsCommon::getResourcesFolder),
+// unless a test set another.
 QString getResourcesFolder();
 // Overrides the resources folder (tests; an empty text clears it).
 void setResourcesFolder(const QString& folder);

@@ -175,10 +175,6 @@ bool initCommon()
     }
     if (!loaded)
         return false;
-    runIgnoringFailure([] {
-        if (services().registerHelpFile)
-            services().registerHelpFile(modFilePathsCommon::getHelpFilePath());
-    });
     runIgnoringFailure([] { modL10::initializeL10DB(); });
     runIgnoringFailure([] {
         if (services().initializeTables)

@@ -27,7 +27,6 @@ struct BuildHooks {
 };
 
 struct ShellServices {
-    std::function<void(const QString& helpFilePath)> registerHelpFile;
     std::function<void()> closeAllHelp;
     std::function<void()> showSplashScreen;
     // Shows the login dialog; true when it made an account the logged-in

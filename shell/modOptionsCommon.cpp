@@ -17,16 +17,7 @@ ColorConversion& colorHook()
 
 } // namespace
 
-std::optional<int32_t> toLong(double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double rounded = rt::roundHalfEven(value);
-    if (rounded < static_cast<double>(std::numeric_limits<int32_t>::min())
-        || rounded > static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::nullopt;
-    return static_cast<int32_t>(rounded);
-}
+std::optional<int32_t> toLong(double value) { return rt::toInt32(value); }
 
 std::optional<int32_t> readLong(QStringView buffer, QStringView key, const QVariant& defaultValue)
 {

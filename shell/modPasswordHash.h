@@ -13,8 +13,6 @@ namespace modPasswordHash {
 
 inline constexpr const char* kPrefix = modPasswordDigest::kPrefix;
 inline constexpr int32_t kDefaultIterations = 120000;
-inline constexpr int32_t kSaltBytes = 16;
-inline constexpr int32_t kHashBytes = 32;
 // A stored form asking for more work than this is refused (a damaged or
 // hostile company file must not stall the login).
 inline constexpr int32_t kMaxIterations = 10000000;

@@ -1,5 +1,7 @@
 #include "texts/modLanguageDatabase.h"
 
+#include "platform/runtime/rtAppData.h"
+
 #include "texts/languageSeedRows.h"
 
 #include <QDir>
@@ -53,16 +55,7 @@ bool writeRows(QSqlDatabase& db)
 
 } // namespace
 
-QString getAppDataFolder()
-{
-    const QString env = qEnvironmentVariable("QUILLORY_APPDATA");
-    if (!env.isEmpty())
-        return QDir::cleanPath(env);
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-           QStringLiteral("/Application Data");
-}
-
-QString getLanguageDatabasePath() { return getAppDataFolder() + QLatin1Char('/') + kFileName; }
+QString getLanguageDatabasePath() { return rt::applicationDataFolder() + QLatin1Char('/') + kFileName; }
 
 bool createLanguageDatabase(const QString& path)
 {

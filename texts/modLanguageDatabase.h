@@ -12,9 +12,7 @@ namespace modLanguageDatabase {
 inline const QString kFileName = QStringLiteral("tarvelLanguageStrings.dat");
 inline const QString kTable = QStringLiteral("L10Strings");
 
-// $QUILLORY_APPDATA when set, else "Application Data" in the user's
-// application data location. The shell takes these over when it is built.
-QString getAppDataFolder();
+// The database in the application data folder (rt::applicationDataFolder).
 QString getLanguageDatabasePath();
 
 // Writes a fresh database from the compiled rows; the file appears whole or

@@ -257,43 +257,30 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
 
 bool Connection::beginTransaction()
 {
-    m_error.clear();
-    if (!isOpen())
-        return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
-    if (m_inTransaction)
-        return m_error.fail(errArguments, QStringLiteral("A transaction is already in progress."));
-    QSqlDatabase db = database();
-    if (!db.transaction())
-        return m_error.fail(errProvider, sqlErrorText(db.lastError()));
-    m_inTransaction = true;
-    return true;
+    return changeTransaction(false, &QSqlDatabase::transaction, QStringLiteral("A transaction is already in progress."));
 }
 
 bool Connection::commitTransaction()
 {
-    m_error.clear();
-    if (!isOpen())
-        return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
-    if (!m_inTransaction)
-        return m_error.fail(errArguments, QStringLiteral("No transaction is in progress."));
-    QSqlDatabase db = database();
-    if (!db.commit())
-        return m_error.fail(errProvider, sqlErrorText(db.lastError()));
-    m_inTransaction = false;
-    return true;
+    return changeTransaction(true, &QSqlDatabase::commit, QStringLiteral("No transaction is in progress."));
 }
 
 bool Connection::rollbackTransaction()
 {
+    return changeTransaction(true, &QSqlDatabase::rollback, QStringLiteral("No transaction is in progress."));
+}
+
+bool Connection::changeTransaction(bool inTransaction, bool (QSqlDatabase::*change)(), const QString& wrongState)
+{
     m_error.clear();
     if (!isOpen())
         return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
-    if (!m_inTransaction)
-        return m_error.fail(errArguments, QStringLiteral("No transaction is in progress."));
+    if (m_inTransaction != inTransaction)
+        return m_error.fail(errArguments, wrongState);
     QSqlDatabase db = database();
-    if (!db.rollback())
+    if (!(db.*change)())
         return m_error.fail(errProvider, sqlErrorText(db.lastError()));
-    m_inTransaction = false;
+    m_inTransaction = !inTransaction;
     return true;
 }
 

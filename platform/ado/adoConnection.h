@@ -59,6 +59,9 @@ public:
     int32_t lastErrorNumber() const { return m_error.number(); }
 
 private:
+    // Begins (inTransaction false) or ends one transaction: refused with
+    // wrongState unless the connection is open and in the state expected.
+    bool changeTransaction(bool inTransaction, bool (QSqlDatabase::*change)(), const QString& wrongState);
     bool configureSQLite(QSqlDatabase& db, const ConnectionString& cs);
     bool configureODBC(QSqlDatabase& db, const ConnectionString& cs, QString& user);
     bool configurePostgreSQL(QSqlDatabase& db, const ConnectionString& cs, QString& user);

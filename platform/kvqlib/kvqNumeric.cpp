@@ -92,11 +92,10 @@ double max3(double a, double b, double c) { return std::max({a, b, c}); }
 
 bool getLongFromDouble(double value, int32_t& out)
 {
-    const double r = rt::roundHalfEven(value);
-    if (std::isnan(r) || r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
-        return false;
-    out = static_cast<int32_t>(r);
-    return true;
+    const std::optional<int32_t> r = rt::toInt32(value);
+    if (r)
+        out = *r;
+    return r.has_value();
 }
 
 bool divStr(const QByteArray& dividend, const QByteArray& divisor, QByteArray& quotient,

@@ -37,6 +37,16 @@ double roundHalfEven(double v)
     return std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1.0;
 }
 
+std::optional<int32_t> toInt32(double v)
+{
+    const double r = roundHalfEven(v);
+    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
+        return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+int32_t roundToInt32(double v) { return toInt32(v).value_or(0); }
+
 namespace {
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -294,6 +304,8 @@ int32_t cLng(const QVariant& v, bool* ok)
         *ok = good;
     return good ? static_cast<int32_t>(d) : 0;
 }
+
+int32_t cLng(double v, bool* ok) { return cLng(QVariant(v), ok); }
 
 int16_t cInt(const QVariant& v, bool* ok)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <optional>
 
 namespace rt {
 
@@ -24,6 +25,11 @@ bool isBlank(const QVariant& v);
 
 // Half to the even neighbour: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
 double roundHalfEven(double v);
+// A number as a 32-bit whole number, rounded half to even; nothing when it
+// is not a number or lies outside the 32-bit range.
+std::optional<int32_t> toInt32(double v);
+// The same with 0 for a number that does not fit (as a failing read gives).
+int32_t roundToInt32(double v);
 
 // Text to number: optional blanks, sign, digits with "." as decimal point,
 // an exponent, or "&H"/"&O" for hexadecimal/octal. *ok tells whether the
@@ -43,6 +49,7 @@ QString numberToText(double v);
 QString cStr(const QVariant& v, bool* ok = nullptr);
 double cDbl(const QVariant& v, bool* ok = nullptr);
 int32_t cLng(const QVariant& v, bool* ok = nullptr);
+int32_t cLng(double v, bool* ok = nullptr);
 int16_t cInt(const QVariant& v, bool* ok = nullptr);
 bool cBool(const QVariant& v, bool* ok = nullptr);
 
