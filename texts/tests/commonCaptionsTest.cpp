@@ -1,3 +1,4 @@
+#include "catalogueTestSupport.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -7,26 +8,9 @@
 
 namespace {
 
-const QString kBuilt = QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE);
+class CommonCaptions : public CatalogueTest {};
 
-struct CommonCaptions : ::testing::Test {
-    void SetUp() override
-    {
-        modL10::clearStrings();
-        modTextsHost::reset();
-    }
-    void TearDown() override
-    {
-        modL10::releaseLanguageDatabase();
-        modL10::clearStrings();
-        modTextsHost::reset();
-    }
-};
-
-struct Case {
-    QString got;
-    const char* expected;
-};
+using Case = TextCase;
 
 TEST_F(CommonCaptions, EnglishTexts)
 {
@@ -156,8 +140,7 @@ TEST_F(CommonCaptions, EnglishTexts)
          "Variable length binary data up to a data source-dependent maximum length."},
         {getMessageDataTypeNotSupported(QStringLiteral("Chapter")), "Chapter is not supported."},
     };
-    for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(cases[i].got, QString::fromUtf8(cases[i].expected)) << "case " << i;
+    expectTexts({std::begin(cases), std::end(cases)});
 }
 
 TEST_F(CommonCaptions, CropMarksOutsideTheTableAreEmpty)
@@ -169,7 +152,7 @@ TEST_F(CommonCaptions, CropMarksOutsideTheTableAreEmpty)
 TEST_F(CommonCaptions, TranslationsFillTheirOwnPlaceholderOrderAndLeaveEnglishOnlyCaptions)
 {
     modTextsHost::setApplicationReadyProvider([] { return true; });
-    modL10::openLanguageDatabaseAt(kBuilt, 3);
+    modL10::openLanguageDatabaseAt(kBuiltLanguageDatabase, 3);
     EXPECT_EQ(modCaptionsCommon::getCaptionEditItem(QStringLiteral("Badge")), QStringLiteral("Badge bewerken"));
     EXPECT_EQ(modCaptionsCommon::getCaptionFilterSetup(true, QStringLiteral("V")), QStringLiteral("Filter instellen - [V]"));
     EXPECT_EQ(modCaptionsCommon::getCaptionObtainFromSingleField(QStringLiteral("data")),

@@ -1,3 +1,4 @@
+#include "catalogueTestSupport.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
@@ -7,34 +8,9 @@
 
 namespace {
 
-const QString kBuilt = QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE);
+class SetupCaptions : public CatalogueTest {};
 
-struct SetupCaptions : ::testing::Test {
-    void SetUp() override
-    {
-        modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsProduct::reset();
-    }
-    void TearDown() override
-    {
-        modL10::releaseLanguageDatabase();
-        modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsProduct::reset();
-    }
-};
-
-struct Case {
-    QString got;
-    const char* expected;
-};
-
-void expectAll(const Case* cases, size_t count)
-{
-    for (size_t i = 0; i < count; ++i)
-        EXPECT_EQ(cases[i].got, QString::fromUtf8(cases[i].expected)) << "case " << i;
-}
+using Case = TextCase;
 
 TEST_F(SetupCaptions, EnglishTexts)
 {
@@ -140,7 +116,7 @@ TEST_F(SetupCaptions, EnglishTexts)
         {getKeyFieldCaption(6).toString(), "DOB"},
         {getKeyFieldCaption(7).toString(), "SSN"},
     };
-    expectAll(cases, std::size(cases));
+    expectTexts({std::begin(cases), std::end(cases)});
 }
 
 TEST_F(SetupCaptions, DefaultReportFieldsAreFourEnglishNames)
@@ -148,7 +124,7 @@ TEST_F(SetupCaptions, DefaultReportFieldsAreFourEnglishNames)
     using namespace modCaptionsCommon;
     EXPECT_EQ(getDefaultReportFieldCount(), 4);
     modTextsHost::setApplicationReadyProvider([] { return true; });
-    modL10::openLanguageDatabaseAt(kBuilt, 1);
+    modL10::openLanguageDatabaseAt(kBuiltLanguageDatabase, 1);
     ASSERT_EQ(getKeyFieldCaption(4).toString(), QStringLiteral("Prénom")) << "the French strings are loaded";
     const Case cases[] = {
         {getDefaultReportFieldName(1), "First Name"},
@@ -158,7 +134,7 @@ TEST_F(SetupCaptions, DefaultReportFieldsAreFourEnglishNames)
         {getDefaultReportFieldName(0), ""},
         {getDefaultReportFieldName(5), ""},
     };
-    expectAll(cases, std::size(cases));
+    expectTexts({std::begin(cases), std::end(cases)});
 }
 
 TEST_F(SetupCaptions, SelectorsOutsideTheirTablesGiveNothing)
@@ -232,7 +208,7 @@ TEST_F(SetupCaptions, CloseToReturnNamesTheCardProgramFirst)
     EXPECT_EQ(modCaptionsCommon::getMessageCloseToReturn(),
               QStringLiteral("Close Tessary when you are finished to return to Halvern."));
     modTextsHost::setApplicationReadyProvider([] { return true; });
-    modL10::openLanguageDatabaseAt(kBuilt, 2);
+    modL10::openLanguageDatabaseAt(kBuiltLanguageDatabase, 2);
     EXPECT_EQ(modCaptionsCommon::getMessageCloseToReturn(),
               QStringLiteral("Cierre Tessary cuando termine para volver a Halvern."));
 }
@@ -253,7 +229,7 @@ TEST_F(SetupCaptions, TranslationsOfEachLanguage)
     };
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(c.language);
-        modL10::openLanguageDatabaseAt(kBuilt, c.language);
+        modL10::openLanguageDatabaseAt(kBuiltLanguageDatabase, c.language);
         EXPECT_EQ(modCaptionsCommon::getCaptionLocalSettingsOf(QStringLiteral("Hall")), QString::fromUtf8(c.localSettings));
         EXPECT_EQ(modCaptionsCommon::getStartupTabCaption(2), QString::fromUtf8(c.startupTab));
         modL10::releaseLanguageDatabase();
