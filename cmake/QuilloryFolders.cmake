@@ -49,6 +49,11 @@ function(quillory_folders)
       if(tests)
         add_executable(test_${folder} ${tests})
         target_link_libraries(test_${folder} PRIVATE q_${folder} q_testsupport Qt6::Test GTest::gtest GTest::gmock)
+        # Tests above the texts layer may open the built language database.
+        if(DEFINED QUILLORY_LANGUAGE_DATABASE)
+          target_compile_definitions(test_${folder} PRIVATE
+            QUILLORY_BUILT_LANGUAGE_DATABASE="${QUILLORY_LANGUAGE_DATABASE}")
+        endif()
         gtest_discover_tests(test_${folder} DISCOVERY_MODE PRE_TEST
           PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
       endif()

@@ -8,21 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-frmAddL10DB::TranslationStore& store()
-{
-    static frmAddL10DB::TranslationStore s;
-    return s;
-}
-
-} // namespace
-
-void frmAddL10DB::setTranslationStore(TranslationStore s)
-{
-    store() = std::move(s);
-}
-
 frmAddL10DB::frmAddL10DB(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAddL10DB"));
@@ -75,7 +60,7 @@ void frmAddL10DB::initializeUI(const QString& englishText, int languageCode)
 void frmAddL10DB::cmdOk_Click()
 {
     const QString translation = txtTranslatedText->text();
-    if (!store() || !store()(m_english, translation))
+    if (!modL10::updateAnExistingRowWithNewValueForForeignLanguageColumn(m_english, translation))
         return;
     m_translated = translation;
     m_exitStatus = true;

@@ -11,10 +11,6 @@ class QPushButton;
 class frmAddL10DB : public QDialog {
     Q_OBJECT
 public:
-    // Stores a translation for the current language; True when stored. The
-    // language database registers it; without one nothing can be stored.
-    using TranslationStore = std::function<bool(const QString& english, const QString& translation)>;
-    static void setTranslationStore(TranslationStore store);
 
     explicit frmAddL10DB(QWidget* parent = nullptr);
 

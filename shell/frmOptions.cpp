@@ -1,5 +1,8 @@
 #include "shell/frmOptions.h"
 
+#include "shell/infShellServices.h"
+#include "texts/modServices.h"
+
 #include "core/clsEventLock.h"
 #include "core/clsEventQueue.h"
 #include "shell/infPreferenceEditing.h"
@@ -24,15 +27,10 @@
 
 namespace {
 
-std::function<bool()>& permissionQuery()
-{
-    static std::function<bool()> query;
-    return query;
-}
-
 bool mayConfigureLocalSettings()
 {
-    return permissionQuery() && permissionQuery()();
+    const auto* rights = modServices::Service<infAccessRights>::get("frmOptions.mayConfigureLocalSettings");
+    return rights && rights->mayConfigureLocalSettings();
 }
 
 std::shared_ptr<infLocalPreferenceEditing> localRecord()
@@ -63,10 +61,6 @@ QLabel* heading(const QString& text, const char* name, QWidget* parent)
 
 } // namespace
 
-void frmOptions::setLocalSettingsPermission(std::function<bool()> query)
-{
-    permissionQuery() = std::move(query);
-}
 
 frmOptions::frmOptions(QWidget* parent) : QDialog(parent), m_events(std::make_shared<clsEventQueue>())
 {

@@ -22,8 +22,6 @@ class frmOptions : public QDialog {
 public:
     // Whether the logged-in user may configure the workstation's local
     // settings; registered by the account subsystem. Unregistered: no, so a
-    // reset leaves the local record alone.
-    static void setLocalSettingsPermission(std::function<bool()> query);
 
     explicit frmOptions(QWidget* parent = nullptr);
     ~frmOptions() override;

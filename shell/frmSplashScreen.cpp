@@ -1,5 +1,7 @@
 #include "shell/frmSplashScreen.h"
 
+#include "shell/modProductLabelCommon.h"
+
 #include "shell/modShellUiHost.h"
 
 #include <QCloseEvent>
@@ -13,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-std::function<QImage()>& imageProvider()
-{
-    static std::function<QImage()> provider;
-    return provider;
-}
 
 QImage drawnSplash()
 {
@@ -85,14 +81,11 @@ frmSplashScreen::frmSplashScreen(QWidget* parent) : QDialog(parent)
 
 frmSplashScreen::~frmSplashScreen() = default;
 
-void frmSplashScreen::setSplashImageProvider(std::function<QImage()> provider)
-{
-    imageProvider() = std::move(provider);
-}
-
 QImage frmSplashScreen::splashImage()
 {
-    return imageProvider() ? imageProvider()() : drawnSplash();
+    // The product's picture when it ships one; else the drawn default.
+    const QImage shipped = modProductLabelCommon::getSplashScreenImage();
+    return shipped.isNull() ? drawnSplash() : shipped;
 }
 
 QRegion frmSplashScreen::shapeFromPicture(const QImage& picture)

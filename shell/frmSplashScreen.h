@@ -16,8 +16,6 @@ public:
     explicit frmSplashScreen(QWidget* parent = nullptr);
     ~frmSplashScreen() override;
 
-    // The product's splash picture; the default draws the program's name.
-    static void setSplashImageProvider(std::function<QImage()> provider);
     static QImage splashImage();
     // The window's shape: the picture without the runs of pixels that have
     // the colour of its top-left pixel.

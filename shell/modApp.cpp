@@ -44,33 +44,6 @@ void registerProviders()
             const auto prds = std::dynamic_pointer_cast<clsAppPrds>(getAppPrds());
             return prds ? prds->getAdminPrdLocal() : nullptr;
         });
-    modTextsHost::setApplicationReadyProvider([] { return instance() != nullptr; });
-    modFilePathsCommon::setRegistryDBProvider([] { return getRegistryDB(); });
-    const auto language = []() -> int32_t {
-        const AppPrdsPtr prds = getAppPrds();
-        return prds ? prds->getL10Language() : 0;
-    };
-    modFilePathsCommon::setLanguageCodeProvider(language);
-    modL10::setPreferredLanguageProvider(language);
-    modProductBuildCommon::setAppStartupProvider([] { return getAppStartup(); });
-
-    modShellUiHost::setLanguageCodeProvider(language);
-    modShellUiHost::setProductTextsProvider([] {
-        modShellUiHost::ProductTexts t;
-        t.programName = modProductLabelCommon::getProgramName();
-        t.programBaseName = modProductLabelCommon::getProgramBaseName();
-        t.versionText = modProductBuildCommon::getVersionText();
-        t.makerContactText = modProductLabelCommon::getMakerContactText();
-        t.makerWebAddress = modProductLabelCommon::getMakerWebAddress();
-        t.designFileTypeLabel = modProductLabelCommon::getDesignFileFilterDescription();
-        return t;
-    });
-    modShellUiHost::setSettingReader([](const QString& name, const QVariant& defaultValue) -> QVariant {
-        const auto registry = getRegistryDB();
-        const QString value = registry ? registry->getValue(name) : QString();
-        return value.isEmpty() ? defaultValue : QVariant(value);
-    });
-    modL10::setHelpContextProvider([](const QWidget& form) { return modHelp::getHelpContextIDForForm(&form); });
 }
 
 } // namespace

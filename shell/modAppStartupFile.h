@@ -10,6 +10,9 @@ class clsAppStartup;
 
 namespace modAppStartupFile {
 
+// The command-line option that hands the start-up file's path to a child.
+inline const QString kStartupOption = QStringLiteral("--startup");
+
 // Writes the record to a new file (mode 0600) in the private temporary
 // folder and returns its path; empty on failure, which is reported.
 QString writeStartupFile(const clsAppStartup& record);

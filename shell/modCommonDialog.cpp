@@ -130,8 +130,8 @@ void setInitDir(clsCommonDialogControl& control, const QString& initialFolder)
 {
     if (!initialFolder.isEmpty())
         control.InitDir = initialFolder;
-    else if (modShellUiHost::hasWorkingDirectoryAccess())
-        control.InitDir = modShellUiHost::getWorkingDirectory();
+    else if (const QString folder = modShellUiHost::getWorkingDirectory(); !folder.isEmpty())
+        control.InitDir = folder;
 }
 
 } // namespace

@@ -4,44 +4,23 @@
 #include "shell/clsRegistryDB.h"
 #include "shell/modProductBuildCommon.h"
 #include "shell/modProductLabelCommon.h"
+#include "shell/modShellUiHost.h"
 #include "texts/modL10.h"
 
 namespace modFilePathsCommon {
 namespace {
 
-std::function<std::shared_ptr<clsRegistryDB>()>& registryProvider()
-{
-    static std::function<std::shared_ptr<clsRegistryDB>()> provider;
-    return provider;
-}
-
-std::function<int32_t()>& languageProvider()
-{
-    static std::function<int32_t()> provider;
-    return provider;
-}
-
 std::shared_ptr<clsRegistryDBIApp> registryAccess()
 {
-    const auto store = registryProvider() ? registryProvider()() : nullptr;
+    const auto store = modShellUiHost::settingsStore();
     return store ? store->getDBIApp() : nullptr;
 }
 
 } // namespace
 
-void setRegistryDBProvider(std::function<std::shared_ptr<clsRegistryDB>()> provider)
-{
-    registryProvider() = std::move(provider);
-}
-
-void setLanguageCodeProvider(std::function<int32_t()> provider)
-{
-    languageProvider() = std::move(provider);
-}
-
 QString getSupportFilesFolder()
 {
-    const int32_t code = languageProvider() ? languageProvider()() : 0;
+    const int32_t code = modShellUiHost::languageCode();
     return getSupportFilesFolder(modL10::getLanguageName(code));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The paths that depend on the running program: its settings store (the
 // company file path), its location's language (support files) and its
-// build (base name, sample designs). They extend modFilePathsCommon; the
-// application object registers the two providers at start-up.
+// build (base name, sample designs). They extend modFilePathsCommon and
+// ask the shell host service for the settings store and the language.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -11,11 +11,6 @@
 class clsRegistryDB;
 
 namespace modFilePathsCommon {
-
-// The settings store of the running application (nullptr: none).
-void setRegistryDBProvider(std::function<std::shared_ptr<clsRegistryDB>()> provider);
-// The language code of the location preferences (0 English when unset).
-void setLanguageCodeProvider(std::function<int32_t()> provider);
 
 // "Support Files/<language name>" when that folder exists, else the
 // English one.

@@ -3,23 +3,13 @@
 #include "core/modBasicFileOperations.h"
 #include "core/modNumericHandler.h"
 #include "shell/clsCommonDialog.h"
+#include "shell/infShellServices.h"
+#include "texts/modServices.h"
 
 #include <QImageReader>
 #include <QPainter>
 
 namespace {
-
-modImagePreview::PictureReader& snapshotReader()
-{
-    static modImagePreview::PictureReader reader;
-    return reader;
-}
-
-modImagePreview::PictureReader& templateReader()
-{
-    static modImagePreview::PictureReader reader;
-    return reader;
-}
 
 // Previews need no more than this; larger pictures are refused.
 constexpr int kPreviewAllocationLimitMb = 256;
@@ -71,16 +61,6 @@ void jPreviewArea::paintEvent(QPaintEvent*)
 
 namespace modImagePreview {
 
-void setSnapshotReader(PictureReader reader)
-{
-    snapshotReader() = std::move(reader);
-}
-
-void setTemplatePreviewReader(PictureReader reader)
-{
-    templateReader() = std::move(reader);
-}
-
 QImage loadPictureFile(const QString& path)
 {
     const QString onDisk = modBasicFileOperations::toFileSystemPath(path);
@@ -99,11 +79,11 @@ QImage getPreviewPicture(const QString& path)
     try {
         const QString extension = modBasicFileOperations::getFileExtension(path);
         QImage picture;
-        if (extension == QLatin1String("kvr"))
-            picture = templateReader() ? templateReader()(path) : QImage();
-        else if (extension == QLatin1String("kvq"))
-            picture = snapshotReader() ? snapshotReader()(path) : QImage();
-        else
+        if (extension == QLatin1String("kvr") || extension == QLatin1String("kvq")) {
+            const auto* preview = modServices::Service<infDocumentPreview>::get("modImagePreview.getPreviewPicture");
+            if (preview)
+                picture = extension == QLatin1String("kvr") ? preview->templatePreview(path) : preview->documentSnapshot(path);
+        } else
             picture = loadPictureFile(path);
         return picture;
     } catch (...) {

@@ -33,12 +33,6 @@ private:
 
 namespace modImagePreview {
 
-// Readers of the pictures stored in design documents and templates; the
-// document layer registers them. Without one such files have no preview.
-using PictureReader = std::function<QImage(const QString& path)>;
-void setSnapshotReader(PictureReader reader);
-void setTemplatePreviewReader(PictureReader reader);
-
 // An image file's picture (null when it cannot be read; decoding is capped
 // so a hostile file cannot exhaust memory).
 QImage loadPictureFile(const QString& path);

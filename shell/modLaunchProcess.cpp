@@ -3,7 +3,7 @@
 #include "shell/clsAppStartup.h"
 #include "shell/frmLaunchProcess.h"
 #include "shell/modAppStartupFile.h"
-#include "shell/modMainTessarySuite.h"
+#include "shell/modAppStartupFile.h"
 #include "shell/modProductBuildHalvern.h"
 #include "shell/modProductBuildTessary.h"
 #include "texts/modL10.h"
@@ -40,7 +40,7 @@ QString getCardProgramPath()
 
 QStringList buildEditDesignArguments(const QString& startupFilePath, const QString& designPath)
 {
-    QStringList args{modMainTessarySuite::kStartupOption, startupFilePath};
+    QStringList args{modAppStartupFile::kStartupOption, startupFilePath};
     if (!designPath.isEmpty())
         args << designPath;
     return args;

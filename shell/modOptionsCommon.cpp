@@ -2,20 +2,13 @@
 
 #include "core/modBufferIO.h"
 #include "platform/runtime/rtVariant.h"
+#include "shell/infShellServices.h"
+#include "texts/modServices.h"
 
 #include <cmath>
 #include <limits>
 
 namespace modOptionsCommon {
-namespace {
-
-ColorConversion& colorHook()
-{
-    static ColorConversion hook;
-    return hook;
-}
-
-} // namespace
 
 std::optional<int32_t> toLong(double value) { return rt::toInt32(value); }
 
@@ -24,15 +17,10 @@ std::optional<int32_t> readLong(QStringView buffer, QStringView key, const QVari
     return toLong(modBufferIO::readValue(buffer, key, defaultValue));
 }
 
-void setUnreservedColorHook(ColorConversion conversion)
-{
-    colorHook() = std::move(conversion);
-}
-
 int32_t getUnreservedColor(int32_t color)
 {
-    const ColorConversion& hook = colorHook();
-    return hook ? hook(color) : color;
+    const auto* rules = modServices::Service<infColorRules>::get("modOptionsCommon.getUnreservedColor");
+    return rules ? rules->unreservedColor(color) : color;
 }
 
 } // namespace modOptionsCommon

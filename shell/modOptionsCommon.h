@@ -20,8 +20,8 @@ std::optional<int32_t> toLong(double value);
 // readValue of the key rounded as toLong; nullopt when it does not fit.
 std::optional<int32_t> readLong(QStringView buffer, QStringView key, const QVariant& defaultValue = QVariant());
 
-using ColorConversion = std::function<int32_t(int32_t)>;
-void setUnreservedColorHook(ColorConversion conversion);
+// The colour kept out of the drawing layer's reserved transparency colour
+// (the infColorRules service).
 int32_t getUnreservedColor(int32_t color);
 
 } // namespace modOptionsCommon

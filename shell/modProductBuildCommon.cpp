@@ -1,7 +1,7 @@
 #include "shell/modProductBuildCommon.h"
 
 #include "shell/clsAppStartup.h"
-#include "texts/modTextsHost.h"
+#include "shell/modApp.h"
 
 namespace modProductBuildCommon {
 namespace {
@@ -12,15 +12,17 @@ BuildDefinition& current()
     return definition;
 }
 
-std::function<std::shared_ptr<clsAppStartup>()>& startupProvider()
+std::shared_ptr<clsAppStartup>& startupOverride()
 {
-    static std::function<std::shared_ptr<clsAppStartup>()> provider;
-    return provider;
+    static std::shared_ptr<clsAppStartup> record;
+    return record;
 }
 
 std::shared_ptr<clsAppStartup> startupRecord()
 {
-    return startupProvider() ? startupProvider()() : nullptr;
+    if (startupOverride())
+        return startupOverride();
+    return modApp::getAppStartup();
 }
 
 } // namespace
@@ -28,15 +30,11 @@ std::shared_ptr<clsAppStartup> startupRecord()
 void registerBuild(BuildDefinition definition)
 {
     current() = std::move(definition);
-    const QString name = current().programName;
-    modTextsHost::setProgramNameProvider([name] { return name; });
-    modTextsHost::setOperatorInterfaceProvider([] { return isOperatorInterface(); });
 }
 
 void resetBuild()
 {
     current() = BuildDefinition();
-    modTextsHost::reset();
 }
 
 const BuildDefinition& registeredBuild()
@@ -44,9 +42,9 @@ const BuildDefinition& registeredBuild()
     return current();
 }
 
-void setAppStartupProvider(std::function<std::shared_ptr<clsAppStartup>()> provider)
+void useStartupRecord(std::shared_ptr<clsAppStartup> record)
 {
-    startupProvider() = std::move(provider);
+    startupOverride() = std::move(record);
 }
 
 int32_t getAppInterface()

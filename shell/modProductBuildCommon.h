@@ -27,16 +27,17 @@ struct BuildDefinition {
     QString backgroundScanImageName; // empty: the build has none
 };
 
-// Makes the definition the running build's and tells the texts layer the
-// program's name and how to test for the operator interface.
+// Makes the definition the running build's (the texts layer reads it
+// through the program identity service).
 void registerBuild(BuildDefinition definition);
 // Forgets the registered build (tests).
 void resetBuild();
 const BuildDefinition& registeredBuild();
 
-// The application's start-up record, registered by the application object;
-// read for the interface and the design mode.
-void setAppStartupProvider(std::function<std::shared_ptr<clsAppStartup>()> provider);
+// The interface and the design mode are read from the application's
+// start-up record; a record of the caller's (a start-up file being
+// prepared, a test) replaces it while set (nullptr: the application's).
+void useStartupRecord(std::shared_ptr<clsAppStartup> record);
 int32_t getAppInterface();
 int32_t getAppDesignMode();
 

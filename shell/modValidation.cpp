@@ -12,12 +12,6 @@
 namespace modValidation {
 namespace {
 
-std::function<QStringList()>& buildFiles()
-{
-    static std::function<QStringList()> provider;
-    return provider;
-}
-
 QString& requiredDriver()
 {
     static QString driver = QStringLiteral("QSQLITE");
@@ -41,7 +35,6 @@ QString missingText(const QStringList& paths)
 
 } // namespace
 
-void setBuildRequiredFilesProvider(std::function<QStringList()> provider) { buildFiles() = std::move(provider); }
 void setRequiredSqlDriver(const QString& driverName) { requiredDriver() = driverName; }
 
 QStringList getRequiredApplicationDataFiles()
@@ -57,18 +50,18 @@ QStringList getRequiredApplicationDataFiles()
 
 QString getMissingApplicationDataFiles() { return missingText(getRequiredApplicationDataFiles()); }
 
-QString getMissingBuildFiles()
+QString getMissingBuildFiles(const QStringList& buildFiles)
 {
     try {
-        return buildFiles() ? missingText(buildFiles()()) : QString();
+        return missingText(buildFiles);
     } catch (...) {
         return QString();
     }
 }
 
-bool checkRequiredFiles()
+bool checkRequiredFiles(const QStringList& buildFiles)
 {
-    const QString missing = getMissingApplicationDataFiles() + getMissingBuildFiles();
+    const QString missing = getMissingApplicationDataFiles() + getMissingBuildFiles(buildFiles);
     if (missing.isEmpty())
         return true;
     return modMSGFile::confirmRunAutoRepairForMissingFiles(missing);
@@ -84,9 +77,9 @@ bool checkDataAccessComponents()
     return available || modStartupMessages::confirmRunAutoRepair(modTextsHost::programName());
 }
 
-bool checkPrerequisites()
+bool checkPrerequisites(const QStringList& buildFiles)
 {
-    if (!checkRequiredFiles())
+    if (!checkRequiredFiles(buildFiles))
         return false;
     return checkDataAccessComponents();
 }

@@ -13,21 +13,21 @@
 
 namespace modValidation {
 
-bool checkPrerequisites();
-bool checkRequiredFiles();
+// buildFiles: the running build's own required files (the program's
+// start-up knows them).
+bool checkPrerequisites(const QStringList& buildFiles = {});
+bool checkRequiredFiles(const QStringList& buildFiles = {});
 bool checkDataAccessComponents();
 
 // Each: a CR LF, "missing file " and the path for every missing file, in
 // list order; empty when nothing is missing. A folder does not count.
 QString getMissingApplicationDataFiles();
-QString getMissingBuildFiles();
+QString getMissingBuildFiles(const QStringList& buildFiles);
 
 // The settings and language databases, then the barcode identifier and
 // template databases when a subsystem of this build opens them.
 QStringList getRequiredApplicationDataFiles();
 
-// The running build's extra files (set by its start-up module).
-void setBuildRequiredFilesProvider(std::function<QStringList()> provider);
 // The Qt SQL driver that must be present ("QSQLITE"; tests change it).
 void setRequiredSqlDriver(const QString& driverName);
 

@@ -1,5 +1,8 @@
 #include "texts/modCaptionsCommon.h"
 
+#include "texts/infTextsSession.h"
+#include "texts/modServices.h"
+
 #include "texts/modCatalogue.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -458,17 +461,6 @@ QString getCaptionShowHorizontalLines() { return text(key::captionShowHorizontal
 // Hooks and helpers of the captions below.
 namespace {
 
-ReportFieldCaptionProvider& reportFieldCaptions()
-{
-    static ReportFieldCaptionProvider provider;
-    return provider;
-}
-
-std::function<QString()>& loggedInUserName()
-{
-    static std::function<QString()> provider;
-    return provider;
-}
 
 // The looked-up text of a code of a selector table; empty for a code the
 // table does not hold or leaves empty.
@@ -482,13 +474,6 @@ QString pick(const QStringView (&entries)[N], int32_t code, QStringView fallback
 
 } // namespace
 
-void setReportFieldCaptionProvider(ReportFieldCaptionProvider provider) { reportFieldCaptions() = std::move(provider); }
-void setLoggedInUserNameProvider(std::function<QString()> provider) { loggedInUserName() = std::move(provider); }
-void resetCaptionProviders()
-{
-    reportFieldCaptions() = nullptr;
-    loggedInUserName() = nullptr;
-}
 
 QString getCaptionWelcomeTo()
 {
@@ -576,8 +561,8 @@ QString getLogColumnCaption(int32_t column)
 {
     if (column >= 10 && column <= 17) {
         try {
-            const ReportFieldCaptionProvider& provider = reportFieldCaptions();
-            return provider ? provider(column - 9) : QString();
+            const auto* session = modServices::Service<infTextsSession>::get("modCaptionsCommon.getLogColumnCaption");
+            return session ? session->reportFieldCaption(column - 9) : QString();
         } catch (...) {
             return QString();
         }
@@ -622,8 +607,8 @@ QString getCaptionPrintedByLine()
 {
     try {
         const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-        const auto& provider = loggedInUserName();
-        return text(key::captionPrintedByLine, {today, provider ? provider() : QString()});
+        const auto* session = modServices::Service<infTextsSession>::get("modCaptionsCommon.getCaptionPrintedByLine");
+        return text(key::captionPrintedByLine, {today, session ? session->loggedInUserName() : QString()});
     } catch (...) {
         return QString();
     }

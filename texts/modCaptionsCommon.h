@@ -387,7 +387,7 @@ QString getCaptionGroupAccessRuleName(const QString& ruleName);
 QString getCaptionPersonalAccessRuleName(const QString& ruleName);
 
 // Log columns 0-23; columns 10-17 are the company's report field captions
-// 1-8, as the report field caption hook gives them, never translated.
+// 1-8, as the session service gives them, never translated.
 QString getLogColumnCaption(int32_t column);
 
 // Alerts.
@@ -495,13 +495,6 @@ QString getCaptionPrintedByLine();
 QString getCaptionConfidentialReportTitle();
 QString getCaptionShowHorizontalLines();
 
-// What these captions need from later layers, registered at start-up.
-// Until then the report field captions and the user name are empty.
-using ReportFieldCaptionProvider = std::function<QString(int32_t fieldNumber)>;
-void setReportFieldCaptionProvider(ReportFieldCaptionProvider provider);
-void setLoggedInUserNameProvider(std::function<QString()> provider);
-// Puts both providers back to their defaults (used by tests).
-void resetCaptionProviders();
 // --- Access rules, logs, company setup, roles and key fields ---------------
 
 QString getCaptionShowVerticalLines();

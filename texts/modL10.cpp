@@ -1,5 +1,8 @@
 #include "texts/modL10.h"
 
+#include "texts/infTextsSession.h"
+#include "texts/modServices.h"
+
 #include "texts/infMessageBox.h"
 
 #include "platform/runtime/rtError.h"
@@ -249,28 +252,16 @@ QString& sessionPath()
 
 constexpr qsizetype kMaxTranslationLength = 255;
 
-std::function<int32_t()>& preferredLanguage()
-{
-    static std::function<int32_t()> provider;
-    return provider;
-}
-
-std::function<int32_t(const QWidget&)>& helpContext()
-{
-    static std::function<int32_t(const QWidget&)> provider;
-    return provider;
-}
 
 } // namespace
 
-void setPreferredLanguageProvider(std::function<int32_t()> provider) { preferredLanguage() = std::move(provider); }
-
-void setHelpContextProvider(std::function<int32_t(const QWidget&)> provider) { helpContext() = std::move(provider); }
 
 void initializeL10DB()
 {
     try {
-        const int32_t code = preferredLanguage() ? preferredLanguage()() : 0;
+        // The workstation's language; English when the session cannot say.
+        const auto* session = modServices::Service<infTextsSession>::get("modL10.initializeL10DB");
+        const int32_t code = session ? session->preferredLanguage() : 0;
         // A database that cannot be created leaves the program in English,
         // the same as a missing file.
         modLanguageDatabase::ensureLanguageDatabase();
@@ -632,7 +623,8 @@ void localizeForm(QWidget* form)
     if (!form)
         return;
     const WaitCursor wait;
-    const int32_t topic = helpContext() ? helpContext()(*form) : 0;
+    const auto* session = modServices::Service<infTextsSession>::get("modL10.localizeForm");
+    const int32_t topic = session ? session->helpContext(*form) : 0;
     form->setProperty(kHelpContextProperty, topic);
     if (!isTranslationActive())
         return;

@@ -75,9 +75,6 @@ bool updateAnExistingRowWithNewValueForForeignLanguageColumn(const QString& engl
 // Opens the database at a path of the caller's choice (tests, tools).
 void openLanguageDatabaseAt(const QString& path, int32_t languageCode);
 
-// The workstation's language (0 English ... 4 Hindi), asked by
-// initializeL10DB; the preferences register it. Default: English.
-void setPreferredLanguageProvider(std::function<int32_t()> provider);
 
 // --- Window localisation ----------------------------------------------------
 
@@ -88,10 +85,6 @@ inline const QString kTagDoNotTranslate = QStringLiteral("DNT");
 inline const QString kTagResize = QStringLiteral("NR");
 // The help context id of a window, set by localizeForm.
 inline const char* const kHelpContextProperty = "helpContextId";
-
-// The help context id of a window, by its name (the shell's form-to-topic
-// table registers it). Default: 0.
-void setHelpContextProvider(std::function<int32_t(const QWidget&)> provider);
 
 // A window's Load step: sets its help context id, and when a translation is
 // active translates its title and walks all of its controls.

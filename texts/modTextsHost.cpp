@@ -1,44 +1,35 @@
 #include "texts/modTextsHost.h"
 
+#include "texts/infProgramIdentity.h"
+#include "texts/infTextsSession.h"
+#include "texts/modServices.h"
+
+using modServices::Service;
+
 namespace modTextsHost {
-namespace {
-
-struct Host {
-    std::function<QString()> programName;
-    std::function<bool()> operatorInterface;
-    std::function<bool()> applicationReady;
-    std::function<void()> releaseCursor;
-};
-
-Host& host()
-{
-    static Host h;
-    return h;
-}
-
-} // namespace
-
-void setProgramNameProvider(std::function<QString()> p) { host().programName = std::move(p); }
-void setOperatorInterfaceProvider(std::function<bool()> p) { host().operatorInterface = std::move(p); }
-void setApplicationReadyProvider(std::function<bool()> p) { host().applicationReady = std::move(p); }
-void setReleaseCursorControlHook(std::function<void()> h) { host().releaseCursor = std::move(h); }
 
 QString programName()
 {
-    if (host().programName)
-        return host().programName();
-    return QStringLiteral("Quillory");
+    const auto* identity = Service<infProgramIdentity>::get("modTextsHost.programName");
+    return identity ? identity->programName() : QString();
 }
 
-bool isOperatorInterface() { return host().operatorInterface && host().operatorInterface(); }
-bool isApplicationReady() { return host().applicationReady && host().applicationReady(); }
+bool isOperatorInterface()
+{
+    const auto* identity = Service<infProgramIdentity>::get("modTextsHost.isOperatorInterface");
+    return identity && identity->isOperatorInterface();
+}
+
+bool isApplicationReady()
+{
+    const auto* session = Service<infTextsSession>::get("modTextsHost.isApplicationReady");
+    return session && session->isApplicationReady();
+}
 
 void releaseCursorControl()
 {
-    if (host().releaseCursor)
-        host().releaseCursor();
+    if (auto* session = Service<infTextsSession>::get("modTextsHost.releaseCursorControl"))
+        session->releaseCursorControl();
 }
-
-void reset() { host() = Host{}; }
 
 } // namespace modTextsHost

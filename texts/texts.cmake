@@ -21,6 +21,8 @@ add_custom_command(
   VERBATIM)
 target_sources(q_texts PRIVATE ${quillory_text_headers})
 target_include_directories(q_texts PUBLIC ${quillory_texts_generated})
+# Test programs of this folder and the folders above open the built
+# language database.
 if(TARGET test_texts)
   target_compile_definitions(test_texts PRIVATE
     QUILLORY_BUILT_LANGUAGE_DATABASE="${QUILLORY_LANGUAGE_DATABASE}")

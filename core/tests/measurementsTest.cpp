@@ -1,4 +1,5 @@
 #include "core/clsScaleSurface.h"
+#include "testsupport/fakeTextsServices.h"
 #include "core/modMeasurements.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
@@ -82,13 +83,13 @@ TEST(MeasurementUnits, Conversions)
 
 TEST(MeasurementUnits, AbbreviationFollowsLanguage)
 {
-    modTextsHost::setApplicationReadyProvider([] { return true; });
+    testfakes::session().ready = true;
     modL10::loadStrings(1, {QStringLiteral("ml"), QStringLiteral("in")}, {QStringLiteral("mi"), QStringLiteral("po")});
     EXPECT_EQ(getUnitAbbreviation(0), QStringLiteral("mi"));
     EXPECT_EQ(getUnitAbbreviation(1), QStringLiteral("po"));
     EXPECT_EQ(getUnitName(0), QStringLiteral("mils"));
     modL10::clearStrings();
-    modTextsHost::reset();
+    testfakes::installTextsFakes();
 }
 
 TEST_F(ScreenDpi, MilsAndScreenPixels)

@@ -1,10 +1,11 @@
 // Halvern: starts as a user starts it (application data folder, company file,
 // login), shows its main window and ends cleanly when that is closed.
-#include "programs/common/programMain.h"
-#include "shell/modMainHalvern.h"
+#include "app/modProgramMain.h"
+#include <QApplication>
+#include "app/modMainHalvern.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return runProgram(app, QStringLiteral("Halvern"), [] { modMainHalvern::registerProgram(); });
+    return modProgramMain::runProgram(app, QStringLiteral("Halvern"), [] { modMainHalvern::registerProgram(); });
 }

@@ -1,4 +1,5 @@
 #include "platform/runtime/rtError.h"
+#include "testsupport/fakeShellServices.h"
 #include "shell/clsCommonDialog.h"
 #include "shell/frmCommonDialog.h"
 #include "shell/modCommonDialog.h"
@@ -23,7 +24,7 @@ class OpenDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        modShellUiHost::reset();
+        testfakes::installShellFakes();
         modMessageBox::recorder().clear();
         QImage picture(40, 20, QImage::Format_RGB32);
         picture.fill(Qt::red);
@@ -37,8 +38,8 @@ protected:
     }
     void TearDown() override
     {
-        modShellUiHost::reset();
-        modImagePreview::setTemplatePreviewReader(nullptr);
+        testfakes::installShellFakes();
+        testfakes::shellFakes().preview->templatePicture = nullptr;
     }
 
     QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
@@ -179,11 +180,11 @@ TEST_F(OpenDialogTest, DesignAndTemplateDialogs)
     EXPECT_TRUE(modMessageBox::recorder().shown()[0].text.contains(QStringLiteral("Invalid file extension.")));
     EXPECT_TRUE(modMessageBox::recorder().shown()[1].text.startsWith(QStringLiteral("Invalid file format.")));
 
-    modImagePreview::setTemplatePreviewReader([](const QString&) {
+    testfakes::shellFakes().preview->templatePicture = [](const QString&) {
         QImage page(10, 10, QImage::Format_RGB32);
         page.fill(Qt::white);
         return page;
-    });
+    };
     clsCommonDialog readable;
     readable.setInitialFilePathDir(m_dir.path());
     confirmEach({QStringLiteral("stock.kvr")});
@@ -298,7 +299,7 @@ TEST_F(OpenDialogTest, BrowseForImageShowsTheOriginalAndRemembersTheFolder)
 
 TEST_F(OpenDialogTest, PlainOpenAndSaveDialogs)
 {
-    modShellUiHost::setWorkingDirectoryAccess([this] { return m_dir.path(); }, [](const QString&) {});
+    testfakes::shellHost().workingDirectory = m_dir.path();
     QString startedIn;
     whenModalShows([&](QWidget* modal) {
         auto* box = qobject_cast<frmCommonDialog*>(modal);
@@ -309,7 +310,7 @@ TEST_F(OpenDialogTest, PlainOpenAndSaveDialogs)
     EXPECT_EQ(modCommonDialog::browseForFile(QStringLiteral("Open"), QString(), QStringLiteral("Designs|*.kvq")),
               path("card.kvq"));
     EXPECT_EQ(startedIn, m_dir.path());
-    modShellUiHost::reset();
+    testfakes::installShellFakes();
 
     // Saving over an existing file asks first; the default extension is added.
     modMessageBox::recorder().queueReply(mb::No);

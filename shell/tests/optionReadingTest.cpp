@@ -1,4 +1,5 @@
 #include "optionsTestSupport.h"
+#include "testsupport/fakeShellServices.h"
 
 #include "shell/clsOptionsBarcode.h"
 #include "shell/clsOptionsDesign.h"
@@ -88,13 +89,13 @@ TEST(OptionReading, DrawingAndGridSetterRules)
 TEST(OptionReading, ColoursPassTheRegisteredUnreservedConversion)
 {
     // The screen's reserved colour stands in as 0x00FF00FF, swapped for 0x00FE00FF.
-    modOptionsCommon::setUnreservedColorHook([](int32_t c) { return c == 0xFF00FF ? 0xFE00FF : c; });
+    testfakes::shellFakes().colors->rule = [](int32_t c) { return c == 0xFF00FF ? 0xFE00FF : c; };
     clsOptionsDesign d;
     d.setPenColor(0xFF00FF);
     d.setCustomColor(2, 0xFF00FF);
     clsOptionsGrid g;
     ASSERT_TRUE(g.readObject(block("OptionsGrid", {{"GridColor", "16711935"}})));
-    modOptionsCommon::setUnreservedColorHook(nullptr);
+    testfakes::shellFakes().colors->rule = nullptr;
     EXPECT_EQ(d.getPenColor(), 0xFE00FF);
     EXPECT_EQ(d.getCustomColor(2), 0xFE00FF);
     EXPECT_EQ(g.getGridColor(), 0xFE00FF);

@@ -3,10 +3,12 @@
 // that the application object is made with, so the dialogs reach them
 // through modApp as they do in the programs.
 #include "shell/clsApp.h"
+#include "testsupport/fakeTextsServices.h"
+#include "testsupport/fakeShellServices.h"
 #include "shell/infPreferenceEditing.h"
 #include "shell/modApp.h"
 #include "shell/modAppDataFiles.h"
-#include "shell/modMainTessarySuite.h"
+#include "shell/modProductBuildTessary.h"
 #include "shell/modProductBuildCommon.h"
 #include "shell/modShellUiHost.h"
 #include "shellTestSupport.h"
@@ -74,7 +76,7 @@ protected:
     void SetUp() override
     {
         FreshAppData::SetUp();
-        modMainTessarySuite::registerProgram();
+        modProductBuildTessary::registerBuild();
         clsApp::setPrdsFactory([] { return std::make_shared<FakePrds>(); });
         ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
         ASSERT_TRUE(modApp::initApp());
@@ -86,10 +88,10 @@ protected:
         prds.reset();
         modApp::terminateApp(false);
         // The application registered the program's texts; later tests expect none.
-        modShellUiHost::reset();
+        testfakes::installShellFakes();
         clsApp::setPrdsFactory(nullptr);
         modProductBuildCommon::resetBuild();
-        modTextsHost::reset();
+        testfakes::installTextsFakes();
         FreshAppData::TearDown();
     }
 

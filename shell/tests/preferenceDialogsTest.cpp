@@ -1,4 +1,5 @@
 #include "shell/frmOptions.h"
+#include "testsupport/fakeShellServices.h"
 #include "shell/frmQLConfiguration.h"
 #include "shell/frmSelectLanguage.h"
 #include "shell/jSecurityPolicy.h"
@@ -22,7 +23,7 @@ class OptionsDialog : public PrefDialogs {
 protected:
     void TearDown() override
     {
-        frmOptions::setLocalSettingsPermission(nullptr);
+        testfakes::shellFakes().rights->configureLocal = false;
         PrefDialogs::TearDown();
     }
     // A workstation and user far from the defaults.
@@ -141,7 +142,7 @@ TEST_F(OptionsDialog, ResetReplacesTheRecordsAllowedAndSurvivesCancel)
         changeRecords();
         const auto localBefore = prds->local;
         const auto userBefore = prds->user;
-        frmOptions::setLocalSettingsPermission([&] { return c.mayConfigureLocal; });
+        testfakes::shellFakes().rights->configureLocal = c.mayConfigureLocal;
         frmOptions form;
         form.intializeDialog();
         modMessageBox::recorder().clear();

@@ -4,6 +4,9 @@
 #include "shell/modProductBuildTessary.h"
 #include "shell/modProductLabelCommon.h"
 #include "texts/modTextsHost.h"
+#include "texts/modTextsProduct.h"
+#include "shell/modShellServices.h"
+#include "testsupport/fakeTextsServices.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +18,15 @@ class ProductBuild : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        build::setAppStartupProvider([this] { return startup; });
+        build::useStartupRecord(startup);
+        // The texts layer learns the build through the shell's identity service.
+        modServices::Service<infProgramIdentity>::install(std::make_shared<clsBuildProgramIdentity>());
     }
     void TearDown() override
     {
-        build::setAppStartupProvider(nullptr);
+        build::useStartupRecord(nullptr);
         build::resetBuild();
+        testfakes::installTextsFakes();
     }
     std::shared_ptr<clsAppStartup> startup = std::make_shared<clsAppStartup>();
 };
@@ -52,6 +58,8 @@ TEST_F(ProductBuild, EachProgramRegistersItsKindNamesAndAddresses)
         EXPECT_EQ(modProductLabelCommon::getProgramName(), QString::fromLatin1(c.name));
         EXPECT_EQ(modProductLabelCommon::getProgramBaseName(), QString::fromLatin1(c.name));
         EXPECT_EQ(modTextsHost::programName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(modTextsProduct::buildKind(), c.kind) << c.name;
+        EXPECT_EQ(modTextsProduct::cardProgramName(), QStringLiteral("Tessary"));
         EXPECT_EQ(modProductLabelCommon::getVersionFileAddress(), QString::fromLatin1(c.versionFile));
         EXPECT_EQ(build::getVersionText(), QStringLiteral("3.1.0"));
         EXPECT_EQ(build::getDocumentFormatVersion(), 3);
@@ -87,7 +95,7 @@ TEST_F(ProductBuild, TemplateGroupsFollowTheDesignMode)
 
 TEST_F(ProductBuild, NothingRegisteredAnswersNoKind)
 {
-    build::setAppStartupProvider(nullptr);
+    build::useStartupRecord(nullptr);
     EXPECT_FALSE(build::isIDCardBuild() || build::isVisitorBuild() || build::isLabelBuild());
     EXPECT_FALSE(build::isOperatorInterface());
     EXPECT_EQ(modProductLabelCommon::getMakerContactText().count(QStringLiteral("\r\n")), 4);

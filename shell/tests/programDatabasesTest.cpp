@@ -1,4 +1,5 @@
 #include "core/modFilePathsCommon.h"
+#include "testsupport/fakeShellServices.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/clsAppDatabases.h"
@@ -26,11 +27,11 @@ protected:
     {
         FreshAppData::SetUp();
         ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
-        paths::setRegistryDBProvider([this] { return dbs->getRegistryDB(); });
+        testfakes::shellHost().store = [this] { return dbs->getRegistryDB(); };
     }
     void TearDown() override
     {
-        paths::setRegistryDBProvider(nullptr);
+        testfakes::shellHost().store = nullptr;
         clsAppDatabases::setBrowseAndOpenCompanyHook(nullptr);
         clsAppDatabases::setBarcodeDBFactory(nullptr);
         FreshAppData::TearDown();

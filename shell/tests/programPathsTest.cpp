@@ -1,4 +1,5 @@
 #include "core/modFilePathsCommon.h"
+#include "testsupport/fakeShellServices.h"
 #include "shell/modFilePathsProgram.h"
 #include "shell/modProductBuildCommon.h"
 #include "shell/modProductBuildHalvern.h"
@@ -24,7 +25,7 @@ protected:
         qputenv("QUILLORY_RESOURCES", m_saved);
         if (m_saved.isEmpty())
             qunsetenv("QUILLORY_RESOURCES");
-        paths::setLanguageCodeProvider(nullptr);
+        testfakes::shellHost().language = 0;
         modProductBuildCommon::resetBuild();
     }
     QString resources() const { return m_resources.path(); }
@@ -46,7 +47,7 @@ TEST_F(ProgramPaths, SupportFilesFollowTheLocationLanguageWhenItsFolderExists)
     };
     const Case cases[] = {{1, "French"}, {2, "English"}, {0, "English"}, {9, "English"}};
     for (const Case& c : cases) {
-        paths::setLanguageCodeProvider([&] { return c.language; });
+        testfakes::shellHost().language = c.language;
         const QString folder = resources() + QStringLiteral("/Support Files/") + QString::fromLatin1(c.folder);
         EXPECT_EQ(paths::getSupportFilesFolder(), folder) << c.language;
         EXPECT_EQ(paths::getTooltipsFilePath(), folder + QStringLiteral("/HalvernTooltips.txt"));

@@ -1,7 +1,9 @@
 #include "shell/frmSelectInterface.h"
+#include "testsupport/fakeTextsServices.h"
+#include "testsupport/fakeShellServices.h"
 #include "shell/modApp.h"
 #include "shell/modAppDataFiles.h"
-#include "shell/modMainTessarySuite.h"
+#include "shell/modProductBuildTessary.h"
 #include "shell/modProductBuildCommon.h"
 #include "shell/modShellUiHost.h"
 #include "texts/modTextsHost.h"
@@ -17,7 +19,7 @@ protected:
     void SetUp() override
     {
         FreshAppData::SetUp();
-        modMainTessarySuite::registerProgram();
+        modProductBuildTessary::registerBuild();
         ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
         ASSERT_TRUE(modApp::initApp());
         modApp::setAppInterface(0);
@@ -25,9 +27,9 @@ protected:
     void TearDown() override
     {
         modApp::terminateApp(false);
-        modShellUiHost::reset();
+        testfakes::installShellFakes();
         modProductBuildCommon::resetBuild();
-        modTextsHost::reset();
+        testfakes::installTextsFakes();
         FreshAppData::TearDown();
     }
 };

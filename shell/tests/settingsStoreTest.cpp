@@ -1,4 +1,5 @@
 #include "core/modFilePathsCommon.h"
+#include "testsupport/fakeShellServices.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/clsRegistryDB.h"
@@ -16,7 +17,7 @@ class SettingsStore : public FreshAppData {
 protected:
     void TearDown() override
     {
-        paths::setRegistryDBProvider(nullptr);
+        testfakes::shellHost().store = nullptr;
         FreshAppData::TearDown();
     }
 
@@ -132,7 +133,7 @@ TEST_F(SettingsStore, AnUnreachableDatabaseReadsEmptyAndReportsWrites)
     EXPECT_FALSE(app->writeAdminDBPath(QStringLiteral("/x.kvn")));
     EXPECT_EQ(shown().size(), 1u);
 
-    paths::setRegistryDBProvider([this] { return store; });
+    testfakes::shellHost().store = [this] { return store; };
     EXPECT_EQ(paths::getAdminDBPath(), paths::getSampleCompanyFilePath());
 }
 
@@ -152,7 +153,7 @@ TEST_F(SettingsStore, TypedAccessOutlivingItsStoreFindsNone)
 
 TEST_F(SettingsStore, CompanyFilePathFallsBackToTheSampleCompany)
 {
-    paths::setRegistryDBProvider([this] { return store; });
+    testfakes::shellHost().store = [this] { return store; };
     ASSERT_TRUE(store->loadDB());
     EXPECT_EQ(paths::getAdminDBPath(), paths::getSampleCompanyFilePath());
     EXPECT_TRUE(paths::setAdminDBPath(QStringLiteral("/gone/Missing.kvn")));

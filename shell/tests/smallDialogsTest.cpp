@@ -1,4 +1,7 @@
 #include "texts/modTextsHost.h"
+#include "testsupport/fakeTextsServices.h"
+#include "testsupport/fakeShellServices.h"
+#include "texts/modL10.h"
 #include "shell/frmAddL10DB.h"
 #include "shell/frmVerifyPassword.h"
 #include "shell/modBrowse.h"
@@ -20,7 +23,7 @@ namespace {
 
 TEST(PasswordPromptTest, OkFollowsTheEntryAndOnlyTheExactPasswordOpens)
 {
-    modTextsHost::reset();
+    testfakes::installTextsFakes();
     modMessageBox::recorder().clear();
     frmVerifyPassword dialog;
     dialog.setFilePath(QStringLiteral("/cards/badge.kvq"));
@@ -96,40 +99,46 @@ TEST(PasswordPromptTest, LongPathsShowTheirEndAndAmpersandsShowAsTyped)
 
 TEST(TranslationEntryTest, OkStoresCancelDoesNotAndAFailedStoreKeepsTheDialog)
 {
-    QStringList stored;
-    bool accept = false;
-    frmAddL10DB::setTranslationStore([&](const QString& english, const QString& translation) {
-        stored << english + QStringLiteral("=") + translation;
-        return accept;
-    });
+    // Without a language database in use nothing can be stored: the dialog stays.
+    modL10::releaseLanguageDatabase();
+    frmAddL10DB refused;
+    refused.initializeUI(QStringLiteral("Open"), 1);
+    refused.show();
+    refused.txtTranslatedText->setText(QStringLiteral("Ouvrir"));
+    QTest::mouseClick(refused.cmdOk, Qt::LeftButton);
+    EXPECT_TRUE(refused.isVisible());
+    EXPECT_FALSE(refused.getExitStatus());
+    EXPECT_TRUE(refused.getTranslatedText().isEmpty());
+
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("strings.dat"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLORY_BUILT_LANGUAGE_DATABASE), copy));
+    QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    testfakes::session().ready = true;
+    modL10::openLanguageDatabaseAt(copy, 1);
+
     frmAddL10DB dialog;
-    dialog.initializeUI(QStringLiteral("Open"), 1);
+    dialog.initializeUI(QStringLiteral("Zebra crossing"), 1);
     dialog.show();
     EXPECT_EQ(dialog.lblTranslateMessage->text(), QStringLiteral("Please translate the following to French:"));
     EXPECT_EQ(dialog.lblTranslateTo->text(), QStringLiteral("Enter here French text :"));
-    EXPECT_EQ(dialog.txtTranslate->text(), QStringLiteral("Open"));
-    EXPECT_EQ(dialog.txtTranslatedText->text(), QStringLiteral("Open"));
-
-    dialog.txtTranslatedText->setText(QStringLiteral("Ouvrir"));
-    QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(dialog.getExitStatus());
-    EXPECT_TRUE(dialog.getTranslatedText().isEmpty());
-
-    accept = true;
+    EXPECT_EQ(dialog.txtTranslate->text(), QStringLiteral("Zebra crossing"));
+    dialog.txtTranslatedText->setText(QStringLiteral("Passage pour piétons"));
     QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(dialog.getExitStatus());
-    EXPECT_EQ(dialog.getTranslatedText(), QStringLiteral("Ouvrir"));
-    EXPECT_EQ(stored, (QStringList{QStringLiteral("Open=Ouvrir"), QStringLiteral("Open=Ouvrir")}));
+    EXPECT_EQ(dialog.getTranslatedText(), QStringLiteral("Passage pour piétons"));
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Zebra crossing")), QStringLiteral("Passage pour piétons"));
 
     frmAddL10DB cancelled;
-    cancelled.initializeUI(QStringLiteral("Close"), 2);
+    cancelled.initializeUI(QStringLiteral("Lorry"), 1);
     cancelled.show();
+    cancelled.txtTranslatedText->setText(QStringLiteral("Camion"));
     QTest::mouseClick(cancelled.cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(cancelled.getExitStatus());
-    EXPECT_EQ(stored.size(), 2);
-    frmAddL10DB::setTranslationStore(nullptr);
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Lorry")), QStringLiteral("Lorry"));
+    modL10::releaseLanguageDatabase();
+    modL10::clearStrings();
 }
 
 TEST(FolderBrowserTest, StartFolderFollowsTheStartPath)
@@ -153,7 +162,7 @@ TEST(FolderBrowserTest, StartFolderFollowsTheStartPath)
     };
     for (const auto& c : cases)
         EXPECT_EQ(modBrowse::resolveStartFolder(c.start), c.expected) << c.start.toStdString();
-    modShellUiHost::reset();
+    testfakes::installShellFakes();
 }
 
 TEST(FolderBrowserTest, OpensOnTheStartFolderAndReturnsTheChoice)

@@ -1,4 +1,5 @@
 #include "core/modBasicFileOperations.h"
+#include "testsupport/fakeShellServices.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSplashScreen.h"
 #include "shell/frmTooltip.h"
@@ -23,13 +24,13 @@ class TipsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        modShellUiHost::reset();
+        testfakes::installShellFakes();
         modMessageBox::recorder().clear();
         frmTooltip::storeTipCount(QStringLiteral("0"));
         m_path = m_dir.filePath(QStringLiteral("tips.txt"));
         writeTips("# heading\nfirst\n\nsecond\r\n   # blanks then a hash is a tip\n#last comment\n");
     }
-    void TearDown() override { modShellUiHost::reset(); }
+    void TearDown() override { testfakes::installShellFakes(); }
 
     void writeTips(const QByteArray& text)
     {
@@ -122,11 +123,11 @@ TEST_F(TipsTest, ShippedTipsFilesHoldTwentyTipsEach)
 {
     modHelpPaths::setResourcesFolder(sourceResourcesFolder());
     for (const char* program : {"Tessary", "Halvern"}) {
-        modShellUiHost::setProductTextsProvider([program] {
+        testfakes::shellHost().texts = [program] {
             modShellUiHost::ProductTexts texts;
             texts.programBaseName = QString::fromUtf8(program);
             return texts;
-        });
+        };
         frmTooltip dialog;
         EXPECT_EQ(dialog.tips().size(), 20) << program;
     }
@@ -167,14 +168,14 @@ TEST(SplashScreenTest, ShapeLeavesOutTheKeyColourRuns)
 
 TEST(AboutBoxTest, ShowsTheProductTextsAndOpensTheWebAddress)
 {
-    modShellUiHost::setProductTextsProvider([] {
+    testfakes::shellHost().texts = [] {
         modShellUiHost::ProductTexts texts;
         texts.programName = QStringLiteral("Card Studio");
         texts.versionText = QStringLiteral("3.1.0");
         texts.makerContactText = QStringLiteral("1 Main Street\r\nSpringfield");
         texts.makerWebAddress = QStringLiteral("https://maker.test/");
         return texts;
-    });
+    };
     QStringList opened;
     modBasicFileOperations::setProcessLauncher(
         [&](const QString&, const QStringList& arguments, const QString&) {
@@ -193,7 +194,7 @@ TEST(AboutBoxTest, ShowsTheProductTextsAndOpensTheWebAddress)
     QTest::keyClick(&about, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
     modBasicFileOperations::setProcessLauncher(nullptr);
-    modShellUiHost::reset();
+    testfakes::installShellFakes();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "shell/frmSoftwareUpdate.h"
+#include "testsupport/fakeShellServices.h"
 #include "shell/modProductUpdate.h"
 #include "shell/modShellUiHost.h"
 
@@ -84,18 +85,18 @@ TEST(UpdateCheckTest, NewerVersion)
 TEST(UpdateCheckTest, AddressesFollowTheHostSetting)
 {
     EXPECT_TRUE(modProductUpdate::getVersionFileAddress().startsWith(QStringLiteral("https://")));
-    modShellUiHost::setSettingReader([](const QString& name, const QVariant& def) -> QVariant {
+    testfakes::shellHost().settingReader = [](const QString& name, const QVariant& def) -> QVariant {
         return name == QStringLiteral("UpdateHost") ? QVariant(QStringLiteral("https://updates.test/")) : def;
-    });
-    modShellUiHost::setProductTextsProvider([] {
+    };
+    testfakes::shellHost().texts = [] {
         modShellUiHost::ProductTexts texts;
         texts.programBaseName = QStringLiteral("Tessary");
         texts.versionText = QStringLiteral("3.1.0");
         return texts;
-    });
+    };
     EXPECT_EQ(modProductUpdate::getVersionFileAddress(), QStringLiteral("https://updates.test/download/tessary_version.txt"));
     EXPECT_EQ(modProductUpdate::getUpdatesPageAddress(), QStringLiteral("https://updates.test/downloads/updates.php"));
-    modShellUiHost::reset();
+    testfakes::installShellFakes();
 }
 
 struct Outcome {
@@ -213,22 +214,22 @@ TEST(UpdateCheckTest, BlockingCheckUsesTheSettingsAndFails)
 {
     LoopbackServer server(LoopbackServer::ok("9.0.0\r\n"));
     const QString host = server.address("");
-    modShellUiHost::setSettingReader([host](const QString& name, const QVariant& def) -> QVariant {
+    testfakes::shellHost().settingReader = [host](const QString& name, const QVariant& def) -> QVariant {
         return name == QStringLiteral("UpdateHost") ? QVariant(host) : def;
-    });
+    };
     bool newer = false;
     QString published;
     EXPECT_EQ(modProductUpdate::checkForUpdate(newer, published), modProductUpdate::errNone);
     EXPECT_TRUE(newer);
     EXPECT_EQ(published, QStringLiteral("9.0.0"));
 
-    modShellUiHost::setSettingReader([](const QString& name, const QVariant& def) -> QVariant {
+    testfakes::shellHost().settingReader = [](const QString& name, const QVariant& def) -> QVariant {
         return name == QStringLiteral("UpdateHost") ? QVariant(QStringLiteral("file:///etc")) : def;
-    });
+    };
     newer = true;
     EXPECT_EQ(modProductUpdate::checkForUpdate(newer, published), modProductUpdate::errRequestFailed);
     EXPECT_FALSE(newer);
-    modShellUiHost::reset();
+    testfakes::installShellFakes();
 }
 
 } // namespace

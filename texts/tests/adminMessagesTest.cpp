@@ -1,4 +1,5 @@
 #include "catalogueTestSupport.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
@@ -120,7 +121,7 @@ TEST_F(AdminMessages, UserGroupLocationEquipmentRuleAndAlertBoxes)
 TEST_F(AdminMessages, DataLogCompanyScannerMailAndLayoutBoxes)
 {
     using namespace modMessages;
-    modTextsProduct::setDownloadsPageAddressProvider([] { return QStringLiteral("https://example.org/downloads"); });
+    testfakes::identity().downloadsPage = QStringLiteral("https://example.org/downloads");
     const QString path = QStringLiteral("/data/acme.kvc");
     const BoxCase cases[] = {
         {"serverKey", [] { showServerKeyAuthenticationFailedMessage(); },

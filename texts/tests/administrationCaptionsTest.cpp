@@ -1,4 +1,5 @@
 #include "catalogueTestSupport.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
@@ -250,10 +251,10 @@ TEST_F(AdministrationCaptions, ReportFieldColumnsAskTheCompanyEachTimeAndAreNeve
 
     QString fieldOne = QStringLiteral("Badge No.");
     std::vector<int32_t> asked;
-    setReportFieldCaptionProvider([&](int32_t field) {
+    testfakes::session().reportField = [&](int32_t field) {
         asked.push_back(field);
         return field == 1 ? fieldOne : QStringLiteral("Field %1").arg(field);
-    });
+    };
     EXPECT_EQ(getLogColumnCaption(10), QStringLiteral("Badge No."));
     EXPECT_EQ(getLogColumnCaption(17), QStringLiteral("Field 8"));
     EXPECT_EQ(asked, (std::vector<int32_t>{1, 8}));
@@ -264,7 +265,7 @@ TEST_F(AdministrationCaptions, ReportFieldColumnsAskTheCompanyEachTimeAndAreNeve
     EXPECT_EQ(getLogColumnCaption(2), QStringLiteral("Action"));
     EXPECT_EQ(getLogColumnCaption(22), QStringLiteral("Date d'échéance"));
 
-    setReportFieldCaptionProvider([](int32_t) -> QString { throw std::runtime_error("no company settings"); });
+    testfakes::session().reportField = [](int32_t) -> QString { throw std::runtime_error("no company settings"); };
     EXPECT_EQ(getLogColumnCaption(12), QString());
 }
 
@@ -273,7 +274,7 @@ TEST_F(AdministrationCaptions, PrintedByLineShowsTodayAndTheLoggedInUser)
     using namespace modCaptionsCommon;
     const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     EXPECT_EQ(getCaptionPrintedByLine(), QStringLiteral("Printed:  %1 by ").arg(today));
-    setLoggedInUserNameProvider([] { return QStringLiteral("jdoe"); });
+    testfakes::session().userName = QStringLiteral("jdoe");
     EXPECT_EQ(getCaptionPrintedByLine(), QStringLiteral("Printed:  %1 by jdoe").arg(today));
     useLanguage(4);
     EXPECT_EQ(getCaptionPrintedByLine(), QStringLiteral("मुद्रित:  %1, jdoe द्वारा").arg(today));

@@ -3,6 +3,7 @@
 // providers, nothing recorded), switching to a language of the built
 // language database, and checks of shown boxes and returned texts.
 #include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modTextsDialogs.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         resetTextLayer();
-        modTextsHost::setProgramNameProvider([] { return QStringLiteral("Halvern"); });
+        testfakes::identity().name = QStringLiteral("Halvern");
         modMessageBox::recorder().clear();
     }
     void TearDown() override
@@ -30,7 +31,7 @@ protected:
     }
     static void useLanguage(int32_t code)
     {
-        modTextsHost::setApplicationReadyProvider([] { return true; });
+        testfakes::session().ready = true;
         modL10::openLanguageDatabaseAt(kBuiltLanguageDatabase, code);
     }
 
@@ -38,9 +39,7 @@ private:
     static void resetTextLayer()
     {
         modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsProduct::reset();
-        modCaptionsCommon::resetCaptionProviders();
+        testfakes::installTextsFakes();
         modTextsDialogs::setInputBox({});
     }
 };

@@ -1,4 +1,5 @@
 #include "catalogueTestSupport.h"
+#include "testsupport/fakeTextsServices.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -151,7 +152,7 @@ TEST_F(CommonCaptions, CropMarksOutsideTheTableAreEmpty)
 
 TEST_F(CommonCaptions, TranslationsFillTheirOwnPlaceholderOrderAndLeaveEnglishOnlyCaptions)
 {
-    modTextsHost::setApplicationReadyProvider([] { return true; });
+    testfakes::session().ready = true;
     modL10::openLanguageDatabaseAt(kBuiltLanguageDatabase, 3);
     EXPECT_EQ(modCaptionsCommon::getCaptionEditItem(QStringLiteral("Badge")), QStringLiteral("Badge bewerken"));
     EXPECT_EQ(modCaptionsCommon::getCaptionFilterSetup(true, QStringLiteral("V")), QStringLiteral("Filter instellen - [V]"));

@@ -1,4 +1,5 @@
 #include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modTextsDialogs.h"
@@ -16,15 +17,15 @@ struct DatabaseMessages : ::testing::Test {
     void SetUp() override
     {
         modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsHost::setProgramNameProvider([] { return kProgram; });
+        testfakes::installTextsFakes();
+        testfakes::identity().name = kProgram;
         modMessageBox::recorder().clear();
     }
     void TearDown() override
     {
         modTextsDialogs::setInputBox({});
         modTextsDialogs::setNewListItemNamePrompt({});
-        modTextsHost::reset();
+        testfakes::installTextsFakes();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/modL10.h"
 #include "texts/modMSGFile.h"
 #include "texts/modTextsHost.h"
@@ -14,11 +15,11 @@ struct FileMessages : ::testing::Test {
     void SetUp() override
     {
         modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsHost::setProgramNameProvider([] { return QStringLiteral("Halvern"); });
+        testfakes::installTextsFakes();
+        testfakes::identity().name = QStringLiteral("Halvern");
         modMessageBox::recorder().clear();
     }
-    void TearDown() override { modTextsHost::reset(); }
+    void TearDown() override { testfakes::installTextsFakes(); }
 };
 
 struct Case {

@@ -1,4 +1,5 @@
 #include "texts/modL10.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/modTextsHost.h"
 
 #include <QAction>
@@ -23,15 +24,15 @@ struct FormLocalisation : ::testing::Test {
     void SetUp() override
     {
         modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsHost::setApplicationReadyProvider([] { return true; });
+        testfakes::installTextsFakes();
+        testfakes::session().ready = true;
     }
     void TearDown() override
     {
         modL10::releaseLanguageDatabase();
         modL10::clearStrings();
-        modL10::setHelpContextProvider({});
-        modTextsHost::reset();
+        testfakes::session().help = {};
+        testfakes::installTextsFakes();
     }
 };
 
@@ -69,7 +70,7 @@ struct Dialog : QDialog {
 TEST_F(FormLocalisation, ATranslatedDialogLeavesItsDntControlAlone)
 {
     modL10::openLanguageDatabaseAt(kBuilt, 1);
-    modL10::setHelpContextProvider([](const QWidget& w) { return w.objectName() == QStringLiteral("frmSample") ? 4711 : 0; });
+    testfakes::session().help = [](const QWidget& w) { return w.objectName() == QStringLiteral("frmSample") ? 4711 : 0; };
     Dialog d;
     modL10::localizeForm(&d);
 

@@ -1,4 +1,5 @@
 #include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modLanguageDatabase.h"
@@ -20,16 +21,15 @@ struct LanguageDatabase : ::testing::Test {
     void SetUp() override
     {
         modL10::clearStrings();
-        modTextsHost::reset();
-        modTextsHost::setApplicationReadyProvider([] { return true; });
+        testfakes::installTextsFakes();
+        testfakes::session().ready = true;
         modMessageBox::recorder().clear();
     }
     void TearDown() override
     {
         modL10::releaseLanguageDatabase();
         modL10::clearStrings();
-        modL10::setPreferredLanguageProvider({});
-        modTextsHost::reset();
+        testfakes::installTextsFakes();
     }
 };
 
@@ -132,7 +132,7 @@ TEST_F(LanguageDatabase, StartUpCreatesTheDatabaseInTheApplicationDataFolder)
     const QString path = modLanguageDatabase::getLanguageDatabasePath();
     EXPECT_EQ(path, qEnvironmentVariable("QUILLORY_APPDATA") + QStringLiteral("/tarvelLanguageStrings.dat"));
     QFile::remove(path);
-    modL10::setPreferredLanguageProvider([] { return int32_t{2}; });
+    testfakes::session().language = int32_t{2};
     modL10::initializeL10DB();
     EXPECT_TRUE(QFileInfo(path).isFile());
     EXPECT_EQ(modCaptionsCommon::getTableSourceKindPluralCaption(3), QStringLiteral("Combinaciones personalizadas"));

@@ -1,4 +1,5 @@
 #include "catalogueTestSupport.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
@@ -123,7 +124,7 @@ TEST_F(SetupCaptions, DefaultReportFieldsAreFourEnglishNames)
 {
     using namespace modCaptionsCommon;
     EXPECT_EQ(getDefaultReportFieldCount(), 4);
-    modTextsHost::setApplicationReadyProvider([] { return true; });
+    testfakes::session().ready = true;
     modL10::openLanguageDatabaseAt(kBuiltLanguageDatabase, 1);
     ASSERT_EQ(getKeyFieldCaption(4).toString(), QStringLiteral("Prénom")) << "the French strings are loaded";
     const Case cases[] = {
@@ -194,7 +195,7 @@ TEST_F(SetupCaptions, HelpTextsAndPrintActionFollowTheBuildKind)
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);
-        modTextsProduct::setBuildKindProvider([&] { return c.kind; });
+        testfakes::identity().kind = c.kind;
         EXPECT_EQ(modCaptionsCommon::getMessageCardholderGroupsHelp(), QString::fromUtf8(c.groups));
         EXPECT_EQ(modCaptionsCommon::getMessageLocationsHelp(), QString::fromUtf8(c.locations));
         EXPECT_EQ(modCaptionsCommon::getMessageAdditionalReportFieldsHelp(), QString::fromUtf8(c.reportFields));
@@ -204,10 +205,10 @@ TEST_F(SetupCaptions, HelpTextsAndPrintActionFollowTheBuildKind)
 
 TEST_F(SetupCaptions, CloseToReturnNamesTheCardProgramFirst)
 {
-    modTextsHost::setProgramNameProvider([] { return QStringLiteral("Halvern"); });
+    testfakes::identity().name = QStringLiteral("Halvern");
     EXPECT_EQ(modCaptionsCommon::getMessageCloseToReturn(),
               QStringLiteral("Close Tessary when you are finished to return to Halvern."));
-    modTextsHost::setApplicationReadyProvider([] { return true; });
+    testfakes::session().ready = true;
     modL10::openLanguageDatabaseAt(kBuiltLanguageDatabase, 2);
     EXPECT_EQ(modCaptionsCommon::getMessageCloseToReturn(),
               QStringLiteral("Cierre Tessary cuando termine para volver a Halvern."));
@@ -215,7 +216,7 @@ TEST_F(SetupCaptions, CloseToReturnNamesTheCardProgramFirst)
 
 TEST_F(SetupCaptions, TranslationsOfEachLanguage)
 {
-    modTextsHost::setApplicationReadyProvider([] { return true; });
+    testfakes::session().ready = true;
     struct LanguageCase {
         int32_t language;
         const char* localSettings;

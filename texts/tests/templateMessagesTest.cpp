@@ -1,4 +1,5 @@
 #include "texts/clsRecordingMessageBox.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/modL10.h"
 #include "texts/modMSGTemplate.h"
 #include "texts/modTextsDialogs.h"
@@ -13,7 +14,7 @@ struct TemplateMessages : ::testing::Test {
     void SetUp() override
     {
         modL10::clearStrings();
-        modTextsHost::reset();
+        testfakes::installTextsFakes();
         modMessageBox::recorder().clear();
     }
     void TearDown() override { modTextsDialogs::setReplaceFilesDialog({}); }

@@ -1,4 +1,5 @@
 #include "platform/runtime/rtError.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modTextsHost.h"
@@ -11,12 +12,12 @@ class ErrorReporter : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        modTextsHost::reset();
-        modTextsHost::setProgramNameProvider([] { return QStringLiteral("Halvern"); });
-        modTextsHost::setReleaseCursorControlHook([this] { ++released; });
+        testfakes::installTextsFakes();
+        testfakes::identity().name = QStringLiteral("Halvern");
+        testfakes::session().release = [this] { ++released; };
         modMessageBox::recorder().clear();
     }
-    void TearDown() override { modTextsHost::reset(); }
+    void TearDown() override { testfakes::installTextsFakes(); }
     int released = 0;
 };
 
@@ -63,14 +64,14 @@ TEST_F(ErrorReporter, EndsADragOnlyForRealErrorsOutsideTheOperatorWindow)
     EXPECT_EQ(released, 0);
     modCLShare::handleError(QStringLiteral("a.b"), 13, QString());
     EXPECT_EQ(released, 1);
-    modTextsHost::setOperatorInterfaceProvider([] { return true; });
+    testfakes::identity().operatorInterface = true;
     modCLShare::handleError(QStringLiteral("a.b"), 13, QString());
     EXPECT_EQ(released, 1);
 }
 
 TEST_F(ErrorReporter, AFailingHookDoesNotStopTheReport)
 {
-    modTextsHost::setReleaseCursorControlHook([] { throw std::runtime_error("gone"); });
+    testfakes::session().release = [] { throw std::runtime_error("gone"); };
     rt::raise(13);
     modCLShare::reportError(QStringLiteral("a.b"), 13);
     EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);

@@ -1,4 +1,5 @@
 #include "platform/runtime/rtVariant.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
 
@@ -8,11 +9,11 @@ namespace {
 
 class TextLookup : public ::testing::Test {
 protected:
-    void SetUp() override { modTextsHost::setApplicationReadyProvider([] { return true; }); }
+    void SetUp() override { testfakes::session().ready = true; }
     void TearDown() override
     {
         modL10::clearStrings();
-        modTextsHost::reset();
+        testfakes::installTextsFakes();
     }
     static void loadFrench()
     {
@@ -93,7 +94,7 @@ TEST_F(TextLookup, KeysThatDifferOnlyInCaseKeepTheirOwnTranslations)
 TEST_F(TextLookup, NotReadyMeansEnglish)
 {
     loadFrench();
-    modTextsHost::reset();
+    testfakes::installTextsFakes();
     EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Close")), QStringLiteral("Close"));
 }
 

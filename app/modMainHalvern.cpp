@@ -1,8 +1,8 @@
-#include "shell/modMainHalvern.h"
+#include "app/modMainHalvern.h"
 
 #include "platform/runtime/rtError.h"
-#include "shell/frmPlaceholderMain.h"
-#include "shell/modMainCommon.h"
+#include "app/frmPlaceholderMain.h"
+#include "app/modMainCommon.h"
 #include "shell/modProductBuildHalvern.h"
 #include "texts/modCLShare.h"
 

@@ -5,9 +5,9 @@
 #include "shell/frmOptions.h"
 #include "shell/modApp.h"
 #include "shell/modAppDataFiles.h"
-#include "shell/modMainTessarySuite.h"
+#include "app/modMainTessarySuite.h"
 #include "shell/modProductBuildCommon.h"
-#include "shellTestSupport.h"
+#include "shell/tests/shellTestSupport.h"
 #include "texts/modTextsHost.h"
 
 #include <QCheckBox>
@@ -32,7 +32,6 @@ protected:
     {
         modApp::terminateApp(false);
         modProductBuildCommon::resetBuild();
-        modTextsHost::reset();
         FreshAppData::TearDown();
     }
 };

@@ -1,6 +1,7 @@
-#include "shell/modMainCommon.h"
+#include "app/modMainCommon.h"
 
 #include "core/modBasicFileOperations.h"
+#include "graphics/modColor.h"
 #include "platform/runtime/rtError.h"
 #include "shell/frmLogin.h"
 #include "shell/frmSplashScreen.h"
@@ -80,13 +81,6 @@ bool isLoggedIn()
 void setBuildHooks(BuildHooks h)
 {
     hooks() = std::move(h);
-    modValidation::setBuildRequiredFilesProvider(hooks().getAppSpecificRequiredFiles);
-    modShellUiHost::setMainWindowProvider([] { return hooks().getMainWindow ? hooks().getMainWindow() : nullptr; });
-    // The product's picture when it ships one; else the drawn default.
-    if (modProductLabelCommon::getSplashScreenImage().isNull())
-        frmSplashScreen::setSplashImageProvider(nullptr);
-    else
-        frmSplashScreen::setSplashImageProvider(modProductLabelCommon::getSplashScreenImage);
 }
 
 const BuildHooks& buildHooks() { return hooks(); }
@@ -165,6 +159,9 @@ void terminateApplication()
 
 bool initCommon()
 {
+    // The reserved transparency colour follows this screen's depth; colours
+    // read from preferences and documents are kept off it from here on.
+    runIgnoringFailure([] { modColor::initializeReservedColors(); });
     // First run: the application data folder and its databases. A failure
     // is reported here; the loads below then show what they cannot open.
     runIgnoringFailure([] { modAppDataFiles::prepareApplicationDataFolder(); });
@@ -220,7 +217,8 @@ void loadAppSpecificComponents()
 bool checkPrerequisites()
 {
     try {
-        return modValidation::checkPrerequisites();
+        return modValidation::checkPrerequisites(
+            hooks().getAppSpecificRequiredFiles ? hooks().getAppSpecificRequiredFiles() : QStringList());
     } catch (...) {
         return false;
     }

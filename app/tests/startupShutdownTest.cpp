@@ -4,13 +4,13 @@
 #include "shell/modApp.h"
 #include "shell/modAppDataFiles.h"
 #include "shell/modAppStartupFile.h"
-#include "shell/modMainCommon.h"
-#include "shell/modMainHalvern.h"
-#include "shell/modMainTessarySuite.h"
+#include "app/modMainCommon.h"
+#include "app/modMainHalvern.h"
+#include "app/modMainTessarySuite.h"
 #include "shell/modPasswordHash.h"
 #include "shell/modProductBuildCommon.h"
 #include "shell/modValidation.h"
-#include "shellTestSupport.h"
+#include "shell/tests/shellTestSupport.h"
 #include "texts/modTextsHost.h"
 
 #include <QApplication>
@@ -59,7 +59,6 @@ protected:
         clsApp::setPrdsFactory(nullptr);
         modMainCommon::setBuildHooks({});
         modProductBuildCommon::resetBuild();
-        modTextsHost::reset();
         FreshAppData::TearDown();
     }
 

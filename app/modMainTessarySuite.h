@@ -3,13 +3,15 @@
 // may name a start-up record handed over by the visitor program:
 //   --startup <path of the private start-up file>
 // The file is read into the application's record and deleted.
+#include "shell/modAppStartupFile.h"
+
 #include <QStringList>
 
 class QWidget;
 
 namespace modMainTessarySuite {
 
-inline const QString kStartupOption = QStringLiteral("--startup");
+inline const QString kStartupOption = modAppStartupFile::kStartupOption;
 
 void registerProgram();
 bool initializeAppSpecific();

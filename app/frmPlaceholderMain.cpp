@@ -1,6 +1,6 @@
-#include "shell/frmPlaceholderMain.h"
+#include "app/frmPlaceholderMain.h"
 
-#include "shell/modMainCommon.h"
+#include "app/modMainCommon.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 // The start-up and shut-down that frame every run of both programs. What
 // differs between the programs lies behind the build hooks, which each
-// program's start-up module registers; what higher layers add (help,
-// splash screen, shared tables) is registered with setShellServices.
+// program's start-up module registers; what the layers add (help, splash
+// screen, shared tables) is set with setShellServices.
 //
 // The program has no loop of its own: Main returns after the main window is
 // shown, the Qt event loop drives the windows, and the program ends when its

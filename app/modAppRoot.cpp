@@ -1,0 +1,114 @@
+#include "app/modAppRoot.h"
+
+#include "document/modDocumentClasses.h"
+#include "document/modDocumentRootClasses.h"
+#include "document/modSnapshot.h"
+#include "graphics/modColor.h"
+#include "graphics/modGraphicsClasses.h"
+#include "shell/infLoginAccounts.h"
+#include "shell/infShellHost.h"
+#include "shell/infShellServices.h"
+#include "shell/modShellClasses.h"
+#include "shell/modShellServices.h"
+#include "texts/infProgramIdentity.h"
+#include "texts/infTextsSession.h"
+#include "texts/modServices.h"
+#include "core/modClasses.h"
+
+#include <memory>
+
+using modServices::Service;
+
+namespace {
+
+// The pictures the Open dialog previews: a design document's snapshot, and
+// a label template's, which is stored the same way.
+class clsDocumentPreview : public infDocumentPreview {
+public:
+    QImage documentSnapshot(const QString& path) const override { return snapshot(path); }
+    QImage templatePreview(const QString& path) const override { return snapshot(path); }
+
+private:
+    static QImage snapshot(const QString& path)
+    {
+        const auto picture = modSnapshot::getSnapshotFromFile(path);
+        return picture ? *picture : QImage();
+    }
+};
+
+// The drawing layer's reserved transparency colour rule.
+class clsReservedColorRules : public infColorRules {
+public:
+    int32_t unreservedColor(int32_t color) const override
+    {
+        return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(color)));
+    }
+};
+
+template <class I>
+modAppRoot::ServiceCheck check()
+{
+    return {QString::fromLatin1(I::serviceName), Service<I>::isInstalled()};
+}
+
+} // namespace
+
+namespace modAppRoot {
+
+void registerClasses()
+{
+    modClasses::registerCoreClasses();
+    modGraphicsClasses::registerClasses();
+    modShellClasses::registerClasses();
+    modDocumentRootClasses::registerClasses();
+    modDocumentClasses::registerClasses();
+}
+
+void installServices(std::function<QWidget*()> mainWindow)
+{
+    modShellServices::install(std::move(mainWindow));
+    Service<infDocumentPreview>::install(std::make_shared<clsDocumentPreview>());
+    Service<infColorRules>::install(std::make_shared<clsReservedColorRules>());
+}
+
+void assemble(std::function<QWidget*()> mainWindow)
+{
+    registerClasses();
+    installServices(std::move(mainWindow));
+}
+
+std::vector<ServiceCheck> serviceChecks()
+{
+    return {
+        check<infProgramIdentity>(),
+        check<infTextsSession>(),
+        check<infShellHost>(),
+        check<infDocumentPreview>(),
+        check<infColorRules>(),
+        check<infAccessRights>(),
+    };
+}
+
+QStringList storedClassNames()
+{
+    return {
+        // Geometry kept in documents.
+        QStringLiteral("clsPoint"), QStringLiteral("clsBoundingBox"), QStringLiteral("clsControlPoints"),
+        QStringLiteral("clsUpdateArea"),
+        // The document and its settings.
+        QStringLiteral("clsDocument"), QStringLiteral("clsKVQHeader"), QStringLiteral("clsPageSettings"),
+        QStringLiteral("clsTemplateInfo"), QStringLiteral("clsDocumentSettings"), QStringLiteral("clsRulerSettings"),
+        QStringLiteral("clsGridSettings"), QStringLiteral("clsIDModules"),
+        // Designs, sides, layers and objects.
+        QStringLiteral("clsCollDesigns"), QStringLiteral("clsDesign"), QStringLiteral("clsCollLayers"),
+        QStringLiteral("clsLayer"), QStringLiteral("clsCollObj"), QStringLiteral("clsObject"),
+        QStringLiteral("clsObjectGroup"), QStringLiteral("clsPrintability"), QStringLiteral("clsDrawProperties"),
+        QStringLiteral("clsFillProperties"), QStringLiteral("clsGradientProperties"),
+        // Preference records and the start-up record.
+        QStringLiteral("clsAdminPrdGlobal"), QStringLiteral("clsAdminPrdLocal"), QStringLiteral("clsAdminPrdUser"),
+        QStringLiteral("clsAppStartup"), QStringLiteral("clsDataSourceAddress"), QStringLiteral("clsOptionsDesign"),
+        QStringLiteral("clsOptionsBarcode"), QStringLiteral("clsOptionsDatabase"), QStringLiteral("clsMaskProperties"),
+    };
+}
+
+} // namespace modAppRoot

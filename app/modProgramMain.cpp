@@ -1,0 +1,38 @@
+#include "app/modProgramMain.h"
+
+#include "app/modAppRoot.h"
+#include "app/modMainCommon.h"
+#include "texts/infMessageBox.h"
+
+#include <QApplication>
+
+namespace modProgramMain {
+
+int runProgram(QApplication& app, const QString& name, const std::function<void()>& registerProgram)
+{
+    QApplication::setApplicationName(name);
+    QApplication::setOrganizationName(QStringLiteral("Quillory"));
+    registerProgram();
+    modAppRoot::assemble([] {
+        const auto& hooks = modMainCommon::buildHooks();
+        return hooks.getMainWindow ? hooks.getMainWindow() : nullptr;
+    });
+
+    if (QCoreApplication::arguments().contains(QStringLiteral("--check"))) {
+        modMainCommon::ShellServices services;
+        services.showLoginDialog = [] { return false; };
+        services.showSplashScreen = [] {};
+        modMainCommon::setShellServices(std::move(services));
+        if (!modMainCommon::startup())
+            return 1;
+        modMainCommon::shutdown(QString());
+        return 0;
+    }
+
+    modMessageBox::useInteractiveBoxes();
+    if (!modMainCommon::Main())
+        return 1;
+    return app.exec();
+}
+
+} // namespace modProgramMain
