@@ -90,7 +90,6 @@ int32_t newHandle()
 
 std::mutex g_hookMutex;
 ProcessLauncher g_launcher;
-WebFileReader g_webReader;
 
 bool defaultLauncher(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
@@ -563,22 +562,9 @@ qsizetype lastPathSeparator(const QString& path)
     return -1;
 }
 
-void setWebFileReader(WebFileReader reader)
-{
-    std::lock_guard<std::mutex> lock(g_hookMutex);
-    g_webReader = std::move(reader);
-}
-
 QByteArray readWebFileBytes(const QString& address)
 {
     try {
-        WebFileReader reader;
-        {
-            std::lock_guard<std::mutex> lock(g_hookMutex);
-            reader = g_webReader;
-        }
-        if (reader)
-            return reader(address);
         // The web client checks the status, the size and the time it takes,
         // so an error page or a stalled server never becomes file bytes.
         clsWebRequest request;

@@ -91,10 +91,6 @@ void setProcessLauncher(ProcessLauncher launcher);
 QByteArray readFileBytes(const QString& pathOrAddress);
 QByteArray readLocalFileBytes(const QString& path);
 QByteArray readWebFileBytes(const QString& address);
-// The web client registers the fetch of an address's body at start-up;
-// without one every address reads as empty.
-using WebFileReader = std::function<QByteArray(const QString& address)>;
-void setWebFileReader(WebFileReader reader);
 // Replaces the file's content atomically; False (and the old file kept)
 // when it cannot be written completely, or when it is read-only.
 // Finishes an atomic write: flushes what is buffered and renames the file

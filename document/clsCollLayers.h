@@ -32,10 +32,9 @@ public:
         bool applyMask = false;
         int32_t maskColor = 0;
     };
-    using ServerMarkSource = std::function<ServerMark()>;
-    // The company layer registers where the policy comes from; without it
-    // no mark is drawn.
-    static void setServerMarkSource(ServerMarkSource source);
+    // The server mark of the company's security policy (none drawn while no
+    // company file is open).
+    static ServerMark companyServerMark();
 
     // The largest scratch picture of a translucent pass, in pixels a side:
     // larger tiles are blended in pieces of at most this size.

@@ -2,6 +2,10 @@
 // translucent layers through tile-sized scratch pictures.
 #include "document/clsCollLayers.h"
 
+#include "shell/clsAdminPrdGlobal.h"
+#include "shell/clsSecurityPolicy.h"
+#include "shell/modApp.h"
+
 #include "document/clsDocument.h"
 #include "graphics/clsClipControl.h"
 #include "graphics/clsDrawContext.h"
@@ -20,16 +24,10 @@
 
 namespace {
 
-clsCollLayers::ServerMarkSource& markSource()
-{
-    static clsCollLayers::ServerMarkSource source;
-    return source;
-}
-
 clsCollLayers::ServerMark serverMark()
 {
     try {
-        return markSource() ? markSource()() : clsCollLayers::ServerMark();
+        return clsCollLayers::companyServerMark();
     } catch (const std::exception&) {
         rt::clearError();
         return {};
@@ -99,7 +97,22 @@ void drawStretched(clsDrawTarget& target, const clsDrawContext& context, const Q
 
 } // namespace
 
-void clsCollLayers::setServerMarkSource(ServerMarkSource source) { markSource() = std::move(source); }
+clsCollLayers::ServerMark clsCollLayers::companyServerMark()
+{
+    ServerMark mark;
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto policy = global ? global->getSecurityPolicy() : nullptr;
+    if (!policy)
+        return mark;
+    mark.overlay = policy->getOverlayServerMark();
+    mark.picture = policy->getServerMark();
+    mark.opacity = policy->getServerMarkOpacity();
+    if (const auto mask = policy->getServerMarkMaskProperties()) {
+        mark.applyMask = mask->getApplyMaskColor();
+        mark.maskColor = mask->getMaskColor();
+    }
+    return mark;
+}
 
 template <class Paint>
 void clsCollLayers::paintClipped(clsDrawContext& context, const clsUpdateArea* area, Paint paint)

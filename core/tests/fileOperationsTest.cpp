@@ -157,20 +157,11 @@ TEST_F(FileOperations, WholeFileRead)
     EXPECT_TRUE(bfo::readLocalFileBytes(path(QStringLiteral("missing"))).isEmpty());
     EXPECT_TRUE(bfo::readLocalFileBytes(m_dir.path()).isEmpty());
 
-    QStringList asked;
-    bfo::setWebFileReader([&](const QString& address) {
-        asked << address;
-        return QByteArray("\x00\xff remote", 9);
-    });
-    EXPECT_EQ(bfo::readFileBytes(QStringLiteral("HTTPS://example.org/x")), QByteArray("\x00\xff remote", 9));
     // A relative path that only begins with the letters http is a local file.
     const QString before = QDir::currentPath();
     QDir::setCurrent(m_dir.path());
     EXPECT_EQ(bfo::readFileBytes(QStringLiteral("http")), QByteArray("local"));
     QDir::setCurrent(before);
-    EXPECT_EQ(asked, QStringList{QStringLiteral("HTTPS://example.org/x")});
-    bfo::setWebFileReader(nullptr);
-    EXPECT_TRUE(bfo::readWebFileBytes(QStringLiteral("http://example.org")).isEmpty());
 }
 
 TEST_F(FileOperations, CopyOverwritesAndKeepsTargetOnFailure)

@@ -1,8 +1,9 @@
 #include "document/clsDrawProperties.h"
 #include "document/clsFillProperties.h"
-#include "document/modDrawingDefaults.h"
+#include "shell/modDefaults.h"
 #include "graphics/modColor.h"
 
+#include <QVariantMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,12 +22,36 @@ struct ScreenDepth {
     }
 };
 
+// The logged-in user's record holding only drawing options.
+class DrawingUser : public infUserPreferenceSource {
+public:
+    std::shared_ptr<clsOptionsDesign> drawing = std::make_shared<clsOptionsDesign>();
+    std::shared_ptr<clsOptionsDesign> getOptionsDrawing() const override { return drawing; }
+    std::shared_ptr<clsOptionsGrid> getOptionsGrid() const override { return nullptr; }
+    std::shared_ptr<clsOptionsBarcode> getOptionsBarcode() const override { return nullptr; }
+    std::shared_ptr<clsOptionsDatabase> getOptionsDatabase() const override { return nullptr; }
+    std::shared_ptr<clsOptionsPrinter> getOptionsPrinter() const override { return nullptr; }
+    std::shared_ptr<clsOptionsTemplates> getOptionsTemplates() const override { return nullptr; }
+    int32_t getDrawMode() const override { return 0; }
+    std::shared_ptr<clsFontSymbol> getFontSymbol() const override { return nullptr; }
+};
+
 struct Options {
-    explicit Options(QVariantMap values)
+    explicit Options(const QVariantMap& values)
     {
-        modDrawingDefaults::setOptionReader([values](const QString& name) { return values.value(name); });
+        auto user = std::make_shared<DrawingUser>();
+        auto& d = *user->drawing;
+        if (values.contains("DrawPattern"))
+            d.setDrawPattern(values["DrawPattern"].toInt());
+        if (values.contains("PenColor"))
+            d.setPenColor(values["PenColor"].toInt());
+        if (values.contains("DrawWidth"))
+            d.setDrawWidth(values["DrawWidth"].toDouble());
+        if (values.contains("FillColor"))
+            d.setFillColor(values["FillColor"].toInt());
+        modDefaults::setPreferenceProviders([user] { return user; }, nullptr);
     }
-    ~Options() { modDrawingDefaults::setOptionReader(nullptr); }
+    ~Options() { modDefaults::setPreferenceProviders(nullptr, nullptr); }
 };
 
 } // namespace
@@ -44,7 +69,7 @@ TEST(DrawProperties, NewValuesComeFromTheUsersOptionsOrTheFallbacks)
         EXPECT_EQ(fill.getFillStyle(), 0);
     }
     {
-        const Options options({{"DrawPattern", 3}, {"PenColor", 255}, {"DrawWidth", 2.5}, {"FillColor", 255}});
+        const Options options(QVariantMap{{"DrawPattern", 3}, {"PenColor", 255}, {"DrawWidth", 2.5}, {"FillColor", 255}});
         const clsDrawProperties draw;
         EXPECT_EQ(draw.getDrawPattern(), 3);
         EXPECT_EQ(draw.getDrawWidth(), 2.5);
@@ -54,7 +79,7 @@ TEST(DrawProperties, NewValuesComeFromTheUsersOptionsOrTheFallbacks)
         EXPECT_EQ(gradient.getEndColor(), int32_t(modColor::getUnreservedColor(0xFFFFFF)));
     }
     {
-        const Options options({{"PenColor", 255}, {"FillColor", 0xFF00}});
+        const Options options(QVariantMap{{"PenColor", 255}, {"FillColor", 0xFF00}});
         const clsGradientProperties gradient;
         EXPECT_EQ(gradient.getStartColor(), 255);
         EXPECT_EQ(gradient.getEndColor(), 0xFF00);

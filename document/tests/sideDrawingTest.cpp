@@ -12,6 +12,12 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QTemporaryDir>
+#include "shell/clsAdminPrdGlobal.h"
+#include "shell/clsSecurityPolicy.h"
+#include "shell/modApp.h"
+#include "shell/modAppDataFiles.h"
+
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -247,25 +253,31 @@ TEST_F(SideDrawing, BackgroundAndPanelRules)
 
 TEST_F(SideDrawing, ServerMarkIsBlendedWithItsOpacity)
 {
+    // The mark comes from the open company file's security policy.
+    QTemporaryDir appData;
+    const QByteArray saved = qgetenv("QUILLORY_APPDATA");
+    qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
+    ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+    ASSERT_TRUE(modApp::initApp());
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global);
+    const auto policy = global->getSecurityPolicy();
+    ASSERT_TRUE(policy);
     auto mark = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
     mark->fill(qRgb(0, 0, 0));
-    int32_t opacity = 50;
-    clsCollLayers::setServerMarkSource([&] {
-        clsCollLayers::ServerMark m;
-        m.overlay = true;
-        m.picture = mark;
-        m.opacity = opacity;
-        return m;
-    });
+    policy->setOverlayServerMark(true);
+    policy->setServerMark(mark);
+    policy->setServerMarkOpacity(50);
     clsCollLayers side;
     EXPECT_TRUE(side.isTranslucent());
     const QImage half = render([&](clsDrawContext& c) { side.translucentDraw(c, nullptr); });
     EXPECT_TRUE(near(half, 50, 30, 0x808080));
-    opacity = 100;
+    policy->setServerMarkOpacity(100);
     EXPECT_FALSE(side.isTranslucent());
     const QImage full = render([&](clsDrawContext& c) { side.translucentDraw(c, nullptr); });
     EXPECT_TRUE(near(full, 50, 30, 0x000000));
-    clsCollLayers::setServerMarkSource({});
+    modApp::terminateApp(false);
+    qputenv("QUILLORY_APPDATA", saved);
 }
 
 TEST_F(SideDrawing, SnapshotShowsTheFrontOnWhiteAndLeavesTheSideAsItWas)
