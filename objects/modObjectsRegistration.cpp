@@ -1,0 +1,72 @@
+#include "objects/modObjectsRegistration.h"
+
+#include "core/modClasses.h"
+#include "core/modMeasurements.h"
+#include "graphics/modGraphics.h"
+#include "objects/richtext/clsCircularTextProperties.h"
+#include "objects/richtext/clsRTFCtrlPts.h"
+#include "objects/richtext/clsStraightTextProperties.h"
+#include "objects/richtext/clsTextBoxProperties.h"
+#include "objects/richtext/modFontRendering.h"
+
+#include <QFont>
+
+namespace modObjectsRegistration {
+
+namespace {
+
+struct FaceSubstitution {
+    const char* windowsFace;
+    const char* localFace;
+};
+
+// Windows faces and the Liberation faces that share their metrics.
+constexpr FaceSubstitution kFaceSubstitutions[] = {
+    {"Arial", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},
+    {"Arial Narrow", "Liberation Sans Narrow"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Times", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
+};
+
+rtf::Document tokenDocument(const modGraphics::TokenText& token)
+{
+    rtf::CharFormat f;
+    f.fontName = token.fontName;
+    f.points = token.points;
+    f.bold = token.bold;
+    f.color = static_cast<rtf::Color>(token.colour);
+    return rtf::Document::fromPlainText(token.text, f);
+}
+
+} // namespace
+
+void registerFontSubstitutions()
+{
+    for (const FaceSubstitution& s : kFaceSubstitutions) {
+        const QString face = QString::fromLatin1(s.windowsFace);
+        const QString local = QString::fromLatin1(s.localFace);
+        if (!QFont::substitutes(face).contains(local))
+            QFont::insertSubstitution(face, local);
+    }
+}
+
+void registerClasses()
+{
+    registerFontSubstitutions();
+    modClasses::registerClass<clsStraightTextProperties>(QStringLiteral("clsStraightTextProperties"));
+    modClasses::registerClass<clsCircularTextProperties>(QStringLiteral("clsCircularTextProperties"));
+    modClasses::registerClass<clsTextBoxProperties>(QStringLiteral("clsTextBoxProperties"));
+    modClasses::registerClass<clsRTFCtrlPts>(QStringLiteral("clsRTFCtrlPts"));
+    modGraphics::setTokenTextRenderer(
+        [](clsDrawTarget* target, int32_t x, int32_t y, const modGraphics::TokenText& token, int32_t angle) {
+            return modFontRendering::drawRichText(target, x, y, tokenDocument(token), angle, 0.0, 1.0);
+        },
+        [](clsDrawTarget* target, const modGraphics::TokenText& token, int32_t& width, int32_t& height) {
+            return modFontRendering::measureRichText(target, tokenDocument(token), 0.0, 1.0, width, height);
+        });
+}
+
+} // namespace modObjectsRegistration

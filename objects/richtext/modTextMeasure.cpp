@@ -1,0 +1,174 @@
+#include "objects/richtext/modTextMeasure.h"
+
+#include "platform/gdi/gdiFont.h"
+#include "platform/runtime/rtVariant.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <cmath>
+#include <memory>
+
+namespace modTextMeasure {
+
+namespace {
+
+constexpr int32_t kMaxCachedFonts = 512;
+
+struct FontKey {
+    QString face;
+    int32_t height = 0;
+    int32_t weight = 0;
+    uint8_t italic = 0;
+    uint8_t underline = 0;
+    uint8_t strikeOut = 0;
+    uint8_t charSet = 0;
+    double widthScaling = 0.0; // NaN never: callers pass finite values
+
+    bool operator==(const FontKey&) const = default;
+};
+
+size_t qHash(const FontKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.face, k.height, k.weight, k.italic, k.underline, k.strikeOut, k.charSet,
+                      k.widthScaling);
+}
+
+struct MeasureFont {
+    gdi::FontSpec spec;
+    std::unique_ptr<QFontMetricsF> fm;
+    int32_t cellHeight = 0;
+};
+
+FontKey keyOf(const gdi::LogFont& lf, double widthScaling)
+{
+    return FontKey{lf.faceName.trimmed().toLower(), lf.height, lf.weight, lf.italic, lf.underline, lf.strikeOut,
+                   lf.charSet, widthScaling};
+}
+
+QHash<FontKey, gdi::TextMetric>& metricCache()
+{
+    thread_local QHash<FontKey, gdi::TextMetric> cache;
+    return cache;
+}
+
+QHash<FontKey, std::shared_ptr<MeasureFont>>& fontCache()
+{
+    thread_local QHash<FontKey, std::shared_ptr<MeasureFont>> cache;
+    return cache;
+}
+
+int32_t roundToInt(double v)
+{
+    const double r = rt::roundHalfEven(v);
+    if (!std::isfinite(r) || r > 2147483647.0 || r < -2147483648.0)
+        return 0;
+    return static_cast<int32_t>(r);
+}
+
+// The font the device context's text calls build from a logical font: cell
+// height from its metrics and the average width times the scaling.
+std::shared_ptr<MeasureFont> measureFont(const gdi::LogFont& lf, double widthScaling)
+{
+    auto& cache = fontCache();
+    const FontKey key = keyOf(lf, widthScaling);
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() >= kMaxCachedFonts)
+        cache.clear();
+    const gdi::TextMetric tm = metrics(lf);
+    gdi::LogFont built;
+    built.height = tm.height;
+    built.width = roundToInt(tm.aveCharWidth * widthScaling);
+    built.weight = tm.weight;
+    built.italic = tm.italic;
+    built.underline = tm.underlined;
+    built.strikeOut = tm.struckOut;
+    built.charSet = tm.charSet;
+    built.outPrecision = 4;
+    built.clipPrecision = 16;
+    built.pitchAndFamily = tm.pitchAndFamily;
+    built.faceName = lf.faceName;
+    auto f = std::make_shared<MeasureFont>();
+    f->spec = gdi::makeFont(built);
+    f->fm = std::make_unique<QFontMetricsF>(f->spec.font);
+    f->cellHeight = static_cast<int32_t>(std::ceil(f->fm->ascent()) + std::ceil(f->fm->descent()));
+    cache.insert(key, f);
+    return f;
+}
+
+} // namespace
+
+gdi::LogFont logFontOf(const rtf::CharFormat& format, double dpiY)
+{
+    gdi::LogFont lf;
+    const double points = rt::roundHalfEven(format.points);
+    lf.height = -roundToInt(std::max(1.0, points * dpiY / 72.0));
+    lf.weight = format.bold ? 700 : 400;
+    lf.italic = format.italic ? 1 : 0;
+    lf.underline = format.underline ? 1 : 0;
+    lf.strikeOut = 0;
+    lf.charSet = format.charset;
+    lf.outPrecision = 4;
+    lf.clipPrecision = 16;
+    lf.faceName = format.fontName;
+    return lf;
+}
+
+gdi::TextMetric metrics(const gdi::LogFont& font)
+{
+    auto& cache = metricCache();
+    const FontKey key = keyOf(font, 0.0);
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() >= kMaxCachedFonts)
+        cache.clear();
+    const gdi::TextMetric tm = gdi::textMetrics(font);
+    cache.insert(key, tm);
+    return tm;
+}
+
+gdi::Size extent(const gdi::LogFont& font, double widthScaling, const QString& text)
+{
+    const std::shared_ptr<MeasureFont> f = measureFont(font, widthScaling);
+    gdi::Size s;
+    s.cy = f->cellHeight;
+    if (!text.isEmpty())
+        s.cx = roundToInt(f->fm->horizontalAdvance(text) * f->spec.xScale);
+    return s;
+}
+
+gdi::LogFont drawingFont(const gdi::LogFont& font, double widthScaling, double angle)
+{
+    const std::shared_ptr<MeasureFont> f = measureFont(font, widthScaling);
+    const gdi::TextMetric tm = metrics(font);
+    gdi::LogFont lf;
+    lf.height = -f->spec.emPixels;
+    lf.width = roundToInt(tm.aveCharWidth * widthScaling);
+    lf.escapement = roundToInt(angle * 10.0);
+    lf.orientation = lf.escapement;
+    lf.weight = tm.weight;
+    lf.italic = tm.italic;
+    lf.underline = tm.underlined;
+    lf.strikeOut = tm.struckOut;
+    lf.charSet = tm.charSet;
+    lf.outPrecision = 4;
+    lf.clipPrecision = 16;
+    lf.pitchAndFamily = tm.pitchAndFamily;
+    lf.faceName = font.faceName;
+    return lf;
+}
+
+void clearCache()
+{
+    metricCache().clear();
+    fontCache().clear();
+}
+
+int32_t cacheSize()
+{
+    return static_cast<int32_t>(fontCache().size() + metricCache().size());
+}
+
+} // namespace modTextMeasure
