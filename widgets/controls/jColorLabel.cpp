@@ -107,7 +107,7 @@ std::optional<int32_t> jColorLabel::showColorDialog(QWidget* parent, int32_t col
     dialog.setWindowTitle(modL10::getLocalizedString(modWidgets::key::chooseColor.toString()));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const gdi::ColorRef chosen = gdi::fromQColor(dialog.selectedColor());
+    const gdi::ColorRef chosen = gdi::fromQColor(dialog.currentColor());
     return static_cast<int32_t>(modColor::getUnreservedColor(chosen));
 }
 

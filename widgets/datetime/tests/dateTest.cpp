@@ -185,7 +185,6 @@ TEST_F(Locale, DateBoxReadsTypedDatesAndTheCalendar)
 {
     QWidget host;
     auto* date = new jDate(&host);
-    auto* other = new QLineEdit(&host);
     host.show();
     QSignalSpy changed(date, &jDate::dateTimeChanged);
 
@@ -195,12 +194,11 @@ TEST_F(Locale, DateBoxReadsTypedDatesAndTheCalendar)
         changed.clear();
         date->txtDate->setFocus();
         QTest::keyClicks(date->txtDate, QString::fromLatin1(typed));
-        other->setFocus();
-        QApplication::processEvents();
+        QTest::keyClick(date->txtDate, Qt::Key_Return);
         EXPECT_EQ(date->txtDate->text(), QStringLiteral("1/5/04"));
         EXPECT_EQ(changed.count(), 1);
-        date->txtDate->setFocus();
-        other->setFocus();
+        QTest::keyClick(date->txtDate, Qt::Key_Return);
+        date->txtDate_LostFocus();
         EXPECT_EQ(changed.count(), 1);
     }
 
@@ -228,9 +226,9 @@ TEST_F(Locale, DateBoxReadsTypedDatesAndTheCalendar)
     QApplication::setActiveWindow(&host);
     date->setDate(ole(day(2004, 1, 5)));
     changed.clear();
-    date->txtDate->setFocus();
-    date->txtDate->setText("not a date");
-    other->setFocus();
+    date->txtDate->selectAll();
+    QTest::keyClicks(date->txtDate, "not a date");
+    QTest::keyClick(date->txtDate, Qt::Key_Return);
     EXPECT_EQ(date->txtDate->text(), QString());
     EXPECT_FALSE(date->getDate().isValid());
     EXPECT_EQ(changed.count(), 1);
