@@ -200,6 +200,8 @@ clsArrayList::Item clsArrayList::readItem(const QString& section) const
 
 bool clsArrayList::readObject(const QString& buffer)
 {
+    // Every unknown class of the list (and of lists inside it) in one box.
+    const modClasses::clsUnknownClassReport unknownClasses;
     try {
         const NestingLevel level;
         const int32_t expected = storedCount(buffer);

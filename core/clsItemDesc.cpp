@@ -70,6 +70,7 @@ bool clsItemDesc::assignObject(const infPersistent& other)
 
 bool clsItemDesc::readObject(const QString& buffer)
 {
+    const modClasses::clsUnknownClassReport unknownClasses;
     try {
         m_id = rt::roundToInt32(modBufferIO::readValue(buffer, u"ID"));
         m_name = modBufferIO::readText(buffer, u"Name");

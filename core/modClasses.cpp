@@ -78,7 +78,46 @@ Constructor findConstructor(const QString& className)
     return it == r.constructors.constEnd() ? Constructor() : *it;
 }
 
+struct UnknownNames {
+    int depth = 0;
+    QStringList names;
+};
+
+UnknownNames& unknownNames()
+{
+    thread_local UnknownNames state;
+    return state;
+}
+
+void showUnknown(const QString& names)
+{
+    try {
+        modCaptionsCommon::showCannotInstantiateMessage(names);
+    } catch (...) {
+    }
+}
+
 } // namespace
+
+clsUnknownClassReport::clsUnknownClassReport()
+{
+    ++unknownNames().depth;
+}
+
+clsUnknownClassReport::~clsUnknownClassReport()
+{
+    UnknownNames& state = unknownNames();
+    if (--state.depth > 0 || state.names.isEmpty())
+        return;
+    const QString joined = state.names.join(QStringLiteral(", "));
+    state.names.clear();
+    showUnknown(joined);
+}
+
+QStringList clsUnknownClassReport::pendingNames()
+{
+    return unknownNames().names;
+}
 
 bool registerClass(const QString& className, Constructor make)
 {
@@ -117,9 +156,12 @@ KvqObjectPtr kvqCreateObject(const QString& className)
     } catch (...) {
     }
     if (!make) {
-        try {
-            modCaptionsCommon::showCannotInstantiateMessage(className);
-        } catch (...) {
+        UnknownNames& state = unknownNames();
+        if (state.depth > 0) {
+            if (!state.names.contains(className))
+                state.names.append(className);
+        } else {
+            showUnknown(className);
         }
         return nullptr;
     }

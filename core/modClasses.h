@@ -8,6 +8,7 @@
 #include "core/infKvqObject.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,7 +33,23 @@ void registerCoreClasses();
 
 // A new object of the class, or nullptr: an unknown name shows the
 // "cannot instantiate" box; a constructor that fails gives nullptr silently.
+// While a clsUnknownClassReport is open the box waits for it.
 KvqObjectPtr kvqCreateObject(const QString& className);
+
+// Held for the whole reading of a stored document or list: the unknown class
+// names met meanwhile are gathered, each name once in the order first met,
+// and shown in one "cannot instantiate" box (the names joined by ", ") when
+// the outermost report ends. Reports nest; only the outermost one shows.
+// One per thread: the factory runs where its reader runs.
+class clsUnknownClassReport {
+public:
+    clsUnknownClassReport();
+    ~clsUnknownClassReport();
+    clsUnknownClassReport(const clsUnknownClassReport&) = delete;
+    clsUnknownClassReport& operator=(const clsUnknownClassReport&) = delete;
+    // The names gathered so far by the open reports of this thread.
+    static QStringList pendingNames();
+};
 
 // Reports that a class read from outside is not of the kind expected.
 void reportUnexpectedClass(const QString& className);

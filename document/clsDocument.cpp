@@ -1,5 +1,7 @@
 #include "document/clsDocument.h"
 
+#include "core/modClasses.h"
+
 #include "platform/runtime/rtResumeNext.h"
 #include "core/clsMousePointer.h"
 #include "core/modBasicFileOperations.h"
@@ -77,6 +79,8 @@ QString clsDocument::writeObject() const
 
 bool clsDocument::readObject(const QString& buffer)
 {
+    // A document naming classes this program does not know says so once.
+    const modClasses::clsUnknownClassReport unknownClasses;
     QString text = buffer;
     step([&] {
         if (!modBufferIO::isElementPresent(text, m_header->getSaveTag()))

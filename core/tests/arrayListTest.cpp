@@ -1,5 +1,6 @@
 #include "core/clsArrayList.h"
 #include "core/clsEventLock.h"
+#include "core/modClasses.h"
 #include "core/modCompressedString.h"
 
 #include "core/tests/listTestItems.h"
@@ -270,6 +271,35 @@ TEST_F(ArrayList, ClassesThatCannotBeItemsLeaveEmptyEntriesInPlace)
     EXPECT_EQ(narrow.getNumberOfItems(), 1);
     EXPECT_EQ(narrow.getItem(1), nullptr);
     EXPECT_EQ(shown().size(), 1u);
+}
+
+TEST_F(ArrayList, UnknownClassesOfOneReadingAreShownInOneBox)
+{
+    const auto unknown = [](const char* name) {
+        return QStringLiteral("<Item>\r\n<TypeName>") + QString::fromLatin1(name) +
+               QStringLiteral("</TypeName>\r\n</Item>\r\n");
+    };
+    // Three entries of two unknown classes, one of them again inside a nested list.
+    const QString inner = listText(unknown("clsNoSuchB") + testItemEntry(QStringLiteral("C")), 2);
+    const QString text =
+        listText(unknown("clsNoSuchA") + testItemEntry(QStringLiteral("A")) + unknown("clsNoSuchB") +
+                     unknown("clsNoSuchA") + QStringLiteral("<Item>\r\n<TypeName>clsArrayList</TypeName>\r\n") + inner +
+                     QStringLiteral("</Item>\r\n"),
+                 5);
+    clsArrayList list;
+    EXPECT_TRUE(list.readObject(text));
+    EXPECT_EQ(list.getNumberOfItems(), 5);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text,
+              QStringLiteral("kvqCreateObject: Does not know how to instantiate clsNoSuchA, clsNoSuchB."));
+    EXPECT_TRUE(modClasses::clsUnknownClassReport::pendingNames().isEmpty());
+
+    // The next reading starts afresh.
+    modMessageBox::recorder().clear();
+    clsArrayList again;
+    again.readObject(listText(unknown("clsNoSuchB"), 1));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, QStringLiteral("kvqCreateObject: Does not know how to instantiate clsNoSuchB."));
 }
 
 TEST_F(ArrayList, AssignMakesDeepCopiesAndReportsWhereItStops)

@@ -136,3 +136,31 @@ TEST_F(ObjectFactory, ObjectWithDataGoesThroughTheRegisteredMaker)
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(askedType, 6);
 }
+
+TEST_F(ObjectFactory, AnOpenReportGathersUnknownNamesUntilTheOutermostEnds)
+{
+    {
+        const modClasses::clsUnknownClassReport outer;
+        EXPECT_EQ(modClasses::kvqCreateObject(QStringLiteral("clsOne")), nullptr);
+        {
+            const modClasses::clsUnknownClassReport inner;
+            EXPECT_EQ(modClasses::kvqCreateObject(QStringLiteral("clsTwo")), nullptr);
+            EXPECT_EQ(modClasses::kvqCreateObject(QStringLiteral("clsOne")), nullptr);
+        }
+        EXPECT_TRUE(shown().empty());
+        EXPECT_EQ(modClasses::clsUnknownClassReport::pendingNames(),
+                  QStringList({QStringLiteral("clsOne"), QStringLiteral("clsTwo")}));
+        // Known classes are made as ever while a report is open.
+        EXPECT_NE(modClasses::kvqCreateObject(QStringLiteral("clsEventQueue")), nullptr);
+    }
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, QStringLiteral("kvqCreateObject: Does not know how to instantiate clsOne, clsTwo."));
+
+    // A reading that met no unknown class shows nothing.
+    modMessageBox::recorder().clear();
+    {
+        const modClasses::clsUnknownClassReport quiet;
+        modClasses::kvqCreateObject(QStringLiteral("clsEventLock"));
+    }
+    EXPECT_TRUE(shown().empty());
+}

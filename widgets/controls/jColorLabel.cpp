@@ -1,0 +1,148 @@
+#include "widgets/controls/jColorLabel.h"
+
+#include "core/clsEventLock.h"
+#include "core/clsEventQueue.h"
+#include "graphics/modColor.h"
+#include "platform/gdi/gdiColor.h"
+#include "texts/modL10.h"
+#include "texts/modWidgetsKeys.h"
+#include "widgets/controls/modTwips.h"
+
+#include <QColorDialog>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+bool isSystemColor(int32_t color)
+{
+    return (static_cast<uint32_t>(color) & 0x80000000u) != 0;
+}
+
+} // namespace
+
+jColorLabel::jColorLabel(QWidget* parent) : QWidget(parent), m_eventQueue(std::make_shared<clsEventQueue>())
+{
+    lblColor = new QLabel(this);
+    lblColor->setObjectName(QStringLiteral("lblColor"));
+    lblColor->setAutoFillBackground(true);
+    const int minimum = modTwips::toPixels(kMinimumTwips);
+    setMinimumSize(minimum, minimum);
+    resize(modTwips::toPixels(480), modTwips::toPixels(240));
+    paintSwatch();
+}
+
+jColorLabel::~jColorLabel() = default;
+
+void jColorLabel::setKvqToolTipText(const QString& text)
+{
+    lblColor->setToolTip(text);
+    m_changed = true;
+}
+
+QString jColorLabel::getKvqToolTipText() const
+{
+    return lblColor->toolTip();
+}
+
+void jColorLabel::setEnabledState(bool enabled)
+{
+    lblColor->setEnabled(enabled);
+    setEnabled(enabled);
+    m_changed = true;
+}
+
+void jColorLabel::setBackColor(int32_t color)
+{
+    m_color = color;
+    paintSwatch();
+    m_changed = true;
+}
+
+void jColorLabel::setKvqAccessKeys(const QString& keys)
+{
+    m_accessKeys = keys;
+    m_changed = true;
+}
+
+void jColorLabel::setKvqFixedSingleBorder(bool border)
+{
+    lblColor->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    m_changed = true;
+}
+
+bool jColorLabel::getKvqFixedSingleBorder() const
+{
+    return lblColor->frameShape() == QFrame::Box;
+}
+
+void jColorLabel::readProperties(const QVariantMap& bag)
+{
+    setEnabledState(bag.value(QStringLiteral("Enabled"), true).toBool());
+    setBackColor(bag.value(QStringLiteral("BackColor"), kDefaultBackColor).toInt());
+    setKvqToolTipText(bag.value(QStringLiteral("kvqToolTipText")).toString());
+    setKvqAccessKeys(bag.value(QStringLiteral("kvqAccessKeys")).toString());
+    setKvqFixedSingleBorder(bag.value(QStringLiteral("kvqFixedSingleBorder"), 0).toInt() == 1);
+    m_changed = false;
+}
+
+void jColorLabel::writeProperties(QVariantMap& bag) const
+{
+    bag.insert(QStringLiteral("Enabled"), getEnabledState());
+    bag.insert(QStringLiteral("BackColor"), m_color);
+    bag.insert(QStringLiteral("kvqToolTipText"), getKvqToolTipText());
+    bag.insert(QStringLiteral("kvqAccessKeys"), m_accessKeys);
+    bag.insert(QStringLiteral("kvqFixedSingleBorder"), static_cast<int16_t>(getKvqFixedSingleBorder() ? 1 : 0));
+}
+
+int32_t jColorLabel::dialogStartColor(int32_t color)
+{
+    return isSystemColor(color) ? 0xFF0000 : color;
+}
+
+std::optional<int32_t> jColorLabel::showColorDialog(QWidget* parent, int32_t color)
+{
+    QColorDialog dialog(gdi::toQColor(static_cast<gdi::ColorRef>(dialogStartColor(color))), parent);
+    dialog.setObjectName(QStringLiteral("frmColorDialog"));
+    dialog.setWindowTitle(modL10::getLocalizedString(modWidgets::key::chooseColor.toString()));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const gdi::ColorRef chosen = gdi::fromQColor(dialog.currentColor());
+    return static_cast<int32_t>(modColor::getUnreservedColor(chosen));
+}
+
+void jColorLabel::lblColor_Click()
+{
+    if (!isEnabled())
+        return;
+    const std::optional<int32_t> chosen = showColorDialog(this, m_color);
+    // Cancel keeps the swatch's colour; so does choosing the same colour.
+    if (!chosen || *chosen == m_color)
+        return;
+    setBackColor(*chosen);
+    emit colorChanged(*chosen);
+}
+
+void jColorLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        lblColor_Click();
+}
+
+void jColorLabel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_eventQueue->areEventsLocked())
+        return;
+    clsEventLock lock(m_eventQueue);
+    lblColor->setGeometry(rect());
+}
+
+void jColorLabel::paintSwatch()
+{
+    const QColor color = gdi::toQColor(modColor::translateOleColor(static_cast<uint32_t>(m_color), 0));
+    QPalette palette = lblColor->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, color);
+    lblColor->setPalette(palette);
+}

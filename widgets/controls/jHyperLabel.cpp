@@ -1,0 +1,159 @@
+#include "widgets/controls/jHyperLabel.h"
+
+#include "graphics/modColor.h"
+#include "platform/gdi/gdiColor.h"
+#include "texts/modL10.h"
+#include "texts/modWidgetsKeys.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <cmath>
+
+jHyperLabel::jHyperLabel(QWidget* parent) : QWidget(parent)
+{
+    fraHyperLabel = new QFrame(this);
+    fraHyperLabel->setObjectName(QStringLiteral("fraHyperLabel"));
+    fraHyperLabel->setCursor(Qt::PointingHandCursor);
+    fraHyperLabel->setMouseTracking(true);
+    fraHyperLabel->installEventFilter(this);
+    lblHyperText = new QLabel(modL10::getLocalizedString(modWidgets::key::hyperLabel.toString()), fraHyperLabel);
+    lblHyperText->setObjectName(QStringLiteral("lblHyperText"));
+    lblHyperText->setAutoFillBackground(true);
+    // Mouse events on the text go to the frame, which judges the click.
+    lblHyperText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cmdAccessor = new QPushButton(this);
+    cmdAccessor->setObjectName(QStringLiteral("cmdAccessor"));
+    cmdAccessor->setGeometry(0, 0, 0, 0);
+    connect(cmdAccessor, &QPushButton::clicked, this, &jHyperLabel::labelClicked);
+    setKvqBackColor(kDefaultBackColor);
+    m_changed = false;
+    fitToLabel();
+}
+
+void jHyperLabel::setKvqText(const QString& text)
+{
+    lblHyperText->setText(text);
+    m_changed = true;
+    fitToLabel();
+}
+
+QString jHyperLabel::getKvqText() const
+{
+    return lblHyperText->text();
+}
+
+void jHyperLabel::setKvqBackColor(int32_t color)
+{
+    m_backColor = color;
+    QPalette palette = lblHyperText->palette();
+    palette.setColor(QPalette::Window, gdi::toQColor(modColor::translateOleColor(static_cast<uint32_t>(color), 0)));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
+    lblHyperText->setPalette(palette);
+    m_changed = true;
+}
+
+QList<QWidget*> jHyperLabel::getControls() const
+{
+    return {fraHyperLabel, lblHyperText, cmdAccessor};
+}
+
+void jHyperLabel::setMouseCursor(const QPixmap& picture)
+{
+    lblHyperText->setCursor(QCursor(picture));
+}
+
+void jHyperLabel::enableUI(bool enabled)
+{
+    lblHyperText->setEnabled(enabled);
+    cmdAccessor->setEnabled(enabled);
+    fraHyperLabel->setEnabled(enabled);
+    setEnabled(enabled);
+}
+
+bool jHyperLabel::isUnderlined() const
+{
+    return lblHyperText->font().underline();
+}
+
+void jHyperLabel::readProperties(const QVariantMap& bag)
+{
+    lblHyperText->setText(bag.value(QStringLiteral("kvqText")).toString());
+    setKvqBackColor(bag.value(QStringLiteral("kvqBackColor"), kDefaultBackColor).toInt());
+    m_changed = false;
+    fitToLabel();
+}
+
+void jHyperLabel::writeProperties(QVariantMap& bag) const
+{
+    bag.insert(QStringLiteral("kvqText"), getKvqText());
+    bag.insert(QStringLiteral("kvqBackColor"), m_backColor);
+}
+
+bool jHyperLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != fraHyperLabel)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Enter:
+        setUnderline(true);
+        break;
+    case QEvent::Leave:
+        if (!m_pressed)
+            setUnderline(false);
+        break;
+    case QEvent::MouseMove:
+        setUnderline(isInsideFrame(static_cast<QMouseEvent*>(event)->position()));
+        break;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            m_pressed = true;
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const bool inside = isInsideFrame(static_cast<QMouseEvent*>(event)->position());
+        const bool wasPressed = m_pressed && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        m_pressed = false;
+        setUnderline(false);
+        if (inside && wasPressed)
+            emit labelClicked();
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void jHyperLabel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitToLabel();
+}
+
+void jHyperLabel::setUnderline(bool on)
+{
+    QFont font = lblHyperText->font();
+    if (font.underline() == on)
+        return;
+    font.setUnderline(on);
+    lblHyperText->setFont(font);
+}
+
+// Edges count as inside: the box runs from 0 to the frame's width and height.
+bool jHyperLabel::isInsideFrame(const QPointF& point) const
+{
+    const long x = std::lround(point.x());
+    const long y = std::lround(point.y());
+    return x >= 0 && y >= 0 && x <= fraHyperLabel->width() && y <= fraHyperLabel->height();
+}
+
+void jHyperLabel::fitToLabel()
+{
+    lblHyperText->adjustSize();
+    fraHyperLabel->setGeometry(0, 0, lblHyperText->width(), lblHyperText->height());
+    if (size() != fraHyperLabel->size()) {
+        setFixedSize(fraHyperLabel->size());
+    }
+}

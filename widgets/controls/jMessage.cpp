@@ -1,0 +1,120 @@
+#include "widgets/controls/jMessage.h"
+
+#include "texts/modL10.h"
+#include "texts/modWidgetsKeys.h"
+#include "widgets/controls/modTwips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+jMessage::jMessage(QWidget* parent) : QWidget(parent)
+{
+    fraMessage = new QFrame(this);
+    fraMessage->setObjectName(QStringLiteral("fraMessage"));
+    lblTitle = new QLabel(modL10::getLocalizedString(modWidgets::key::setupInstructions.toString()), fraMessage);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    lblTitle->setFont(bold);
+    lblMsg = new QLabel(QStringLiteral("M"), fraMessage);
+    lblMsg->setObjectName(QStringLiteral("lblMsg"));
+    cmdButton = new QPushButton(modL10::getLocalizedString(modWidgets::key::databaseSetup.toString()), fraMessage);
+    cmdButton->setObjectName(QStringLiteral("cmdButton"));
+    cmdButton->adjustSize();
+    connect(cmdButton, &QPushButton::clicked, this, &jMessage::buttonClicked);
+    setMinimumWidth(modTwips::toPixels(kMinimumWidthTwips));
+    resize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(2000));
+    arrangeControls();
+}
+
+void jMessage::setKvqShowButton(bool show)
+{
+    m_showButton = show;
+    cmdButton->setVisible(show);
+    arrangeControls();
+    m_changed = true;
+}
+
+QList<QWidget*> jMessage::getControls() const
+{
+    return {fraMessage, lblTitle, lblMsg, cmdButton};
+}
+
+void jMessage::setMessage(const QString& title, const QString& message)
+{
+    lblTitle->setText(title);
+    lblMsg->setText(message);
+    lblTitle->adjustSize();
+    lblMsg->adjustSize();
+    arrangeControls();
+}
+
+QString jMessage::getMessage() const
+{
+    return lblMsg->text();
+}
+
+bool jMessage::containsMessage() const
+{
+    return !lblMsg->text().isEmpty();
+}
+
+void jMessage::setButtonCaption(const QString& caption)
+{
+    cmdButton->setText(caption);
+    cmdButton->adjustSize();
+    arrangeControls();
+}
+
+QString jMessage::getButtonCaption() const
+{
+    return cmdButton->text();
+}
+
+void jMessage::enableButton(bool enabled)
+{
+    cmdButton->setEnabled(enabled);
+}
+
+void jMessage::readProperties(const QVariantMap& bag)
+{
+    m_showButton = bag.value(QStringLiteral("kvqShowButton"), true).toBool();
+    cmdButton->setVisible(m_showButton);
+    arrangeControls();
+    m_changed = false;
+}
+
+void jMessage::writeProperties(QVariantMap& bag) const
+{
+    bag.insert(QStringLiteral("kvqShowButton"), m_showButton);
+}
+
+void jMessage::arrangeControls()
+{
+    const int gap = modTwips::toPixels(kGapTwips);
+    if (width() < minimumWidth())
+        resize(minimumWidth(), height());
+    lblTitle->move(0, 0);
+    lblMsg->move(0, lblTitle->y() + lblTitle->height() + gap);
+    int frameWidth = std::max(lblTitle->width(), lblMsg->width());
+    int frameHeight = 0;
+    if (m_showButton) {
+        frameWidth = std::max(frameWidth, cmdButton->width());
+        cmdButton->move((frameWidth - cmdButton->width()) / 2, lblMsg->y() + lblMsg->height() + gap);
+        frameHeight = cmdButton->y() + cmdButton->height();
+    } else {
+        frameHeight = lblMsg->y() + lblMsg->height();
+    }
+    const int left = frameWidth > width() ? 0 : (width() - frameWidth) / 2;
+    const int top = frameHeight > height() ? 0 : (height() - frameHeight) / 2;
+    fraMessage->setGeometry(left, top, frameWidth, frameHeight);
+}
+
+void jMessage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeControls();
+}

@@ -1,0 +1,56 @@
+#pragma once
+// A banner shown in place of content a window cannot present yet: a title,
+// a message and an optional action button, centred in the control. The
+// host attaches an action code to the button and learns of a click through
+// buttonClicked.
+#include <QVariantMap>
+#include <QWidget>
+#include <cstdint>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class jMessage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int32_t kMinimumWidthTwips = 5115;
+    static constexpr int32_t kGapTwips = 90;
+
+    explicit jMessage(QWidget* parent = nullptr);
+
+    void setKvqShowButton(bool show);
+    bool getKvqShowButton() const { return m_showButton; }
+    QList<QWidget*> getControls() const;
+    void setMessage(const QString& title, const QString& message);
+    QString getMessage() const;
+    bool containsMessage() const;
+    void setButtonCaption(const QString& caption);
+    QString getButtonCaption() const;
+    void enableButton(bool enabled);
+    void setActionCode(int32_t code) { m_actionCode = code; }
+    int32_t getActionCode() const { return m_actionCode; }
+
+    // "kvqShowButton", default True.
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
+    bool isPropertyChanged() const { return m_changed; }
+
+    void arrangeControls();
+
+    QFrame* fraMessage = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblMsg = nullptr;
+    QPushButton* cmdButton = nullptr;
+
+signals:
+    void buttonClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool m_showButton = true;
+    int32_t m_actionCode = 0;
+    bool m_changed = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// Small procedures for the standard controls: control arrays, enabled state
+// with its background, whole-text selection, check-box values, digits-only
+// text boxes, and the key filter and range rule of value boxes by data type
+// (ADO data-type codes).
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+class QCheckBox;
+class QLineEdit;
+class QWidget;
+
+namespace modBasicControls {
+
+inline constexpr int32_t kSystemWindowColor = static_cast<int32_t>(0x80000005u);
+inline constexpr int32_t kSystemButtonFaceColor = static_cast<int32_t>(0x8000000Fu);
+
+// Hides every member, then shows the one at the index (if there is one).
+void showOnlyControlArrayItem(const QList<QWidget*>* controls, int32_t index);
+// Enables or disables; with the background flag the background becomes the
+// window colour when enabled and the button-face colour when disabled.
+void setControlEnabled(QWidget* control, bool enabled, bool setBackground);
+// The control's background colour as a system or 0x00BBGGRR colour (what
+// setControlEnabled gave it; 0 when it was never set).
+int32_t getControlBackColor(const QWidget* control);
+void selectAllText(QLineEdit* text);
+void selectAllTextBoxText(QLineEdit* text);
+// Checked is 1; unchecked 0 and greyed 2 (or no box) give False.
+bool getFlagFromCheckBox(const QCheckBox* check);
+int32_t getCheckBoxValueFromFlag(bool flag);
+// The check box's value 0, 1 or 2, and setting it (2 makes it tristate).
+int32_t getCheckBoxValue(const QCheckBox* check);
+void setCheckBoxValue(QCheckBox* check, int32_t value);
+void setTextBoxNumbersOnly(QLineEdit* text);
+
+bool isNumericDataType(int32_t dataType);
+bool isFractionalNumericDataType(int32_t dataType);
+bool isSignedNumericDataType(int32_t dataType);
+
+// Sets the key to 0 to discard it; may move the caret first.
+void filterKeyForDataType(int32_t dataType, int32_t& key, QLineEdit* text);
+// Makes the text box run filterKeyForDataType on every key typed into it.
+void installDataTypeKeyFilter(QLineEdit* text, int32_t dataType);
+// Brings a typed value into the range and form of its data type.
+void limitTextToDataTypeRange(int32_t dataType, QString& text);
+
+} // namespace modBasicControls

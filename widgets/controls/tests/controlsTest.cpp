@@ -1,0 +1,162 @@
+#include "graphics/modColor.h"
+#include "widgets/controls/jColorLabel.h"
+#include "widgets/controls/jHyperLabel.h"
+#include "widgets/controls/jMessage.h"
+#include "widgets/controls/modTwips.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the colour dialog that the next click opens.
+void answerColorDialog(std::optional<QColor> choose)
+{
+    QTimer::singleShot(0, [choose] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (choose) {
+            dialog->setCurrentColor(*choose);
+            dialog->accept();
+        } else {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+}
+
+} // namespace
+
+TEST(ColorLabel, ClickChoosesCancelKeepsAndCodeRaisesNothing)
+{
+    modColor::initializeReservedColors();
+    jColorLabel swatch;
+    swatch.show();
+    QSignalSpy changed(&swatch, &jColorLabel::colorChanged);
+
+    // A system colour opens the dialog on blue; Cancel keeps the swatch's colour.
+    EXPECT_EQ(jColorLabel::dialogStartColor(jColorLabel::kDefaultBackColor), 0xFF0000);
+    answerColorDialog(std::nullopt);
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    EXPECT_EQ(swatch.getBackColor(), jColorLabel::kDefaultBackColor);
+    EXPECT_EQ(changed.count(), 0);
+
+    answerColorDialog(QColor(0x11, 0x22, 0x33));
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    EXPECT_EQ(swatch.getBackColor(), 0x332211);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 0x332211);
+
+    // The same colour again raises nothing; neither does code.
+    answerColorDialog(QColor(0x11, 0x22, 0x33));
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    swatch.setBackColor(0x00FF00);
+    EXPECT_EQ(changed.count(), 1);
+
+    swatch.resize(modTwips::toPixels(100), modTwips::toPixels(100));
+    EXPECT_EQ(swatch.size(), QSize(modTwips::toPixels(240), modTwips::toPixels(240)));
+    EXPECT_EQ(swatch.lblColor->size(), swatch.size());
+
+    QVariantMap bag;
+    swatch.setKvqFixedSingleBorder(true);
+    swatch.writeProperties(bag);
+    EXPECT_EQ(bag.value("kvqFixedSingleBorder").toInt(), 1);
+    jColorLabel fresh;
+    fresh.readProperties({});
+    EXPECT_EQ(fresh.getBackColor(), jColorLabel::kDefaultBackColor);
+    EXPECT_FALSE(fresh.getKvqFixedSingleBorder());
+    fresh.readProperties(bag);
+    EXPECT_EQ(fresh.getBackColor(), 0x00FF00);
+    EXPECT_TRUE(fresh.getKvqFixedSingleBorder());
+    EXPECT_FALSE(fresh.isPropertyChanged());
+}
+
+TEST(HyperLabel, ClickNeedsLeftPressAndReleaseOnTheLink)
+{
+    jHyperLabel link;
+    link.setKvqText("Reset all image settings");
+    link.show();
+    QSignalSpy clicked(&link, &jHyperLabel::labelClicked);
+    QFrame* frame = link.fraHyperLabel;
+    const QPoint inside(5, 5);
+    const QPoint outside(frame->width() + 40, frame->height() + 40);
+
+    struct Case {
+        const char* what;
+        Qt::MouseButton button;
+        QPoint press;
+        QPoint release;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"left press and release on it", Qt::LeftButton, inside, inside, 1},
+        {"right button", Qt::RightButton, inside, inside, 0},
+        {"released outside", Qt::LeftButton, inside, outside, 0},
+        {"released on the bottom-right edge", Qt::LeftButton, inside, QPoint(frame->width(), frame->height()), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicked.clear();
+        QTest::mousePress(frame, c.button, {}, c.press);
+        QTest::mouseMove(frame, outside);
+        QTest::mouseMove(frame, c.release);
+        QTest::mouseRelease(frame, c.button, {}, c.release);
+        EXPECT_EQ(clicked.count(), c.clicks);
+        EXPECT_FALSE(link.isUnderlined());
+    }
+    clicked.clear();
+    QTest::mouseMove(frame, inside);
+    EXPECT_TRUE(link.isUnderlined());
+    QTest::keyClick(link.cmdAccessor, Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(link.size(), link.lblHyperText->size());
+    link.enableUI(false);
+    EXPECT_FALSE(link.cmdAccessor->isEnabled());
+}
+
+TEST(MessageBanner, LayoutButtonAndActionCode)
+{
+    jMessage banner;
+    banner.show();
+    banner.resize(modTwips::toPixels(3000), 300);
+    EXPECT_EQ(banner.width(), modTwips::toPixels(5115));
+    const int gap = modTwips::toPixels(90);
+    QSignalSpy clicked(&banner, &jMessage::buttonClicked);
+
+    banner.setActionCode(7);
+    banner.setMessage("No database", "Set up a database to see the records.");
+    EXPECT_TRUE(banner.containsMessage());
+    banner.setKvqShowButton(false);
+    EXPECT_EQ(banner.fraMessage->height(), banner.lblMsg->y() + banner.lblMsg->height());
+    EXPECT_TRUE(banner.cmdButton->isHidden());
+    banner.setKvqShowButton(true);
+    EXPECT_EQ(banner.cmdButton->y(), banner.lblMsg->y() + banner.lblMsg->height() + gap);
+    EXPECT_EQ(banner.fraMessage->y(), (banner.height() - banner.fraMessage->height()) / 2);
+
+    // A button wider than both labels widens the frame and sits at its left.
+    banner.setMessage("T", "m");
+    banner.setButtonCaption("A very long caption for the action button of the banner");
+    EXPECT_EQ(banner.fraMessage->width(), banner.cmdButton->width());
+    EXPECT_EQ(banner.cmdButton->x(), 0);
+
+    // A frame taller than the control starts at its top.
+    banner.resize(banner.width(), 10);
+    EXPECT_EQ(banner.fraMessage->y(), 0);
+
+    QTest::mouseClick(banner.cmdButton, Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(banner.getActionCode(), 7);
+    banner.setMessage("T", QString());
+    EXPECT_FALSE(banner.containsMessage());
+
+    QVariantMap bag;
+    banner.writeProperties(bag);
+    EXPECT_FALSE(bag.contains("actionCode"));
+    EXPECT_TRUE(bag.value("kvqShowButton").toBool());
+}

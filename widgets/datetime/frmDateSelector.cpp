@@ -1,0 +1,104 @@
+#include "widgets/datetime/frmDateSelector.h"
+
+#include "platform/runtime/rtDate.h"
+#include "shell/modHelp.h"
+#include "texts/modCaptionsCommonKeys.h"
+#include "texts/modL10.h"
+#include "texts/modTextsDialogsKeys.h"
+#include "texts/modWidgetsKeys.h"
+#include "widgets/datetime/modDate.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int32_t kHelpContextDateSelector = 0;
+
+QString localized(QStringView key)
+{
+    return modL10::getLocalizedString(key.toString());
+}
+
+} // namespace
+
+frmDateSelector::frmDateSelector(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmDateSelector"));
+    setWindowTitle(localized(modWidgets::key::selectDateTitle));
+    Calendar1 = new QCalendarWidget(this);
+    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    Calendar1->setSelectedDate(QDate::currentDate());
+    cmdOk = new QPushButton(localized(modCaptionsCommon::key::captionOk), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(localized(modTextsDialogs::key::cancel), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp = new QPushButton(localized(modWidgets::key::help), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Calendar1);
+    layout->addLayout(buttons);
+    connect(cmdOk, &QPushButton::clicked, this, &frmDateSelector::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmDateSelector::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmDateSelector::cmdHelp_Click);
+    connect(Calendar1, &QCalendarWidget::currentPageChanged, this, &frmDateSelector::Calendar1_PageChanged);
+    connect(Calendar1, &QCalendarWidget::activated, this, &frmDateSelector::cmdOk_Click);
+}
+
+void frmDateSelector::initializeDateSelector(const QVariant& value)
+{
+    rt::OleDate date = rt::OleDate::fromDate(QDate::currentDate());
+    if (!modDate::isEmptyValue(value))
+        modDate::readDateTime(value, date);
+    Calendar1->setSelectedDate(date.date());
+}
+
+QVariant frmDateSelector::getDate() const
+{
+    const QDate date = Calendar1->selectedDate();
+    return QVariant::fromValue(date.isValid() ? rt::OleDate::fromDate(date) : rt::OleDate(0.0));
+}
+
+QVariant frmDateSelector::showDateSelector(QWidget* parent, const QVariant& value)
+{
+    frmDateSelector dialog(parent);
+    modL10::localizeForm(&dialog);
+    dialog.initializeDateSelector(value);
+    dialog.exec();
+    return dialog.getExitStatus() ? dialog.getDate() : QVariant();
+}
+
+void frmDateSelector::cmdOk_Click()
+{
+    m_exitStatus = true;
+    accept();
+}
+
+void frmDateSelector::cmdCancel_Click()
+{
+    m_exitStatus = false;
+    reject();
+}
+
+void frmDateSelector::cmdHelp_Click()
+{
+    modHelp::showHelpTopic(kHelpContextDateSelector);
+}
+
+void frmDateSelector::Calendar1_PageChanged(int year, int month)
+{
+    const QDate selected = Calendar1->selectedDate();
+    if (selected.year() == year && selected.month() == month)
+        return;
+    const QDate first(year, month, 1);
+    const int day = std::min(selected.day(), first.daysInMonth());
+    Calendar1->setSelectedDate(QDate(year, month, day));
+}
