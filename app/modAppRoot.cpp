@@ -5,6 +5,7 @@
 #include "document/modSnapshot.h"
 #include "graphics/modColor.h"
 #include "graphics/modGraphicsClasses.h"
+#include "objects/modObjectsRegistration.h"
 #include "shell/infLoginAccounts.h"
 #include "shell/infShellHost.h"
 #include "shell/infShellServices.h"
@@ -62,6 +63,7 @@ void registerClasses()
     modShellClasses::registerClasses();
     modDocumentRootClasses::registerClasses();
     modDocumentClasses::registerClasses();
+    modObjectsRegistration::registerClasses();
 }
 
 void installServices(std::function<QWidget*()> mainWindow)
@@ -108,6 +110,9 @@ QStringList storedClassNames()
         QStringLiteral("clsAdminPrdGlobal"), QStringLiteral("clsAdminPrdLocal"), QStringLiteral("clsAdminPrdUser"),
         QStringLiteral("clsAppStartup"), QStringLiteral("clsDataSourceAddress"), QStringLiteral("clsOptionsDesign"),
         QStringLiteral("clsOptionsBarcode"), QStringLiteral("clsOptionsDatabase"), QStringLiteral("clsMaskProperties"),
+        // Text layouts of rich text.
+        QStringLiteral("clsStraightTextProperties"), QStringLiteral("clsCircularTextProperties"),
+        QStringLiteral("clsTextBoxProperties"), QStringLiteral("clsRTFCtrlPts"),
     };
 }
 

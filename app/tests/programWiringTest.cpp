@@ -1,0 +1,124 @@
+// Each program started as it starts: every service the layers ask for is
+// installed, every class it stores is known, and what the start-up wires
+// reaches the layers that use it.
+#include "app/modAppRoot.h"
+#include "app/modMainCommon.h"
+#include "app/modMainHalvern.h"
+#include "app/modMainTessarySuite.h"
+#include "core/modClasses.h"
+#include "document/clsDrawProperties.h"
+#include "document/clsKVQHeader.h"
+#include "graphics/modColor.h"
+#include "shell/clsAdminPrdLocal.h"
+#include "shell/clsAdminPrdUser.h"
+#include "shell/clsAppPrds.h"
+#include "shell/modApp.h"
+#include "shell/modProductBuildCommon.h"
+#include "shell/modShellUiHost.h"
+#include "shell/tests/shellTestSupport.h"
+#include "texts/modServices.h"
+#include "texts/modTextsHost.h"
+#include "texts/modTextsProduct.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramWiring : public FreshAppData {
+protected:
+    void TearDown() override
+    {
+        modMainCommon::shutdown(QString());
+        modMainCommon::setBuildHooks({});
+        modProductBuildCommon::resetBuild();
+        FreshAppData::TearDown();
+    }
+
+    // Starts the program headless, as its --check run does.
+    void start(void (*registerProgram)())
+    {
+        registerProgram();
+        modMainCommon::ShellServices services;
+        services.showLoginDialog = [] { return false; };
+        services.showSplashScreen = [] {};
+        modMainCommon::setShellServices(std::move(services));
+        modServices::clearMissingReported();
+        ASSERT_TRUE(modMainCommon::startup());
+    }
+};
+
+struct ProgramCase {
+    const char* name;
+    void (*registerProgram)();
+    int32_t buildKind;
+};
+
+const ProgramCase kPrograms[] = {
+    {"Tessary", modMainTessarySuite::registerProgram, 0},
+    {"Halvern", modMainHalvern::registerProgram, 2},
+};
+
+} // namespace
+
+TEST_F(ProgramWiring, EveryServiceIsInstalledAndEveryStoredClassKnown)
+{
+    for (const ProgramCase& c : kPrograms) {
+        SCOPED_TRACE(c.name);
+        QDir(appData()).removeRecursively();
+        start(c.registerProgram);
+        for (const auto& service : modAppRoot::serviceChecks())
+            EXPECT_TRUE(service.installed) << service.name.toStdString();
+        for (const QString& name : modAppRoot::storedClassNames())
+            EXPECT_TRUE(modClasses::isClassKnown(name)) << name.toStdString();
+        EXPECT_TRUE(modServices::missingReported().isEmpty())
+            << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
+        // The texts layer knows which program runs.
+        EXPECT_EQ(modTextsHost::programName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(modTextsProduct::buildKind(), c.buildKind);
+        modMainCommon::shutdown(QString());
+    }
+}
+
+TEST_F(ProgramWiring, StartupChoosesTheReservedColourAndNewDocumentsRecordIt)
+{
+    start(modMainTessarySuite::registerProgram);
+    const int32_t depth = modColor::getScreenBitsPerPixel();
+    EXPECT_GT(depth, 0);
+    EXPECT_EQ(modColor::reservedColor, modColor::getReservedColorForDepth(depth));
+    EXPECT_NE(modColor::reservedColor, 0u);
+    // Black is an ordinary colour again: it is not taken for the reserved one.
+    EXPECT_EQ(modColor::getUnreservedColor(0), 0u);
+
+    const clsKVQHeader header;
+    EXPECT_EQ(header.getBitsPerPixel(), depth);
+    EXPECT_EQ(static_cast<uint32_t>(header.getMaskColor()), modColor::reservedColor);
+}
+
+TEST_F(ProgramWiring, TheUsersAndTheWorkstationsPreferencesReachTheLayers)
+{
+    start(modMainTessarySuite::registerProgram);
+    const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    ASSERT_TRUE(prds);
+
+    // A new outline takes the pen colour and width of the user's drawing options.
+    const auto user = prds->getAdminPrdUser();
+    ASSERT_TRUE(user);
+    const auto drawing = user->getOptionsDrawing();
+    ASSERT_TRUE(drawing);
+    drawing->setPenColor(0x3366CC);
+    drawing->setDrawWidth(4.5);
+    const clsDrawProperties outline;
+    EXPECT_EQ(outline.getDrawColor(), 0x3366CC);
+    EXPECT_EQ(outline.getDrawWidth(), 4.5);
+
+    // The working folder and the tips switch are the workstation's own.
+    const auto local = prds->getAdminPrdLocal();
+    ASSERT_TRUE(local);
+    local->setWorkingDirectory(appData());
+    EXPECT_EQ(QDir(modShellUiHost::getWorkingDirectory()), QDir(appData()));
+    modShellUiHost::setShowTipsDialog(false);
+    EXPECT_FALSE(local->getOptionsShowDialogs()->getShowTipsDialog());
+    modShellUiHost::setShowTipsDialog(true);
+    EXPECT_TRUE(local->getOptionsShowDialogs()->getShowTipsDialog());
+}
