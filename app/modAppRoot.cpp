@@ -1,5 +1,10 @@
 #include "app/modAppRoot.h"
 
+#include "app/clsPendingLayers.h"
+#include "core/modOldDocumentHooks.h"
+#include "document/clsObjectWithDataMaker.h"
+#include "document/clsOldDocumentUpgrade.h"
+
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
 #include "document/modSnapshot.h"
@@ -13,6 +18,7 @@
 #include "shell/modShellServices.h"
 #include "texts/infProgramIdentity.h"
 #include "texts/infTextsSession.h"
+#include "texts/infMessageBox.h"
 #include "texts/modServices.h"
 #include "core/modClasses.h"
 
@@ -71,6 +77,14 @@ void installServices(std::function<QWidget*()> mainWindow)
     modShellServices::install(std::move(mainWindow));
     Service<infDocumentPreview>::install(std::make_shared<clsDocumentPreview>());
     Service<infColorRules>::install(std::make_shared<clsReservedColorRules>());
+    Service<infOldDocumentUpgrade>::install(std::make_shared<clsOldDocumentUpgrade>());
+    Service<infObjectWithDataMaker>::install(std::make_shared<clsObjectWithDataMaker>());
+    Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
+    Service<infDrawServices>::install(std::make_shared<clsPendingDrawServices>());
+    Service<infPaperSizes>::install(std::make_shared<clsStandardPaperSizes>());
+    Service<infTemplateCatalogue>::install(std::make_shared<clsPendingTemplateCatalogue>());
+    Service<infRecordReader>::install(std::make_shared<clsPendingRecordReader>());
+    Service<infDesignSurface>::install(std::make_shared<clsPendingDesignSurface>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -88,6 +102,14 @@ std::vector<ServiceCheck> serviceChecks()
         check<infDocumentPreview>(),
         check<infColorRules>(),
         check<infAccessRights>(),
+        check<infOldDocumentUpgrade>(),
+        check<infObjectWithDataMaker>(),
+        check<infTokenText>(),
+        check<infDrawServices>(),
+        check<infPaperSizes>(),
+        check<infTemplateCatalogue>(),
+        check<infRecordReader>(),
+        check<infDesignSurface>(),
     };
 }
 

@@ -7,6 +7,7 @@
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
+#include "texts/modServices.h"
 
 #include <limits>
 
@@ -40,10 +41,10 @@ QList<QStringView> itemParts(QStringView buffer, QStringView name)
 
 void addDatabaseFields(modOldDocumentHooks::infOldCompositeField& field)
 {
-    const auto& names = modOldDocumentHooks::hooks().fieldNames;
-    if (!names)
+    const auto* upgrade = modServices::Service<infOldDocumentUpgrade>::get("modBufferIO.readOldVariableData");
+    if (!upgrade)
         return;
-    for (const QString& n : names(field.getCompositeText()))
+    for (const QString& n : upgrade->fieldNames(field.getCompositeText()))
         field.addDatabaseField(n);
 }
 
@@ -60,7 +61,7 @@ QString getNewBlockName(QStringView oldName)
 QString convertOldDocumentBuffer(const QString& buffer)
 {
     try {
-        const auto& hooks = modOldDocumentHooks::hooks();
+        const auto* upgrade = modServices::Service<infOldDocumentUpgrade>::get("modBufferIO.convertOldDocumentBuffer");
         const QString head = readElement(buffer, u"HEAD").toString();
         clsBlockReader reader;
         reader.setBuffer(buffer);
@@ -69,14 +70,18 @@ QString convertOldDocumentBuffer(const QString& buffer)
             const auto block = reader.getBlockInformation(i);
             QString n = getNewBlockName(block->getBlockName());
             QString c = reader.getBlockContent(*block);
-            if (n == u"Snapshot" && hooks.headerBlock) {
+            if (n == u"Snapshot" && upgrade) {
                 clsPictureData snapshot;
                 snapshot.readObject(c);
-                c = hooks.headerBlock(head, snapshot.getOriginalPicture());
-                n = QStringView(modOldDocumentHooks::kHeaderSaveTag).toString();
-            } else if (n == u"PrinterSettings" && hooks.printerSettingsBlock) {
-                c = hooks.printerSettingsBlock(c);
-                n = QStringView(modOldDocumentHooks::kPrinterSettingsSaveTag).toString();
+                if (const auto header = upgrade->headerBlock(head, snapshot.getOriginalPicture())) {
+                    c = *header;
+                    n = QStringView(modOldDocumentHooks::kHeaderSaveTag).toString();
+                }
+            } else if (n == u"PrinterSettings" && upgrade) {
+                if (const auto settings = upgrade->printerSettingsBlock(c)) {
+                    c = *settings;
+                    n = QStringView(modOldDocumentHooks::kPrinterSettingsSaveTag).toString();
+                }
             }
             r += writeSizedBlock(n, c);
         }

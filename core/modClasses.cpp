@@ -1,5 +1,7 @@
 #include "core/modClasses.h"
 
+#include "texts/modServices.h"
+
 #include "core/clsArrayList.h"
 #include "core/clsEventLock.h"
 #include "core/clsEventQueue.h"
@@ -26,7 +28,6 @@ namespace {
 struct Registry {
     std::shared_mutex mutex;
     QHash<QString, Constructor> constructors;
-    ObjectWithDataMaker objectWithDataMaker;
 };
 
 void addCoreRows(QHash<QString, Constructor>& rows)
@@ -180,25 +181,13 @@ void reportUnexpectedClass(const QString& className)
     modCLShare::reportError(QStringLiteral("modClasses.kvqCreateObjectAs"), rt::errNumber());
 }
 
-void setObjectWithDataMaker(ObjectWithDataMaker maker)
-{
-    Registry& r = registry();
-    std::unique_lock lock(r.mutex);
-    r.objectWithDataMaker = std::move(maker);
-}
-
 KvqObjectPtr createObjectWithData(int32_t objectType)
 {
-    ObjectWithDataMaker make;
-    {
-        Registry& r = registry();
-        std::shared_lock lock(r.mutex);
-        make = r.objectWithDataMaker;
-    }
-    if (!make)
+    const auto* maker = modServices::Service<infObjectWithDataMaker>::get("modClasses.createObjectWithData");
+    if (!maker)
         return nullptr;
     try {
-        return make(objectType);
+        return maker->makeObjectWithData(objectType);
     } catch (...) {
         return nullptr;
     }

@@ -13,6 +13,13 @@
 #include <functional>
 #include <memory>
 
+class infObjectWithDataMaker {
+public:
+    static constexpr const char* serviceName = "infObjectWithDataMaker";
+    virtual ~infObjectWithDataMaker() = default;
+    virtual KvqObjectPtr makeObjectWithData(int32_t objectType) const = 0;
+};
+
 namespace modClasses {
 
 using Constructor = std::function<KvqObjectPtr()>;
@@ -68,10 +75,9 @@ std::shared_ptr<T> kvqCreateObjectAs(const QString& className)
     return typed;
 }
 
-// A design-object wrapper holding a new design object of the given type. The
-// document layer registers the maker; without one the result is nullptr.
-using ObjectWithDataMaker = std::function<KvqObjectPtr(int32_t objectType)>;
-void setObjectWithDataMaker(ObjectWithDataMaker maker);
+// A design-object wrapper holding a new design object of the given type,
+// made by the document layer's infObjectWithDataMaker service; nullptr for
+// a type it cannot make.
 KvqObjectPtr createObjectWithData(int32_t objectType);
 
 } // namespace modClasses

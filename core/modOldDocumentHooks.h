@@ -1,32 +1,34 @@
 #pragma once
 // What the upgrade of old-release documents needs of the layers above core:
-// the document header, the printer settings and the composite text field.
-// Those layers register their functions at start-up; until then the upgrade
-// carries the affected blocks along unconverted and adds no fields.
+// the document header, the printer settings and the composite text field,
+// asked through the infOldDocumentUpgrade service the composition root
+// installs.
 #include "core/modPictureFile.h"
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <optional>
+
+class infOldDocumentUpgrade {
+public:
+    static constexpr const char* serviceName = "infOldDocumentUpgrade";
+    virtual ~infOldDocumentUpgrade() = default;
+    // A header that read the old "HEAD" items and took the snapshot as its
+    // thumbnail: the header's block; none keeps the old block as it is.
+    virtual std::optional<QString> headerBlock(const QString& headItems,
+                                               const modPictureFile::Picture& snapshot) const = 0;
+    // Printer settings that read an old block: their current block; none
+    // keeps the old block as it is.
+    virtual std::optional<QString> printerSettingsBlock(const QString& oldContent) const = 0;
+    // The name inside every "<<name>>" tag of a composite text, in order.
+    virtual QStringList fieldNames(const QString& compositeText) const = 0;
+};
 
 namespace modOldDocumentHooks {
 
 inline constexpr char16_t kHeaderSaveTag[] = u"KVQHeader";
 inline constexpr char16_t kPrinterSettingsSaveTag[] = u"Printer";
 
-struct Hooks {
-    // A header that read the old "HEAD" items and took the snapshot as its
-    // thumbnail: returns the header's block.
-    std::function<QString(const QString& headItems, const modPictureFile::Picture& snapshot)> headerBlock;
-    // Printer settings that read an old block: returns their current block.
-    std::function<QString(const QString& oldContent)> printerSettingsBlock;
-    // The name inside every "<<name>>" tag of a composite text, in order.
-    std::function<QStringList(const QString& compositeText)> fieldNames;
-};
-
-void setHooks(Hooks hooks);
-const Hooks& hooks();
-void resetHooks();
 
 // A composite text field as the old-release readers fill it.
 class infOldCompositeField {

@@ -1,5 +1,8 @@
 #include "document/clsObjectGroup.h"
 
+#include "document/infDocumentServices.h"
+#include "texts/modServices.h"
+
 #include "core/modBufferIO.h"
 #include "core/modMeasurements.h"
 #include "document/clsCollObj.h"
@@ -18,12 +21,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-clsObjectGroup::EditorMaker& editorMaker()
-{
-    static clsObjectGroup::EditorMaker maker;
-    return maker;
-}
-
 // Rounds half to even into 32 bits; no answer when it does not fit.
 std::optional<int32_t> toLong(double v) { return rt::toInt32(v); }
 
@@ -33,8 +30,6 @@ clsObjectGroup::clsObjectGroup() : m_members(std::make_shared<clsArrayList>())
 {
     m_members->setItemCheck([](const infKvqObject& item) { return dynamic_cast<const clsObject*>(&item) != nullptr; });
 }
-
-void clsObjectGroup::setPropertyEditorMaker(EditorMaker maker) { editorMaker() = std::move(maker); }
 
 ObjectPtr clsObjectGroup::getObjectItem(int32_t index) const { return m_members->getItemAs<clsObject>(index); }
 
@@ -414,7 +409,8 @@ ArrayListPtr clsObjectGroup::getObjectsOfType(int32_t objectType) const
 
 std::shared_ptr<infPropertyEditor> clsObjectGroup::getPropertyEditor() const
 {
-    return editorMaker() ? editorMaker()() : nullptr;
+    const auto* surface = modServices::Service<infDesignSurface>::get("clsObjectGroup.getPropertyEditor");
+    return surface ? surface->groupPropertyEditor() : nullptr;
 }
 
 QString clsObjectGroup::writeObject() const

@@ -84,10 +84,6 @@ public:
     ArrayListPtr getObjectsOfType(int32_t objectType) const override;
     std::shared_ptr<infPropertyEditor> getPropertyEditor() const override;
 
-    // The dialog of groups; the designer registers its maker.
-    using EditorMaker = std::function<std::shared_ptr<infPropertyEditor>()>;
-    static void setPropertyEditorMaker(EditorMaker maker);
-
 private:
     void recalculateBounds();
     // The member's four edge offsets for a change of the group's edges; no

@@ -1,5 +1,8 @@
 #include "document/clsPageSettings.h"
 
+#include "document/infDocumentServices.h"
+#include "texts/modServices.h"
+
 #include "core/modBufferIO.h"
 #include "core/modBufferIOOldDocument.h"
 #include "core/modMeasurements.h"
@@ -140,13 +143,13 @@ int32_t clsPageSettings::getLabelsPerPage() const
 
 void clsPageSettings::resetDefaults()
 {
-    const auto& catalogue = modDocumentHooks::templateCatalogue();
-    if (!catalogue.isProductPresent || !catalogue.getLabelData)
+    const auto* catalogue = modServices::Service<infTemplateCatalogue>::get("clsPageSettings.resetDefaults");
+    if (!catalogue)
         return;
     const QString product = m_template->getProductName();
-    if (!catalogue.isProductPresent(product))
+    if (!catalogue->isProductPresent(product))
         return;
-    if (const auto t = catalogue.getLabelData(product))
+    if (const auto t = catalogue->getLabelData(product))
         m_template->assignObject(*t);
 }
 

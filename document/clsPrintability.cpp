@@ -1,19 +1,10 @@
 #include "document/clsPrintability.h"
 
+#include "document/infDocumentServices.h"
+#include "texts/modServices.h"
+
 #include "core/modBufferIO.h"
 #include "platform/runtime/rtVariant.h"
-
-namespace {
-
-clsPrintability::RecordReader& recordReader()
-{
-    static clsPrintability::RecordReader reader;
-    return reader;
-}
-
-} // namespace
-
-void clsPrintability::setRecordReader(RecordReader reader) { recordReader() = std::move(reader); }
 
 clsPrintability::clsPrintability() { m_condition.setFilterOption(1); }
 
@@ -70,9 +61,10 @@ bool clsPrintability::isObjectPrintable(const std::shared_ptr<clsZDORecordset>& 
     try {
         if (m_criteria != 2 || !records)
             return isRecordPrintable(nullptr);
-        if (!recordReader())
+        const auto* reader = modServices::Service<infRecordReader>::get("clsPrintability.isObjectPrintable");
+        if (!reader)
             return false;
-        const std::optional<clsCurrentRecord> record = recordReader()(*records);
+        const std::optional<clsCurrentRecord> record = reader->currentRecord(*records);
         return record && isRecordPrintable(&*record);
     } catch (const std::exception&) {
         return false;

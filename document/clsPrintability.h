@@ -18,11 +18,6 @@ class clsZDORecordset;
 
 class clsPrintability : public infPersistent {
 public:
-    // Reads the current record of a recordset; the data layer registers it.
-    // No answer when the recordset is on no record.
-    using RecordReader = std::function<std::optional<clsCurrentRecord>(const clsZDORecordset&)>;
-    static void setRecordReader(RecordReader reader);
-
     clsPrintability();
 
     QString className() const override { return QStringLiteral("clsPrintability"); }

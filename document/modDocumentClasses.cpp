@@ -100,17 +100,11 @@ void registerClasses()
     modClasses::registerClass<clsDesign>(QStringLiteral("clsDesign"));
     modClasses::registerClass<clsCollDesigns>(QStringLiteral("clsCollDesigns"));
 
-    modDocumentHooks::setDesignsMaker([] { return DocumentDesignsPtr(std::make_shared<clsCollDesigns>()); });
     modSnapshot::setFrontSideDrawer(drawFrontSide);
 
     modObjectKinds::registerMaker(infDesignObject::otObjectGroup,
                                   [] { return DesignObjectPtr(std::make_shared<clsObjectGroup>()); });
 
-    modClasses::setObjectWithDataMaker([](int32_t objectType) -> KvqObjectPtr {
-        auto object = std::make_shared<clsObject>();
-        object->setObjectData(objectType, nullptr);
-        return object;
-    });
 }
 
 } // namespace modDocumentClasses

@@ -1,87 +1,79 @@
 #include "document/modDocumentHooks.h"
 
+#include "core/modClasses.h"
 #include "document/clsOpaqueMembers.h"
-
-#include <QHash>
+#include "document/infDocumentServices.h"
+#include "texts/modServices.h"
 
 namespace modDocumentHooks {
 namespace {
 
-struct State {
-    QHash<QString, MemberMaker> members;
-    std::function<DocumentDesignsPtr()> designs;
-    std::function<MagStripePtr()> magStripe;
-    PaperSizeQuery paperSize;
-    PaperSelector paperSelector;
-    TemplateCatalogue catalogue;
+struct MemberClass {
+    const char16_t* saveTag;
+    const char* className;
 };
 
-State& state()
+constexpr MemberClass kMemberClasses[] = {
+    {kSessionTag, "clsZDOSession"},          {kPrintOptionsTag, "clsPrintOptions"},
+    {kPrinterSettingsTag, "clsPrinterSettings"}, {kDropDownListsTag, "clsDropDownLists"},
+    {kDesignsTag, "clsCollDesigns"},         {kMagStripeTag, "clsMagStripe"},
+};
+
+// The registered class of the member, or nullptr when none is registered
+// (or it is not of the member's kind, which is reported).
+template <class T>
+std::shared_ptr<T> makeRegistered(const QString& saveTag)
 {
-    static State s;
-    return s;
+    const QString name = memberClassName(saveTag);
+    if (name.isEmpty() || !modClasses::isClassKnown(name))
+        return nullptr;
+    return modClasses::kvqCreateObjectAs<T>(name);
 }
 
 } // namespace
 
-void setMemberMaker(const QString& saveTag, MemberMaker maker)
+QString memberClassName(const QString& saveTag)
 {
-    if (maker)
-        state().members.insert(saveTag, std::move(maker));
-    else
-        state().members.remove(saveTag);
+    for (const MemberClass& m : kMemberClasses) {
+        if (QStringView(m.saveTag) == saveTag)
+            return QString::fromLatin1(m.className);
+    }
+    return QString();
 }
 
 PersistentPtr makeMember(const QString& saveTag)
 {
-    const auto it = state().members.constFind(saveTag);
-    if (it != state().members.constEnd()) {
-        if (PersistentPtr m = (*it)())
-            return m;
-    }
+    if (PersistentPtr m = makeRegistered<infPersistent>(saveTag))
+        return m;
     return std::make_shared<clsOpaqueBlock>(saveTag);
 }
 
-void setDesignsMaker(std::function<DocumentDesignsPtr()> maker) { state().designs = std::move(maker); }
-
 DocumentDesignsPtr makeDesigns()
 {
-    if (state().designs) {
-        if (DocumentDesignsPtr d = state().designs())
-            return d;
-    }
-    return std::make_shared<clsOpaqueDesigns>(QStringView(kDesignsTag).toString());
+    const QString tag = QStringView(kDesignsTag).toString();
+    if (DocumentDesignsPtr d = makeRegistered<infDocumentDesigns>(tag))
+        return d;
+    return std::make_shared<clsOpaqueDesigns>(tag);
 }
-
-void setMagStripeMaker(std::function<MagStripePtr()> maker) { state().magStripe = std::move(maker); }
 
 MagStripePtr makeMagStripe()
 {
-    if (state().magStripe) {
-        if (MagStripePtr m = state().magStripe())
-            return m;
-    }
-    return std::make_shared<clsOpaqueMagStripe>(QStringView(kMagStripeTag).toString());
+    const QString tag = QStringView(kMagStripeTag).toString();
+    if (MagStripePtr m = makeRegistered<infMagStripe>(tag))
+        return m;
+    return std::make_shared<clsOpaqueMagStripe>(tag);
 }
-
-void setPaperSizeQuery(PaperSizeQuery query) { state().paperSize = std::move(query); }
 
 bool getPaperSize(int32_t paperNumber, double& width, double& height)
 {
-    return state().paperSize && state().paperSize(paperNumber, width, height);
+    const auto* papers = modServices::Service<infPaperSizes>::get("modDocumentHooks.getPaperSize");
+    return papers && papers->paperSize(paperNumber, width, height);
 }
-
-void setPaperSelector(PaperSelector selector) { state().paperSelector = std::move(selector); }
 
 bool autoSelectPaper(infPersistent& printerSettings, double width, double height, int32_t orientation)
 {
-    return state().paperSelector && state().paperSelector(printerSettings, width, height, orientation);
+    const auto* papers = modServices::Service<infPaperSizes>::get("modDocumentHooks.autoSelectPaper");
+    return papers && papers->autoSelectPaper(printerSettings, width, height, orientation);
 }
-
-void setTemplateCatalogue(TemplateCatalogue catalogue) { state().catalogue = std::move(catalogue); }
-
-const TemplateCatalogue& templateCatalogue() { return state().catalogue; }
-
-void resetHooks() { state() = State(); }
 
 } // namespace modDocumentHooks

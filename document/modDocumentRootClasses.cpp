@@ -23,16 +23,6 @@ void registerClasses()
     modClasses::registerClass<clsRulerSettings>(QStringLiteral("clsRulerSettings"));
     modClasses::registerClass<clsGridSettings>(QStringLiteral("clsGridSettings"));
     modClasses::registerClass<clsIDModules>(QStringLiteral("clsIDModules"));
-
-    // The other hooks belong to other layers: keep what they registered.
-    modOldDocumentHooks::Hooks hooks = modOldDocumentHooks::hooks();
-    hooks.headerBlock = [](const QString& headItems, const modPictureFile::Picture& snapshot) {
-        clsKVQHeader header;
-        header.readObject(headItems);
-        header.setSnapshot(snapshot);
-        return header.writeObject();
-    };
-    modOldDocumentHooks::setHooks(std::move(hooks));
 }
 
 } // namespace modDocumentRootClasses

@@ -1,23 +1,14 @@
 #include "document/modSelectionHandles.h"
 
+#include "document/infDocumentServices.h"
+#include "texts/modServices.h"
+
 namespace modSelectionHandles {
-namespace {
-
-Maker& maker()
-{
-    static Maker m;
-    return m;
-}
-
-} // namespace
-
-void setMaker(Maker m) { maker() = std::move(m); }
 
 std::unique_ptr<infSelectionHandles> create()
 {
-    if (!maker())
-        return nullptr;
-    return maker()();
+    const auto* surface = modServices::Service<infDesignSurface>::get("modSelectionHandles.create");
+    return surface ? surface->createSelectionHandles() : nullptr;
 }
 
 } // namespace modSelectionHandles

@@ -15,8 +15,7 @@ std::shared_ptr<clsDrawTarget> clsDrawDevice::getDeviceObject() const
 {
     if (m_deviceObject || m_deviceType != dtPrinter)
         return m_deviceObject;
-    const auto& printer = modDrawServices::services().currentPrinter;
-    return printer ? printer() : nullptr;
+    return modDrawServices::currentPrinter();
 }
 
 void clsDrawDevice::setDeviceObject(int32_t deviceType, std::shared_ptr<clsDrawTarget> deviceObject)

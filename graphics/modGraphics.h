@@ -85,9 +85,11 @@ void kvqDrawGradientEllipse(clsDrawTarget* target, int32_t x1, int32_t y1, int32
                             int32_t colour2, int32_t gradientType, int32_t startAngle, int32_t endAngle,
                             int32_t arcDirection, double innerRadiusPercentage);
 
-// Services that the text renderers and the shape objects register at
-// start-up. Until then token texts are drawn as plain text with the device
-// context's text output, and shape regions are made here.
+// Token texts (the names shown in place of a missing picture or field) are
+// drawn by the infTokenText service: the rich-text renderer in the
+// programs, clsPlainTokenText (the device context's text output) where no
+// rich text is wanted. Shape regions are made here unless the shape objects
+// register their own.
 struct TokenText {
     QString text;
     QString fontName;
@@ -95,12 +97,30 @@ struct TokenText {
     bool bold = false;
     int32_t colour = 0;
 };
-// Draws the text at (x, y) in the target's scale turned by the angle.
-using TokenDrawer = std::function<bool(clsDrawTarget*, int32_t x, int32_t y, const TokenText&, int32_t angle)>;
-// The width and height of the text in the target's units.
-using TokenMeasurer = std::function<bool(clsDrawTarget*, const TokenText&, int32_t& width, int32_t& height)>;
-// Empty functions put the plain-text renderer back.
-void setTokenTextRenderer(TokenDrawer draw, TokenMeasurer measure);
+} // namespace modGraphics
+
+class infTokenText {
+public:
+    static constexpr const char* serviceName = "infTokenText";
+    virtual ~infTokenText() = default;
+    // Draws the text at (x, y) in the target's scale turned by the angle.
+    virtual bool drawToken(clsDrawTarget* target, int32_t x, int32_t y, const modGraphics::TokenText& token,
+                           int32_t angle) const = 0;
+    // The width and height of the text in the target's units.
+    virtual bool measureToken(clsDrawTarget* target, const modGraphics::TokenText& token, int32_t& width,
+                              int32_t& height) const = 0;
+};
+
+// Plain text through the target's device context.
+class clsPlainTokenText : public infTokenText {
+public:
+    bool drawToken(clsDrawTarget* target, int32_t x, int32_t y, const modGraphics::TokenText& token,
+                   int32_t angle) const override;
+    bool measureToken(clsDrawTarget* target, const modGraphics::TokenText& token, int32_t& width,
+                      int32_t& height) const override;
+};
+
+namespace modGraphics {
 
 // A rectangle (kind 1, with its corner sizes) or an ellipse (kind 2, with
 // its arc angles, direction and inner radius percentage) in the target's

@@ -6,6 +6,7 @@
 #include "graphics/modGraphics.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modServices.h"
 
 #include <cmath>
 
@@ -57,18 +58,6 @@ bool measurePlainToken(clsDrawTarget* target, const TokenText& token, int32_t& w
     return true;
 }
 
-TokenDrawer& drawer()
-{
-    static TokenDrawer d = drawPlainToken;
-    return d;
-}
-
-TokenMeasurer& measurer()
-{
-    static TokenMeasurer m = measurePlainToken;
-    return m;
-}
-
 TokenText makeToken(const QString& text, int32_t colour, bool bold)
 {
     TokenText t;
@@ -80,13 +69,19 @@ TokenText makeToken(const QString& text, int32_t colour, bool bold)
     return t;
 }
 
-} // namespace
-
-void setTokenTextRenderer(TokenDrawer draw, TokenMeasurer measure)
+bool drawToken(clsDrawTarget* target, int32_t x, int32_t y, const TokenText& token, int32_t angle)
 {
-    drawer() = draw ? std::move(draw) : TokenDrawer(drawPlainToken);
-    measurer() = measure ? std::move(measure) : TokenMeasurer(measurePlainToken);
+    const auto* text = modServices::Service<infTokenText>::get("modGraphics.kvqDrawTokenStr");
+    return text && text->drawToken(target, x, y, token, angle);
 }
+
+bool measureToken(clsDrawTarget* target, const TokenText& token, int32_t& width, int32_t& height)
+{
+    const auto* text = modServices::Service<infTokenText>::get("modGraphics.kvqDrawTokenBox");
+    return text && text->measureToken(target, token, width, height);
+}
+
+} // namespace
 
 int32_t getTokenQuadrant(double angle)
 {
@@ -109,7 +104,7 @@ void kvqDrawTokenStr(clsDrawTarget* target, int32_t x, int32_t y, double angle, 
         modGeometryErrors::report(QStringLiteral("kvqDrawTokenStr"), target ? rt::errOverflow : rt::errObjectNotSet);
         return;
     }
-    drawer()(target, x, y, makeToken(text, colour, false), *whole);
+    drawToken(target, x, y, makeToken(text, colour, false), *whole);
 }
 
 void kvqDrawTokenBox(clsDrawTarget* target, const clsBoundingBox* box, double angle, const QString& text,
@@ -128,7 +123,7 @@ void kvqDrawTokenBox(clsDrawTarget* target, const clsBoundingBox* box, double an
 
     const TokenText token = makeToken(text, colour, true);
     int32_t tw = 0, th = 0;
-    measurer()(target, token, tw, th);
+    measureToken(target, token, tw, th);
     const double w = box->getWidth(), h = box->getHeight();
     const double xMin = box->getXMin(), yMin = box->getYMin(), xMax = box->getXMax(), yMax = box->getYMax();
     double x = 0.0, y = 0.0;
@@ -141,7 +136,7 @@ void kvqDrawTokenBox(clsDrawTarget* target, const clsBoundingBox* box, double an
     }
     const auto wholeX = geoLong::round(x), wholeY = geoLong::round(y);
     if (wholeX && wholeY)
-        drawer()(target, *wholeX, *wholeY, token, textAngle);
+        drawToken(target, *wholeX, *wholeY, token, textAngle);
     else
         modGeometryErrors::report(QStringLiteral("kvqDrawTokenBox"), rt::errOverflow);
 
@@ -150,3 +145,15 @@ void kvqDrawTokenBox(clsDrawTarget* target, const clsBoundingBox* box, double an
 }
 
 } // namespace modGraphics
+
+bool clsPlainTokenText::drawToken(clsDrawTarget* target, int32_t x, int32_t y, const modGraphics::TokenText& token,
+                                  int32_t angle) const
+{
+    return target && modGraphics::drawPlainToken(target, x, y, token, angle);
+}
+
+bool clsPlainTokenText::measureToken(clsDrawTarget* target, const modGraphics::TokenText& token, int32_t& width,
+                                     int32_t& height) const
+{
+    return target && modGraphics::measurePlainToken(target, token, width, height);
+}

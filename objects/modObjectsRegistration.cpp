@@ -60,13 +60,18 @@ void registerClasses()
     modClasses::registerClass<clsCircularTextProperties>(QStringLiteral("clsCircularTextProperties"));
     modClasses::registerClass<clsTextBoxProperties>(QStringLiteral("clsTextBoxProperties"));
     modClasses::registerClass<clsRTFCtrlPts>(QStringLiteral("clsRTFCtrlPts"));
-    modGraphics::setTokenTextRenderer(
-        [](clsDrawTarget* target, int32_t x, int32_t y, const modGraphics::TokenText& token, int32_t angle) {
-            return modFontRendering::drawRichText(target, x, y, tokenDocument(token), angle, 0.0, 1.0);
-        },
-        [](clsDrawTarget* target, const modGraphics::TokenText& token, int32_t& width, int32_t& height) {
-            return modFontRendering::measureRichText(target, tokenDocument(token), 0.0, 1.0, width, height);
-        });
 }
 
 } // namespace modObjectsRegistration
+
+bool clsRichTokenText::drawToken(clsDrawTarget* target, int32_t x, int32_t y, const modGraphics::TokenText& token,
+                                 int32_t angle) const
+{
+    return modFontRendering::drawRichText(target, x, y, modObjectsRegistration::tokenDocument(token), angle, 0.0, 1.0);
+}
+
+bool clsRichTokenText::measureToken(clsDrawTarget* target, const modGraphics::TokenText& token, int32_t& width,
+                                    int32_t& height) const
+{
+    return modFontRendering::measureRichText(target, modObjectsRegistration::tokenDocument(token), 0.0, 1.0, width, height);
+}

@@ -2,6 +2,7 @@
 // Explicit fakes of the shell's services for tests: values a test sets.
 #include "shell/infShellHost.h"
 #include "shell/infShellServices.h"
+#include "testsupport/fakeCoreServices.h"
 #include "testsupport/fakeTextsServices.h"
 
 #include <QMap>
@@ -91,6 +92,7 @@ inline std::shared_ptr<ShellHost>& shellHostSlot()
 inline void installShellFakes()
 {
     installTextsFakes();
+    installOldDocumentUpgrade();
     shellHostSlot() = std::make_shared<ShellHost>();
     modServices::Service<infShellHost>::install(shellHostSlot());
     shellFakes() = ShellFakes();

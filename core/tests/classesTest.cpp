@@ -2,6 +2,7 @@
 #include "core/clsEventQueue.h"
 #include "core/infPersistent.h"
 #include "core/modClasses.h"
+#include "texts/modServices.h"
 
 #include "platform/runtime/rtError.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -31,7 +32,6 @@ struct ObjectFactory : ::testing::Test {
         for (const char* name : {"clsDBImage", "clsUserImage", "clsThrows", "clsNull"})
             modClasses::unregisterClass(QString::fromLatin1(name));
         modClasses::registerCoreClasses();
-        modClasses::setObjectWithDataMaker(nullptr);
         modMessageBox::recorder().clear();
     }
     static const std::vector<clsRecordingMessageBox::Shown>& shown() { return modMessageBox::recorder().shown(); }
@@ -125,16 +125,26 @@ TEST_F(ObjectFactory, TypedCreationRefusesAClassOfAnotherKind)
 
 TEST_F(ObjectFactory, ObjectWithDataGoesThroughTheRegisteredMaker)
 {
+    // Without the document layer's maker installed, the call is reported.
+    modServices::Service<infObjectWithDataMaker>::uninstall();
+    modServices::clearMissingReported();
     EXPECT_EQ(modClasses::createObjectWithData(25), nullptr);
+    EXPECT_EQ(modServices::missingReported(), QStringList{QStringLiteral("infObjectWithDataMaker")});
 
-    int32_t askedType = -1;
-    modClasses::setObjectWithDataMaker([&](int32_t type) {
-        askedType = type;
-        return KvqObjectPtr(std::make_shared<FakeImage>(QStringLiteral("clsObject")));
-    });
+    struct Maker : infObjectWithDataMaker {
+        mutable int32_t askedType = -1;
+        KvqObjectPtr makeObjectWithData(int32_t type) const override
+        {
+            askedType = type;
+            return KvqObjectPtr(std::make_shared<FakeImage>(QStringLiteral("clsObject")));
+        }
+    };
+    auto maker = std::make_shared<Maker>();
+    modServices::Service<infObjectWithDataMaker>::install(maker);
     const KvqObjectPtr made = modClasses::createObjectWithData(6);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(askedType, 6);
+    EXPECT_EQ(maker->askedType, 6);
+    modServices::Service<infObjectWithDataMaker>::uninstall();
 }
 
 TEST_F(ObjectFactory, AnOpenReportGathersUnknownNamesUntilTheOutermostEnds)

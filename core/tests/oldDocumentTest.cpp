@@ -1,4 +1,5 @@
 #include "core/clsBlockReader.h"
+#include "testsupport/fakeCoreServices.h"
 #include "core/modBufferIO.h"
 #include "core/modBufferIOOldDocument.h"
 #include "core/modBufferIOPicture.h"
@@ -26,10 +27,10 @@ class OldDocument : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        modOldDocumentHooks::resetHooks();
+        upgrade = testfakes::installOldDocumentUpgrade();
         modMessageBox::recorder().clear();
     }
-    void TearDown() override { modOldDocumentHooks::resetHooks(); }
+    std::shared_ptr<testfakes::OldDocumentUpgrade> upgrade;
     size_t boxes() const { return modMessageBox::recorder().shown().size(); }
 };
 
@@ -120,14 +121,12 @@ TEST_F(OldDocument, SnapshotAndPrinterBlocksGoThroughTheirLayers)
 
     QString seenHead;
     modPictureFile::Picture seenSnapshot;
-    modOldDocumentHooks::Hooks hooks;
-    hooks.headerBlock = [&](const QString& head, const modPictureFile::Picture& p) {
+    upgrade->header = [&](const QString& head, const modPictureFile::Picture& p) {
         seenHead = head;
         seenSnapshot = p;
         return u"<KVQHeader>h</KVQHeader>"_qs;
     };
-    hooks.printerSettingsBlock = [](const QString& old) { return u"<Printer>"_qs + old + u"</Printer>"_qs; };
-    modOldDocumentHooks::setHooks(hooks);
+    upgrade->printerSettings = [](const QString& old) { return u"<Printer>"_qs + old + u"</Printer>"_qs; };
     EXPECT_EQ(modBufferIO::convertOldDocumentBuffer(text),
               sized(u"KVQHeader"_qs, u"<KVQHeader>h</KVQHeader>"_qs)
                   + sized(u"Printer"_qs, u"<Printer><#P#>2<##P##></Printer>"_qs)
@@ -194,15 +193,13 @@ private:
 
 TEST_F(OldDocument, OldVariableDataFillsTheCompositeField)
 {
-    modOldDocumentHooks::Hooks hooks;
-    hooks.fieldNames = [](const QString& text) {
+    upgrade->names = [](const QString& text) {
         QStringList names;
         const QRegularExpression tag(u"<<([^<>]*)>>"_qs);
         for (auto it = tag.globalMatch(text); it.hasNext();)
             names << it.next().captured(1);
         return names;
     };
-    modOldDocumentHooks::setHooks(hooks);
     const QString data = u"<VariableData>"_qs
         + modBufferIO::writeText(u"DBText", u"Name: <<First>> <<Last>> <<First>>"_qs)
         + modBufferIO::writeText(u"FixedInputData", u"fixed <<x>>"_qs) + u"</VariableData>"_qs;

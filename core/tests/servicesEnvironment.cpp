@@ -1,6 +1,6 @@
 // Every test of this program starts with explicit fakes of the services
 // the layers below ask for; a test that needs other answers sets them.
-#include "testsupport/fakeTextsServices.h"
+#include "testsupport/fakeCoreServices.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,11 @@ namespace {
 
 class ServicesEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { testfakes::installTextsFakes(); }
+    void SetUp() override
+    {
+        testfakes::installTextsFakes();
+        testfakes::installOldDocumentUpgrade();
+    }
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ServicesEnvironment);

@@ -1,4 +1,5 @@
 #include "document/clsCollDesigns.h"
+#include "testsupport/fakeDocumentServices.h"
 #include "document/clsDocument.h"
 #include "document/clsObjectGroup.h"
 #include "document/modDocumentFile.h"
@@ -46,14 +47,14 @@ protected:
     void SetUp() override
     {
         modColor::initializeReservedColors();
-        modDocumentHooks::resetHooks();
+        testfakes::installDocumentFakes();
         modDocumentRootClasses::registerClasses();
         modDocumentClasses::registerClasses();
     }
     void TearDown() override
     {
         modSnapshot::setFrontSideDrawer({});
-        modDocumentHooks::resetHooks();
+        testfakes::installDocumentFakes();
     }
     TestKinds kinds;
 };

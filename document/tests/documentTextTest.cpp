@@ -1,4 +1,6 @@
 #include "document/clsDocument.h"
+#include "testsupport/fakeDocumentServices.h"
+#include "core/modClasses.h"
 #include "document/clsOpaqueMembers.h"
 #include "document/modDocumentFile.h"
 #include "document/modDocumentHooks.h"
@@ -40,12 +42,15 @@ protected:
     void SetUp() override
     {
         modColor::initializeReservedColors();
-        modDocumentHooks::resetHooks();
+        testfakes::installDocumentFakes();
+        // These documents hold parts whose classes are not registered: they
+        // are kept as the blocks they were read from.
+        modClasses::unregisterClass(QStringLiteral("clsCollDesigns"));
         modSnapshot::setFrontSideDrawer({});
         modDocumentRootClasses::registerClasses();
         modMessageBox::recorder().clear();
     }
-    void TearDown() override { modDocumentHooks::resetHooks(); }
+    void TearDown() override { testfakes::installDocumentFakes(); }
     size_t boxes() const { return modMessageBox::recorder().shown().size(); }
 };
 
@@ -134,7 +139,7 @@ TEST_F(DocumentText, OlderDesignsWithoutSnapshotOpenAndTheirColoursAreCorrected)
 {
     ASSERT_NE(screenMask(), 0);
     auto designs = std::make_shared<RecordingDesigns>();
-    modDocumentHooks::setDesignsMaker([&] { return designs; });
+    modClasses::registerClass(QStringLiteral("clsCollDesigns"), [&] { return KvqObjectPtr(designs); });
     const QString content = designsBlock();
     clsDocument doc;
     ASSERT_TRUE(doc.readObject(QStringLiteral("<BLOCK ID=DESIGNS SIZE=%1>\r\n").arg(content.size()) + content));
@@ -149,7 +154,7 @@ TEST_F(DocumentText, HeaderNamesTheMaskColourTheColoursUseAfterCorrection)
     const int32_t foreign = screenMask() ^ 0x010101;
     {
         auto designs = std::make_shared<RecordingDesigns>();
-        modDocumentHooks::setDesignsMaker([&] { return designs; });
+        modClasses::registerClass(QStringLiteral("clsCollDesigns"), [&] { return KvqObjectPtr(designs); });
         clsDocument doc;
         ASSERT_TRUE(doc.readObject(documentText(foreign)));
         ASSERT_EQ(designs->corrections.size(), 1u);
@@ -164,7 +169,7 @@ TEST_F(DocumentText, HeaderNamesTheMaskColourTheColoursUseAfterCorrection)
     }
     // Designs kept as text cannot change their colours, so the header keeps
     // naming the colour they still use.
-    modDocumentHooks::setDesignsMaker({});
+    modClasses::unregisterClass(QStringLiteral("clsCollDesigns"));
     clsDocument doc;
     ASSERT_TRUE(doc.readObject(documentText(foreign)));
     EXPECT_EQ(doc.getKVQHeader()->getMaskColor(), foreign);

@@ -1,4 +1,5 @@
 #include "document/clsIDModules.h"
+#include "core/modClasses.h"
 #include "document/modDocumentHooks.h"
 
 #include "core/modBufferIO.h"
@@ -44,9 +45,9 @@ class IDModules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        modDocumentHooks::setMagStripeMaker([] { return std::make_shared<TestStripe>(); });
+        modClasses::registerClass(QStringLiteral("clsMagStripe"), [] { return KvqObjectPtr(std::make_shared<TestStripe>()); });
     }
-    void TearDown() override { modDocumentHooks::setMagStripeMaker(nullptr); }
+    void TearDown() override { modClasses::unregisterClass(QStringLiteral("clsMagStripe")); }
 
     static TestStripe& stripeOf(const clsIDModules& modules)
     {

@@ -1,4 +1,5 @@
 #include "document/clsPageSettings.h"
+#include "testsupport/fakeDocumentServices.h"
 #include "document/modDocumentHooks.h"
 #include "document/modSnapshot.h"
 
@@ -8,8 +9,8 @@ namespace {
 
 class PageSettings : public ::testing::Test {
 protected:
-    void SetUp() override { modDocumentHooks::resetHooks(); }
-    void TearDown() override { modDocumentHooks::resetHooks(); }
+    void SetUp() override { testfakes::installDocumentFakes(); }
+    void TearDown() override { testfakes::installDocumentFakes(); }
 };
 
 TEST_F(PageSettings, NewSettingsDescribeOneDefaultLabel)
@@ -49,13 +50,13 @@ TEST_F(PageSettings, CurrentBlockWithoutGroupReadsAnEmptyGroup)
 
 TEST_F(PageSettings, ReleaseFiveLayout)
 {
-    modDocumentHooks::setPaperSizeQuery([](int32_t paper, double& w, double& h) {
+    testfakes::documentFakes().papers->size = [](int32_t paper, double& w, double& h) {
         if (paper != 1)
             return false;
         w = 8500;
         h = 11000;
         return true;
-    });
+    };
     struct Case {
         const char* what;
         QString text;
@@ -122,13 +123,14 @@ TEST_F(PageSettings, ResetDefaultsTakesTheCatalogueTemplate)
     p.getTemplateInfo()->setRows(4);
     p.resetDefaults();
     EXPECT_EQ(p.getTemplateInfo()->getRows(), 4);
-    modDocumentHooks::setTemplateCatalogue(
-        {[](const QString& name) { return name == QStringLiteral("CR80 - Credit Card Size"); },
-         [](const QString&) {
-             auto t = std::make_shared<clsTemplateInfo>();
-             t->setRows(6);
-             return t;
-         }});
+    testfakes::documentFakes().catalogue->present = [](const QString& name) {
+        return name == QStringLiteral("CR80 - Credit Card Size");
+    };
+    testfakes::documentFakes().catalogue->labelData = [](const QString&) {
+        auto t = std::make_shared<clsTemplateInfo>();
+        t->setRows(6);
+        return t;
+    };
     p.resetDefaults();
     EXPECT_EQ(p.getTemplateInfo()->getRows(), 6);
     p.getTemplateInfo()->setProductName(QStringLiteral("Unknown stock"));

@@ -1,4 +1,5 @@
 #include "document/clsPrintability.h"
+#include "testsupport/fakeDocumentServices.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -160,13 +161,13 @@ TEST(Printability, PrintsForTheRecordsThroughTheRegisteredReader)
     const auto records = std::shared_ptr<clsZDORecordset>(reinterpret_cast<clsZDORecordset*>(1), [](auto*) {});
     EXPECT_FALSE(p.isObjectPrintable(records));
     std::optional<clsCurrentRecord> current = smith;
-    clsPrintability::setRecordReader([&](const clsZDORecordset&) { return current; });
+    testfakes::documentFakes().records->read = [&](const clsZDORecordset&) { return current; };
     EXPECT_TRUE(p.isObjectPrintable(records));
     current = jones;
     EXPECT_FALSE(p.isObjectPrintable(records));
     current.reset();
     EXPECT_FALSE(p.isObjectPrintable(records));
-    clsPrintability::setRecordReader(nullptr);
+    testfakes::documentFakes().records->read = nullptr;
 }
 
 TEST(Printability, BlocksReadTheirDefaultsAndCopiesStayApart)

@@ -1,4 +1,5 @@
 #include "document/clsCollDesigns.h"
+#include "testsupport/fakeDocumentServices.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentHooks.h"
 #include "document/modDocumentRootClasses.h"
@@ -56,7 +57,7 @@ protected:
     void SetUp() override
     {
         modColor::initializeReservedColors();
-        modDocumentHooks::resetHooks();
+        testfakes::installDocumentFakes();
         modDocumentRootClasses::registerClasses();
         modDocumentClasses::registerClasses();
         modObjectKinds::registerMaker(infDesignObject::otRectangle,
@@ -70,7 +71,7 @@ protected:
     {
         modObjectKinds::registerMaker(infDesignObject::otRectangle, nullptr);
         modSnapshot::setFrontSideDrawer({});
-        modDocumentHooks::resetHooks();
+        testfakes::installDocumentFakes();
     }
 
     static void addBox(clsLayer& layer, int32_t x, int32_t width, int32_t color)

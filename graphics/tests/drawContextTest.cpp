@@ -1,6 +1,7 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modDrawServices.h"
+#include "texts/modServices.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -25,40 +26,51 @@ public:
 
 namespace {
 
+// The layers above answer from the stand-ins' fields.
+class StandInDrawServices : public infDrawServices {
+public:
+    std::shared_ptr<clsDrawTarget> printer;
+    int32_t printerType(const clsDocument& d) const override { return d.printerType; }
+    bool isLinkedWithDB(const clsDocument& d) const override { return d.linked; }
+    int32_t copies(const clsDocument& d) const override { return d.copies; }
+    std::shared_ptr<clsZDORecordset> sessionRecordset(const clsDocument& d) const override { return d.sessionRecords; }
+    int32_t printSelectionIndex(const clsDocument& d, int32_t pos) const override
+    {
+        for (size_t i = 0; i < d.selection.size(); ++i)
+            if (d.selection[i] == pos)
+                return static_cast<int32_t>(i + 1);
+        return 0;
+    }
+    int32_t printSelectionCount(const clsDocument& d) const override { return static_cast<int32_t>(d.selection.size()); }
+    bool quantityAppliesToPrinting(const clsDocument& d) const override { return d.quantityApplies; }
+    int32_t quantity(const clsDocument& d, int32_t i) const override
+    {
+        return i >= 1 && i <= static_cast<int32_t>(d.quantities.size()) ? d.quantities[i - 1] : 0;
+    }
+    int32_t quantityUpto(const clsDocument& d, int32_t n) const override
+    {
+        int32_t sum = 0;
+        for (int32_t i = 0; i < n && i < static_cast<int32_t>(d.quantities.size()); ++i)
+            sum += d.quantities[i];
+        return sum;
+    }
+    int32_t absolutePosition(const clsZDORecordset& r) const override { return r.position; }
+    std::shared_ptr<clsDrawTarget> currentPrinter() const override { return printer; }
+};
+
 class DrawContextTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        modDrawServices::Services s;
-        s.printerType = [](const clsDocument& d) { return d.printerType; };
-        s.isLinkedWithDB = [](const clsDocument& d) { return d.linked; };
-        s.copies = [](const clsDocument& d) { return d.copies; };
-        s.sessionRecordset = [](const clsDocument& d) { return d.sessionRecords; };
-        s.printSelectionIndex = [](const clsDocument& d, int32_t pos) {
-            for (size_t i = 0; i < d.selection.size(); ++i)
-                if (d.selection[i] == pos)
-                    return static_cast<int32_t>(i + 1);
-            return 0;
-        };
-        s.printSelectionCount = [](const clsDocument& d) { return static_cast<int32_t>(d.selection.size()); };
-        s.quantityAppliesToPrinting = [](const clsDocument& d) { return d.quantityApplies; };
-        s.quantity = [](const clsDocument& d, int32_t i) {
-            return i >= 1 && i <= static_cast<int32_t>(d.quantities.size()) ? d.quantities[i - 1] : 0;
-        };
-        s.quantityUpto = [](const clsDocument& d, int32_t n) {
-            int32_t sum = 0;
-            for (int32_t i = 0; i < n && i < static_cast<int32_t>(d.quantities.size()); ++i)
-                sum += d.quantities[i];
-            return sum;
-        };
-        s.absolutePosition = [](const clsZDORecordset& r) { return r.position; };
-        s.currentPrinter = [this] { return printer; };
-        modDrawServices::setServices(s);
+        services->printer = printer;
+        modServices::Service<infDrawServices>::install(services);
     }
-    void TearDown() override { modDrawServices::setServices({}); }
+    void TearDown() override { modServices::Service<infDrawServices>::uninstall(); }
 
     QImage printerPage{10, 10, QImage::Format_RGB32};
     std::shared_ptr<clsDrawTarget> printer = std::make_shared<clsDrawTarget>(&printerPage);
+    // Declared after the printer it holds, so it lets go of it first.
+    std::shared_ptr<StandInDrawServices> services = std::make_shared<StandInDrawServices>();
 };
 
 } // namespace
@@ -76,7 +88,7 @@ TEST_F(DrawContextTest, PrinterDeviceWithoutObjectAnswersTheCurrentPrinter)
     source.setHPrinter(42);
     clsDrawDevice copy;
     copy.assignObject(&source);
-    printer = nullptr; // the copy holds the printer it was given
+    services->printer = nullptr; // the copy holds the printer it was given
     EXPECT_NE(copy.getDeviceObject(), nullptr);
     EXPECT_EQ(copy.getHPrinter(), 42);
     EXPECT_EQ(copy.getDeviceType(), clsDrawDevice::dtPrinter);
@@ -106,12 +118,15 @@ TEST_F(DrawContextTest, ThermalPrinterOnlyForLiveDataOnALabelPrinter)
         EXPECT_EQ(ctx.isThermalPrinter(), c.expected)
             << c.drawMode << " " << c.deviceType << " " << c.document << " " << c.printerType;
     }
-    modDrawServices::setServices({});
+    // Without the service the question is reported and the answer is no.
+    modServices::Service<infDrawServices>::uninstall();
+    modServices::clearMissingReported();
     clsDrawContext ctx;
     ctx.setDocument(std::make_shared<clsDocument>());
     ctx.setDrawMode(1);
     ctx.getDrawDevice().setDeviceObject(1, nullptr);
     EXPECT_FALSE(ctx.isThermalPrinter());
+    EXPECT_EQ(modServices::missingReported(), QStringList{QStringLiteral("infDrawServices")});
 }
 
 TEST_F(DrawContextTest, SequencePositionAndCountFollowTheSerializeOnCode)

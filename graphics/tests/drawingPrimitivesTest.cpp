@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QImage>
+#include "texts/modServices.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,7 +58,7 @@ struct Primitives : ::testing::Test {
     }
     void TearDown() override
     {
-        modGraphics::setTokenTextRenderer({}, {});
+        modServices::Service<infTokenText>::install(std::make_shared<clsPlainTokenText>());
         modGraphics::setShapeRegionProvider({});
         modMessageBox::recorder().clear();
     }
@@ -262,16 +264,24 @@ TEST_F(Primitives, TokenBoxCentresTheTextTurnedToTheNearestRightAngle)
         bool bold = false, transparent = true;
         QString font;
     } drawn;
-    modGraphics::setTokenTextRenderer(
-        [&](clsDrawTarget* t, int32_t x, int32_t y, const modGraphics::TokenText& token, int32_t angle) {
-            drawn = {x, y, angle, token.bold, t->fontTransparent(), token.fontName};
+    struct RecordingTokenText : infTokenText {
+        Drawn* drawn = nullptr;
+        bool drawToken(clsDrawTarget* t, int32_t x, int32_t y, const modGraphics::TokenText& token,
+                       int32_t angle) const override
+        {
+            *drawn = {x, y, angle, token.bold, t->fontTransparent(), token.fontName};
             return true;
-        },
-        [](clsDrawTarget*, const modGraphics::TokenText&, int32_t& w, int32_t& h) {
+        }
+        bool measureToken(clsDrawTarget*, const modGraphics::TokenText&, int32_t& w, int32_t& h) const override
+        {
             w = 200;
             h = 100;
             return true;
-        });
+        }
+    };
+    auto recording = std::make_shared<RecordingTokenText>();
+    recording->drawn = &drawn;
+    modServices::Service<infTokenText>::install(recording);
     // Box 100..1099 by 200..799: W 1000, H 600; text 200 by 100.
     const clsBoundingBox box(100, 200, 1000, 600);
     struct Case {

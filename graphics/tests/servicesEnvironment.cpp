@@ -1,6 +1,6 @@
 // Every test of this program starts with explicit fakes of the services
 // the layers below ask for; a test that needs other answers sets them.
-#include "testsupport/fakeShellServices.h"
+#include "testsupport/fakeGraphicsServices.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,10 @@ namespace {
 
 class ServicesEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { testfakes::installShellFakes(); }
+    void SetUp() override
+    {
+        testfakes::installGraphicsFakes();
+    }
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ServicesEnvironment);

@@ -1,0 +1,50 @@
+#pragma once
+// What the root answers for the layers that are not built yet, so that
+// every service a built layer asks for is installed and the answer is the
+// true one for this build: a document has no print options, printer
+// settings or data session of its own yet (they are kept as the blocks
+// they were read from), there is no design surface, label-stock catalogue
+// or recordset. Each class gives way to the real layer when that is built.
+// Paper sizes are real: the standard sizes of the printer paper numbers.
+#include "document/infDocumentServices.h"
+#include "graphics/modDrawServices.h"
+
+class clsPendingDrawServices : public infDrawServices {
+public:
+    int32_t printerType(const clsDocument&) const override { return 0; }
+    bool isLinkedWithDB(const clsDocument&) const override { return false; }
+    int32_t copies(const clsDocument&) const override { return 1; }
+    std::shared_ptr<clsZDORecordset> sessionRecordset(const clsDocument&) const override { return nullptr; }
+    int32_t printSelectionIndex(const clsDocument&, int32_t) const override { return 0; }
+    int32_t printSelectionCount(const clsDocument&) const override { return 0; }
+    bool quantityAppliesToPrinting(const clsDocument&) const override { return false; }
+    int32_t quantity(const clsDocument&, int32_t) const override { return 0; }
+    int32_t quantityUpto(const clsDocument&, int32_t) const override { return 0; }
+    int32_t absolutePosition(const clsZDORecordset&) const override { return 0; }
+    std::shared_ptr<clsDrawTarget> currentPrinter() const override { return nullptr; }
+};
+
+// The sizes of the standard printer paper numbers (1 Letter, 9 A4, ...).
+// Choosing a paper needs the printer settings of the print layer.
+class clsStandardPaperSizes : public infPaperSizes {
+public:
+    bool paperSize(int32_t paperNumber, double& width, double& height) const override;
+    bool autoSelectPaper(infPersistent&, double, double, int32_t) const override { return false; }
+};
+
+class clsPendingTemplateCatalogue : public infTemplateCatalogue {
+public:
+    bool isProductPresent(const QString&) const override { return false; }
+    std::shared_ptr<clsTemplateInfo> getLabelData(const QString&) const override { return nullptr; }
+};
+
+class clsPendingRecordReader : public infRecordReader {
+public:
+    std::optional<clsCurrentRecord> currentRecord(const clsZDORecordset&) const override { return std::nullopt; }
+};
+
+class clsPendingDesignSurface : public infDesignSurface {
+public:
+    std::unique_ptr<infSelectionHandles> createSelectionHandles() const override { return nullptr; }
+    std::shared_ptr<infPropertyEditor> groupPropertyEditor() const override { return nullptr; }
+};
