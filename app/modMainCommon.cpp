@@ -1,6 +1,7 @@
 #include "app/modMainCommon.h"
 
 #include "core/modBasicFileOperations.h"
+#include "core/modCipherSettings.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtError.h"
 #include "shell/frmLogin.h"
@@ -9,6 +10,7 @@
 #include "shell/modProductLabelCommon.h"
 #include "shell/modShellUiHost.h"
 #include "shell/infLoginAccounts.h"
+#include "shell/clsRegistryDB.h"
 #include "shell/modApp.h"
 #include "shell/modAppDataFiles.h"
 #include "shell/modFilePathsProgram.h"
@@ -22,6 +24,8 @@
 
 namespace modMainCommon {
 namespace {
+
+constexpr char kPassPhraseSetting[] = "CipherPassPhrase";
 
 BuildHooks& hooks()
 {
@@ -172,6 +176,15 @@ bool initCommon()
     }
     if (!loaded)
         return false;
+    // Enciphered document items use the installation's pass phrase when the
+    // settings store names one (every desk exchanging documents must agree).
+    runIgnoringFailure([] {
+        if (const auto registry = modApp::getRegistryDB()) {
+            const QString phrase = registry->getValue(QString::fromLatin1(kPassPhraseSetting));
+            if (!phrase.isEmpty())
+                modCipherSettings::setPassPhrase(phrase);
+        }
+    });
     runIgnoringFailure([] { modL10::initializeL10DB(); });
     runIgnoringFailure([] {
         if (services().initializeTables)

@@ -2,8 +2,8 @@
 // The pass phrase from which the key of enciphered document items is made.
 // It is a setting of the installation: every station that exchanges
 // documents or company files must use the same value, and the default is the
-// value existing files were written with. The settings store sets it at
-// start-up.
+// value existing files were written with. Start-up sets it from the
+// settings store's "CipherPassPhrase" when that is set.
 #include <QString>
 
 namespace modCipherSettings {

@@ -5,8 +5,15 @@
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
+#include "core/modCipherSettings.h"
 #include "core/modClasses.h"
+#include "shell/clsRegistryDB.h"
+#include "document/clsDocument.h"
 #include "document/clsDrawProperties.h"
+#include "document/clsPageSettings.h"
+#include "document/modSnapshot.h"
+#include "shell/clsAdminPrdGlobal.h"
+#include "shell/clsSecurityPolicy.h"
 #include "document/clsKVQHeader.h"
 #include "graphics/modColor.h"
 #include "shell/clsAdminPrdLocal.h"
@@ -121,4 +128,44 @@ TEST_F(ProgramWiring, TheUsersAndTheWorkstationsPreferencesReachTheLayers)
     EXPECT_FALSE(local->getOptionsShowDialogs()->getShowTipsDialog());
     modShellUiHost::setShowTipsDialog(true);
     EXPECT_TRUE(local->getOptionsShowDialogs()->getShowTipsDialog());
+}
+
+TEST_F(ProgramWiring, ThePassPhraseComesFromTheSettingsStore)
+{
+    start(modMainHalvern::registerProgram);
+    EXPECT_EQ(modCipherSettings::passPhrase(), modCipherSettings::defaultPassPhrase());
+    ASSERT_TRUE(modApp::getRegistryDB());
+    ASSERT_TRUE(modApp::getRegistryDB()->setValue(QStringLiteral("CipherPassPhrase"), QStringLiteral("site phrase")));
+    modMainCommon::shutdown(QString());
+
+    start(modMainHalvern::registerProgram);
+    EXPECT_EQ(modCipherSettings::passPhrase(), QStringLiteral("site phrase"));
+    modCipherSettings::resetPassPhrase();
+}
+
+TEST_F(ProgramWiring, TheCompanysServerMarkIsDrawnOnASnapshot)
+{
+    start(modMainTessarySuite::registerProgram);
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global);
+    const auto policy = global->getSecurityPolicy();
+    ASSERT_TRUE(policy);
+    auto mark = std::make_shared<QImage>(2, 2, QImage::Format_RGB32);
+    mark->fill(qRgb(200, 0, 0));
+    policy->setOverlayServerMark(true);
+    policy->setServerMark(mark);
+    policy->setServerMarkOpacity(100);
+
+    clsDocument document;
+    document.getPageSettings()->setDocumentDimensions(1000, 600);
+    const auto snapshot = modSnapshot::getSnapshotFromDocument(document);
+    ASSERT_TRUE(snapshot);
+    const QColor middle = snapshot->pixelColor(snapshot->width() / 2, snapshot->height() / 2);
+    EXPECT_GT(middle.red(), 150);
+    EXPECT_LT(middle.green(), 60);
+
+    policy->setOverlayServerMark(false);
+    const auto plain = modSnapshot::getSnapshotFromDocument(document);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->pixelColor(plain->width() / 2, plain->height() / 2), QColor(Qt::white));
 }
