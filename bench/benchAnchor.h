@@ -25,18 +25,20 @@ inline double cpuNow()
 
 inline double secondsSince(double start) { return cpuNow() - start; }
 
-// The best of a few runs of f, in seconds (the anchor's own time without
-// the noise of a single run).
+// The mean time of f, in seconds, after one run to warm up: f is run for
+// at least a fifth of a second and at least `runs` times, the way the
+// benchmark's own loop is timed, so both sides of a ratio are means.
 template <class F>
-double bestSeconds(F&& f, int runs = 5)
+double meanSeconds(F&& f, int runs = 3)
 {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const double start = cpuNow();
+    f();
+    const double start = cpuNow();
+    int n = 0;
+    do {
         f();
-        best = std::min(best, secondsSince(start));
-    }
-    return best;
+        ++n;
+    } while (n < runs || secondsSince(start) < 0.2);
+    return secondsSince(start) / n;
 }
 
 // Times the benchmark loop so the ratio uses the same clock as the anchor.

@@ -108,7 +108,7 @@ QByteArray textBytes(const QString& text) { return rt::cp1252::encode(text); }
 double zlibDeflateSeconds(const QByteArray& bytes)
 {
     const uLong bound = compressBound(static_cast<uLong>(bytes.size()));
-    return benchAnchor::bestSeconds([&] {
+    return benchAnchor::meanSeconds([&] {
         std::unique_ptr<Bytef[]> out(new Bytef[bound]);
         uLongf n = bound;
         compress2(out.get(), &n, reinterpret_cast<const Bytef*>(bytes.constData()),
@@ -120,7 +120,7 @@ double zlibDeflateSeconds(const QByteArray& bytes)
 double zlibInflateSeconds(const QByteArray& container)
 {
     const uint32_t length = qFromLittleEndian<uint32_t>(container.constData() + 4);
-    return benchAnchor::bestSeconds([&] {
+    return benchAnchor::meanSeconds([&] {
         std::unique_ptr<Bytef[]> out(new Bytef[length]);
         uLongf n = length;
         uncompress(out.get(), &n, reinterpret_cast<const Bytef*>(container.constData()) + 8,

@@ -121,10 +121,14 @@ void qpainterShapes(QPainter& p)
         case 2:
             p.drawEllipse(QRectF(x, y, px(400), px(300)));
             break;
-        case 3:
-            p.setBrush(Qt::NoBrush);
-            p.drawPie(QRectF(x, y, px(300), px(300)), 30 * 16, 220 * 16);
+        case 3: {
+            // An open arc from 30 to 250 degrees in the dash-dot style
+            // (dashes only on a one-pixel pen, as the drawing procedures do).
+            const double w = std::max(1.0, px(width));
+            p.setPen(QPen(colourOf(i * 0x020304), w, w <= 1.0 ? Qt::DashDotLine : Qt::SolidLine));
+            p.drawArc(QRectF(x, y, px(300), px(300)), 30 * 16, 220 * 16);
             break;
+        }
         default:
             p.drawLine(QPointF(x, y), QPointF(x + px(400), y + px(250)));
             break;
@@ -132,12 +136,12 @@ void qpainterShapes(QPainter& p)
     }
 }
 
-// The best time of QPainter drawing the card on an image like the target.
+// The mean time of QPainter drawing the card on an image like the target.
 template <class Draw>
 double qpainterSeconds(Draw&& draw)
 {
     QImage img = cardImage();
-    return benchAnchor::bestSeconds([&] {
+    return benchAnchor::meanSeconds([&] {
         QPainter p(&img);
         draw(p);
     });

@@ -50,7 +50,7 @@ double qpainterSeconds(int dpi, int type)
         g.setColorAt(1, type == 2 ? c1 : c2);
         brush = QBrush(g);
     }
-    return benchAnchor::bestSeconds([&] {
+    return benchAnchor::meanSeconds([&] {
         QPainter p(&img);
         p.fillRect(r, brush);
     });
