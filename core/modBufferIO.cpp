@@ -871,7 +871,8 @@ QString writeSizedBlock(QStringView name, QStringView content)
 
 TextScope::TextScope(QStringView text)
 {
-    if (t_index || text.size() > kMaxPosition)
+    // A short text is searched directly (see indexFor): no index for it.
+    if (t_index || text.size() < kMinIndexedView || text.size() > kMaxPosition)
         return;
     m_index = new LtIndex;
     m_index->begin = reinterpret_cast<const char16_t*>(text.utf16());
