@@ -2,13 +2,19 @@
 // card design draws: a gradient background in a rounded card outline and
 // 100 shapes (rectangles, rounded rectangles, ellipses, pies and lines with
 // solid and hatched fills), all through the drawing procedures in mils.
-// Reports frames per second.
+// Reports frames per second and the ratio to QPainter drawing the same
+// content on the same surface directly.
+#include "bench/benchAnchor.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsStdPicture.h"
 #include "graphics/modGraphics.h"
 #include "graphics/modPictureBox.h"
 
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,17 +62,109 @@ void drawShapes(clsDrawTarget* target)
     }
 }
 
+// The same card drawn with QPainter alone: mils to pixels at 300 dpi,
+// colours as the drawing procedures take them (0xBBGGRR).
+double px(int32_t mils) { return mils * kDpi / 1000.0; }
+
+QColor colourOf(int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+Qt::BrushStyle brushStyleOf(int32_t fillStyle)
+{
+    static const Qt::BrushStyle styles[] = {Qt::SolidPattern, Qt::NoBrush,      Qt::HorPattern,
+                                            Qt::VerPattern,   Qt::FDiagPattern, Qt::BDiagPattern,
+                                            Qt::CrossPattern, Qt::DiagCrossPattern};
+    return styles[fillStyle & 7];
+}
+
+void qpainterGradient(QPainter& p, int32_t type)
+{
+    const QRectF card(0, 0, px(kCardWidthMils), px(kCardHeightMils));
+    const QColor c1 = colourOf(0xFFF0E0), c2 = colourOf(0x804000);
+    QBrush brush;
+    if (type == 1) {
+        QLinearGradient g(0, 0, 0, card.height());
+        g.setColorAt(0, c1);
+        g.setColorAt(1, c2);
+        brush = QBrush(g);
+    } else if (type == 2) {
+        QLinearGradient g(0, 0, card.width(), 0);
+        g.setColorAt(0, c1);
+        g.setColorAt(0.5, c2);
+        g.setColorAt(1, c1);
+        brush = QBrush(g);
+    } else {
+        QRadialGradient g(card.center(), card.width() / 2);
+        g.setColorAt(0, c2);
+        g.setColorAt(1, c1);
+        brush = QBrush(g);
+    }
+    QPainterPath outline;
+    outline.addRoundedRect(card, px(125) / 2, px(125) / 2);
+    p.fillPath(outline, brush);
+}
+
+void qpainterShapes(QPainter& p)
+{
+    for (int32_t i = 0; i < 100; ++i) {
+        const double x = px((i * 123) % (kCardWidthMils - 400));
+        const double y = px((i * 177) % (kCardHeightMils - 300));
+        const int32_t width = (i % 4) * 10;
+        p.setPen(QPen(colourOf(i * 0x020304), std::max(1.0, px(width))));
+        p.setBrush(QBrush(colourOf(0xFFFFFF - i * 0x010203), brushStyleOf(i % 8)));
+        switch (i % 5) {
+        case 0:
+            p.drawRect(QRectF(x, y, px(400), px(250)));
+            break;
+        case 1:
+            p.drawRoundedRect(QRectF(x, y, px(400), px(250)), px(80) / 2, px(80) / 2);
+            break;
+        case 2:
+            p.drawEllipse(QRectF(x, y, px(400), px(300)));
+            break;
+        case 3: {
+            // An open arc from 30 to 250 degrees in the dash-dot style
+            // (dashes only on a one-pixel pen, as the drawing procedures do).
+            const double w = std::max(1.0, px(width));
+            p.setPen(QPen(colourOf(i * 0x020304), w, w <= 1.0 ? Qt::DashDotLine : Qt::SolidLine));
+            p.drawArc(QRectF(x, y, px(300), px(300)), 30 * 16, 220 * 16);
+            break;
+        }
+        default:
+            p.drawLine(QPointF(x, y), QPointF(x + px(400), y + px(250)));
+            break;
+        }
+    }
+}
+
+// The mean time of QPainter drawing the card on an image like the target.
+template <class Draw>
+double qpainterSeconds(Draw&& draw)
+{
+    QImage img = cardImage();
+    return benchAnchor::meanSeconds([&] {
+        QPainter p(&img);
+        draw(p);
+    });
+}
+
 } // namespace
 
 static void BM_CardGradientAndShapes(benchmark::State& state)
 {
+    const auto type = static_cast<int32_t>(state.range(0));
+    const double anchor = qpainterSeconds([&](QPainter& p) {
+        qpainterGradient(p, type);
+        qpainterShapes(p);
+    });
     QImage img = cardImage();
     clsDrawTarget target(&img);
+    benchAnchor::LoopTimer timer;
     for (auto _ : state) {
         modGraphics::kvqDrawGradientRect(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFF0E0, 0x804000,
-                                         static_cast<int32_t>(state.range(0)), 125, 125);
+                                         type, 125, 125);
         drawShapes(&target);
     }
+    benchAnchor::setRatio(state, "qpainter", timer.perIteration(state), anchor);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 // range(0): gradient type (1 vertical, 2 centred horizontal bands, 4 radial).
@@ -74,10 +172,13 @@ BENCHMARK(BM_CardGradientAndShapes)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMi
 
 static void BM_CardShapesOnly(benchmark::State& state)
 {
+    const double anchor = qpainterSeconds([](QPainter& p) { qpainterShapes(p); });
     QImage img = cardImage();
     clsDrawTarget target(&img);
+    benchAnchor::LoopTimer timer;
     for (auto _ : state)
         drawShapes(&target);
+    benchAnchor::setRatio(state, "qpainter", timer.perIteration(state), anchor);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CardShapesOnly)->Unit(benchmark::kMillisecond);
@@ -93,14 +194,23 @@ static void BM_CardPhotoGradientAndShapes(benchmark::State& state)
             row[x] = qRgb(x * 255 / 4000, y * 255 / 3000, ((x ^ y) & 0x3F) * 4);
     }
     const PicturePtr picture = makePicture(photo, 300.0, 300.0);
+    const double anchor = qpainterSeconds([&](QPainter& p) {
+        qpainterGradient(p, 4);
+        // 4000 x 3000 at 300 dpi kept in proportion in (125, 125)-(1625, 2000)
+        // mils: 1500 mils wide, 1125 high, centred vertically.
+        p.drawImage(QRectF(px(125), px(125) + px(375), px(1500), px(1125)), photo);
+        qpainterShapes(p);
+    });
     QImage img = cardImage();
     clsDrawTarget target(&img);
+    benchAnchor::LoopTimer timer;
     for (auto _ : state) {
         modGraphics::kvqDrawGradientRect(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0xFFF0E0, 0x804000,
                                          4, 125, 125);
         modPictureBox::paintMaintainingAspectRatio(&target, picture, 125, 125, 1500, 1875);
         drawShapes(&target);
     }
+    benchAnchor::setRatio(state, "qpainter", timer.perIteration(state), anchor);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CardPhotoGradientAndShapes)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,17 @@
 // Gradient fills of a card-sized surface (3.375 x 2.125 inches) at the
 // resolutions of the screen, a card printer and a PDF page, and a card
-// frame of a gradient background with 100 outlined and filled shapes.
+// frame of a gradient background with 100 outlined and filled shapes. The
+// fills print their ratio to QPainter filling the same rectangle with its
+// own gradient of the same colours.
+#include "bench/benchAnchor.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modColorGraphics.h"
 #include "platform/gdi/gdiSurface.h"
 
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -23,6 +29,33 @@ QImage cardImage(int dpi)
     return img;
 }
 
+// QPainter's nearest gradient to each type: 0 left to right, 2 out from the
+// vertical centre line, 4 out from the centre.
+double qpainterSeconds(int dpi, int type)
+{
+    QImage img = cardImage(dpi);
+    const QRectF r = img.rect();
+    const QColor c1(0xFF, 0, 0), c2(0, 0x80, 0xFF);
+    QBrush brush;
+    if (type == 4) {
+        QRadialGradient g(r.center(), r.width() / 2);
+        g.setColorAt(0, c2);
+        g.setColorAt(1, c1);
+        brush = QBrush(g);
+    } else {
+        QLinearGradient g(0, 0, r.width(), 0);
+        g.setColorAt(0, c1);
+        if (type == 2)
+            g.setColorAt(0.5, c2);
+        g.setColorAt(1, type == 2 ? c1 : c2);
+        brush = QBrush(g);
+    }
+    return benchAnchor::meanSeconds([&] {
+        QPainter p(&img);
+        p.fillRect(r, brush);
+    });
+}
+
 } // namespace
 
 // range(0): dots per inch; range(1): gradient type.
@@ -31,8 +64,11 @@ static void BM_CardGradient(benchmark::State& state)
     QImage img = cardImage(static_cast<int>(state.range(0)));
     clsDrawTarget target(&img);
     const auto type = static_cast<int32_t>(state.range(1));
+    const double anchor = qpainterSeconds(static_cast<int>(state.range(0)), type);
+    benchAnchor::LoopTimer timer;
     for (auto _ : state)
         modColorGraphics::drawGradient(&target, 0, 0, kCardWidthMils - 1, kCardHeightMils - 1, 0x0000FF, 0xFF8000, type);
+    benchAnchor::setRatio(state, "qpainter", timer.perIteration(state), anchor);
     state.SetItemsProcessed(state.iterations() * img.width() * img.height());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

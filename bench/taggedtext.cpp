@@ -135,3 +135,34 @@ static void BM_TaggedTextUnescapePhoto(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * escaped.size() * 2);
 }
 BENCHMARK(BM_TaggedTextUnescapePhoto)->Unit(benchmark::kMillisecond);
+
+// A stored collection and a stored array of n entries read back: linear in
+// n when each entry is found from where the last one ended.
+static void BM_TaggedTextReadCollection(benchmark::State& state)
+{
+    using namespace modBufferIO;
+    rt::clsCollection<QString> entries;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        entries.add(QStringLiteral("entry %1").arg(i));
+    const QString buffer = writeCollection(u"Names", &entries);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readCollection(buffer, u"Names").count());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TaggedTextReadCollection)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+static void BM_TaggedTextReadArray(benchmark::State& state)
+{
+    using namespace modBufferIO;
+    TextArray array;
+    array.lowerBound = -3;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        array.values.append(QStringLiteral("value %1").arg(i));
+    const QString buffer = writeArray(u"Values", array);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readArray(buffer, u"Values").values.size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TaggedTextReadArray)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);

@@ -15,7 +15,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // The stored count as a whole number; a count that does not fit counts as
 // missing (0).
-int32_t storedCount(const QString& buffer)
+int32_t storedCount(QStringView buffer)
 {
     const double r = rt::roundHalfEven(modBufferIO::readValue(buffer, u"NumberOfItems"));
     if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
@@ -165,23 +165,34 @@ clsArrayList::Item clsArrayList::pop()
 
 QString clsArrayList::writeObject() const
 {
-    QString content = modBufferIO::writeValue(u"NumberOfItems", getNumberOfItems());
-    for (const Item& item : m_items) {
-        content.append(QStringLiteral("<Item>")).append(kCrLf);
-        content.append(modBufferIO::writeText(
-            u"TypeName", item ? item->className() : QString::fromLatin1(kNothing)));
-        if (const auto* persistent = dynamic_cast<const infPersistent*>(item.get())) {
-            try {
-                content.append(persistent->writeObject()).append(kCrLf);
-            } catch (const std::exception&) {
-            }
-        }
-        content.append(QStringLiteral("</Item>")).append(kCrLf);
-    }
-    return modBufferIO::writeElement(getSaveTag(), content);
+    QString out;
+    appendObject(out);
+    return out;
 }
 
-clsArrayList::Item clsArrayList::readItem(const QString& section) const
+void clsArrayList::appendObject(QString& out) const
+{
+    modBufferIO::appendOpenTag(out, getSaveTag());
+    modBufferIO::appendValue(out, u"NumberOfItems", getNumberOfItems());
+    for (const Item& item : m_items) {
+        out.append(u"<Item>").append(kCrLf);
+        modBufferIO::appendText(out, u"TypeName", item ? item->className() : QString::fromLatin1(kNothing));
+        if (const auto* persistent = dynamic_cast<const infPersistent*>(item.get())) {
+            const qsizetype before = out.size();
+            try {
+                modBufferIO::appendObject(*persistent, out);
+                out.append(kCrLf);
+            } catch (const std::exception&) {
+                // An item that fails to write leaves nothing of itself.
+                out.truncate(before);
+            }
+        }
+        out.append(u"</Item>").append(kCrLf);
+    }
+    modBufferIO::appendCloseTag(out, getSaveTag());
+}
+
+clsArrayList::Item clsArrayList::readItem(QStringView section) const
 {
     const QString name = modBufferIO::readText(section, u"TypeName");
     // Our own writer marks an empty entry so; it reads back as one.
@@ -194,16 +205,17 @@ clsArrayList::Item clsArrayList::readItem(const QString& section) const
         modClasses::reportUnexpectedClass(name);
         return nullptr;
     }
-    item->readObject(modBufferIO::getElementWithTags(section, item->getSaveTag()).toString());
+    modBufferIO::readPart(*item, section, item->getSaveTag());
     return item;
 }
 
-bool clsArrayList::readObject(const QString& buffer)
+bool clsArrayList::readObjectView(QStringView buffer)
 {
     // Every unknown class of the list (and of lists inside it) in one box.
     const modClasses::clsUnknownClassReport unknownClasses;
     try {
         const NestingLevel level;
+        const modBufferIO::TextScope scope(buffer);
         const int32_t expected = storedCount(buffer);
         clear();
         if (t_nesting > kMaxNesting) {
@@ -211,8 +223,8 @@ bool clsArrayList::readObject(const QString& buffer)
                 QStringLiteral("The list is damaged: its lists are nested more than %1 deep.").arg(kMaxNesting));
             return false;
         }
-        const rt::clsCollection<QString> sections = modBufferIO::ReadSectionsBetween(buffer, u"Item");
-        for (const QString& section : sections) {
+        const QList<QStringView> sections = modBufferIO::sectionViews(buffer, u"Item");
+        for (const QStringView section : sections) {
             Item item;
             try {
                 item = readItem(section);
@@ -220,10 +232,10 @@ bool clsArrayList::readObject(const QString& buffer)
             }
             m_items.add(std::move(item));
         }
-        if (sections.count() != expected) {
+        if (sections.size() != expected) {
             reportDamage(QStringLiteral("The list is damaged: it should hold %1 items, but %2 were found.")
                              .arg(expected)
-                             .arg(sections.count()));
+                             .arg(sections.size()));
             return false;
         }
         return !buffer.isEmpty();

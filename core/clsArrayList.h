@@ -8,6 +8,7 @@
 // items of different classes; reading re-creates them through the object
 // factory by that name.
 #include "core/infPersistent.h"
+#include "core/modBufferIOView.h"
 #include "platform/runtime/clsCollection.h"
 
 #include <QString>
@@ -15,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-class clsArrayList : public infPersistent {
+class clsArrayList : public infPersistent, public infPersistentView {
 public:
     using Item = KvqObjectPtr;
     using Items = rt::clsCollection<Item>;
@@ -78,10 +79,12 @@ public:
 
     QString getSaveTag() const override { return QStringLiteral("ArrayList"); }
     QString writeObject() const override;
+    void appendObject(QString& out) const override;
     // Reads the first "NumberOfItems" and every outermost "Item" of the
     // buffer. A count that disagrees with the items found keeps the items
     // and reports the damage. False for an empty buffer or a damaged list.
-    bool readObject(const QString& buffer) override;
+    bool readObject(const QString& buffer) override { return readObjectView(buffer); }
+    bool readObjectView(QStringView buffer) override;
     // Deep copy: each item made anew by its class name and assigned from
     // the source's item. A failure stops the copy there and is reported;
     // the items copied so far stay. A list assigned to itself is unchanged.
@@ -91,7 +94,7 @@ private:
     bool isValidIndex(int32_t index) const { return index >= 1 && index <= m_items.count(); }
     // Takes the entry at from out and puts it back so that it ends at to.
     void moveEntry(int32_t from, int32_t to);
-    Item readItem(const QString& section) const;
+    Item readItem(QStringView section) const;
 
     Items m_items;
     ItemCheck m_check;

@@ -84,13 +84,25 @@ bool clsCompressedString::readFromBuffer(const QByteArray& data)
             m_text.clear();
             return true;
         }
-        QByteArray bytes;
-        if (!modCompression::uncompressBytes(bytes, length, data.mid(kHeaderSize)))
-            return reportDamaged();
+        // The packed bytes are read where they lie, not copied first.
+        const QByteArray packed = QByteArray::fromRawData(data.constData() + kHeaderSize, data.size() - kHeaderSize);
         if (magic == kMagic) {
-            m_text = rt::cp1252::decode(bytes);
+            // Windows-1252: one character per byte. The bytes are unpacked
+            // into the upper half of the text's own storage and widened in
+            // place, so they never need a buffer of their own.
+            if (length < 0 || length > modCompression::plausibleUncompressedLength(packed.size()))
+                return reportDamaged();
+            QString text(length, Qt::Uninitialized);
+            char* upper = reinterpret_cast<char*>(text.data()) + length;
+            if (!modCompression::uncompressInto(upper, length, packed))
+                return reportDamaged();
+            rt::cp1252::decodeTo(upper, length, text.data());
+            m_text = std::move(text);
             return true;
         }
+        QByteArray bytes;
+        if (!modCompression::uncompressBytes(bytes, length, packed))
+            return reportDamaged();
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString text = utf8.decode(bytes);
         if (utf8.hasError())

@@ -171,16 +171,25 @@ QString clsNamedList::getUniqueNameForPrefix(const QString& prefix) const
 
 QString clsNamedList::writeObject() const
 {
-    QString content = modBufferIO::writeValue(u"CurrentItemIndex", getCurrentItemIndex());
-    content.append(modBufferIO::writeText(u"BaseName", m_baseName));
-    content.append(m_items->writeObject()).append(QStringLiteral("\r\n"));
-    return modBufferIO::writeElement(getSaveTag(), content);
+    QString out;
+    appendObject(out);
+    return out;
 }
 
-bool clsNamedList::readObject(const QString& buffer)
+void clsNamedList::appendObject(QString& out) const
+{
+    modBufferIO::appendOpenTag(out, getSaveTag());
+    modBufferIO::appendValue(out, u"CurrentItemIndex", getCurrentItemIndex());
+    modBufferIO::appendText(out, u"BaseName", m_baseName);
+    m_items->appendObject(out);
+    out.append(u"\r\n");
+    modBufferIO::appendCloseTag(out, getSaveTag());
+}
+
+bool clsNamedList::readObjectView(QStringView buffer)
 {
     try {
-        const bool itemsRead = m_items->readObject(buffer);
+        const bool itemsRead = m_items->readObjectView(buffer);
         const double index = rt::roundHalfEven(modBufferIO::readValue(buffer, u"CurrentItemIndex"));
         if (index >= 1 && index <= getNumberOfItems())
             setCurrentItemIndex(static_cast<int32_t>(index));

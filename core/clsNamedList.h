@@ -7,12 +7,13 @@
 #include "core/clsArrayList.h"
 #include "core/infNamedObject.h"
 #include "core/infPersistent.h"
+#include "core/modBufferIOView.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
 
-class clsNamedList : public infPersistent {
+class clsNamedList : public infPersistent, public infPersistentView {
 public:
     using Item = clsArrayList::Item;
 
@@ -72,9 +73,11 @@ public:
 
     QString getSaveTag() const override { return QStringLiteral("NamedList"); }
     QString writeObject() const override;
+    void appendObject(QString& out) const override;
     // Items come back by class name; a stored current index outside the
     // list keeps the current item as it was.
-    bool readObject(const QString& buffer) override;
+    bool readObject(const QString& buffer) override { return readObjectView(buffer); }
+    bool readObjectView(QStringView buffer) override;
     // Deep copies of other's items and other's current position; the base
     // name is kept.
     bool assignObject(const infPersistent& other) override;

@@ -2,9 +2,11 @@
 
 #include "platform/runtime/rtVariant.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 namespace modCompression {
@@ -45,17 +47,32 @@ bool uncompressBytes(QByteArray& output, int32_t length, const QByteArray& input
         return false;
     try {
         QByteArray out(length, Qt::Uninitialized);
-        auto delivered = static_cast<uLongf>(length);
-        const int rc = uncompress(reinterpret_cast<Bytef*>(out.data()), &delivered,
-                                  reinterpret_cast<const Bytef*>(input.constData()),
-                                  static_cast<uLong>(input.size()));
-        if (rc != Z_OK || delivered != static_cast<uLongf>(length))
+        if (!uncompressInto(out.data(), length, input))
             return false;
         output = std::move(out);
         return true;
     } catch (const std::bad_alloc&) {
         return false;
     }
+}
+
+bool uncompressInto(char* out, int32_t length, const QByteArray& input)
+{
+    if (input.isEmpty() || length <= 0 || length > plausibleUncompressedLength(input.size()))
+        return false;
+    // The zlib stream is unpacked whole by libdeflate, a few times faster
+    // than zlib's own inflate: it reads the same format (checksum included),
+    // stops at the stream's end, and succeeds only when the stream holds
+    // exactly length bytes.
+    struct Decompressor {
+        libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+        ~Decompressor() { libdeflate_free_decompressor(d); }
+    };
+    thread_local Decompressor decompressor;
+    if (!decompressor.d)
+        return false;
+    return libdeflate_zlib_decompress(decompressor.d, input.constData(), static_cast<size_t>(input.size()), out,
+                                      static_cast<size_t>(length), nullptr) == LIBDEFLATE_SUCCESS;
 }
 
 } // namespace modCompression

@@ -26,5 +26,8 @@ bool compressBytes(QByteArray& output, const QByteArray& input);
 // stream that holds more or fewer bytes than length. Bytes after the end of
 // the stream are ignored.
 bool uncompressBytes(QByteArray& output, int32_t length, const QByteArray& input);
+// The same unpacking, with the same checks, into out (room for length
+// bytes); out is undefined when it fails.
+bool uncompressInto(char* out, int32_t length, const QByteArray& input);
 
 } // namespace modCompression

@@ -70,12 +70,22 @@ bool clsCollDesigns::removeDesign(int32_t position)
 
 QString clsCollDesigns::writeObject() const
 {
-    return modBufferIO::writeElement(getSaveTag(), m_designs.writeObject() + kCrLf);
+    QString out;
+    appendObject(out);
+    return out;
 }
 
-bool clsCollDesigns::readObject(const QString& buffer)
+void clsCollDesigns::appendObject(QString& out) const
 {
-    rt::resumeNext([&] { m_designs.readObject(buffer); });
+    modBufferIO::appendOpenTag(out, getSaveTag());
+    m_designs.appendObject(out);
+    out.append(kCrLf);
+    modBufferIO::appendCloseTag(out, getSaveTag());
+}
+
+bool clsCollDesigns::readObjectView(QStringView buffer)
+{
+    rt::resumeNext([&] { m_designs.readObjectView(buffer); });
     // The document always works on a design of its own list.
     rt::resumeNext([&] {
         if (getNumberOfDesigns() == 0)

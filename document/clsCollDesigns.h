@@ -5,6 +5,7 @@
 // queries, move, rescale and colour correction over every design, drawing
 // and properties through the current design only.
 #include "core/clsNamedList.h"
+#include "core/modBufferIOView.h"
 #include "document/clsDesign.h"
 #include "document/infDocumentMember.h"
 
@@ -12,7 +13,7 @@
 
 class clsZDOSession;
 
-class clsCollDesigns : public infDocumentDesigns {
+class clsCollDesigns : public infDocumentDesigns, public infPersistentView {
 public:
     // The document hands its data session on as a stored object; the data
     // layer registers how to see it as a session (none until then).
@@ -25,10 +26,12 @@ public:
     QString className() const override { return QStringLiteral("clsCollDesigns"); }
     QString getSaveTag() const override { return QStringLiteral("Designs"); }
     QString writeObject() const override;
+    void appendObject(QString& out) const override;
     // Replaces the designs by those read. Afterwards the current design is
     // always one of the list: the stored one, else the first; a text
     // without designs leaves one new design.
-    bool readObject(const QString& buffer) override;
+    bool readObject(const QString& buffer) override { return readObjectView(buffer); }
+    bool readObjectView(QStringView buffer) override;
     // Deep copies of the designs and the current position; the base name
     // stays.
     bool assignObject(const infPersistent& other) override;

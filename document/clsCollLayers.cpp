@@ -22,14 +22,17 @@ namespace {
 
 // The text with its first element of that name (tags included) cut out, so
 // the side's own items are not taken from the layers nested in it.
-QString withoutElement(const QString& text, QStringView name)
+QString withoutElement(QStringView text, QStringView name)
 {
     int32_t open = 0;
     int32_t close = 0;
     const QString closeTag = modBufferIO::getCloseTag(name);
     if (!modBufferIO::findElementBounds(text, 1, modBufferIO::getOpenTag(name), closeTag, open, close))
-        return text;
-    return text.left(open - 1) + text.mid(close - 1 + closeTag.size());
+        return text.toString();
+    QString own;
+    own.reserve(text.size() - (close - open) - closeTag.size());
+    own.append(text.first(open - 1)).append(text.sliced(close - 1 + closeTag.size()));
+    return own;
 }
 
 } // namespace
@@ -72,18 +75,27 @@ bool clsCollLayers::removeLayer(int32_t position)
 
 QString clsCollLayers::writeObject() const
 {
-    QString content = m_layers.writeObject() + kCrLf;
-    content += modBufferIO::writeBoolean(u"ApplyBackgroundColor", m_applyColor);
-    content += modBufferIO::writeValue(u"BackgroundColor", m_color);
-    content += modBufferIO::writeBoolean(u"ApplyBackgroundImage", m_applyImage);
-    content += modBufferIO::writePicture(u"BackgroundImage", m_image);
-    return modBufferIO::writeElement(getSaveTag(), content);
+    QString out;
+    appendObject(out);
+    return out;
 }
 
-bool clsCollLayers::readObject(const QString& buffer)
+void clsCollLayers::appendObject(QString& out) const
+{
+    modBufferIO::appendOpenTag(out, getSaveTag());
+    m_layers.appendObject(out);
+    out.append(kCrLf);
+    modBufferIO::appendBoolean(out, u"ApplyBackgroundColor", m_applyColor);
+    modBufferIO::appendValue(out, u"BackgroundColor", m_color);
+    modBufferIO::appendBoolean(out, u"ApplyBackgroundImage", m_applyImage);
+    out.append(modBufferIO::writePicture(u"BackgroundImage", m_image));
+    modBufferIO::appendCloseTag(out, getSaveTag());
+}
+
+bool clsCollLayers::readObjectView(QStringView buffer)
 {
     if (modBufferIO::isElementPresent(buffer, getSaveTag())) {
-        rt::resumeNext([&] { m_layers.readObject(buffer); });
+        rt::resumeNext([&] { m_layers.readObjectView(buffer); });
         const QString own = withoutElement(buffer, m_layers.getSaveTag());
         rt::resumeNext([&] { m_applyColor = modBufferIO::readBoolean(own, u"ApplyBackgroundColor", false); });
         rt::resumeNext([&] {
@@ -97,7 +109,7 @@ bool clsCollLayers::readObject(const QString& buffer)
                 m_image = modBufferIO::readPicture(own, u"BackgroundImage");
         });
     } else {
-        readObjectVerR5(buffer);
+        readObjectVerR5(buffer.toString());
     }
     rt::resumeNext([&] { setCurrentLayerIndex(std::max(1, getCurrentLayerIndex())); });
     rt::clearError();

@@ -8,6 +8,7 @@
 // tile-sized scratch pictures) and is stored as the block "Layers".
 #include "core/clsNamedList.h"
 #include "core/infPersistent.h"
+#include "core/modBufferIOView.h"
 #include "core/modPictureFile.h"
 #include "document/clsLayer.h"
 
@@ -21,7 +22,7 @@ class clsDrawTarget;
 class clsUpdateArea;
 class clsZDOSession;
 
-class clsCollLayers : public infPersistent {
+class clsCollLayers : public infPersistent, public infPersistentView {
 public:
     // What the company's security policy says of the server mark.
     struct ServerMark {
@@ -46,9 +47,11 @@ public:
     QString className() const override { return QStringLiteral("clsCollLayers"); }
     QString getSaveTag() const override { return QStringLiteral("Layers"); }
     QString writeObject() const override;
+    void appendObject(QString& out) const override;
     // The current layout when the text holds a "Layers" element, else the
     // old release's; then the current layer is at least the top one.
-    bool readObject(const QString& buffer) override;
+    bool readObject(const QString& buffer) override { return readObjectView(buffer); }
+    bool readObjectView(QStringView buffer) override;
     void readObjectVerR5(const QString& buffer);
     // Deep copy of the layers and current position, the switches and the
     // colour; the image is shared; the offsets are not copied.

@@ -370,15 +370,25 @@ bool clsCollObj::isPropertyTrue(int32_t id) const
 
 QString clsCollObj::writeObject() const
 {
-    return modBufferIO::writeElement(getSaveTag(), m_objects.writeObject() + kCrLf);
+    QString out;
+    appendObject(out);
+    return out;
 }
 
-bool clsCollObj::readObject(const QString& buffer)
+void clsCollObj::appendObject(QString& out) const
+{
+    modBufferIO::appendOpenTag(out, getSaveTag());
+    m_objects.appendObject(out);
+    out.append(kCrLf);
+    modBufferIO::appendCloseTag(out, getSaveTag());
+}
+
+bool clsCollObj::readObjectView(QStringView buffer)
 {
     try {
         if (modBufferIO::isElementPresent(buffer, getSaveTag()))
-            return m_objects.readObject(buffer);
-        readObjectVerR5(buffer);
+            return m_objects.readObjectView(buffer);
+        readObjectVerR5(buffer.toString());
         return true;
     } catch (const std::exception&) {
         return false;

@@ -9,6 +9,7 @@
 // a label's clip shapes.
 #include "core/clsNamedList.h"
 #include "core/infPersistent.h"
+#include "core/modBufferIOView.h"
 #include "document/clsObject.h"
 
 #include <QVariant>
@@ -26,7 +27,7 @@ namespace gdi {
 class Surface;
 }
 
-class clsCollObj : public infPersistent {
+class clsCollObj : public infPersistent, public infPersistentView {
 public:
     // Horizontal alignment 0 none, 1 left, 2 centre, 3 right; vertical 0
     // none, 1 top, 2 middle, 3 bottom.
@@ -38,9 +39,11 @@ public:
     QString className() const override { return QStringLiteral("clsCollObj"); }
     QString getSaveTag() const override { return QStringLiteral("CollObj"); }
     QString writeObject() const override;
+    void appendObject(QString& out) const override;
     // The current layout when the buffer holds a "CollObj" element, else
     // the release 5 layout. The active object is left as it was.
-    bool readObject(const QString& buffer) override;
+    bool readObject(const QString& buffer) override { return readObjectView(buffer); }
+    bool readObjectView(QStringView buffer) override;
     void readObjectVerR5(const QString& buffer);
     // Deep copy; the active object becomes the copy at the source's
     // active position.

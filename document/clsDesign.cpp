@@ -5,24 +5,60 @@
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 #include <exception>
 #include <limits>
 
 namespace {
 
+// A side's element in the design's text: where it starts and ends (tags
+// included, 0-based) and its inner text.
+struct Side {
+    qsizetype from = 0;
+    qsizetype to = 0;
+    QStringView inner;
+};
+
+// The first element of that name in the text, passing over the part
+// [skipFrom, skipTo) (the other side, already found): each side's bounds
+// are found once, and the back side is never looked for inside the front.
+std::optional<Side> findSide(QStringView text, QStringView name, qsizetype skipFrom = 0, qsizetype skipTo = 0)
+{
+    const QString open = modBufferIO::getOpenTag(name);
+    const QString close = modBufferIO::getCloseTag(name);
+    const auto within = [&](qsizetype offset, QStringView part) -> std::optional<Side> {
+        int32_t p = 0;
+        int32_t q = 0;
+        if (!modBufferIO::findElementBounds(part, 1, open, close, p, q) || q - p - open.size() < 0)
+            return std::nullopt;
+        return Side{offset + p - 1, offset + q - 1 + close.size(), part.sliced(p - 1 + open.size(), q - p - open.size())};
+    };
+    if (skipTo <= skipFrom)
+        return within(0, text);
+    if (auto before = within(0, text.first(skipFrom)))
+        return before;
+    return within(skipTo, text.sliced(skipTo));
+}
+
 // The design's own items, without the side blocks, whose objects carry
 // items of the same names.
-QString ownItems(const QString& text)
+QString ownItems(QStringView text, const std::optional<Side>& a, const std::optional<Side>& b)
 {
-    QString own = text;
-    for (const QStringView name : {QStringView(u"FrontLayers"), QStringView(u"BackLayers")}) {
-        int32_t open = 0;
-        int32_t close = 0;
-        const QString closeTag = modBufferIO::getCloseTag(name);
-        if (modBufferIO::findElementBounds(own, 1, modBufferIO::getOpenTag(name), closeTag, open, close))
-            own = own.left(open - 1) + own.mid(close - 1 + closeTag.size());
+    std::vector<std::pair<qsizetype, qsizetype>> cuts;
+    for (const auto& side : {a, b})
+        if (side)
+            cuts.emplace_back(side->from, side->to);
+    std::sort(cuts.begin(), cuts.end());
+    QString own;
+    qsizetype at = 0;
+    for (const auto& [from, to] : cuts) {
+        own.append(text.sliced(at, from - at));
+        at = to;
     }
+    own.append(text.sliced(at));
     return own;
 }
 
@@ -50,17 +86,32 @@ void clsDesign::setBackLayers(CollLayersPtr& layers)
 
 QString clsDesign::writeObject() const
 {
-    QString content = modBufferIO::writeText(u"ObjectName", m_name);
-    content += modBufferIO::writeValue(u"DesignSide", m_side);
-    content += modBufferIO::writeElement(u"FrontLayers", m_front->writeObject());
-    content += modBufferIO::writeElement(u"BackLayers", m_back->writeObject());
-    content += modBufferIO::writeBoolean(u"DoubleSided", m_doubleSided);
-    return modBufferIO::writeElement(getSaveTag(), content);
+    QString out;
+    appendObject(out);
+    return out;
 }
 
-bool clsDesign::readObject(const QString& buffer)
+void clsDesign::appendObject(QString& out) const
 {
-    const QString own = ownItems(buffer);
+    modBufferIO::appendOpenTag(out, getSaveTag());
+    modBufferIO::appendText(out, u"ObjectName", m_name);
+    modBufferIO::appendValue(out, u"DesignSide", m_side);
+    modBufferIO::appendOpenTag(out, u"FrontLayers");
+    m_front->appendObject(out);
+    modBufferIO::appendCloseTag(out, u"FrontLayers");
+    modBufferIO::appendOpenTag(out, u"BackLayers");
+    m_back->appendObject(out);
+    modBufferIO::appendCloseTag(out, u"BackLayers");
+    modBufferIO::appendBoolean(out, u"DoubleSided", m_doubleSided);
+    modBufferIO::appendCloseTag(out, getSaveTag());
+}
+
+bool clsDesign::readObjectView(QStringView buffer)
+{
+    const std::optional<Side> front = findSide(buffer, u"FrontLayers");
+    const std::optional<Side> back =
+        front ? findSide(buffer, u"BackLayers", front->from, front->to) : findSide(buffer, u"BackLayers");
+    const QString own = ownItems(buffer, front, back);
     rt::resumeNext([&] { m_name = modBufferIO::readText(own, u"ObjectName"); });
     rt::resumeNext([&] {
         const double side = rt::roundHalfEven(modBufferIO::readValue(own, u"DesignSide"));
@@ -68,8 +119,8 @@ bool clsDesign::readObject(const QString& buffer)
             side <= std::numeric_limits<int32_t>::max())
             m_side = static_cast<int32_t>(side);
     });
-    rt::resumeNext([&] { m_front->readObject(modBufferIO::readElement(buffer, u"FrontLayers").toString()); });
-    rt::resumeNext([&] { m_back->readObject(modBufferIO::readElement(buffer, u"BackLayers").toString()); });
+    rt::resumeNext([&] { m_front->readObjectView(front ? front->inner : QStringView()); });
+    rt::resumeNext([&] { m_back->readObjectView(back ? back->inner : QStringView()); });
     rt::resumeNext([&] { m_doubleSided = modBufferIO::readBoolean(own, u"DoubleSided", false); });
     return true;
 }

@@ -6,6 +6,7 @@
 // design; setters copy into them.
 #include "core/infNamedObject.h"
 #include "core/infPersistent.h"
+#include "core/modBufferIOView.h"
 #include "document/clsCollLayers.h"
 
 #include <QVariant>
@@ -16,14 +17,16 @@ class clsDrawContext;
 class clsUpdateArea;
 class clsZDOSession;
 
-class clsDesign : public infPersistent, public infNamedObject {
+class clsDesign : public infPersistent, public infNamedObject, public infPersistentView {
 public:
     clsDesign();
 
     QString className() const override { return QStringLiteral("clsDesign"); }
     QString getSaveTag() const override { return QStringLiteral("Design"); }
     QString writeObject() const override;
-    bool readObject(const QString& buffer) override;
+    void appendObject(QString& out) const override;
+    bool readObject(const QString& buffer) override { return readObjectView(buffer); }
+    bool readObjectView(QStringView buffer) override;
     // Name, front and back layers, side, flag.
     bool assignObject(const infPersistent& other) override;
 

@@ -6,6 +6,7 @@
 #include "core/clsMousePointer.h"
 #include "core/modBasicFileOperations.h"
 #include "core/modBufferIO.h"
+#include "core/modBufferIOView.h"
 #include "core/modBufferIOOldDocument.h"
 #include "document/modDocumentHooks.h"
 #include "graphics/modColor.h"
@@ -67,27 +68,60 @@ clsDocument::clsDocument()
 
 QString clsDocument::writeObject() const
 {
+    QString out;
+    // Room for the whole text at once: what was last read or written, and
+    // a little more for what was added since.
+    if (m_textSize > 0)
+        out.reserve(m_textSize + m_textSize / 16 + 4096);
+    appendObject(out);
+    m_textSize = out.size();
+    return out;
+}
+
+void clsDocument::appendObject(QString& out) const
+{
     step([&] { m_header->updateSnapshot(*this); });
     const PersistentPtr members[] = {m_header,       m_pageSettings, m_documentSettings, m_session,
                                      m_session,      m_printOptions, m_designs,          m_printerSettings,
                                      m_idModules,    m_dropDownLists};
-    QString blocks;
-    for (const auto& m : members)
-        step([&] { blocks += modBufferIO::writeSizedBlock(m->getSaveTag(), m->writeObject()); });
-    return modBufferIO::writeElement(getSaveTag(), blocks);
+    modBufferIO::appendOpenTag(out, getSaveTag());
+    for (const auto& m : members) {
+        step([&] {
+            // Every block is written straight into the text; one that fails
+            // leaves nothing of itself, as if it had been written apart.
+            const qsizetype start = modBufferIO::beginSizedBlock(out);
+            try {
+                modBufferIO::appendObject(*m, out);
+                modBufferIO::endSizedBlock(out, m->getSaveTag(), start);
+            } catch (...) {
+                out.truncate(start);
+                throw;
+            }
+        });
+    }
+    modBufferIO::appendCloseTag(out, getSaveTag());
 }
 
-bool clsDocument::readObject(const QString& buffer)
+bool clsDocument::readObject(const QString& buffer) { return readObjectView(buffer); }
+
+bool clsDocument::readObjectView(QStringView buffer)
 {
     // A document naming classes this program does not know says so once.
     const modClasses::clsUnknownClassReport unknownClasses;
-    QString text = buffer;
+    m_textSize = buffer.size();
+    QString converted;
+    QStringView text = buffer;
     step([&] {
-        if (!modBufferIO::isElementPresent(text, m_header->getSaveTag()))
-            text = modBufferIO::convertOldDocumentBuffer(text);
+        if (!modBufferIO::isElementPresent(text, m_header->getSaveTag())) {
+            converted = modBufferIO::convertOldDocumentBuffer(text.toString());
+            text = converted;
+        }
     });
-    const auto block = [&](const PersistentPtr& m) { return modBufferIO::readSizedBlock(text, m->getSaveTag()); };
-    if (block(m_header).isNull() && block(m_designs).isNull()) {
+    // The text stays as it is while it is read: its parts are found through
+    // one index of its tags.
+    const modBufferIO::TextScope scope(text);
+    const auto block = [&](const PersistentPtr& m) { return modBufferIO::sizedBlockView(text, m->getSaveTag()); };
+    if (!block(m_header) && !block(m_designs)) {
         rt::raise(kErrNotADocument, QStringLiteral("Invalid file format"));
         modCLShare::reportError(QStringLiteral("clsDocument.readObject"), rt::errNumber());
         return false;
@@ -96,7 +130,7 @@ bool clsDocument::readObject(const QString& buffer)
                                      m_session,     m_printOptions, m_designs,
                                      m_printerSettings, m_idModules, m_dropDownLists};
     for (const auto& m : members)
-        step([&] { m->readObject(block(m).toString()); });
+        step([&] { modBufferIO::readObjectView(*m, block(m).value_or(QStringView())); });
 
     // The header names the mask colour the document's colours use; once the
     // designs have moved them to this screen's, the header says so too, so

@@ -9,6 +9,7 @@
 // through modDocumentHooks: until their classes are registered they keep
 // the text of their block and write it back unchanged.
 #include "core/infPersistent.h"
+#include "core/modBufferIOView.h"
 #include "document/clsDocumentSettings.h"
 #include "document/clsIDModules.h"
 #include "document/clsKVQHeader.h"
@@ -19,7 +20,7 @@
 #include <QVariant>
 #include <memory>
 
-class clsDocument : public infPersistent {
+class clsDocument : public infPersistent, public infPersistentView {
 public:
     clsDocument();
 
@@ -28,12 +29,14 @@ public:
     // Renews the header's snapshot, then writes the blocks in their fixed
     // order (the data session twice) inside "Document", and CR LF.
     QString writeObject() const override;
+    void appendObject(QString& out) const override;
     // Reads every saved member from its block (older layouts are converted
     // first) and corrects the colours when the text's mask colour is not
     // this screen's. A text holding neither a header nor designs is no
     // document: it is reported and false is returned, the document
     // unchanged.
     bool readObject(const QString& buffer) override;
+    bool readObjectView(QStringView buffer) override;
     // A deep copy of every member and of zoom, path and caption.
     bool assignObject(const infPersistent& other) override;
 
@@ -101,6 +104,9 @@ public:
     QString getCaption() const { return m_caption; }
 
 private:
+    // The length of the text last read or written: the next save reserves
+    // it at once, so the text is not moved as it grows.
+    mutable qsizetype m_textSize = 0;
     std::shared_ptr<clsKVQHeader> m_header;
     std::shared_ptr<clsPageSettings> m_pageSettings;
     PersistentPtr m_session;

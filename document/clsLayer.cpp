@@ -40,24 +40,39 @@ void clsLayer::setObjects(const clsCollObj* objects)
 
 QString clsLayer::writeObject() const
 {
-    QString content = modBufferIO::writeText(u"LayerName", m_name);
-    content += modBufferIO::writeValue(u"LayerOpacity", static_cast<int32_t>(m_opacity));
-    content += modBufferIO::writeBoolean(u"IsLayerVisible", m_visible);
-    content += m_printability->writeObject() + kCrLf;
-    content += m_objects->writeObject() + kCrLf;
-    return modBufferIO::writeElement(getSaveTag(), content);
+    QString out;
+    appendObject(out);
+    return out;
 }
 
-bool clsLayer::readObject(const QString& buffer)
+void clsLayer::appendObject(QString& out) const
 {
-    QString text = buffer;
+    modBufferIO::appendOpenTag(out, getSaveTag());
+    modBufferIO::appendText(out, u"LayerName", m_name);
+    modBufferIO::appendValue(out, u"LayerOpacity", static_cast<int32_t>(m_opacity));
+    modBufferIO::appendBoolean(out, u"IsLayerVisible", m_visible);
+    modBufferIO::appendObject(*m_printability, out);
+    out.append(kCrLf);
+    m_objects->appendObject(out);
+    out.append(kCrLf);
+    modBufferIO::appendCloseTag(out, getSaveTag());
+}
+
+bool clsLayer::readObjectView(QStringView buffer)
+{
+    // The current layout is read in place; an old-release text is first
+    // rewritten to the current keys (a copy of its own).
+    QString converted;
+    QStringView text = buffer;
     const bool oldRelease = !modBufferIO::isElementPresent(text, getSaveTag());
     if (oldRelease) {
+        converted = buffer.toString();
         rt::resumeNext([&] {
-            text = modBufferIO::convertPoundTags(text, u"LAYERNAME", u"LayerName");
-            text = modBufferIO::convertPoundTags(text, u"LAYEROPACITY", u"LayerOpacity");
-            text = modBufferIO::convertPoundTags(text, u"LAYERVISIBLE", u"IsLayerVisible");
+            converted = modBufferIO::convertPoundTags(converted, u"LAYERNAME", u"LayerName");
+            converted = modBufferIO::convertPoundTags(converted, u"LAYEROPACITY", u"LayerOpacity");
+            converted = modBufferIO::convertPoundTags(converted, u"LAYERVISIBLE", u"IsLayerVisible");
         });
+        text = converted;
     }
     rt::resumeNext([&] { m_name = modBufferIO::readText(text, u"LayerName"); });
     rt::resumeNext([&] {
@@ -66,14 +81,15 @@ bool clsLayer::readObject(const QString& buffer)
             m_opacity = static_cast<uint8_t>(opacity);
     });
     rt::resumeNext([&] { m_visible = modBufferIO::readBoolean(text, u"IsLayerVisible", true); });
-    rt::resumeNext([&] {
-        m_printability->readObject(modBufferIO::getElementWithTags(text, m_printability->getSaveTag()).toString());
-    });
+    rt::resumeNext([&] { modBufferIO::readPart(*m_printability, text, m_printability->getSaveTag()); });
     rt::resumeNext([&] {
         // An old-release layer keeps its objects in its own text, not in a
         // "CollObj" element: the collection finds them there.
-        const QVariant objects = modBufferIO::getElementWithTags(text, m_objects->getSaveTag());
-        m_objects->readObject(objects.isNull() && oldRelease ? text : objects.toString());
+        const auto objects = oldRelease ? modBufferIO::elementView(text, m_objects->getSaveTag()) : std::nullopt;
+        if (oldRelease && (!objects || objects->isEmpty()))
+            m_objects->readObjectView(text);
+        else
+            modBufferIO::readPart(*m_objects, text, m_objects->getSaveTag());
     });
     return true;
 }

@@ -7,6 +7,7 @@
 // them.
 #include "core/infNamedObject.h"
 #include "core/infPersistent.h"
+#include "core/modBufferIOView.h"
 #include "document/clsCollObj.h"
 #include "document/clsPrintability.h"
 
@@ -17,7 +18,7 @@
 class clsDrawContext;
 class clsZDOSession;
 
-class clsLayer : public infPersistent, public infNamedObject {
+class clsLayer : public infPersistent, public infNamedObject, public infPersistentView {
 public:
     clsLayer();
     ~clsLayer() override;
@@ -25,9 +26,11 @@ public:
     QString className() const override { return QStringLiteral("clsLayer"); }
     QString getSaveTag() const override { return QStringLiteral("Layer"); }
     QString writeObject() const override;
+    void appendObject(QString& out) const override;
     // A text without a "Layer" element is an old-release layer: its pound
     // items are renamed first.
-    bool readObject(const QString& buffer) override;
+    bool readObject(const QString& buffer) override { return readObjectView(buffer); }
+    bool readObjectView(QStringView buffer) override;
     // Name, opacity, visibility, then deep copies of objects and record.
     bool assignObject(const infPersistent& other) override;
 

@@ -8,6 +8,7 @@
 // record. Stored as the block "Object": "ObjectType", "ObjectName",
 // "CombineMode", the concrete object's own block and "Printability".
 #include "core/infNamedObject.h"
+#include "core/modBufferIOView.h"
 #include "document/clsPrintability.h"
 #include "document/infDesignObject.h"
 #include "document/infSelectionHandles.h"
@@ -17,7 +18,10 @@
 class clsDocument;
 class QObject;
 
-class clsObject : public infDesignObject, public infNamedObject, public std::enable_shared_from_this<clsObject> {
+class clsObject : public infDesignObject,
+                  public infNamedObject,
+                  public infPersistentView,
+                  public std::enable_shared_from_this<clsObject> {
 public:
     static constexpr int32_t kDefaultLabelWidth = 3500;
     static constexpr int32_t kDefaultLabelHeight = 2000;
@@ -35,7 +39,9 @@ public:
     QString className() const override { return QStringLiteral("clsObject"); }
     QString getSaveTag() const override { return QStringLiteral("Object"); }
     QString writeObject() const override;
-    bool readObject(const QString& buffer) override;
+    void appendObject(QString& out) const override;
+    bool readObject(const QString& buffer) override { return readObjectView(buffer); }
+    bool readObjectView(QStringView buffer) override;
     // Deep copy of the concrete object, the name, the flags, the combine
     // mode and the printability record.
     bool assignObject(const infPersistent& other) override;
@@ -154,7 +160,7 @@ public:
     std::shared_ptr<infPropertyEditor> getPropertyEditor() const override;
 
 private:
-    bool readCurrentLayout(const QString& buffer);
+    bool readCurrentLayout(QStringView buffer);
     bool readOlderLayout(const QString& buffer);
     static int32_t oldestLayoutType(QString& buffer);
     BoundingBoxPtr boxForLabel() const;

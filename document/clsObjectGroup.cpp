@@ -415,16 +415,26 @@ std::shared_ptr<infPropertyEditor> clsObjectGroup::getPropertyEditor() const
 
 QString clsObjectGroup::writeObject() const
 {
-    return modBufferIO::writeElement(getSaveTag(), m_members->writeObject() + kCrLf);
+    QString out;
+    appendObject(out);
+    return out;
 }
 
-bool clsObjectGroup::readObject(const QString& buffer)
+void clsObjectGroup::appendObject(QString& out) const
+{
+    modBufferIO::appendOpenTag(out, getSaveTag());
+    m_members->appendObject(out);
+    out.append(kCrLf);
+    modBufferIO::appendCloseTag(out, getSaveTag());
+}
+
+bool clsObjectGroup::readObjectView(QStringView buffer)
 {
     bool read = false;
     try {
         // A member list whose stated count disagrees with its items keeps
         // the members that read; the list reader has reported the damage.
-        read = m_members->readObject(buffer);
+        read = m_members->readObjectView(buffer);
     } catch (const std::exception&) {
     }
     recalculateBounds();

@@ -5,6 +5,7 @@
 // is a deep copy. Its box is the union of the members' boxes, recomputed
 // after every change made through the group. Stored as the block
 // "ObjectGroup" holding the member list's "ArrayList" block.
+#include "core/modBufferIOView.h"
 #include "document/clsObject.h"
 #include "document/infDesignObject.h"
 
@@ -14,7 +15,7 @@
 
 class clsCollObj;
 
-class clsObjectGroup : public infDesignObject {
+class clsObjectGroup : public infDesignObject, public infPersistentView {
 public:
     clsObjectGroup();
 
@@ -22,8 +23,10 @@ public:
     QString getSaveTag() const override { return QStringLiteral("ObjectGroup"); }
     QString getObjectIdentifier() const override { return QStringLiteral("objectgroup"); }
     QString writeObject() const override;
+    void appendObject(QString& out) const override;
     // A list whose stored count disagrees with its items reads as empty.
-    bool readObject(const QString& buffer) override;
+    bool readObject(const QString& buffer) override { return readObjectView(buffer); }
+    bool readObjectView(QStringView buffer) override;
     // A deep copy of the members; the box is copied, not recomputed.
     bool assignObject(const infPersistent& other) override;
 

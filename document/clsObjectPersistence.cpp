@@ -39,21 +39,30 @@ QString element(QStringView name, QStringView inner)
 
 QString clsObject::writeObject() const
 {
-    QString content = modBufferIO::writeValue(u"ObjectType", m_type);
-    content += modBufferIO::writeText(u"ObjectName", m_name);
-    content += modBufferIO::writeValue(u"CombineMode", m_combineMode);
-    if (m_data)
-        content += m_data->writeObject();
-    content += m_printability.writeObject() + kCrLf;
-    return modBufferIO::writeElement(getSaveTag(), content);
+    QString out;
+    appendObject(out);
+    return out;
 }
 
-bool clsObject::readObject(const QString& buffer)
+void clsObject::appendObject(QString& out) const
+{
+    modBufferIO::appendOpenTag(out, getSaveTag());
+    modBufferIO::appendValue(out, u"ObjectType", m_type);
+    modBufferIO::appendText(out, u"ObjectName", m_name);
+    modBufferIO::appendValue(out, u"CombineMode", m_combineMode);
+    if (m_data)
+        modBufferIO::appendObject(*m_data, out);
+    modBufferIO::appendObject(m_printability, out);
+    out.append(kCrLf);
+    modBufferIO::appendCloseTag(out, getSaveTag());
+}
+
+bool clsObject::readObjectView(QStringView buffer)
 {
     try {
         if (modBufferIO::isElementPresent(buffer, getSaveTag()))
             return readCurrentLayout(buffer);
-        return readOlderLayout(buffer);
+        return readOlderLayout(buffer.toString());
     } catch (const std::exception&) {
         return false;
     }
@@ -61,7 +70,7 @@ bool clsObject::readObject(const QString& buffer)
 
 // The wrapper's own items are the outermost elements of its block: a group's
 // members carry items of the same names inside the group's element.
-bool clsObject::readCurrentLayout(const QString& buffer)
+bool clsObject::readCurrentLayout(QStringView buffer)
 {
     const QStringView block = *modBufferIO::elementView(buffer, getSaveTag());
     const QVector<modTopLevelElements::Element> items = modTopLevelElements::list(block);
@@ -75,8 +84,12 @@ bool clsObject::readCurrentLayout(const QString& buffer)
     setCombineMode(rt::cLng(modBufferIO::readValue(text(u"CombineMode"), u"CombineMode")));
     if (m_data) {
         const QString tag = m_data->getSaveTag();
-        const auto own = modTopLevelElements::find(items, tag);
-        m_data->readObject(own ? element(tag, *own) : block.toString());
+        // The concrete object's own element as it stands in the block: its
+        // open tag right before the inner text, its close tag right after.
+        if (const auto own = modTopLevelElements::find(items, tag))
+            modBufferIO::readObjectView(*m_data, QStringView(own->data() - tag.size() - 2, own->size() + 2 * tag.size() + 5));
+        else
+            modBufferIO::readObjectView(*m_data, block);
     }
     m_printability.readObject(text(u"Printability"));
     return true;

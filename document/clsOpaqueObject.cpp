@@ -2,16 +2,18 @@
 
 #include "core/modBufferIO.h"
 
-bool clsOpaqueObject::readObject(const QString& buffer)
+bool clsOpaqueObject::readObjectView(QStringView buffer)
 {
     if (const auto inner = modBufferIO::elementView(buffer, getSaveTag()))
         m_content = inner->toString();
     else
-        m_content = buffer;
+        m_content = buffer.toString();
     return !buffer.isEmpty();
 }
 
 QString clsOpaqueObject::writeObject() const { return modBufferIO::writeElement(getSaveTag(), m_content); }
+
+void clsOpaqueObject::appendObject(QString& out) const { modBufferIO::appendElement(out, getSaveTag(), m_content); }
 
 bool clsOpaqueObject::assignObject(const infPersistent& other)
 {

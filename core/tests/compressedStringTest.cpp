@@ -96,6 +96,19 @@ TEST_F(CompressedString, RoundTrips)
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
 
+TEST_F(CompressedString, LongTextsKeepEveryCharacterWhereverItStands)
+{
+    // Every character of the code page, at every offset within the blocks
+    // the text is unpacked and widened in.
+    const QString bytes = allByteValues();
+    QString text;
+    for (int i = 0; text.size() < 70000; ++i)
+        text += bytes.mid(i % 256) + QString(i % 37, QLatin1Char('a' + i % 26));
+    bool ok = false;
+    EXPECT_EQ(modCompressedString::readStringFromBytes(modCompressedString::writeStringToBytes(text), &ok), text);
+    EXPECT_TRUE(ok);
+}
+
 TEST_F(CompressedString, ReadsWhatIsNotAContainerAsPlainText)
 {
     struct Case {

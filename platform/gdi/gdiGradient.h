@@ -1,8 +1,11 @@
 #pragma once
 // Our rasteriser for gradient meshes (Gouraud-shaded triangles and
-// two-colour rectangles), which QPainter has no means to draw. A mesh is
-// rendered into a transparent image covering its bounds; the surface then
-// paints that image, so clipping and every device (printer, PDF) apply.
+// two-colour rectangles), which QPainter has no means to draw. Each row of
+// a triangle is one span whose colours step by integer constants. On a
+// 32-bit image drawn without a transform the spans are filled straight
+// into the image within the clip; otherwise a mesh is rendered into a
+// transparent image covering its bounds and the surface paints that
+// image, so clipping and every device (printer, PDF) apply.
 // Pixels are sampled at their centres: a rectangle (L, T)-(R, B) covers
 // columns L to R - 1 and rows T to B - 1, and so does a pair of triangles
 // over the same corners. Channels are 16-bit (c * 256); the high byte is
@@ -11,6 +14,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <cstddef>
 
 namespace gdi {
@@ -31,5 +35,14 @@ GradientImage rasteriseTriangles(const TriVertex* vertices, size_t vertexCount,
 GradientImage rasteriseRects(const TriVertex* vertices, size_t vertexCount,
                              const GradientRect* rects, size_t rectCount, bool vertical,
                              const QRect& bounds);
+
+// True when the image takes direct fills (32-bit pixels).
+bool canFillDirectly(const QImage& target);
+// The same pixels as painting the rasterised image opaquely over the
+// target, written straight into it within the clip (device pixels).
+void fillTrianglesDirectly(QImage& target, const QRegion& clip, const TriVertex* vertices, size_t vertexCount,
+                           const GradientTriangle* triangles, size_t triangleCount);
+void fillRectsDirectly(QImage& target, const QRegion& clip, const TriVertex* vertices, size_t vertexCount,
+                       const GradientRect* rects, size_t rectCount, bool vertical);
 
 } // namespace gdi

@@ -494,11 +494,33 @@ bool Surface::extTextOut(int32_t x, int32_t y, const QString& text, const QVecto
     return true;
 }
 
+std::optional<QRegion> Surface::directFillClip() const
+{
+    // Straight into the image when painting the mesh's opaque image would
+    // just copy its pixels: a 32-bit image, no transform, full opacity and
+    // a mode that lets an opaque source replace the destination.
+    if (!m_image || !canFillDirectly(*m_image) || m_rop == r2NotXorPen)
+        return std::nullopt;
+    if (m_painter->combinedTransform().type() != QTransform::TxNone || m_painter->opacity() != 1.0)
+        return std::nullopt;
+    const auto mode = m_painter->compositionMode();
+    if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
+        return std::nullopt;
+    const QRegion whole(0, 0, m_width, m_height);
+    return m_painter->hasClipping() ? m_painter->clipRegion().intersected(whole) : whole;
+}
+
 bool Surface::gradientFillTriangles(const TriVertex* vertices, size_t vertexCount,
                                     const GradientTriangle* triangles, size_t triangleCount)
 {
     if (!isActive() || !vertices || !triangles || vertexCount == 0 || triangleCount == 0)
         return false;
+    if (const auto clip = directFillClip()) {
+        m_painter->beginNativePainting();
+        fillTrianglesDirectly(*m_image, *clip, vertices, vertexCount, triangles, triangleCount);
+        m_painter->endNativePainting();
+        return true;
+    }
     const GradientImage g =
         rasteriseTriangles(vertices, vertexCount, triangles, triangleCount, QRect(0, 0, m_width, m_height));
     drawImage(g.topLeft.x(), g.topLeft.y(), g.image);
@@ -510,6 +532,12 @@ bool Surface::gradientFillRects(const TriVertex* vertices, size_t vertexCount, c
 {
     if (!isActive() || !vertices || !rects || vertexCount == 0 || rectCount == 0)
         return false;
+    if (const auto clip = directFillClip()) {
+        m_painter->beginNativePainting();
+        fillRectsDirectly(*m_image, *clip, vertices, vertexCount, rects, rectCount, vertical);
+        m_painter->endNativePainting();
+        return true;
+    }
     const GradientImage g =
         rasteriseRects(vertices, vertexCount, rects, rectCount, vertical, QRect(0, 0, m_width, m_height));
     drawImage(g.topLeft.x(), g.topLeft.y(), g.image);

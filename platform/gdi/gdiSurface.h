@@ -134,6 +134,9 @@ private:
     void applyPen(int32_t insideWidthOut = 0);
     void applyBrush(const Brush& brush);
     void applyBackground();
+    // The clip (device pixels) within which a gradient mesh may be written
+    // straight into the image; none when it must be painted.
+    std::optional<QRegion> directFillClip() const;
     QPen makePen() const;
     bool drawShape(const QPainterPath& fill, const QPainterPath& outline);
     QRectF outlineRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const;

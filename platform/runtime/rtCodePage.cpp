@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace rt::cp1252 {
 namespace {
 
@@ -47,12 +51,59 @@ int fromUnicode(QChar ch)
     return reverseTable()[ch.unicode()];
 }
 
+namespace {
+
+// The whole page, one lookup per byte.
+const std::array<char16_t, 256>& forwardTable()
+{
+    static const auto table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[static_cast<size_t>(b)] = toUnicode(static_cast<unsigned char>(b)).unicode();
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+void decodeTo(const char* bytes, qsizetype n, QChar* out)
+{
+    const char16_t* table = forwardTable().data();
+    auto* d = reinterpret_cast<char16_t*>(out);
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes);
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: outside 0x80..0x9F a byte is its own
+    // character (the page equals Latin-1 there), so it is only widened. Each
+    // block is loaded before its characters are stored.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i span = _mm_set1_epi8(static_cast<char>(0x1F));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        // (v - 0x80) <= 0x1F unsigned marks the bytes 0x80..0x9F.
+        const __m128i shifted = _mm_sub_epi8(v, low);
+        const __m128i high = _mm_cmpeq_epi8(_mm_min_epu8(shifted, span), shifted);
+        if (_mm_movemask_epi8(high)) {
+            unsigned char block[16];
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(block), v);
+            for (int k = 0; k < 16; ++k)
+                d[i + k] = table[block[k]];
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), _mm_unpackhi_epi8(v, zero));
+    }
+#endif
+    for (; i < n; ++i)
+        d[i] = table[s[i]];
+}
+
 QString decode(const QByteArray& bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        d[i] = toUnicode(static_cast<unsigned char>(bytes[i]));
+    decodeTo(bytes.constData(), bytes.size(), out.data());
     return out;
 }
 

@@ -12,6 +12,10 @@ QChar toUnicode(unsigned char byte);
 int fromUnicode(QChar ch);
 
 QString decode(const QByteArray& bytes);
+// Decodes n bytes into out, which has room for n characters. The bytes
+// may lie in the upper half of out itself (decoding in place): every
+// character is written behind the bytes still to be read.
+void decodeTo(const char* bytes, qsizetype n, QChar* out);
 // Encodes; characters without a byte become '?' and clear *ok.
 QByteArray encode(const QString& text, bool* ok = nullptr);
 // True when every character of the text has a Windows-1252 byte.

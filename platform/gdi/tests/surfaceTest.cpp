@@ -242,6 +242,34 @@ TEST(GdiSurface, GradientMeshesCoverTheirAreaWithoutSeams)
     EXPECT_EQ(at(img, 105, 30), kWhite);
 }
 
+TEST(GdiSurface, GradientMeshesFillTheSamePixelsStraightOrPainted)
+{
+    // A 32-bit image takes the spans straight; a 24-bit one is painted the
+    // mesh's image. Under the same clip both must end up alike, pixel for
+    // pixel, for triangles (a radial mesh) and for rectangles.
+    const TriVertex v[] = {{0, 0, 0xFF00, 0x8000, 0, 0},   {180, 0, 0xFF00, 0x8000, 0, 0},
+                           {180, 120, 0xFF00, 0x8000, 0, 0}, {0, 120, 0xFF00, 0x8000, 0, 0},
+                           {90, 60, 0x1000, 0x4000, 0xFF00, 0}};
+    const GradientTriangle radial[] = {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {0, 3, 4}};
+    const TriVertex bands[] = {{10, 10, 0xFF00, 0, 0, 0}, {170, 60, 0, 0, 0xFF00, 0}};
+    const GradientRect rect[] = {{0, 1}};
+    QImage straight = whiteImage(200, 140);
+    QImage painted(200, 140, QImage::Format_RGB888);
+    painted.fill(Qt::white);
+    for (QImage* img : {&straight, &painted}) {
+        Surface dc(img);
+        dc.selectClipRegion(QRegion(5, 5, 170, 110, QRegion::Ellipse) + QRegion(150, 100, 40, 30));
+        EXPECT_TRUE(dc.gradientFillTriangles(v, 5, radial, 4));
+        EXPECT_TRUE(dc.gradientFillRects(bands, 2, rect, 1, true));
+        dc.selectClipRegion(std::nullopt);
+        EXPECT_TRUE(dc.gradientFillRects(bands, 2, rect, 1, false));
+    }
+    EXPECT_EQ(straight.convertToFormat(QImage::Format_RGB888), painted);
+    EXPECT_EQ(at(straight, 2, 2), kWhite);               // outside the clip
+    EXPECT_EQ(at(straight, 195, 135), kWhite);           // outside every mesh
+    EXPECT_NE(at(straight, 90, 100), kWhite);            // the radial mesh
+}
+
 TEST(GdiFont, WindowsFacesMapToMetricCompatibleFaces)
 {
     struct Case {
