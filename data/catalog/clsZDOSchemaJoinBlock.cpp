@@ -1,0 +1,34 @@
+#include "data/catalog/infZDOSchemaJoinList.h"
+
+#include "core/modBufferIO.h"
+
+QString clsZDOSchemaJoinBlock::writeObject() const
+{
+    return m_block.isEmpty() ? modBufferIO::writeElement(getSaveTag(), QString()) : m_block;
+}
+
+bool clsZDOSchemaJoinBlock::readObject(const QString& buffer)
+{
+    if (buffer.isEmpty())
+        return false;
+    const QString block = modBufferIO::getElementWithTags(buffer, getSaveTag()).toString();
+    m_block = block.isEmpty() ? buffer : block;
+    if (!m_block.endsWith(QStringLiteral("\r\n")))
+        m_block += QStringLiteral("\r\n");
+    return true;
+}
+
+bool clsZDOSchemaJoinBlock::assignObject(const infPersistent& other)
+{
+    const auto* o = dynamic_cast<const clsZDOSchemaJoinBlock*>(&other);
+    if (!o)
+        return false;
+    m_block = o->m_block;
+    return true;
+}
+
+bool clsZDOSchemaJoinBlock::isSameAs(const infZDOSchemaJoinList* other) const
+{
+    const auto* o = dynamic_cast<const clsZDOSchemaJoinBlock*>(other);
+    return o && o->m_block == m_block;
+}
