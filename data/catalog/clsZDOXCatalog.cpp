@@ -254,9 +254,14 @@ ZDOXColumnListPtr clsZDOXCatalog::columnsFromResultSet(const QString& name, int3
     clsZDOSchema* s = getActiveSchema();
     if (!c || !s || !isCatalogReady())
         return out;
-    ado::Command cmd(c, QStringLiteral("SELECT * FROM ")
-                            + modZDOQuotedName::getQuotedName(name, s->getIdentifierPrefix(), s->getIdentifierSuffix())
-                            + QStringLiteral(" WHERE 1 = 0"));
+    // A table whose own name holds a dot (a text file's "people.csv") is
+    // one identifier; other dotted names are qualified.
+    const QString quoted = doesADOXTableExist(name)
+        ? modZDOQuotedName::getQuotedName(QString(name).replace(u'.', QChar(0xE000)), s->getIdentifierPrefix(),
+                                          s->getIdentifierSuffix())
+              .replace(QChar(0xE000), u'.')
+        : modZDOQuotedName::getQuotedName(name, s->getIdentifierPrefix(), s->getIdentifierSuffix());
+    ado::Command cmd(c, QStringLiteral("SELECT * FROM ") + quoted + QStringLiteral(" WHERE 1 = 0"));
     ado::QueryResult r;
     if (!cmd.executeQuery(r)) {
         raiseError(cmd.lastError());
