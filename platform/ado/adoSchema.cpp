@@ -152,6 +152,26 @@ QStringList primaryKey(const Connection& connection, const QString& table)
             out << q.value(0).toString();
         return out;
     }
+    if (connection.driver() == Driver::PostgreSQL) {
+        // By the exact name: the driver folds names without quotes to
+        // lower case.
+        QSqlQuery q(connection.database());
+        q.setForwardOnly(true);
+        if (!q.prepare(QStringLiteral(
+                "SELECT kcu.column_name FROM information_schema.table_constraints tc "
+                "JOIN information_schema.key_column_usage kcu ON tc.constraint_name = kcu.constraint_name "
+                "AND tc.table_schema = kcu.table_schema "
+                "WHERE tc.constraint_type = 'PRIMARY KEY' AND tc.table_schema = current_schema() "
+                "AND tc.table_name = ? ORDER BY kcu.ordinal_position")))
+            return {};
+        q.addBindValue(table);
+        if (!q.exec())
+            return {};
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
     const QSqlIndex index = connection.database().primaryIndex(table);
     QStringList out;
     for (int i = 0; i < index.count(); ++i)
