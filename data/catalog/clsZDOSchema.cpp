@@ -56,9 +56,10 @@ bool clsZDOSchema::readObject(const QString& buffer)
 {
     if (buffer.trimmed().isEmpty())
         return false;
-    const QString block = modBufferIO::getElementWithTags(buffer, m_joins->getSaveTag()).toString();
-    if (!block.isEmpty())
-        m_joins->readObject(block);
+    if (modBufferIO::isElementPresent(buffer, m_joins->getSaveTag()))
+        m_joins->readObject(modBufferIO::getOpenTag(m_joins->getSaveTag())
+                            + modBufferIO::readElement(buffer, m_joins->getSaveTag()).toString()
+                            + modBufferIO::getCloseTag(m_joins->getSaveTag()));
     return true;
 }
 

@@ -11,8 +11,11 @@ bool clsZDOSchemaJoinBlock::readObject(const QString& buffer)
 {
     if (buffer.isEmpty())
         return false;
-    const QString block = modBufferIO::getElementWithTags(buffer, getSaveTag()).toString();
-    m_block = block.isEmpty() ? buffer : block;
+    // The block as it stands, so it is written back unchanged.
+    m_block = modBufferIO::isElementPresent(buffer, getSaveTag())
+        ? modBufferIO::getOpenTag(getSaveTag()) + modBufferIO::readElement(buffer, getSaveTag()).toString()
+            + modBufferIO::getCloseTag(getSaveTag())
+        : buffer;
     if (!m_block.endsWith(QStringLiteral("\r\n")))
         m_block += QStringLiteral("\r\n");
     return true;
