@@ -153,3 +153,43 @@ TEST(ServerCatalog, OdbcDataSourceName)
     EXPECT_TRUE(cols[1].startsWith(QLatin1String("Name 202/30"))) << cols[1].toStdString();
     EXPECT_TRUE(cols[2].startsWith(QLatin1String("Photo 205"))) << cols[2].toStdString();
 }
+
+#include "data/sources/frmZDODSNAdmin.h"
+#include "data/sources/frmZDODataLink.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+TEST(OdbcDialogs, NewUserDataSourceAndConnectionStringEditor)
+{
+    QTemporaryDir dir;
+    QFile inst(dir.filePath(QStringLiteral("odbcinst.ini")));
+    ASSERT_TRUE(inst.open(QIODevice::WriteOnly));
+    inst.write("[SQLite3 Test]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n");
+    inst.close();
+    qputenv("ODBCSYSINI", dir.path().toUtf8());
+    qputenv("ODBCINI", dir.filePath(QStringLiteral("user.ini")).toUtf8());
+
+    frmZDODSNAdmin admin;
+    ASSERT_GE(admin.cboDriver->findText(QStringLiteral("SQLite3 Test")), 0);
+    admin.cboDriver->setCurrentText(QStringLiteral("SQLite3 Test"));
+    admin.txtName->setText(QStringLiteral("Bad]Name"));
+    admin.cmdAdd_Click();
+    EXPECT_FALSE(admin.getChanged());
+    admin.txtName->setText(QStringLiteral("FrontDesk"));
+    admin.txtDatabase->setText(dir.filePath(QStringLiteral("desk.db")));
+    admin.cmdAdd_Click();
+    EXPECT_TRUE(admin.getChanged());
+    EXPECT_TRUE(modZDODBTypeOleODBC::getODBCDataSources(1).contains(QStringLiteral("FrontDesk")));
+
+    frmZDODataLink link;
+    link.setConnectionString(QStringLiteral("DSN=FrontDesk;UID=ana;PWD=s3cret"));
+    EXPECT_EQ(link.grdPairs->rowCount(), 2);
+    EXPECT_EQ(link.txtPassword->text(), QStringLiteral("s3cret"));
+    EXPECT_EQ(link.txtPassword->echoMode(), QLineEdit::Password);
+    link.txtPassword->setText(QStringLiteral("S3CRET"));
+    EXPECT_EQ(link.getConnectionString(), QStringLiteral("DSN=FrontDesk;UID=ana;Password=S3CRET"));
+    EXPECT_FALSE(modZDODBTypeOleODBC::isSameConnectionString(link.getConnectionString(),
+                                                            QStringLiteral("DSN=FrontDesk;UID=ana;PWD=s3cret")));
+}
