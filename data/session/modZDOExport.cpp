@@ -27,20 +27,36 @@ bool looksLikeFormula(const QString& t)
     return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
 }
 
+// The locale's forms, looked up once per export rather than per cell.
+struct Forms {
+    QLocale locale;
+    QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    QString longTime = locale.timeFormat(QLocale::LongFormat);
+};
+
+const Forms& forms()
+{
+    static thread_local Forms f;
+    return f;
+}
+
 QString plainText(const QVariant& v)
 {
-    const QLocale locale;
+    const Forms& f = forms();
     switch (v.typeId()) {
-    case QMetaType::QDate: return locale.toString(v.toDate(), QLocale::ShortFormat);
-    case QMetaType::QTime: return locale.toString(v.toTime(), QLocale::LongFormat);
+    case QMetaType::QDate: return f.locale.toString(v.toDate(), f.shortDate);
+    case QMetaType::QTime: return f.locale.toString(v.toTime(), f.longTime);
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
         if (dt.time() == QTime(0, 0))
-            return locale.toString(dt.date(), QLocale::ShortFormat);
-        return locale.toString(dt.date(), QLocale::ShortFormat) + u' ' + locale.toString(dt.time(), QLocale::LongFormat);
+            return f.locale.toString(dt.date(), f.shortDate);
+        return f.locale.toString(dt.date(), f.shortDate) + u' ' + f.locale.toString(dt.time(), f.longTime);
     }
+    case QMetaType::Int: return QString::number(v.toInt());
+    case QMetaType::LongLong: return QString::number(v.toLongLong());
     case QMetaType::Double:
     case QMetaType::Float: return rt::numberToText(v.toDouble());
+    case QMetaType::QString: return v.toString();
     default: break;
     }
     return rt::cStr(v);
