@@ -96,4 +96,23 @@ QString getDBFieldSourceError(infZDOConnection* connection, clsZDOSchema* schema
     return QString();
 }
 
+QString getLinkedTableError(infZDOConnection* connection, clsZDOSchema* schema, const QString& linkedTable,
+                            bool recordsetOpen)
+{
+    if (!connection || !connection->isConnectionOpen() || !schema)
+        return modMSGDB::getMessageConnectionNotEstablished();
+    if (!schema->getCatalog()->containsTables())
+        return modCatalogue::text(modZDOTexts::key::noTablesInDatabase);
+    if (recordsetOpen)
+        return QString();
+    if (!schema->doesTableExist(linkedTable))
+        return modMSGDB::getMessageInvalidSourceTable();
+    const auto columns = schema->getZDOXColumnList(linkedTable, false);
+    if (!columns)
+        return modMSGDB::getMessageInvalidSourceTable();
+    if (columns->getNumberOfColumns() == 0)
+        return modMSGDB::getMessageNoFieldsInTable();
+    return QString();
+}
+
 } // namespace modZDOMisc

@@ -27,4 +27,9 @@ QString createNewDatabaseAt(const QString& path);
 QString getDBFieldSourceError(infZDOConnection* connection, clsZDOSchema* schema, const QString& linkedTable,
                               int32_t fieldKind);
 
+// Why the record form of the linked table cannot be shown, or empty when
+// it can; an open recordset needs no further test.
+QString getLinkedTableError(infZDOConnection* connection, clsZDOSchema* schema, const QString& linkedTable,
+                            bool recordsetOpen);
+
 } // namespace modZDOMisc

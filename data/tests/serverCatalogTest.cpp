@@ -48,6 +48,47 @@ void exec(const std::shared_ptr<ado::Connection>& c, const QString& sql)
     ASSERT_TRUE(cmd.execute()) << sql.toStdString() << ": " << cmd.lastError().toStdString();
 }
 
+// One ODBC set-up per test program: the driver manager reads its ini
+// files once per process. System DSNs CardsDSN and Payroll on an SQLite
+// file, and an empty user odbc.ini.
+struct OdbcEnvironment {
+    QTemporaryDir dir;
+    QString database;
+    bool ready = false;
+};
+
+const QString kSqliteOdbcDriver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so");
+
+OdbcEnvironment& odbcEnvironment()
+{
+    static OdbcEnvironment env = [] {
+        OdbcEnvironment e;
+        e.database = e.dir.filePath(QStringLiteral("cards.db"));
+        auto c = std::make_shared<ado::Connection>();
+        if (!c->open(QStringLiteral("Data Source=\"%1\";Create=True").arg(e.database)))
+            return e;
+        ado::Command(c, QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, Name VARCHAR(30), Photo BLOB)"))
+            .execute();
+        ado::Command(c, QStringLiteral("INSERT INTO Cardholders VALUES (1, 'Ana', NULL)")).execute();
+        QFile inst(e.dir.filePath(QStringLiteral("odbcinst.ini")));
+        inst.open(QIODevice::WriteOnly);
+        inst.write(QStringLiteral("[SQLite3 Test]\nDriver=%1\n").arg(kSqliteOdbcDriver).toUtf8());
+        inst.close();
+        QFile ini(e.dir.filePath(QStringLiteral("odbc.ini")));
+        ini.open(QIODevice::WriteOnly);
+        ini.write(QStringLiteral("[CardsDSN]\nDriver=SQLite3 Test\nDatabase=%1\n\n[Payroll]\nDriver=SQLite3 Test\n"
+                                 "Database=%1\n")
+                      .arg(e.database)
+                      .toUtf8());
+        ini.close();
+        qputenv("ODBCSYSINI", e.dir.path().toUtf8());
+        qputenv("ODBCINI", e.dir.filePath(QStringLiteral("user.ini")).toUtf8());
+        e.ready = true;
+        return e;
+    }();
+    return env;
+}
+
 } // namespace
 
 TEST(ServerCatalog, PostgreSQLTablesKeysAndANewTable)
@@ -108,33 +149,14 @@ TEST(ServerCatalog, PostgreSQLTablesKeysAndANewTable)
 
 TEST(ServerCatalog, OdbcDataSourceName)
 {
-    const QString driver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so");
-    if (!QFile::exists(driver))
+    if (!QFile::exists(kSqliteOdbcDriver))
         GTEST_SKIP() << "the SQLite ODBC driver is not installed";
-    QTemporaryDir dir;
-    const QString db = dir.filePath(QStringLiteral("cards.db"));
-    {
-        auto c = std::make_shared<ado::Connection>();
-        ASSERT_TRUE(c->open(QStringLiteral("Data Source=\"%1\";Create=True").arg(db)));
-        exec(c, QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, Name VARCHAR(30), Photo BLOB)"));
-        exec(c, QStringLiteral("INSERT INTO Cardholders VALUES (1, 'Ana', NULL)"));
-    }
-    QFile inst(dir.filePath(QStringLiteral("odbcinst.ini")));
-    ASSERT_TRUE(inst.open(QIODevice::WriteOnly));
-    inst.write(QStringLiteral("[SQLite3 Test]\nDriver=%1\n").arg(driver).toUtf8());
-    inst.close();
-    QFile ini(dir.filePath(QStringLiteral("odbc.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[CardsDSN]\nDriver=SQLite3 Test\nDatabase=%1\n\n[Payroll]\nDriver=SQLite3 Test\nDatabase=%1\n")
-                  .arg(db)
-                  .toUtf8());
-    ini.close();
-    qputenv("ODBCSYSINI", dir.path().toUtf8());
-    qputenv("ODBCINI", dir.filePath(QStringLiteral("odbc.ini")).toUtf8());
+    ASSERT_TRUE(odbcEnvironment().ready);
 
     QComboBox box;
     modZDODBTypeOleODBC::fillBoxWithODBCDataSources(&box, 0, QStringLiteral("payroll"));
-    EXPECT_EQ(box.count(), 2);
+    EXPECT_GE(box.count(), 2);
+    EXPECT_GE(box.findText(QStringLiteral("CardsDSN")), 0);
     EXPECT_EQ(box.currentText(), QStringLiteral("Payroll"));
     modZDODBTypeOleODBC::fillBoxWithODBCDataSources(&box, 0, QStringLiteral("none"));
     EXPECT_EQ(box.currentIndex(), 0);
@@ -163,13 +185,10 @@ TEST(ServerCatalog, OdbcDataSourceName)
 
 TEST(OdbcDialogs, NewUserDataSourceAndConnectionStringEditor)
 {
-    QTemporaryDir dir;
-    QFile inst(dir.filePath(QStringLiteral("odbcinst.ini")));
-    ASSERT_TRUE(inst.open(QIODevice::WriteOnly));
-    inst.write("[SQLite3 Test]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n");
-    inst.close();
-    qputenv("ODBCSYSINI", dir.path().toUtf8());
-    qputenv("ODBCINI", dir.filePath(QStringLiteral("user.ini")).toUtf8());
+    if (!QFile::exists(kSqliteOdbcDriver))
+        GTEST_SKIP() << "the SQLite ODBC driver is not installed";
+    ASSERT_TRUE(odbcEnvironment().ready);
+    const QTemporaryDir& dir = odbcEnvironment().dir;
 
     frmZDODSNAdmin admin;
     ASSERT_GE(admin.cboDriver->findText(QStringLiteral("SQLite3 Test")), 0);

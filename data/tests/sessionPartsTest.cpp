@@ -304,7 +304,11 @@ TEST(DataSessionUtilities, NewDatabaseAndFieldSourceChecks)
     EXPECT_EQ(modZDOMisc::getDBFieldSourceError(&source, source.getSchema(), QStringLiteral("Dates"), 0), QString());
     EXPECT_TRUE(modZDOMisc::getDBFieldSourceError(&source, source.getSchema(), QStringLiteral("Dates"), 1)
                     .contains(QLatin1String("picture")));
+    EXPECT_EQ(modZDOMisc::getLinkedTableError(&source, source.getSchema(), QStringLiteral("Dates"), false), QString());
+    EXPECT_FALSE(modZDOMisc::getLinkedTableError(&source, source.getSchema(), QStringLiteral("Gone"), false).isEmpty());
+    EXPECT_EQ(modZDOMisc::getLinkedTableError(&source, source.getSchema(), QStringLiteral("Gone"), true), QString());
     source.close();
+    EXPECT_FALSE(modZDOMisc::getLinkedTableError(&source, source.getSchema(), QStringLiteral("Dates"), true).isEmpty());
     QFile::remove(path);
     EXPECT_TRUE(modZDOMisc::getDBFieldSourceError(&source, source.getSchema(), QString(), 0).contains(path));
 }
