@@ -335,3 +335,21 @@ TEST(FileSourceCatalog, WindowsPathsAreMappedByRule)
     EXPECT_EQ(modZDOSourceOpen::mapPath(QStringLiteral("/home/a.db")), QStringLiteral("/home/a.db"));
     modZDOSourceOpen::setPathMappings({});
 }
+
+TEST(FileSourceCatalog, DamagedAccessFileIsReportedNotOpened)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.mdb"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2048, '\x7f'));
+    f.close();
+    EXPECT_TRUE(modZDOSourceOpen::isJetFile(path));
+    clsZDOSourceConnection c;
+    clsZDOAddress a;
+    a.setDBType(1);
+    a.setConnectionSettings(path);
+    c.setAddress(a);
+    EXPECT_FALSE(c.open());
+    EXPECT_TRUE(c.lastError().contains(QLatin1String("old.mdb"))) << c.lastError().toStdString();
+}
