@@ -59,14 +59,21 @@ bool Command::run(bool forRows, QueryResult* out)
 
     QSqlQuery query(m_connection->database());
     query.setForwardOnly(true);
-    if (!query.prepare(m_text))
-        return m_error.fail(errProvider, sqlErrorText(query.lastError()));
-    for (const QVariant& v : m_positional)
-        query.addBindValue(toBindValue(v));
-    for (const auto& p : m_named)
-        query.bindValue(p.first, toBindValue(p.second));
-    if (!query.exec())
-        return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+    if (m_positional.isEmpty() && m_named.isEmpty()) {
+        // A statement without parameters runs as it is: PostgreSQL cannot
+        // prepare statements that change the structure (CREATE, ALTER).
+        if (!query.exec(m_text))
+            return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+    } else {
+        if (!query.prepare(m_text))
+            return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+        for (const QVariant& v : m_positional)
+            query.addBindValue(toBindValue(v));
+        for (const auto& p : m_named)
+            query.bindValue(p.first, toBindValue(p.second));
+        if (!query.exec())
+            return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+    }
 
     if (forRows) {
         const QSqlRecord rec = query.record();

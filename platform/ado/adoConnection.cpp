@@ -64,6 +64,30 @@ QString qtDriverName(Driver d)
     return QString();
 }
 
+// Qt's ODBC driver puts "DSN=" before the name it is given unless the name
+// holds "DRIVER=" or "SERVER=" (or "FILEDSN=" before one holding ".dsn"):
+// a data-source name goes in without its key, the other pairs after it.
+QString odbcDatabaseName(const ConnectionString& pairs)
+{
+    const QString all = pairs.toOdbcString();
+    if (all.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive)
+        || all.contains(QLatin1String("SERVER="), Qt::CaseInsensitive))
+        return all;
+    for (const char* key : {"DSN", "FILEDSN"}) {
+        const QString k = QString::fromLatin1(key);
+        if (!pairs.contains(k))
+            continue;
+        const QString name = pairs.value(k);
+        if (k == QLatin1String("FILEDSN") && !name.contains(QLatin1String(".dsn"), Qt::CaseInsensitive))
+            return all;
+        ConnectionString rest = pairs;
+        rest.remove(k);
+        const QString tail = rest.toOdbcString();
+        return ConnectionString::odbcQuote(name) + (tail.isEmpty() ? QString() : u';' + tail);
+    }
+    return all;
+}
+
 const auto kPasswordKeys = {"Password", "PWD", "Jet OLEDB:Database Password"};
 const auto kUserKeys = {"User ID", "UID", "User", "Username"};
 
@@ -210,7 +234,7 @@ bool Connection::configureODBC(QSqlDatabase& db, const ConnectionString& cs, QSt
     pass.remove({"Mode"});
     if (pass.isEmpty())
         return m_error.fail(errConnectionString, QStringLiteral("The connection string names no ODBC data source."));
-    db.setDatabaseName(pass.toOdbcString());
+    db.setDatabaseName(odbcDatabaseName(pass));
     // The ODBC driver appends ";UID=...;PWD=..." as given: braces keep a
     // name holding ";" from adding keys of its own.
     if (!user.isEmpty())

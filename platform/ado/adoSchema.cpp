@@ -16,6 +16,43 @@ bool containsName(const QStringList& names, const QString& name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
+// PostgreSQL says in its information schema what each column was declared
+// as; the driver's record gives only the value type.
+bool postgresColumns(const Connection& connection, const QString& table, QList<ColumnInfo>& out)
+{
+    QSqlQuery q(connection.database());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral(
+            "SELECT column_name, data_type, character_maximum_length, is_nullable, column_default, is_identity "
+            "FROM information_schema.columns WHERE table_schema = current_schema() AND table_name = ? "
+            "ORDER BY ordinal_position")))
+        return false;
+    q.addBindValue(table);
+    if (!q.exec())
+        return false;
+    while (q.next()) {
+        ColumnInfo c;
+        c.name = q.value(0).toString();
+        c.typeName = q.value(1).toString();
+        c.length = q.value(2).isNull() ? -1 : q.value(2).toInt();
+        c.nullable = q.value(3).toString() == QLatin1String("YES");
+        c.autoIncrement = q.value(4).toString().startsWith(QLatin1String("nextval("))
+            || q.value(5).toString() == QLatin1String("YES");
+        out.append(c);
+    }
+    if (out.isEmpty())
+        return false;
+    const QStringList key = primaryKey(connection, table);
+    const QSqlRecord rec = connection.database().record(table);
+    for (ColumnInfo& c : out) {
+        c.primaryKey = containsName(key, c.name);
+        const int i = rec.indexOf(c.name);
+        if (i >= 0)
+            c.type = rec.field(i).metaType();
+    }
+    return true;
+}
+
 } // namespace
 
 QStringList tables(const Connection& connection)
@@ -77,6 +114,8 @@ bool columns(const Connection& connection, const QString& table, QList<ColumnInf
         }
         return !out.isEmpty();
     }
+    if (connection.driver() == Driver::PostgreSQL)
+        return postgresColumns(connection, table, out);
     const QSqlRecord rec = db.record(table);
     if (rec.isEmpty())
         return false;
@@ -88,6 +127,7 @@ bool columns(const Connection& connection, const QString& table, QList<ColumnInf
         c.type = f.metaType();
         c.typeName = QString::fromLatin1(f.metaType().name());
         c.nullable = f.requiredStatus() != QSqlField::Required;
+        c.length = f.length();
         c.primaryKey = containsName(key, c.name);
         c.autoIncrement = f.isAutoValue();
         out.append(c);
@@ -112,10 +152,59 @@ QStringList primaryKey(const Connection& connection, const QString& table)
             out << q.value(0).toString();
         return out;
     }
+    if (connection.driver() == Driver::PostgreSQL) {
+        // By the exact name: the driver folds names without quotes to
+        // lower case.
+        QSqlQuery q(connection.database());
+        q.setForwardOnly(true);
+        if (!q.prepare(QStringLiteral(
+                "SELECT kcu.column_name FROM information_schema.table_constraints tc "
+                "JOIN information_schema.key_column_usage kcu ON tc.constraint_name = kcu.constraint_name "
+                "AND tc.table_schema = kcu.table_schema "
+                "WHERE tc.constraint_type = 'PRIMARY KEY' AND tc.table_schema = current_schema() "
+                "AND tc.table_name = ? ORDER BY kcu.ordinal_position")))
+            return {};
+        q.addBindValue(table);
+        if (!q.exec())
+            return {};
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
     const QSqlIndex index = connection.database().primaryIndex(table);
     QStringList out;
     for (int i = 0; i < index.count(); ++i)
         out << index.fieldName(i);
+    return out;
+}
+
+QStringList foreignKeyColumns(const Connection& connection, const QString& table)
+{
+    if (!connection.isOpen() || table.isEmpty())
+        return {};
+    QString sql;
+    if (connection.driver() == Driver::SQLite)
+        sql = QStringLiteral("SELECT \"from\" FROM pragma_foreign_key_list(?) ORDER BY id, seq");
+    else if (connection.driver() == Driver::PostgreSQL)
+        sql = QStringLiteral(
+            "SELECT kcu.column_name FROM information_schema.table_constraints tc "
+            "JOIN information_schema.key_column_usage kcu ON tc.constraint_name = kcu.constraint_name "
+            "AND tc.table_schema = kcu.table_schema "
+            "WHERE tc.constraint_type = 'FOREIGN KEY' AND tc.table_schema = current_schema() "
+            "AND tc.table_name = ? ORDER BY kcu.constraint_name, kcu.ordinal_position");
+    else
+        return {};
+    QSqlQuery q(connection.database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return {};
+    q.addBindValue(table);
+    if (!q.exec())
+        return {};
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
     return out;
 }
 

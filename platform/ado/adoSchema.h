@@ -14,6 +14,7 @@ struct ColumnInfo {
     QString name;
     QString typeName;        // as declared (SQLite) or the driver's value type
     QMetaType type;          // the value type the driver gives, when known
+    int length = -1;         // declared length of a sized column, -1 when none or unknown
     bool nullable = true;
     bool primaryKey = false;
     bool autoIncrement = false;
@@ -29,6 +30,10 @@ bool columns(const Connection& connection, const QString& table, QList<ColumnInf
 
 // Column names of the table's primary key in key order; empty when none.
 QStringList primaryKey(const Connection& connection, const QString& table);
+
+// Columns of the table that refer to another table (its foreign keys), in
+// key order; empty when none or when the engine cannot tell (ODBC).
+QStringList foreignKeyColumns(const Connection& connection, const QString& table);
 
 // SQLite: the name by which the table's rowid can be selected ("rowid",
 // "_rowid_" or "oid", whichever no column hides); empty for other

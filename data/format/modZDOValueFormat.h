@@ -1,0 +1,22 @@
+#pragma once
+// User-defined format patterns of the stored column formats, in the
+// published syntax the original programs stored: text patterns ("@" a
+// character or a blank, "&" a character or nothing, "<" lower case, ">"
+// upper case, "!" fill from the left), number patterns ("0", "#", ".",
+// ",", "%", "E+"/"E-", literal text in quotes or after "\", up to three
+// sections for positive, negative and zero values), and the locale's
+// number and currency forms. Formatting that fails gives an empty text.
+#include <QString>
+#include <cstdint>
+
+namespace modZDOValueFormat {
+
+QString formatText(const QString& value, const QString& pattern);
+// *ok false when the value is not a number.
+QString formatNumberPattern(const QString& value, const QString& pattern, bool* ok = nullptr);
+// The locale's number or currency form: decimals, leading zero for values
+// between -1 and 1, parentheses for negatives, digit grouping.
+QString formatNumber(const QString& value, int32_t decimals, bool leadingZero, bool parentheses, bool group,
+                     bool currency, bool* ok = nullptr);
+
+} // namespace modZDOValueFormat

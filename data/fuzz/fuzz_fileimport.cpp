@@ -1,0 +1,51 @@
+// Feeds arbitrary bytes to the readers of the file sources: as a text file
+// (with and without a schema.ini section), a dBASE table and an Excel
+// workbook, each read into an in-memory database. The first byte picks the
+// reader. Beyond the sanitizers, a reader that reports success must have
+// made a table.
+#include "data/sources/modZDOFileImport.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSchema.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    modMessageBox::recorder().clear();
+    static QTemporaryDir dir;
+    const int kind = data[0] % 4;
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const char* names[] = {"people.csv", "described.csv", "PEOPLE.dbf", "book.xls"};
+    const QString path = dir.filePath(QString::fromLatin1(names[kind]));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+    f.write(bytes);
+    f.close();
+    if (kind == 1) {
+        QFile ini(dir.filePath(QStringLiteral("schema.ini")));
+        ini.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        ini.write("[described.csv]\r\nColNameHeader=True\r\nFormat=Delimited(;)\r\nCol1=A Long\r\nCol2=B DateTime\r\n"
+                  "Col3=C Text Width 5\r\n");
+    }
+    ado::Connection c;
+    if (!c.open(QStringLiteral("Data Source=:memory:")))
+        return 0;
+    bool ok = false;
+    switch (kind) {
+    case 0:
+    case 1: ok = modZDOFileImport::importTextFile(path, c, nullptr); break;
+    case 2: ok = modZDOFileImport::importDbfFile(path, c, nullptr); break;
+    default: ok = modZDOFileImport::importXlsFile(path, c, nullptr); break;
+    }
+    if (ok && ado::tables(c).isEmpty())
+        std::abort();
+    return 0;
+}

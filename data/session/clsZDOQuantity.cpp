@@ -1,0 +1,154 @@
+#include "data/session/clsZDOQuantity.h"
+
+#include "core/modBufferIO.h"
+#include "data/session/infZDOQuantitySource.h"
+#include "data/types/modADODataTypes.h"
+#include "platform/runtime/rtVariant.h"
+#include "texts/modCaptionsCommon.h"
+
+#include <QStringList>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The last part of a qualified name is the column, the one before the table.
+QString renamedTable(const QString& name, const QString& oldTable, const QString& newTable)
+{
+    QStringList parts = name.split(u'.');
+    if (parts.size() >= 2 && parts[parts.size() - 2].compare(oldTable, Qt::CaseInsensitive) == 0) {
+        parts[parts.size() - 2] = newTable;
+        return parts.join(u'.');
+    }
+    return name;
+}
+
+QString renamedColumn(const QString& name, const QString& table, const QString& oldColumn, const QString& newColumn)
+{
+    QStringList parts = name.split(u'.');
+    if (parts.last().compare(oldColumn, Qt::CaseInsensitive) != 0)
+        return name;
+    if (parts.size() == 1 || parts[parts.size() - 2].compare(table, Qt::CaseInsensitive) == 0) {
+        parts.last() = newColumn;
+        return parts.join(u'.');
+    }
+    return name;
+}
+
+} // namespace
+
+QString clsZDOQuantity::writeObject() const
+{
+    QString c;
+    c += modBufferIO::writeText(u"QuantityColumnName", m_column);
+    c += modBufferIO::writeBoolean(u"ApplyToPrinting", m_apply);
+    return modBufferIO::writeElement(getSaveTag(), c);
+}
+
+bool clsZDOQuantity::readObject(const QString& buffer)
+{
+    if (buffer.isEmpty())
+        return false;
+    QString b = buffer;
+    if (!modBufferIO::isElementPresent(b, u"QuantityColumnName"))
+        b = modBufferIO::renameElementTags(b, u"QuantityField", u"QuantityColumnName");
+    m_column = modBufferIO::readText(b, u"QuantityColumnName");
+    m_apply = modBufferIO::readBoolean(b, u"ApplyToPrinting", false);
+    return true;
+}
+
+bool clsZDOQuantity::assignObject(const infPersistent& other)
+{
+    const auto* o = dynamic_cast<const clsZDOQuantity*>(&other);
+    if (!o) {
+        m_quantities.clear();
+        return false;
+    }
+    *this = *o;
+    return true;
+}
+
+int32_t clsZDOQuantity::getQuantity(int32_t index) const
+{
+    return index >= 1 && index <= m_quantities.size() ? m_quantities[index - 1] : 0;
+}
+
+int64_t clsZDOQuantity::getTotalQuantity() const { return getQuantityUpto(getNumOfQuantities()); }
+
+int64_t clsZDOQuantity::getQuantityUpto(int32_t count) const
+{
+    int64_t sum = 0;
+    const int32_t n = std::min<int32_t>(count, getNumOfQuantities());
+    for (int32_t i = 0; i < n; ++i)
+        sum += m_quantities[i];
+    return sum;
+}
+
+int32_t clsZDOQuantity::getRecordIndex(int64_t labelNumber) const
+{
+    int64_t sum = 0;
+    for (int32_t i = 0; i < m_quantities.size(); ++i) {
+        sum += m_quantities[i];
+        if (sum >= labelNumber && m_quantities[i] > 0)
+            return i + 1;
+    }
+    return getNumOfQuantities() + 1;
+}
+
+void clsZDOQuantity::renameTable(const QString& oldTable, const QString& newTable)
+{
+    m_column = renamedTable(m_column, oldTable, newTable);
+}
+
+void clsZDOQuantity::renameColumn(const QString& table, const QString& oldColumn, const QString& newColumn)
+{
+    m_column = renamedColumn(m_column, table, oldColumn, newColumn);
+}
+
+int32_t clsZDOQuantity::quantityOf(const QVariant& value)
+{
+    if (rt::isBlank(value))
+        return 0;
+    bool ok = false;
+    double v = 0;
+    if (value.typeId() == QMetaType::QString)
+        v = rt::textToDouble(value.toString().trimmed(), &ok);
+    else
+        v = value.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v <= 0)
+        return 0;
+    v = rt::roundHalfEven(v);
+    return v > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : int32_t(v);
+}
+
+bool clsZDOQuantity::synchronize(infZDOQuantitySource* source)
+{
+    if (!source)
+        return false;
+    const ZDOXColumnListPtr columns = source->getZDOXColumnList();
+    const clsZDOXColumn* column = columns ? columns->getColumn(m_column) : nullptr;
+    if (!column || (!modADODataTypes::isNumericDataType(column->getColumnType())
+                    && !modADODataTypes::isTextDataType(column->getColumnType())))
+        m_apply = false;
+    if (m_apply)
+        readQuantities(source);
+    return true;
+}
+
+bool clsZDOQuantity::readQuantities(infZDOQuantitySource* source)
+{
+    m_quantities.clear();
+    if (m_column.isEmpty() || !source)
+        return false;
+    QList<QVariant> values;
+    if (!source->readColumnValues(m_column, values)) {
+        const QString message = source->readErrorMessage();
+        if (!message.isEmpty())
+            modCaptionsCommon::showDataErrorText(message);
+        return false;
+    }
+    m_quantities.reserve(values.size());
+    for (const QVariant& v : values)
+        m_quantities << quantityOf(v);
+    return true;
+}

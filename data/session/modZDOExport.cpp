@@ -1,0 +1,174 @@
+#include "data/session/modZDOExport.h"
+
+#include "data/types/modADODataTypes.h"
+#include "platform/ado/adoRecordset.h"
+#include "platform/runtime/rtVariant.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTime>
+
+namespace modZDOExport {
+
+namespace {
+
+bool needsQuotes(const QString& t, const QString& separator, const QString& quote)
+{
+    return t.contains(separator) || t.contains(quote) || t.contains(u'\n') || t.contains(u'\r');
+}
+
+bool looksLikeFormula(const QString& t)
+{
+    if (t.isEmpty())
+        return false;
+    const QChar c = t.front();
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+// The locale's forms, looked up once per export rather than per cell.
+struct Forms {
+    QLocale locale;
+    QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    QString longTime = locale.timeFormat(QLocale::LongFormat);
+};
+
+const Forms& forms()
+{
+    static thread_local Forms f;
+    return f;
+}
+
+QString plainText(const QVariant& v)
+{
+    const Forms& f = forms();
+    switch (v.typeId()) {
+    case QMetaType::QDate: return f.locale.toString(v.toDate(), f.shortDate);
+    case QMetaType::QTime: return f.locale.toString(v.toTime(), f.longTime);
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return f.locale.toString(dt.date(), f.shortDate);
+        return f.locale.toString(dt.date(), f.shortDate) + u' ' + f.locale.toString(dt.time(), f.longTime);
+    }
+    case QMetaType::Int: return QString::number(v.toInt());
+    case QMetaType::LongLong: return QString::number(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: return rt::numberToText(v.toDouble());
+    case QMetaType::QString: return v.toString();
+    default: break;
+    }
+    return rt::cStr(v);
+}
+
+} // namespace
+
+void choosePunctuation(const QString& path, QString& separator, QString& quote)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    const QString ext = dot > slash ? path.mid(dot + 1).toLower() : QString();
+    if (ext == QLatin1String("csv")) {
+        separator = QStringLiteral(",");
+        quote = QStringLiteral("\"");
+    } else {
+        separator = QStringLiteral("\t");
+        quote.clear();
+    }
+}
+
+QString cellText(const QVariant& value, int32_t type, const QString& separator, const QString& quote)
+{
+    const bool blank = rt::isBlank(value) || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+    const bool text = modADODataTypes::isTextDataType(type);
+    QString t;
+    if (blank)
+        t = QString();
+    else if (modADODataTypes::isBinaryDataType(type))
+        return quote.isEmpty() ? QStringLiteral("Binary Data") : quote + QStringLiteral("Binary Data") + quote;
+    else
+        t = plainText(value);
+    if (text && looksLikeFormula(t))
+        t.prepend(u'\'');
+    if (quote.isEmpty()) {
+        t.replace(separator, QStringLiteral(" "));
+        t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        t.replace(u'\n', u' ');
+        t.replace(u'\r', u' ');
+        return t;
+    }
+    if (text || needsQuotes(t, separator, quote))
+        return quote + QString(t).replace(quote, quote + quote) + quote;
+    return t;
+}
+
+bool exportRows(const QString& path, const QList<Column>& columns, const QList<QVariantList>& rows,
+                const QString& separator, const QString& quote, bool header, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QString buffer;
+    buffer.reserve(4096);
+    bool first = true;
+    auto flush = [&] {
+        file.write(buffer.toUtf8());
+        buffer.clear();
+    };
+    file.write("\xEF\xBB\xBF");
+    if (header) {
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (i)
+                buffer += separator;
+            buffer += cellText(columns[i].caption, 202, separator, quote);
+        }
+        first = false;
+    }
+    for (const QVariantList& row : rows) {
+        if (!first)
+            buffer += QStringLiteral("\r\n");
+        first = false;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (i)
+                buffer += separator;
+            buffer += cellText(row.value(i), columns[i].type, separator, quote);
+        }
+        if (buffer.size() > 60000)
+            flush();
+    }
+    flush();
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool exportRecordset(const QString& path, const QList<Column>& columns, const ado::Recordset& recordset,
+                     const QString& separator, const QString& quote, bool header, QString* error)
+{
+    QList<int> fields;
+    for (const Column& c : columns)
+        fields << recordset.fieldIndex(c.name);
+    ado::Recordset& rs = const_cast<ado::Recordset&>(recordset);
+    QList<QVariantList> rows;
+    rows.reserve(rs.recordCount());
+    const int keep = rs.absolutePosition();
+    for (bool more = rs.moveFirst(); more && !rs.isEOF(); more = rs.moveNext()) {
+        QVariantList row;
+        row.reserve(fields.size());
+        for (int f : fields)
+            row << (f >= 0 ? rs.value(f) : QVariant());
+        rows << row;
+    }
+    if (keep > 0)
+        rs.setAbsolutePosition(keep);
+    return exportRows(path, columns, rows, separator, quote, header, error);
+}
+
+} // namespace modZDOExport

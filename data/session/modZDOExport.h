@@ -1,0 +1,44 @@
+#pragma once
+// Writes records to a CSV or tab-delimited text file: a header of the
+// column captions, then one line per record, lines joined by CR LF with no
+// break after the last. The file is UTF-8 (with a byte-order mark so
+// spreadsheets read it as such) and replaces an older file atomically.
+//
+// CSV fields are quoted as RFC 4180 asks (text columns always, others
+// when they hold the separator, a quote or a line break), quotes doubled.
+// Tab-delimited fields have no quotes: a tab or line break inside a value
+// becomes a blank so the columns stay in place. A text cell that a
+// spreadsheet would run as a formula (starting with "=", "+", "-", "@",
+// a tab or a carriage return) is written with a leading apostrophe.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <cstdint>
+
+namespace ado {
+class Recordset;
+}
+
+namespace modZDOExport {
+
+struct Column {
+    QString name;      // the field of the record
+    QString caption;   // the header
+    int32_t type = 202;
+};
+
+// The separator and quote by the file's extension: "," and '"' for .csv,
+// a tab and no quote for any other.
+void choosePunctuation(const QString& path, QString& separator, QString& quote);
+
+// The text of one cell.
+QString cellText(const QVariant& value, int32_t type, const QString& separator, const QString& quote);
+
+bool exportRows(const QString& path, const QList<Column>& columns, const QList<QVariantList>& rows,
+                const QString& separator, const QString& quote, bool header, QString* error);
+// Every record of the recordset, the columns found by name.
+bool exportRecordset(const QString& path, const QList<Column>& columns, const ado::Recordset& recordset,
+                     const QString& separator, const QString& quote, bool header, QString* error);
+
+} // namespace modZDOExport

@@ -1,0 +1,72 @@
+#include "data/sources/clsZDOAddress.h"
+
+#include "data/sources/modZDODBTypeDbase.h"
+#include "data/sources/modZDODBTypeExcel.h"
+#include "data/sources/modZDODBTypeFoxpro.h"
+#include "data/sources/modZDODBTypes.h"
+
+int32_t clsZDOAddress::getFileType() const
+{
+    switch (getDBType()) {
+    case 2: return modZDODBTypeExcel::getFileType(getConnectionSettings());
+    case 4: return modZDODBTypeDbase::getFileType(getConnectionSettings());
+    case 5: return modZDODBTypeFoxpro::getFileType(getConnectionSettings());
+    default: break;
+    }
+    return 0;
+}
+
+QString clsZDOAddress::getFilePath() const
+{
+    switch (getDBType()) {
+    case 2: return modZDODBTypeExcel::getFilePath(getConnectionSettings());
+    case 4: return modZDODBTypeDbase::getFilePath(getConnectionSettings());
+    case 5: return modZDODBTypeFoxpro::getFilePath(getConnectionSettings());
+    case -1:
+    case 0:
+    case 1:
+    case 3: return getConnectionSettings();
+    default: break;
+    }
+    return QString();
+}
+
+void clsZDOAddress::setFilePath(const QString& path)
+{
+    switch (getDBType()) {
+    case 2: setConnectionSettings(modZDODBTypeExcel::getConnectionSettings(getFileType(), path)); break;
+    case 4: setConnectionSettings(modZDODBTypeDbase::getConnectionSettings(getFileType(), path)); break;
+    default: setConnectionSettings(path); break;
+    }
+}
+
+bool clsZDOAddress::isFileBased() const { return modZDODBTypes::isFileBased(getDBType()); }
+
+QString clsZDOAddress::getConnectionString(const QString& companyFilePath, const QString& sampleDatabasePath) const
+{
+    const QString s = getConnectionSettings();
+    switch (getDBType()) {
+    case -1: return modZDODBTypes::getJetConnectionString(companyFilePath);
+    case 0: return modZDODBTypes::getJetConnectionString(sampleDatabasePath.isEmpty() ? s : sampleDatabasePath);
+    case 1: return modZDODBTypes::getJetConnectionString(s);
+    case 2: return modZDODBTypeExcel::getConnectionString(s);
+    case 3: return modZDODBTypes::getTextConnectionString(s);
+    case 4: return modZDODBTypeDbase::getConnectionString(s);
+    case 5: return modZDODBTypeFoxpro::getConnectionString(s);
+    case 7: return modZDODBTypes::getFileDSNConnectionString(s);
+    case 8: return modZDODBTypes::getDSNConnectionString(s);
+    case 9: return modZDODBTypes::getDataLinkConnectionString(s);
+    case 10: return s;
+    default: break;
+    }
+    return QString();
+}
+
+QString clsZDOAddress::getTableNameFromFileName() const
+{
+    if (getDBType() == 4)
+        return modZDODBTypeDbase::getTableName(getConnectionSettings());
+    if (getDBType() == 5 && getFileType() == 1)
+        return modZDODBTypeFoxpro::getTableName(getConnectionSettings());
+    return QString();
+}

@@ -1,0 +1,117 @@
+#include "data/sources/frmZDODSNAdmin.h"
+
+#include "data/sources/modZDODBTypeOleODBC.h"
+#include "texts/modL10.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <odbcinst.h>
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+// A name or value of odbc.ini: one line, no section or key syntax.
+bool isPlainIniText(const QString& text)
+{
+    for (QChar c : text)
+        if (c == u'[' || c == u']' || c == u'=' || c == u';' || c == u'\n' || c == u'\r' || c.unicode() < 32)
+            return false;
+    return !text.trimmed().isEmpty();
+}
+
+} // namespace
+
+frmZDODSNAdmin::frmZDODSNAdmin(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmZDODSNAdmin"));
+    setWindowTitle(QStringLiteral("ODBC Data Sources"));
+    lstDataSources = new QListWidget(this);
+    lstDataSources->setObjectName(QStringLiteral("lstDataSources"));
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    cboDriver = new QComboBox(this);
+    cboDriver->setObjectName(QStringLiteral("cboDriver"));
+    cboDriver->addItems(modZDODBTypeOleODBC::getODBCDrivers());
+    txtDatabase = new QLineEdit(this);
+    txtDatabase->setObjectName(QStringLiteral("txtDatabase"));
+    cmdAdd = button(this, "cmdAdd", QStringLiteral("Add"));
+    cmdRemove = button(this, "cmdRemove", QStringLiteral("Remove"));
+    cmdClose = button(this, "cmdClose", QStringLiteral("Close"));
+
+    auto* form = new QFormLayout;
+    form->addRow(label(this, "lblName", QStringLiteral("Name:")), txtName);
+    form->addRow(label(this, "lblDriver", QStringLiteral("Driver:")), cboDriver);
+    form->addRow(label(this, "lblDatabase", QStringLiteral("Database:")), txtDatabase);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdRemove);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstDataSources);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmZDODSNAdmin::cmdAdd_Click);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmZDODSNAdmin::cmdRemove_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmZDODSNAdmin::cmdClose_Click);
+    refresh();
+    modL10::localizeForm(this);
+}
+
+void frmZDODSNAdmin::refresh()
+{
+    lstDataSources->clear();
+    lstDataSources->addItems(modZDODBTypeOleODBC::getODBCDataSources(1));
+}
+
+void frmZDODSNAdmin::cmdAdd_Click()
+{
+    const QString name = txtName->text().trimmed();
+    const QString driver = cboDriver->currentText();
+    const QString database = txtDatabase->text().trimmed();
+    if (!isPlainIniText(name) || !isPlainIniText(driver) || (!database.isEmpty() && !isPlainIniText(database)))
+        return;
+    SQLSetConfigMode(ODBC_USER_DSN);
+    const QByteArray n = name.toLocal8Bit(), d = driver.toLocal8Bit(), db = database.toLocal8Bit();
+    if (SQLWriteDSNToIni(n.constData(), d.constData())) {
+        if (!database.isEmpty())
+            SQLWritePrivateProfileString(n.constData(), "Database", db.constData(), "odbc.ini");
+        m_changed = true;
+    }
+    SQLSetConfigMode(ODBC_BOTH_DSN);
+    refresh();
+}
+
+void frmZDODSNAdmin::cmdRemove_Click()
+{
+    const QListWidgetItem* item = lstDataSources->currentItem();
+    if (!item)
+        return;
+    SQLSetConfigMode(ODBC_USER_DSN);
+    if (SQLRemoveDSNFromIni(item->text().toLocal8Bit().constData()))
+        m_changed = true;
+    SQLSetConfigMode(ODBC_BOTH_DSN);
+    refresh();
+}
+
+void frmZDODSNAdmin::cmdClose_Click() { accept(); }

@@ -1,0 +1,132 @@
+#include "data/sources/modZDODBTypeOleODBC.h"
+
+#include "data/sources/frmZDODataLink.h"
+#include "data/sources/frmZDODSNAdmin.h"
+#include "data/types/modZDOListBox.h"
+#include "platform/ado/adoConnectionString.h"
+#include "texts/modCLShare.h"
+
+#include <exception>
+#include <sql.h>
+#include <sqlext.h>
+
+namespace modZDODBTypeOleODBC {
+
+namespace {
+
+bool isPasswordKey(const QString& key)
+{
+    const QString k = key.trimmed().toLower();
+    return k == QLatin1String("password") || k == QLatin1String("pwd")
+        || k == QLatin1String("jet oledb:database password");
+}
+
+} // namespace
+
+QStringList getODBCDataSources(int32_t kind)
+{
+    QStringList out;
+    SQLHENV env = SQL_NULL_HENV;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+        return out;
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLUSMALLINT direction = kind == 1 ? SQL_FETCH_FIRST_USER : kind == 2 ? SQL_FETCH_FIRST_SYSTEM : SQL_FETCH_FIRST;
+    SQLCHAR name[SQL_MAX_DSN_LENGTH + 1];
+    SQLCHAR description[256];
+    SQLSMALLINT nameLength = 0, descriptionLength = 0;
+    while (SQLDataSources(env, direction, name, sizeof name, &nameLength, description, sizeof description,
+                          &descriptionLength)
+           == SQL_SUCCESS) {
+        out << QString::fromLocal8Bit(reinterpret_cast<const char*>(name), nameLength);
+        direction = SQL_FETCH_NEXT;
+    }
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return out;
+}
+
+QStringList getODBCDrivers()
+{
+    QStringList out;
+    SQLHENV env = SQL_NULL_HENV;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+        return out;
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    SQLCHAR name[256];
+    SQLCHAR attributes[1024];
+    SQLSMALLINT nameLength = 0, attributesLength = 0;
+    while (SQL_SUCCEEDED(SQLDrivers(env, direction, name, sizeof name, &nameLength, attributes, sizeof attributes,
+                                    &attributesLength))) {
+        out << QString::fromLocal8Bit(reinterpret_cast<const char*>(name), nameLength);
+        direction = SQL_FETCH_NEXT;
+    }
+    SQLFreeHandle(SQL_HANDLE_ENV, env);
+    return out;
+}
+
+void fillBoxWithODBCDataSources(QWidget* box, int32_t kind, const QString& nameToSelect)
+{
+    if (!modZDOListBox::isListBox(box))
+        return;
+    modZDOListBox::clear(box);
+    int32_t selected = -1;
+    for (const QString& n : getODBCDataSources(kind)) {
+        const int32_t at = modZDOListBox::addItem(box, n);
+        if (!nameToSelect.isEmpty() && n.compare(nameToSelect, Qt::CaseInsensitive) == 0)
+            selected = at;
+    }
+    if (selected >= 0)
+        modZDOListBox::selectIndex(box, selected);
+    else if (modZDOListBox::count(box) > 0)
+        modZDOListBox::selectIndex(box, 0);
+}
+
+bool showDSNAdmin(QWidget* parent)
+{
+    try {
+        frmZDODSNAdmin dialog(parent);
+        dialog.exec();
+        return dialog.getChanged();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("showDSNAdmin"), &e);
+    }
+    return false;
+}
+
+bool showOleDBPrompt(QWidget* parent, QString& connectionString)
+{
+    try {
+        frmZDODataLink dialog(parent);
+        dialog.setConnectionString(connectionString);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        const QString edited = dialog.getConnectionString();
+        if (isSameConnectionString(edited, connectionString))
+            return false;
+        connectionString = edited;
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("showOleDBPrompt"), &e);
+    }
+    return false;
+}
+
+bool isSameConnectionString(const QString& a, const QString& b)
+{
+    ado::ConnectionString ca, cb;
+    if (!ado::ConnectionString::parse(a, ca) || !ado::ConnectionString::parse(b, cb))
+        return a == b;
+    QStringList ka = ca.keys(), kb = cb.keys();
+    if (ka.size() != kb.size())
+        return false;
+    for (const QString& k : ka) {
+        if (!cb.contains(k))
+            return false;
+        const QString va = ca.value(k), vb = cb.value(k);
+        if (isPasswordKey(k) ? va != vb : va.compare(vb, Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace modZDODBTypeOleODBC

@@ -1,0 +1,505 @@
+#include "data/sources/modZDOFileImport.h"
+
+#include "data/catalog/clsZDOXColumnList.h"
+#include "data/sources/clsTextSchema.h"
+#include "data/types/modADODataTypes.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoTypes.h"
+#include "platform/runtime/rtCodePage.h"
+#include "platform/runtime/rtDate.h"
+#include "platform/runtime/rtVariant.h"
+#include "texts/modCatalogue.h"
+#include "texts/modZDOTextsKeys.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringDecoder>
+#include <freexl.h>
+#include <shapefil.h>
+
+namespace modZDOFileImport {
+
+namespace {
+
+namespace key = modZDOTexts::key;
+
+bool fail(QString* error, QStringView message, const QVariantList& args)
+{
+    if (error)
+        *error = modCatalogue::text(message, args);
+    return false;
+}
+
+QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+// Text of the file by its character set; a byte-order mark decides first.
+QString decodeText(const QByteArray& bytes, const clsTextSchema& schema)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || schema.getCharacterSet() == 2) {
+        QStringDecoder d(QStringDecoder::Utf16, QStringDecoder::Flag::ConvertInitialBom);
+        return d.decode(bytes);
+    }
+    if (schema.getCharacterSet() == 3) {
+        const QString cp = schema.getCharacterSetCodePage().trimmed();
+        if (cp == QLatin1String("65001"))
+            return QString::fromUtf8(bytes);
+        if (cp == QLatin1String("1200"))
+            return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
+        if (cp == QLatin1String("28591"))
+            return QString::fromLatin1(bytes);
+    }
+    return rt::cp1252::decode(bytes);
+}
+
+// A cell of a text file as its column takes it; NULL when it does not
+// read as the column's kind.
+QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSchema& schema)
+{
+    const QString t = raw.trimmed();
+    const int32_t type = col.getColumnType();
+    if (modADODataTypes::isTextDataType(type))
+        return raw;
+    if (t.isEmpty())
+        return rt::Null();
+    if (modADODataTypes::isBooleanDataType(type)) {
+        const QString l = t.toLower();
+        if (l == QLatin1String("true") || l == QLatin1String("yes") || l == QLatin1String("-1") || l == QLatin1String("1"))
+            return true;
+        if (l == QLatin1String("false") || l == QLatin1String("no") || l == QLatin1String("0"))
+            return false;
+        return rt::Null();
+    }
+    if (modADODataTypes::isNumericDataType(type)) {
+        QString n = t;
+        n.remove(schema.getCurrencySymbol().trimmed().isEmpty() ? QString(u'\x01') : schema.getCurrencySymbol().trimmed());
+        if (schema.getNumberDecimalSymbol() != QLatin1String("."))
+            n.replace(schema.getNumberDecimalSymbol(), QStringLiteral("."));
+        bool ok = false;
+        const double v = rt::textToDouble(n.trimmed(), &ok);
+        if (!ok)
+            return rt::Null();
+        return modADODataTypes::isIntegerDataType(type) && v == qint64(v) ? QVariant(qint64(v)) : QVariant(v);
+    }
+    if (modADODataTypes::isDateTimeDataType(type)) {
+        QString pattern = schema.getDateTimeFormat();
+        pattern.remove(u'"');
+        QDateTime dt = QDateTime::fromString(t, pattern);
+        if (!dt.isValid())
+            dt = QDateTime::fromString(t, Qt::ISODate);
+        if (!dt.isValid()) {
+            const QDate d = QDate::fromString(t, Qt::ISODate);
+            if (d.isValid())
+                dt = QDateTime(d, QTime(0, 0));
+        }
+        if (!dt.isValid()) {
+            bool ok = false;
+            const rt::OleDate ole = rt::OleDate::fromText(t, &ok);
+            if (ok)
+                dt = ole.toDateTime();
+        }
+        return dt.isValid() ? QVariant(dt) : rt::Null();
+    }
+    return raw;
+}
+
+QList<QStringList> splitFixed(QStringView text, const clsZDOXColumnList& columns)
+{
+    QList<QStringList> out;
+    for (QStringView line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        QStringList fields;
+        qsizetype at = 0;
+        for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i) {
+            const qsizetype w = std::max(1, columns.getColumnAtIndex(i)->getColumnSize());
+            fields << line.mid(std::min(at, line.size()), w).toString().trimmed();
+            at += w;
+        }
+        out << fields;
+    }
+    return out;
+}
+
+QVariant freexlCell(const void* handle, unsigned row, unsigned short col)
+{
+    FreeXL_CellValue cell;
+    if (freexl_get_cell_value(handle, row, col, &cell) != FREEXL_OK)
+        return rt::Null();
+    switch (cell.type) {
+    case FREEXL_CELL_INT: return qint64(cell.value.int_value);
+    case FREEXL_CELL_DOUBLE: return cell.value.double_value;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT: return QString::fromUtf8(cell.value.text_value);
+    case FREEXL_CELL_DATE: return QDate::fromString(QString::fromLatin1(cell.value.text_value), Qt::ISODate);
+    case FREEXL_CELL_DATETIME:
+        return QDateTime::fromString(QString::fromLatin1(cell.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case FREEXL_CELL_TIME: return QTime::fromString(QString::fromLatin1(cell.value.text_value), Qt::ISODate);
+    default: break;
+    }
+    return rt::Null();
+}
+
+// The kind shared by every value of a column: numbers, dates, or text.
+int32_t typeOfValues(const QList<QVariantList>& rows, int col)
+{
+    bool number = true, date = true, any = false;
+    for (const QVariantList& r : rows) {
+        const QVariant& v = r.value(col);
+        if (rt::isNull(v) || rt::isEmpty(v))
+            continue;
+        any = true;
+        const int id = v.typeId();
+        if (id != QMetaType::LongLong && id != QMetaType::Double)
+            number = false;
+        if (id != QMetaType::QDate && id != QMetaType::QDateTime && id != QMetaType::QTime)
+            date = false;
+    }
+    if (!any)
+        return ado::adVarWChar;
+    if (number)
+        return ado::adDouble;
+    if (date)
+        return ado::adDBTimeStamp;
+    return ado::adVarWChar;
+}
+
+} // namespace
+
+QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar qualifier, bool hasQualifier)
+{
+    QList<QStringList> records;
+    QStringList fields;
+    QString field;
+    bool quoted = false, fieldStarted = false, any = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == qualifier) {
+                if (i + 1 < n && text[i + 1] == qualifier) {
+                    field += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (hasQualifier && c == qualifier && !fieldStarted) {
+            quoted = true;
+            fieldStarted = true;
+            any = true;
+        } else if (c == delimiter) {
+            fields << field;
+            field.clear();
+            fieldStarted = false;
+            any = true;
+        } else if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            if (any || !field.isEmpty()) {
+                fields << field;
+                records << fields;
+            }
+            fields.clear();
+            field.clear();
+            fieldStarted = false;
+            any = false;
+        } else {
+            field += c;
+            fieldStarted = true;
+            any = true;
+        }
+    }
+    if (any || !field.isEmpty()) {
+        fields << field;
+        records << fields;
+    }
+    return records;
+}
+
+bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns,
+               const QList<QVariantList>& rows, QString* error)
+{
+    const ado::Dialect& d = target.dialect();
+    QStringList defs, marks;
+    for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i) {
+        clsZDOXColumn c = *columns.getColumnAtIndex(i);
+        if (ado::sqlTypeFor(d.driver(), c.getColumnType(), c.getColumnSize(), false).isEmpty())
+            c.setColumnType(ado::adVarWChar);
+        defs << c.getColumnDefinitionSQL(d, false);
+        marks << QStringLiteral("?");
+    }
+    QSqlDatabase db = target.database();
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("CREATE TABLE ") + d.quote(table) + QStringLiteral(" (") + defs.join(QStringLiteral(", "))
+                + u')')) {
+        if (error)
+            *error = ado::sqlErrorText(q.lastError());
+        return false;
+    }
+    db.transaction();
+    if (!q.prepare(QStringLiteral("INSERT INTO ") + d.quote(table) + QStringLiteral(" VALUES (")
+                   + marks.join(QStringLiteral(", ")) + u')')) {
+        db.rollback();
+        if (error)
+            *error = ado::sqlErrorText(q.lastError());
+        return false;
+    }
+    const int32_t n = columns.getNumberOfColumns();
+    for (const QVariantList& r : rows) {
+        for (int32_t i = 0; i < n; ++i) {
+            const QVariant v = r.value(i);
+            q.bindValue(i, rt::isNull(v) || rt::isEmpty(v) ? QVariant(QMetaType(QMetaType::QString)) : v);
+        }
+        if (!q.exec()) {
+            db.rollback();
+            if (error)
+                *error = ado::sqlErrorText(q.lastError());
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+bool importTextFile(const QString& path, ado::Connection& target, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(error, key::fileCannotBeRead, {path});
+    const QByteArray bytes = f.readAll();
+    clsTextSchema schema;
+    const bool described = QFileInfo(clsTextSchema::iniPathFor(path)).isFile();
+    schema.readSchema(path);
+    // Without a section the file's first line names its columns, as the
+    // text driver takes such files.
+    if (!described)
+        schema.setColumnHeadersPresent(true);
+    const QString text = decodeText(bytes, schema);
+    QList<QStringList> records;
+    clsZDOXColumnList columns;
+    columns.assignObject(schema.getColumnList());
+    if (schema.getTextFormatType() == 3) {
+        records = splitFixed(text, columns);
+    } else {
+        const QChar delimiter = schema.getTextFormatType() == 1 ? QChar(u'\t')
+            : schema.getTextFormatType() == 2                   ? (schema.getDelimiterCharacter().isEmpty() ? QChar(u' ') : schema.getDelimiterCharacter().at(0))
+                                                                : QChar(u',');
+        const QString qualifier = schema.getTextIdentifier();
+        const bool hasQualifier = !qualifier.isEmpty() && qualifier.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0;
+        records = splitDelimited(text, delimiter, hasQualifier ? qualifier[0] : QChar(), hasQualifier);
+    }
+    QStringList header;
+    if (schema.getColumnHeadersPresent() && !records.isEmpty())
+        header = records.takeFirst();
+    qsizetype width = std::max<qsizetype>(header.size(), columns.getNumberOfColumns());
+    for (const QStringList& r : records)
+        width = std::max(width, r.size());
+    for (qsizetype i = columns.getNumberOfColumns(); i < width; ++i) {
+        clsZDOXColumn c;
+        QString name = i < header.size() ? header[i].trimmed() : QString();
+        if (name.isEmpty() || columns.doesColumnExist(name))
+            name = QStringLiteral("F%1").arg(i + 1);
+        c.setColumnName(name);
+        c.setColumnType(ado::adVarWChar);
+        c.setColumnSize(255);
+        columns.addColumn(&c);
+    }
+    if (columns.getNumberOfColumns() == 0)
+        return fail(error, key::fileHoldsNoTable, {path});
+    QList<QVariantList> rows;
+    rows.reserve(records.size());
+    for (const QStringList& r : records) {
+        QVariantList row;
+        for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i)
+            row << (i - 1 < r.size() ? textCell(r[i - 1], *columns.getColumnAtIndex(i), schema) : rt::Null());
+        rows << row;
+    }
+    // Text columns hold what the file holds, whatever their declared width.
+    for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i)
+        if (modADODataTypes::isTextDataType(columns.getColumnAtIndex(i)->getColumnType()))
+            columns.getColumnAtIndex(i)->setColumnType(ado::adLongVarWChar);
+    return loadTable(target, fileNameOf(path), columns, rows, error);
+}
+
+bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
+{
+    DBFHandle h = DBFOpen(QFile::encodeName(path).constData(), "rb");
+    if (!h)
+        return fail(error, key::fileCannotBeRead, {path});
+    const int fields = DBFGetFieldCount(h);
+    const int count = DBFGetRecordCount(h);
+    const QString codePage = QString::fromLatin1(DBFGetCodePage(h) ? DBFGetCodePage(h) : "");
+    const bool utf8 = codePage.contains(QLatin1String("UTF-8"), Qt::CaseInsensitive) || codePage == QLatin1String("65001");
+    auto decode = [&](const char* s) { return utf8 ? QString::fromUtf8(s) : rt::cp1252::decode(QByteArray(s)); };
+    clsZDOXColumnList columns;
+    QList<char> natives;
+    for (int i = 0; i < fields; ++i) {
+        char name[XBASE_FLDNAME_LEN_READ + 1] = {};
+        int width = 0, decimals = 0;
+        DBFGetFieldInfo(h, i, name, &width, &decimals);
+        const char native = DBFGetNativeFieldType(h, i);
+        clsZDOXColumn c;
+        c.setColumnName(decode(name).trimmed());
+        switch (native) {
+        case 'N':
+        case 'F': c.setColumnType(decimals == 0 && width < 10 ? ado::adInteger : ado::adDouble); break;
+        case 'L': c.setColumnType(ado::adBoolean); break;
+        case 'D': c.setColumnType(ado::adDBDate); break;
+        case 'M': c.setColumnType(ado::adLongVarWChar); break;
+        default:
+            c.setColumnType(ado::adVarWChar);
+            c.setColumnSize(width);
+            break;
+        }
+        columns.addColumn(&c);
+        natives << native;
+    }
+    QList<QVariantList> rows;
+    for (int r = 0; r < count; ++r) {
+        if (DBFIsRecordDeleted(h, r))
+            continue;
+        QVariantList row;
+        for (int i = 0; i < fields; ++i) {
+            if (DBFIsAttributeNULL(h, r, i) || natives[i] == 'M') {
+                row << rt::Null();
+                continue;
+            }
+            const QString s = decode(DBFReadStringAttribute(h, r, i)).trimmed();
+            switch (natives[i]) {
+            case 'N':
+            case 'F': {
+                bool ok = false;
+                const double v = rt::textToDouble(s, &ok);
+                row << (ok ? (columns.getColumnAtIndex(i + 1)->getColumnType() == ado::adInteger ? QVariant(qint64(v))
+                                                                                                  : QVariant(v))
+                           : rt::Null());
+                break;
+            }
+            case 'L': row << QVariant(s.startsWith(u'T', Qt::CaseInsensitive) || s.startsWith(u'Y', Qt::CaseInsensitive)); break;
+            case 'D': {
+                const QDate d = QDate::fromString(s, QStringLiteral("yyyyMMdd"));
+                row << (d.isValid() ? QVariant(d) : rt::Null());
+                break;
+            }
+            default: row << s; break;
+            }
+        }
+        rows << row;
+    }
+    DBFClose(h);
+    if (columns.getNumberOfColumns() == 0)
+        return fail(error, key::fileHoldsNoTable, {path});
+    return loadTable(target, QFileInfo(path).completeBaseName(), columns, rows, error);
+}
+
+bool importXlsFile(const QString& path, ado::Connection& target, QString* error)
+{
+    const void* h = nullptr;
+    if (freexl_open(QFile::encodeName(path).constData(), &h) != FREEXL_OK) {
+        freexl_close(h);
+        return fail(error, key::fileCannotBeRead, {path});
+    }
+    unsigned int sheets = 0;
+    freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &sheets);
+    int loaded = 0;
+    for (unsigned short s = 0; s < sheets; ++s) {
+        const char* rawName = nullptr;
+        if (freexl_get_worksheet_name(h, s, &rawName) != FREEXL_OK || freexl_select_active_worksheet(h, s) != FREEXL_OK)
+            continue;
+        unsigned int nRows = 0;
+        unsigned short nCols = 0;
+        freexl_worksheet_dimensions(h, &nRows, &nCols);
+        if (nRows == 0 || nCols == 0)
+            continue;
+        // The first row names the columns.
+        clsZDOXColumnList columns;
+        for (unsigned short c = 0; c < nCols; ++c) {
+            QString name = rt::cStr(freexlCell(h, 0, c)).trimmed();
+            if (name.isEmpty() || columns.doesColumnExist(name))
+                name = QStringLiteral("F%1").arg(c + 1);
+            clsZDOXColumn col;
+            col.setColumnName(name);
+            columns.addColumn(&col);
+        }
+        QList<QVariantList> rows;
+        for (unsigned int r = 1; r < nRows; ++r) {
+            QVariantList row;
+            for (unsigned short c = 0; c < nCols; ++c)
+                row << freexlCell(h, r, c);
+            rows << row;
+        }
+        for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i) {
+            const int32_t type = typeOfValues(rows, i - 1);
+            columns.getColumnAtIndex(i)->setColumnType(type == ado::adVarWChar ? ado::adLongVarWChar : type);
+            if (type == ado::adVarWChar)
+                for (QVariantList& row : rows)
+                    if (!rt::isNull(row[i - 1]))
+                        row[i - 1] = rt::cStr(row[i - 1]);
+        }
+        if (!loadTable(target, QString::fromUtf8(rawName) + u'$', columns, rows, error)) {
+            freexl_close(h);
+            return false;
+        }
+        ++loaded;
+    }
+    freexl_close(h);
+    if (loaded == 0)
+        return fail(error, key::fileHoldsNoTable, {path});
+    return true;
+}
+
+bool importMdbFile(const QString& path, ado::Connection& target, QString* error)
+{
+    QProcess list;
+    list.start(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), path});
+    if (!list.waitForFinished(30000) || list.exitStatus() != QProcess::NormalExit || list.exitCode() != 0)
+        return fail(error, key::fileCannotBeRead, {path});
+    const QStringList tables = QString::fromUtf8(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    int loaded = 0;
+    for (const QString& rawTable : tables) {
+        const QString table = rawTable.trimmed();
+        if (table.isEmpty())
+            continue;
+        QProcess exporter;
+        exporter.start(QStringLiteral("mdb-export"), {QStringLiteral("-D"), QStringLiteral("%Y-%m-%d %H:%M:%S"), path, table});
+        if (!exporter.waitForFinished(120000) || exporter.exitCode() != 0)
+            return fail(error, key::fileCannotBeRead, {path});
+        QList<QStringList> records = splitDelimited(QString::fromUtf8(exporter.readAllStandardOutput()), u',', u'"', true);
+        if (records.isEmpty())
+            continue;
+        const QStringList header = records.takeFirst();
+        clsZDOXColumnList columns;
+        for (const QString& h : header) {
+            clsZDOXColumn c;
+            c.setColumnName(h);
+            c.setColumnType(ado::adLongVarWChar);
+            columns.addColumn(&c);
+        }
+        QList<QVariantList> rows;
+        for (const QStringList& r : records) {
+            QVariantList row;
+            for (const QString& v : r)
+                row << v;
+            rows << row;
+        }
+        if (!loadTable(target, table, columns, rows, error))
+            return false;
+        ++loaded;
+    }
+    if (loaded == 0)
+        return fail(error, key::fileHoldsNoTable, {path});
+    return true;
+}
+
+} // namespace modZDOFileImport

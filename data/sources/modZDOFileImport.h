@@ -1,0 +1,40 @@
+#pragma once
+// Reads the file sources into a database, so one SQL engine serves their
+// filters, sorts and joins: a text file as its schema.ini describes it, a
+// dBASE/FoxPro table (shapelib), the sheets of an Excel workbook (FreeXL)
+// and the tables of an Access file (mdbtools). The sources are read only;
+// nothing is written back to the files.
+//
+// Names and values go into the database as quoted identifiers and bound
+// values. A file that cannot be read, or holds no table, gives false and a
+// message naming the file.
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+namespace ado {
+class Connection;
+}
+class clsZDOXColumnList;
+
+namespace modZDOFileImport {
+
+// Creates the table with the columns' types and fills it in one
+// transaction.
+bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns,
+               const QList<QVariantList>& rows, QString* error);
+
+// The table is named after the file with its extension ("people.csv").
+bool importTextFile(const QString& path, ado::Connection& target, QString* error);
+// The table is named after the file without its extension.
+bool importDbfFile(const QString& path, ado::Connection& target, QString* error);
+// One table per sheet, named after the sheet with "$" appended.
+bool importXlsFile(const QString& path, ado::Connection& target, QString* error);
+// Every user table of the file.
+bool importMdbFile(const QString& path, ado::Connection& target, QString* error);
+
+// Splits delimited text into records of fields: fields between qualifiers
+// may hold the delimiter, line breaks and the qualifier doubled.
+QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar qualifier, bool hasQualifier);
+
+} // namespace modZDOFileImport

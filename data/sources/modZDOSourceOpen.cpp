@@ -1,0 +1,191 @@
+#include "data/sources/modZDOSourceOpen.h"
+
+#include "data/sources/clsZDOAddress.h"
+#include "data/sources/modZDOFileImport.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoConnectionString.h"
+#include "texts/modCatalogue.h"
+#include "texts/modMSGFile.h"
+#include "texts/modZDOTextsKeys.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace modZDOSourceOpen {
+
+namespace {
+
+namespace key = modZDOTexts::key;
+
+QList<QPair<QString, QString>>& rules()
+{
+    static QList<QPair<QString, QString>> r;
+    return r;
+}
+
+bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+QByteArray head(const QString& path, int n)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.read(n);
+}
+
+std::shared_ptr<ado::Connection> openString(const QString& connectionString, const QString& password, QString* error)
+{
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(connectionString, password)) {
+        fail(error, c->lastError());
+        return nullptr;
+    }
+    return c;
+}
+
+std::shared_ptr<ado::Connection> openFile(const QString& path, const QString& password, QString* error)
+{
+    ado::ConnectionString cs;
+    cs.set(QStringLiteral("Data Source"), path);
+    return openString(cs.toString(), password, error);
+}
+
+std::shared_ptr<ado::Connection> memory(QString* error)
+{
+    return openString(QStringLiteral("Data Source=:memory:"), QString(), error);
+}
+
+// A data-link file: UTF-16 text whose line after "[oledb]" and its
+// comment is the connection string.
+QString readDataLink(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = f.readAll();
+    const QString text = bytes.startsWith("\xFF\xFE") ? QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2))
+                                                      : QString::fromUtf8(bytes);
+    for (const QString& line : text.split(u'\n')) {
+        const QString l = line.trimmed();
+        if (!l.isEmpty() && !l.startsWith(u'[') && !l.startsWith(u';'))
+            return l;
+    }
+    return QString();
+}
+
+OpenedSource importInto(bool (*reader)(const QString&, ado::Connection&, QString*), const QString& path,
+                        QString* error)
+{
+    if (!QFileInfo(path).isFile()) {
+        fail(error, modMSGFile::getMessageInvalidFilePath(path));
+        return {};
+    }
+    auto c = memory(error);
+    if (!c)
+        return {};
+    if (!reader(path, *c, error))
+        return {};
+    return {c, true};
+}
+
+} // namespace
+
+void setPathMappings(const QList<QPair<QString, QString>>& r)
+{
+    rules() = r;
+    std::sort(rules().begin(), rules().end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+}
+
+QString mapPath(const QString& storedPath)
+{
+    QString p = storedPath.trimmed();
+    for (const auto& rule : rules()) {
+        if (!rule.first.isEmpty() && p.startsWith(rule.first, Qt::CaseInsensitive)) {
+            QString rest = p.mid(rule.first.size());
+            rest.replace(u'\\', u'/');
+            QString base = rule.second;
+            if (!base.endsWith(u'/') && !rest.startsWith(u'/') && !rest.isEmpty())
+                base += u'/';
+            return base + rest;
+        }
+    }
+    if (p.size() >= 2 && p[1] == u':')
+        p.replace(u'\\', u'/');
+    else if (p.startsWith(QLatin1String("\\\\")))
+        p.replace(u'\\', u'/');
+    return p;
+}
+
+bool isSQLiteFile(const QString& path) { return head(path, 16).startsWith("SQLite format 3"); }
+bool isJetFile(const QString& path) { return head(path, 20).mid(4).startsWith("Standard Jet DB") || head(path, 20).mid(4).startsWith("Standard ACE DB"); }
+
+OpenedSource open(const clsZDOAddress& address, const QString& password, QString* error,
+                  const QString& companyFilePath, const QString& sampleDatabasePath)
+{
+    const int32_t type = address.getDBType();
+    const QString settings = address.getConnectionSettings();
+    switch (type) {
+    case -1:
+    case 0:
+    case 1: {
+        const QString path = mapPath(type == -1 ? companyFilePath
+                                     : type == 0 && !sampleDatabasePath.isEmpty() ? sampleDatabasePath
+                                                                                  : settings);
+        if (!QFileInfo(path).isFile()) {
+            fail(error, modMSGFile::getMessageInvalidFilePath(path));
+            return {};
+        }
+        if (isJetFile(path))
+            return importInto(&modZDOFileImport::importMdbFile, path, error);
+        auto c = openFile(path, password, error);
+        return c ? OpenedSource{c, false} : OpenedSource{};
+    }
+    case 2: return importInto(&modZDOFileImport::importXlsFile, mapPath(address.getFilePath()), error);
+    case 3: return importInto(&modZDOFileImport::importTextFile, mapPath(address.getFilePath()), error);
+    case 4: return importInto(&modZDOFileImport::importDbfFile, mapPath(address.getFilePath()), error);
+    case 5:
+        if (address.getFileType() == 1)
+            return importInto(&modZDOFileImport::importDbfFile, mapPath(address.getFilePath()), error);
+        fail(error, modCatalogue::text(key::sourceKindNotAvailable, {address.getFilePath()}));
+        return {};
+    case 7: {
+        ado::ConnectionString cs;
+        cs.set(QStringLiteral("Provider"), QStringLiteral("ODBC"));
+        cs.set(QStringLiteral("FILEDSN"), mapPath(settings));
+        auto c = openString(cs.toString(), password, error);
+        return c ? OpenedSource{c, false} : OpenedSource{};
+    }
+    case 8: {
+        ado::ConnectionString cs;
+        cs.set(QStringLiteral("Provider"), QStringLiteral("ODBC"));
+        cs.set(QStringLiteral("DSN"), settings);
+        auto c = openString(cs.toString(), password, error);
+        return c ? OpenedSource{c, false} : OpenedSource{};
+    }
+    case 9: {
+        const QString link = readDataLink(mapPath(settings));
+        if (link.isEmpty()) {
+            fail(error, modMSGFile::getMessageInvalidFilePath(settings));
+            return {};
+        }
+        auto c = openString(link, password, error);
+        return c ? OpenedSource{c, false} : OpenedSource{};
+    }
+    case 10: {
+        auto c = openString(settings, password, error);
+        return c ? OpenedSource{c, false} : OpenedSource{};
+    }
+    default: break;
+    }
+    fail(error, modCatalogue::text(key::sourceKindNotAvailable, {settings}));
+    return {};
+}
+
+} // namespace modZDOSourceOpen

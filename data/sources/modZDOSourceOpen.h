@@ -1,0 +1,41 @@
+#pragma once
+// Opens what an address names, on the engine that serves it: an SQLite
+// file (our databases and Access-era files migrated to SQLite), PostgreSQL
+// or an ODBC data source through a connection string, a DSN or a file DSN,
+// and the file sources (text with schema.ini, dBASE/FoxPro free tables,
+// Excel workbooks, Access files through mdbtools) read into an in-memory
+// database. A failure gives nullptr and the reason.
+//
+// Windows paths stored in documents ("C:\Cards\people.csv") are mapped to
+// local ones by the rules set here (longest matching prefix first);
+// backslashes become slashes.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <memory>
+
+namespace ado {
+class Connection;
+}
+class clsZDOAddress;
+
+namespace modZDOSourceOpen {
+
+struct OpenedSource {
+    std::shared_ptr<ado::Connection> connection;
+    bool inMemory = false;   // a file source read into memory
+};
+
+// Rules "Windows prefix" -> "local folder", compared without regard to case.
+void setPathMappings(const QList<QPair<QString, QString>>& rules);
+QString mapPath(const QString& storedPath);
+
+// companyFilePath and sampleDatabasePath serve the kinds -1 and 0.
+OpenedSource open(const clsZDOAddress& address, const QString& password, QString* error,
+                  const QString& companyFilePath = QString(), const QString& sampleDatabasePath = QString());
+
+// The first bytes tell an SQLite file from a Jet (Access) file.
+bool isSQLiteFile(const QString& path);
+bool isJetFile(const QString& path);
+
+} // namespace modZDOSourceOpen

@@ -1,0 +1,36 @@
+#include "data/sources/modZDOVersionedSettings.h"
+
+#include "platform/runtime/rtVariant.h"
+
+#include <algorithm>
+
+namespace modZDOVersionedSettings {
+
+int32_t fileType(const QString& settings)
+{
+    const qsizetype tab = settings.lastIndexOf(u'\t');
+    if (tab < 0)
+        return 0;
+    return rt::roundToInt32(rt::val(settings.left(tab)));
+}
+
+QString filePath(const QString& settings)
+{
+    const qsizetype tab = settings.lastIndexOf(u'\t');
+    return tab < 0 ? settings : settings.mid(tab + 1);
+}
+
+QString settings(int32_t fileType, const QString& path)
+{
+    return QString::number(fileType) + u'\t' + path;
+}
+
+QString baseName(const QString& path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+    QString name = path.mid(slash + 1).trimmed();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+} // namespace modZDOVersionedSettings

@@ -1,0 +1,355 @@
+// The catalog and schema over real sources: an SQLite file (tables, views,
+// keys, edits with their events) and the file sources read into memory (a
+// CSV described by schema.ini, a dBASE table, an Excel workbook).
+#include "data/catalog/clsZDOSchema.h"
+#include "data/catalog/clsZDOXCatalog.h"
+#include "data/catalog/infZDOSchemaEvents.h"
+#include "data/sources/clsZDOSourceConnection.h"
+#include "data/sources/modZDOSourceOpen.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "data/tests/dataTestPrint.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <shapefil.h>
+
+namespace {
+
+void run(const QString& path, const QStringList& statements)
+{
+    ado::Connection c;
+    ASSERT_TRUE(c.open(QStringLiteral("Data Source=\"%1\";Create=True").arg(path))) << c.lastError().toStdString();
+    for (const QString& sql : statements) {
+        ado::Command cmd(std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {}), sql);
+        ASSERT_TRUE(cmd.execute()) << sql.toStdString() << cmd.lastError().toStdString();
+    }
+}
+
+struct Opened {
+    clsZDOSourceConnection connection;
+    clsZDOXCatalog* catalog() { return connection.getSchema()->getCatalog(); }
+};
+
+std::unique_ptr<Opened> openSource(int32_t type, const QString& settings)
+{
+    auto o = std::make_unique<Opened>();
+    clsZDOAddress a;
+    a.setDBType(type);
+    a.setConnectionSettings(settings);
+    o->connection.setAddress(a);
+    EXPECT_TRUE(o->connection.open()) << o->connection.lastError().toStdString();
+    EXPECT_EQ(o->catalog()->peekErrorMessage(), QString());
+    return o;
+}
+
+QStringList tableNames(clsZDOXCatalog* catalog)
+{
+    QStringList out;
+    const auto list = catalog->getZDOXTableList();
+    for (int32_t i = 1; list && i <= list->getNumberOfTables(); ++i)
+        out << list->getTableAtIndex(i)->getTableName() + QStringLiteral(":")
+                + QString::number(list->getTableAtIndex(i)->getTableType());
+    return out;
+}
+
+QStringList describe(const ZDOXColumnListPtr& cols)
+{
+    QStringList out;
+    for (int32_t i = 1; cols && i <= cols->getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* c = cols->getColumnAtIndex(i);
+        out << QStringLiteral("%1 %2/%3 k%4%5")
+                   .arg(c->getColumnName())
+                   .arg(c->getColumnType())
+                   .arg(c->getColumnSize())
+                   .arg(c->getKeyType())
+                   .arg(c->getIsAutoNumber() ? QStringLiteral(" auto") : QString());
+    }
+    return out;
+}
+
+// Records what the schema passes up to its connection.
+struct EventLog : infZDOSchemaEvents {
+    clsZDOSourceConnection* owner = nullptr;
+    QStringList events;
+    infZDOConnection* eveGetActiveConnection() override { return owner; }
+    void eveModified() override { events << QStringLiteral("modified"); }
+    void eveError(const QString& m) override { events << QStringLiteral("error ") + m; }
+    void eveFree() override { events << QStringLiteral("free"); }
+    void eveTableAdded(const QString& t) override { events << QStringLiteral("added ") + t; }
+    void eveTableRenamed(const QString& a, const QString& b) override { events << QStringLiteral("renamed %1 %2").arg(a, b); }
+    void eveTableDeleted(const QString& t) override { events << QStringLiteral("deleted ") + t; }
+    void eveColumnAdded(const QString& t, const QString& c) override { events << QStringLiteral("column added %1.%2").arg(t, c); }
+    void eveColumnRenamed(const QString& t, const QString& a, const QString& b) override
+    {
+        events << QStringLiteral("column renamed %1.%2 %3").arg(t, a, b);
+    }
+    void eveColumnDeleted(const QString& t, const QString& c) override { events << QStringLiteral("column deleted %1.%2").arg(t, c); }
+};
+
+class SQLiteCatalog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = dir.filePath(QStringLiteral("cards.db"));
+        run(path, {QStringLiteral("CREATE TABLE Departments (Code VARCHAR(8) PRIMARY KEY, Title TEXT NOT NULL)"),
+                   QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY AUTOINCREMENT, \"First Name\" "
+                                  "VARCHAR(30), Photo BLOB, Born DATE, Salary NUMERIC, Active BOOLEAN, Dept VARCHAR(8) "
+                                  "REFERENCES Departments(Code), Tag UUID)"),
+                   QStringLiteral("CREATE VIEW Active AS SELECT ID, \"First Name\" FROM Cardholders WHERE Active")});
+        source = openSource(1, path);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<Opened> source;
+};
+
+} // namespace
+
+TEST_F(SQLiteCatalog, ListsTablesViewsColumnsAndKeys)
+{
+    clsZDOXCatalog* catalog = source->catalog();
+    EXPECT_EQ(tableNames(catalog), (QStringList{"Departments:0", "Cardholders:0", "Active:1"}));
+    EXPECT_EQ(source->connection.getSchema()->getIdentifierPrefix(), QStringLiteral("\""));
+    EXPECT_EQ(describe(catalog->getZDOXColumnList(QStringLiteral("Cardholders"), 0)),
+              (QStringList{"ID 3/0 k1 auto", "First Name 202/30 k0", "Photo 205/0 k0", "Born 133/0 k0",
+                           "Salary 131/0 k0", "Active 11/0 k0", "Dept 202/8 k2", "Tag -1/0 k0"}));
+    EXPECT_EQ(describe(catalog->getZDOXColumnList(QStringLiteral("Active"), 1)),
+              (QStringList{"ID 3/0 k0", "First Name 202/30 k0"}));
+    // The same table in another case gives the cached list itself.
+    const auto first = catalog->getZDOXColumnList(QStringLiteral("Departments"), 0);
+    EXPECT_EQ(catalog->getZDOXColumnList(QStringLiteral("DEPARTMENTS"), 0), first);
+    EXPECT_NE(catalog->getZDOXColumnList(QStringLiteral("Departments"), 1), first);
+    EXPECT_EQ(catalog->getZDOXColumnList(QStringLiteral("Departments"), 3), nullptr);
+
+    clsZDOSchema* schema = source->connection.getSchema();
+    EXPECT_EQ(schema->getTableTypeCategory(QStringLiteral("active")), 1);
+    EXPECT_EQ(schema->getTableTypeCategory(QStringLiteral("   ")), 0);
+    EXPECT_TRUE(schema->doesTableExist(QStringLiteral("cardholders")));
+    EXPECT_FALSE(schema->isTableAJoin(QStringLiteral("$")));
+    const auto prefixed = schema->getZDOXColumnList(QStringLiteral("Departments"), true);
+    EXPECT_EQ(prefixed->getColumnNames(), (QStringList{"Departments.Code", "Departments.Title"}));
+    EXPECT_EQ(first->getColumnNames(), (QStringList{"Code", "Title"}));
+
+    QComboBox box;
+    catalog->fillBoxWithTableNames(&box, QStringLiteral("departments"), true);
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.itemText(2), QStringLiteral("View: Active"));
+    EXPECT_EQ(box.currentText(), QStringLiteral("Table: Departments"));
+    EXPECT_EQ(box.itemData(2).toInt(), 1);
+    schema->fillBoxWithTablesForCategory(&box, 1, QString());
+    EXPECT_EQ(box.count(), 1);
+    EXPECT_EQ(box.currentText(), QStringLiteral("Active"));
+}
+
+TEST_F(SQLiteCatalog, EditsBecomeStatementsAndRaiseTheirEvents)
+{
+    EventLog log;
+    log.owner = &source->connection;
+    clsZDOSchema* schema = source->connection.getSchema();
+    schema->setEventSink(&log);
+    clsZDOXCatalog* catalog = schema->getCatalog();
+
+    clsZDOXColumnList cols;
+    clsZDOXColumn id;
+    id.setColumnName(QStringLiteral("VisitID"));
+    id.setColumnType(3);
+    id.setIsAutoNumber(true);
+    id.setKeyType(1);
+    cols.addColumn(&id);
+    clsZDOXColumn name;
+    name.setColumnName(QStringLiteral("Visitor Name"));
+    name.setColumnType(202);
+    name.setColumnSize(40);
+    cols.addColumn(&name);
+    ASSERT_TRUE(catalog->addTable(QStringLiteral("  Visits  "), cols));
+    EXPECT_EQ(describe(catalog->getZDOXColumnList(QStringLiteral("Visits"), 0)),
+              (QStringList{"VisitID 3/0 k1 auto", "Visitor Name 202/40 k0"}));
+
+    // A table announced without columns is made with its first column.
+    ASSERT_TRUE(catalog->addTable(QStringLiteral("Badges")));
+    EXPECT_TRUE(tableNames(catalog).contains(QStringLiteral("Badges:0")));
+    clsZDOXColumn number;
+    number.setColumnName(QStringLiteral("Number"));
+    number.setColumnType(2);
+    ASSERT_TRUE(catalog->addColumn(QStringLiteral("Badges"), number));
+    EXPECT_EQ(number.getColumnType(), 2);
+    clsZDOXColumn note;
+    note.setColumnName(QStringLiteral("Note"));
+    note.setColumnType(203);
+    ASSERT_TRUE(catalog->addColumn(QStringLiteral("Badges"), note));
+    ASSERT_TRUE(catalog->editColumn(QStringLiteral("Note"), QStringLiteral("Remark"), QStringLiteral("Badges")));
+    ASSERT_TRUE(catalog->deleteColumn(QStringLiteral("Remark"), QStringLiteral("Badges")));
+    ASSERT_TRUE(catalog->editTable(QStringLiteral("Badges"), QStringLiteral("Passes")));
+    ASSERT_TRUE(catalog->deleteTable(QStringLiteral("Passes")));
+    EXPECT_FALSE(catalog->editColumn(QStringLiteral("a"), QStringLiteral("b"), QString()));
+    EXPECT_FALSE(catalog->addTable(QStringLiteral("   ")));
+    EXPECT_EQ(log.events,
+              (QStringList{"free", "added Visits", "free", "added Badges", "free", "column added Badges.Number", "free",
+                           "column added Badges.Note", "free", "column renamed Badges.Note Remark", "free",
+                           "column deleted Badges.Remark", "free", "renamed Badges Passes", "free", "deleted Passes"}));
+
+    // A failed edit reports the engine's message and keeps the caches.
+    log.events.clear();
+    const auto before = catalog->getZDOXTableList();
+    EXPECT_FALSE(catalog->editTable(QStringLiteral("Missing"), QStringLiteral("Other")));
+    ASSERT_EQ(log.events.size(), 2);
+    EXPECT_EQ(log.events[0], QStringLiteral("free"));
+    EXPECT_TRUE(log.events[1].startsWith(QLatin1String("error ")));
+    EXPECT_FALSE(catalog->peekErrorMessage().isEmpty());
+    EXPECT_EQ(catalog->getZDOXTableList(), before);
+    EXPECT_FALSE(catalog->readErrorMessage().isEmpty());
+    EXPECT_TRUE(catalog->readErrorMessage().isEmpty());
+    schema->setEventSink(&source->connection);
+}
+
+TEST_F(SQLiteCatalog, SynchronisingTwiceRaisesModifiedOnce)
+{
+    EventLog log;
+    log.owner = &source->connection;
+    clsZDOSchema schema;
+    schema.setEventSink(&log);
+    EXPECT_TRUE(schema.synchronize());
+    EXPECT_TRUE(schema.synchronize());
+    EXPECT_EQ(log.events, (QStringList{"modified"}));
+    clsZDOSchema copy;
+    copy.readObject(schema.writeObject());
+    EXPECT_EQ(copy.getIdentifierPrefix(), QString());
+    clsZDOSchema unowned;
+    EXPECT_FALSE(unowned.synchronize());
+    EXPECT_FALSE(unowned.getCatalog()->containsTables());
+    EXPECT_FALSE(unowned.getCatalog()->addTable(QStringLiteral("X")));
+}
+
+TEST(FileSourceCatalog, CsvDescribedBySchemaIni)
+{
+    QTemporaryDir dir;
+    QFile csv(dir.filePath(QStringLiteral("people.csv")));
+    csv.open(QIODevice::WriteOnly);
+    csv.write("Name;Age;Joined\r\n\"Smith; John\";42;05.03.2024\r\n\"O\"\"Hara\";;01.01.2020\r\n");
+    csv.close();
+    QFile ini(dir.filePath(QStringLiteral("schema.ini")));
+    ini.open(QIODevice::WriteOnly);
+    ini.write("[people.csv]\r\nColNameHeader=True\r\nFormat=Delimited(;)\r\nDateTimeFormat=dd.MM.yyyy\r\n"
+              "Col1=Name Text Width 30\r\nCol2=Age Long\r\nCol3=Joined DateTime\r\n");
+    ini.close();
+    auto source = openSource(3, csv.fileName());
+    clsZDOXCatalog* catalog = source->catalog();
+    EXPECT_EQ(tableNames(catalog), (QStringList{"people.csv:0"}));
+    EXPECT_EQ(describe(catalog->getZDOXColumnList(QStringLiteral("people.csv"), 0)),
+              (QStringList{"Name 203/0 k0", "Age 3/0 k0", "Joined 135/0 k0"}));
+    ado::Command cmd(source->connection.getAdoConnection(), QStringLiteral("SELECT Name, Age, Joined FROM \"people.csv\""));
+    ado::QueryResult r;
+    ASSERT_TRUE(cmd.executeQuery(r));
+    ASSERT_EQ(r.rows.size(), 2);
+    EXPECT_EQ(r.rows[0][0].toString(), QStringLiteral("Smith; John"));
+    EXPECT_EQ(r.rows[0][1].toInt(), 42);
+    EXPECT_EQ(r.rows[1][0].toString(), QStringLiteral("O\"Hara"));
+    EXPECT_TRUE(r.rows[1][1].isNull() || r.rows[1][1].userType() != QMetaType::Int);
+    EXPECT_TRUE(r.rows[0][2].toString().startsWith(QLatin1String("2024-03-05")));
+    // The structure of a file read into memory is not edited.
+    EXPECT_FALSE(catalog->addTable(QStringLiteral("Other")));
+}
+
+TEST(FileSourceCatalog, DbaseTable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PEOPLE.dbf"));
+    DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87");
+    ASSERT_TRUE(h);
+    DBFAddField(h, "NAME", FTString, 20, 0);
+    DBFAddField(h, "AGE", FTInteger, 3, 0);
+    DBFAddField(h, "ACTIVE", FTLogical, 1, 0);
+    DBFWriteStringAttribute(h, 0, 0, "Ana");
+    DBFWriteIntegerAttribute(h, 0, 1, 31);
+    DBFWriteLogicalAttribute(h, 0, 2, 'T');
+    DBFWriteStringAttribute(h, 1, 0, "Bo");
+    DBFWriteNULLAttribute(h, 1, 1);
+    DBFWriteLogicalAttribute(h, 1, 2, 'F');
+    DBFClose(h);
+    auto source = openSource(4, QStringLiteral("2\t") + path);
+    EXPECT_EQ(tableNames(source->catalog()), (QStringList{"PEOPLE:0"}));
+    EXPECT_EQ(describe(source->catalog()->getZDOXColumnList(QStringLiteral("PEOPLE"), 0)),
+              (QStringList{"NAME 202/20 k0", "AGE 3/0 k0", "ACTIVE 11/0 k0"}));
+    ado::Command cmd(source->connection.getAdoConnection(), QStringLiteral("SELECT NAME, AGE FROM PEOPLE WHERE ACTIVE"));
+    ado::QueryResult r;
+    ASSERT_TRUE(cmd.executeQuery(r));
+    ASSERT_EQ(r.rows.size(), 1);
+    EXPECT_EQ(r.rows[0][0].toString(), QStringLiteral("Ana"));
+    EXPECT_EQ(r.rows[0][1].toInt(), 31);
+
+    // A name over 8 characters is refused with the dBASE advice.
+    const QString longName = dir.filePath(QStringLiteral("CARDHOLDR.dbf"));
+    ASSERT_TRUE(QFile::copy(path, longName));
+    auto refused = openSource(4, longName);
+    EXPECT_TRUE(tableNames(refused->catalog()).isEmpty());
+    EXPECT_TRUE(refused->catalog()->peekErrorMessage().contains(QLatin1String("CARDHOLDR")));
+}
+
+TEST(FileSourceCatalog, ExcelWorkbook)
+{
+    const QString fixture = QStringLiteral(QUILLORY_DATA_FIXTURES "/people.xls");
+    auto source = openSource(2, QStringLiteral("5\t") + fixture);
+    EXPECT_EQ(tableNames(source->catalog()), (QStringList{"People$:0"}));
+    EXPECT_EQ(describe(source->catalog()->getZDOXColumnList(QStringLiteral("People$"), 0)),
+              (QStringList{"Name 203/0 k0", "Badge 5/0 k0", "Issued 135/0 k0"}));
+    ado::Command cmd(source->connection.getAdoConnection(),
+                     QStringLiteral("SELECT Name FROM \"People$\" WHERE Badge = 1003"));
+    ado::QueryResult r;
+    ASSERT_TRUE(cmd.executeQuery(r));
+    ASSERT_EQ(r.rows.size(), 1);
+    EXPECT_EQ(r.rows[0][0].toString(), QStringLiteral("Zoë Ødegård"));
+}
+
+TEST(FileSourceCatalog, MissingAndEmptyFilesAreErrors)
+{
+    modMessageBox::recorder().clear();
+    QTemporaryDir dir;
+    clsZDOSourceConnection c;
+    clsZDOAddress a;
+    a.setDBType(3);
+    a.setConnectionSettings(dir.filePath(QStringLiteral("none.csv")));
+    c.setAddress(a);
+    EXPECT_FALSE(c.open());
+    EXPECT_TRUE(c.lastError().contains(QLatin1String("none.csv")));
+
+    QFile empty(dir.filePath(QStringLiteral("empty.csv")));
+    empty.open(QIODevice::WriteOnly);
+    empty.close();
+    a.setConnectionSettings(empty.fileName());
+    c.setAddress(a);
+    EXPECT_FALSE(c.open());
+    EXPECT_TRUE(c.lastError().contains(QLatin1String("holds no table"))) << c.lastError().toStdString();
+}
+
+TEST(FileSourceCatalog, WindowsPathsAreMappedByRule)
+{
+    modZDOSourceOpen::setPathMappings({{QStringLiteral("C:\\Cards"), QStringLiteral("/srv/cards")},
+                                       {QStringLiteral("C:\\"), QStringLiteral("/mnt/c")}});
+    EXPECT_EQ(modZDOSourceOpen::mapPath(QStringLiteral("c:\\cards\\people.csv")), QStringLiteral("/srv/cards/people.csv"));
+    EXPECT_EQ(modZDOSourceOpen::mapPath(QStringLiteral("C:\\Other\\a.mdb")), QStringLiteral("/mnt/c/Other/a.mdb"));
+    EXPECT_EQ(modZDOSourceOpen::mapPath(QStringLiteral("/home/a.db")), QStringLiteral("/home/a.db"));
+    modZDOSourceOpen::setPathMappings({});
+}
+
+TEST(FileSourceCatalog, DamagedAccessFileIsReportedNotOpened)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.mdb"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2048, '\x7f'));
+    f.close();
+    EXPECT_TRUE(modZDOSourceOpen::isJetFile(path));
+    clsZDOSourceConnection c;
+    clsZDOAddress a;
+    a.setDBType(1);
+    a.setConnectionSettings(path);
+    c.setAddress(a);
+    EXPECT_FALSE(c.open());
+    EXPECT_TRUE(c.lastError().contains(QLatin1String("old.mdb"))) << c.lastError().toStdString();
+}

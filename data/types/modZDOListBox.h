@@ -1,0 +1,27 @@
+#pragma once
+// The few list operations the data layer's fill procedures need, on a
+// QComboBox or a QListWidget: clear, add an item (with item data), make
+// an item current, and whether one is.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+
+class QWidget;
+
+namespace modZDOListBox {
+
+bool isListBox(const QWidget* box);
+void clear(QWidget* box);
+// Adds an item and returns its index (-1 for no box).
+int32_t addItem(QWidget* box, const QString& text, const QVariant& data = QVariant());
+int32_t count(const QWidget* box);
+void selectIndex(QWidget* box, int32_t index);
+bool isAnySelected(const QWidget* box);
+QString currentText(const QWidget* box);
+// Clears, adds the texts and selects the first.
+void fillWith(QWidget* box, const QStringList& texts);
+// After filling: the first item current when none is.
+void selectFirstWhenNone(QWidget* box);
+
+} // namespace modZDOListBox
