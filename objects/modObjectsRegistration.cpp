@@ -8,6 +8,7 @@
 #include "objects/richtext/clsStraightTextProperties.h"
 #include "objects/richtext/clsTextBoxProperties.h"
 #include "objects/richtext/modFontRendering.h"
+#include "objects/text/modTextRegistration.h"
 
 #include <QFont>
 
@@ -60,6 +61,7 @@ void registerClasses()
     modClasses::registerClass<clsCircularTextProperties>(QStringLiteral("clsCircularTextProperties"));
     modClasses::registerClass<clsTextBoxProperties>(QStringLiteral("clsTextBoxProperties"));
     modClasses::registerClass<clsRTFCtrlPts>(QStringLiteral("clsRTFCtrlPts"));
+    modTextRegistration::registerClasses();
     modGraphics::setTokenTextRenderer(
         [](clsDrawTarget* target, int32_t x, int32_t y, const modGraphics::TokenText& token, int32_t angle) {
             return modFontRendering::drawRichText(target, x, y, tokenDocument(token), angle, 0.0, 1.0);
