@@ -6,6 +6,8 @@
 #include "graphics/modColor.h"
 #include "graphics/modGraphicsClasses.h"
 #include "objects/modObjectsRegistration.h"
+#include "objects/text/infVFDescClipboard.h"
+#include "objects/text/modTextRegistration.h"
 #include "shell/infLoginAccounts.h"
 #include "shell/infShellHost.h"
 #include "shell/infShellServices.h"
@@ -71,6 +73,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     modShellServices::install(std::move(mainWindow));
     Service<infDocumentPreview>::install(std::make_shared<clsDocumentPreview>());
     Service<infColorRules>::install(std::make_shared<clsReservedColorRules>());
+    Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -88,6 +91,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infDocumentPreview>(),
         check<infColorRules>(),
         check<infAccessRights>(),
+        check<infVFDescClipboard>(),
     };
 }
 
@@ -113,7 +117,7 @@ QStringList storedClassNames()
         // Text layouts of rich text.
         QStringLiteral("clsStraightTextProperties"), QStringLiteral("clsCircularTextProperties"),
         QStringLiteral("clsTextBoxProperties"), QStringLiteral("clsRTFCtrlPts"),
-    };
+    } + modTextRegistration::storedClassNames();
 }
 
 } // namespace modAppRoot

@@ -8,6 +8,7 @@
 #include "core/modClasses.h"
 #include "document/clsDrawProperties.h"
 #include "document/clsKVQHeader.h"
+#include "document/modObjectKinds.h"
 #include "graphics/modColor.h"
 #include "shell/clsAdminPrdLocal.h"
 #include "shell/clsAdminPrdUser.h"
@@ -121,4 +122,15 @@ TEST_F(ProgramWiring, TheUsersAndTheWorkstationsPreferencesReachTheLayers)
     EXPECT_FALSE(local->getOptionsShowDialogs()->getShowTipsDialog());
     modShellUiHost::setShowTipsDialog(true);
     EXPECT_TRUE(local->getOptionsShowDialogs()->getShowTipsDialog());
+}
+
+TEST_F(ProgramWiring, TextObjectsLoadAsRealTextFields)
+{
+    start(modMainTessarySuite::registerProgram);
+    // A stored text field is read by the text object, not kept opaque.
+    const DesignObjectPtr object = modObjectKinds::createObject(25);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->className(), QStringLiteral("clsTextField"));
+    EXPECT_EQ(object->getObjectIdentifier(), QStringLiteral("text field"));
+    EXPECT_TRUE(modClasses::isClassKnown(QStringLiteral("clsVFDatabase")));
 }
