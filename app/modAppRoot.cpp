@@ -97,7 +97,7 @@ std::vector<ServiceCheck> serviceChecks()
 
 QStringList storedClassNames()
 {
-    return {
+    QStringList names = {
         // Geometry kept in documents.
         QStringLiteral("clsPoint"), QStringLiteral("clsBoundingBox"), QStringLiteral("clsControlPoints"),
         QStringLiteral("clsUpdateArea"),
@@ -117,7 +117,10 @@ QStringList storedClassNames()
         // Text layouts of rich text.
         QStringLiteral("clsStraightTextProperties"), QStringLiteral("clsCircularTextProperties"),
         QStringLiteral("clsTextBoxProperties"), QStringLiteral("clsRTFCtrlPts"),
-    } + modTextRegistration::storedClassNames();
+    };
+    // Text objects and their variable fields.
+    names += modTextRegistration::storedClassNames();
+    return names;
 }
 
 } // namespace modAppRoot
