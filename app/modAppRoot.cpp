@@ -8,9 +8,12 @@
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
 #include "document/modSnapshot.h"
+#include "data/modDataRegistration.h"
 #include "graphics/modColor.h"
 #include "graphics/modGraphicsClasses.h"
 #include "objects/modObjectsRegistration.h"
+#include "objects/text/infVFDescClipboard.h"
+#include "objects/text/modTextRegistration.h"
 #include "shell/infLoginAccounts.h"
 #include "shell/infShellHost.h"
 #include "shell/infShellServices.h"
@@ -70,6 +73,7 @@ void registerClasses()
     modDocumentRootClasses::registerClasses();
     modDocumentClasses::registerClasses();
     modObjectsRegistration::registerClasses();
+    modDataRegistration::registerClasses();
 }
 
 void installServices(std::function<QWidget*()> mainWindow)
@@ -77,7 +81,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     modShellServices::install(std::move(mainWindow));
     Service<infDocumentPreview>::install(std::make_shared<clsDocumentPreview>());
     Service<infColorRules>::install(std::make_shared<clsReservedColorRules>());
-    Service<infOldDocumentUpgrade>::install(std::make_shared<clsOldDocumentUpgrade>());
+    Service<infOldDocumentUpgrade>::install(std::make_shared<clsTextOldDocumentUpgrade>());
     Service<infObjectWithDataMaker>::install(std::make_shared<clsObjectWithDataMaker>());
     Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
     Service<infDrawServices>::install(std::make_shared<clsPendingDrawServices>());
@@ -85,6 +89,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infTemplateCatalogue>::install(std::make_shared<clsPendingTemplateCatalogue>());
     Service<infRecordReader>::install(std::make_shared<clsPendingRecordReader>());
     Service<infDesignSurface>::install(std::make_shared<clsPendingDesignSurface>());
+    Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -110,12 +115,13 @@ std::vector<ServiceCheck> serviceChecks()
         check<infTemplateCatalogue>(),
         check<infRecordReader>(),
         check<infDesignSurface>(),
+        check<infVFDescClipboard>(),
     };
 }
 
 QStringList storedClassNames()
 {
-    return {
+    QStringList names = {
         // Geometry kept in documents.
         QStringLiteral("clsPoint"), QStringLiteral("clsBoundingBox"), QStringLiteral("clsControlPoints"),
         QStringLiteral("clsUpdateArea"),
@@ -135,7 +141,15 @@ QStringList storedClassNames()
         // Text layouts of rich text.
         QStringLiteral("clsStraightTextProperties"), QStringLiteral("clsCircularTextProperties"),
         QStringLiteral("clsTextBoxProperties"), QStringLiteral("clsRTFCtrlPts"),
+        // The data layer's addresses, parameters, schema, quantities and column formats.
+        QStringLiteral("clsZDOAddress"), QStringLiteral("clsZDOParameter"), QStringLiteral("clsZDOParameterList"),
+        QStringLiteral("clsZDOQuantity"), QStringLiteral("clsZDOSchema"), QStringLiteral("clsDBColumnFormatText"),
+        QStringLiteral("clsDBColumnFormatNumeric"), QStringLiteral("clsDBColumnFormatDateTime"),
+        QStringLiteral("clsDBColumnFormatBinary"),
     };
+    // Text objects and their variable fields.
+    names += modTextRegistration::storedClassNames();
+    return names;
 }
 
 } // namespace modAppRoot

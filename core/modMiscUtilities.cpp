@@ -42,19 +42,24 @@ bool charOfCode(double code, QChar& out)
 int16_t codeOfChar(QChar c) { return static_cast<int16_t>(c.unicode()); }
 
 // Every special-character tag, from the first on, replaced by its
-// character; a name outside the table becomes a NUL. Each pass shortens the
-// text, so the walk ends.
+// character. A name that is no mnemonic is no tag: it stays as literal text
+// and the search goes on after its "[[".
 QString replaceSpecialCharTags(QString text)
 {
     int32_t first = 0;
     int32_t last = 0;
-    while (modTaggedField::findNextSCTag(text, 1, first, last)) {
+    int32_t from = 1;
+    while (modTaggedField::findNextSCTag(text, from, first, last)) {
         const QString tag = text.mid(first - 1, last - first + 1);
-        const QVariant code = modSpecialChars::getSpecialCharCode(modTaggedField::getSCTagName(tag));
+        const QString name = modTaggedField::getSCTagName(tag);
         QChar c(0);
-        if (!charOfCode(code.toDouble(), c))
-            c = QChar(0);
+        if (!modSpecialChars::isSpecialCharMnemonic(name)
+            || !charOfCode(modSpecialChars::getSpecialCharCode(name).toDouble(), c)) {
+            from = first + 1;
+            continue;
+        }
         text.replace(first - 1, last - first + 1, QString(c));
+        from = first + 1;
     }
     return text;
 }

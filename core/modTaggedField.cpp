@@ -35,30 +35,49 @@ bool findTag(const QString& text, const QString& open, const QString& close, int
     return closeAt > 0;
 }
 
+QString tagName(const QString& text, const QString& open, const QString& close)
+{
+    int32_t openAt = 0;
+    int32_t closeAt = 0;
+    if (!findTag(text, open, close, 1, openAt, closeAt))
+        return QString();
+    const int32_t from = openAt + static_cast<int32_t>(open.size());
+    return text.mid(from - 1, closeAt - from);
+}
+
 } // namespace
 
+QString getFieldTagStart() { return QStringLiteral("<<"); }
+QString getFieldTagEnd() { return QStringLiteral(">>"); }
 QString getSCTagStart() { return QStringLiteral("[["); }
 QString getSCTagEnd() { return QStringLiteral("]]"); }
 
-bool findNextSCTag(const QString& text, int32_t start, int32_t& first, int32_t& last)
+QString getFieldTag(const QString& name) { return getFieldTagStart() + name + getFieldTagEnd(); }
+QString getSCTag(const QString& mnemonic) { return getSCTagStart() + mnemonic + getSCTagEnd(); }
+
+bool findNextTag(const QString& text, const QString& open, const QString& close, int32_t start, int32_t& first,
+                 int32_t& last)
 {
     int32_t openAt = 0;
     int32_t closeAt = 0;
-    if (!findTag(text, getSCTagStart(), getSCTagEnd(), start, openAt, closeAt))
+    if (!findTag(text, open, close, start, openAt, closeAt))
         return false;
     first = openAt;
-    last = closeAt + 1;
+    last = closeAt + static_cast<int32_t>(close.size()) - 1;
     return true;
 }
 
-QString getSCTagName(const QString& text)
+bool findNextFieldTag(const QString& text, int32_t start, int32_t& first, int32_t& last)
 {
-    int32_t openAt = 0;
-    int32_t closeAt = 0;
-    if (!findTag(text, getSCTagStart(), getSCTagEnd(), 1, openAt, closeAt))
-        return QString();
-    const int32_t from = openAt + static_cast<int32_t>(getSCTagStart().size());
-    return text.mid(from - 1, closeAt - from);
+    return findNextTag(text, getFieldTagStart(), getFieldTagEnd(), start, first, last);
 }
+
+bool findNextSCTag(const QString& text, int32_t start, int32_t& first, int32_t& last)
+{
+    return findNextTag(text, getSCTagStart(), getSCTagEnd(), start, first, last);
+}
+
+QString getFieldTagName(const QString& text) { return tagName(text, getFieldTagStart(), getFieldTagEnd()); }
+QString getSCTagName(const QString& text) { return tagName(text, getSCTagStart(), getSCTagEnd()); }
 
 } // namespace modTaggedField

@@ -23,8 +23,6 @@ void registerClasses()
     modClasses::registerClass<clsDBColumnFormatNumeric>(QStringLiteral("clsDBColumnFormatNumeric"));
     modClasses::registerClass<clsDBColumnFormatDateTime>(QStringLiteral("clsDBColumnFormatDateTime"));
     modClasses::registerClass<clsDBColumnFormatBinary>(QStringLiteral("clsDBColumnFormatBinary"));
-    modDataSourceAddress::setMakers([] { return DataSourceAddressPtr(std::make_shared<clsZDOAddress>()); },
-                                    [] { return DataSourceAddressPtr(modZDOMisc::getSampleDatabaseAddress()); });
 }
 
 } // namespace modDataRegistration

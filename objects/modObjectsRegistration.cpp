@@ -8,6 +8,7 @@
 #include "objects/richtext/clsStraightTextProperties.h"
 #include "objects/richtext/clsTextBoxProperties.h"
 #include "objects/richtext/modFontRendering.h"
+#include "objects/text/modTextRegistration.h"
 
 #include <QFont>
 
@@ -60,6 +61,7 @@ void registerClasses()
     modClasses::registerClass<clsCircularTextProperties>(QStringLiteral("clsCircularTextProperties"));
     modClasses::registerClass<clsTextBoxProperties>(QStringLiteral("clsTextBoxProperties"));
     modClasses::registerClass<clsRTFCtrlPts>(QStringLiteral("clsRTFCtrlPts"));
+    modTextRegistration::registerClasses();
 }
 
 } // namespace modObjectsRegistration

@@ -1,42 +1,27 @@
 #include "shell/modDataSourceAddress.h"
 
+#include "core/modClasses.h"
 #include "core/modFilePathsCommon.h"
 #include "shell/clsDataSourceAddress.h"
 
 namespace modDataSourceAddress {
 namespace {
 
-struct Makers {
-    Maker newAddress;
-    Maker sampleAddress;
-};
-
-Makers& makers()
-{
-    static Makers m;
-    return m;
-}
+constexpr char kDataLayerAddressClass[] = "clsZDOAddress";
 
 } // namespace
 
-void setMakers(Maker newAddressMaker, Maker sampleAddressMaker)
-{
-    makers() = Makers{std::move(newAddressMaker), std::move(sampleAddressMaker)};
-}
-
 DataSourceAddressPtr newAddress()
 {
-    if (makers().newAddress)
-        if (DataSourceAddressPtr address = makers().newAddress())
+    const QString name = QString::fromLatin1(kDataLayerAddressClass);
+    if (modClasses::isClassKnown(name))
+        if (DataSourceAddressPtr address = modClasses::kvqCreateObjectAs<infDataSourceAddress>(name))
             return address;
     return std::make_shared<clsDataSourceAddress>();
 }
 
 DataSourceAddressPtr getSampleDatabaseAddress()
 {
-    if (makers().sampleAddress)
-        if (DataSourceAddressPtr address = makers().sampleAddress())
-            return address;
     DataSourceAddressPtr address = newAddress();
     address->setDBType(0);
     address->setConnectionSettings(modFilePathsCommon::getSampleDatabasePath());

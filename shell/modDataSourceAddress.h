@@ -1,17 +1,10 @@
 #pragma once
-// Makes data-source addresses for the preference records. The data layer
-// registers its own address class at start-up; until then the shell's
-// stand-in (clsDataSourceAddress) is made.
+// Makes data-source addresses for the preference records: the data layer's
+// address class ("clsZDOAddress") once it is registered with the object
+// factory, else the shell's own clsDataSourceAddress.
 #include "shell/infDataSourceAddress.h"
 
-#include <functional>
-
 namespace modDataSourceAddress {
-
-using Maker = std::function<DataSourceAddressPtr()>;
-
-// Empty makers restore the stand-in.
-void setMakers(Maker newAddress, Maker sampleAddress);
 
 // A new address: type 0, empty settings, no user or password. Never nullptr.
 DataSourceAddressPtr newAddress();

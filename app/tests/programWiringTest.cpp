@@ -15,6 +15,7 @@
 #include "shell/clsAdminPrdGlobal.h"
 #include "shell/clsSecurityPolicy.h"
 #include "document/clsKVQHeader.h"
+#include "document/modObjectKinds.h"
 #include "graphics/modColor.h"
 #include "shell/clsAdminPrdLocal.h"
 #include "shell/clsAdminPrdUser.h"
@@ -168,4 +169,15 @@ TEST_F(ProgramWiring, TheCompanysServerMarkIsDrawnOnASnapshot)
     const auto plain = modSnapshot::getSnapshotFromDocument(document);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->pixelColor(plain->width() / 2, plain->height() / 2), QColor(Qt::white));
+}
+
+TEST_F(ProgramWiring, TextObjectsLoadAsRealTextFields)
+{
+    start(modMainTessarySuite::registerProgram);
+    // A stored text field is read by the text object, not kept opaque.
+    const DesignObjectPtr object = modObjectKinds::createObject(25);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->className(), QStringLiteral("clsTextField"));
+    EXPECT_EQ(object->getObjectIdentifier(), QStringLiteral("text field"));
+    EXPECT_TRUE(modClasses::isClassKnown(QStringLiteral("clsVFDatabase")));
 }

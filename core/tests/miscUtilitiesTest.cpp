@@ -45,14 +45,16 @@ TEST(MiscUtilities, CharacterCodes)
         {QStringLiteral("AB[[CR]]"), "41 42 0D", "65 66 13"},
         {QStringLiteral("A[[FNC1]]"), "41 FFFF", "65 -1"},
         {QStringLiteral("a b"), "61 20 62", "97 32 98"},
-        {QStringLiteral("x[[FOO]]y"), "78 00 79", "120 0 121"},
+        {QStringLiteral("x[[FOO]]y"), "78 5B 5B 46 4F 4F 5D 5D 79", "120 91 91 70 79 79 93 93 121"},
         {QStringLiteral("[[FNC4]][[200]][[DEL]]"), "FFFC C8 7F", "-4 200 127"},
         {QStringLiteral("\u20AC\u0100"), "20AC 100", "8364 256"},
         {QStringLiteral("\uFFFF"), "FFFF", "-1"},
-        // An unclosed tag is plain text; an inner tag goes with its outer one.
+        // An unclosed tag is plain text; a name that is no mnemonic is no
+        // tag (never a NUL), and a tag inside it is still found.
         {QStringLiteral("[[CR"), "5B 5B 43 52", "91 91 67 82"},
-        {QStringLiteral("[[a[[CR]]b]]"), "00", "0"},
-        {QStringLiteral("[[a[[CR]]]]"), "00 5D", "0 93"},
+        {QStringLiteral("[[XY]]"), "5B 5B 58 59 5D 5D", "91 91 88 89 93 93"},
+        {QStringLiteral("[[a[[CR]]b]]"), "5B 5B 61 0D 62 5D 5D", "91 91 97 13 98 93 93"},
+        {QStringLiteral("[[a[[CR]]]]"), "5B 5B 61 0D 5D 5D", "91 91 97 13 93 93"},
         {QString(), "", ""},
     };
     for (const Case& c : cases) {

@@ -67,3 +67,73 @@ TEST(SpecialCharTags, CodesOfMnemonics)
         EXPECT_DOUBLE_EQ(v.toDouble(), c.code) << c.name;
     }
 }
+
+TEST(SpecialCharTags, NamesAndDescriptionsOfCodes)
+{
+    struct Case {
+        const char* codeText;
+        const char* name; // nullptr: no value
+        const char* description;
+    };
+    const Case cases[] = {
+        {"13", "CR", "Carriage Return"},
+        {"-2", "FNC2", "Function 2"},
+        {"127", "DEL", "Delete"},
+        {"10", "LF", "Line Feed, NL New Line"},
+        {"15", "SI", "Shift in"},
+        {"200", "200", "Extended Code 200"},
+        {"32", nullptr, nullptr},
+        {"256", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codeText);
+        const QString name = modSpecialChars::getSpecialCharName(QString::fromLatin1(c.codeText));
+        const QString description = modSpecialChars::getSpecialCharDescription(QString::fromLatin1(c.codeText));
+        EXPECT_EQ(name.isNull(), c.name == nullptr);
+        EXPECT_EQ(description.isNull(), c.description == nullptr);
+        if (c.name) {
+            EXPECT_EQ(name, QString::fromLatin1(c.name));
+            EXPECT_EQ(description, QString::fromLatin1(c.description));
+        }
+    }
+}
+
+TEST(SpecialCharTags, TheListHoldsEveryCodeInItsOrder)
+{
+    const auto rows = modSpecialChars::getSpecialCharRows();
+    ASSERT_EQ(rows.size(), 165);
+    // Rows counted from 1 below the header, as the dialog shows them.
+    const std::pair<int, const char*> expected[] = {{1, "NUL"}, {32, "US"},  {33, "DEL"},
+                                                    {34, "FNC1"}, {37, "FNC4"}, {38, "128"}, {165, "255"}};
+    for (const auto& [row, name] : expected)
+        EXPECT_EQ(rows[row - 1].mnemonic, QString::fromLatin1(name)) << row;
+    EXPECT_EQ(rows[164].description, QStringLiteral("Extended Code 255"));
+}
+
+TEST(SpecialCharTags, OnlyMnemonicsMakeTags)
+{
+    for (const char* name : {"CR", "FNC1", "128", "255", "DEL"})
+        EXPECT_TRUE(modSpecialChars::isSpecialCharMnemonic(QString::fromLatin1(name))) << name;
+    for (const char* name : {"cr", "", "XYZ", "127", "256", "200.5", "0x80", " 13"})
+        EXPECT_FALSE(modSpecialChars::isSpecialCharMnemonic(QString::fromLatin1(name))) << name;
+}
+
+TEST(SpecialCharTags, FieldTags)
+{
+    EXPECT_EQ(modTaggedField::getFieldTag(QString()), QStringLiteral("<<>>"));
+    EXPECT_EQ(modTaggedField::getSCTag(QStringLiteral("FNC1")), QStringLiteral("[[FNC1]]"));
+    EXPECT_EQ(modTaggedField::getFieldTagName(QStringLiteral("Name: <<First>> <<Last>>")), QStringLiteral("First"));
+    EXPECT_EQ(modTaggedField::getFieldTagName(QStringLiteral("<<a<<b>>c>>")), QStringLiteral("a<<b>>c"));
+    EXPECT_EQ(modTaggedField::getFieldTagName(QStringLiteral("<<open")), QString());
+    int32_t first = 0;
+    int32_t last = 0;
+    EXPECT_FALSE(modTaggedField::findNextFieldTag(QStringLiteral("<<<a>>"), 1, first, last));
+    ASSERT_TRUE(modTaggedField::findNextFieldTag(QStringLiteral("<<<a>>"), 2, first, last));
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(last, 6);
+    // Each kind looks only at its own delimiters.
+    ASSERT_TRUE(modTaggedField::findNextFieldTag(QStringLiteral("[[<<a>>]]"), 1, first, last));
+    EXPECT_EQ(first, 3);
+    ASSERT_TRUE(modTaggedField::findNextSCTag(QStringLiteral("[[<<a>>]]"), 1, first, last));
+    EXPECT_EQ(last, 9);
+}

@@ -1,0 +1,93 @@
+#include "objects/text/clsCompositeField.h"
+
+#include "core/modBufferIO.h"
+#include "objects/text/modCompositeText.h"
+#include "platform/runtime/rtError.h"
+#include "texts/modCLShare.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+clsCompositeField::clsCompositeField() : m_list(std::make_shared<clsVFList>()) {}
+
+QStringList clsCompositeField::getFieldNames() const { return modCompositeText::getVFNames(m_text); }
+
+void clsCompositeField::setCompositeText(const QString& text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    if (m_list->getNumberOfVariableFields() > 0)
+        m_list->synchronize(getFieldNames());
+}
+
+void clsCompositeField::setVFList(const clsVFList* list)
+{
+    if (!list) {
+        m_list->setVariableFieldDescList(nullptr);
+        return;
+    }
+    if (list != m_list.get())
+        m_list->assignObject(*list);
+}
+
+std::shared_ptr<clsTokenValuePairList> clsCompositeField::valuePairs(clsDrawContext& context)
+{
+    m_list->synchronize(getFieldNames());
+    return m_list->generateFieldValuePairs(context);
+}
+
+QString clsCompositeField::getFieldValue(clsDrawContext& context)
+{
+    try {
+        const auto pairs = valuePairs(context);
+        return modCompositeText::substituteFieldValues(m_text, m_discardBlankLines, pairs.get());
+    } catch (...) {
+        modCLShare::reportError(QStringLiteral("CompositeField.infVariableField_getFieldValue"), rt::errNumber());
+        return QString();
+    }
+}
+
+QString clsCompositeField::getDataValue(clsDrawContext& context)
+{
+    try {
+        const auto pairs = valuePairs(context);
+        const QString design = modCompositeText::resolveSpecialCharTags(modCompositeText::toPlainText(m_text));
+        return modCompositeText::substitutePlainText(design, pairs.get());
+    } catch (...) {
+        modCLShare::reportError(QStringLiteral("CompositeField.getDataValue"), rt::errNumber());
+        return QString();
+    }
+}
+
+bool clsCompositeField::assignObject(const infPersistent& other)
+{
+    const auto* source = dynamic_cast<const clsCompositeField*>(&other);
+    if (!source)
+        return false;
+    setCompositeText(source->m_text);
+    setVFList(source->m_list.get());
+    m_discardBlankLines = source->m_discardBlankLines;
+    return true;
+}
+
+bool clsCompositeField::readObject(const QString& buffer)
+{
+    const auto own = modBufferIO::elementView(buffer, getSaveTag());
+    const QStringView content = own ? *own : QStringView(buffer);
+    m_text = modBufferIO::readText(content, u"CompositeText");
+    m_list->setVariableFieldDescList(nullptr);
+    if (const auto list = modBufferIO::elementView(content, m_list->getSaveTag()))
+        m_list->readObject(modBufferIO::writeElement(m_list->getSaveTag(), *list));
+    m_discardBlankLines = modBufferIO::readBoolean(content, u"DiscardBlankLines", false);
+    return own.has_value();
+}
+
+QString clsCompositeField::writeObject() const
+{
+    QString content = modBufferIO::writeText(u"CompositeText", m_text) + kCrLf;
+    content += m_list->writeObject() + kCrLf;
+    content += modBufferIO::writeBoolean(u"DiscardBlankLines", m_discardBlankLines) + kCrLf;
+    return modBufferIO::writeElement(getSaveTag(), content);
+}

@@ -1,0 +1,157 @@
+#include "objects/text/clsTextField.h"
+
+#include "core/modBufferIO.h"
+#include "core/modBufferIOOldDocument.h"
+#include "graphics/clsDrawContext.h"
+#include "objects/text/clsVFDatabase.h"
+#include "objects/text/modCompositeText.h"
+#include "platform/runtime/rtError.h"
+#include "platform/runtime/rtVariant.h"
+#include "texts/modCLShare.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int32_t kErrInvalidUseOfNull = 94;
+
+// The composite field as the older-release reader fills it.
+class clsOldCompositeField : public modOldDocumentHooks::infOldCompositeField {
+public:
+    explicit clsOldCompositeField(clsCompositeField& field) : m_field(field) {}
+    void setCompositeText(const QString& text) override { m_field.setCompositeText(text); }
+    QString getCompositeText() const override { return m_field.getCompositeText(); }
+    bool addDatabaseField(const QString& fieldName) override
+    {
+        auto field = std::make_shared<clsVFDatabase>();
+        field->setFieldName(fieldName);
+        return m_field.getVFList()->addVariableField(fieldName, field);
+    }
+
+private:
+    clsCompositeField& m_field;
+};
+
+// The composite field an older block gives for a text.
+QString derivedCompositeBlock(const QString& textRTF)
+{
+    clsCompositeField derived;
+    clsOldCompositeField old(derived);
+    old.setCompositeText(textRTF);
+    for (const QString& name : modCompositeText::getVFNames(textRTF))
+        old.addDatabaseField(name);
+    return derived.writeObject();
+}
+
+} // namespace
+
+clsTextField::clsTextField()
+    : m_composite(std::make_shared<clsCompositeField>()), m_text(std::make_shared<clsText>())
+{
+}
+
+void clsTextField::setCompositeField(const clsCompositeField* field)
+{
+    if (field)
+        m_composite->assignObject(*field);
+}
+
+void clsTextField::setTextProperties(const clsText* text)
+{
+    if (text)
+        m_text->assignObject(*text);
+}
+
+bool clsTextField::synchronize()
+{
+    try {
+        m_composite->setCompositeText(m_text->getTextRTF());
+    } catch (...) {
+        rt::clearError();
+    }
+    return true;
+}
+
+QStringList clsTextField::getFieldNames() const { return modCompositeText::getVFNames(m_text->getTextRTF()); }
+
+int32_t clsTextField::getLeft() const { return rt::roundToInt32(m_text->getLeft()); }
+int32_t clsTextField::getTop() const { return rt::roundToInt32(m_text->getTop()); }
+int32_t clsTextField::getWidth() const { return rt::roundToInt32(m_text->getWidth()); }
+int32_t clsTextField::getHeight() const { return rt::roundToInt32(m_text->getHeight()); }
+
+void clsTextField::draw(clsDrawContext& context)
+{
+    synchronize();
+    if (context.getDrawMode() == 0) {
+        m_text->draw(context);
+        return;
+    }
+    const QString design = m_text->getTextRTF();
+    try {
+        m_text->substituteTextRTF(m_composite->getFieldValue(context));
+        m_text->draw(context);
+        m_text->setTextRTF(design);
+    } catch (...) {
+        // The design text is never left replaced by values.
+        m_text->setTextRTF(design);
+        const int32_t number = rt::errNumber();
+        if (number != kErrInvalidUseOfNull)
+            modCLShare::reportError(QStringLiteral("DBField.draw"), number);
+        rt::clearError();
+    }
+}
+
+ArrayListPtr clsTextField::getObjectsOfType(int32_t objectType) const
+{
+    auto list = std::make_shared<clsArrayList>();
+    for (const VariableFieldPtr& field : m_composite->getObjectsOfType(objectType))
+        list->add(field);
+    return list;
+}
+
+bool clsTextField::setProperty(int32_t id, const QVariant& value)
+{
+    const bool text = m_text->setProperty(id, value);
+    const bool fields = m_composite->setProperty(id, value);
+    return text || fields;
+}
+
+bool clsTextField::assignObject(const infPersistent& other)
+{
+    const auto* source = dynamic_cast<const clsTextField*>(&other);
+    if (!source)
+        return false;
+    if (source == this)
+        return true;
+    setCompositeField(source->m_composite.get());
+    setTextProperties(source->m_text.get());
+    m_withoutComposite = source->m_withoutComposite;
+    return true;
+}
+
+bool clsTextField::readObject(const QString& buffer)
+{
+    const auto own = modBufferIO::elementView(buffer, getSaveTag());
+    const QString content = own ? own->toString() : buffer;
+    m_withoutComposite = !modBufferIO::isElementPresent(content, m_composite->getSaveTag());
+    if (!m_withoutComposite)
+        m_composite->readObject(modBufferIO::getElementWithTags(content, m_composite->getSaveTag()).toString());
+    const QVariant text = modBufferIO::getElementWithTags(content, m_text->getSaveTag());
+    m_text->readObject(text.isValid() ? text.toString() : content);
+    if (m_withoutComposite) {
+        clsCompositeField fresh;
+        m_composite->assignObject(fresh);
+        clsOldCompositeField old(*m_composite);
+        modBufferIO::readOldTextRTF(content, old);
+    }
+    return true;
+}
+
+QString clsTextField::writeObject() const
+{
+    QString content;
+    const QString composite = m_composite->writeObject();
+    if (!m_withoutComposite || composite != derivedCompositeBlock(m_composite->getCompositeText()))
+        content += composite + kCrLf;
+    content += m_text->writeObject() + kCrLf;
+    return modBufferIO::writeElement(getSaveTag(), content);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The database variable field: the value of one column of the current
+// record. Stored as the block "VFDatabase" with the item "FieldName".
+#include "objects/text/infVariableField.h"
+
+class clsVFDatabase : public infVariableField {
+public:
+    QString className() const override { return QStringLiteral("clsVFDatabase"); }
+    QString getSaveTag() const override { return QStringLiteral("VFDatabase"); }
+    void setFieldName(const QString& name) { m_fieldName = name; }
+    const QString& getFieldName() const { return m_fieldName; }
+
+    int32_t getFieldType() const override { return 1; }
+    // The record's column through the record-values service; empty without
+    // a record, a column or the service.
+    QString getFieldValue(clsDrawContext& context) override;
+    bool isLinkedWithDB(const clsZDOSession* session) const override;
+    bool containsDBField(const QString& fieldName) const override;
+    bool containsAnyDBField() const override;
+
+    bool assignObject(const infPersistent& other) override;
+    bool readObject(const QString& buffer) override;
+    QString writeObject() const override;
+
+private:
+    QString m_fieldName;
+};

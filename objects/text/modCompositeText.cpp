@@ -1,0 +1,141 @@
+#include "objects/text/modCompositeText.h"
+
+#include "core/modSpecialChars.h"
+#include "core/modTaggedField.h"
+#include "objects/richtext/modRTF.h"
+#include "objects/text/clsRtfBox.h"
+#include "objects/text/modRTB.h"
+#include "platform/runtime/rtVariant.h"
+
+namespace modCompositeText {
+
+QString getVFTagStart() { return modTaggedField::getFieldTagStart(); }
+QString getVFTagEnd() { return modTaggedField::getFieldTagEnd(); }
+QString getVFTag(const QString& name) { return getVFTagStart() + name + getVFTagEnd(); }
+QString getVFTagName(const QString& text) { return modTaggedField::getFieldTagName(text); }
+
+bool findNextVFTag(const QString& text, int32_t start, int32_t& tagStart, int32_t& tagEnd)
+{
+    return modTaggedField::findNextTag(text, getVFTagStart(), getVFTagEnd(), start, tagStart, tagEnd);
+}
+
+QString toPlainText(const QString& text) { return modRTF::isRTF(text) ? modRTF::getPlainText(text) : text; }
+
+QStringList getVFNames(const QString& text)
+{
+    const QString t = toPlainText(text);
+    QStringList names;
+    int32_t position = 1;
+    int32_t first = 0;
+    int32_t last = 0;
+    while (position < t.size() && findNextVFTag(t, position, first, last)) {
+        // The name runs to the first closer, as the tag-name reader takes it.
+        const QString tag = t.mid(first - 1, last - first + 1);
+        const qsizetype close = tag.indexOf(getVFTagEnd(), 2);
+        const QString name = tag.mid(2, close - 2);
+        position = last + 1;
+        if (!name.isEmpty())
+            names.push_back(name);
+    }
+    return names;
+}
+
+bool expandSelectionToVFTag(infRichTextBox* box)
+{
+    return modRTB::expandSelectionToTag(box, getVFTagStart(), getVFTagEnd());
+}
+
+QString toLiteralValue(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
+        if (c == u'\r' || c == u'\n' || c == u'\t') {
+            if (c == u'\r' && i + 1 < value.size() && value[i + 1] == u'\n')
+                ++i;
+            out.append(QLatin1Char(' '));
+            continue;
+        }
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c >= 0xFFFC)
+            continue;
+        out.append(QChar(c));
+    }
+    return out;
+}
+
+namespace {
+
+QString valueOf(const clsTokenValuePairList* pairs, const QString& name)
+{
+    if (!pairs)
+        return QString();
+    const auto pair = pairs->getTokenValuePair(name);
+    return pair ? toLiteralValue(rt::cStr(pair->getValue())) : QString();
+}
+
+} // namespace
+
+QString substitutePlainText(const QString& text, const clsTokenValuePairList* pairs)
+{
+    QString t = toPlainText(text);
+    int32_t position = 1;
+    int32_t first = 0;
+    int32_t last = 0;
+    while (position < t.size() && findNextVFTag(t, position, first, last)) {
+        const QString value = valueOf(pairs, getVFTagName(t.mid(first - 1, last - first + 1)));
+        t = t.left(first - 1) + value + t.mid(last);
+        position = first + static_cast<int32_t>(value.size());
+    }
+    return t;
+}
+
+QString substituteFieldValues(const QString& text, bool discardBlankLines, const clsTokenValuePairList* pairs)
+{
+    if (!modRTF::isRTF(text))
+        return substitutePlainText(text, pairs);
+    clsRtfBox box(text);
+    QString t = box.text();
+    int32_t position = 1;
+    int32_t first = 0;
+    int32_t last = 0;
+    const QString crlf = QStringLiteral("\r\n");
+    while (position < t.size() && findNextVFTag(t, position, first, last)) {
+        const QString value = valueOf(pairs, getVFTagName(t.mid(first - 1, last - first + 1)));
+        if (value.isEmpty() && discardBlankLines) {
+            const bool breakAfter = t.mid(last, 2) == crlf;
+            if (first <= 2) {
+                if (breakAfter)
+                    last += 2;
+            } else if (first >= 3 && t.mid(first - 3, 2) == crlf && breakAfter) {
+                last += 2;
+            }
+        }
+        box.setSelection(first - 1, last - first + 1);
+        box.setSelText(value);
+        t = box.text();
+        position = first + static_cast<int32_t>(value.size());
+    }
+    return box.textRTF();
+}
+
+QString resolveSpecialCharTags(const QString& text)
+{
+    QString t = text;
+    int32_t from = 1;
+    int32_t first = 0;
+    int32_t last = 0;
+    while (modTaggedField::findNextSCTag(t, from, first, last)) {
+        const QString name = modTaggedField::getSCTagName(t.mid(first - 1, last - first + 1));
+        if (!modSpecialChars::isSpecialCharMnemonic(name)) {
+            from = first + 1;
+            continue;
+        }
+        const int32_t code = rt::roundToInt32(modSpecialChars::getSpecialCharCode(name).toDouble());
+        t.replace(first - 1, last - first + 1, QString(QChar(static_cast<char16_t>(code & 0xFFFF))));
+        from = first + 1;
+    }
+    return t;
+}
+
+} // namespace modCompositeText

@@ -1,0 +1,44 @@
+#pragma once
+// Composite texts: a text, plain or RTF, in which variable fields stand as
+// "<<name>>" tags. Building and parsing tags, listing the field names, and
+// putting field values in place of the tags. Positions are 1-based in the
+// plain text (a line break is CR LF).
+//
+// Values put in are literal text: a value's own tags, special-character
+// tags and RTF are never interpreted, and its control characters are
+// dropped (line breaks and tabs become blanks), so a record cannot inject
+// formatting or control characters into what is printed or encoded.
+#include "core/clsTokenValuePairList.h"
+#include "objects/text/infRichTextBox.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace modCompositeText {
+
+QString getVFTagStart();
+QString getVFTagEnd();
+QString getVFTag(const QString& name);
+QString getVFTagName(const QString& text);
+bool findNextVFTag(const QString& text, int32_t start, int32_t& tagStart, int32_t& tagEnd);
+QString toPlainText(const QString& text);
+// The names of the tags in order, repeats kept, empty names skipped.
+QStringList getVFNames(const QString& text);
+bool expandSelectionToVFTag(infRichTextBox* box);
+
+// A value as it may stand in a text: control characters dropped, CR LF,
+// CR, LF and tab as one blank, the function-character codes removed.
+QString toLiteralValue(const QString& value);
+// Tags of the plain form of the text replaced by the pairs' values (the
+// empty value for a name without a pair); the scan goes on after each
+// inserted value.
+QString substitutePlainText(const QString& text, const clsTokenValuePairList* pairs);
+// For RTF: each value in the format of its tag's first character, and with
+// discard a line holding only an empty-valued tag dropped; the result is
+// RTF. Any other text goes to substitutePlainText.
+QString substituteFieldValues(const QString& text, bool discardBlankLines, const clsTokenValuePairList* pairs);
+// The special-character tags of a plain text replaced by their characters
+// (a name that is no mnemonic stays literal).
+QString resolveSpecialCharTags(const QString& text);
+
+} // namespace modCompositeText

@@ -1,0 +1,358 @@
+// Text objects: the stored "TextField" and "Text" blocks (byte for byte,
+// older layouts included), drawing on a card image with the design tags
+// or the record's values, and values that must stay literal.
+#include "core/modBufferIO.h"
+#include "document/modObjectKinds.h"
+#include "graphics/clsDrawContext.h"
+#include "objects/richtext/modRTF.h"
+#include "objects/richtext/tests/richTextTestSupport.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/text/clsOpaqueVariableField.h"
+#include "objects/text/clsTextField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "objects/text/infRecordValues.h"
+#include "objects/text/modCompositeText.h"
+#include "platform/rtf/rtfWriter.h"
+#include "texts/modServices.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+using modServices::Service;
+
+// The record a draw pass stands on.
+class FakeRecord : public infRecordValues {
+public:
+    QMap<QString, QString> columns;
+    std::optional<QString> columnText(const clsDrawContext&, const QString& name) const override
+    {
+        for (auto it = columns.begin(); it != columns.end(); ++it)
+            if (QString::compare(it.key(), name, Qt::CaseInsensitive) == 0)
+                return it.value();
+        return std::nullopt;
+    }
+    bool hasColumn(const clsZDOSession*, const QString& name) const override { return columns.contains(name); }
+};
+
+std::shared_ptr<FakeRecord> installRecord(QMap<QString, QString> columns)
+{
+    auto record = std::make_shared<FakeRecord>();
+    record->columns = std::move(columns);
+    Service<infRecordValues>::install(record);
+    return record;
+}
+
+QString rtfOf(const QString& text, int32_t alignment = rtf::alignLeft)
+{
+    rtf::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.points = 20;
+    return rtf::write(rtf::Document::fromPlainText(text, f, alignment));
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A text field block as stored: a composite field with a database field
+// and a date field this build keeps as stored, then the text.
+QString storedTextField(bool withComposite)
+{
+    clsText text;
+    text.setTextRTF(rtfOf(QStringLiteral("Name: <<Last>> <<Date>>")));
+    text.getOutlineRect().setBounds(100, 200, 1500, 400);
+    const QString textBlock = text.writeObject();
+    const QString list =
+        QStringLiteral("<VFList><ItemDescList><ArrayList><NumberOfItems>2</NumberOfItems>\r\n"
+                       "<Item>\r\n<TypeName>clsItemDesc</TypeName>\r\n<ItemDesc><ID>0</ID>\r\n<Name>Last</Name>\r\n"
+                       "<Visible>False</Visible>\r\n<Accessible>False</Accessible>\r\n<Editable>False</Editable>\r\n"
+                       "<TypeName>clsVFDatabase</TypeName>\r\n<VFDatabase><FieldName>Last</FieldName>\r\n"
+                       "</VFDatabase>\r\n\r\n</ItemDesc>\r\n\r\n</Item>\r\n"
+                       "<Item>\r\n<TypeName>clsItemDesc</TypeName>\r\n<ItemDesc><ID>0</ID>\r\n<Name>Date</Name>\r\n"
+                       "<Visible>False</Visible>\r\n<Accessible>False</Accessible>\r\n<Editable>False</Editable>\r\n"
+                       "<TypeName>clsVFDate</TypeName>\r\n<VFDate><DateFormat>dd.MM.yyyy</DateFormat>\r\n"
+                       "<Odd>kept &LT;as&GT; is</Odd>\r\n</VFDate>\r\n\r\n</ItemDesc>\r\n\r\n</Item>\r\n"
+                       "</ArrayList>\r\n</ItemDescList>\r\n</VFList>\r\n");
+    QString composite;
+    if (withComposite)
+        composite = QStringLiteral("<CompositeField><CompositeText>") +
+                    modBufferIO::escapeText(text.getTextRTF()) + QStringLiteral("</CompositeText>\r\n\r\n") + list +
+                    kCrLf + QStringLiteral("<DiscardBlankLines>False</DiscardBlankLines>\r\n\r\n</CompositeField>\r\n") +
+                    kCrLf;
+    return QStringLiteral("<TextField>") + composite + textBlock + kCrLf + QStringLiteral("</TextField>\r\n");
+}
+
+TEST(TextObject, StoredTextFieldsRoundTripByteForByte)
+{
+    for (const bool withComposite : {true, false}) {
+        SCOPED_TRACE(withComposite);
+        const QString stored = storedTextField(withComposite);
+        const DesignObjectPtr object = modObjectKinds::createObject(25);
+        auto* field = dynamic_cast<clsTextField*>(object.get());
+        ASSERT_NE(field, nullptr);
+        field->readObject(stored);
+        EXPECT_EQ(field->writeObject(), stored);
+        // The older layout builds one database field per tag.
+        const auto& list = *field->getCompositeField().getVFList();
+        ASSERT_EQ(list.getNumberOfVariableFields(), 2);
+        EXPECT_EQ(list.getVariableFieldByName(QStringLiteral("last"))->getFieldType(), 1);
+        EXPECT_EQ(list.getVariableFieldByName(QStringLiteral("Date"))->getFieldType(), withComposite ? 3 : 1);
+        // A copy writes the same text.
+        clsTextField copy;
+        copy.assignObject(*field);
+        EXPECT_EQ(copy.writeObject(), stored);
+    }
+    // Every older text kind is read as a text field.
+    for (const int32_t type : {5, 6, 8, 10, 12, 13})
+        EXPECT_NE(std::dynamic_pointer_cast<clsTextField>(modObjectKinds::createObject(type)), nullptr) << type;
+}
+
+TEST(TextObject, TextBlockKeysDefaultsAndOlderLayout)
+{
+    clsText text;
+    text.setTextRTF(QStringLiteral("<<Name>> & more"));
+    text.getOutlineRect().setBounds(10.5, 11.5, 100.4, 20.6);
+    const QString block = text.writeObject();
+    EXPECT_TRUE(block.contains(QStringLiteral("<TextRTF>&LT;&LT;Name&GT;&GT;")));
+    clsText back;
+    back.readObject(block);
+    EXPECT_EQ(back.getTextRTF(), text.getTextRTF());
+    EXPECT_EQ(*back.getBoundingBox(), clsBoundingBox(10, 12, 100, 21));
+
+    // Missing or damaged keys keep what the object had.
+    struct Case {
+        const char* body;
+        int32_t style;
+        bool useBack;
+        int32_t back;
+    };
+    const Case cases[] = {
+        {"<TextRTF>x</TextRTF>\r\n", 2, false, 0xFFFFFF},
+        {"<TextStyle>x</TextStyle>\r\n", 2, false, 0xFFFFFF},
+        {"<TextStyle>1</TextStyle>\r\n<UseBackColor>True</UseBackColor>\r\n<BackColor>255</BackColor>\r\n", 1, true,
+         255},
+        // A style no layout knows is reported and read as the default.
+        {"<TextStyle>7</TextStyle>\r\n", 2, false, 0xFFFFFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        clsText t;
+        t.readObject(QStringLiteral("<Text>") + QString::fromLatin1(c.body) + QStringLiteral("</Text>\r\n"));
+        EXPECT_EQ(t.getTextStyle(), c.style);
+        EXPECT_EQ(t.getUseBackColor(), c.useBack);
+        EXPECT_EQ(t.getBackColor(), c.back);
+        EXPECT_DOUBLE_EQ(t.getStraightTextProperties().getAngle(), 0.0);
+    }
+
+    // The older release: pound tags, "TextOrientation" anywhere.
+    clsText old;
+    old.readObject(QStringLiteral("<TextOrientation>1</TextOrientation>\r\n<#COORDI#>200|1000|50|60<##COORDI##>\r\n"
+                                  "<#RTFext#>old<##RTFext##>\r\n"));
+    EXPECT_EQ(old.getTextStyle(), 1);
+    EXPECT_EQ(old.getTextRTF(), QStringLiteral("old"));
+    EXPECT_DOUBLE_EQ(old.getLeft(), 50);
+    EXPECT_DOUBLE_EQ(old.getTop(), 60);
+    EXPECT_DOUBLE_EQ(old.getWidth(), 1000);
+    EXPECT_DOUBLE_EQ(old.getHeight(), 200);
+}
+
+TEST(TextObject, AVisibleFrameSurvivesSaveAndOpen)
+{
+    clsText text;
+    text.getDrawProperties().setDrawPattern(0);
+    text.getDrawProperties().setDrawColor(0x0000FF);
+    text.getDrawProperties().setDrawWidth(20);
+    clsText back;
+    back.readObject(text.writeObject());
+    EXPECT_EQ(back.getDrawProperties().getDrawPattern(), 0);
+    EXPECT_EQ(back.getDrawProperties().getDrawColor(), 0x0000FF);
+    EXPECT_DOUBLE_EQ(back.getDrawProperties().getDrawWidth(), 20);
+    // No frame: nothing extra is written, as the original wrote it.
+    clsText plain;
+    EXPECT_FALSE(plain.writeObject().contains(QStringLiteral("DrawProperties")));
+}
+
+TEST(TextObject, WholeTextFontAttributesAndProperties)
+{
+    clsText text;
+    text.setTextRTF(rtfOf(QStringLiteral("abc")));
+    const QString before = text.getTextRTF();
+    text.setFontSize(20);
+    EXPECT_EQ(text.getTextRTF(), before);
+    text.setFontSize(12);
+    EXPECT_EQ(text.getFontSize(), 12);
+    text.setFontName(QStringLiteral("Courier New"));
+    EXPECT_EQ(text.getFontName(), QStringLiteral("Courier New"));
+
+    EXPECT_FALSE(text.setProperty(infDesignObject::pidOutlinePattern, 5));
+    EXPECT_TRUE(text.setProperty(infDesignObject::pidPenColor, 0x00FF00));
+    EXPECT_EQ(text.getFontColor(), 0x00FF00);
+    EXPECT_EQ(text.getDrawProperties().getDrawColor(), 0x00FF00);
+    EXPECT_FALSE(text.isPropertyEditable(infDesignObject::pidFillColor));
+    EXPECT_EQ(text.getProperty(infDesignObject::pidTextStyle).toInt(), 0);
+    EXPECT_FALSE(text.getProperty(infDesignObject::pidFillPattern).isValid());
+
+    // The first accepted dialog sizes a new box text; only once.
+    clsText fresh;
+    fresh.getOutlineRect().setBounds(100, 200, 1, 1);
+    EXPECT_TRUE(fresh.setProperty(infDesignObject::pidRefresh, QString()));
+    EXPECT_DOUBLE_EQ(fresh.getWidth(), 500);
+    EXPECT_DOUBLE_EQ(fresh.getHeight(), 500);
+    fresh.getOutlineRect().setBounds(100, 200, 1, 1);
+    fresh.setProperty(infDesignObject::pidRefresh, QString());
+    EXPECT_DOUBLE_EQ(fresh.getWidth(), 1);
+}
+
+TEST(TextObject, CircularTextsAreHitOnlyInsideTheEllipse)
+{
+    clsText circle;
+    circle.setTextStyle(clsText::tsCircular);
+    circle.getOutlineRect().setBounds(0, 0, 1000, 1000);
+    clsText straight;
+    straight.setTextStyle(clsText::tsStraight);
+    straight.getOutlineRect().setBounds(0, 0, 1000, 1000);
+    EXPECT_FALSE(circle.isPointOnObject(20, 20));
+    EXPECT_TRUE(straight.isPointOnObject(20, 20));
+    EXPECT_TRUE(circle.isPointOnObject(500, 500));
+    straight.move(10, -5);
+    EXPECT_DOUBLE_EQ(straight.getLeft(), 10);
+    EXPECT_DOUBLE_EQ(straight.getTop(), -5);
+}
+
+// Draws a field with "<<Name>>" in the box at (100, 100), 3000 x 500 mils.
+struct DrawnField {
+    richTextTest::ImageTarget image{1200, 300};
+    clsDrawContext context;
+    clsTextField field;
+
+    explicit DrawnField(const QString& text)
+    {
+        field.getTextProperties().setTextRTF(rtfOf(text));
+        field.getTextProperties().getTextBoxProperties().setFitToBox(false);
+        field.getTextProperties().getTextBoxProperties().setBoxWidth(3000);
+        field.getTextProperties().getTextBoxProperties().setBoxHeight(500);
+        field.getTextProperties().setCoordinates(100, 100, 3000, 500);
+        auto db = std::make_shared<clsVFDatabase>();
+        db->setFieldName(QStringLiteral("Name"));
+        field.getCompositeField().getVFList()->addVariableField(QStringLiteral("Name"), db);
+        clsDrawDevice device;
+        device.setDeviceObject(clsDrawDevice::dtPictureBox, image.target);
+        context.setDrawDevice(&device);
+    }
+    QRect draw(int32_t mode)
+    {
+        image.image.fill(Qt::white);
+        context.setDrawMode(mode);
+        field.draw(context);
+        return image.inkBox();
+    }
+};
+
+TEST(TextObject, DesignShowsTheTagAndLiveDataTheRecordsValue)
+{
+    installRecord({{QStringLiteral("Name"), QStringLiteral("Li")}});
+    DrawnField drawn(QStringLiteral("<<Name>>"));
+    const QString design = drawn.field.getTextProperties().getTextRTF();
+    const QRect tag = drawn.draw(0);
+    const QRect value = drawn.draw(1);
+    ASSERT_TRUE(tag.isValid());
+    ASSERT_TRUE(value.isValid());
+    // The text starts at the box's left edge (100 mils = 30 pixels) and
+    // the short value takes far less room than the tag.
+    EXPECT_NEAR(tag.left(), 30, 8);
+    EXPECT_NEAR(value.left(), 30, 8);
+    EXPECT_LT(value.width() * 2, tag.width());
+    // The design keeps its tags.
+    EXPECT_EQ(drawn.field.getTextProperties().getTextRTF(), design);
+    // Without a record the value is empty: nothing is drawn.
+    installRecord({});
+    EXPECT_FALSE(drawn.draw(1).isValid());
+    Service<infRecordValues>::uninstall();
+}
+
+TEST(TextObject, RecordValuesStayLiteral)
+{
+    const QString rtfValue = rtfOf(QStringLiteral("BIG"));
+    struct Case {
+        QString value;
+        QString expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("[[CR]]"), QStringLiteral("A [[CR]] B")},
+        {QStringLiteral("<<x>>"), QStringLiteral("A <<x>> B")},
+        {QStringLiteral("a\x01\x1b" "b\r\nc\x7f"), QStringLiteral("A ab c B")},
+        {rtfValue, QString()}, // shown as its RTF text, never as formatting
+    };
+    auto record = installRecord({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        record->columns = {{QStringLiteral("V"), c.value}, {QStringLiteral("x"), QStringLiteral("INJECTED")}};
+        clsCompositeField field;
+        field.setCompositeText(rtfOf(QStringLiteral("A <<V>> B")));
+        auto db = std::make_shared<clsVFDatabase>();
+        db->setFieldName(QStringLiteral("V"));
+        field.getVFList()->addVariableField(QStringLiteral("V"), db);
+        clsDrawContext context;
+        const QString plain = modRTF::getPlainText(field.getFieldValue(context));
+        if (c.value == rtfValue)
+            EXPECT_TRUE(plain.contains(QStringLiteral("{\\rtf1")));
+        else
+            EXPECT_EQ(plain, c.expected);
+        // Encoded data: the design's own special characters resolve, the
+        // value's never do.
+        field.setCompositeText(QStringLiteral("[[STX]]<<V>>[[XYZ]]"));
+        const QString data = field.getDataValue(context);
+        EXPECT_TRUE(data.startsWith(QChar(2)));
+        EXPECT_TRUE(data.endsWith(QStringLiteral("[[XYZ]]")));
+        EXPECT_FALSE(data.contains(QChar(13)));
+    }
+    Service<infRecordValues>::uninstall();
+}
+
+TEST(TextObject, BlankLinesOfEmptyValuesAreDroppedWhenAsked)
+{
+    const QString text = rtfOf(QStringLiteral("<<A>>\r\n<<B>>\r\nword"));
+    struct Case {
+        const char* a;
+        const char* b;
+        bool discard;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "x", true, "x\r\nword"},
+        {"x", "", true, "x\r\nword"},
+        {"", "", false, "\r\n\r\nword"},
+        {"a", "b", true, "a\r\nb\r\nword"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        clsTokenValuePairList pairs;
+        pairs.addTokenValuePair(QStringLiteral("a"), QString::fromLatin1(c.a));
+        pairs.addTokenValuePair(QStringLiteral("B"), QString::fromLatin1(c.b));
+        EXPECT_EQ(modRTF::getPlainText(modCompositeText::substituteFieldValues(text, c.discard, &pairs)),
+                  QString::fromLatin1(c.expected));
+    }
+    // A plain text keeps its lines.
+    clsTokenValuePairList none;
+    EXPECT_EQ(modCompositeText::substituteFieldValues(QStringLiteral("<<A>>\r\nx"), true, &none),
+              QStringLiteral("\r\nx"));
+}
+
+TEST(TextObject, CompositeFieldNamesPruningAndCopies)
+{
+    EXPECT_EQ(modCompositeText::getVFNames(QStringLiteral("<<a>> <<>> <<a>>")), QStringList({"a", "a"}));
+    clsCompositeField field;
+    field.setCompositeText(QStringLiteral("<<Date>> <<Time>>"));
+    for (const char* name : {"Date", "Time"})
+        field.getVFList()->addVariableField(QString::fromLatin1(name), std::make_shared<clsVFDatabase>());
+    EXPECT_FALSE(field.getVFList()->addVariableField(QStringLiteral("date"), std::make_shared<clsVFDatabase>()));
+    field.setCompositeText(QStringLiteral("<<DATE>>"));
+    EXPECT_EQ(field.getVFList()->getNumberOfVariableFields(), 1);
+    clsCompositeField back;
+    back.readObject(field.writeObject());
+    EXPECT_EQ(back.writeObject(), field.writeObject());
+    back.setVFList(nullptr);
+    EXPECT_EQ(back.getVFList()->getNumberOfVariableFields(), 0);
+}
+
+} // namespace
