@@ -2,7 +2,11 @@
 
 #include "core/modClasses.h"
 #include "core/modMeasurements.h"
+#include "document/modObjectKinds.h"
 #include "graphics/modGraphics.h"
+#include "objects/shapes/clsEllipse.h"
+#include "objects/shapes/clsLine.h"
+#include "objects/shapes/clsRectangle.h"
 #include "objects/richtext/clsCircularTextProperties.h"
 #include "objects/richtext/clsRTFCtrlPts.h"
 #include "objects/richtext/clsStraightTextProperties.h"
@@ -43,6 +47,20 @@ rtf::Document tokenDocument(const modGraphics::TokenText& token)
 
 } // namespace
 
+void registerDesignObjects()
+{
+    const auto kind = [](int32_t type, auto make) {
+        modObjectKinds::registerMaker(type, [make] { return DesignObjectPtr(make()); });
+    };
+    kind(infDesignObject::otLine, [] { return std::make_shared<clsLine>(); });
+    kind(infDesignObject::otRectangle, [] { return std::make_shared<clsRectangle>(); });
+    kind(infDesignObject::otOldRectangle, [] { return std::make_shared<clsRectangle>(); });
+    kind(infDesignObject::otEllipse, [] { return std::make_shared<clsEllipse>(); });
+    modClasses::registerClass<clsLine>(QStringLiteral("clsLine"));
+    modClasses::registerClass<clsRectangle>(QStringLiteral("clsRectangle"));
+    modClasses::registerClass<clsEllipse>(QStringLiteral("clsEllipse"));
+}
+
 void registerFontSubstitutions()
 {
     for (const FaceSubstitution& s : kFaceSubstitutions) {
@@ -60,6 +78,7 @@ void registerClasses()
     modClasses::registerClass<clsCircularTextProperties>(QStringLiteral("clsCircularTextProperties"));
     modClasses::registerClass<clsTextBoxProperties>(QStringLiteral("clsTextBoxProperties"));
     modClasses::registerClass<clsRTFCtrlPts>(QStringLiteral("clsRTFCtrlPts"));
+    registerDesignObjects();
     modGraphics::setTokenTextRenderer(
         [](clsDrawTarget* target, int32_t x, int32_t y, const modGraphics::TokenText& token, int32_t angle) {
             return modFontRendering::drawRichText(target, x, y, tokenDocument(token), angle, 0.0, 1.0);
