@@ -4,6 +4,10 @@
 #include "core/modMeasurements.h"
 #include "document/modObjectKinds.h"
 #include "graphics/modGraphics.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/images/clsFieldValue.h"
+#include "objects/images/clsImageAttributes.h"
+#include "objects/images/clsUserImage.h"
 #include "objects/shapes/clsEllipse.h"
 #include "objects/shapes/clsLine.h"
 #include "objects/shapes/clsRectangle.h"
@@ -59,6 +63,16 @@ void registerDesignObjects()
     modClasses::registerClass<clsLine>(QStringLiteral("clsLine"));
     modClasses::registerClass<clsRectangle>(QStringLiteral("clsRectangle"));
     modClasses::registerClass<clsEllipse>(QStringLiteral("clsEllipse"));
+    kind(infDesignObject::otImage, [] { return std::make_shared<clsImage>(); });
+    kind(infDesignObject::otDBImage, [] { return std::make_shared<clsDBImage>(); });
+    kind(infDesignObject::otUserImage, [] { return std::make_shared<clsUserImage>(); });
+    modClasses::registerClass<clsImage>(QStringLiteral("clsImage"));
+    modClasses::registerClass<clsDBImage>(QStringLiteral("clsDBImage"));
+    modClasses::registerClass<clsDBImage>(QStringLiteral("clsDBPicture"));
+    modClasses::registerClass<clsUserImage>(QStringLiteral("clsUserImage"));
+    modClasses::registerClass<clsUserImage>(QStringLiteral("clsPromptedImage"));
+    modClasses::registerClass<clsImageAttributes>(QStringLiteral("clsImageAttributes"));
+    modClasses::registerClass<clsFieldValue>(QStringLiteral("clsFieldValue"));
 }
 
 void registerFontSubstitutions()
