@@ -113,6 +113,11 @@ QStringList storedClassNames()
         // Text layouts of rich text.
         QStringLiteral("clsStraightTextProperties"), QStringLiteral("clsCircularTextProperties"),
         QStringLiteral("clsTextBoxProperties"), QStringLiteral("clsRTFCtrlPts"),
+        // Shapes and images on a card.
+        QStringLiteral("clsLine"), QStringLiteral("clsRectangle"), QStringLiteral("clsEllipse"),
+        QStringLiteral("clsImage"), QStringLiteral("clsDBImage"), QStringLiteral("clsDBPicture"),
+        QStringLiteral("clsUserImage"), QStringLiteral("clsPromptedImage"), QStringLiteral("clsImageAttributes"),
+        QStringLiteral("clsFieldValue"),
     };
 }
 
