@@ -7,7 +7,11 @@
 // or recordset. Each class gives way to the real layer when that is built.
 // Paper sizes are real: the standard sizes of the printer paper numbers.
 #include "document/infDocumentServices.h"
+#include "data/format/infZDOImageProcessor.h"
 #include "graphics/modDrawServices.h"
+#include "objects/infRecordColumns.h"
+#include "objects/infThermalOutput.h"
+#include "objects/text/infRecordValues.h"
 
 class clsPendingDrawServices : public infDrawServices {
 public:
@@ -47,4 +51,42 @@ class clsPendingDesignSurface : public infDesignSurface {
 public:
     std::unique_ptr<infSelectionHandles> createSelectionHandles() const override { return nullptr; }
     std::shared_ptr<infPropertyEditor> groupPropertyEditor() const override { return nullptr; }
+};
+
+// No data session is bound to a design yet: no pass stands on a record.
+class clsPendingRecordColumns : public infRecordColumns {
+public:
+    bool hasRecord(const clsDrawContext&) const override { return false; }
+    std::optional<Column> currentColumn(const clsDrawContext&, const QString&) const override { return std::nullopt; }
+    bool hasColumn(const clsZDOSession*, const QString&) const override { return false; }
+};
+
+class clsPendingRecordValues : public infRecordValues {
+public:
+    std::optional<QString> columnText(const clsDrawContext&, const QString&) const override { return std::nullopt; }
+    bool hasColumn(const clsZDOSession*, const QString&) const override { return false; }
+};
+
+// No thermal label printer can be chosen yet (the draw services answer no
+// printer type), so nothing is ever sent.
+class clsPendingThermalOutput : public infThermalOutput {
+public:
+    bool printRectangle(clsDrawContext&, infDesignObject&, int32_t, int32_t, int32_t, int32_t, double, int32_t,
+                        int32_t) override
+    {
+        return false;
+    }
+    bool printLine(clsDrawContext&, int32_t, int32_t, int32_t, int32_t, int32_t) override { return false; }
+    bool printImage(clsDrawContext&, const PicturePtr&, int32_t, int32_t, int32_t, int32_t, bool) override
+    {
+        return false;
+    }
+};
+
+// Pictures of database columns processed by their stored image attributes
+// (crop, adjustments, flip, rotation), as the image objects process them.
+class clsColumnImageProcessor : public infZDOImageProcessor {
+public:
+    modPictureFile::Picture getProcessedImage(const modPictureFile::Picture& picture,
+                                              const QString& imageAttributesBlock) override;
 };

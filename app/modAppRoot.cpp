@@ -89,6 +89,10 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infTemplateCatalogue>::install(std::make_shared<clsPendingTemplateCatalogue>());
     Service<infRecordReader>::install(std::make_shared<clsPendingRecordReader>());
     Service<infDesignSurface>::install(std::make_shared<clsPendingDesignSurface>());
+    Service<infRecordColumns>::install(std::make_shared<clsPendingRecordColumns>());
+    Service<infRecordValues>::install(std::make_shared<clsPendingRecordValues>());
+    Service<infThermalOutput>::install(std::make_shared<clsPendingThermalOutput>());
+    Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
 }
 
@@ -115,6 +119,10 @@ std::vector<ServiceCheck> serviceChecks()
         check<infTemplateCatalogue>(),
         check<infRecordReader>(),
         check<infDesignSurface>(),
+        check<infRecordColumns>(),
+        check<infRecordValues>(),
+        check<infThermalOutput>(),
+        check<infZDOImageProcessor>(),
         check<infVFDescClipboard>(),
     };
 }
@@ -146,6 +154,11 @@ QStringList storedClassNames()
         QStringLiteral("clsZDOQuantity"), QStringLiteral("clsZDOSchema"), QStringLiteral("clsDBColumnFormatText"),
         QStringLiteral("clsDBColumnFormatNumeric"), QStringLiteral("clsDBColumnFormatDateTime"),
         QStringLiteral("clsDBColumnFormatBinary"),
+        // Shapes and images on a card.
+        QStringLiteral("clsLine"), QStringLiteral("clsRectangle"), QStringLiteral("clsEllipse"),
+        QStringLiteral("clsImage"), QStringLiteral("clsDBImage"), QStringLiteral("clsDBPicture"),
+        QStringLiteral("clsUserImage"), QStringLiteral("clsPromptedImage"), QStringLiteral("clsImageAttributes"),
+        QStringLiteral("clsFieldValue"),
     };
     // Text objects and their variable fields.
     names += modTextRegistration::storedClassNames();

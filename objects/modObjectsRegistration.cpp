@@ -2,7 +2,15 @@
 
 #include "core/modClasses.h"
 #include "core/modMeasurements.h"
+#include "document/modObjectKinds.h"
 #include "graphics/modGraphics.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/images/clsFieldValue.h"
+#include "objects/images/clsImageAttributes.h"
+#include "objects/images/clsUserImage.h"
+#include "objects/shapes/clsEllipse.h"
+#include "objects/shapes/clsLine.h"
+#include "objects/shapes/clsRectangle.h"
 #include "objects/richtext/clsCircularTextProperties.h"
 #include "objects/richtext/clsRTFCtrlPts.h"
 #include "objects/richtext/clsStraightTextProperties.h"
@@ -44,6 +52,30 @@ rtf::Document tokenDocument(const modGraphics::TokenText& token)
 
 } // namespace
 
+void registerDesignObjects()
+{
+    const auto kind = [](int32_t type, auto make) {
+        modObjectKinds::registerMaker(type, [make] { return DesignObjectPtr(make()); });
+    };
+    kind(infDesignObject::otLine, [] { return std::make_shared<clsLine>(); });
+    kind(infDesignObject::otRectangle, [] { return std::make_shared<clsRectangle>(); });
+    kind(infDesignObject::otOldRectangle, [] { return std::make_shared<clsRectangle>(); });
+    kind(infDesignObject::otEllipse, [] { return std::make_shared<clsEllipse>(); });
+    modClasses::registerClass<clsLine>(QStringLiteral("clsLine"));
+    modClasses::registerClass<clsRectangle>(QStringLiteral("clsRectangle"));
+    modClasses::registerClass<clsEllipse>(QStringLiteral("clsEllipse"));
+    kind(infDesignObject::otImage, [] { return std::make_shared<clsImage>(); });
+    kind(infDesignObject::otDBImage, [] { return std::make_shared<clsDBImage>(); });
+    kind(infDesignObject::otUserImage, [] { return std::make_shared<clsUserImage>(); });
+    modClasses::registerClass<clsImage>(QStringLiteral("clsImage"));
+    modClasses::registerClass<clsDBImage>(QStringLiteral("clsDBImage"));
+    modClasses::registerClass<clsDBImage>(QStringLiteral("clsDBPicture"));
+    modClasses::registerClass<clsUserImage>(QStringLiteral("clsUserImage"));
+    modClasses::registerClass<clsUserImage>(QStringLiteral("clsPromptedImage"));
+    modClasses::registerClass<clsImageAttributes>(QStringLiteral("clsImageAttributes"));
+    modClasses::registerClass<clsFieldValue>(QStringLiteral("clsFieldValue"));
+}
+
 void registerFontSubstitutions()
 {
     for (const FaceSubstitution& s : kFaceSubstitutions) {
@@ -62,6 +94,7 @@ void registerClasses()
     modClasses::registerClass<clsTextBoxProperties>(QStringLiteral("clsTextBoxProperties"));
     modClasses::registerClass<clsRTFCtrlPts>(QStringLiteral("clsRTFCtrlPts"));
     modTextRegistration::registerClasses();
+    registerDesignObjects();
 }
 
 } // namespace modObjectsRegistration

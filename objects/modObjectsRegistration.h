@@ -12,6 +12,9 @@
 namespace modObjectsRegistration {
 
 void registerClasses();
+// The design objects of the shape and image kinds, with the object kinds
+// (documents then read them as real objects) and the object factory.
+void registerDesignObjects();
 // The font substitutions alone (tests and tools that draw text).
 void registerFontSubstitutions();
 

@@ -1,6 +1,7 @@
 // Each program started as it starts: every service the layers ask for is
 // installed, every class it stores is known, and what the start-up wires
 // reaches the layers that use it.
+#include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
@@ -86,6 +87,23 @@ TEST_F(ProgramWiring, EveryServiceIsInstalledAndEveryStoredClassKnown)
         EXPECT_EQ(modTextsProduct::buildKind(), c.buildKind);
         modMainCommon::shutdown(QString());
     }
+}
+
+// Documents read shapes and images as real objects, not as opaque blocks.
+TEST_F(ProgramWiring, ShapeAndImageKindsAreRealObjects)
+{
+    start(modMainTessarySuite::registerProgram);
+    const std::pair<int32_t, const char*> kinds[] = {
+        {0, "clsLine"}, {1, "clsRectangle"}, {2, "clsEllipse"}, {3, "clsRectangle"},
+        {4, "clsImage"}, {9, "clsDBImage"}, {15, "clsUserImage"},
+    };
+    for (const auto& [type, name] : kinds) {
+        const DesignObjectPtr made = modObjectKinds::createObject(type);
+        ASSERT_TRUE(made) << type;
+        EXPECT_EQ(made->className(), QString::fromLatin1(name));
+        EXPECT_TRUE(made->getBoundingBox()) << name;
+    }
+    modMainCommon::shutdown(QString());
 }
 
 TEST_F(ProgramWiring, StartupChoosesTheReservedColourAndNewDocumentsRecordIt)

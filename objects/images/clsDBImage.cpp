@@ -1,0 +1,125 @@
+#include "objects/images/clsDBImage.h"
+
+#include "core/modBufferIO.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/modGraphics.h"
+#include "objects/images/clsFieldValue.h"
+#include "objects/images/modDBPicture.h"
+#include "objects/images/modDBText.h"
+#include "objects/infRecordColumns.h"
+#include "objects/shapes/modShapeSupport.h"
+#include "texts/modServices.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int32_t kBlack = 0;
+} // namespace
+
+clsDBImage::clsDBImage() : m_image(std::make_shared<clsImage>())
+{
+    m_image->setWidth(1000);
+    m_image->setHeight(1000);
+}
+
+QString clsDBImage::writeObject() const
+{
+    return modBufferIO::writeElement(getSaveTag(),
+                                     m_image->writeObject() + kCrLf + modBufferIO::writeText(u"DBText", m_dbText));
+}
+
+bool clsDBImage::readObject(const QString& original)
+{
+    m_image->readObject(modBufferIO::getElementWithTags(original, m_image->getSaveTag()).toString());
+    QString buffer = original;
+    if (!modBufferIO::isElementPresent(buffer, getSaveTag()))
+        buffer = modBufferIO::convertPoundTags(buffer, u"DBF", u"FieldName");
+    m_dbText = modBufferIO::readText(buffer, u"DBText");
+    const QString field = modBufferIO::readText(buffer, u"FieldName");
+    if (!field.isEmpty())
+        m_dbText = QStringLiteral("<<") + field + QStringLiteral(">>");
+    return !original.isEmpty();
+}
+
+bool clsDBImage::assignObject(const infPersistent& other)
+{
+    const auto* source = dynamic_cast<const clsDBImage*>(&other);
+    if (!source)
+        return false;
+    if (source != this) {
+        setImageProperties(*source->m_image);
+        m_dbText = source->m_dbText;
+    }
+    return true;
+}
+
+void clsDBImage::setImageProperties(clsImage& image)
+{
+    image.setSourceEditable(false);
+    m_image->assignObject(image);
+}
+
+bool clsDBImage::isLinkedWithDB(const clsZDOSession* session) const
+{
+    if (!session)
+        return false;
+    auto* columns = modServices::Service<infRecordColumns>::get("DBImage.isLinkedWithDB");
+    if (!columns)
+        return false;
+    for (const QString& name : modDBText::getTaggedFieldNames(m_dbText))
+        if (columns->hasColumn(session, name))
+            return true;
+    return false;
+}
+
+bool clsDBImage::containsDBField(const QString& fieldName) const { return modDBText::containsDBField(m_dbText, fieldName); }
+
+bool clsDBImage::containsAnyDBField() const { return modDBText::containsAnyDBField(m_dbText); }
+
+PicturePtr clsDBImage::getRecordPicture(const clsDrawContext& context) const
+{
+    const QStringList names = modDBText::getTaggedFieldNames(m_dbText);
+    if (names.isEmpty())
+        return nullptr;
+    auto* columns = modServices::Service<infRecordColumns>::get("DBImage.getRecordPicture");
+    if (!columns || !columns->hasRecord(context))
+        return nullptr;
+    clsFieldValue value;
+    const auto first = columns->currentColumn(context, names.first());
+    if (first && first->binary) {
+        value.setValue(modDBPicture::getPictureColumnValue(*first, &context));
+    } else {
+        const QString path = modDBText::fillDBFields(m_dbText, [&](const QString& name) -> std::optional<QString> {
+            const auto column = columns->currentColumn(context, name);
+            if (!column)
+                return std::nullopt;
+            return column->value.toString();
+        });
+        value.loadFromPicPath(path, &context);
+    }
+    return value.generatePicture();
+}
+
+void clsDBImage::draw(clsDrawContext& context)
+{
+    if (context.getDrawMode() == clsDrawContext::dmDesign) {
+        if (const auto target = modShapeSupport::deviceOf(context)) {
+            const auto box = getBoundingBox();
+            modGraphics::kvqDrawTokenBox(target.get(), box.get(), m_image->getAngle(),
+                                         modDBText::getShortText(m_dbText), kBlack, true);
+            m_image->drawBorder(context, *box);
+        }
+        return;
+    }
+    m_image->setOriginalImage(getRecordPicture(context));
+    m_image->draw(context);
+    m_image->setOriginalImage(nullptr);
+}
+
+void clsDBImage::drawThumbnailPicture(clsDrawContext& context)
+{
+    const auto target = modShapeSupport::deviceOf(context);
+    if (!target)
+        return;
+    target->hdc()->textOut(static_cast<int32_t>(target->currentX()), static_cast<int32_t>(target->currentY()),
+                           modDBText::getShortText(m_dbText));
+}

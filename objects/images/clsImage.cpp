@@ -1,0 +1,398 @@
+#include "objects/images/clsImage.h"
+
+#include "core/modBufferIO.h"
+#include "core/modBufferIOOldDocument.h"
+#include "core/modBufferIOPicture.h"
+#include "core/modNumericHandler.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/geoLong.h"
+#include "graphics/modColor.h"
+#include "graphics/modPictureBox.h"
+#include "objects/images/modImageTone.h"
+#include "objects/infThermalOutput.h"
+#include "objects/shapes/clsRectangle.h"
+#include "objects/shapes/modShapeSupport.h"
+#include "platform/gdi/gdiSurface.h"
+#include "platform/runtime/rtError.h"
+#include "texts/modCLShare.h"
+#include "texts/modServices.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kInvisible = 5;
+
+modPictureFile::Picture toStored(const PicturePtr& picture)
+{
+    if (!modPictureBox::isValidPicture(picture))
+        return nullptr;
+    auto image = std::make_shared<QImage>(picture->image());
+    image->setDotsPerMeterX(qRound(picture->dpiX() / 0.0254));
+    image->setDotsPerMeterY(qRound(picture->dpiY() / 0.0254));
+    return image;
+}
+
+PicturePtr fromStored(const modPictureFile::Picture& image)
+{
+    if (!image || image->isNull())
+        return nullptr;
+    return makePicture(*image, image->dotsPerMeterX() * 0.0254, image->dotsPerMeterY() * 0.0254);
+}
+
+} // namespace
+
+clsImage::clsImage()
+{
+    m_draw.setDrawPattern(kInvisible);
+}
+
+QString clsImage::writeObject() const
+{
+    QString content = modBufferIO::writeElement(u"PhysicalBounds", m_physical.writeObject());
+    content += m_draw.writeObject();
+    content += modBufferIO::writeValue(u"Angle", m_angle);
+    content += modBufferIO::writeBoolean(u"isSourceEditable", m_sourceEditable);
+    content += modBufferIO::writeBoolean(u"MaintainAspect", m_maintainAspect);
+    content += modBufferIO::writeValue(u"AllowedFormats", m_allowedFormats);
+    content += modBufferIO::writeText(u"OriginalPath", m_originalPath);
+    if (m_picture == m_storedPicture && !m_storedPictureItem.isEmpty())
+        content += m_storedPictureItem;
+    else
+        content += modBufferIO::writePicture(u"OriginalImage", toStored(m_picture));
+    content += m_mask.writeObject();
+    return modBufferIO::writeElement(getSaveTag(), content);
+}
+
+bool clsImage::readObject(const QString& original)
+{
+    QString buffer = original;
+    if (modBufferIO::isElementPresent(buffer, getSaveTag())) {
+        if (const auto inner = modBufferIO::elementView(buffer, u"PhysicalBounds"))
+            m_physical.readObject(inner->toString());
+        else if (const auto box = modBufferIO::elementView(buffer, u"BoundingBox"))
+            m_physical.readObject(box->toString());
+    } else {
+        buffer = modBufferIO::convertPoundTags(buffer, u"COORDI", u"BoundingBox");
+        buffer = modBufferIO::convertPoundTags(buffer, u"IMGRA", u"Angle");
+        buffer = modBufferIO::convertPoundTags(buffer, u"IMGSE", u"isSourceEditable");
+        buffer = modBufferIO::convertPoundTags(buffer, u"IMGMAR", u"MaintainAspect");
+        buffer = modBufferIO::convertPoundTags(buffer, u"IMGAF", u"AllowedFormats");
+        buffer = modBufferIO::convertPoundTags(buffer, u"IMGOP", u"OriginalPath");
+        if (const auto old = modShapeSupport::readOldBounds(buffer))
+            m_physical = *old;
+    }
+    m_draw.readObject(modBufferIO::getElementWithTags(buffer, m_draw.getSaveTag()).toString());
+    m_sourceEditable = modBufferIO::readBoolean(buffer, u"isSourceEditable", true);
+    m_maintainAspect = modBufferIO::readBoolean(buffer, u"MaintainAspect", false);
+    m_allowedFormats = geoLong::round(modBufferIO::readValue(buffer, u"AllowedFormats")).value_or(0);
+    m_originalPath = modBufferIO::readText(buffer, u"OriginalPath");
+    m_picture = nullptr;
+    m_storedPicture = nullptr;
+    m_storedPictureItem.clear();
+    if (const auto item = modBufferIO::elementView(buffer, u"OriginalImage")) {
+        if (!item->isEmpty())
+            m_picture = fromStored(modBufferIO::readPicture(*item, u"PictureData"));
+        m_storedPicture = m_picture;
+        m_storedPictureItem = modBufferIO::writeElement(u"OriginalImage", *item);
+    }
+    if (const auto mask = modBufferIO::elementView(buffer, m_mask.getSaveTag()))
+        m_mask.readObject(mask->toString());
+    const double angle = modBufferIO::readValue(buffer, u"Angle");
+    m_angle = angle > 0.0 && angle < 4.0 ? angle * 90.0 : angle;
+    return !original.isEmpty();
+}
+
+bool clsImage::assignObject(const infPersistent& other)
+{
+    const auto* source = dynamic_cast<const clsImage*>(&other);
+    if (!source)
+        return false;
+    if (source == this)
+        return true;
+    m_physical = source->m_physical;
+    m_draw.assignObject(source->m_draw);
+    m_angle = source->m_angle;
+    m_maintainAspect = source->m_maintainAspect;
+    m_sourceEditable = source->m_sourceEditable;
+    m_picture = source->m_picture;
+    m_storedPicture = source->m_storedPicture;
+    m_storedPictureItem = source->m_storedPictureItem;
+    m_allowedFormats = source->m_allowedFormats;
+    m_originalPath = source->m_originalPath;
+    m_mask.assignObject(source->m_mask);
+    return true;
+}
+
+void clsImage::setDrawProperties(const clsDrawProperties* draw)
+{
+    const clsDrawProperties fresh;
+    m_draw.assignObject(draw ? *draw : fresh);
+}
+
+int32_t clsImage::getOriginalWidth() const
+{
+    return modPictureBox::isValidPicture(m_picture) ? modShapeSupport::wholeMils(m_picture->widthMils()) : 0;
+}
+
+int32_t clsImage::getOriginalHeight() const
+{
+    return modPictureBox::isValidPicture(m_picture) ? modShapeSupport::wholeMils(m_picture->heightMils()) : 0;
+}
+
+bool clsImage::isAspectLocked() const { return m_maintainAspect && modPictureBox::isValidPicture(m_picture); }
+
+bool clsImage::turnedSideways() const
+{
+    const int32_t q = modImageTone::quadrantIndex(m_angle);
+    return q == 1 || q == 3;
+}
+
+void clsImage::restoreToOriginal()
+{
+    const int32_t w = getOriginalWidth();
+    const int32_t h = getOriginalHeight();
+    if (m_physical.getWidth() != w || m_physical.getHeight() != h) {
+        m_physical.setWidth(w);
+        m_physical.setHeight(h);
+    }
+}
+
+void clsImage::readjustBounds()
+{
+    const auto box = getBoundingBox();
+    m_physical.setWidth(getOriginalWidth());
+    m_physical.setHeight(getOriginalHeight());
+    setBounds(box->getX(), box->getY(), box->getWidth(), box->getHeight());
+}
+
+void clsImage::setBounds(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (turnedSideways())
+        std::swap(width, height);
+    m_physical.moveTo(x, y);
+    if (isAspectLocked()) {
+        restoreToOriginal();
+        m_physical.resizeProportionally(width, height);
+    } else {
+        m_physical.resize(width, height);
+    }
+}
+
+BoundingBoxPtr clsImage::getBoundingBox() const
+{
+    auto box = std::make_shared<clsBoundingBox>(m_physical);
+    if (turnedSideways()) {
+        box->setWidth(m_physical.getHeight());
+        box->setHeight(m_physical.getWidth());
+    }
+    return box;
+}
+
+BoundingBoxPtr clsImage::getUpdateArea() const
+{
+    auto area = getBoundingBox();
+    const int32_t w = modShapeSupport::wholeMils(m_draw.getDrawWidth());
+    area->expandCentered(w, w);
+    return area;
+}
+
+void clsImage::move(int32_t dx, int32_t dy)
+{
+    const auto box = getBoundingBox();
+    const auto x = geoLong::add(box->getX(), dx);
+    const auto y = geoLong::add(box->getY(), dy);
+    if (x && y)
+        setBounds(*x, *y, box->getWidth(), box->getHeight());
+}
+
+void clsImage::modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax)
+{
+    const auto box = getBoundingBox();
+    const auto l = geoLong::add(box->getXMin(), dxMin), r = geoLong::add(box->getXMax(), dxMax);
+    const auto t = geoLong::add(box->getYMin(), dyMin), b = geoLong::add(box->getYMax(), dyMax);
+    const auto w = geoLong::abs(int64_t(box->getWidth()) + dxMax - dxMin);
+    const auto h = geoLong::abs(int64_t(box->getHeight()) + dyMax - dyMin);
+    if (!l || !r || !t || !b || !w || !h)
+        return;
+    setBounds(std::min(*l, *r), std::min(*t, *b), *w, *h);
+}
+
+void clsImage::resize(int32_t width, int32_t height)
+{
+    const auto box = getBoundingBox();
+    setBounds(box->getX(), box->getY(), width, height);
+}
+
+void clsImage::rescale(double xScale, double yScale)
+{
+    const auto box = getBoundingBox();
+    const auto x = geoLong::round(box->getX() * xScale), y = geoLong::round(box->getY() * yScale);
+    const auto w = geoLong::round(box->getWidth() * xScale), h = geoLong::round(box->getHeight() * yScale);
+    if (x && y && w && h)
+        setBounds(*x, *y, *w, *h);
+}
+
+bool clsImage::isPointOnObject(int32_t x, int32_t y) const { return getBoundingBox()->isPointInsideBoundingBox(x, y); }
+
+bool clsImage::isRectOnObject(const clsBoundingBox* rectangle) const
+{
+    const auto box = getBoundingBox();
+    return rectangle && rectangle->intersectsWith(box.get());
+}
+
+clsRegion clsImage::getWin32RegionInPixels(const clsScaleSurface* device) const
+{
+    return device ? getBoundingBox()->getWin32RegionInPixels(device) : clsRegion();
+}
+
+void clsImage::draw(clsDrawContext& context)
+{
+    try {
+        const auto target = modShapeSupport::deviceOf(context);
+        if (!target) {
+            rt::raise(rt::errObjectNotSet);
+            modCLShare::reportError(QStringLiteral("Image.draw"), rt::errObjectNotSet);
+            return;
+        }
+        const auto box = getBoundingBox();
+        if (box->getWidth() == 0 || box->getHeight() == 0)
+            return;
+        const int32_t quarters = modImageTone::quadrantIndex(m_angle);
+        PicturePtr turned = m_picture;
+        if (quarters != 0 && modPictureBox::isValidPicture(m_picture))
+            turned = modPictureBox::getRotatedImage(m_picture, quarters * 90.0, 0xFFFFFF);
+        if (!modPictureBox::isValidPicture(turned)) {
+            drawBorder(context, *box);
+            return;
+        }
+        const int32_t x = box->getX(), y = box->getY(), w = box->getWidth(), h = box->getHeight();
+        if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPictureBox && m_mask.getApplyMaskColor()) {
+            const int32_t colour = m_mask.getMaskColorOption() == clsMaskProperties::kAutoDetect
+                                       ? static_cast<int32_t>(modPictureBox::detectBackgroundColor(turned))
+                                       : m_mask.getMaskColor();
+            modPictureBox::drawMaskedPicture(target.get(), turned, x, y, w, h, m_maintainAspect, colour,
+                                             m_mask.getMaskTolerance());
+        } else if (context.isThermalPrinter()) {
+            if (auto* thermal = modServices::Service<infThermalOutput>::get("Image.draw"))
+                thermal->printImage(context, turned, x, y, w, h, m_maintainAspect);
+        } else if (m_maintainAspect) {
+            modPictureBox::paintMaintainingAspectRatio(target.get(), turned, x, y, w, h);
+        } else {
+            modPictureBox::paintPicture(target.get(), turned, x, y, w, h);
+        }
+        clsBoundingBox area = *box;
+        if (m_maintainAspect) {
+            const int32_t pw = modShapeSupport::wholeMils(turned->widthMils());
+            const int32_t ph = modShapeSupport::wholeMils(turned->heightMils());
+            int32_t fw = 0, fh = 0, ox = 0, oy = 0;
+            if (modNumericHandler::getFittedSize(w, h, pw, ph, fw, fh, false) &&
+                modNumericHandler::getCenteringOffsets(w, h, pw, ph, ox, oy, false))
+                area.setBounds(x + ox, y + oy, fw, fh);
+        }
+        drawBorder(context, area);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("Image.draw"), &e);
+    }
+}
+
+void clsImage::drawBorder(clsDrawContext& context, const clsBoundingBox& area)
+{
+    clsRectangle frame;
+    frame.reshape(area.getX(), area.getY(), area.getWidth(), area.getHeight());
+    frame.setDrawProperties(&m_draw);
+    frame.getFillProperties().setFillStyle(0);
+    frame.getFillProperties().setfillPattern(1);
+    frame.draw(context);
+}
+
+void clsImage::drawThumbnailPicture(clsDrawContext& context)
+{
+    const auto target = modShapeSupport::deviceOf(context);
+    if (!target || !modPictureBox::isValidPicture(m_picture))
+        return;
+    modPictureBox::paintPicture(target.get(), m_picture, 0, 0, target->scaleWidth(), target->scaleHeight());
+}
+
+void clsImage::showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
+                              int32_t dyMax)
+{
+    const auto box = getBoundingBox();
+    const auto l = geoLong::add(box->getXMin(), dxMin), t = geoLong::add(box->getYMin(), dyMin);
+    const auto r = geoLong::add(box->getXMax(), dxMax), b = geoLong::add(box->getYMax(), dyMax);
+    if (!l || !t || !r || !b || !dc) {
+        rt::raise(dc ? rt::errOverflow : rt::errObjectNotSet);
+        modCLShare::reportError(QStringLiteral("showGhostImage"), rt::errNumber());
+        return;
+    }
+    clsBoundingBox ghost;
+    ghost.setCornerPoints(*l, *t, *r, *b);
+    const modShapeSupport::GhostScale scale(canvas, dc);
+    const auto pixels = ghost.getBoxInPixels(scale.surface());
+    dc->rectangle(pixels->getXMin(), pixels->getYMin(), pixels->getXMax() + 1, pixels->getYMax() + 1);
+}
+
+bool clsImage::setProperty(int32_t id, const QVariant& value)
+{
+    int32_t v = 0;
+    switch (id) {
+    case pidPenColor:
+        v = m_draw.getDrawColor();
+        if (!modShapeSupport::storeWhole(v, value))
+            return false;
+        m_draw.setDrawColor(v);
+        return true;
+    case pidOutlinePattern:
+        v = m_draw.getDrawPattern();
+        if (!modShapeSupport::storeWhole(v, value))
+            return false;
+        m_draw.setDrawPattern(v);
+        return true;
+    case pidAngle: {
+        const auto number = modShapeSupport::numberOf(value);
+        if (!number)
+            return false;
+        m_angle = *number;
+        return true;
+    }
+    case pidOutlineWidth: {
+        double w = m_draw.getDrawWidth();
+        if (!modShapeSupport::storeDouble(w, value))
+            return false;
+        m_draw.setDrawWidth(w);
+        return true;
+    }
+    case pidRefresh:
+        readjustBounds();
+        return false;
+    default:
+        return false;
+    }
+}
+
+QVariant clsImage::getProperty(int32_t id) const
+{
+    switch (id) {
+    case pidPenColor:
+        return m_draw.getDrawColor();
+    case pidFillColor:
+        return static_cast<int32_t>(modColor::getUnreservedColor(gdi::rgb(255, 255, 255)));
+    case pidOutlinePattern:
+        return m_draw.getDrawPattern();
+    case pidAngle:
+        return m_angle;
+    case pidTextStyle:
+        return 0;
+    case pidOutlineWidth:
+        return m_draw.getDrawWidth();
+    case pidMaskApplied:
+        return m_mask.getApplyMaskColor();
+    default:
+        return {};
+    }
+}
+
+bool clsImage::isPropertyEditable(int32_t id) const
+{
+    return id == pidOutlinePattern || id == pidAngle || id == pidOutlineWidth;
+}

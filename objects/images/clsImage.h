@@ -1,0 +1,113 @@
+#pragma once
+// The design object of object type 4: a picture kept in the document,
+// turned by quarter turns, fitted into its box (keeping its proportions
+// when MaintainAspect is set), optionally with a background colour left
+// out, and framed by an outline (invisible by default). The physical
+// bounds are the unturned picture's box; the bounding box is that box
+// turned by the angle (width and height exchanged for 90 and 270 degrees).
+// Stored as the block "Image".
+#include "document/clsDrawProperties.h"
+#include "document/infDesignObject.h"
+#include "graphics/clsStdPicture.h"
+#include "shell/clsMaskProperties.h"
+
+class clsImage : public infDesignObject {
+public:
+    clsImage();
+
+    QString className() const override { return QStringLiteral("clsImage"); }
+    QString getSaveTag() const override { return QStringLiteral("Image"); }
+    QString getObjectIdentifier() const override { return QStringLiteral("image"); }
+    // A picture read from a block and not replaced since is written back
+    // as it was stored, byte for byte.
+    QString writeObject() const override;
+    bool readObject(const QString& buffer) override;
+    bool assignObject(const infPersistent& other) override;
+
+    void setOriginalImage(const PicturePtr& picture) { m_picture = picture; }
+    PicturePtr getOriginalImage() const { return m_picture; }
+    // The picture's own size in mils; 0 without a picture.
+    int32_t getOriginalWidth() const;
+    int32_t getOriginalHeight() const;
+    void setMaintainAspect(bool v) { m_maintainAspect = v; }
+    bool getMaintainAspect() const { return m_maintainAspect; }
+    void setOriginalPath(const QString& path) { m_originalPath = path; }
+    QString getOriginalPath() const { return m_originalPath; }
+    void setAngle(double degrees) { m_angle = degrees; }
+    double getAngle() const { return m_angle; }
+    void setSourceEditable(bool v) { m_sourceEditable = v; }
+    bool isSourceEditable() const { return m_sourceEditable; }
+    void setAllowedFormats(int32_t v) { m_allowedFormats = v; }
+    int32_t getAllowedFormats() const { return m_allowedFormats; }
+    void setLeft(int32_t v) { m_physical.setX(v); }
+    int32_t getLeft() const { return m_physical.getX(); }
+    void setTop(int32_t v) { m_physical.setY(v); }
+    int32_t getTop() const { return m_physical.getY(); }
+    void setWidth(int32_t v) { m_physical.setWidth(v); }
+    int32_t getWidth() const { return m_physical.getWidth(); }
+    void setHeight(int32_t v) { m_physical.setHeight(v); }
+    int32_t getHeight() const { return m_physical.getHeight(); }
+    clsDrawProperties& getDrawProperties() { return m_draw; }
+    const clsDrawProperties& getDrawProperties() const { return m_draw; }
+    void setDrawProperties(const clsDrawProperties* draw);
+    clsMaskProperties& getMaskProperties() { return m_mask; }
+    const clsMaskProperties& getMaskProperties() const { return m_mask; }
+    void setMaskProperties(const clsMaskProperties* mask) { m_mask.assignObject(mask); }
+    BoundingBoxPtr getPhysicalBoundingBox() const { return std::make_shared<clsBoundingBox>(m_physical); }
+
+    // The physical size becomes the picture's own size.
+    void restoreToOriginal();
+    // Fits the picture's proportions into the current box.
+    void readjustBounds();
+
+    BoundingBoxPtr getBoundingBox() const override;
+    BoundingBoxPtr getUpdateArea() const override;
+    ControlPointsPtr getControlPoints() const override { return getBoundingBox()->getControlPoints(); }
+    void move(int32_t dx, int32_t dy) override;
+    void modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax) override;
+    void reshape(int32_t x, int32_t y, int32_t width, int32_t height) override { setBounds(x, y, width, height); }
+    void resize(int32_t width, int32_t height) override;
+    void rescale(double xScale, double yScale) override;
+    bool isResizable() const override { return true; }
+    // MaintainAspect with a valid picture.
+    bool isAspectLocked() const override;
+
+    bool isPointOnObject(int32_t x, int32_t y) const override;
+    bool isRectOnObject(const clsBoundingBox* rectangle) const override;
+    clsRegion getWin32Region() const override { return getBoundingBox()->getWin32Region(); }
+    clsRegion getWin32RegionInPixels(const clsScaleSurface* device) const override;
+
+    // Drawing never changes the image: a background colour detected for
+    // the mask is used for this drawing only.
+    void draw(clsDrawContext& context) override;
+    // The outline around the paint area, through a transparent rectangle.
+    void drawBorder(clsDrawContext& context, const clsBoundingBox& area);
+    void drawThumbnailPicture(clsDrawContext& context) override;
+    void showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
+                        int32_t dyMax) override;
+
+    bool setProperty(int32_t id, const QVariant& value) override;
+    QVariant getProperty(int32_t id) const override;
+    bool isPropertyEditable(int32_t id) const override;
+
+private:
+    bool turnedSideways() const;
+    // The bounds setter: a wanted bounding box, exchanged for sideways
+    // angles and kept in the picture's proportions when aspect-locked.
+    void setBounds(int32_t x, int32_t y, int32_t width, int32_t height);
+
+    clsBoundingBox m_physical;
+    clsDrawProperties m_draw;
+    bool m_sourceEditable = true;
+    PicturePtr m_picture;
+    bool m_maintainAspect = true;
+    int32_t m_allowedFormats = 0;
+    QString m_originalPath;
+    double m_angle = 0.0;
+    clsMaskProperties m_mask;
+    // The picture as read and its stored item, written back unchanged.
+    PicturePtr m_storedPicture;
+    QString m_storedPictureItem;
+};
+
+using ImagePtr = std::shared_ptr<clsImage>;

@@ -1,0 +1,330 @@
+// Image objects on a card: stored blocks byte for byte, the edits at
+// pixels, pictures from a SQLite BLOB column (raw and OLE-wrapped), from a
+// path in a record (inside and outside the picture folders) and answered
+// at print time.
+#include "core/modBufferIO.h"
+#include "core/modClasses.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/images/clsFieldValue.h"
+#include "objects/images/clsImageAttributes.h"
+#include "objects/images/clsUserImage.h"
+#include "objects/images/modDBPicture.h"
+#include "objects/infRecordColumns.h"
+#include "objects/shapes/tests/shapeTestSupport.h"
+#include "testsupport/fakeShellServices.h"
+#include "texts/modServices.h"
+
+#include <QBuffer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace shapeTest;
+
+namespace {
+
+// A 4 x 2 pixel picture at 100 dpi (40 x 20 mils): left half red, right
+// half blue.
+QImage sample()
+{
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    image.setDotsPerMeterX(3937);
+    image.setDotsPerMeterY(3937);
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// The current row of a Qt SQL query as the data layer will offer it.
+class SqlRowColumns : public infRecordColumns {
+public:
+    QSqlRecord row;
+    bool hasRecord(const clsDrawContext&) const override { return !row.isEmpty(); }
+    std::optional<Column> currentColumn(const clsDrawContext&, const QString& name) const override
+    {
+        const int i = row.indexOf(name);
+        if (i < 0)
+            return std::nullopt;
+        const QVariant v = row.value(i);
+        return Column{v, v.typeId() == QMetaType::QByteArray};
+    }
+    bool hasColumn(const clsZDOSession* session, const QString& name) const override
+    {
+        return session && row.indexOf(name) >= 0;
+    }
+};
+
+} // namespace
+
+TEST(ImageObjects, BlocksRoundTripByteForByte)
+{
+    clsImage image;
+    image.setOriginalImage(makePicture(sample(), 100, 100));
+    image.reshape(100, 200, 3000, 1000);
+    image.setAngle(90);
+    image.setOriginalPath(QStringLiteral("C:\\<photos>\\a.bmp"));
+    const QString text = image.writeObject();
+    clsImage copy;
+    copy.readObject(text);
+    EXPECT_EQ(copy.writeObject(), text);
+    ASSERT_TRUE(copy.getOriginalImage());
+    EXPECT_EQ(copy.getOriginalImage()->image().pixel(3, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(copy.getOriginalPath(), QStringLiteral("C:\\<photos>\\a.bmp"));
+
+    clsDBImage db;
+    db.setDBText(QStringLiteral("<<Photo>>"));
+    clsUserImage user;
+    user.getVFFillIn().setFieldName(QStringLiteral("Visitor photo"));
+    clsImageAttributes attributes;
+    attributes.setBrightness(-20);
+    attributes.setExposure(1.5);
+    for (const infPersistent* o : std::initializer_list<const infPersistent*>{&db, &user, &attributes}) {
+        SCOPED_TRACE(o->className().toStdString());
+        const QString block = o->writeObject();
+        const auto made = std::dynamic_pointer_cast<infPersistent>(modClasses::kvqCreateObject(o->className()));
+        ASSERT_TRUE(made);
+        made->readObject(block);
+        EXPECT_EQ(made->writeObject(), block);
+    }
+
+    clsDBImage old;
+    old.readObject(QStringLiteral("<#DBF#>Photo<##DBF##>"));
+    EXPECT_EQ(old.getDBText(), QStringLiteral("<<Photo>>"));
+    clsImage angles;
+    angles.readObject(QStringLiteral("<Image><Angle>2</Angle></Image>"));
+    EXPECT_EQ(angles.getAngle(), 180.0);
+    EXPECT_FALSE(angles.getMaintainAspect());
+    clsImageAttributes noExposure;
+    noExposure.readObject(QStringLiteral("<ImageAttributes><Flip>1</Flip></ImageAttributes>"));
+    EXPECT_EQ(noExposure.getExposure(), 1.0);
+    EXPECT_EQ(noExposure.getCropBounds(), clsBoundingBox(0, 0, 0, 0));
+}
+
+TEST(ImageObjects, EditsAtPixels)
+{
+    const PicturePtr original = makePicture(sample(), 100, 100);
+    struct Case {
+        const char* name;
+        int flip, angle, brightness, contrast;
+        double exposure;
+        bool crop;
+        int width, height;
+        QPoint probe;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        {"nothing", 0, 0, 0, 0, 1.0, false, 4, 2, {0, 0}, qRgb(255, 0, 0)},
+        {"flip", 1, 0, 0, 0, 1.0, false, 4, 2, {0, 0}, qRgb(0, 0, 255)},
+        {"quarter turn", 0, 45, 0, 0, 1.0, false, 2, 4, {0, 0}, qRgb(0, 0, 255)},
+        {"44 degrees is no turn", 0, 44, 0, 0, 1.0, false, 4, 2, {0, 0}, qRgb(255, 0, 0)},
+        {"flip both and half turn", 3, 180, 0, 0, 1.0, false, 4, 2, {0, 0}, qRgb(255, 0, 0)},
+        {"crop to the blue half", 0, 0, 0, 0, 1.0, true, 2, 2, {0, 0}, qRgb(0, 0, 255)},
+        {"gamma", 0, 0, 0, 0, 2.0, false, 4, 2, {3, 0}, qRgb(0, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsImageAttributes a;
+        a.setFlip(c.flip);
+        a.setAngle(c.angle);
+        a.setBrightness(c.brightness);
+        a.setContrast(c.contrast);
+        a.setExposure(c.exposure);
+        a.setCropEnabled(c.crop);
+        const clsBoundingBox crop(20, 0, 20, 20);
+        a.setCropBounds(&crop);
+        const PicturePtr done = a.getProcessedImage(original);
+        ASSERT_TRUE(done);
+        EXPECT_NE(done, original);
+        EXPECT_EQ(done->widthPixels(), c.width);
+        EXPECT_EQ(done->heightPixels(), c.height);
+        const QColor got(done->image().pixel(c.probe));
+        const QColor want(c.expected);
+        EXPECT_NEAR(got.red(), want.red(), 40);
+        EXPECT_NEAR(got.green(), want.green(), 40);
+        EXPECT_NEAR(got.blue(), want.blue(), 40);
+    }
+    // Brightness lifts, gamma brightens the middle tones, contrast spreads
+    // them.
+    QImage grey(2, 2, QImage::Format_RGB32);
+    grey.fill(qRgb(100, 100, 100));
+    clsImageAttributes g;
+    g.setExposure(2.0);
+    EXPECT_GT(qRed(g.getProcessedImage(makePicture(grey))->image().pixel(0, 0)), 130);
+    clsImageAttributes b;
+    b.setBrightness(50);
+    EXPECT_GT(qRed(b.getProcessedImage(makePicture(grey))->image().pixel(0, 0)), 130);
+    clsImageAttributes k;
+    k.setContrast(50);
+    EXPECT_LT(qRed(k.getProcessedImage(makePicture(grey))->image().pixel(0, 0)), 95);
+}
+
+TEST(ImageObjects, ImageDrawsTurnedAndFramedOnTheCard)
+{
+    Card card(1000, 1000);
+    clsImage image;
+    image.setOriginalImage(makePicture(sample(), 100, 100));
+    image.setMaintainAspect(false);
+    image.reshape(100, 100, 400, 200);
+    image.getDrawProperties().setDrawPattern(0);
+    image.getDrawProperties().setDrawColor(static_cast<int32_t>(kGreen));
+    image.draw(card.context);
+    EXPECT_EQ(card.at(200, 200), kRed);
+    EXPECT_EQ(card.at(400, 200), kBlue);
+    EXPECT_EQ(card.at(100, 150), kGreen);
+
+    Card turned(1000, 1000);
+    clsImage t;
+    t.setOriginalImage(makePicture(sample(), 100, 100));
+    t.setMaintainAspect(false);
+    t.setAngle(90);
+    t.reshape(100, 100, 200, 400);
+    EXPECT_EQ(*t.getBoundingBox(), clsBoundingBox(100, 100, 200, 400));
+    t.draw(turned.context);
+    EXPECT_EQ(turned.at(200, 150), kBlue);
+    EXPECT_EQ(turned.at(200, 450), kRed);
+
+    // The detected mask colour is used for the drawing only.
+    Card masked(1000, 1000);
+    clsImage m;
+    m.setOriginalImage(makePicture(sample(), 100, 100));
+    m.getMaskProperties().setApplyMaskColor(true);
+    m.getMaskProperties().setMaskColor(0x123456);
+    const QString before = m.writeObject();
+    m.draw(masked.context);
+    EXPECT_EQ(m.writeObject(), before);
+}
+
+TEST(ImageObjects, OleWrapperAndBitmapTest)
+{
+    const QByteArray bmp = encoded(sample(), "BMP");
+    const QByteArray wrapped = modDBPicture::wrapOleObject(bmp);
+    EXPECT_EQ(wrapped.size(), 78 + bmp.size() + 12);
+    EXPECT_TRUE(wrapped.endsWith(QByteArray::fromHex("00AD05FE")));
+    EXPECT_EQ(modDBPicture::unwrapOleObject(wrapped), bmp);
+    EXPECT_EQ(modDBPicture::getBinaryValue(wrapped).toByteArray(), bmp);
+    QByteArray otherClass = wrapped;
+    otherClass.replace(59, 6, "PBrusx");
+    EXPECT_EQ(modDBPicture::getBinaryValue(otherClass).toByteArray(), otherClass);
+    // Lengths that run past the bytes give no picture instead of a read
+    // outside them.
+    QByteArray overrun = wrapped;
+    overrun[74] = '\xFF';
+    overrun[75] = '\xFF';
+    EXPECT_FALSE(modDBPicture::unwrapOleObject(overrun));
+    EXPECT_FALSE(modDBPicture::unwrapOleObject(wrapped.left(70)));
+    EXPECT_TRUE(modDBPicture::isBitmap(bmp));
+    EXPECT_FALSE(modDBPicture::isBitmap(QByteArray("xxBMxx")));
+
+    const auto asBitmap = modDBPicture::valueForColumn(encoded(sample(), "PNG"), 0);
+    ASSERT_TRUE(asBitmap);
+    EXPECT_TRUE(modDBPicture::isBitmap(asBitmap->toByteArray()));
+    EXPECT_TRUE(modDBPicture::valueForColumn(QVariant(), 1)->isNull());
+    const auto jpeg = modDBPicture::valueForColumn(bmp, 2);
+    EXPECT_TRUE(jpeg->toByteArray().startsWith("\xFF\xD8"));
+}
+
+TEST(ImageObjects, DatabaseImageFromSqliteBlobsAndPaths)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("photos"));
+    QDir().mkpath(folder);
+    const QByteArray jpeg = encoded(sample(), "JPEG");
+    QFile inside(folder + QStringLiteral("/7.png"));
+    inside.open(QIODevice::WriteOnly);
+    inside.write(encoded(sample(), "PNG"));
+    inside.close();
+    QFile outside(dir.filePath(QStringLiteral("secret.png")));
+    outside.open(QIODevice::WriteOnly);
+    outside.write(encoded(sample(), "PNG"));
+    outside.close();
+    testfakes::shellHost().settings[QStringLiteral("PictureFolders")] = folder;
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("photos"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("cards.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Cards (Id TEXT, Photo BLOB)")));
+        q.prepare(QStringLiteral("INSERT INTO Cards VALUES (?, ?)"));
+        const QVariantList ids = {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("../secret")};
+        const QVariantList photos = {jpeg, modDBPicture::wrapOleObject(encoded(sample(), "BMP")), QByteArray()};
+        q.addBindValue(ids);
+        q.addBindValue(photos);
+        ASSERT_TRUE(q.execBatch());
+
+        auto columns = std::make_shared<SqlRowColumns>();
+        modServices::Service<infRecordColumns>::install(columns);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT Id, Photo FROM Cards ORDER BY rowid")));
+        struct Case {
+            QString text;
+            bool picture;
+        };
+        const std::vector<std::vector<Case>> perRow = {
+            {{QStringLiteral("<<Photo>>"), true}, {folder + QStringLiteral("/<<Id>>.png"), true}},
+            {{QStringLiteral("<<Photo>>"), true}, {folder + QStringLiteral("/<<Id>>.png"), false}},
+            {{folder + QStringLiteral("/<<Id>>.png"), false}},
+        };
+        for (const auto& row : perRow) {
+            ASSERT_TRUE(q.next());
+            columns->row = q.record();
+            for (const Case& c : row) {
+                SCOPED_TRACE((columns->row.value(0).toString() + " " + c.text).toStdString());
+                Card card(1000, 1000, clsDrawContext::dmLiveData);
+                clsDBImage image;
+                image.setDBText(c.text);
+                image.getImageProperties().setMaintainAspect(false);
+                image.reshape(100, 100, 400, 200);
+                const QString block = image.writeObject();
+                image.draw(card.context);
+                EXPECT_EQ(card.at(150, 150) != kWhite, c.picture);
+                if (c.picture) {
+                    EXPECT_GT(gdi::redOf(card.at(150, 150)), 200);
+                    EXPECT_GT(gdi::blueOf(card.at(450, 250)), 200);
+                }
+                EXPECT_EQ(image.writeObject(), block);
+                EXPECT_FALSE(image.getImageProperties().getOriginalImage());
+            }
+        }
+        modServices::Service<infRecordColumns>::uninstall();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("photos"));
+    testfakes::shellHost().settings.remove(QStringLiteral("PictureFolders"));
+}
+
+TEST(ImageObjects, PromptedImageDrawsTheAnswerAndNeverStoresIt)
+{
+    clsUserImage user;
+    user.getImageProperties().setMaintainAspect(false);
+    user.reshape(100, 100, 400, 200);
+    const QString block = user.writeObject();
+    EXPECT_EQ(user.getObjectsOfType(24)->getNumberOfItems(), 1);
+    EXPECT_EQ(user.getObjectsOfType(4)->getNumberOfItems(), 0);
+
+    Card design(1000, 1000);
+    user.draw(design.context);
+    EXPECT_EQ(design.at(150, 150), gdi::rgb(128, 255, 128));
+
+    Card before(1000, 1000, clsDrawContext::dmLiveData);
+    user.draw(before.context);
+    EXPECT_EQ(before.at(150, 150), kWhite);
+
+    user.getVFFillIn().setFilledInValue(encoded(sample(), "JPEG"));
+    Card live(1000, 1000, clsDrawContext::dmLiveData);
+    user.draw(live.context);
+    EXPECT_GT(gdi::redOf(live.at(150, 150)), 200);
+    EXPECT_EQ(user.writeObject(), block);
+    EXPECT_FALSE(user.writeObject().contains(QStringLiteral("JFIF")));
+}
