@@ -1,0 +1,70 @@
+#include "barcode/encoders/modBarcodeUcc128.h"
+
+#include "barcode/encoders/modBarcode.h"
+#include "barcode/encoders/modBarcodeCode128.h"
+#include "barcode/identifiers/clsUccAIDB.h"
+#include "platform/kvqlib/kvqBarcode.h"
+
+#include <QStringList>
+
+namespace modBarcodeUcc128 {
+
+void insertFNC1CharsAndRemoveBrackets(QString& data, const clsUccAIDB* table)
+{
+    const QStringList pieces = data.split(QLatin1Char('('));
+    const QString fnc1 = modBarcodeCode128::getFNC1Tag();
+    QString out;
+    out.reserve(data.size() + 16);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString& piece = pieces[i];
+        if (piece.isEmpty())
+            continue;
+        if (i == 1)
+            out += fnc1;
+        QString bare = piece;
+        bare.remove(QLatin1Char(')'));
+        out += bare;
+        if (i != pieces.size() - 1 && needsFNC1Separator(piece, table))
+            out += fnc1;
+    }
+    data = out;
+}
+
+bool needsFNC1Separator(const QString& element, const clsUccAIDB* table)
+{
+    if (!table || element.isEmpty())
+        return false;
+    const qsizetype close = element.indexOf(QLatin1Char(')'));
+    const QString ai = close < 0 ? element : element.left(close);
+    if (!table->isAIPresent(ai))
+        return false;
+    QString stored = ai;
+    clsUccAIDB::stripLotOrDecimalNumber(stored);
+    const UccAISpecPtr spec = table->getAISpec(stored);
+    return spec && !spec->getHasPredefinedLength();
+}
+
+QVector<int32_t> getUcc128SymbolValueList(const QString& refinedData, int32_t codeSet, const clsUccAIDB* table)
+{
+    QString data = refinedData;
+    insertFNC1CharsAndRemoveBrackets(data, table);
+    return modBarcodeCode128::getSymbolValueList(data, codeSet);
+}
+
+QString getUcc128SymbolValues(const QString& refinedData, int32_t codeSet, const clsUccAIDB* table)
+{
+    return modBarcodeCode128::valuesToText(getUcc128SymbolValueList(refinedData, codeSet, table));
+}
+
+QString getDataCheckCharacter(const QString& digits)
+{
+    const QString odd = digits.size() % 2 == 0 ? QLatin1Char('0') + digits : digits;
+    return modBarcode::getCheckDigitText(kvqlib::getUcc128DataCheckChar(odd.toLatin1()));
+}
+
+QString getLotNumberLengthDigit(const QString& data)
+{
+    return QString::number(std::max<qsizetype>(1, data.size() / 2));
+}
+
+} // namespace modBarcodeUcc128
