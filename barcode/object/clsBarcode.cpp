@@ -449,7 +449,7 @@ bool clsBarcode::readObject(const QString& source)
     else
         m_properties->readObject(buffer);
     includeCheckDigit(readBoolean(buffer, u"IncludeCheckDigit", false));
-    if (const QVariant data = getElementWithTags(buffer, u"CompositeField"); data.isValid())
+    if (const QVariant data = readElement(buffer, u"CompositeField"); data.isValid())
         m_data.readObject(data.toString());
     else
         m_data.setCompositeText(readText(buffer, u"FixedInputData"));

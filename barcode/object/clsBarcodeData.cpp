@@ -18,15 +18,9 @@ QString clsBarcodeData::writeObject() const
                                                        QStringLiteral("\r\n") + m_rest);
 }
 
-void clsBarcodeData::readObject(const QString& element)
+void clsBarcodeData::readObject(const QString& inner)
 {
-    const auto inner = modBufferIO::elementView(element, getSaveTag());
-    if (!inner)
-        return;
-    m_text = modBufferIO::readText(*inner, u"CompositeText");
-    const qsizetype end = inner->indexOf(kTextItemEnd);
-    if (end >= 0)
-        m_rest = inner->mid(end + kTextItemEnd.size()).toString();
-    else
-        m_rest = inner->toString();
+    m_text = modBufferIO::readText(inner, u"CompositeText");
+    const qsizetype end = inner.indexOf(kTextItemEnd);
+    m_rest = end >= 0 ? inner.mid(end + kTextItemEnd.size()) : inner;
 }

@@ -15,8 +15,8 @@ public:
 
     QString getSaveTag() const { return QStringLiteral("CompositeField"); }
     QString writeObject() const;
-    // The element with its tags.
-    void readObject(const QString& element);
+    // The raw inner text of the element.
+    void readObject(const QString& inner);
     void assignObject(const clsBarcodeData& other) { *this = other; }
 
 private:
