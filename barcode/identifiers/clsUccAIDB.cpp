@@ -67,7 +67,8 @@ bool clsUccAIDB::openFile(const QString& path)
     }
     m_session->setFilePath(path);
     m_session->setReadOnly(true);
-    if (!m_session->synchronize() || !updateAISpecCache(QStringLiteral("00"))) {
+    // A file that cannot be read is told once by the caller, not per query.
+    if (!m_session->synchronize() || !updateAISpecCache(QStringLiteral("00"), false)) {
         m_session.reset();
         return false;
     }
@@ -109,7 +110,9 @@ void clsUccAIDB::showPendingError() const
         modCaptionsCommon::showDataErrorText(m_session->readErrorMessage());
 }
 
-bool clsUccAIDB::updateAISpecCache(const QString& ai) const
+void clsUccAIDB::forgetReportedFailure() { unreadableReported() = false; }
+
+bool clsUccAIDB::updateAISpecCache(const QString& ai, bool showErrors) const
 {
     if (!m_session || !m_session->isOpen() || !m_cache)
         return false;
@@ -118,7 +121,10 @@ bool clsUccAIDB::updateAISpecCache(const QString& ai) const
     ado::QueryResult rows;
     if (!m_session->executeNamedQuery(modUccAIQueries::statementFor(QStringLiteral("getDataForAI")),
                                       {{QStringLiteral("ai_"), stored}}, rows)) {
-        showPendingError();
+        if (showErrors)
+            showPendingError();
+        else
+            m_session->readErrorMessage();
         return false;
     }
     if (rows.rows.isEmpty())

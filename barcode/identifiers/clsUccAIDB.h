@@ -36,6 +36,9 @@ public:
     // Opens another file (tests, tools); false when it cannot be read.
     bool openFile(const QString& path);
 
+    // The once-per-run report of an unreadable table is given again (tests).
+    static void forgetReportedFailure();
+
     // 3102 -> 310y, 235 -> 23x; others unchanged.
     static void stripLotOrDecimalNumber(QString& ai);
     bool isAIPresent(const QString& ai) const;
@@ -46,7 +49,7 @@ public:
     QVector<QPair<QString, QString>> getAllAIs(const QString& select, int32_t& selected) const;
 
 private:
-    bool updateAISpecCache(const QString& ai) const;
+    bool updateAISpecCache(const QString& ai, bool showErrors = true) const;
     void showPendingError() const;
 
     DBSessionPtr m_session;
