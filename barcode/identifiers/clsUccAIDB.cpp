@@ -51,8 +51,36 @@ std::shared_ptr<clsUccAIDB> clsUccAIDB::getApplicationTable()
 
 void clsUccAIDB::assignObject(const infProgramDatabase* other)
 {
-    if (const auto* source = dynamic_cast<const clsUccAIDB*>(other))
+    if (const auto* source = dynamic_cast<const clsUccAIDB*>(other)) {
         m_session = source->m_session;
+        m_specs = source->m_specs;
+        m_allLoaded = source->m_allLoaded;
+    }
+}
+
+bool clsUccAIDB::loadAllSpecs()
+{
+    m_specs.clear();
+    m_allLoaded = false;
+    ado::QueryResult rows;
+    if (!m_session->executeNamedQuery(modUccAIQueries::statementFor(QStringLiteral("getDataForAllAISpecs")), {}, rows)) {
+        m_session->readErrorMessage();
+        return false;
+    }
+    const auto col = [&](const QList<QVariant>& r, const char* name) { return r.value(columnIndex(rows, name)); };
+    for (const auto& r : rows.rows) {
+        clsUccAISpec spec;
+        spec.setAI(col(r, "AI").toString());
+        spec.setIsDataNumeric(col(r, "IsDataNumeric").toInt() != 0);
+        spec.setMinLen(col(r, "MinLen").toInt());
+        spec.setMaxLen(col(r, "MaxLen").toInt());
+        spec.setDescription(col(r, "Description").toString());
+        spec.setUsesDataCheckDigit(col(r, "UsesDataCheckDigit").toInt() != 0);
+        spec.setHasPredefinedLength(col(r, "HasPredefinedLength").toInt() != 0);
+        m_specs.insert(spec.getAI(), spec);
+    }
+    m_allLoaded = true;
+    return true;
 }
 
 bool clsUccAIDB::isLinked() const { return m_session && m_session->isLinked(); }
@@ -68,7 +96,7 @@ bool clsUccAIDB::openFile(const QString& path)
     m_session->setFilePath(path);
     m_session->setReadOnly(true);
     // A file that cannot be read is told once by the caller, not per query.
-    if (!m_session->synchronize() || !updateAISpecCache(QStringLiteral("00"), false)) {
+    if (!m_session->synchronize() || !loadAllSpecs() || !updateAISpecCache(QStringLiteral("00"), false)) {
         m_session.reset();
         return false;
     }
@@ -118,6 +146,13 @@ bool clsUccAIDB::updateAISpecCache(const QString& ai, bool showErrors) const
         return false;
     QString stored = ai;
     stripLotOrDecimalNumber(stored);
+    if (m_allLoaded) {
+        const auto found = m_specs.constFind(stored);
+        if (found == m_specs.constEnd())
+            return false;
+        *m_cache = found.value();
+        return true;
+    }
     ado::QueryResult rows;
     if (!m_session->executeNamedQuery(modUccAIQueries::statementFor(QStringLiteral("getDataForAI")),
                                       {{QStringLiteral("ai_"), stored}}, rows)) {

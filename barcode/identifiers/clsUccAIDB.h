@@ -11,6 +11,7 @@
 #include "shell/clsDBSession.h"
 #include "shell/infProgramDatabase.h"
 
+#include <QHash>
 #include <QPair>
 #include <QString>
 #include <QVector>
@@ -52,6 +53,12 @@ private:
     bool updateAISpecCache(const QString& ai, bool showErrors = true) const;
     void showPendingError() const;
 
+    // Every record, read once when the table opens: the file is never
+    // written while the program runs, so a look-up needs no query.
+    bool loadAllSpecs();
+
     DBSessionPtr m_session;
     mutable std::shared_ptr<clsUccAISpec> m_cache;
+    QHash<QString, clsUccAISpec> m_specs;
+    bool m_allLoaded = false;
 };

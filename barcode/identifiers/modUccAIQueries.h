@@ -12,6 +12,8 @@ struct StoredQuery {
 
 inline constexpr StoredQuery kQueries[] = {
     {"getDataForAllAI", R"(SELECT "AI", "Description" FROM ApplicationIdentifiers ORDER BY "SortOrder", "AI")"},
+    {"getDataForAllAISpecs", R"(SELECT "AI", "IsDataNumeric", "MinLen", "MaxLen", "Description",)"
+                             R"( "UsesDataCheckDigit", "HasPredefinedLength" FROM ApplicationIdentifiers)"},
     {"getDataForAI", R"(SELECT "IsDataNumeric", "MinLen", "MaxLen", "Description", "UsesDataCheckDigit",)"
                      R"( "HasPredefinedLength" FROM ApplicationIdentifiers WHERE "AI" = :ai_)"},
 };
