@@ -105,7 +105,7 @@ void ZintEan13(benchmark::State& state) { ZintEncode(state, BARCODE_EANX, kEan13
 
 void OursDrawCode128(benchmark::State& state)
 {
-    QImage image(900, 450, QImage::Format_RGB32);
+    QImage image(840, 330, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(300 / 0.0254));
     image.setDotsPerMeterY(qRound(300 / 0.0254));
     clsBarcode barcode;
@@ -119,8 +119,8 @@ void OursDrawCode128(benchmark::State& state)
         image.fill(Qt::white);
         clsDrawTarget target(&image);
         target.setScaleMode(clsScaleSurface::smUser);
-        target.setScaleWidth(3000);
-        target.setScaleHeight(1500);
+        target.setScaleWidth(2800);
+        target.setScaleHeight(1100);
         benchmark::DoNotOptimize(barcode.renderSymbol(&target, QString::fromLatin1(kCode128[i++ % std::size(kCode128)])));
     }
     setRate(state);
@@ -179,5 +179,6 @@ int main(int argc, char** argv)
         if (reporter.rates.count(ours) && reporter.rates.count(zint) && reporter.rates[zint] > 0)
             std::printf("ratio %-12s ours/zint = %.2f\n", pair, reporter.rates[ours] / reporter.rates[zint]);
     }
+    aiTable().reset();
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "barcode/encoders/modBarcodeCode128Table.h"
 #include "platform/kvqlib/kvqBarcode.h"
-#include "platform/runtime/rtCodePage.h"
 
 #include <QHash>
 #include <QStringList>
@@ -186,10 +185,8 @@ bool initializeCode128EncodingTable()
 
 QString getRefinedData(const QString& data, int32_t codeSet, bool padOddDigits)
 {
-    if (codeSet == Auto) {
-        const QByteArray refined = kvqlib::getCode128RefinedData(rt::cp1252::encode(data));
-        return rt::cp1252::decode(refined);
-    }
+    if (codeSet == Auto)
+        return kvqlib::getCode128RefinedData(data);
     if (codeSet < SetA || codeSet > SetC || data.isEmpty())
         return QString();
     return refineForCodeSet(data, codeSet, padOddDigits);

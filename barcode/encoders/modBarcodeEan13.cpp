@@ -54,16 +54,20 @@ QString getBarStream(const QString& mainData, const clsHRTextProperties* text)
         start = markGuards(start);
         centre = markGuards(centre);
     }
-    const auto at = [&](qsizetype i) { return i < mainData.size() ? QString(mainData.at(i)) : QString(); };
-    const QString parity = getEncoding(at(0), 3);
+    // A position beyond the data reads as the digit 0.
+    const auto digit = [&](qsizetype i) {
+        const QChar c = i < mainData.size() ? mainData.at(i) : QLatin1Char('0');
+        return c.isDigit() ? c.digitValue() : 0;
+    };
+    const char* parity = kEan13Parity[digit(0)];
     QString out;
     out.reserve(95);
     out += start;
     for (int i = 1; i <= 6; ++i)
-        out += getEncoding(at(i), i - 1 < parity.size() && parity.at(i - 1) == QLatin1Char('A') ? 0 : 1);
+        out += QLatin1String(parity[i - 1] == 'A' ? kSetA[digit(i)] : kSetB[digit(i)]);
     out += centre;
     for (int i = 7; i <= 12; ++i)
-        out += getEncoding(at(i), 2);
+        out += QLatin1String(kSetC[digit(i)]);
     out += start;
     return out;
 }

@@ -36,10 +36,12 @@ bool needsFNC1Separator(const QString& element, const clsUccAIDB* table)
         return false;
     const qsizetype close = element.indexOf(QLatin1Char(')'));
     const QString ai = close < 0 ? element : element.left(close);
-    if (!table->isAIPresent(ai))
-        return false;
     QString stored = ai;
     clsUccAIDB::stripLotOrDecimalNumber(stored);
+    if (const clsUccAISpec* held = table->findSpec(stored))
+        return !held->getHasPredefinedLength();
+    if (!table->isAIPresent(ai))
+        return false;
     const UccAISpecPtr spec = table->getAISpec(stored);
     return spec && !spec->getHasPredefinedLength();
 }

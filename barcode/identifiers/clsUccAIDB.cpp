@@ -83,7 +83,15 @@ bool clsUccAIDB::loadAllSpecs()
     return true;
 }
 
-bool clsUccAIDB::isLinked() const { return m_session && m_session->isLinked(); }
+bool clsUccAIDB::isLinked() const { return m_allLoaded || (m_session && m_session->isLinked()); }
+
+const clsUccAISpec* clsUccAIDB::findSpec(const QString& storedAI) const
+{
+    if (!m_allLoaded)
+        return nullptr;
+    const auto found = m_specs.constFind(storedAI);
+    return found == m_specs.constEnd() ? nullptr : &found.value();
+}
 
 bool clsUccAIDB::openFile(const QString& path)
 {
@@ -191,6 +199,8 @@ bool clsUccAIDB::isAIPresent(const QString& ai) const
         return false;
     QString stored = ai;
     stripLotOrDecimalNumber(stored);
+    if (m_allLoaded)
+        return m_specs.contains(stored);
     return getAISpec(stored) != nullptr;
 }
 

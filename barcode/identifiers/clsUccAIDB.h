@@ -45,6 +45,9 @@ public:
     bool isAIPresent(const QString& ai) const;
     // A fresh copy of the AI's rules, or nullptr (not linked, unknown AI).
     UccAISpecPtr getAISpec(const QString& ai) const;
+    // The rules of an AI in its stored form, held by the table; nullptr for
+    // an unknown AI or a table not open.
+    const clsUccAISpec* findSpec(const QString& storedAI) const;
     // Every AI and its description in the table's order; the index of the
     // row equal to select comes back in selected (-1 when none).
     QVector<QPair<QString, QString>> getAllAIs(const QString& select, int32_t& selected) const;

@@ -84,23 +84,32 @@ QString clsBarcodeUcc128::refineElement(const QString& element, bool pad, const 
 {
     if (element.isEmpty() || !table)
         return QString();
-    const QStringList parts = element.split(QLatin1Char(')'));
-    const QString given = parts.at(0);
-    UccAISpecPtr spec;
-    QString ai, data;
-    if (parts.size() > 1 && table->isAIPresent(given)) {
-        QString stored = given;
+    const qsizetype close = element.indexOf(QLatin1Char(')'));
+    const QString given = close < 0 ? element : element.left(close);
+    // The rules of a stored form: held by the table, or a copy read for us.
+    UccAISpecPtr owned;
+    const auto rulesOf = [&](const QString& ai) -> const clsUccAISpec* {
+        QString stored = ai;
         clsUccAIDB::stripLotOrDecimalNumber(stored);
-        spec = table->getAISpec(stored);
-        const int32_t n = spec ? static_cast<int32_t>(spec->getAI().size()) : 0;
-        ai = modString::padString(modString::filterNumbers(given.left(n)), 0, n, 0);
-        data = parts.at(1);
-    } else if (parts.size() > 1) {
+        if (const clsUccAISpec* held = table->findSpec(stored))
+            return held;
+        owned = table->isAIPresent(ai) ? table->getAISpec(stored) : nullptr;
+        return owned.get();
+    };
+    const clsUccAISpec* spec = nullptr;
+    QString ai, data;
+    if (close >= 0) {
+        spec = rulesOf(given);
         // An identifier the table does not know stays as typed; the data is refused.
-        return QLatin1Char('(') + element;
+        if (!spec)
+            return QLatin1Char('(') + element;
+        const int32_t n = static_cast<int32_t>(spec->getAI().size());
+        ai = modString::padString(modString::filterNumbers(given.left(n)), 0, n, 0);
+        const qsizetype next = element.indexOf(QLatin1Char(')'), close + 1);
+        data = element.mid(close + 1, next < 0 ? -1 : next - close - 1);
     } else {
         // Data without an identifier is the data of AI 00.
-        spec = table->getAISpec(QStringLiteral("00"));
+        spec = rulesOf(QStringLiteral("00"));
         ai = QStringLiteral("00");
         data = given;
     }

@@ -76,4 +76,10 @@ QByteArray getCode128RefinedData(const QByteArray& data)
     return nul < 0 ? data : data.left(nul);
 }
 
+QString getCode128RefinedData(const QString& data)
+{
+    const qsizetype nul = data.indexOf(QChar(0));
+    return nul < 0 ? data : data.left(nul);
+}
+
 } // namespace kvqlib

@@ -8,6 +8,7 @@
 // UPC-A, 12 for EAN-13, 7 for EAN-8): digits after them (an add-on) never
 // take part, and a text with fewer main digits gives -1.
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 
 namespace kvqlib {
@@ -33,5 +34,7 @@ int32_t getUcc128DataCheckChar(const QByteArray& digits);
 // that a character the symbol cannot carry is refused by the encoder's
 // check instead of vanishing from the bars. Only a NUL ends the data.
 QByteArray getCode128RefinedData(const QByteArray& data);
+// The same for a text already decoded.
+QString getCode128RefinedData(const QString& data);
 
 } // namespace kvqlib
