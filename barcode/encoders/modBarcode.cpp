@@ -133,6 +133,16 @@ QString getDelimitedPart(const QString& text, const QString& separator, int32_t 
     return n <= parts.size() ? parts.at(n - 1) : QString();
 }
 
+QString digitsOf(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out += c;
+    return out;
+}
+
 int32_t getFontTextHeight(const QString& fontName, int32_t fontSize)
 {
     return modBarcodeText::sampleTextHeightMils(fontName, fontSize);

@@ -39,6 +39,24 @@ QString getNarrowSpace(double ratio);
 QString getCheckDigitText(int32_t value);
 // Part n (from 1) of the text split at the separator; empty when missing.
 QString getDelimitedPart(const QString& text, const QString& separator, int32_t n);
+// The digits 0-9 of the text in their order.
+QString digitsOf(QStringView text);
+// Calls piece(view, index, last) for each part of the text split at the
+// separator, without copying the parts.
+template <class F>
+void forEachPiece(QStringView text, QChar separator, F piece)
+{
+    qsizetype start = 0;
+    for (int32_t index = 0;; ++index) {
+        const qsizetype at = text.indexOf(separator, start);
+        if (at < 0) {
+            piece(text.mid(start), index, true);
+            return;
+        }
+        piece(text.mid(start, at - start), index, false);
+        start = at + 1;
+    }
+}
 // The height of "gM" in that font, in mils.
 int32_t getFontTextHeight(const QString& fontName, int32_t fontSize);
 

@@ -3,7 +3,6 @@
 #include "barcode/encoders/modBarcodeCode128Table.h"
 #include "platform/kvqlib/kvqBarcode.h"
 
-#include <QHash>
 #include <QStringList>
 #include <array>
 
@@ -14,25 +13,45 @@ constexpr int32_t kStart[4] = {0, 103, 104, 105};
 constexpr int32_t kSwitchTo[4] = {0, 101, 100, 99};
 constexpr int32_t kStop = 106;
 
+// A special name and its value in code sets A, B and C (-1: not a name of
+// that set). Names are few, so a scan by length beats hashing a copy.
+struct NameEntry {
+    QString name;
+    int32_t value[4];
+};
+
 struct Tables {
-    std::array<QHash<QString, int32_t>, 4> names; // index 1-3: the special names of a set and their values
+    QVector<NameEntry> names;
     std::array<QString, 107> patterns;
 };
+
+void addName(Tables& t, const char* name, int32_t set, int32_t value)
+{
+    const QString text = QString::fromLatin1(name);
+    for (NameEntry& e : t.names)
+        if (e.name == text) {
+            e.value[set] = value;
+            return;
+        }
+    NameEntry e{text, {-1, -1, -1, -1}};
+    e.value[set] = value;
+    t.names.append(e);
+}
 
 Tables buildTables()
 {
     Tables t;
     for (int i = 0; i < 32; ++i)
-        t.names[SetA].insert(QString::fromLatin1(kControlNames[i]), 64 + i);
+        addName(t, kControlNames[i], SetA, 64 + i);
     const char* const aTail[] = {"FNC3", "FNC2", "SHIFT", "Code C", "Code B", "FNC4", "FNC1"};
     for (int i = 0; i < 7; ++i)
-        t.names[SetA].insert(QString::fromLatin1(aTail[i]), 96 + i);
+        addName(t, aTail[i], SetA, 96 + i);
     const char* const bTail[] = {"DEL", "FNC3", "FNC2", "SHIFT", "Code C", "FNC4", "Code A", "FNC1"};
     for (int i = 0; i < 8; ++i)
-        t.names[SetB].insert(QString::fromLatin1(bTail[i]), 95 + i);
+        addName(t, bTail[i], SetB, 95 + i);
     const char* const cTail[] = {"Code B", "Code A", "FNC1"};
     for (int i = 0; i < 3; ++i)
-        t.names[SetC].insert(QString::fromLatin1(cTail[i]), 100 + i);
+        addName(t, cTail[i], SetC, 100 + i);
     for (int i = 0; i < 107; ++i)
         t.patterns[i] = QString::fromLatin1(kModulePatterns[i]);
     return t;
@@ -44,13 +63,24 @@ const Tables& tables()
     return t;
 }
 
+const NameEntry* findName(QStringView name)
+{
+    if (name.size() < 2 || name.size() > 6)
+        return nullptr;
+    for (const NameEntry& e : tables().names)
+        if (e.name.size() == name.size() && e.name == name)
+            return &e;
+    return nullptr;
+}
+
 bool isSpecialName(QStringView name, int32_t mode)
 {
-    const Tables& t = tables();
-    const QString key = name.toString();
+    const NameEntry* e = findName(name);
+    if (!e)
+        return false;
     if (mode == Auto)
-        return t.names[SetA].contains(key) || t.names[SetB].contains(key) || t.names[SetC].contains(key);
-    return mode >= SetA && mode <= SetC && t.names[mode].contains(key);
+        return e->value[SetA] >= 0 || e->value[SetB] >= 0 || e->value[SetC] >= 0;
+    return mode >= SetA && mode <= SetC && e->value[mode] >= 0;
 }
 
 struct Token {
@@ -84,9 +114,8 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 int32_t symbolValue(QStringView data, const Token& t, int32_t set)
 {
     if (t.name) {
-        const auto& names = tables().names[set];
-        const auto it = names.constFind(data.mid(t.begin, t.length).toString());
-        return it == names.constEnd() ? -1 : it.value();
+        const NameEntry* e = findName(data.mid(t.begin, t.length));
+        return e ? e->value[set] : -1;
     }
     if (set == SetC) {
         if (t.length == 2 && isDigit(data[t.begin]) && isDigit(data[t.begin + 1]))

@@ -11,22 +11,20 @@ namespace modBarcodeUcc128 {
 
 void insertFNC1CharsAndRemoveBrackets(QString& data, const clsUccAIDB* table)
 {
-    const QStringList pieces = data.split(QLatin1Char('('));
     const QString fnc1 = modBarcodeCode128::getFNC1Tag();
     QString out;
-    out.reserve(data.size() + 16);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const QString& piece = pieces[i];
+    out.reserve(data.size() + 24);
+    modBarcode::forEachPiece(data, QLatin1Char('('), [&](QStringView piece, int32_t index, bool last) {
         if (piece.isEmpty())
-            continue;
-        if (i == 1)
+            return;
+        if (index == 1)
             out += fnc1;
-        QString bare = piece;
-        bare.remove(QLatin1Char(')'));
-        out += bare;
-        if (i != pieces.size() - 1 && needsFNC1Separator(piece, table))
+        for (QChar c : piece)
+            if (c != QLatin1Char(')'))
+                out += c;
+        if (!last && needsFNC1Separator(piece.toString(), table))
             out += fnc1;
-    }
+    });
     data = out;
 }
 

@@ -11,7 +11,7 @@ namespace modBarcodeUpcA {
 QString refineData(const QString& data, const clsBarcodeProperties* properties)
 {
     const int32_t length = modBarcodeAttributes::getMaximumLengthOfCode(modBarcodeAttributes::UpcA, properties);
-    return modString::padString(modString::filterNumbers(data), 0, length, 0);
+    return modString::padString(modBarcode::digitsOf(data), 0, length, 0);
 }
 
 QString computeCheckDigit(const QString& data)

@@ -20,7 +20,7 @@ const clsHRTextProperties* textOf(const clsBarcodeProperties* p) { return p ? p-
 
 QString refineDigits(const QString& raw, int32_t code, const clsBarcodeProperties* p)
 {
-    return modString::padString(modString::filterNumbers(raw), 0,
+    return modString::padString(modBarcode::digitsOf(raw), 0,
                                 modBarcodeAttributes::getMaximumLengthOfCode(code, p), 0);
 }
 

@@ -51,7 +51,7 @@ QString clsBarcodeUcc128::refineAIData(const clsUccAISpec& spec, QString& ai, bo
             ai = ai.left(ai.size() - 1) + QString::number(spec.getMaxLen());
     }
     if (spec.getIsDataNumeric())
-        d = modString::filterNumbers(d);
+        d = modBarcode::digitsOf(d);
     d = d.left(spec.getMaxLen());
     const bool numeric = spec.getIsDataNumeric();
     if (spec.isVariableLen()) {
@@ -104,7 +104,7 @@ QString clsBarcodeUcc128::refineElement(const QString& element, bool pad, const 
         if (!spec)
             return QLatin1Char('(') + element;
         const int32_t n = static_cast<int32_t>(spec->getAI().size());
-        ai = modString::padString(modString::filterNumbers(given.left(n)), 0, n, 0);
+        ai = modString::padString(modBarcode::digitsOf(QStringView(given).left(n)), 0, n, 0);
         const qsizetype next = element.indexOf(QLatin1Char(')'), close + 1);
         data = element.mid(close + 1, next < 0 ? -1 : next - close - 1);
     } else {
@@ -141,10 +141,11 @@ QString clsBarcodeUcc128::getRefinedData(const QString& raw, const clsBarcodePro
     if (raw.isEmpty() || !t || !t->isLinked())
         return QString();
     QString result;
-    for (const QString& piece : raw.split(QLatin1Char('(')))
+    modBarcode::forEachPiece(raw, QLatin1Char('('), [&](QStringView piece, int32_t, bool) {
         if (!piece.isEmpty())
-            result += refineElement(piece, false, t.get());
-    if (m_codeSet == modBarcodeCode128::SetC && modString::filterNumbers(result).size() % 2 == 1)
+            result += refineElement(piece.toString(), false, t.get());
+    });
+    if (m_codeSet == modBarcodeCode128::SetC && modBarcode::digitsOf(result).size() % 2 == 1)
         result = padElementsForCodeSetC(result, t.get());
     return result;
 }
