@@ -2,7 +2,8 @@
 // second, side by side with the zint library encoding the same inputs in
 // the same run; the ratio ours / zint is printed for each pair (target: at
 // least 1). Encoding is data to modules; drawing is a whole symbol with its
-// readable text on a 300 dpi picture (zint: its raster buffer).
+// readable text on a 300 dpi picture (zint: its raster buffer of the same
+// size in dots).
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/identifiers/clsUccAIDB.h"
 #include "barcode/object/clsBarcode.h"
@@ -105,22 +106,24 @@ void ZintEan13(benchmark::State& state) { ZintEncode(state, BARCODE_EANX, kEan13
 
 void OursDrawCode128(benchmark::State& state)
 {
-    QImage image(840, 330, QImage::Format_RGB32);
+    // The picture is the barcode's box: its background is part of the drawing.
+    QImage image(780, 300, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(300 / 0.0254));
     image.setDotsPerMeterY(qRound(300 / 0.0254));
     clsBarcode barcode;
     barcode.setSymbology(modBarcodeAttributes::Code128);
-    barcode.setLeft(100);
-    barcode.setTop(100);
+    barcode.setLeft(0);
+    barcode.setTop(0);
     barcode.setWidth(2600);
     barcode.setHeight(1000);
+    barcode.getBarcodeProperties()->getHRTextProperties()->setFontName(QStringLiteral("Arial"));
     size_t i = 0;
     for (auto _ : state) {
         image.fill(Qt::white);
         clsDrawTarget target(&image);
         target.setScaleMode(clsScaleSurface::smUser);
-        target.setScaleWidth(2800);
-        target.setScaleHeight(1100);
+        target.setScaleWidth(2600);
+        target.setScaleHeight(1000);
         benchmark::DoNotOptimize(barcode.renderSymbol(&target, QString::fromLatin1(kCode128[i++ % std::size(kCode128)])));
     }
     setRate(state);
@@ -131,8 +134,10 @@ void ZintDrawCode128(benchmark::State& state)
     size_t i = 0;
     for (auto _ : state) {
         zint_symbol* symbol = ZBarcode_Create();
+        // The same output as ours: 3 dots a module, one inch of bars at 300 dpi.
         symbol->symbology = BARCODE_CODE128;
-        symbol->scale = 2.0f;
+        symbol->scale = 1.5f;
+        symbol->height = 100.0f;
         const char* data = kCode128[i++ % std::size(kCode128)];
         benchmark::DoNotOptimize(ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(data), 0, 0));
         ZBarcode_Delete(symbol);

@@ -9,6 +9,7 @@
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "core/modMeasurements.h"
 #include "graphics/clsDrawTarget.h"
+#include "graphics/modColor.h"
 #include "graphics/modGraphics.h"
 #include "platform/gdi/gdiColor.h"
 #include "platform/runtime/rtVariant.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace modBarcode {
 namespace {
@@ -65,6 +67,50 @@ bool drawTextAt(const BarCanvas& c, int32_t x, int32_t y, const QString& text)
 int32_t textWidth(const BarCanvas& c, const QString& text)
 {
     return modBarcodeText::textWidthPixels(c.target, c.text->getFontName(), c.text->getFontSize(), text);
+}
+
+// A stream of plain bars and spaces on an unturned symbol whose box has an
+// opaque back colour: the spaces may take the back colour, so the symbol's
+// row is built once and copied to every line of the bars, instead of
+// filling each bar line by line. False when the case does not apply.
+bool drawPlainStreamRows(const BarCanvas& c, const QString& stream, int32_t start, int32_t moduleWidth,
+                         int32_t bottom, int32_t top)
+{
+    QImage* image = c.target->image();
+    gdi::Surface* dc = c.target->hdc();
+    if (c.quadrant != 0 || !image || !image->isDetached() || dc->clipRegion() || !dc->painter() ||
+        !dc->painter()->transform().isIdentity() || c.reductionMils >= 1.0 ||
+        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
+        static_cast<gdi::ColorRef>(c.properties->getBackColor()) == modColor::reservedColor)
+        return false;
+    for (QChar ch : stream)
+        if (ch != QLatin1Char('0') && ch != QLatin1Char('1'))
+            return false;
+    const quint32 bar = gdi::toQColor(c.fore).rgba();
+    const quint32 space = gdi::toQColor(static_cast<gdi::ColorRef>(c.properties->getBackColor())).rgba();
+    const int32_t width = static_cast<int32_t>(stream.size()) * moduleWidth;
+    QVector<quint32> row(width);
+    for (qsizetype i = 0; i < stream.size(); ++i)
+        std::fill_n(row.begin() + i * moduleWidth, moduleWidth, stream.at(i) == QLatin1Char('1') ? bar : space);
+    // Clip the symbol's rectangle to the picture.
+    int32_t x0 = c.boxX + start, y0 = c.boxY + top, y1 = c.boxY + bottom;
+    int32_t skip = 0, count = width;
+    if (x0 < 0) {
+        skip = -x0;
+        count -= skip;
+        x0 = 0;
+    }
+    count = std::min(count, image->width() - x0);
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, image->height());
+    if (count <= 0 || y1 <= y0)
+        return true;
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (int32_t y = y0; y < y1; ++y)
+        std::memcpy(reinterpret_cast<quint32*>(bits + y * stride) + x0, row.constData() + skip,
+                    static_cast<size_t>(count) * sizeof(quint32));
+    return true;
 }
 
 } // namespace
@@ -202,6 +248,8 @@ bool drawBarStream(const BarCanvas& c, const QString& stream, int32_t start, int
 {
     if (!c.target)
         return false;
+    if (drawPlainStreamRows(c, stream, start, moduleWidth, bottom, top))
+        return true;
     const int32_t h = c.textHeight;
     const bool below = c.text->getTextPlacement() == 1;
     double reduction = std::min(c.reductionMils, moduleWidth / c.dotsPerMil / 2.0);
