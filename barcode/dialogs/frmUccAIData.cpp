@@ -97,6 +97,10 @@ frmUccAIData::frmUccAIData(QWidget* parent) : QDialog(parent)
     layout->addWidget(fraFixedData);
     layout->addLayout(buttons);
 
+    // Codes, descriptions from the table and data rules stay as they are.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblApplicationIdentifier, cmdAIBrowse, lblDescription, lblDataFormat})
+        w->setProperty(modL10::kTagProperty, QStringLiteral("DNT"));
+
     connect(cmdAIBrowse, &QPushButton::clicked, this, &frmUccAIData::cmdAIBrowse_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmUccAIData::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmUccAIData::cmdCancel_Click);

@@ -28,6 +28,7 @@ frmUccAIList::frmUccAIList(QWidget* parent) : QDialog(parent)
     msgAI->setObjectName(QStringLiteral("msgAI"));
     // The column headers stay as they are, untranslated.
     msgAI->setHorizontalHeaderLabels({QStringLiteral("AI"), QStringLiteral("Description")});
+    msgAI->setProperty(modL10::kTagProperty, QStringLiteral("DNT"));
     msgAI->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgAI->setSelectionMode(QAbstractItemView::SingleSelection);
     msgAI->setEditTriggers(QAbstractItemView::NoEditTriggers);
