@@ -4,6 +4,7 @@
 #include "barcode/symbologies/clsBarcodeEanUpc.h"
 #include "barcode/symbologies/clsBarcodeIsbn.h"
 #include "barcode/symbologies/clsBarcodeUcc128.h"
+#include "barcode/symbologies/clsSymbologyPlaceholder.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 
 namespace modSymbologyFactory {
@@ -22,7 +23,10 @@ SymbologyPtr createSymbology(int32_t code)
     case Ucc128: return std::make_shared<clsBarcodeUcc128>();
     case UpcE: return std::make_shared<clsBarcodeUpcE>();
     case Ean8: return std::make_shared<clsBarcodeEAN8>();
-    default: return nullptr;
+    default:
+        if (code >= 0 && code < kSymbologyCount)
+            return std::make_shared<clsSymbologyPlaceholder>(code);
+        return nullptr;
     }
 }
 

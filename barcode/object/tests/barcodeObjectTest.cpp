@@ -83,6 +83,24 @@ TEST_F(BarcodeObject, BlocksRoundTripByteForByte)
         << "a symbology without settings writes an empty line";
 }
 
+TEST_F(BarcodeObject, SymbologiesNotDrawnYetKeepTheirBlockAndDrawNothing)
+{
+    clsBarcode code39;
+    code39.setSymbology(Code39);
+    QString text = code39.writeObject();
+    ASSERT_TRUE(text.endsWith(QStringLiteral("</CompositeField>\r\n\r\n\r\n</Barcode>\r\n")));
+    text.replace(QStringLiteral("\r\n\r\n\r\n</Barcode>"),
+                 QStringLiteral("\r\n\r\n<Code 39><CheckDigitMethod>3</CheckDigitMethod>\r\n</Code 39>\r\n\r\n</Barcode>"));
+    clsBarcode read;
+    read.readObject(text);
+    EXPECT_EQ(read.getSymbology(), Code39);
+    EXPECT_EQ(read.writeObject().toStdString(), text.toStdString());
+    EXPECT_TRUE(read.getRefinedData(QStringLiteral("ABC")).isEmpty());
+    const Decoded d = drawAndDecode(read, QStringLiteral("ABC"), 300);
+    EXPECT_FALSE(d.drawn);
+    EXPECT_FALSE(d.found) << "never drawn as bars of another symbology";
+}
+
 TEST_F(BarcodeObject, OlderBlocksAndOlderUccData)
 {
     clsBarcode b;
