@@ -4,6 +4,7 @@
 #include "platform/kvqlib/kvqBarcode.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 #include <array>
 
 namespace modBarcodeCode128 {
@@ -133,16 +134,18 @@ int32_t symbolValue(QStringView data, const Token& t, int32_t set)
 // Leading-digit counts of every position, as code set C reads them: a
 // token with a code set C value adds 2; at the first other token the digits
 // at its start are added.
-QVector<int32_t> leadingDigitCounts(QStringView data)
+using Counts = QVarLengthArray<int32_t, 256>;
+
+Counts leadingDigitCounts(QStringView data)
 {
     const qsizetype n = data.size();
-    QVector<int32_t> digitsAt(n + 1, 0);
-    for (qsizetype p = n - 1; p >= 0; --p)
-        digitsAt[p] = isDigit(data[p]) ? digitsAt[p + 1] + 1 : 0;
-    QVector<int32_t> counts(n + 1, 0);
+    Counts counts(n + 1);
+    counts[n] = 0;
+    int32_t digitsAt = 0; // digits from p on, counted while walking back
     for (qsizetype p = n - 1; p >= 0; --p) {
+        digitsAt = isDigit(data[p]) ? digitsAt + 1 : 0;
         const Token t = readToken(data, p, SetC, Auto);
-        counts[p] = symbolValue(data, t, SetC) >= 0 ? 2 + counts[t.next] : digitsAt[p];
+        counts[p] = symbolValue(data, t, SetC) >= 0 ? 2 + counts[t.next] : digitsAt;
     }
     return counts;
 }
@@ -152,7 +155,7 @@ bool hasValueAt(QStringView data, qsizetype pos, int32_t set)
     return pos < data.size() && symbolValue(data, readToken(data, pos, set, Auto), set) >= 0;
 }
 
-int32_t startCodeSet(QStringView data, const QVector<int32_t>& counts, int32_t codeSet)
+int32_t startCodeSet(QStringView data, const Counts& counts, int32_t codeSet)
 {
     if (codeSet != Auto)
         return codeSet;
@@ -167,7 +170,7 @@ int32_t startCodeSet(QStringView data, const QVector<int32_t>& counts, int32_t c
     return SetA;
 }
 
-int32_t chooseCodeSetForRest(QStringView data, qsizetype pos, const QVector<int32_t>& counts, int32_t current)
+int32_t chooseCodeSetForRest(QStringView data, qsizetype pos, const Counts& counts, int32_t current)
 {
     const int32_t digits = counts[pos];
     if (current == SetC ? digits >= 2 : (digits >= 4 && digits % 2 == 0))
@@ -229,7 +232,11 @@ QVector<int32_t> getSymbolValueList(const QString& data, int32_t codeSet, int32_
     if (data.isEmpty() || codeSet < Auto || codeSet > SetC)
         return values;
     const QStringView view(data);
-    const QVector<int32_t> counts = codeSet == Auto ? leadingDigitCounts(view) : QVector<int32_t>(data.size() + 1, 0);
+    Counts counts;
+    if (codeSet == Auto)
+        counts = leadingDigitCounts(view);
+    else
+        counts.resize(data.size() + 1);
     int32_t set = startCodeSet(view, counts, codeSet);
     values.reserve(data.size() + 4);
     values.append(kStart[set]);

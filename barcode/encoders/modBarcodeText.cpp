@@ -1,8 +1,13 @@
 #include "barcode/encoders/modBarcodeText.h"
 
 #include "graphics/clsDrawTarget.h"
+#include "platform/gdi/gdiColor.h"
 #include "platform/gdi/gdiFont.h"
 #include "platform/runtime/rtVariant.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
 
 namespace modBarcodeText {
 namespace {
@@ -15,6 +20,30 @@ gdi::LogFont makeFont(const QString& fontName, double points, double dpi, int32_
     lf.escapement = angle * 10;
     lf.orientation = lf.escapement;
     return lf;
+}
+
+// A barcode draws the same few digits in one font again and again: the
+// font and its metrics are made once per face and pixel size.
+struct CachedFont {
+    gdi::FontSpec spec;
+    QFontMetricsF metrics{QFont()};
+};
+
+const CachedFont& cachedFont(const QString& fontName, double points, double dpi)
+{
+    static QHash<QString, CachedFont> cache;
+    const gdi::LogFont lf = makeFont(fontName, points, dpi, 0);
+    const QString key = fontName + QLatin1Char('/') + QString::number(lf.height);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() > 64)
+            cache.clear();
+        CachedFont made;
+        made.spec = gdi::makeFont(lf);
+        made.metrics = QFontMetricsF(made.spec.font);
+        found = cache.insert(key, made);
+    }
+    return found.value();
 }
 
 } // namespace
@@ -31,29 +60,27 @@ int32_t textWidthPixels(clsDrawTarget* target, const QString& fontName, double p
 {
     if (!target || text.isEmpty())
         return 0;
-    gdi::Surface* dc = target->hdc();
-    const gdi::LogFont kept = dc->selectFont(makeFont(fontName, points, dc->dpiY(), 0));
-    const gdi::Size size = dc->textExtent(text);
-    dc->selectFont(kept);
-    return size.cx;
+    const CachedFont& f = cachedFont(fontName, points, target->hdc()->dpiY());
+    return static_cast<int32_t>(rt::roundHalfEven(f.metrics.horizontalAdvance(text) * f.spec.xScale));
 }
 
 bool drawTextPixels(clsDrawTarget* target, int32_t x, int32_t y, const QString& text, const QString& fontName,
                     double points, gdi::ColorRef colour, int32_t angle)
 {
-    if (!target)
+    QPainter* painter = target ? target->hdc()->painter() : nullptr;
+    if (!painter || !painter->isActive())
         return false;
-    gdi::Surface* dc = target->hdc();
-    const gdi::LogFont keptFont = dc->selectFont(makeFont(fontName, points, dc->dpiY(), angle));
-    const gdi::ColorRef keptColour = dc->setTextColor(colour);
-    const int32_t keptAlign = dc->setTextAlign(gdi::taLeft | gdi::taTop);
-    const int32_t keptMode = dc->setBackgroundMode(gdi::bkTransparent);
-    const bool drawn = dc->textOut(x, y, text);
-    dc->setBackgroundMode(keptMode);
-    dc->setTextAlign(keptAlign);
-    dc->setTextColor(keptColour);
-    dc->selectFont(keptFont);
-    return drawn;
+    const CachedFont& f = cachedFont(fontName, points, target->hdc()->dpiY());
+    painter->save();
+    painter->translate(x, y);
+    painter->rotate(-angle);
+    painter->translate(0, f.metrics.ascent());
+    painter->scale(f.spec.xScale, 1.0);
+    painter->setFont(f.spec.font);
+    painter->setPen(gdi::toQColor(colour));
+    painter->drawText(QPointF(0, 0), text);
+    painter->restore();
+    return true;
 }
 
 } // namespace modBarcodeText
