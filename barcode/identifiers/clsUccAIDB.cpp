@@ -129,15 +129,19 @@ bool clsUccAIDB::loadDB()
 
 void clsUccAIDB::stripLotOrDecimalNumber(QString& ai)
 {
-    static const char* const kDecimal[] = {"31", "32", "33", "34", "35", "36", "39"};
-    const QString head = ai.left(2);
-    for (const char* d : kDecimal)
-        if (head == QLatin1String(d)) {
+    // The families are told by the first two characters: 31-36 and 39 carry
+    // a decimal position, 23 a lot-number length.
+    if (ai.size() < 2)
+        return;
+    const QChar first = ai.at(0), second = ai.at(1);
+    if (first == QLatin1Char('3') &&
+        ((second >= QLatin1Char('1') && second <= QLatin1Char('6')) || second == QLatin1Char('9'))) {
+        if (ai.size() != 4 || ai.at(3) != QLatin1Char('y'))
             ai = ai.left(3) + QLatin1Char('y');
-            return;
-        }
-    if (head == QLatin1String("23"))
-        ai = head + QLatin1Char('x');
+    } else if (first == QLatin1Char('2') && second == QLatin1Char('3')) {
+        if (ai != QLatin1String("23x"))
+            ai = QStringLiteral("23x");
+    }
 }
 
 void clsUccAIDB::showPendingError() const
