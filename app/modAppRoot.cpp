@@ -8,6 +8,7 @@
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
 #include "document/modSnapshot.h"
+#include "barcode/modBarcodeRegistration.h"
 #include "data/modDataRegistration.h"
 #include "graphics/modColor.h"
 #include "graphics/modGraphicsClasses.h"
@@ -73,6 +74,7 @@ void registerClasses()
     modDocumentRootClasses::registerClasses();
     modDocumentClasses::registerClasses();
     modObjectsRegistration::registerClasses();
+    modBarcodeRegistration::registerClasses();
     modDataRegistration::registerClasses();
 }
 
@@ -149,6 +151,8 @@ QStringList storedClassNames()
         // Text layouts of rich text.
         QStringLiteral("clsStraightTextProperties"), QStringLiteral("clsCircularTextProperties"),
         QStringLiteral("clsTextBoxProperties"), QStringLiteral("clsRTFCtrlPts"),
+        // Barcodes and the identifier database.
+        QStringLiteral("clsBarcode"), QStringLiteral("clsUccAIDB"),
         // The data layer's addresses, parameters, schema, quantities and column formats.
         QStringLiteral("clsZDOAddress"), QStringLiteral("clsZDOParameter"), QStringLiteral("clsZDOParameterList"),
         QStringLiteral("clsZDOQuantity"), QStringLiteral("clsZDOSchema"), QStringLiteral("clsDBColumnFormatText"),

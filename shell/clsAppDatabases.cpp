@@ -1,5 +1,7 @@
 #include "shell/clsAppDatabases.h"
 
+#include "core/modClasses.h"
+
 #include "shell/modFilePathsProgram.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -8,9 +10,20 @@
 
 namespace {
 
+// The program databases owned by other subsystems, made by the classes
+// those subsystems register with the object factory.
+constexpr char kBarcodeDBClass[] = "clsUccAIDB";
+constexpr char kLabelsDBClass[] = "clsTemplateDB";
+
+ProgramDatabasePtr makeProgramDatabase(const char* className)
+{
+    const QString name = QString::fromLatin1(className);
+    if (!modClasses::isClassKnown(name))
+        return nullptr;
+    return modClasses::kvqCreateObjectAs<infProgramDatabase>(name);
+}
+
 struct Registered {
-    clsAppDatabases::DatabaseFactory barcode;
-    clsAppDatabases::DatabaseFactory labels;
     clsAppDatabases::CompanyHook rectify;
     clsAppDatabases::CompanyHook browse;
 };
@@ -39,22 +52,18 @@ bool confirmInvalidCompanyFile(const QString& path)
 
 } // namespace
 
-void clsAppDatabases::setBarcodeDBFactory(DatabaseFactory factory) { registered().barcode = std::move(factory); }
-void clsAppDatabases::setLabelsDBFactory(DatabaseFactory factory) { registered().labels = std::move(factory); }
 void clsAppDatabases::setRectifySampleCompaniesPathHook(CompanyHook hook) { registered().rectify = std::move(hook); }
 void clsAppDatabases::setBrowseAndOpenCompanyHook(CompanyHook hook) { registered().browse = std::move(hook); }
-bool clsAppDatabases::hasBarcodeDBFactory() { return bool(registered().barcode); }
-bool clsAppDatabases::hasLabelsDBFactory() { return bool(registered().labels); }
+bool clsAppDatabases::hasBarcodeDBFactory() { return modClasses::isClassKnown(QString::fromLatin1(kBarcodeDBClass)); }
+bool clsAppDatabases::hasLabelsDBFactory() { return modClasses::isClassKnown(QString::fromLatin1(kLabelsDBClass)); }
 
 clsAppDatabases::clsAppDatabases()
 {
     try {
         m_registry = std::make_shared<clsRegistryDB>();
         m_admin = std::make_shared<clsAdminDB>();
-        if (registered().barcode)
-            m_barcode = registered().barcode();
-        if (registered().labels)
-            m_labels = registered().labels();
+        m_barcode = makeProgramDatabase(kBarcodeDBClass);
+        m_labels = makeProgramDatabase(kLabelsDBClass);
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsAppDatabases.initializeObject"), &e);
     }
@@ -78,16 +87,16 @@ void clsAppDatabases::setAdminDB(AdminDBPtr& db)
 
 void clsAppDatabases::setBarcodeDB(ProgramDatabasePtr& db)
 {
-    if (!db && registered().barcode)
-        db = registered().barcode();
+    if (!db)
+        db = makeProgramDatabase(kBarcodeDBClass);
     if (m_barcode)
         m_barcode->assignObject(db.get());
 }
 
 void clsAppDatabases::setLabelsDB(ProgramDatabasePtr& db)
 {
-    if (!db && registered().labels)
-        db = registered().labels();
+    if (!db)
+        db = makeProgramDatabase(kLabelsDBClass);
     if (m_labels)
         m_labels->assignObject(db.get());
 }

@@ -12,7 +12,6 @@
 
 class clsAppDatabases : public infKvqObject {
 public:
-    using DatabaseFactory = std::function<ProgramDatabasePtr()>;
     // The company-file steps that belong to the company-file subsystem:
     // moving a stored path into the installed sample folder, and letting
     // the user pick and open another company file (true when one opened).
@@ -21,13 +20,11 @@ public:
     clsAppDatabases();
     QString className() const override { return QStringLiteral("clsAppDatabases"); }
 
-    // Registered by the subsystems that own those databases; holders made
-    // afterwards create theirs.
-    static void setBarcodeDBFactory(DatabaseFactory factory);
-    static void setLabelsDBFactory(DatabaseFactory factory);
     static void setRectifySampleCompaniesPathHook(CompanyHook hook);
     static void setBrowseAndOpenCompanyHook(CompanyHook hook);
-    // Whether a subsystem of this build opens that database.
+    // Whether a subsystem of this build opens that database: the barcode
+    // identifier database (class "clsUccAIDB") and the label-stock catalogue
+    // ("clsTemplateDB"), made through the object factory once registered.
     static bool hasBarcodeDBFactory();
     static bool hasLabelsDBFactory();
 

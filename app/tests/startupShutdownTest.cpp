@@ -351,8 +351,10 @@ TEST_F(StartupShutdown, AMissingDatabaseDriverAsksWhetherToGoOn)
 TEST_F(StartupShutdown, MissingFilesAreListedInOrderAndFoldersDoNotCount)
 {
     ASSERT_TRUE(QDir().mkpath(paths::getLanguageStringsDBPath())); // a folder of the file's name
+    // The programs open the barcode identifier database too.
     const QString expected = QStringLiteral("\r\nmissing file ") + paths::getLocalApplicationDataDBPath()
-        + QStringLiteral("\r\nmissing file ") + paths::getLanguageStringsDBPath();
+        + QStringLiteral("\r\nmissing file ") + paths::getLanguageStringsDBPath()
+        + QStringLiteral("\r\nmissing file ") + paths::getBarcodeTablesDBPath();
     EXPECT_EQ(modValidation::getMissingApplicationDataFiles(), expected);
 
     modMessageBox::recorder().queueReply(mb::No);

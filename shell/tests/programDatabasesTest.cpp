@@ -2,6 +2,7 @@
 #include "testsupport/fakeShellServices.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "core/modClasses.h"
 #include "shell/clsAppDatabases.h"
 #include "shell/modAppDataFiles.h"
 #include "shell/modFilePathsProgram.h"
@@ -33,7 +34,7 @@ protected:
     {
         testfakes::shellHost().store = nullptr;
         clsAppDatabases::setBrowseAndOpenCompanyHook(nullptr);
-        clsAppDatabases::setBarcodeDBFactory(nullptr);
+        modClasses::unregisterClass(QStringLiteral("clsUccAIDB"));
         FreshAppData::TearDown();
     }
 
@@ -53,7 +54,7 @@ protected:
 TEST_F(ProgramDatabases, AFreshInstallationOpensTheSampleCompany)
 {
     auto barcode = std::make_shared<CountingDatabase>();
-    clsAppDatabases::setBarcodeDBFactory([barcode] { return barcode; });
+    modClasses::registerClass(QStringLiteral("clsUccAIDB"), [barcode] { return KvqObjectPtr(barcode); });
     dbs = std::make_shared<clsAppDatabases>();
 
     ASSERT_TRUE(dbs->loadDBs());

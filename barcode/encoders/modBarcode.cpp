@@ -1,0 +1,335 @@
+#include "barcode/encoders/modBarcode.h"
+
+#include "barcode/encoders/modBarcodeCode128.h"
+#include "barcode/encoders/modBarcodeEan13.h"
+#include "barcode/encoders/modBarcodeISBN.h"
+#include "barcode/encoders/modBarcodeText.h"
+#include "barcode/encoders/modBarcodeUpcE.h"
+#include "barcode/symbologies/clsBarcodeProperties.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "core/modMeasurements.h"
+#include "graphics/clsDrawTarget.h"
+#include "graphics/modColor.h"
+#include "graphics/modGraphics.h"
+#include "platform/gdi/gdiColor.h"
+#include "platform/runtime/rtVariant.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace modBarcode {
+namespace {
+
+int32_t roundWhole(double v) { return static_cast<int32_t>(rt::roundHalfEven(v)); }
+
+// Fills the unturned rectangle [x0, x1) x [y0, y1) (dots from the box's
+// corner) on the device, turned by the canvas's quadrant.
+bool fillBar(const BarCanvas& c, int32_t x0, int32_t x1, int32_t y0, int32_t y1)
+{
+    if (x1 <= x0 || y1 <= y0)
+        return true;
+    QRect r;
+    switch (c.quadrant) {
+    case 0: r = QRect(QPoint(c.boxX + x0, c.boxY + y0), QPoint(c.boxX + x1 - 1, c.boxY + y1 - 1)); break;
+    case 1:
+        r = QRect(QPoint(c.boxX + y0, c.boxY + c.width - x1), QPoint(c.boxX + y1 - 1, c.boxY + c.width - x0 - 1));
+        break;
+    case 2:
+        r = QRect(QPoint(c.boxX + c.width - x1, c.boxY + c.height - y1),
+                  QPoint(c.boxX + c.width - x0 - 1, c.boxY + c.height - y0 - 1));
+        break;
+    default:
+        r = QRect(QPoint(c.boxX + c.height - y1, c.boxY + x0), QPoint(c.boxX + c.height - y0 - 1, c.boxY + x1 - 1));
+        break;
+    }
+    QPainter* p = c.target->hdc()->painter();
+    if (!p)
+        return false;
+    p->fillRect(r, gdi::toQColor(c.fore));
+    return true;
+}
+
+bool drawTextAt(const BarCanvas& c, int32_t x, int32_t y, const QString& text)
+{
+    int32_t px = 0, py = 0;
+    switch (c.quadrant) {
+    case 0: px = c.boxX + x; py = c.boxY + y; break;
+    case 1: px = c.boxX + y; py = c.boxY + c.width - x; break;
+    case 2: px = c.boxX + c.width - x; py = c.boxY + c.height - y; break;
+    default: px = c.boxX + c.height - y; py = c.boxY + x; break;
+    }
+    return modBarcodeText::drawTextPixels(c.target, px, py, text, c.text->getFontName(), c.text->getFontSize(),
+                                          c.fore, c.quadrant * 90);
+}
+
+int32_t textWidth(const BarCanvas& c, const QString& text)
+{
+    return modBarcodeText::textWidthPixels(c.target, c.text->getFontName(), c.text->getFontSize(), text);
+}
+
+// A stream of plain bars and spaces on an unturned symbol whose box has an
+// opaque back colour: the spaces may take the back colour, so the symbol's
+// row is built once and copied to every line of the bars, instead of
+// filling each bar line by line. False when the case does not apply.
+bool drawPlainStreamRows(const BarCanvas& c, const QString& stream, int32_t start, int32_t moduleWidth,
+                         int32_t bottom, int32_t top)
+{
+    QImage* image = c.target->image();
+    gdi::Surface* dc = c.target->hdc();
+    if (c.quadrant != 0 || !image || !image->isDetached() || dc->clipRegion() || !dc->painter() ||
+        !dc->painter()->transform().isIdentity() || c.reductionMils >= 1.0 ||
+        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) ||
+        static_cast<gdi::ColorRef>(c.properties->getBackColor()) == modColor::reservedColor)
+        return false;
+    for (QChar ch : stream)
+        if (ch != QLatin1Char('0') && ch != QLatin1Char('1'))
+            return false;
+    const quint32 bar = gdi::toQColor(c.fore).rgba();
+    const quint32 space = gdi::toQColor(static_cast<gdi::ColorRef>(c.properties->getBackColor())).rgba();
+    const int32_t width = static_cast<int32_t>(stream.size()) * moduleWidth;
+    QVector<quint32> row(width);
+    for (qsizetype i = 0; i < stream.size(); ++i)
+        std::fill_n(row.begin() + i * moduleWidth, moduleWidth, stream.at(i) == QLatin1Char('1') ? bar : space);
+    // Clip the symbol's rectangle to the picture.
+    int32_t x0 = c.boxX + start, y0 = c.boxY + top, y1 = c.boxY + bottom;
+    int32_t skip = 0, count = width;
+    if (x0 < 0) {
+        skip = -x0;
+        count -= skip;
+        x0 = 0;
+    }
+    count = std::min(count, image->width() - x0);
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, image->height());
+    if (count <= 0 || y1 <= y0)
+        return true;
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (int32_t y = y0; y < y1; ++y)
+        std::memcpy(reinterpret_cast<quint32*>(bits + y * stride) + x0, row.constData() + skip,
+                    static_cast<size_t>(count) * sizeof(quint32));
+    return true;
+}
+
+} // namespace
+
+int32_t BarCanvas::dots(double mils) const { return roundWhole(mils * dotsPerMil); }
+
+bool initializeBarcodeTables()
+{
+    bool ok = modBarcodeAttributes::initializeBarcodeAttributesTable();
+    ok = modBarcodeEan13::initializeEan13EncodingTable() && ok;
+    ok = modBarcodeISBN::initializeIsbnEncodingTable() && ok;
+    ok = modBarcodeCode128::initializeCode128EncodingTable() && ok;
+    ok = modBarcodeUpcE::initializeUpcEEncodingTable() && ok;
+    return ok;
+}
+
+bool getBarRatioUnits(double ratio, int32_t& wide, int32_t& narrow)
+{
+    const double tenths = rt::roundHalfEven(ratio * 10.0);
+    if (std::isfinite(tenths)) {
+        const int64_t d = static_cast<int64_t>(std::fmod(tenths, 10.0));
+        switch (d) {
+        case 1: case 3: case 7: case 9: narrow = 10; break;
+        case 2: case 4: case 6: case 8: narrow = 5; break;
+        case 5: narrow = 2; break;
+        case 0: narrow = 1; break;
+        default: break;
+        }
+    }
+    const double w = rt::roundHalfEven(ratio * narrow);
+    wide = std::isfinite(w) && std::fabs(w) < 1e9 ? static_cast<int32_t>(w) : 0;
+    return true;
+}
+
+QString getBarStreamFromPattern(const QString& pattern, double ratio, const QString& first)
+{
+    int32_t wide = 0, narrow = 0;
+    getBarRatioUnits(ratio, wide, narrow);
+    QString out;
+    out.reserve(pattern.size() * std::max(wide, narrow));
+    QString current = first;
+    for (QChar ch : pattern) {
+        if (ch == QLatin1Char('N'))
+            out += current.repeated(narrow);
+        else if (ch == QLatin1Char('W'))
+            out += current.repeated(wide);
+        current = current == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    }
+    return out;
+}
+
+QString getNarrowSpace(double ratio)
+{
+    int32_t wide = 0, narrow = 0;
+    getBarRatioUnits(ratio, wide, narrow);
+    return QString(std::max(0, narrow), QLatin1Char('0'));
+}
+
+QString getCheckDigitText(int32_t value) { return value == -1 ? QString() : QString::number(value); }
+
+QString getDelimitedPart(const QString& text, const QString& separator, int32_t n)
+{
+    if (n < 1 || separator.isEmpty())
+        return n == 1 ? text : QString();
+    const QStringList parts = text.split(separator);
+    return n <= parts.size() ? parts.at(n - 1) : QString();
+}
+
+QString digitsOf(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out += c;
+    return out;
+}
+
+int32_t getFontTextHeight(const QString& fontName, int32_t fontSize)
+{
+    return modBarcodeText::sampleTextHeightMils(fontName, fontSize);
+}
+
+bool beginCanvas(BarCanvas& c, clsDrawTarget* target, int32_t x, int32_t y, int32_t width, int32_t height,
+                 const clsBarcodeProperties* properties)
+{
+    if (!target || !properties || !properties->getHRTextProperties())
+        return false;
+    c.target = target;
+    c.properties = properties;
+    c.text = properties->getHRTextProperties();
+    bool ok = true;
+    const double perUnit = target->scaleX(1000.0, target->scaleMode(), clsScaleSurface::smPixels, &ok) / 1000.0;
+    c.dotsPerMil = ok && perUnit > 0 ? perUnit : target->dpiX() / 1000.0;
+    c.boxX = modMeasurements::getPixelX(target, x);
+    c.boxY = modMeasurements::getPixelY(target, y);
+    c.width = c.dots(width);
+    c.height = c.dots(height);
+    c.quadrant = modGraphics::getTokenQuadrant(properties->getAngle());
+    c.fore = static_cast<gdi::ColorRef>(properties->getForeColor());
+    c.reductionMils = properties->getBarReduction();
+    c.textHeight = c.dots(c.text->computeTextHeight());
+    c.printer = target->isPrinter();
+    return true;
+}
+
+bool layoutModules(const BarCanvas& c, int32_t modules, int32_t& moduleWidth, int32_t& left)
+{
+    if (modules <= 0)
+        return false;
+    moduleWidth = c.width / modules;
+    if (moduleWidth < 1) {
+        if (c.printer)
+            return false;
+        moduleWidth = 1;
+    }
+    left = (c.width - moduleWidth * modules) / 2;
+    return true;
+}
+
+void getBarsExtent(const BarCanvas& c, int32_t& top, int32_t& bottom)
+{
+    top = 0;
+    bottom = c.height;
+    if (!c.text->isTextDisplayed())
+        return;
+    if (c.text->getTextPlacement() == 1)
+        bottom = c.height - c.textHeight;
+    else
+        top = c.textHeight;
+}
+
+bool drawBarStream(const BarCanvas& c, const QString& stream, int32_t start, int32_t moduleWidth, int32_t bottom,
+                   int32_t top)
+{
+    if (!c.target)
+        return false;
+    if (drawPlainStreamRows(c, stream, start, moduleWidth, bottom, top))
+        return true;
+    const int32_t h = c.textHeight;
+    const bool below = c.text->getTextPlacement() == 1;
+    double reduction = std::min(c.reductionMils, moduleWidth / c.dotsPerMil / 2.0);
+    if (reduction < 1.0)
+        reduction = 0.0;
+    const double reductionDots = reduction * c.dotsPerMil;
+    const int32_t postalGap = c.dots(25), fourStateGap = c.dots(21);
+    int32_t x = start;
+    const qsizetype n = stream.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar ch = stream.at(i);
+        const int digit = ch.isDigit() ? ch.digitValue() : 0;
+        qsizetype run = 1;
+        if (digit == 1 || digit == 2 || digit == 5)
+            while (i + run < n && stream.at(i + run) == ch)
+                ++run;
+        const int32_t width = std::max<int32_t>(1, roundWhole(run * moduleWidth - reductionDots));
+        const int32_t x1 = roundWhole(x + reductionDots / 2.0);
+        const int32_t x2 = x1 + width;
+        int32_t y0 = 0, y1 = 0, advance = moduleWidth * static_cast<int32_t>(run);
+        switch (digit) {
+        case 1: y0 = top; y1 = bottom; break;
+        case 2:
+            if (below) {
+                y0 = top;
+                y1 = bottom + h / 2;
+            } else {
+                y0 = top - h / 2;
+                y1 = bottom;
+            }
+            break;
+        case 3: y0 = bottom - c.dots(50); y1 = bottom; advance = moduleWidth + postalGap; break;
+        case 4: y0 = bottom - c.dots(125); y1 = bottom; advance = moduleWidth + postalGap; break;
+        case 5:
+            y0 = c.text->getTextPlacement() != 0 ? top + h : top;
+            y1 = c.text->getTextPlacement() != 1 ? bottom - h : bottom;
+            break;
+        case 6: y0 = bottom - c.dots(200); y1 = bottom - c.dots(80); advance = moduleWidth + fourStateGap; break;
+        case 7: y0 = bottom - c.dots(120); y1 = bottom; advance = moduleWidth + fourStateGap; break;
+        case 8: y0 = bottom - c.dots(120); y1 = bottom - c.dots(80); advance = moduleWidth + fourStateGap; break;
+        case 9: y0 = bottom - c.dots(200); y1 = bottom; advance = moduleWidth + fourStateGap; break;
+        default: break;
+        }
+        if (digit != 0 && !fillBar(c, x1, x2, y0, y1))
+            return false;
+        x += advance;
+        i += run;
+    }
+    return true;
+}
+
+bool drawHumanReadableText(const BarCanvas& c, int32_t alignment, int32_t placement, int32_t start, int32_t width,
+                           const QString& text)
+{
+    if (!c.target)
+        return false;
+    const int32_t y = placement == 1 ? c.height - c.textHeight : 0;
+    switch (alignment) {
+    case 0:
+        return drawTextAt(c, start, y, text);
+    case 1:
+        return drawTextAt(c, start + (width - textWidth(c, text)) / 2, y, text);
+    case 2:
+        return drawTextAt(c, start + width - textWidth(c, text), y, text);
+    case 3: {
+        if (text.isEmpty())
+            return false;
+        const int32_t cell = width / static_cast<int32_t>(text.size());
+        int32_t cellStart = start;
+        for (QChar ch : text) {
+            const QString one(ch);
+            if (!drawTextAt(c, cellStart + (cell - textWidth(c, one)) / 2, y, one))
+                return false;
+            cellStart += cell;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace modBarcode

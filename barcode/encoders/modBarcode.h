@@ -1,0 +1,104 @@
+#pragma once
+// What every linear symbology shares: the start-up call that builds the
+// encoders' tables, bar-ratio arithmetic, N/W patterns to bar streams, and
+// the drawing of a bar stream and of the readable text inside a barcode's
+// box, turned by the right angle nearest to the barcode's angle.
+//
+// A bar stream holds one digit per module: "0" space, "1" bar, "2" guard
+// bar reaching half the text height into the text band, "3"/"4" short and
+// tall postal bars, "5" a bar shortened by the text height (an add-on whose
+// digits stand on the other side), "6"-"9" four-state ascender, descender,
+// tracker and full bar.
+//
+// Drawing works in the device's own dots: the module width is a whole
+// number of dots, so every bar edge falls on a dot boundary and a printed
+// symbol keeps exact bar widths. Positions handed to the drawing routines
+// are dots relative to the box's top-left corner, for the unturned symbol.
+#include "platform/gdi/gdiTypes.h"
+
+#include <QString>
+#include <cstdint>
+
+class clsBarcodeProperties;
+class clsHRTextProperties;
+class clsDrawTarget;
+
+namespace modBarcode {
+
+// Builds every encoder's table; true when all of them were built.
+bool initializeBarcodeTables();
+
+// A wide-to-narrow ratio as whole sub-module counts: d = round(ratio x 10)
+// mod 10; narrow 10 (odd d), 5 (even d but 0), 2 (d = 5), 1 (d = 0); wide =
+// round(ratio x narrow). Halves round to even. Always true.
+bool getBarRatioUnits(double ratio, int32_t& wide, int32_t& narrow);
+// "N" and "W" elements, bars and spaces alternating from first ("1" or "0").
+QString getBarStreamFromPattern(const QString& pattern, double ratio, const QString& first);
+QString getNarrowSpace(double ratio);
+// The helper library's check digit as text; -1 gives an empty text.
+QString getCheckDigitText(int32_t value);
+// Part n (from 1) of the text split at the separator; empty when missing.
+QString getDelimitedPart(const QString& text, const QString& separator, int32_t n);
+// The digits 0-9 of the text in their order.
+QString digitsOf(QStringView text);
+// Calls piece(view, index, last) for each part of the text split at the
+// separator, without copying the parts.
+template <class F>
+void forEachPiece(QStringView text, QChar separator, F piece)
+{
+    qsizetype start = 0;
+    for (int32_t index = 0;; ++index) {
+        const qsizetype at = text.indexOf(separator, start);
+        if (at < 0) {
+            piece(text.mid(start), index, true);
+            return;
+        }
+        piece(text.mid(start, at - start), index, false);
+        start = at + 1;
+    }
+}
+// The height of "gM" in that font, in mils.
+int32_t getFontTextHeight(const QString& fontName, int32_t fontSize);
+
+// One drawing of one symbol: the box in device dots and the settings read
+// from the barcode's properties.
+struct BarCanvas {
+    clsDrawTarget* target = nullptr;
+    const clsBarcodeProperties* properties = nullptr;
+    const clsHRTextProperties* text = nullptr;
+    double dotsPerMil = 1.0;
+    int32_t boxX = 0, boxY = 0; // the box's top-left corner on the device
+    int32_t width = 0, height = 0; // the unturned box: along the bars' row, along the bars
+    int32_t quadrant = 0;
+    gdi::ColorRef fore = 0;
+    double reductionMils = 0.0;
+    int32_t textHeight = 0; // dots
+    bool printer = false;
+
+    int32_t dots(double mils) const;
+};
+
+// Prepares the canvas for a box given in the target's units (mils); false
+// without a target or properties.
+bool beginCanvas(BarCanvas& canvas, clsDrawTarget* target, int32_t x, int32_t y, int32_t width, int32_t height,
+                 const clsBarcodeProperties* properties);
+// The module width and the left edge of an n-module symbol centred in the
+// box, in dots. A printer that cannot give every module a whole dot (the
+// symbol does not fit its box) answers false; on other devices a module is
+// at least one dot and a symbol too wide overhangs the box.
+bool layoutModules(const BarCanvas& canvas, int32_t modules, int32_t& moduleWidth, int32_t& left);
+// Draws the stream from start with the module width; bars run from top to
+// bottom (dots from the box's top). False when a bar cannot be drawn.
+bool drawBarStream(const BarCanvas& canvas, const QString& stream, int32_t start, int32_t moduleWidth,
+                   int32_t bottom, int32_t top);
+// Draws the text in the band [start, start + width): alignment 0 left, 1
+// centred, 2 right, 3 spread over equal cells; placement 1 at the bottom of
+// the box, any other value at its top. False for another alignment.
+bool drawHumanReadableText(const BarCanvas& canvas, int32_t alignment, int32_t placement, int32_t start,
+                           int32_t width, const QString& text);
+
+// The bars' top and bottom for a symbol whose text band is at the top or
+// the bottom (or absent when the text is hidden).
+void getBarsExtent(const BarCanvas& canvas, int32_t& top, int32_t& bottom);
+
+} // namespace modBarcode

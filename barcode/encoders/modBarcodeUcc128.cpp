@@ -1,0 +1,70 @@
+#include "barcode/encoders/modBarcodeUcc128.h"
+
+#include "barcode/encoders/modBarcode.h"
+#include "barcode/encoders/modBarcodeCode128.h"
+#include "barcode/identifiers/clsUccAIDB.h"
+#include "platform/kvqlib/kvqBarcode.h"
+
+#include <QStringList>
+
+namespace modBarcodeUcc128 {
+
+void insertFNC1CharsAndRemoveBrackets(QString& data, const clsUccAIDB* table)
+{
+    const QString fnc1 = modBarcodeCode128::getFNC1Tag();
+    QString out;
+    out.reserve(data.size() + 24);
+    modBarcode::forEachPiece(data, QLatin1Char('('), [&](QStringView piece, int32_t index, bool last) {
+        if (piece.isEmpty())
+            return;
+        if (index == 1)
+            out += fnc1;
+        for (QChar c : piece)
+            if (c != QLatin1Char(')'))
+                out += c;
+        if (!last && needsFNC1Separator(piece.toString(), table))
+            out += fnc1;
+    });
+    data = out;
+}
+
+bool needsFNC1Separator(const QString& element, const clsUccAIDB* table)
+{
+    if (!table || element.isEmpty())
+        return false;
+    const qsizetype close = element.indexOf(QLatin1Char(')'));
+    const QString ai = close < 0 ? element : element.left(close);
+    QString stored = ai;
+    clsUccAIDB::stripLotOrDecimalNumber(stored);
+    if (const clsUccAISpec* held = table->findSpec(stored))
+        return !held->getHasPredefinedLength();
+    if (!table->isAIPresent(ai))
+        return false;
+    const UccAISpecPtr spec = table->getAISpec(stored);
+    return spec && !spec->getHasPredefinedLength();
+}
+
+QVector<int32_t> getUcc128SymbolValueList(const QString& refinedData, int32_t codeSet, const clsUccAIDB* table)
+{
+    QString data = refinedData;
+    insertFNC1CharsAndRemoveBrackets(data, table);
+    return modBarcodeCode128::getSymbolValueList(data, codeSet);
+}
+
+QString getUcc128SymbolValues(const QString& refinedData, int32_t codeSet, const clsUccAIDB* table)
+{
+    return modBarcodeCode128::valuesToText(getUcc128SymbolValueList(refinedData, codeSet, table));
+}
+
+QString getDataCheckCharacter(const QString& digits)
+{
+    const QString odd = digits.size() % 2 == 0 ? QLatin1Char('0') + digits : digits;
+    return modBarcode::getCheckDigitText(kvqlib::getUcc128DataCheckChar(odd.toLatin1()));
+}
+
+QString getLotNumberLengthDigit(const QString& data)
+{
+    return QString::number(std::max<qsizetype>(1, data.size() / 2));
+}
+
+} // namespace modBarcodeUcc128

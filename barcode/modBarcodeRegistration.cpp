@@ -1,0 +1,20 @@
+#include "barcode/modBarcodeRegistration.h"
+
+#include "barcode/encoders/modBarcode.h"
+#include "barcode/identifiers/clsUccAIDB.h"
+#include "barcode/object/clsBarcode.h"
+#include "core/modClasses.h"
+#include "document/modObjectKinds.h"
+
+namespace modBarcodeRegistration {
+
+void registerClasses()
+{
+    modBarcode::initializeBarcodeTables();
+    modObjectKinds::registerMaker(infDesignObject::otBarcode, [] { return std::make_shared<clsBarcode>(); });
+    modClasses::registerClass<clsBarcode>(QStringLiteral("clsBarcode"));
+    // The shell's program databases make the identifier database by this name.
+    modClasses::registerClass<clsUccAIDB>(QStringLiteral("clsUccAIDB"));
+}
+
+} // namespace modBarcodeRegistration

@@ -1,0 +1,481 @@
+#include "barcode/object/clsBarcode.h"
+
+#include "barcode/encoders/modBarcode.h"
+#include "barcode/encoders/modBarcodeCode128.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "barcode/symbologies/modSymbologyFactory.h"
+#include "core/modBufferIO.h"
+#include "core/modFilePathsCommon.h"
+#include "graphics/clsControlPoints.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
+#include "graphics/clsPoint.h"
+#include "graphics/modColor.h"
+#include "graphics/modGraphics.h"
+#include "platform/runtime/rtVariant.h"
+#include "shell/modDefaults.h"
+#include "texts/infMessageBox.h"
+#include "texts/modBarcodeTextsKeys.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modCaptionsCommonKeys.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+int32_t whole(double v)
+{
+    const double r = rt::roundHalfEven(v);
+    return std::isfinite(r) && r > INT32_MIN && r < INT32_MAX ? static_cast<int32_t>(r) : 0;
+}
+
+} // namespace
+
+clsBarcode::clsBarcode() : m_properties(std::make_shared<clsBarcodeProperties>())
+{
+    setSymbology(modDefaults::getDefaultBarcodeSymbology());
+    m_box.setWidth(1500);
+    m_box.setHeight(1000);
+}
+
+// Symbology.
+
+void clsBarcode::setSymbology(int32_t code)
+{
+    m_symbology = code;
+    if (code >= 0 && code < modBarcodeAttributes::kSymbologyCount)
+        if (SymbologyPtr made = modSymbologyFactory::createSymbology(code))
+            m_object = std::move(made);
+    clsHRTextProperties* text = m_properties->getHRTextProperties();
+    if (isCheckDigitAvailable()) {
+        includeCheckDigit(isCheckDigitPresentByDefault());
+        text->setShowCheckdigit(isCheckDigitPresentByDefault() && isCheckDigitIncludedInHRText());
+    } else {
+        includeCheckDigit(false);
+        text->setShowCheckdigit(false);
+    }
+    text->setShowStartStopBit(modBarcodeAttributes::getIsShowStartStopBitInHRTextAvailable(code));
+    text->setTextAlignment(modBarcodeAttributes::getDefaultTextAlignment(code));
+    text->setTextPlacement(modBarcodeAttributes::getDefaultTextPlacement(code));
+    text->setTextStyle(modBarcodeAttributes::getDefaultTextStyle(code));
+    if (!isTextFormatAvailable())
+        text->setApplyTextFormat(false);
+    m_data.setCompositeText(getDefaultData());
+}
+
+QString clsBarcode::getBarcodeIdentifier() const { return modBarcodeAttributes::getBarcodeIdentifier(m_symbology); }
+
+bool clsBarcode::isEan13Type() const
+{
+    using namespace modBarcodeAttributes;
+    return m_symbology == UpcA || m_symbology == Ean13 || m_symbology == Isbn || m_symbology == Issn ||
+           m_symbology == UpcE || m_symbology == Ean8;
+}
+
+QString clsBarcode::getDefaultData() const
+{
+    return modBarcodeAttributes::getDefaultBarcodeData(m_symbology, m_properties.get());
+}
+int32_t clsBarcode::getMinimumLengthOfCode() const { return modBarcodeAttributes::getMinimumLengthOfCode(m_symbology); }
+int32_t clsBarcode::getMaximumLengthOfCode() const
+{
+    return modBarcodeAttributes::getMaximumLengthOfCode(m_symbology, m_properties.get());
+}
+bool clsBarcode::isCheckDigitAvailable() const { return modBarcodeAttributes::getIsCheckDigitAvailable(m_symbology); }
+bool clsBarcode::isCheckDigitIncludedInHRText() const
+{
+    return modBarcodeAttributes::getIsCheckDigitIncludedInHRText(m_symbology);
+}
+bool clsBarcode::isCheckDigitOptional() const { return modBarcodeAttributes::getIsCheckDigitOptional(m_symbology); }
+bool clsBarcode::isCheckDigitPresentByDefault() const
+{
+    return modBarcodeAttributes::getDefaultCheckDigitPresent(m_symbology);
+}
+bool clsBarcode::isTextFormatAvailable() const { return modBarcodeAttributes::getIsTextFormatAvailable(m_symbology); }
+bool clsBarcode::isBarRatioAllowed() const { return modBarcodeAttributes::getIsBarRatioAllowed(m_symbology); }
+bool clsBarcode::isBarWidthConstant() const { return modBarcodeAttributes::getIsBarWidthConstant(m_symbology); }
+bool clsBarcode::isBarHeightConstant() const { return modBarcodeAttributes::getIsBarHeightConstant(m_symbology); }
+
+// Check digit and data.
+
+bool clsBarcode::isCheckDigitIncluded() const
+{
+    if (!isCheckDigitAvailable())
+        return false;
+    return isCheckDigitOptional() ? m_includeCheckDigit : true;
+}
+
+QString clsBarcode::getRefinedData(const QString& data) const
+{
+    return m_object ? m_object->getRefinedData(data, m_properties.get()) : QString();
+}
+
+QString clsBarcode::getFormattedData(const QString& data, const QString& separator) const
+{
+    return m_object ? m_object->getFormattedData(data, separator, m_properties.get()) : QString();
+}
+
+QString clsBarcode::getCheckDigit(const QString& data) const
+{
+    return m_object ? m_object->getCheckDigit(getRefinedData(data)) : QString();
+}
+
+void clsBarcode::setBarcodeProperties(const clsBarcodeProperties* properties)
+{
+    if (properties)
+        m_properties->assignObject(*properties);
+    else
+        m_properties->assignObject(clsBarcodeProperties());
+}
+
+int32_t clsBarcode::validateData(const QString& data, bool show) const
+{
+    if (!m_object)
+        return diNone;
+    QString detail;
+    const int32_t issue = m_object->checkData(data, m_properties.get(), &detail);
+    if (issue && show)
+        showIssue(issue, detail, nullptr);
+    return issue;
+}
+
+void clsBarcode::noteDrawIssue(int32_t issue, const QString& detail)
+{
+    m_lastIssue = issue;
+    m_lastIssueDetail = detail;
+}
+
+void clsBarcode::showIssue(int32_t issue, const QString& detail, clsDrawTarget* device) const
+{
+    const QString title = modCaptionsCommon::key::titleUccEan128.toString();
+    switch (issue) {
+    case diInvalidCharacters:
+        modCaptionsCommon::showInvalidCode128DataMessage(detail.toInt());
+        break;
+    case diUnknownAI:
+        modCLShare::showMessage(modBarcodeTexts::key::unknownApplicationIdentifier.toString(), mb::Exclamation, title, true, {detail});
+        break;
+    case diNoAITable:
+        modCLShare::showMessage(modBarcodeTexts::key::aiTableUnreadable.toString(), mb::Exclamation, title, true,
+                                {QDir::toNativeSeparators(modFilePathsCommon::getBarcodeTablesDBPath())});
+        break;
+    case diNotCompressible:
+        modCLShare::showMessage(modBarcodeTexts::key::upcENotCompressible.toString(), mb::Exclamation, getBarcodeIdentifier(), true,
+                                {detail});
+        break;
+    case diTooSmall:
+        modCLShare::showMessage(modBarcodeTexts::key::barcodeTooSmallForPrinter.toString(), mb::Exclamation, getBarcodeIdentifier(), true,
+                                {getBarcodeIdentifier(), device ? QString::number(qRound(device->dpiX())) : QString()});
+        break;
+    default:
+        break;
+    }
+}
+
+// Geometry.
+
+int32_t clsBarcode::quadrant() const { return modGraphics::getTokenQuadrant(m_properties->getAngle()); }
+
+BoundingBoxPtr clsBarcode::getBoundingBox() const
+{
+    auto box = std::make_shared<clsBoundingBox>(m_box);
+    if (quadrant() % 2 == 1) {
+        box->setWidth(m_box.getHeight());
+        box->setHeight(m_box.getWidth());
+    }
+    return box;
+}
+
+ControlPointsPtr clsBarcode::getControlPoints() const { return getBoundingBox()->getControlPoints(); }
+
+bool clsBarcode::isPointOnObject(int32_t x, int32_t y) const { return getBoundingBox()->isPointInsideBoundingBox(x, y); }
+
+bool clsBarcode::isRectOnObject(const clsBoundingBox* rectangle) const
+{
+    const BoundingBoxPtr page = getBoundingBox();
+    return rectangle && rectangle->intersectsWith(page.get());
+}
+
+bool clsBarcode::isResizable() const
+{
+    using namespace modBarcodeAttributes;
+    return m_symbology != Postnet && m_symbology != AustraliaPost && m_symbology != RoyalMail;
+}
+
+std::shared_ptr<clsPoint> clsBarcode::anchor() const
+{
+    return getBoundingBox()->getRefPoint(whole(m_properties->getAngle()), m_properties->getHAlign(),
+                                         m_properties->getVAlign());
+}
+
+void clsBarcode::applyBounds(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    const BoundingBoxPtr before = getBoundingBox();
+    if (quadrant() % 2 == 1)
+        m_box.setBounds(x, y, height, width);
+    else
+        m_box.setBounds(x, y, width, height);
+    if (before->getWidth() == width && before->getHeight() == height)
+        return;
+    adjustBounds(getStaticData());
+}
+
+void clsBarcode::move(int32_t dx, int32_t dy)
+{
+    const BoundingBoxPtr b = getBoundingBox();
+    applyBounds(b->getX() + dx, b->getY() + dy, b->getWidth(), b->getHeight());
+}
+
+void clsBarcode::modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax)
+{
+    const BoundingBoxPtr b = getBoundingBox();
+    const int32_t x = std::min(b->getXMin() + dxMin, b->getX() + b->getWidth() + dxMax);
+    const int32_t y = std::min(b->getYMin() + dyMin, b->getY() + b->getHeight() + dyMax);
+    applyBounds(x, y, std::abs(b->getWidth() + dxMax - dxMin), std::abs(b->getHeight() + dyMax - dyMin));
+}
+
+void clsBarcode::resize(int32_t width, int32_t height)
+{
+    const BoundingBoxPtr b = getBoundingBox();
+    applyBounds(b->getX(), b->getY(), width, height);
+}
+
+void clsBarcode::reshape(int32_t x, int32_t y, int32_t width, int32_t height) { applyBounds(x, y, width, height); }
+
+void clsBarcode::rescale(double xScale, double yScale)
+{
+    const BoundingBoxPtr b = getBoundingBox();
+    applyBounds(whole(b->getX() * xScale), whole(b->getY() * yScale), whole(b->getWidth() * xScale),
+                whole(b->getHeight() * yScale));
+}
+
+int32_t clsBarcode::getMinimumWidth(const QString& data) const
+{
+    return m_object ? m_object->getTotalBarsInOriginalData(data, isCheckDigitIncluded(), m_properties.get()) : 0;
+}
+
+int32_t clsBarcode::getExactWidth(const QString& data) const
+{
+    const int32_t n = getMinimumWidth(data);
+    using namespace modBarcodeAttributes;
+    if (m_symbology == Postnet)
+        return 20 * n + 25 * (n - 1);
+    if (m_symbology == AustraliaPost || m_symbology == RoyalMail)
+        return 21 * n + 21 * (n - 1);
+    int32_t wide = 0, narrow = 1;
+    if (isBarRatioAllowed())
+        modBarcode::getBarRatioUnits(m_properties->getBarRatio(), wide, narrow);
+    return whole(n * m_properties->getBarWidth() / std::max(1, narrow));
+}
+
+int32_t clsBarcode::getMinimumHeight() const
+{
+    using namespace modBarcodeAttributes;
+    const int32_t base = m_symbology == Postnet ? 125 : (m_symbology == AustraliaPost || m_symbology == RoyalMail) ? 200 : 10;
+    const clsHRTextProperties* text = m_properties->getHRTextProperties();
+    return text->isTextDisplayed() ? base + 10 + text->computeTextHeight() : base;
+}
+
+void clsBarcode::adjustBounds(const QString& data)
+{
+    const auto before = anchor();
+    if (m_properties->getBarWidthOption() == 0 && !isBarWidthConstant())
+        m_box.setWidth(std::max(m_box.getWidth(), getMinimumWidth(data)));
+    else
+        m_box.setWidth(getExactWidth(data));
+    m_box.setHeight(isBarHeightConstant() ? getMinimumHeight() : std::max(m_box.getHeight(), getMinimumHeight()));
+    const auto after = anchor();
+    m_box.setX(m_box.getX() + before->getX() - after->getX());
+    m_box.setY(m_box.getY() + before->getY() - after->getY());
+}
+
+void clsBarcode::setTextFont(const QString& name, int32_t size)
+{
+    clsHRTextProperties* text = m_properties->getHRTextProperties();
+    const int32_t delta = modBarcode::getFontTextHeight(name, size) -
+                          modBarcode::getFontTextHeight(text->getFontName(), whole(text->getFontSize()));
+    text->setFontName(name);
+    text->setFontSize(static_cast<float>(size));
+    const auto before = anchor();
+    m_box.setHeight(m_box.getHeight() + delta);
+    const auto after = anchor();
+    m_box.setX(m_box.getX() + before->getX() - after->getX());
+    m_box.setY(m_box.getY() + before->getY() - after->getY());
+}
+
+// Drawing.
+
+bool clsBarcode::renderSymbol(clsDrawTarget* device, const QString& data)
+{
+    m_lastIssue = diNone;
+    return m_object && m_object->renderBarcode(device, getLeft(), getTop(), data, *this);
+}
+
+void clsBarcode::draw(clsDrawContext& context)
+{
+    const QString data = getStaticData();
+    if (data.isEmpty() || getRefinedData(data).isEmpty())
+        return;
+    const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
+    adjustBounds(data);
+    if (context.isThermalPrinter() || !device)
+        return;
+    const int32_t back = m_properties->getBackColor();
+    if (static_cast<gdi::ColorRef>(back) != modColor::reservedColor) {
+        const BoundingBoxPtr page = getBoundingBox();
+        modGraphics::kvqRectangle(device.get(), page->getXMin(), page->getYMin(), page->getXMax(), page->getYMax(), 0, 0,
+                                  back, 0, back);
+    }
+    const int32_t fore = m_properties->getForeColor();
+    if (context.getDrawAttributes().getPrintPanel() == 2)
+        m_properties->setForeColor(0);
+    const bool ok = renderSymbol(device.get(), data);
+    m_properties->setForeColor(fore);
+    // A refusal is told when it matters: on paper. The design view shows
+    // the data as a token instead of bars.
+    if (!ok && m_lastIssue != diNone && device->isPrinter())
+        showIssue(m_lastIssue, m_lastIssueDetail, device.get());
+    if (context.getDrawMode() != clsDrawContext::dmDesign || m_data.containsVariableField())
+        return;
+    if (ok)
+        modGraphics::kvqDrawTokenBox(device.get(), getBoundingBox().get(), m_properties->getAngle(), data, fore, false);
+}
+
+// Properties by number.
+
+bool clsBarcode::setProperty(int32_t id, const QVariant& value)
+{
+    switch (id) {
+    case pidPenColor:
+        if (value.toInt() == m_properties->getForeColor())
+            return false;
+        m_properties->setForeColor(value.toInt());
+        return true;
+    case pidFillColor:
+        if (value.toInt() == m_properties->getBackColor())
+            return false;
+        m_properties->setBackColor(value.toInt());
+        return true;
+    case pidAngle:
+        if (value.toDouble() == m_properties->getAngle())
+            return false;
+        m_properties->setAngle(value.toDouble());
+        return true;
+    case pidFontSize:
+        setTextFont(m_properties->getHRTextProperties()->getFontName(), whole(value.toDouble()));
+        return true;
+    case pidFontName:
+        setTextFont(value.toString(), whole(m_properties->getHRTextProperties()->getFontSize()));
+        return true;
+    case pidRefresh:
+        adjustBounds(getStaticData());
+        return true;
+    default:
+        return false;
+    }
+}
+
+QVariant clsBarcode::getProperty(int32_t id) const
+{
+    switch (id) {
+    case pidPenColor: return m_properties->getForeColor();
+    case pidFillColor: return m_properties->getBackColor();
+    case pidAngle: return m_properties->getAngle();
+    case pidFontSize: return m_properties->getHRTextProperties()->getFontSize();
+    case pidFontName: return m_properties->getHRTextProperties()->getFontName();
+    case pidTextStyle: return 0;
+    default: return false;
+    }
+}
+
+bool clsBarcode::isPropertyEditable(int32_t id) const
+{
+    switch (id) {
+    case pidPenColor:
+    case pidFillColor:
+    case pidAngle: return true;
+    case pidFontSize:
+    case pidFontName: return m_properties->getHRTextProperties()->isTextDisplayed();
+    default: return false;
+    }
+}
+
+// Persistence.
+
+QString clsBarcode::writeObject() const
+{
+    using namespace modBufferIO;
+    QString content = m_box.writeObject() + kCrLf + writeValue(u"Symbology", m_symbology) + kCrLf +
+                      m_properties->writeObject() + kCrLf + writeBoolean(u"IncludeCheckDigit", isCheckDigitIncluded()) +
+                      kCrLf + m_data.writeObject() + kCrLf + (m_object ? m_object->writeObject() : QString()) + kCrLf;
+    return writeElement(getSaveTag(), content);
+}
+
+QString clsBarcode::convertOldUccData(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("(00)");
+    QStringList parts = text.split(QLatin1Char('-'));
+    const QString ai = parts.takeFirst();
+    return QLatin1Char('(') + ai + QLatin1Char(')') + parts.join(QLatin1Char('-'));
+}
+
+bool clsBarcode::readObject(const QString& source)
+{
+    using namespace modBufferIO;
+    QString buffer = source;
+    if (isElementPresent(buffer, getSaveTag())) {
+        if (const QVariant box = readElement(buffer, u"BoundingBox"); box.isValid())
+            m_box.readObject(box.toString());
+    } else {
+        buffer = convertPoundTags(buffer, u"COORDI", u"BoundingBox");
+        buffer = convertPoundTags(buffer, u"BTYPE", u"Symbology");
+        buffer = convertPoundTags(buffer, u"BCD", u"IncludeCheckDigit");
+        const QStringList parts = readText(buffer, u"BoundingBox").split(QLatin1Char('|'));
+        if (parts.size() == 4)
+            m_box.setBounds(whole(rt::val(parts[2].trimmed())), whole(rt::val(parts[3].trimmed())),
+                            whole(rt::val(parts[1].trimmed())), whole(rt::val(parts[0].trimmed())));
+    }
+    if (isElementPresent(buffer, u"Symbology"))
+        setSymbology(whole(readValue(buffer, u"Symbology")));
+    else
+        setSymbology(whole(readValue(buffer, u"CodeType")));
+    if (const QVariant props = getElementWithTags(buffer, u"BarcodeProperties"); props.isValid())
+        m_properties->readObject(props.toString());
+    else
+        m_properties->readObject(buffer);
+    includeCheckDigit(readBoolean(buffer, u"IncludeCheckDigit", false));
+    if (const QVariant data = readElement(buffer, u"CompositeField"); data.isValid())
+        m_data.readObject(data.toString());
+    else
+        m_data.setCompositeText(readText(buffer, u"FixedInputData"));
+    if (m_object && !m_object->getSaveTag().isEmpty()) {
+        const QVariant own = readElement(buffer, m_object->getSaveTag());
+        m_object->readObject(own.isValid() ? own.toString() : QString());
+    }
+    if (m_symbology == modBarcodeAttributes::Ucc128 && !m_data.containsVariableField() &&
+        !getStaticData().startsWith(QLatin1Char('(')))
+        m_data.setCompositeText(convertOldUccData(getStaticData()));
+    return true;
+}
+
+bool clsBarcode::assignObject(const infPersistent& other)
+{
+    const auto* o = dynamic_cast<const clsBarcode*>(&other);
+    if (!o)
+        return false;
+    if (m_object && o->m_object)
+        m_object->assignObject(*o->m_object);
+    setSymbology(o->getSymbology());
+    m_properties->assignObject(*o->m_properties);
+    m_data.assignObject(o->m_data);
+    if (m_object && o->m_object)
+        m_object->assignObject(*o->m_object);
+    m_box = o->m_box;
+    includeCheckDigit(o->isCheckDigitIncluded());
+    return true;
+}

@@ -1,0 +1,125 @@
+#pragma once
+// The linear barcode design object: its box, symbology code and the one
+// symbology object made for that code, its appearance (with the readable
+// text), its check-digit choice and its data. It fits its box to the data
+// on every draw (the anchor chosen by its alignments stays in place) and
+// refuses data its symbology cannot carry: nothing is drawn and, when it is
+// printed or checked, the user is told why.
+//
+// Stored as the block "Barcode": the box, "Symbology", the appearance, 
+// "IncludeCheckDigit", the data and the symbology's own block.
+#include "barcode/object/clsBarcodeData.h"
+#include "barcode/symbologies/clsBarcodeProperties.h"
+#include "barcode/symbologies/infSymbology.h"
+#include "document/infDesignObject.h"
+#include "graphics/clsBoundingBox.h"
+
+#include <memory>
+
+class clsBarcode : public infDesignObject, public infBarcodeHost {
+public:
+    clsBarcode();
+
+    QString className() const override { return QStringLiteral("clsBarcode"); }
+    QString getSaveTag() const override { return QStringLiteral("Barcode"); }
+    QString getObjectIdentifier() const override { return QStringLiteral("barcode"); }
+    QString writeObject() const override;
+    bool readObject(const QString& buffer) override;
+    bool assignObject(const infPersistent& other) override;
+
+    // Symbology.
+    void setSymbology(int32_t code);
+    int32_t getSymbology() const override { return m_symbology; }
+    infSymbology* getBarcodeObject() const { return m_object.get(); }
+    QString getBarcodeIdentifier() const;
+    bool isEan13Type() const;
+
+    // Capability questions (the attribute table's record of the code).
+    QString getDefaultData() const;
+    int32_t getMinimumLengthOfCode() const;
+    int32_t getMaximumLengthOfCode() const;
+    bool isCheckDigitAvailable() const;
+    bool isCheckDigitIncludedInHRText() const;
+    bool isCheckDigitOptional() const;
+    bool isCheckDigitPresentByDefault() const;
+    bool isTextFormatAvailable() const;
+    bool isBarRatioAllowed() const;
+    bool isBarWidthConstant() const;
+    bool isBarHeightConstant() const;
+
+    // Check digit and data.
+    void includeCheckDigit(bool include) { m_includeCheckDigit = include; }
+    bool isCheckDigitIncluded() const override;
+    QString getCheckDigit(const QString& data) const;
+    QString getRefinedData(const QString& data) const;
+    QString getFormattedData(const QString& data, const QString& separator) const;
+    clsBarcodeData* getCompositeField() { return &m_data; }
+    void setCompositeField(const clsBarcodeData& data) { m_data.assignObject(data); }
+    QString getStaticData() const { return m_data.getCompositeText(); }
+    void setStaticData(const QString& text) { m_data.setCompositeText(text); }
+    // Why the data cannot be drawn (diNone when it can); with show set the
+    // user is told in a message box.
+    int32_t validateData(const QString& data, bool show) const;
+
+    clsBarcodeProperties* getBarcodeProperties() const override { return m_properties.get(); }
+    // Copies the given properties; none resets them to the defaults.
+    void setBarcodeProperties(const clsBarcodeProperties* properties);
+
+    // Stored box (no fitting) and page box.
+    void setLeft(int32_t v) { m_box.setX(v); }
+    int32_t getLeft() const { return m_box.getX(); }
+    void setTop(int32_t v) { m_box.setY(v); }
+    int32_t getTop() const { return m_box.getY(); }
+    void setWidth(int32_t v) { m_box.setWidth(v); }
+    int32_t getWidth() const override { return m_box.getWidth(); }
+    void setHeight(int32_t v) { m_box.setHeight(v); }
+    int32_t getHeight() const override { return m_box.getHeight(); }
+    BoundingBoxPtr getPhysicalBoundingBox() const { return std::make_shared<clsBoundingBox>(m_box); }
+    BoundingBoxPtr getBoundingBox() const override;
+    BoundingBoxPtr getUpdateArea() const override { return getBoundingBox(); }
+    ControlPointsPtr getControlPoints() const override;
+    void move(int32_t dx, int32_t dy) override;
+    void modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax) override;
+    void resize(int32_t width, int32_t height) override;
+    void reshape(int32_t x, int32_t y, int32_t width, int32_t height) override;
+    void rescale(double xScale, double yScale) override;
+    bool isResizable() const override;
+    bool isPointOnObject(int32_t x, int32_t y) const override;
+    bool isRectOnObject(const clsBoundingBox* rectangle) const override;
+    // Fits the box to the data around the anchor.
+    void adjustBounds(const QString& data);
+    int32_t getMinimumWidth(const QString& data) const;
+    int32_t getExactWidth(const QString& data) const;
+    int32_t getMinimumHeight() const;
+
+    // Drawing.
+    void draw(clsDrawContext& context) override;
+    // Draws the data on a device (what draw does after choosing the data).
+    bool renderSymbol(clsDrawTarget* device, const QString& data);
+    void noteDrawIssue(int32_t issue, const QString& detail) override;
+    int32_t lastDrawIssue() const { return m_lastIssue; }
+    void correctColors(int32_t oldMask, int32_t newMask) override { m_properties->correctColors(oldMask, newMask); }
+
+    // Properties by number: 0 fore colour, 1 back colour, 5 angle, 6 and 7
+    // the text font's size and name, 11 fit the box to the data.
+    bool setProperty(int32_t id, const QVariant& value) override;
+    QVariant getProperty(int32_t id) const override;
+    bool isPropertyEditable(int32_t id) const override;
+
+private:
+    int32_t quadrant() const;
+    void applyBounds(int32_t x, int32_t y, int32_t width, int32_t height);
+    std::shared_ptr<clsPoint> anchor() const;
+    void setTextFont(const QString& name, int32_t size);
+    static QString convertOldUccData(const QString& text);
+    void showIssue(int32_t issue, const QString& detail, clsDrawTarget* device) const;
+
+    int32_t m_symbology = 0;
+    clsBoundingBox m_box;
+    bool m_includeCheckDigit = false;
+    clsBarcodeData m_data;
+    SymbologyPtr m_object;
+    std::shared_ptr<clsBarcodeProperties> m_properties;
+    int32_t m_lastIssue = diNone;
+    QString m_lastIssueDetail;
+};

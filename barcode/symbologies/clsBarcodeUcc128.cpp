@@ -1,0 +1,236 @@
+#include "barcode/symbologies/clsBarcodeUcc128.h"
+
+#include "barcode/encoders/modBarcodeCode128.h"
+#include "barcode/encoders/modBarcodeUcc128.h"
+#include "barcode/identifiers/clsUccAIDB.h"
+#include "barcode/symbologies/clsBarcodeProperties.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "barcode/symbologies/modSymbologyDrawing.h"
+#include "core/modBufferIO.h"
+#include "core/modMiscUtilities.h"
+#include "core/modNumericHandler.h"
+#include "core/modString.h"
+#include "platform/runtime/rtVariant.h"
+
+#include <QStringList>
+
+clsBarcodeUcc128::clsBarcodeUcc128() : m_codeSet(modBarcodeCode128::Auto) {}
+
+std::shared_ptr<clsUccAIDB> clsBarcodeUcc128::table() const
+{
+    return m_table ? m_table : clsUccAIDB::getApplicationTable();
+}
+
+void clsBarcodeUcc128::assignObject(const infSymbology& other)
+{
+    if (const auto* o = dynamic_cast<const clsBarcodeUcc128*>(&other))
+        m_codeSet = o->m_codeSet;
+}
+
+void clsBarcodeUcc128::readObject(const QString& buffer)
+{
+    m_codeSet = buffer.isEmpty() ? 0
+                                 : static_cast<int32_t>(rt::roundHalfEven(modBufferIO::readValue(buffer, u"Code128CodeSet")));
+}
+
+QString clsBarcodeUcc128::writeObject() const
+{
+    return modBufferIO::writeElement(getSaveTag(), modBufferIO::writeValue(u"Code128CodeSet", m_codeSet));
+}
+
+QString clsBarcodeUcc128::refineAIData(const clsUccAISpec& spec, QString& ai, bool pad, const QString& data) const
+{
+    if (ai.isEmpty())
+        return QString();
+    QString d = modBarcodeCode128::getRefinedData(data, m_codeSet, false);
+    if (spec.containsDecimalInfo()) {
+        const int32_t n = modNumericHandler::getLongFromString(ai.right(1));
+        if (n < spec.getMinLen())
+            ai = ai.left(ai.size() - 1) + QString::number(spec.getMinLen());
+        else if (n > spec.getMaxLen())
+            ai = ai.left(ai.size() - 1) + QString::number(spec.getMaxLen());
+    }
+    if (spec.getIsDataNumeric())
+        d = modBarcode::digitsOf(d);
+    d = d.left(spec.getMaxLen());
+    const bool numeric = spec.getIsDataNumeric();
+    if (spec.isVariableLen()) {
+        if (spec.containsLotNumber()) {
+            if (d.size() % 2 == 0)
+                d.prepend(QLatin1Char('0'));
+            const QString digit = modBarcodeUcc128::getLotNumberLengthDigit(d);
+            if (!modString::areStringsEqual(ai.right(1), digit, true))
+                ai = ai.left(ai.size() - 1) + digit;
+            return d;
+        }
+        const qsizetype before = d.size();
+        if (d.size() < spec.getMinLen())
+            d = modString::padString(d, numeric ? 0 : 1, spec.getMinLen(), 0);
+        // A family of predefined length (the measures 31-36) carries all its digits.
+        if (spec.getHasPredefinedLength() && numeric)
+            d = modString::padString(d, 0, spec.getMaxLen(), 0);
+        if (pad && d.size() < spec.getMaxLen() && (d.size() - before) % 2 == 0)
+            d.prepend(QLatin1Char('0'));
+        return d;
+    }
+    if (spec.getUsesDataCheckDigit()) {
+        d = modString::padString(d, 0, spec.getMaxLen() - 1, 0);
+        return d + modBarcodeUcc128::getDataCheckCharacter(d);
+    }
+    return modString::padString(d, numeric ? 0 : 1, spec.getMaxLen(), 0);
+}
+
+QString clsBarcodeUcc128::refineElement(const QString& element, bool pad, const clsUccAIDB* table) const
+{
+    if (element.isEmpty() || !table)
+        return QString();
+    const qsizetype close = element.indexOf(QLatin1Char(')'));
+    const QString given = close < 0 ? element : element.left(close);
+    // The rules of a stored form: held by the table, or a copy read for us.
+    UccAISpecPtr owned;
+    const auto rulesOf = [&](const QString& ai) -> const clsUccAISpec* {
+        QString stored = ai;
+        clsUccAIDB::stripLotOrDecimalNumber(stored);
+        if (const clsUccAISpec* held = table->findSpec(stored))
+            return held;
+        owned = table->isAIPresent(ai) ? table->getAISpec(stored) : nullptr;
+        return owned.get();
+    };
+    const clsUccAISpec* spec = nullptr;
+    QString ai, data;
+    if (close >= 0) {
+        spec = rulesOf(given);
+        // An identifier the table does not know stays as typed; the data is refused.
+        if (!spec)
+            return QLatin1Char('(') + element;
+        const int32_t n = static_cast<int32_t>(spec->getAI().size());
+        ai = modString::padString(modBarcode::digitsOf(QStringView(given).left(n)), 0, n, 0);
+        const qsizetype next = element.indexOf(QLatin1Char(')'), close + 1);
+        data = element.mid(close + 1, next < 0 ? -1 : next - close - 1);
+    } else {
+        // Data without an identifier is the data of AI 00.
+        spec = rulesOf(QStringLiteral("00"));
+        ai = QStringLiteral("00");
+        data = given;
+    }
+    if (!spec)
+        return QStringLiteral("(") + ai + QStringLiteral(")");
+    const QString refined = refineAIData(*spec, ai, pad, data);
+    return QLatin1Char('(') + ai + QLatin1Char(')') + refined;
+}
+
+QString clsBarcodeUcc128::padElementsForCodeSetC(const QString& refined, const clsUccAIDB* table) const
+{
+    bool flag = true;
+    QString result;
+    for (const QString& piece : refined.split(QLatin1Char('('))) {
+        if (piece.isEmpty())
+            continue;
+        const qsizetype length = piece.size() + 1;
+        const QString e = refineElement(piece, flag, table);
+        result += e;
+        if ((length - e.size()) % 2 != 0)
+            flag = false;
+    }
+    return flag ? QString() : result;
+}
+
+QString clsBarcodeUcc128::getRefinedData(const QString& raw, const clsBarcodeProperties*) const
+{
+    const auto t = table();
+    if (raw.isEmpty() || !t || !t->isLinked())
+        return QString();
+    QString result;
+    modBarcode::forEachPiece(raw, QLatin1Char('('), [&](QStringView piece, int32_t, bool) {
+        if (!piece.isEmpty())
+            result += refineElement(piece.toString(), false, t.get());
+    });
+    if (m_codeSet == modBarcodeCode128::SetC && modBarcode::digitsOf(result).size() % 2 == 1)
+        result = padElementsForCodeSetC(result, t.get());
+    return result;
+}
+
+QVector<int32_t> clsBarcodeUcc128::getSymbolValueList(const QString& refined, bool includeCheckDigit) const
+{
+    QVector<int32_t> values = modBarcodeUcc128::getUcc128SymbolValueList(refined, m_codeSet, table().get());
+    if (includeCheckDigit)
+        values.append(modBarcodeCode128::computeCheckValue(values));
+    values.append(106);
+    return values;
+}
+
+QString clsBarcodeUcc128::getBarStreamForData(const QString& refined, bool includeCheckDigit) const
+{
+    return modBarcodeCode128::getBarStream(getSymbolValueList(refined, includeCheckDigit));
+}
+
+QString clsBarcodeUcc128::getCheckDigit(const QString& refined) const
+{
+    const QVector<int32_t> values = modBarcodeUcc128::getUcc128SymbolValueList(refined, m_codeSet, table().get());
+    return QString(modBarcodeCode128::getPrintableCharacter(modBarcodeCode128::computeCheckValue(values)));
+}
+
+int32_t clsBarcodeUcc128::getTotalBarsInOriginalData(const QString& raw, bool includeCheckDigit,
+                                                     const clsBarcodeProperties* properties) const
+{
+    const QString refined = getRefinedData(raw, properties);
+    return refined.isEmpty() ? 0 : static_cast<int32_t>(getBarStreamForData(refined, includeCheckDigit).size());
+}
+
+int32_t clsBarcodeUcc128::checkData(const QString& raw, const clsBarcodeProperties* properties, QString* detail) const
+{
+    const auto t = table();
+    if (!t || !t->isLinked())
+        return diNoAITable;
+    const QStringList pieces = raw.split(QLatin1Char('('));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const qsizetype close = pieces[i].indexOf(QLatin1Char(')'));
+        if (close < 0)
+            continue;
+        const QString ai = pieces[i].left(close);
+        if (!t->isAIPresent(ai)) {
+            if (detail)
+                *detail = ai;
+            return diUnknownAI;
+        }
+    }
+    QString data = getRefinedData(raw, properties);
+    modBarcodeUcc128::insertFNC1CharsAndRemoveBrackets(data, t.get());
+    if (!modBarcodeCode128::canEncode(data, m_codeSet)) {
+        if (detail)
+            *detail = QString::number(m_codeSet);
+        return diInvalidCharacters;
+    }
+    return diNone;
+}
+
+bool clsBarcodeUcc128::renderBarcode(clsDrawTarget* device, int32_t x, int32_t y, const QString& raw,
+                                     infBarcodeHost& barcode) const
+{
+    QString detail;
+    if (const int32_t issue = checkData(raw, barcode.getBarcodeProperties(), &detail)) {
+        barcode.noteDrawIssue(issue, detail);
+        return false;
+    }
+    const QString refined = getRefinedData(raw, barcode.getBarcodeProperties());
+    if (refined.isEmpty())
+        return false;
+    const QString stream = getBarStreamForData(refined, true);
+    return modSymbologyDrawing::drawSymbol(
+        device, x, y, barcode, stream, static_cast<int32_t>(stream.size()), 0,
+        [&](const modBarcode::BarCanvas& canvas, const modSymbologyDrawing::Layout& layout) {
+            QString text = refined;
+            QString check;
+            if (barcode.isCheckDigitIncluded() && canvas.text->getShowCheckdigit()) {
+                check = getCheckDigit(refined);
+                text = refined + check;
+            }
+            if (modBarcodeAttributes::getIsTextFormatAvailable(modBarcodeAttributes::Ucc128) &&
+                canvas.text->getApplyTextFormat()) {
+                QString bare = refined;
+                bare.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+                text = modMiscUtilities::getTextForFormat(canvas.text->getTextFormat(), bare + check);
+            }
+            return modSymbologyDrawing::drawPlainText(canvas, layout, text);
+        });
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The symbology protocol: what every linear symbology answers for the
+// barcode design object that owns it. The symbology calls back into its
+// barcode through infBarcodeHost while it draws or measures.
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class clsBarcodeProperties;
+class clsDrawTarget;
+
+// Why data cannot be drawn as it stands.
+enum BarcodeDataIssue : int32_t {
+    diNone = 0,
+    diInvalidCharacters = 1, // characters the chosen Code 128 code set cannot carry
+    diUnknownAI = 2,         // an application identifier the table does not hold
+    diNoAITable = 3,         // no readable application-identifier table
+    diNotCompressible = 4,   // a UPC-A number that UPC-E cannot write
+    diTooSmall = 5,          // the printer cannot give every module a whole dot
+};
+
+class infBarcodeHost {
+public:
+    virtual ~infBarcodeHost() = default;
+    virtual clsBarcodeProperties* getBarcodeProperties() const = 0;
+    virtual int32_t getWidth() const = 0;
+    virtual int32_t getHeight() const = 0;
+    virtual bool isCheckDigitIncluded() const = 0;
+    virtual int32_t getSymbology() const = 0;
+    // Told when a drawing was refused, with the reason.
+    virtual void noteDrawIssue(int32_t /*issue*/, const QString& /*detail*/) {}
+};
+
+class infSymbology {
+public:
+    virtual ~infSymbology() = default;
+    // Copies the settings of another object of the same class.
+    virtual void assignObject(const infSymbology& /*other*/) {}
+    // The inner text of the class's own block (empty when absent).
+    virtual void readObject(const QString& /*buffer*/) {}
+    virtual QString writeObject() const { return QString(); }
+    virtual QString getSaveTag() const { return QString(); }
+    // What will be encoded, before any check character.
+    virtual QString getRefinedData(const QString& raw, const clsBarcodeProperties* properties) const = 0;
+    virtual QString getFormattedData(const QString& raw, const QString& /*separator*/,
+                                     const clsBarcodeProperties* properties) const
+    {
+        return getRefinedData(raw, properties);
+    }
+    virtual QString getCheckDigit(const QString& /*refined*/) const { return QString(); }
+    // The modules (bar-stream digits) of the whole drawing.
+    virtual int32_t getTotalBarsInOriginalData(const QString& raw, bool includeCheckDigit,
+                                               const clsBarcodeProperties* properties) const = 0;
+    // Draws bars and text in the barcode's box at (x, y) on the device.
+    virtual bool renderBarcode(clsDrawTarget* device, int32_t x, int32_t y, const QString& raw,
+                               infBarcodeHost& barcode) const = 0;
+    // Why the data cannot be drawn as it stands (detail for the message);
+    // diNone when it can.
+    virtual int32_t checkData(const QString& /*raw*/, const clsBarcodeProperties* /*properties*/,
+                              QString* /*detail*/) const
+    {
+        return diNone;
+    }
+};
+
+using SymbologyPtr = std::shared_ptr<infSymbology>;

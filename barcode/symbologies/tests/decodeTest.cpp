@@ -1,0 +1,122 @@
+// Every symbology of this layer drawn at 203 and 300 dpi and read back by
+// zxing-cpp: what the decoder reads must be the data the barcode encodes.
+#include "barcode/symbologies/clsBarcodeCode128.h"
+#include "barcode/symbologies/clsBarcodeIsbn.h"
+#include "barcode/symbologies/clsBarcodeUcc128.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "barcode/tests/barcodeTestSupport.h"
+
+using namespace modBarcodeAttributes;
+
+namespace {
+
+struct Case {
+    int32_t symbology;
+    int32_t codeSet; // Code 128 and UCC/EAN-128
+    int32_t extension; // add-on
+    int32_t textStyle;
+    const char* data;
+    const char* expected; // what the decoder reads
+};
+
+class Decode : public BarcodeTest {};
+
+void runCases(BarcodeTest& test, const Case* cases, size_t count, std::shared_ptr<clsUccAIDB> table = nullptr)
+{
+    (void)test;
+    for (double dpi : {203.0, 300.0}) {
+        for (size_t i = 0; i < count; ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(QStringLiteral("%1 at %2 dpi: %3").arg(c.symbology).arg(dpi).arg(QString::fromUtf8(c.data)).toStdString());
+            clsBarcode barcode;
+            barcode.setSymbology(c.symbology);
+            barcode.getBarcodeProperties()->setEan13Ext(c.extension);
+            barcode.getBarcodeProperties()->getHRTextProperties()->setTextStyle(c.textStyle);
+            if (auto* code128 = dynamic_cast<clsBarcodeCode128*>(barcode.getBarcodeObject()))
+                code128->setCode128CodeSet(c.codeSet);
+            if (auto* ucc = dynamic_cast<clsBarcodeUcc128*>(barcode.getBarcodeObject())) {
+                ucc->setCode128CodeSet(c.codeSet);
+                ucc->setAITable(table);
+            }
+            const Decoded d = drawAndDecode(barcode, QString::fromUtf8(c.data), dpi);
+            ASSERT_TRUE(d.drawn);
+            ASSERT_TRUE(d.found);
+            EXPECT_EQ(d.text, c.expected);
+            if (c.symbology == Ucc128) {
+                EXPECT_EQ(d.symbologyIdentifier, "]C1");
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(Decode, Code128InEveryCodeSet)
+{
+    const Case cases[] = {
+        {Code128, 0, 0, 0, "1", "1"},
+        {Code128, 0, 0, 0, "1234", "1234"},
+        {Code128, 0, 0, 0, "12345", "12345"},
+        {Code128, 0, 0, 0, "AB12345", "AB12345"},
+        {Code128, 0, 0, 0, "ab", "ab"},
+        {Code128, 0, 0, 0, "a[[CR]]b", "a\rb"},
+        {Code128, 0, 0, 0, "[[ESC]]x", "\x1bx"},
+        {Code128, 0, 0, 0, "Quillory-2024 ID 000123 cardholder", "Quillory-2024 ID 000123 cardholder"},
+        {Code128, 1, 0, 0, "abc[[HT]]", "ABC\t"},
+        {Code128, 2, 0, 0, "Mixed Case 42~", "Mixed Case 42~"},
+        {Code128, 3, 0, 0, "12345", "012345"},
+        {Code128, 3, 0, 0, "000000000000000000000000000000", "000000000000000000000000000000"},
+    };
+    runCases(*this, cases, std::size(cases));
+}
+
+TEST_F(Decode, Code128OfTheLongestData)
+{
+    const std::string data(255, 'Z');
+    for (double dpi : {203.0, 300.0}) {
+        clsBarcode barcode;
+        barcode.setSymbology(Code128);
+        const Decoded d = drawAndDecode(barcode, QString::fromStdString(data), dpi, 12);
+        ASSERT_TRUE(d.found) << dpi;
+        EXPECT_EQ(d.text, data);
+    }
+}
+
+TEST_F(Decode, Gs1128WithSeparatorsAndIdentifier)
+{
+    const Case cases[] = {
+        {Ucc128, 0, 0, 0, "(00)12345", "00000000000000123457"},
+        {Ucc128, 0, 0, 0, "(01)0950600013435(10)ABC123(21)XYZ", "010950600013435210ABC123\x1d" "21XYZ"},
+        {Ucc128, 0, 0, 0, "(10)LOT7(17)250101", "10LOT7\x1d" "17250101"},
+        {Ucc128, 0, 0, 0, "(3102)123", "3102000123"},
+        {Ucc128, 2, 0, 0, "(21)abc", "21abc"},
+        {Ucc128, 3, 0, 0, "(10)123", "100123"},
+    };
+    runCases(*this, cases, std::size(cases), seedTable());
+}
+
+TEST_F(Decode, UpcAndEanWithAndWithoutAddOns)
+{
+    const Case cases[] = {
+        {UpcA, 0, 0, 1, "03600029145", "036000291452"},
+        {UpcA, 0, 0, 0, "12345", "000000123457"},
+        {UpcA, 0, 1, 1, "0360002914512", "036000291452 12"},
+        {UpcA, 0, 2, 0, "0360002914552495", "036000291452 52495"},
+        {UpcE, 0, 0, 1, "01234500006", "01234565"},
+        {UpcE, 0, 0, 0, "01200000345", "01234505"},
+        {UpcE, 0, 1, 1, "0123450000699", "01234565 99"},
+        {Ean13, 0, 0, 1, "400638133393", "4006381333931"},
+        {Ean13, 0, 0, 0, "5901234123457", "5901234123457"},
+        {Ean13, 0, 2, 1, "40063813339351234", "4006381333931 51234"},
+        {Ean13, 0, 1, 0, "40063813339307", "4006381333931 07"},
+        {Ean8, 0, 0, 1, "9638507", "96385074"},
+        {Ean8, 0, 2, 0, "963850712345", "96385074 12345"},
+        {Isbn, 0, 0, 1, "9780306406157", "9780306406157"},
+        {Isbn, 0, 0, 1, "0-306-4061", "9780306040610"},
+        {Isbn, 0, 2, 1, "978-0-306-40615-51234", "9780306406157 51234"},
+        {Issn, 0, 0, 1, "0317-847-00", "9770317847001"},
+        {Supplement2, 0, 0, 0, "12", ""},
+    };
+    // Add-ons alone are not read by the decoder; they are checked below.
+    runCases(*this, cases, std::size(cases) - 1);
+}

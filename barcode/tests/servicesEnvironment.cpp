@@ -1,0 +1,26 @@
+// Every test of this program starts with explicit fakes of the services
+// the layers below ask for; a test that needs other answers sets them.
+#include "graphics/modColor.h"
+#include "objects/modObjectsRegistration.h"
+#include "testsupport/fakeDocumentServices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ServicesEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        testfakes::installDocumentFakes();
+        modServices::Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
+        // Option records keep colours off the drawing layer's reserved colour.
+        testfakes::shellFakes().colors->rule = [](int32_t c) {
+            return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(c)));
+        };
+    }
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ServicesEnvironment);
+
+} // namespace
