@@ -88,8 +88,7 @@ void kvqDrawGradientEllipse(clsDrawTarget* target, int32_t x1, int32_t y1, int32
 // Token texts (the names shown in place of a missing picture or field) are
 // drawn by the infTokenText service: the rich-text renderer in the
 // programs, clsPlainTokenText (the device context's text output) where no
-// rich text is wanted. Shape regions are made here unless the shape objects
-// register their own.
+// rich text is wanted.
 struct TokenText {
     QString text;
     QString fontName;
@@ -139,9 +138,6 @@ struct ShapeSpec {
     int32_t arcDirection = 0;
     double innerRadiusPercentage = 0.0;
 };
-using ShapeRegionProvider = std::function<clsRegion(const clsScaleSurface*, const ShapeSpec&)>;
-// An empty function puts the built-in region back.
-void setShapeRegionProvider(ShapeRegionProvider provider);
 // The shape's region in the target's device pixels: the rounded rectangle;
 // the ellipse, cut to the wedge between its angles when they differ, less
 // the inner ellipse of a ring.

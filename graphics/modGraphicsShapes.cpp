@@ -82,12 +82,6 @@ clsRegion builtInRegion(const clsScaleSurface* target, const ShapeSpec& s)
     return region;
 }
 
-ShapeRegionProvider& provider()
-{
-    static ShapeRegionProvider p;
-    return p;
-}
-
 // The shape takes the box (x1, y1)-(x2, y2); the gradient fills that box
 // clipped to the shape's region and to the clip in force.
 void drawGradientShape(const char* location, clsDrawTarget* target, ShapeSpec shape, int32_t x1, int32_t y1,
@@ -115,14 +109,9 @@ void drawGradientShape(const char* location, clsDrawTarget* target, ShapeSpec sh
 
 } // namespace
 
-void setShapeRegionProvider(ShapeRegionProvider p)
-{
-    provider() = std::move(p);
-}
-
 clsRegion getShapeRegionInPixels(const clsScaleSurface* target, const ShapeSpec& shape)
 {
-    return provider() ? provider()(target, shape) : builtInRegion(target, shape);
+    return builtInRegion(target, shape);
 }
 
 void kvqDrawGradientRect(clsDrawTarget* target, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour1,

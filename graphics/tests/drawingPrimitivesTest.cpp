@@ -59,7 +59,6 @@ struct Primitives : ::testing::Test {
     void TearDown() override
     {
         modServices::Service<infTokenText>::install(std::make_shared<clsPlainTokenText>());
-        modGraphics::setShapeRegionProvider({});
         modMessageBox::recorder().clear();
     }
     static size_t reports() { return modMessageBox::recorder().shown().size(); }
@@ -391,15 +390,6 @@ TEST_F(Primitives, GradientShapesStayInsideTheShapeAndTheClip)
             EXPECT_EQ(e.pixel(p) != white, painted) << c.name << " at " << p.x() << "," << p.y();
     }
 
-    // A registered shape region replaces the built-in one.
-    modGraphics::setShapeRegionProvider(
-        [](const clsScaleSurface*, const modGraphics::ShapeSpec&) { return clsRegion::rectangle(0, 0, 5, 5); });
-    QImage p = card();
-    {
-        clsDrawTarget t(&p);
-        modGraphics::kvqDrawGradientRect(&t, 100, 100, 599, 599, kRed, kBlue, 0, 0, 0);
-    }
-    EXPECT_EQ(count(p, white), 80 * 80);
     EXPECT_EQ(reports(), 0u);
 }
 
