@@ -6,6 +6,7 @@
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
 #include "texts/modLanguageDatabase.h"
+#include "texts/modMSGReliability.h"
 #include "texts/modTextsHost.h"
 
 #include <QAbstractButton>
@@ -294,6 +295,18 @@ void openLanguageDatabaseAt(const QString& path, int32_t languageCode)
     // Opening again replaces what an earlier opening loaded.
     clearStrings();
     sessionOpen() = modLanguageDatabase::openReadOnly(path, kConnection);
+    QString why;
+    if (!sessionOpen() || !modLanguageDatabase::checkReadable(kConnection, &why)) {
+        // A damaged database leaves the program in English, said once per
+        // file rather than at every lookup.
+        releaseLanguageDatabase();
+        static QStringList reported;
+        if (!reported.contains(path)) {
+            reported << path;
+            modMSGReliability::showLanguageDatabaseDamagedMessage(path, why);
+        }
+        return;
+    }
     sessionPath() = path;
     strings().code = languageCode;
     loadLanguageStrings();

@@ -104,6 +104,24 @@ bool openReadOnly(const QString& path, const QString& connectionName)
     return false;
 }
 
+bool checkReadable(const QString& connectionName, QString* why)
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    QSqlQuery q(db);
+    QString reason;
+    if (!db.isOpen())
+        reason = db.lastError().text();
+    else if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
+        reason = q.lastError().text();
+    else if (q.value(0).toString() != QLatin1String("ok"))
+        reason = q.value(0).toString();
+    else if (!q.exec(QStringLiteral("SELECT %1 FROM %2 LIMIT 1").arg(columns().first(), kTable)))
+        reason = q.lastError().text();
+    if (why)
+        *why = reason.trimmed();
+    return reason.isEmpty();
+}
+
 void close(const QString& connectionName)
 {
     if (!QSqlDatabase::contains(connectionName))
