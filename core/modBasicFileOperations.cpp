@@ -20,7 +20,9 @@
 #include <new>
 #include <set>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 
 #include <sys/stat.h>
@@ -608,6 +610,16 @@ bool writeFailed(const QString& why)
     return false;
 }
 
+// The file's own error text; a short write (a full disk or the file-size
+// limit part-way through) leaves the device without one, and only errno
+// tells the cause.
+QString causeOf(const QFileDevice& file, int savedErrno)
+{
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return savedErrno != 0 ? QString::fromLocal8Bit(std::strerror(savedErrno)) : file.errorString();
+}
+
 } // namespace
 
 QString lastWriteError() { return t_lastWriteError; }
@@ -665,14 +677,16 @@ bool writeBytesToFile(const QString& path, const QByteArray& bytes)
         QSaveFile file(p);
         if (!file.open(QIODevice::WriteOnly))
             return writeFailed(file.errorString());
+        errno = 0;
         if (!bytes.isEmpty() && file.write(bytes) != bytes.size()) {
-            const QString why = file.errorString();
+            const QString why = causeOf(file, errno);
             file.cancelWriting();
             file.commit();
             return writeFailed(why);
         }
+        errno = 0;
         if (!commitSaveFile(file))
-            return writeFailed(file.errorString());
+            return writeFailed(causeOf(file, errno));
         return true;
     } catch (...) {
         rt::clearError();

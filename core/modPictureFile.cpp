@@ -28,9 +28,13 @@ Picture loadWithQt(const QByteArray& bytes, Fault& fault)
     QImageReader reader(&device);
     // A Targa file has no signature at its start (its first bytes pass for
     // a cursor); its version 2 footer names it.
-    if (bytes.endsWith(QByteArrayView("TRUEVISION-XFILE.\0", 18)))
+    if (isTargaFile(bytes)) {
+        if (!isTargaComplete(bytes)) {
+            fault = Fault::Undecodable;
+            return nullptr;
+        }
         reader.setFormat("tga");
-    else
+    } else
         reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(kQtAllocationLimitMb);
     if (!reader.canRead())
@@ -55,6 +59,27 @@ Picture loadWithQt(const QByteArray& bytes, Fault& fault)
 } // namespace
 
 bool isValidPicture(const Picture& picture) { return picture && !picture->isNull(); }
+
+bool isTargaFile(const QByteArray& bytes)
+{
+    return bytes.size() >= 18 + 26 && bytes.endsWith(QByteArrayView("TRUEVISION-XFILE.\0", 18));
+}
+
+bool isTargaComplete(const QByteArray& bytes)
+{
+    if (!isTargaFile(bytes))
+        return false;
+    const auto byte = [&](int at) { return static_cast<uint8_t>(bytes.at(at)); };
+    const auto word = [&](int at) { return static_cast<int64_t>(byte(at) | (byte(at + 1) << 8)); };
+    const int imageType = byte(2);
+    // Run-length files (types 9 to 11) have no fixed size; Qt reads only
+    // the uncompressed ones.
+    if (imageType < 1 || imageType > 3)
+        return true;
+    const int64_t mapBytes = byte(1) != 0 ? word(5) * ((byte(7) + 7) / 8) : 0;
+    const int64_t pixelBytes = word(12) * word(14) * ((byte(16) + 7) / 8);
+    return 18 + byte(0) + mapBytes + pixelBytes + 26 <= bytes.size();
+}
 
 bool dimensionsFit(QSize size)
 {

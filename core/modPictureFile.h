@@ -34,6 +34,11 @@ enum class Fault {
 };
 
 bool isValidPicture(const Picture& picture);
+// A Targa file names itself only by its version 2 footer. Qt's reader fills
+// the pixels a cut-short file lacks, so an uncompressed one must hold every
+// pixel its header states before it is decoded.
+bool isTargaFile(const QByteArray& bytes);
+bool isTargaComplete(const QByteArray& bytes);
 bool dimensionsFit(QSize size);
 
 // Decodes the bytes of an image file (first frame); nullptr on any failure,

@@ -1,5 +1,7 @@
 #include "graphics/modPictureLoader.h"
 
+#include "core/modPictureFile.h"
+
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 
@@ -58,10 +60,13 @@ PicturePtr decodeWithQt(const QByteArray& bytes, const QString& location)
     QImageReader reader(&buffer);
     // A Targa file has no signature at its start (its first bytes pass for
     // a cursor); its version 2 footer names it.
-    if (bytes.endsWith(QByteArrayView("TRUEVISION-XFILE.\0", 18)))
+    if (modPictureFile::isTargaFile(bytes)) {
+        if (!modPictureFile::isTargaComplete(bytes))
+            return fail(location, QStringLiteral("the picture data is cut short"));
         reader.setFormat("tga");
-    else
+    } else {
         reader.setDecideFormatFromContent(true);
+    }
     // JPEG pictures are turned upright by their EXIF orientation.
     reader.setAutoTransform(true);
     reader.setAllocationLimit(static_cast<int>(std::min<int64_t>(g_limits.maxPixels * 4 / (1024 * 1024) + 1, 4096)));
@@ -93,7 +98,7 @@ QByteArray formatOf(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    if (bytes.endsWith(QByteArrayView("TRUEVISION-XFILE.\0", 18)))
+    if (modPictureFile::isTargaFile(bytes))
         return QByteArrayLiteral("tga");
     return QImageReader::imageFormat(&buffer).toLower();
 }
