@@ -1,6 +1,7 @@
 #include "shell/modAppDataFiles.h"
 
 #include "core/modFilePathsCommon.h"
+#include "platform/runtime/rtAppData.h"
 #include "platform/runtime/rtError.h"
 #include "shell/clsDBSession.h"
 #include "shell/modSeedDatabase.h"
@@ -34,11 +35,7 @@ bool isBusyText(const QString& text)
 
 bool isApplicationDataFolderRefused()
 {
-    const QByteArray native = QFile::encodeName(modFilePathsCommon::getAppDataFolder());
-    struct stat st {};
-    if (native.isEmpty() || ::lstat(native.constData(), &st) != 0)
-        return false;
-    return !S_ISDIR(st.st_mode) || st.st_uid != ::getuid();
+    return rt::isApplicationDataFolderRefused();
 }
 
 bool ensureSettingsDatabase()

@@ -2,6 +2,7 @@
 
 #include "texts/infMessageBox.h"
 
+#include "platform/runtime/rtAppData.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
@@ -284,6 +285,12 @@ void initializeL10DB()
 
 void openLanguageDatabase(int32_t languageCode)
 {
+    // A refused application data folder (a link, another user's) is not
+    // read from; the program stays in English.
+    if (rt::isApplicationDataFolderRefused()) {
+        releaseLanguageDatabase();
+        return;
+    }
     openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), languageCode);
 }
 

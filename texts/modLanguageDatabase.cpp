@@ -86,6 +86,10 @@ bool createLanguageDatabase(const QString& path)
 
 bool ensureLanguageDatabase()
 {
+    // Nothing is made in a refused application data folder (a link, or
+    // another user's); the settings store reports it.
+    if (rt::isApplicationDataFolderRefused())
+        return false;
     const QString path = getLanguageDatabasePath();
     return QFileInfo::exists(path) || createLanguageDatabase(path);
 }

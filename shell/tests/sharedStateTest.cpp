@@ -15,6 +15,7 @@
 #include "shell/modFilePathsProgram.h"
 #include "core/modBufferIOSecret.h"
 #include "shellTestSupport.h"
+#include "texts/modLanguageDatabase.h"
 #include "texts/modServices.h"
 
 #include <QCoreApplication>
@@ -313,8 +314,9 @@ TEST_F(SharedState, ARefusedApplicationDataFolderIsNotUsed)
     EXPECT_FALSE(databases->loadDBs());
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("is a link or belongs to another user")));
-    EXPECT_TRUE(QDir(target).isEmpty());
     EXPECT_FALSE(databases->getRegistryDB()->isLinked());
+    EXPECT_FALSE(modLanguageDatabase::ensureLanguageDatabase());
+    EXPECT_TRUE(QDir(target).isEmpty());
 
     if (::getuid() == 0) {
         // A folder that belongs to somebody else.
