@@ -1,7 +1,6 @@
 #include "graphics/modPictureLoader.h"
 
 #include "core/modPictureFile.h"
-
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 
