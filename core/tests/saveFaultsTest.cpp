@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -122,4 +124,74 @@ TEST(SaveFaults, AFileSizeLimitFailsTheSaveWithItsCause)
     EXPECT_TRUE(why.contains("too large")) << why.toStdString();
     EXPECT_EQ(readAll(doc), oldBytes);
     EXPECT_TRUE(leftoversOf(doc).isEmpty());
+}
+
+namespace {
+
+// Makes the process (a forked child) its own mount namespace, as root of a
+// user namespace when it is not root, so it can mount a small file system.
+bool privateMounts()
+{
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (::unshare(CLONE_NEWNS) != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        const auto put = [](const char* file, const QByteArray& text) {
+            QFile f(QString::fromLatin1(file));
+            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+        };
+        put("/proc/self/setgroups", "deny");
+        if (!put("/proc/self/uid_map", QByteArray("0 ") + QByteArray::number(uid) + " 1")
+            || !put("/proc/self/gid_map", QByteArray("0 ") + QByteArray::number(gid) + " 1"))
+            return false;
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+} // namespace
+
+// A save onto a full disk fails with the system's cause, and the old file
+// stays. The disk is a 64 KiB file system of a child's own.
+TEST(SaveFaults, AFullDiskFailsTheSaveWithItsCause)
+{
+    QTemporaryDir dir;
+    const QString mountPoint = dir.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const QString doc = mountPoint + QStringLiteral("/card.kvq");
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        QByteArray report;
+        int code = 0;
+        if (!privateMounts()
+            || ::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0) {
+            code = 2;
+        } else {
+            const QByteArray oldBytes(1000, 'o');
+            const bool first = modBasicFileOperations::writeBytesToFile(doc, oldBytes);
+            const bool second = modBasicFileOperations::writeBytesToFile(doc, QByteArray(256 * 1024, 'n'));
+            report = modBasicFileOperations::lastWriteError().toUtf8();
+            if (!first || second || readAll(doc) != oldBytes || !leftoversOf(doc).isEmpty())
+                code = 1;
+        }
+        (void)!::write(pipeFds[1], report.constData(), static_cast<size_t>(report.size()));
+        ::_exit(code);
+    }
+    ::close(pipeFds[1]);
+    QByteArray why;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        why.append(buffer, static_cast<qsizetype>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(why.contains("No space left on device")) << why.toStdString();
 }
