@@ -158,9 +158,12 @@ void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
         const auto address = m_user->getOptionsDatabase()->getZDOAddress();
         modDatabaseSecrets::keepPassword(*address, address->getUserPassword(), true);
     }
-    if (info.damaged && stored) {
-        // A damaged container has reported itself; a Blob that holds no
-        // record is said here, once for this row.
+    // A damaged container has reported itself; a Blob that holds no record
+    // is said here, once a run for each row (a log-in reads the user's row
+    // again before anything is saved).
+    const QPair<int, int32_t> key(static_cast<int>(row), id);
+    if (info.damaged && stored && !m_reportedDamage.contains(key)) {
+        m_reportedDamage.insert(key);
         modMSGReliability::showPreferencesDamagedMessage(static_cast<int>(row));
     }
 }

@@ -22,6 +22,9 @@
 #include "shell/clsAdminPrdUser.h"
 #include "shell/infAppPrds.h"
 
+#include <QPair>
+#include <QSet>
+
 #include <cstdint>
 #include <memory>
 
@@ -119,6 +122,8 @@ private:
     // nothing to save to); shown once by reportSaveFailure.
     QString m_saveError;
     bool m_batchSaving = false;
+    // Rows (kind, id) whose damage has been reported this run.
+    QSet<QPair<int, int32_t>> m_reportedDamage;
     void reportSaveFailure();
 };
 

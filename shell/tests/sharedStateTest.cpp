@@ -345,6 +345,9 @@ TEST_F(SharedState, ADamagedPreferenceRowIsReportedOnceAndReplaced)
     ASSERT_TRUE(desk.prds()->loadPrds());
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("preferences (user) are damaged"))) << shown()[0].text.toStdString();
+    // The log-in reads the row again: not said twice.
+    ASSERT_TRUE(desk.prds()->loadPrdUser());
+    EXPECT_EQ(shown().size(), 1u);
     desk.prds()->getAdminPrdUser()->setDrawMode(1);
     ASSERT_TRUE(desk.prds()->savePrds());
     EXPECT_EQ(shown().size(), 1u);
