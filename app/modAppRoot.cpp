@@ -1,6 +1,7 @@
 #include "app/modAppRoot.h"
 
 #include "app/clsPendingLayers.h"
+#include "app/frmDatabasePassword.h"
 #include "core/modOldDocumentHooks.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
@@ -95,6 +96,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infRecordValues>::install(std::make_shared<clsPendingRecordValues>());
     Service<infThermalOutput>::install(std::make_shared<clsPendingThermalOutput>());
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
+    Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
 }
 
@@ -125,6 +127,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infRecordValues>(),
         check<infThermalOutput>(),
         check<infZDOImageProcessor>(),
+        check<infDatabasePasswordPrompt>(),
         check<infVFDescClipboard>(),
     };
 }

@@ -2,6 +2,7 @@
 
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
+#include "core/modBasicFileOperations.h"
 #include "texts/infMessageBox.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
 {
     QApplication::setApplicationName(name);
     QApplication::setOrganizationName(QStringLiteral("Quillory"));
+    // A write past the file-size limit fails and is reported instead of
+    // ending the program (the settings store and company file included).
+    modBasicFileOperations::ignoreFileSizeSignal();
     registerProgram();
     modAppRoot::assemble([] {
         const auto& hooks = modMainCommon::buildHooks();

@@ -20,6 +20,11 @@
 #include <new>
 #include <set>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +33,8 @@ namespace {
 
 constexpr qint64 kMaxWholeFileSize = qint64(2) * 1024 * 1024 * 1024; // 2 GiB: reads as empty, as before
 constexpr qint64 kCopyChunk = 1024 * 1024;
+// A save leftover younger than this may belong to a save still running.
+constexpr time_t kLeftoverAgeSeconds = 60;
 const QString kInvalidNameCharacters = QStringLiteral("<>:*?\"/\\|");
 
 // Position of the dot that starts the extension of the last path
@@ -579,21 +586,94 @@ QByteArray readWebFileBytes(const QString& address)
     }
 }
 
+namespace {
+
+thread_local QString t_lastWriteError;
+
+bool writeFailed(const QString& why)
+{
+    t_lastWriteError = why;
+    return false;
+}
+
+// The file's own error text; a short write (a full disk or the file-size
+// limit part-way through) leaves the device without one, and only errno
+// tells the cause.
+QString causeOf(const QFileDevice& file, int savedErrno)
+{
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    return savedErrno != 0 ? QString::fromLocal8Bit(std::strerror(savedErrno)) : file.errorString();
+}
+
+} // namespace
+
+QString lastWriteError() { return t_lastWriteError; }
+
+void ignoreFileSizeSignal()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { ::signal(SIGXFSZ, SIG_IGN); });
+}
+
+int removeSaveLeftovers(const QString& path)
+{
+    try {
+        const QFileInfo target(toFileSystemPath(path));
+        const QString name = target.fileName();
+        if (name.isEmpty())
+            return 0;
+        // The names QSaveFile gives its temporary files: the file's own
+        // name, a dot and six letters or digits.
+        const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        const QDir folder = target.absoluteDir();
+        const time_t cutoff = ::time(nullptr) - kLeftoverAgeSeconds;
+        int removed = 0;
+        const QStringList names = folder.entryList({name + QStringLiteral(".??????")},
+                                                   QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& candidate : names) {
+            if (!leftover.match(candidate).hasMatch())
+                continue;
+            const QString file = folder.filePath(candidate);
+            struct stat st {};
+            if (!lstatOf(file, st) || !S_ISREG(st.st_mode) || st.st_uid != ::getuid() || st.st_mtime > cutoff)
+                continue;
+            if (::unlink(QFile::encodeName(file).constData()) == 0)
+                ++removed;
+        }
+        return removed;
+    } catch (...) {
+        rt::clearError();
+        return 0;
+    }
+}
+
 bool writeBytesToFile(const QString& path, const QByteArray& bytes)
 {
     try {
+        t_lastWriteError.clear();
+        ignoreFileSizeSignal();
         const QString p = toFileSystemPath(path);
-        if (p.isEmpty() || !isWritableTarget(p))
+        if (p.isEmpty())
             return false;
+        if (!isWritableTarget(p))
+            return writeFailed(QStringLiteral("The file is read-only or a folder."));
+        removeSaveLeftovers(p);
         QSaveFile file(p);
         if (!file.open(QIODevice::WriteOnly))
-            return false;
+            return writeFailed(file.errorString());
+        errno = 0;
         if (!bytes.isEmpty() && file.write(bytes) != bytes.size()) {
+            const QString why = causeOf(file, errno);
             file.cancelWriting();
             file.commit();
-            return false;
+            return writeFailed(why);
         }
-        return commitSaveFile(file);
+        errno = 0;
+        if (!commitSaveFile(file))
+            return writeFailed(causeOf(file, errno));
+        return true;
     } catch (...) {
         rt::clearError();
         return false;

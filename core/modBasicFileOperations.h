@@ -97,7 +97,22 @@ QByteArray readWebFileBytes(const QString& address);
 // into place only when every byte reached the disk; otherwise the old file
 // stays and the result is false.
 bool commitSaveFile(QSaveFile& file);
+// Before it writes, removes this user's leftovers of the file (see
+// removeSaveLeftovers). A failure leaves its cause (the system's text, such
+// as "No space left on device") for lastWriteError.
 bool writeBytesToFile(const QString& path, const QByteArray& bytes);
+// Why the last failed writeBytesToFile of this thread failed; empty when
+// the cause is not known.
+QString lastWriteError();
+// An atomic save writes "<name>.XXXXXX" beside the file and renames it into
+// place; a program killed in between leaves it there. Removes such files
+// of this user, older than a minute (a save in progress elsewhere is not
+// disturbed); the count removed.
+int removeSaveLeftovers(const QString& path);
+// A write beyond the process's file-size limit then fails with an error
+// the save reports, instead of the signal ending the program. Called by
+// every whole-file write; the programs call it at start-up too.
+void ignoreFileSizeSignal();
 // Writes the text in Windows-1252.
 bool writeTextToFile(const QString& path, const QString& text);
 

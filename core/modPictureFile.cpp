@@ -1,7 +1,5 @@
 #include "core/modPictureFile.h"
 
-#include <FreeImage.h>
-
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -28,7 +26,16 @@ Picture loadWithQt(const QByteArray& bytes, Fault& fault)
     if (!device.open(QIODevice::ReadOnly))
         return nullptr;
     QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
+    // A Targa file has no signature at its start (its first bytes pass for
+    // a cursor); its version 2 footer names it.
+    if (isTargaFile(bytes)) {
+        if (!isTargaComplete(bytes)) {
+            fault = Fault::Undecodable;
+            return nullptr;
+        }
+        reader.setFormat("tga");
+    } else
+        reader.setDecideFormatFromContent(true);
     reader.setAllocationLimit(kQtAllocationLimitMb);
     if (!reader.canRead())
         return nullptr;
@@ -49,113 +56,30 @@ Picture loadWithQt(const QByteArray& bytes, Fault& fault)
     return std::make_shared<QImage>(std::move(image));
 }
 
-void quietFreeImage(FREE_IMAGE_FORMAT, const char*) {}
-
-struct FreeImageMemory {
-    FIMEMORY* handle;
-    explicit FreeImageMemory(const QByteArray& bytes)
-        : handle(FreeImage_OpenMemory(
-              reinterpret_cast<BYTE*>(const_cast<char*>(bytes.constData())),
-              static_cast<DWORD>(bytes.size())))
-    {
-    }
-    ~FreeImageMemory()
-    {
-        if (handle)
-            FreeImage_CloseMemory(handle);
-    }
-};
-
-struct FreeImageBitmap {
-    FIBITMAP* dib;
-    explicit FreeImageBitmap(FIBITMAP* d) : dib(d) {}
-    ~FreeImageBitmap()
-    {
-        if (dib)
-            FreeImage_Unload(dib);
-    }
-};
-
-// Only the formats that Qt lacks and whose FreeImage readers can load the
-// header alone, so the dimensions are checked before any pixel is allocated.
-bool freeImageFormatAllowed(FREE_IMAGE_FORMAT fif)
-{
-    return fif == FIF_TIFF || fif == FIF_TARGA;
-}
-
-Picture loadWithFreeImage(const QByteArray& bytes, Fault& fault)
-{
-    static const bool silenced = (FreeImage_SetOutputMessage(quietFreeImage), true);
-    (void)silenced;
-    if (bytes.size() > static_cast<qsizetype>(UINT32_MAX))
-        return nullptr;
-    FreeImageMemory memory(bytes);
-    if (!memory.handle)
-        return nullptr;
-    const FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(memory.handle, 0);
-    if (!freeImageFormatAllowed(fif))
-        return nullptr;
-    {
-        FreeImage_SeekMemory(memory.handle, 0, SEEK_SET);
-        FreeImageBitmap header(FreeImage_LoadFromMemory(fif, memory.handle, FIF_LOAD_NOPIXELS));
-        if (!header.dib) {
-            fault = Fault::Undecodable;
-            return nullptr;
-        }
-        const QSize stated(static_cast<int>(std::min<unsigned>(FreeImage_GetWidth(header.dib), INT32_MAX)),
-                           static_cast<int>(std::min<unsigned>(FreeImage_GetHeight(header.dib), INT32_MAX)));
-        if (!dimensionsFit(stated)) {
-            fault = Fault::TooLarge;
-            return nullptr;
-        }
-        // A Targa run packet of at least 2 bytes gives at most 128 pixels;
-        // a header stating more pixels than the data can hold is damaged,
-        // and is refused before the pixels are allocated.
-        if (fif == FIF_TARGA
-            && static_cast<int64_t>(stated.width()) * stated.height() > 64 * bytes.size()) {
-            fault = Fault::Undecodable;
-            return nullptr;
-        }
-    }
-    FreeImage_SeekMemory(memory.handle, 0, SEEK_SET);
-    FreeImageBitmap full(FreeImage_LoadFromMemory(fif, memory.handle, 0));
-    if (!full.dib || !FreeImage_HasPixels(full.dib)) {
-        fault = Fault::Undecodable;
-        return nullptr;
-    }
-    FreeImageBitmap rgba(FreeImage_ConvertTo32Bits(full.dib));
-    if (!rgba.dib) {
-        fault = Fault::Undecodable;
-        return nullptr;
-    }
-    const int w = static_cast<int>(FreeImage_GetWidth(rgba.dib));
-    const int h = static_cast<int>(FreeImage_GetHeight(rgba.dib));
-    if (w <= 0 || h <= 0 || !dimensionsFit(QSize(w, h))) {
-        fault = Fault::TooLarge;
-        return nullptr;
-    }
-    QImage image(w, h, QImage::Format_ARGB32);
-    if (image.isNull()) {
-        fault = Fault::TooLarge;
-        return nullptr;
-    }
-    // FreeImage keeps rows bottom-up in B, G, R, A byte order, which is
-    // ARGB32 in memory on a little-endian machine.
-    for (int y = 0; y < h; ++y) {
-        const BYTE* src = FreeImage_GetScanLine(rgba.dib, h - 1 - y);
-        uchar* dst = image.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            const BYTE* p = src + 4 * x;
-            reinterpret_cast<QRgb*>(dst)[x] =
-                qRgba(p[FI_RGBA_RED], p[FI_RGBA_GREEN], p[FI_RGBA_BLUE], p[FI_RGBA_ALPHA]);
-        }
-    }
-    return std::make_shared<QImage>(std::move(image));
-}
-
 } // namespace
 
 bool isValidPicture(const Picture& picture) { return picture && !picture->isNull(); }
+
+bool isTargaFile(const QByteArray& bytes)
+{
+    return bytes.size() >= 18 + 26 && bytes.endsWith(QByteArrayView("TRUEVISION-XFILE.\0", 18));
+}
+
+bool isTargaComplete(const QByteArray& bytes)
+{
+    if (!isTargaFile(bytes))
+        return false;
+    const auto byte = [&](int at) { return static_cast<uint8_t>(bytes.at(at)); };
+    const auto word = [&](int at) { return static_cast<int64_t>(byte(at) | (byte(at + 1) << 8)); };
+    const int imageType = byte(2);
+    // Run-length files (types 9 to 11) have no fixed size; Qt reads only
+    // the uncompressed ones.
+    if (imageType < 1 || imageType > 3)
+        return true;
+    const int64_t mapBytes = byte(1) != 0 ? word(5) * ((byte(7) + 7) / 8) : 0;
+    const int64_t pixelBytes = word(12) * word(14) * ((byte(16) + 7) / 8);
+    return 18 + byte(0) + mapBytes + pixelBytes + 26 <= bytes.size();
+}
 
 bool dimensionsFit(QSize size)
 {
@@ -173,8 +97,6 @@ Picture loadPictureBytes(const QByteArray& bytes, Fault* fault)
     try {
         Fault why = Fault::Undecodable;
         Picture picture = loadWithQt(bytes, why);
-        if (!picture && why == Fault::Undecodable)
-            picture = loadWithFreeImage(bytes, why);
         setFault(fault, picture ? Fault::None : why);
         return picture;
     } catch (const std::bad_alloc&) {

@@ -1,10 +1,10 @@
 #pragma once
 // Pictures as stored documents carry them: an image decoded from the bytes
 // of an image file, and the bytes of the Windows bitmap file written for an
-// image. Qt's readers decode the formats they know; FreeImage decodes TIFF
-// and Targa files, which Qt here does not read. Every decode checks the
-// stated dimensions before pixels are allocated, so a damaged or hostile
-// header cannot reserve memory.
+// image. Only Qt's image readers decode (TIFF and Targa through the
+// image-format plugins), under an allocation limit: FreeImage's readers
+// crash or reserve gigabytes on crafted TIFF and Targa headers. Every
+// decode checks the stated dimensions before pixels are allocated.
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -34,6 +34,11 @@ enum class Fault {
 };
 
 bool isValidPicture(const Picture& picture);
+// A Targa file names itself only by its version 2 footer. Qt's reader fills
+// the pixels a cut-short file lacks, so an uncompressed one must hold every
+// pixel its header states before it is decoded.
+bool isTargaFile(const QByteArray& bytes);
+bool isTargaComplete(const QByteArray& bytes);
 bool dimensionsFit(QSize size);
 
 // Decodes the bytes of an image file (first frame); nullptr on any failure,

@@ -4,10 +4,24 @@
 
 bool clsOpaqueObject::readObjectView(QStringView buffer)
 {
-    if (const auto inner = modBufferIO::elementView(buffer, getSaveTag()))
+    const QString tag = getSaveTag();
+    if (const auto inner = modBufferIO::elementView(buffer, tag))
         m_content = inner->toString();
     else
         m_content = buffer.toString();
+    // Damaged text whose own tags do not pair up inside it would not be
+    // found again once written: the next read would take the whole object
+    // around it, header included, and nest it once more at every save.
+    // Such text keeps those tags escaped, so it reads back as written.
+    const QString open = modBufferIO::getOpenTag(tag);
+    const QString close = modBufferIO::getCloseTag(tag);
+    if (!m_content.contains(open) && !m_content.contains(close))
+        return !buffer.isEmpty();
+    const auto back = modBufferIO::elementView(writeObject(), tag);
+    if (!back || *back != m_content) {
+        m_content.replace(open, QStringLiteral("&LT;%1&GT;").arg(tag));
+        m_content.replace(close, QStringLiteral("&LT;/%1&GT;").arg(tag));
+    }
     return !buffer.isEmpty();
 }
 

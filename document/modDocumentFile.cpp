@@ -1,6 +1,7 @@
 #include "document/modDocumentFile.h"
 
 #include "core/clsCompressedString.h"
+#include "core/modBasicFileOperations.h"
 #include "document/clsDocument.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
@@ -25,9 +26,14 @@ bool saveDocument(const clsDocument& document, const QString& path)
     try {
         clsCompressedString container;
         container.setUncompressedString(document.writeObject());
-        if (!container.writeToFile(path))
+        if (!container.writeToFile(path)) {
+            // The cause (a full disk, a size limit, no permission) is part
+            // of the report.
+            const QString why = modBasicFileOperations::lastWriteError();
             return fail("modDocumentFile.saveDocument", rt::errPathFileAccess,
-                        QStringLiteral("The document could not be saved to %1.").arg(path));
+                        why.isEmpty() ? QStringLiteral("The document could not be saved to %1.").arg(path)
+                                      : QStringLiteral("The document could not be saved to %1: %2").arg(path, why));
+        }
         return true;
     } catch (const std::exception&) {
         return fail("modDocumentFile.saveDocument", rt::errPathFileAccess,

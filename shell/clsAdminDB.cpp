@@ -65,11 +65,28 @@ bool clsAdminDB::isLinked() const
 bool clsAdminDB::loadDB(bool exclusive)
 {
     try {
+        m_busy = false;
         m_session = std::make_shared<clsDBSession>();
         m_session->setFilePath(modFilePathsCommon::getAdminDBPath());
         m_session->setExclusiveLock(exclusive);
-        if (!m_session->synchronize())
+        const auto busy = [](const QString& text) {
+            return text.contains(QLatin1String("locked"), Qt::CaseInsensitive)
+                || text.contains(QLatin1String("busy"), Qt::CaseInsensitive);
+        };
+        if (!m_session->synchronize()) {
+            m_busy = busy(m_session->peekErrorMessage());
             return false;
+        }
+        // The table list reads as empty while another desk holds the file
+        // locked; the schema is read once first so a lock held beyond the
+        // busy time-out shows as such instead of as an invalid file.
+        ado::QueryResult schema;
+        if (!m_session->executeQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, schema)) {
+            m_busy = busy(m_session->peekErrorMessage());
+            if (m_busy)
+                return false;
+            m_session->readErrorMessage();
+        }
         return hasRequiredTables();
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsAdminDB.loadDB"), &e);

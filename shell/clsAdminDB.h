@@ -43,6 +43,9 @@ public:
     // new session (shared, or exclusive for the operations that need the
     // file to themselves). True when it is open and has the required tables.
     bool loadDB(bool exclusive);
+    // The last loadDB failed because another program kept the file locked
+    // beyond the busy time-out: the file is busy, not invalid.
+    bool wasBusy() const { return m_busy; }
     bool isLinked() const;
     void setZDOSession(DBSessionPtr session) { m_session = std::move(session); }
     DBSessionPtr getZDOSession() const { return m_session; }
@@ -51,6 +54,7 @@ private:
     bool hasRequiredTables() const;
 
     DBSessionPtr m_session;
+    bool m_busy = false;
     AdminDBPartPtr m_acc, m_log, m_prd, m_res;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/clsAdminDBIPrd.h"
 
+#include "core/modBufferIO.h"
 #include "core/modCompressedString.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSchema.h"
@@ -35,7 +36,8 @@ template <class F>
 bool inTransaction(const DBSessionPtr& s, F&& writes)
 {
     const auto connection = s->connection();
-    const bool started = connection && connection->beginTransaction();
+    // Inside a caller's write transaction the writes simply join it.
+    const bool started = connection && !connection->inTransaction() && connection->beginTransaction();
     if (!writes()) {
         if (started)
             connection->rollbackTransaction();
@@ -300,7 +302,7 @@ bool clsAdminDBIPrd::deletePrdBlockForLocationAndUser(int32_t locationID, int32_
     }
 }
 
-PersistentPtr clsAdminDBIPrd::getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr* blockOut)
+PersistentPtr clsAdminDBIPrd::getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr* blockOut, ReadInfo* info)
 {
     try {
         const AdminPrdBlockPtr block = getPrdBlockFor(row, id);
@@ -309,8 +311,19 @@ PersistentPtr clsAdminDBIPrd::getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr
         if (!block)
             return nullptr;
         PersistentPtr record = newRecord(row);
-        if (!modCompressedString::readObjectFromBytes(record, blobBytes(block->getBlob())))
+        const QByteArray bytes = blobBytes(block->getBlob());
+        bool read = false;
+        // A damaged container reports itself.
+        const QString text = modCompressedString::readStringFromBytes(bytes, &read);
+        if (info) {
+            info->damaged = !bytes.isEmpty()
+                && (!read || (!text.isEmpty() && !modBufferIO::isElementPresent(text, record->getSaveTag())));
+            info->holdsPassword = holdsPassword(text);
+        }
+        if (!read)
             return nullptr;
+        if (!text.isEmpty())
+            record->readObject(text);
         return record;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(location(row == Row::Global  ? "getPrdGlobal"
@@ -319,6 +332,51 @@ PersistentPtr clsAdminDBIPrd::getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr
                                  &e);
         return nullptr;
     }
+}
+
+bool clsAdminDBIPrd::holdsPassword(const QString& text)
+{
+    const QString open = QStringLiteral("<UserPassword>");
+    const QString close = QStringLiteral("</UserPassword>");
+    for (qsizetype at = text.indexOf(open); at >= 0; at = text.indexOf(open, at + 1)) {
+        const qsizetype from = at + open.size();
+        const qsizetype end = text.indexOf(close, from);
+        if (end > from)
+            return true;
+    }
+    return false;
+}
+
+bool clsAdminDBIPrd::beginWrite()
+{
+    m_writeError.clear();
+    const DBSessionPtr s = session();
+    const auto connection = s && s->isLinked() ? s->connection() : nullptr;
+    if (!connection) {
+        m_writeError = QStringLiteral("The Company file is not open.");
+        return false;
+    }
+    if (!connection->beginWriteTransaction()) {
+        m_writeError = connection->lastError();
+        rt::clearError();
+        return false;
+    }
+    return true;
+}
+
+bool clsAdminDBIPrd::endWrite(bool commit)
+{
+    const DBSessionPtr s = session();
+    const auto connection = s ? s->connection() : nullptr;
+    if (!connection || !connection->inTransaction())
+        return false;
+    if (commit && connection->commitTransaction())
+        return true;
+    if (commit && m_writeError.isEmpty())
+        m_writeError = connection->lastError();
+    connection->rollbackTransaction();
+    rt::clearError();
+    return false;
 }
 
 bool clsAdminDBIPrd::updatePrdRecord(Row row, int32_t id, const infPersistent* record)

@@ -46,7 +46,27 @@ public:
     // The same by kind of row; the id is ignored for the company's row and
     // must be 1 or more for the others.
     static PersistentPtr newRecord(Row row);
-    PersistentPtr getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr* block = nullptr);
+    // What reading a row found besides the record: a Blob that holds no
+    // record of its kind (damaged; the record then has initial values, or
+    // is nullptr for a damaged container), or a data-source password left
+    // by an older release, which the next save drops.
+    struct ReadInfo {
+        bool damaged = false;
+        bool holdsPassword = false;
+    };
+    PersistentPtr getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr* block = nullptr, ReadInfo* info = nullptr);
+    // True when a record's text holds a non-empty "UserPassword" item.
+    static bool holdsPassword(const QString& text);
+
+    // A read-merge-write of a row runs between these: beginWrite takes the
+    // company file's write lock (waiting up to the busy time-out), so saves
+    // from several workstations wait their turn instead of racing. False,
+    // with the reason in writeError, when the lock could not be had;
+    // endWrite commits (or, with commit false, rolls back) and is false
+    // when nothing was committed.
+    bool beginWrite();
+    bool endWrite(bool commit);
+    QString writeError() const { return m_writeError; }
     bool updatePrdRecord(Row row, int32_t id, const infPersistent* record);
 
     // Blocks. The first three add a missing row (with a new record) and give
@@ -75,6 +95,7 @@ public:
     bool isPrdBlockPresent(int32_t blockID);
 
 private:
+    QString m_writeError;
     DBSessionPtr session() const;
     bool hasVersionColumn(const DBSessionPtr& s) const;
     // The first row of a query by the given values, or nullptr (a failed

@@ -2,10 +2,12 @@
 
 #include "core/modClasses.h"
 
+#include "shell/modAppDataFiles.h"
 #include "shell/modFilePathsProgram.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "texts/modMSGReliability.h"
 #include "texts/modTextsHost.h"
 
 namespace {
@@ -119,7 +121,9 @@ bool clsAppDatabases::loadDBs()
 {
     try {
         if (!m_registry || !m_registry->loadDB()) {
-            showCorruptInstallationMessage();
+            // A refused application data folder has been reported on its own.
+            if (!modAppDataFiles::isApplicationDataFolderRefused())
+                showCorruptInstallationMessage();
             return false;
         }
         if (!loadValidAdminDatabaseFile())
@@ -145,6 +149,13 @@ bool clsAppDatabases::loadValidAdminDatabaseFile()
         for (;;) {
             if (m_admin->loadDB(false))
                 return true;
+            // Another desk holding the file locked is waited for, not
+            // mistaken for an invalid file.
+            if (m_admin->wasBusy()) {
+                if (modMSGReliability::confirmRetryCompanyFileBusy(modFilePathsCommon::getAdminDBPath()))
+                    continue;
+                return false;
+            }
             if (!confirmInvalidCompanyFile(modFilePathsCommon::getAdminDBPath()))
                 return false;
             // Without a way to pick another file, asking again could never

@@ -1,11 +1,16 @@
 #include "shell/clsAppPrds.h"
 
+#include "core/modBasicFileOperations.h"
 #include "core/modCompressedString.h"
 #include "platform/runtime/rtError.h"
 #include "shell/clsApp.h"
 #include "shell/clsRegistryDB.h"
+#include "shell/modDatabaseSecrets.h"
 #include "shell/modPrdMerge.h"
 #include "texts/modCLShare.h"
+#include "texts/modMSGReliability.h"
+
+#include <utility>
 
 using Row = clsAdminDBIPrd::Row;
 
@@ -131,14 +136,36 @@ void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
     const auto dbi = dbiPrd();
     const PersistentPtr fresh = clsAdminDBIPrd::newRecord(row);
     PersistentPtr stored;
+    clsAdminDBIPrd::ReadInfo info;
     // A workstation without a location has no row: nothing to read.
     const bool hasRow = row == Row::Global || id >= 1;
     if (dbi && hasRow)
-        stored = dbi->getPrdRecord(row, id);
+        stored = dbi->getPrdRecord(row, id, nullptr, &info);
     held.assignObject(stored ? *stored : *fresh);
     state.id = id;
-    state.unread = hasRow && !stored;
-    state.base = held.writeObject();
+    // A damaged row is read: it holds nothing to keep, and the next save
+    // replaces it with what the held record has.
+    state.unread = hasRow && !stored && !info.damaged;
+    state.damaged = info.damaged;
+    // A password an older release stored there goes at the next save.
+    state.rewrite = info.damaged || info.holdsPassword;
+    state.base = info.damaged ? initialText(row) : held.writeObject();
+    if (info.holdsPassword && row == Row::User) {
+        // An older release stored the database password in the company
+        // file: it is read this once, kept for the run (and in the desktop
+        // keyring where one runs), and the next save writes the record
+        // without it.
+        const auto address = m_user->getOptionsDatabase()->getZDOAddress();
+        modDatabaseSecrets::keepPassword(*address, address->getUserPassword(), true);
+    }
+    // A damaged container has reported itself; a Blob that holds no record
+    // is said here, once a run for each row (a log-in reads the user's row
+    // again before anything is saved).
+    const QPair<int, int32_t> key(static_cast<int>(row), id);
+    if (info.damaged && stored && !m_reportedDamage.contains(key)) {
+        m_reportedDamage.insert(key);
+        modMSGReliability::showPreferencesDamagedMessage(static_cast<int>(row));
+    }
 }
 
 // A workstation not yet assigned to a location has no row in the company
@@ -153,7 +180,7 @@ void clsAppPrds::loadUnassignedLocal(infPersistent& held, State& state)
         record->readObject(text);
     rt::clearError();
     held.assignObject(*record);
-    state = {held.writeObject(), 0, false};
+    state = {held.writeObject(), 0, false, false, false};
 }
 
 bool clsAppPrds::saveUnassignedLocal(infPersistent& held, State& state)
@@ -162,9 +189,11 @@ bool clsAppPrds::saveUnassignedLocal(infPersistent& held, State& state)
     if (state.id == 0 && !state.unread && mine == state.base)
         return true;
     clsRegistryDB* store = settingsStore();
-    if (!store || !store->setValue(QString::fromLatin1(kUnassignedLocalKey), mine))
+    if (!store || !store->setValue(QString::fromLatin1(kUnassignedLocalKey), mine)) {
+        m_saveError = QStringLiteral("The settings file could not be written.");
         return false;
-    state = {mine, 0, false};
+    }
+    state = {mine, 0, false, false, false};
     return true;
 }
 
@@ -177,44 +206,64 @@ bool clsAppPrds::save(Row row, int32_t id, infPersistent& held, State& state)
         return false;
     const QString mine = held.writeObject();
     const bool sameRow = state.id == id;
-    if (sameRow && !state.unread && mine == state.base)
+    if (sameRow && !state.unread && !state.rewrite && mine == state.base)
         return true;
     // Read from no row, or from another one: what differs from a new
     // record counts as this session's change.
     const QString base = sameRow ? state.base : initialText(row);
-    for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
+    // The row is read and written under the company file's write lock, so
+    // a desk waits its turn (up to the busy time-out) instead of losing a
+    // race with another desk saving at the same moment.
+    if (!dbi->beginWrite()) {
+        m_saveError = dbi->writeError();
+        return false;
+    }
+    bool written = false;
+    QString merged;
+    for (int attempt = 0; attempt < kSaveAttempts && !written; ++attempt) {
         AdminPrdBlockPtr block;
-        const PersistentPtr stored = dbi->getPrdRecord(row, id, &block);
-        // An unreachable row, or one whose block is damaged, is left as it is.
-        if (!block || !stored)
-            return false;
-        const QString theirs = stored->writeObject();
-        const QString merged = theirs == base ? mine : modPrdMerge::mergeRecord(base, mine, theirs);
-        bool written = merged == theirs;
+        clsAdminDBIPrd::ReadInfo info;
+        PersistentPtr stored;
+        if (state.damaged && sameRow && attempt == 0) {
+            // Reported at the load; not decoded (and reported) again.
+            block = dbi->getPrdBlockFor(row, id);
+            info.damaged = true;
+        } else {
+            stored = dbi->getPrdRecord(row, id, &block, &info);
+        }
+        // An unreachable row is left as it is; a damaged one holds nothing
+        // to merge with and is replaced.
+        if (!block || (!stored && !info.damaged))
+            break;
+        const QString theirs = stored && !info.damaged ? stored->writeObject() : QString();
+        merged = theirs.isEmpty() || theirs == base ? mine : modPrdMerge::mergeRecord(base, mine, theirs);
+        written = merged == theirs && !info.holdsPassword;
         if (!written) {
             const QByteArray packed = modCompressedString::writeStringToBytes(merged);
             if (packed.isEmpty())
-                return false;
+                break;
             clsAdminPrdBlock update;
             update.assignObject(block.get());
             update.setBlob(packed);
             const auto result = dbi->modifyPrdBlockIfUnchanged(&update, *block);
             if (result == clsAdminDBIPrd::WriteResult::Failed)
-                return false;
+                break;
             written = result == clsAdminDBIPrd::WriteResult::Written;
         }
-        if (written) {
-            // The held record shows what the row now holds.
-            if (merged != mine) {
-                const PersistentPtr record = clsAdminDBIPrd::newRecord(row);
-                record->readObject(merged);
-                held.assignObject(*record);
-            }
-            state = {held.writeObject(), id, false};
-            return true;
-        }
     }
-    return false;
+    if (!dbi->endWrite(written) || !written) {
+        m_saveError = dbi->writeError().isEmpty() ? QStringLiteral("The preference row could not be written.")
+                                                  : dbi->writeError();
+        return false;
+    }
+    // The held record shows what the row now holds.
+    if (merged != mine) {
+        const PersistentPtr record = clsAdminDBIPrd::newRecord(row);
+        record->readObject(merged);
+        held.assignObject(*record);
+    }
+    state = {held.writeObject(), id, false, false, false};
+    return true;
 }
 
 bool clsAppPrds::loadPrdGlobal()
@@ -259,33 +308,54 @@ bool clsAppPrds::loadPrdUser()
 
 bool clsAppPrds::savePrdGlobal()
 {
-    try {
-        return adminDB() && save(Row::Global, 0, *m_global, m_globalState);
-    } catch (...) {
-        rt::clearError();
-        return false;
-    }
+    const bool ok = [&] {
+        try {
+            return adminDB() && save(Row::Global, 0, *m_global, m_globalState);
+        } catch (...) {
+            rt::clearError();
+            return false;
+        }
+    }();
+    reportSaveFailure();
+    return ok;
 }
 
 bool clsAppPrds::savePrdLocal()
 {
-    try {
-        return adminDB() && save(Row::Local, locationID(), *m_local, m_localState);
-    } catch (...) {
-        rt::clearError();
-        return false;
-    }
+    const bool ok = [&] {
+        try {
+            return adminDB() && save(Row::Local, locationID(), *m_local, m_localState);
+        } catch (...) {
+            rt::clearError();
+            return false;
+        }
+    }();
+    reportSaveFailure();
+    return ok;
 }
 
 bool clsAppPrds::savePrdUser()
 {
-    try {
-        const int32_t id = userID();
-        return adminDB() && id >= 0 && save(Row::User, id, *m_user, m_userState);
-    } catch (...) {
-        rt::clearError();
-        return false;
-    }
+    const bool ok = [&] {
+        try {
+            const int32_t id = userID();
+            return adminDB() && id >= 0 && save(Row::User, id, *m_user, m_userState);
+        } catch (...) {
+            rt::clearError();
+            return false;
+        }
+    }();
+    reportSaveFailure();
+    return ok;
+}
+
+void clsAppPrds::reportSaveFailure()
+{
+    // Within savePrds the three saves are reported once, together.
+    if (m_batchSaving || m_saveError.isEmpty())
+        return;
+    const QString why = std::exchange(m_saveError, QString());
+    modMSGReliability::showPreferencesNotSavedMessage(why);
 }
 
 bool clsAppPrds::loadPrds()
@@ -293,7 +363,13 @@ bool clsAppPrds::loadPrds()
     try {
         loadPrdGlobal();
         loadPrdLocal();
-        return loadPrdUser();
+        const bool ok = loadPrdUser();
+        // A save killed between writing and renaming leaves a temporary
+        // file beside the document; the documents this user worked on last
+        // are cleared of them at start-up.
+        for (const QString& file : m_user->getRecentFiles())
+            modBasicFileOperations::removeSaveLeftovers(file);
+        return ok;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsAppPrds.loadPrds"), &e);
         return false;
@@ -303,10 +379,16 @@ bool clsAppPrds::loadPrds()
 bool clsAppPrds::savePrds()
 {
     try {
+        m_batchSaving = true;
+        m_saveError.clear();
         savePrdGlobal();
         savePrdLocal();
-        return savePrdUser();
+        const bool ok = savePrdUser();
+        m_batchSaving = false;
+        reportSaveFailure();
+        return ok;
     } catch (const std::exception& e) {
+        m_batchSaving = false;
         modCLShare::reportCaught(QStringLiteral("clsAppPrds.savePrds"), &e);
         return false;
     }

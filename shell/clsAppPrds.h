@@ -11,14 +11,19 @@
 // on, the stored record is read again and merged (what this session changed
 // wins, everything else takes the stored values) before it is written, and
 // the write only succeeds while the row still holds what was merged with.
-// A record that could not be read is marked so, and is never written back
-// as initial values over what the row holds.
+// A record whose row could not be reached is marked so, and is never
+// written back as initial values over what the row holds; a row that holds
+// no record of its kind (damaged) is reported once and replaced at the next
+// save. Saves take the company file's write lock before they read the row.
 #include "shell/infPreferenceEditing.h"
 #include "shell/clsAdminDBIPrd.h"
 #include "shell/clsAdminPrdGlobal.h"
 #include "shell/clsAdminPrdLocal.h"
 #include "shell/clsAdminPrdUser.h"
 #include "shell/infAppPrds.h"
+
+#include <QPair>
+#include <QSet>
 
 #include <cstdint>
 #include <memory>
@@ -61,7 +66,10 @@ public:
     bool loadPrdGlobal();
     bool loadPrdLocal();
     bool loadPrdUser() override;
-    // True when written, or when there was nothing to write.
+    // True when written, or when there was nothing to write. Each save
+    // waits for the company file's write lock (up to its busy time-out);
+    // one that still fails is reported to the user, once per call (once
+    // for all three in savePrds). Without a company file nothing is shown.
     bool savePrdGlobal();
     bool savePrdLocal();
     bool savePrdUser();
@@ -80,6 +88,11 @@ private:
         QString base;
         int32_t id = -1;
         bool unread = false;
+        // The row held no record of its kind (reported at the load).
+        bool damaged = false;
+        // The row must be written at the next save even without a change
+        // (damaged, or holding a password an older release stored).
+        bool rewrite = false;
     };
 
     clsAdminDB* adminDB() const;
@@ -105,6 +118,13 @@ private:
     State m_globalState;
     State m_localState;
     State m_userState;
+    // Why the last save failed (empty when it did not, or when there was
+    // nothing to save to); shown once by reportSaveFailure.
+    QString m_saveError;
+    bool m_batchSaving = false;
+    // Rows (kind, id) whose damage has been reported this run.
+    QSet<QPair<int, int32_t>> m_reportedDamage;
+    void reportSaveFailure();
 };
 
 using AppPrdsImplPtr = std::shared_ptr<clsAppPrds>;

@@ -54,9 +54,22 @@ bool clsRegistryDB::loadDB()
         const QString path = modFilePathsCommon::getRegistryDBPath();
         // A failure to create it is reported there; the store then stays
         // unlinked, as with any other unreachable database.
-        modAppDataFiles::ensureSettingsDatabase();
+        // A refused application data folder (a link, another user's) ends
+        // the start; it has been reported.
+        if (!modAppDataFiles::ensureSettingsDatabase())
+            return !modAppDataFiles::isApplicationDataFolderRefused();
         m_session->setFilePath(path);
         m_session->synchronize();
+        if (modAppDataFiles::checkSettingsDatabase(*m_session) == modAppDataFiles::StoreState::Damaged) {
+            // Reported once here, instead of a raw database box at every
+            // read and write; the damaged file is kept for inspection.
+            m_session->close();
+            m_session->readErrorMessage();
+            if (modAppDataFiles::replaceDamagedSettingsDatabase(path)) {
+                m_session->setFilePath(path);
+                m_session->synchronize();
+            }
+        }
         return true;
     } catch (const std::exception& e) {
         reportCaught("clsRegistryDB.loadDB", &e);
@@ -117,7 +130,9 @@ bool clsRegistryDB::setValue(const QString& key, const QString& value)
     try {
         if (key.isEmpty())
             return false;
-        return isKeyPresent(key) ? updateValue(key, value) : addKey(key, value);
+        // An upsert: a look-up followed by an insert would race another
+        // program adding the same key.
+        return addKey(key, value);
     } catch (const std::exception& e) {
         reportCaught("clsRegistryDB.setValue", &e);
         return false;

@@ -32,8 +32,11 @@ public:
     bool setValue(const QString& key, const QString& value);
     QString getValue(const QString& key);
     // Opens the settings database (creating it from its seed when missing).
-    // False only on an unexpected failure; an unreachable database leaves
-    // the store unlinked and still gives true.
+    // False on an unexpected failure and for a refused application data
+    // folder (a link or another user's); an unreachable database leaves
+    // the store unlinked and still gives true. A damaged database (empty,
+    // cut off, not a database) is reported once, kept aside under a new
+    // name and replaced by a fresh one.
     bool loadDB();
     bool isLinked();
 

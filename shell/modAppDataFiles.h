@@ -4,6 +4,8 @@
 // under the resources when it is missing. Files that exist are left alone.
 #include <QString>
 
+class clsDBSession;
+
 namespace modAppDataFiles {
 
 // Seed scripts in the resources' sql folder, one per database.
@@ -15,8 +17,22 @@ inline constexpr char16_t kCompanySeed[] = u"tarvelCompany.sql";
 // failure is reported.
 bool prepareApplicationDataFolder();
 
-// The settings database, created when missing. True when it exists.
+// The settings database, created when missing. True when it exists. An
+// application data folder that is a symbolic link or belongs to another
+// user is refused (reported once), and nothing is made or opened in it.
 bool ensureSettingsDatabase();
+// True when the application data folder exists and is a link, not a
+// folder, or another user's: such a folder is never used.
+bool isApplicationDataFolderRefused();
+
+// What an opened settings database turned out to be. Busy (another program
+// holds it locked) and unreachable files are not damaged.
+enum class StoreState { Usable, Damaged, Unreachable };
+StoreState checkSettingsDatabase(clsDBSession& session);
+// Keeps the damaged file (and its journal) aside under a new name, starts
+// a fresh one from the seed and reports both, once. False, reported, when
+// the file cannot be set aside or made again.
+bool replaceDamagedSettingsDatabase(const QString& path);
 
 // A new, empty company file at path (which must not exist yet) from the
 // company seed. Failures are reported; false then and no file is left.

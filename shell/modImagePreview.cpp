@@ -2,19 +2,12 @@
 
 #include "core/modBasicFileOperations.h"
 #include "core/modNumericHandler.h"
+#include "core/modPictureFile.h"
 #include "shell/clsCommonDialog.h"
 #include "shell/infShellServices.h"
 #include "texts/modServices.h"
 
-#include <QImageReader>
 #include <QPainter>
-
-namespace {
-
-// Previews need no more than this; larger pictures are refused.
-constexpr int kPreviewAllocationLimitMb = 256;
-
-} // namespace
 
 jPreviewArea::jPreviewArea(QWidget* parent) : QWidget(parent)
 {
@@ -66,12 +59,11 @@ QImage loadPictureFile(const QString& path)
     const QString onDisk = modBasicFileOperations::toFileSystemPath(path);
     if (onDisk.isEmpty())
         return QImage();
-    QImageReader reader(onDisk);
-    reader.setAllocationLimit(kPreviewAllocationLimitMb);
-    reader.setAutoTransform(true);
-    // Unknown extensions are tried by content too.
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    // The same reader as pictures in documents: Qt's readers by content,
+    // under the allocation and size limits, so a hostile file that is only
+    // selected cannot crash the dialog or exhaust memory.
+    const modPictureFile::Picture picture = modPictureFile::loadPictureFile(onDisk);
+    return picture ? *picture : QImage();
 }
 
 QImage getPreviewPicture(const QString& path)

@@ -13,7 +13,10 @@ struct StoredQuery {
 
 inline constexpr StoredQuery kQueries[] = {
     {"registryGetValue", R"(SELECT "Key", "Value" FROM registry WHERE "Key" = :key_)"},
-    {"registryAdd", R"(INSERT INTO registry ("Key", "Value") VALUES (:key_, :value_))"},
+    // One statement whether or not the key exists yet: two programs adding
+    // the same key at once cannot collide on the unique key.
+    {"registryAdd", R"(INSERT INTO registry ("Key", "Value") VALUES (:key_, :value_))"
+                    R"( ON CONFLICT ("Key") DO UPDATE SET "Value" = excluded."Value")"},
     {"registrySetValue", R"(UPDATE registry SET "Value" = :value_ WHERE "Key" = :key_)"},
 };
 

@@ -5,10 +5,12 @@
 
 #include "texts/infMessageBox.h"
 
+#include "platform/runtime/rtAppData.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
 #include "texts/modLanguageDatabase.h"
+#include "texts/modMSGReliability.h"
 #include "texts/modTextsHost.h"
 
 #include <QAbstractButton>
@@ -274,6 +276,12 @@ void initializeL10DB()
 
 void openLanguageDatabase(int32_t languageCode)
 {
+    // A refused application data folder (a link, another user's) is not
+    // read from; the program stays in English.
+    if (rt::isApplicationDataFolderRefused()) {
+        releaseLanguageDatabase();
+        return;
+    }
     openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), languageCode);
 }
 
@@ -285,6 +293,18 @@ void openLanguageDatabaseAt(const QString& path, int32_t languageCode)
     // Opening again replaces what an earlier opening loaded.
     clearStrings();
     sessionOpen() = modLanguageDatabase::openReadOnly(path, kConnection);
+    QString why;
+    if (!sessionOpen() || !modLanguageDatabase::checkReadable(kConnection, &why)) {
+        // A damaged database leaves the program in English, said once per
+        // file rather than at every lookup.
+        releaseLanguageDatabase();
+        static QStringList reported;
+        if (!reported.contains(path)) {
+            reported << path;
+            modMSGReliability::showLanguageDatabaseDamagedMessage(path, why);
+        }
+        return;
+    }
     sessionPath() = path;
     strings().code = languageCode;
     loadLanguageStrings();

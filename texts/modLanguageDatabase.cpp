@@ -86,6 +86,10 @@ bool createLanguageDatabase(const QString& path)
 
 bool ensureLanguageDatabase()
 {
+    // Nothing is made in a refused application data folder (a link, or
+    // another user's); the settings store reports it.
+    if (rt::isApplicationDataFolderRefused())
+        return false;
     const QString path = getLanguageDatabasePath();
     return QFileInfo::exists(path) || createLanguageDatabase(path);
 }
@@ -102,6 +106,24 @@ bool openReadOnly(const QString& path, const QString& connectionName)
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName);
     return false;
+}
+
+bool checkReadable(const QString& connectionName, QString* why)
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    QSqlQuery q(db);
+    QString reason;
+    if (!db.isOpen())
+        reason = db.lastError().text();
+    else if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
+        reason = q.lastError().text();
+    else if (q.value(0).toString() != QLatin1String("ok"))
+        reason = q.value(0).toString();
+    else if (!q.exec(QStringLiteral("SELECT %1 FROM %2 LIMIT 1").arg(columns().first(), kTable)))
+        reason = q.lastError().text();
+    if (why)
+        *why = reason.trimmed();
+    return reason.isEmpty();
 }
 
 void close(const QString& connectionName)

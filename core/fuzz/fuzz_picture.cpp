@@ -11,10 +11,27 @@
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdint>
 #include <cstdlib>
+
+// The image-format plugins and their libraries (libtiff, libjpeg, ...) are
+// not instrumented; a crafted header can make one ask malloc for an absurd
+// size, which the C library answers with null (and the reader then fails
+// the load). Let the sanitizer behave the same.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 namespace {
 

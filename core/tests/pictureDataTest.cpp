@@ -6,7 +6,10 @@
 #include "platform/runtime/rtCodePage.h"
 #include "texts/clsRecordingMessageBox.h"
 
-#include <FreeImage.h>
+#include "hostilePictures.h"
+
+#include <QBuffer>
+#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -244,42 +247,52 @@ TEST_F(PictureData, AssignCopiesThePictureDeeply)
     EXPECT_EQ(copy.getOriginalSize(), source.getOriginalSize());
 }
 
-QByteArray freeImageFile(FREE_IMAGE_FORMAT fif, int w, int h)
+// TIFF through Qt's writer; Targa by hand (Qt reads it but has no writer).
+QByteArray tiffFile(const QImage& image)
 {
-    FIBITMAP* dib = FreeImage_Allocate(w, h, 24);
-    for (int y = 0; y < h; ++y) {
-        BYTE* line = FreeImage_GetScanLine(dib, y);
-        for (int x = 0; x < w; ++x) {
-            line[3 * x + FI_RGBA_RED] = static_cast<BYTE>(10 * x);
-            line[3 * x + FI_RGBA_GREEN] = static_cast<BYTE>(20 * y);
-            line[3 * x + FI_RGBA_BLUE] = 77;
-        }
-    }
-    FIMEMORY* mem = FreeImage_OpenMemory();
-    FreeImage_SaveToMemory(fif, dib, mem, 0);
-    BYTE* data = nullptr;
-    DWORD size = 0;
-    FreeImage_AcquireMemory(mem, &data, &size);
-    QByteArray out(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    FreeImage_CloseMemory(mem);
-    FreeImage_Unload(dib);
+    QByteArray out;
+    QBuffer device(&out);
+    device.open(QIODevice::WriteOnly);
+    QImageWriter writer(&device, "tiff");
+    EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
     return out;
 }
 
-TEST(PictureFile, FormatsQtLacksLoadThroughFreeImageTopRowFirst)
+TEST(PictureFile, TiffAndTargaLoadThroughQtsReaders)
 {
-    for (FREE_IMAGE_FORMAT fif : {FIF_TIFF, FIF_TARGA}) {
-        SCOPED_TRACE(fif);
-        const QByteArray file = freeImageFile(fif, 5, 3);
-        ASSERT_FALSE(file.isEmpty());
-        modPictureFile::Fault fault = modPictureFile::Fault::None;
-        const Picture p = modPictureFile::loadPictureBytes(file, &fault);
+    QImage image(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.setPixel(x, y, qRgb(10 * x, 20 * y, 77));
+    QByteArray pixels;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            pixels.append(static_cast<char>(77)).append(static_cast<char>(20 * y)).append(static_cast<char>(10 * x));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {{"tiff", tiffFile(image)}, {"targa", hostilePictures::targa(5, 3, 2, pixels)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        modPictureFile::Fault fault = modPictureFile::Fault::Undecodable;
+        const Picture p = modPictureFile::loadPictureBytes(c.bytes, &fault);
         ASSERT_TRUE(p);
         EXPECT_EQ(fault, modPictureFile::Fault::None);
         EXPECT_EQ(p->size(), QSize(5, 3));
-        // FreeImage's row 0 is the bottom one.
-        EXPECT_EQ(p->pixel(4, 2), qRgb(40, 0, 77));
-        EXPECT_EQ(p->pixel(1, 0), qRgb(10, 40, 77));
+        EXPECT_EQ(p->pixel(4, 2), qRgb(40, 40, 77));
+        EXPECT_EQ(p->pixel(1, 0), qRgb(10, 0, 77));
+    }
+}
+
+// Crafted TIFF and Targa files that crashed or exhausted memory in the
+// decoders give no picture and a fault, quickly and within bounded memory.
+TEST(PictureFile, HostileTiffAndTargaFilesGiveNoPicture)
+{
+    for (const hostilePictures::Sample& sample : hostilePictures::samples()) {
+        SCOPED_TRACE(sample.name);
+        modPictureFile::Fault fault = modPictureFile::Fault::None;
+        EXPECT_FALSE(modPictureFile::loadPictureBytes(sample.bytes, &fault));
+        EXPECT_NE(fault, modPictureFile::Fault::None);
     }
 }
 

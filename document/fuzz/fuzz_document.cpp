@@ -1,10 +1,12 @@
 // Feeds arbitrary text to the document reader (header, page and document
-// settings, designs, sides, layers, objects and groups, opaque members and
-// the old-release layouts). Beyond the sanitizers it checks that a document
+// settings, designs, sides, layers, objects and groups, opaque members, the
+// pictures they carry and the old-release layouts), starting from a
+// realistic document with every block kind (fuzz_document/). Beyond the sanitizers it checks that a document
 // read once settles: written, read and written again, it gives the same text.
 #include "document/clsDocument.h"
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
+#include "document/modSnapshot.h"
 #include "graphics/modGraphicsClasses.h"
 #include "platform/runtime/rtCodePage.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -20,6 +22,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     modGraphicsClasses::registerClasses();
     modDocumentRootClasses::registerClasses();
     modDocumentClasses::registerClasses();
+    // Every write renews the header's snapshot by drawing the design; under
+    // the sanitizers that drawing took nearly all of each run. The reader is
+    // what is fuzzed here: without a drawer a write keeps the snapshot read.
+    modSnapshot::setFrontSideDrawer({});
     return 0;
 }
 

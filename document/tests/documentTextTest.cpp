@@ -311,6 +311,10 @@ TEST_F(DocumentText, FailedSaveKeepsThePreviousFile)
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(savedAgain);
+    // The report says why.
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("File too large")))
+        << modMessageBox::recorder().last().text.toStdString();
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), old);

@@ -11,9 +11,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-// FreeImage's plugins are not instrumented; a crafted header can make one
-// ask malloc for a negative size, which the C library answers with null
-// (and the plugin then fails the load). Let the sanitizer behave the same.
+// The image-format plugins and their libraries (libtiff, libjpeg, ...) are
+// not instrumented; a crafted header can make one ask malloc for an absurd
+// size, which the C library answers with null (and the reader then fails
+// the load). Let the sanitizer behave the same.
 extern "C" const char* __asan_default_options()
 {
     return "allocator_may_return_null=1";

@@ -2,6 +2,7 @@
 #include "graphics/modPictureBox.h"
 #include "graphics/modPictureLoader.h"
 #include "platform/runtime/rtError.h"
+#include "core/tests/hostilePictures.h"
 #include "picturesTestSupport.h"
 
 #include <QFile>
@@ -112,6 +113,17 @@ TEST_F(PictureLoad, DamagedAndAbsurdFilesAreReportedNotLoaded)
         EXPECT_EQ(modPictureBox::loadPictureFile(file), nullptr) << c.name;
         EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u) << c.name;
         EXPECT_FALSE(rt::hasError()) << c.name;
+    }
+    // Crafted TIFF and Targa files that crashed or exhausted memory in the
+    // decoders, under the names they would carry.
+    for (const hostilePictures::Sample& sample : hostilePictures::samples()) {
+        for (const char* name : {"hostile.tif", "hostile.tga", "hostile.bmp"}) {
+            modMessageBox::recorder().clear();
+            const QString file = write(dir, name, sample.bytes);
+            EXPECT_EQ(modPictureBox::loadPictureFile(file), nullptr) << sample.name << " as " << name;
+            EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u) << sample.name << " as " << name;
+            EXPECT_FALSE(rt::hasError()) << sample.name;
+        }
     }
     modMessageBox::recorder().clear();
     EXPECT_EQ(modPictureBox::loadPictureFile(dir.filePath("missing.png")), nullptr);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <atomic>
 
 namespace ado {
@@ -282,6 +283,22 @@ bool Connection::configurePostgreSQL(QSqlDatabase& db, const ConnectionString& c
 bool Connection::beginTransaction()
 {
     return changeTransaction(false, &QSqlDatabase::transaction, QStringLiteral("A transaction is already in progress."));
+}
+
+bool Connection::beginWriteTransaction()
+{
+    if (driver() != Driver::SQLite)
+        return beginTransaction();
+    m_error.clear();
+    if (!isOpen())
+        return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (m_inTransaction)
+        return m_error.fail(errArguments, QStringLiteral("A transaction is already in progress."));
+    QSqlQuery begin(database());
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return m_error.fail(errProvider, sqlErrorText(begin.lastError()));
+    m_inTransaction = true;
+    return true;
 }
 
 bool Connection::commitTransaction()

@@ -51,6 +51,11 @@ public:
     const Dialect& dialect() const { return m_dialect; }
 
     bool beginTransaction();
+    // A transaction that holds the database's write lock from its start
+    // (SQLite's BEGIN IMMEDIATE, waiting up to the busy time-out), so a
+    // read-then-write inside it cannot be overtaken by another writer.
+    // Other engines begin an ordinary transaction.
+    bool beginWriteTransaction();
     bool commitTransaction();
     bool rollbackTransaction();
     bool inTransaction() const { return m_inTransaction; }

@@ -7,5 +7,8 @@
 namespace rt {
 
 QString applicationDataFolder();
+// True when the folder exists and is a symbolic link, not a folder, or
+// another user's: nothing of this user's is made, read or written there.
+bool isApplicationDataFolderRefused();
 
 } // namespace rt

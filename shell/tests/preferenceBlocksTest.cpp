@@ -228,8 +228,10 @@ TEST_F(PreferenceBlocks, OneDesksChangeSurvivesTheOthersShutdown)
     EXPECT_TRUE(shown().empty());
 }
 
-// A record that could not be read is never written back as initial values.
-TEST_F(PreferenceBlocks, AnUnreadableRecordIsNotOverwritten)
+// A record whose row holds a damaged container is reported once (by the
+// container) and replaced at the next save; one whose row could not be
+// reached is never written back as initial values.
+TEST_F(PreferenceBlocks, ADamagedRecordIsReplacedAndAnUnreachableOneIsNotOverwritten)
 {
     {
         Desk setup(company);
@@ -241,11 +243,18 @@ TEST_F(PreferenceBlocks, AnUnreadableRecordIsNotOverwritten)
 
     Desk desk(company);
     ASSERT_TRUE(desk.prds()->loadPrds());
-    EXPECT_TRUE(desk.prds()->isPrdUserUnread());
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_FALSE(desk.prds()->isPrdUserUnread());
     EXPECT_FALSE(desk.prds()->isPrdGlobalUnread());
     desk.prds()->getAdminPrdUser()->setDrawMode(1);
-    EXPECT_FALSE(desk.prds()->savePrds());
-    EXPECT_EQ(blobOf(0, 1), damaged);
+    EXPECT_TRUE(desk.prds()->savePrds());
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_NE(blobOf(0, 1), damaged);
+    {
+        Desk reread(company);
+        ASSERT_TRUE(reread.prds()->loadPrds());
+        EXPECT_EQ(reread.prds()->getAdminPrdUser()->getDrawMode(), 1);
+    }
 
     // Without a company file the records stay initial and unread, and a
     // later save into the file writes only what this session changed.

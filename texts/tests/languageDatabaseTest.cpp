@@ -114,17 +114,45 @@ TEST_F(LanguageDatabase, AnEmptyCellShowsTheEnglishText)
     EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Line\r\ntwo")), QStringLiteral("Ligne\r\ndeux"));
 }
 
-TEST_F(LanguageDatabase, AFileWithoutTheTableIsReportedAndLeavesEnglish)
+// A damaged database (empty, without the table, cut short, random bytes)
+// leaves the program in English, reported once per file, also when the
+// language chosen is English.
+TEST_F(LanguageDatabase, ADamagedFileIsReportedOnceAndLeavesEnglish)
 {
+    QFile built(kBuilt);
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray good = built.readAll();
+    QByteArray noise(8192, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 131 + 7) % 253);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int32_t code;
+    } cases[] = {
+        {"empty", QByteArray(), 2},
+        {"cut short", good.left(good.size() / 2), 1},
+        {"random bytes", noise, 3},
+        {"random bytes, English chosen", noise, 0},
+    };
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("l.dat"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    modL10::openLanguageDatabaseAt(path, 2);
-    EXPECT_EQ(modCaptionsCommon::getTableSourceKindCaption(0), QStringLiteral("Table"));
-    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
-    EXPECT_TRUE(modMessageBox::recorder().last().text.startsWith(QStringLiteral("Error in : getLanguageStrings")));
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        modMessageBox::recorder().clear();
+        const QString path = dir.filePath(QStringLiteral("l%1.dat").arg(++n));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        modL10::openLanguageDatabaseAt(path, c.code);
+        EXPECT_EQ(modCaptionsCommon::getTableSourceKindCaption(0), QStringLiteral("Table"));
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(path));
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("is damaged")));
+        modL10::openLanguageDatabaseAt(path, c.code);
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    }
 }
 
 TEST_F(LanguageDatabase, StartUpCreatesTheDatabaseInTheApplicationDataFolder)

@@ -1,0 +1,23 @@
+#pragma once
+// The messages of damaged or contended shared state: the settings file, the
+// application data folder, a company file another workstation keeps locked,
+// preferences that cannot be read or saved, and the language database.
+// Each procedure owns one box.
+#include <QString>
+
+namespace modMSGReliability {
+
+// The damaged settings file was kept aside under asidePath and a new one
+// started.
+void showSettingsStoreDamagedMessage(const QString& path, const QString& asidePath);
+// The damaged settings file could not be set aside or replaced.
+void showSettingsStoreNotReplacedMessage(const QString& path, const QString& why);
+void showAppDataFolderRefusedMessage(const QString& path);
+// True when the user chose Retry.
+bool confirmRetryCompanyFileBusy(const QString& path);
+void showPreferencesNotSavedMessage(const QString& why);
+// kind: 0 the company's record, 1 the location's, 2 the user's.
+void showPreferencesDamagedMessage(int kind);
+void showLanguageDatabaseDamagedMessage(const QString& path, const QString& why);
+
+} // namespace modMSGReliability
