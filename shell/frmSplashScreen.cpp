@@ -1,5 +1,7 @@
 #include "shell/frmSplashScreen.h"
 
+#include "texts/modL10.h"
+
 #include "shell/modShellUiHost.h"
 
 #include <QCloseEvent>
@@ -44,7 +46,7 @@ QImage drawnSplash()
     version.setBold(false);
     painter.setFont(version);
     painter.drawText(image.rect().adjusted(0, 60, 0, 0), Qt::AlignCenter,
-                     QStringLiteral("Version ") + texts.versionText);
+                     modL10::getLocalizedString(QStringLiteral("Version {%s}"), {texts.versionText}));
     return image;
 }
 
