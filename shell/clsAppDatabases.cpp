@@ -1,10 +1,19 @@
 #include "shell/clsAppDatabases.h"
 
+#include "core/modBasicFileOperations.h"
+#include "core/modFilePathsCommon.h"
+#include "shell/infCompanyFileChooser.h"
+#include "texts/modServices.h"
 #include "shell/modFilePathsProgram.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modMSGFile.h"
+#include "texts/modMessages.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -21,20 +30,38 @@ Registered& registered()
     return r;
 }
 
-void showCorruptInstallationMessage()
+// A stored company path into a "Sample Companies" folder whose file is gone
+// (the installation moved) is pointed at the same file in the installed
+// sample folder, when it is there. True when the path was changed.
+bool rectifySampleCompaniesPath()
 {
-    const QString name = modTextsHost::programName();
-    modCLShare::showMessage(
-        QStringLiteral("The {%s} installation appears to be corrupt. Please run the installer to repair the installation."),
-        mb::Critical | mb::OKOnly,
-        modL10::getLocalizedString(QStringLiteral("Invalid {%s} Installation"), {name}), true, {name});
+    const QString stored = modBasicFileOperations::toFileSystemPath(modFilePathsCommon::getAdminDBPath());
+    if (stored.isEmpty() || QFileInfo::exists(stored))
+        return false;
+    const QFileInfo info(stored);
+    if (info.dir().dirName().compare(QStringLiteral("Sample Companies"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString installed = QDir(modFilePathsCommon::getSampleCompaniesFolder()).filePath(info.fileName());
+    if (!QFileInfo(installed).isFile())
+        return false;
+    return modFilePathsCommon::setAdminDBPath(installed);
 }
 
-bool confirmInvalidCompanyFile(const QString& path)
+// Lets the user pick another company file and opens it; its path is stored
+// only once it opened. False when the user cancelled or it did not open.
+bool browseAndOpenCompany(clsAdminDB& admin)
 {
-    return modCLShare::showMessage(QStringLiteral("{%s} is not a valid Company file."), mb::OKCancel | mb::Exclamation,
-                                   QStringLiteral("Invalid Company File"), true, {path})
-        == mb::OK;
+    auto* chooser = modServices::Service<infCompanyFileChooser>::get("clsAppDatabases.loadValidAdminDatabaseFile");
+    if (!chooser)
+        return false;
+    const QString previous = modFilePathsCommon::getAdminDBPath();
+    const QString chosen = chooser->chooseCompanyFile(previous);
+    if (chosen.isEmpty() || !modFilePathsCommon::setAdminDBPath(chosen))
+        return false;
+    if (admin.loadDB(false))
+        return true;
+    modFilePathsCommon::setAdminDBPath(previous);
+    return false;
 }
 
 } // namespace
@@ -110,7 +137,7 @@ bool clsAppDatabases::loadDBs()
 {
     try {
         if (!m_registry || !m_registry->loadDB()) {
-            showCorruptInstallationMessage();
+            modMSGFile::showInvalidInstallationMessage();
             return false;
         }
         if (!loadValidAdminDatabaseFile())
@@ -133,17 +160,19 @@ bool clsAppDatabases::loadValidAdminDatabaseFile()
             return false;
         if (registered().rectify)
             registered().rectify();
+        else
+            rectifySampleCompaniesPath();
         for (;;) {
             if (m_admin->loadDB(false))
                 return true;
-            if (!confirmInvalidCompanyFile(modFilePathsCommon::getAdminDBPath()))
+            if (!modMessages::confirmInvalidCompanyFile(modFilePathsCommon::getAdminDBPath()))
                 return false;
-            // Without a way to pick another file, asking again could never
-            // end differently.
-            if (!registered().browse)
-                return false;
-            if (registered().browse())
+            if (registered().browse ? registered().browse() : browseAndOpenCompany(*m_admin))
                 return true;
+            // Nobody to ask (no chooser installed): asking again could
+            // never end differently.
+            if (!registered().browse && !modServices::Service<infCompanyFileChooser>::find())
+                return false;
         }
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsAppDatabases.loadValidAdminDatabaseFile"), &e);

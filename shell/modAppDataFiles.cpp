@@ -5,7 +5,9 @@
 #include "shell/modSeedDatabase.h"
 #include "texts/modCLShare.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace modAppDataFiles {
 namespace {
@@ -18,6 +20,17 @@ bool ensureFromSeed(const QString& target, const QString& seedName)
 }
 
 } // namespace
+
+bool isApplicationDataFolderUsable(QString* folder)
+{
+    const QString path = modFilePathsCommon::getAppDataFolder();
+    if (folder)
+        *folder = path;
+    if (!modFilePathsCommon::ensurePrivateFolder(path))
+        return false;
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral("probe-XXXXXX")));
+    return probe.open();
+}
 
 bool ensureSettingsDatabase()
 {

@@ -5,6 +5,8 @@
 #include "shell/frmLogin.h"
 #include "shell/frmSplashScreen.h"
 #include "shell/modHelp.h"
+#include <QDir>
+#include "texts/modMessages.h"
 #include "shell/modProductLabelCommon.h"
 #include "shell/modShellUiHost.h"
 #include "shell/infLoginAccounts.h"
@@ -165,6 +167,13 @@ void terminateApplication()
 
 bool initCommon()
 {
+    // A folder that cannot hold the program's files would fail every step
+    // below with a box of its own: say once which folder it is, and end.
+    QString folder;
+    if (!modAppDataFiles::isApplicationDataFolderUsable(&folder)) {
+        modMessages::showAppDataFolderUnusableMessage(QDir::toNativeSeparators(folder));
+        return false;
+    }
     // First run: the application data folder and its databases. A failure
     // is reported here; the loads below then show what they cannot open.
     runIgnoringFailure([] { modAppDataFiles::prepareApplicationDataFolder(); });
@@ -175,6 +184,7 @@ bool initCommon()
     }
     if (!loaded)
         return false;
+    runIgnoringFailure([] { modHelp::registerHelpKey(); });
     runIgnoringFailure([] { modL10::initializeL10DB(); });
     runIgnoringFailure([] {
         if (services().initializeTables)
