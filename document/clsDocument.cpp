@@ -75,9 +75,59 @@ QString clsDocument::writeObject() const
     return modBufferIO::writeElement(getSaveTag(), blocks);
 }
 
+QString clsDocument::findBlockDamage(QStringView text)
+{
+    const QStringView open = u"<BlockName>";
+    const qsizetype first = text.indexOf(open);
+    if (first < 0)
+        return QString();
+    const QStringView end = u"</Document>";
+    const qsizetype last = text.lastIndexOf(end);
+    if (last < first)
+        return QStringLiteral("the document text is cut short");
+    qsizetype at = first;
+    const auto expect = [&](QStringView tag) {
+        if (!text.sliced(at).startsWith(tag))
+            return false;
+        at += tag.size();
+        return true;
+    };
+    const auto upTo = [&](QStringView tag, QStringView& value) {
+        const qsizetype stop = text.indexOf(tag, at);
+        if (stop < 0 || stop > last)
+            return false;
+        value = text.sliced(at, stop - at);
+        at = stop + tag.size();
+        return true;
+    };
+    while (at < last) {
+        QStringView name;
+        QStringView size;
+        if (!expect(open) || !upTo(u"</BlockName>", name))
+            return QStringLiteral("a block has no name");
+        if (!expect(u"<BlockSize>") || !upTo(u"</BlockSize>", size))
+            return QStringLiteral("the block %1 has no size").arg(name.toString());
+        bool ok = false;
+        const qsizetype n = size.toLongLong(&ok);
+        if (!ok || n < 0 || !expect(u"<Block>") || at + n > last)
+            return QStringLiteral("the block %1 is cut short").arg(name.toString());
+        at += n;
+        if (!expect(u"</Block>"))
+            return QStringLiteral("the size of the block %1 does not match its content").arg(name.toString());
+        // Writers put nothing between blocks but line breaks.
+        while (at < last && (text[at] == QLatin1Char('\r') || text[at] == QLatin1Char('\n')))
+            ++at;
+    }
+    return QString();
+}
+
 bool clsDocument::readObject(const QString& buffer)
 {
     QString text = buffer;
+    m_damaged = false;
+    const QString damage = findBlockDamage(text);
+    // What can be read is read; whoever opened the text says so.
+    m_damaged = !damage.isEmpty();
     step([&] {
         if (!modBufferIO::isElementPresent(text, m_header->getSaveTag()))
             text = modBufferIO::convertOldDocumentBuffer(text);

@@ -97,6 +97,14 @@ public:
     // extension in the operator interface).
     void setFilePath(const QString& path);
     QString getFilePath() const { return m_filePath; }
+    // True after reading text whose blocks were cut or whose sizes did not
+    // match their content: what could be read is there, the rest is lost,
+    // and the file it came from must not be overwritten unasked.
+    bool isDamaged() const { return m_damaged; }
+    void setDamaged(bool damaged) { m_damaged = damaged; }
+    // Where the sized blocks of a document text stop making sense: empty
+    // when every block is whole (or the text has none, as older documents).
+    static QString findBlockDamage(QStringView text);
     void setCaption(const QString& caption) { m_caption = caption; }
     QString getCaption() const { return m_caption; }
 
@@ -113,6 +121,7 @@ private:
     double m_zoom = 100;
     QString m_filePath;
     QString m_caption;
+    bool m_damaged = false;
 };
 
 using DocumentPtr = std::shared_ptr<clsDocument>;

@@ -199,6 +199,17 @@ bool confirmRunAutoRepairForMissingFiles(const QString& fileList)
                 {fileList, modTextsHost::programName()}) == mb::Yes;
 }
 
+void showDamagedDocumentMessage(const QString& filePath)
+{
+    show(key::damagedDocument, mb::OKOnly | mb::Critical, t(key::titleDamagedDocument), {filePath});
+}
+
+bool confirmSaveOverDamagedDocument(const QString& filePath)
+{
+    return show(key::saveOverDamagedDocument, mb::YesNo | mb::Exclamation | mb::DefaultButton2,
+                t(key::titleDamagedDocument), {filePath}) == mb::Yes;
+}
+
 void showInvalidInstallationMessage()
 {
     const QString name = modTextsHost::programName();

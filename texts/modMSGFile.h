@@ -55,5 +55,11 @@ void showPathResetMessage(const QString& text, const QString& title);
 void showHelpFileNotFoundMessage();
 bool confirmRunAutoRepairForMissingFiles(const QString& fileList);
 void showInvalidInstallationMessage();
+// A document opened with parts missing (its blocks cut or their sizes
+// wrong): critical, OK, titled "Damaged Document".
+void showDamagedDocumentMessage(const QString& filePath);
+// Before such a document is saved over its own file: Yes/No, No the
+// default; True for Yes.
+bool confirmSaveOverDamagedDocument(const QString& filePath);
 
 } // namespace modMSGFile
