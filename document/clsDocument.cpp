@@ -59,7 +59,9 @@ clsDocument::clsDocument()
       m_documentSettings(std::make_shared<clsDocumentSettings>()),
       m_designs(modDocumentHooks::makeDesigns()),
       m_idModules(std::make_shared<clsIDModules>()),
-      m_dropDownLists(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kDropDownListsTag).toString()))
+      m_dropDownLists(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kDropDownListsTag).toString())),
+      m_history(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kEditHistoryTag).toString())),
+      m_scanner(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kScannerTag).toString()))
 {
 }
 
@@ -166,11 +168,13 @@ bool clsDocument::assignObject(const infPersistent& other)
     step([&] { m_header->assignObject(*o->m_header); });
     step([&] { m_pageSettings->assignObject(*o->m_pageSettings); });
     step([&] { m_designs->assignObject(*o->m_designs); });
+    step([&] { m_history->assignObject(*o->m_history); });
     step([&] { m_session->assignObject(*o->m_session); });
     step([&] { m_printOptions->assignObject(*o->m_printOptions); });
     step([&] { m_printerSettings->assignObject(*o->m_printerSettings); });
     step([&] { m_documentSettings->assignObject(*o->m_documentSettings); });
     step([&] { m_idModules->assignObject(*o->m_idModules); });
+    step([&] { m_scanner->assignObject(*o->m_scanner); });
     m_zoom = o->m_zoom;
     setFilePath(o->m_filePath);
     m_caption = o->m_caption;
@@ -215,6 +219,19 @@ void clsDocument::assignDropDownLists(PersistentPtr& lists)
 void clsDocument::assignDesigns(DocumentDesignsPtr& designs)
 {
     assignMadeMember(m_designs, designs, [] { return modDocumentHooks::makeDesigns(); });
+}
+
+void clsDocument::assignDocumentHistory(PersistentPtr& history)
+{
+    assignMadeMember(m_history, history, [] {
+        return modDocumentHooks::makeMember(QStringView(modDocumentHooks::kEditHistoryTag).toString());
+    });
+}
+
+void clsDocument::assignScanner(const PersistentPtr& scanner)
+{
+    if (scanner && scanner != m_scanner)
+        step([&] { m_scanner->assignObject(*scanner); });
 }
 
 void clsDocument::setZDOSession(const PersistentPtr& session)

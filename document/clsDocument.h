@@ -56,6 +56,13 @@ public:
     std::shared_ptr<clsIDModules> getIDModules() const { return m_idModules; }
     void assignDropDownLists(PersistentPtr& lists);
     PersistentPtr getDropDownLists() const { return m_dropDownLists; }
+    // The designer's edit history (member rule); never written.
+    void assignDocumentHistory(PersistentPtr& history);
+    PersistentPtr getDocumentHistory() const { return m_history; }
+    // Copies the given scanner's settings into the document's scanner;
+    // nothing given: no change. Never written.
+    void assignScanner(const PersistentPtr& scanner);
+    PersistentPtr getScanner() const { return m_scanner; }
     // Copies the session in; nothing for no session.
     void setZDOSession(const PersistentPtr& session);
     PersistentPtr getZDOSession() const { return m_session; }
@@ -118,6 +125,8 @@ private:
     DocumentDesignsPtr m_designs;
     std::shared_ptr<clsIDModules> m_idModules;
     PersistentPtr m_dropDownLists;
+    PersistentPtr m_history;
+    PersistentPtr m_scanner;
     double m_zoom = 100;
     QString m_filePath;
     QString m_caption;

@@ -389,3 +389,37 @@ TEST_F(DocumentText, ADocumentWithCutOrLyingBlocksIsReportedAndNotSavedOverUnask
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DocumentText, EditHistoryAndScannerAreCopiedWithTheDocumentButNeverWritten)
+{
+    clsDocument doc;
+    ASSERT_TRUE(doc.readObject(documentText(screenMask())));
+    const PersistentPtr history = doc.getDocumentHistory();
+    const PersistentPtr scanner = doc.getScanner();
+    ASSERT_TRUE(history);
+    ASSERT_TRUE(scanner);
+    history->readObject(QStringLiteral("<EditHistory>moved Photo</EditHistory>\r\n"));
+    scanner->readObject(QStringLiteral("<Scanner>duplex</Scanner>\r\n"));
+    EXPECT_EQ(doc.writeObject(), documentText(screenMask()));
+
+    clsDocument copy;
+    ASSERT_TRUE(copy.assignObject(doc));
+    EXPECT_EQ(copy.getDocumentHistory()->writeObject(), history->writeObject());
+    EXPECT_EQ(copy.getScanner()->writeObject(), scanner->writeObject());
+    EXPECT_NE(copy.getDocumentHistory(), history); // copied, not shared
+
+    // The member rule: no history given puts a fresh one back; no scanner
+    // given changes nothing. The members themselves stay.
+    PersistentPtr none;
+    copy.assignDocumentHistory(none);
+    ASSERT_TRUE(none);
+    EXPECT_NE(copy.getDocumentHistory()->writeObject(), history->writeObject());
+    const PersistentPtr before = copy.getScanner();
+    copy.assignScanner(nullptr);
+    EXPECT_EQ(copy.getScanner(), before);
+    EXPECT_EQ(copy.getScanner()->writeObject(), scanner->writeObject());
+}
+
+} // namespace
