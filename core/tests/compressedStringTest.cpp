@@ -1,4 +1,5 @@
 #include "core/clsCompressedString.h"
+#include "core/modBasicFileOperations.h"
 #include "core/modCompressedString.h"
 #include "core/modCompression.h"
 #include "platform/runtime/rtCodePage.h"
@@ -283,6 +284,30 @@ TEST_F(CompressedObjects, TextFiles)
     missing.setUncompressedString(QStringLiteral("before"));
     EXPECT_TRUE(missing.readFromFile(path("missing.kvr")));
     EXPECT_EQ(missing.getUncompressedString(), QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(CompressedStringFile, AContainerAtAWebAddressIsReadThroughTheWholeFileReader)
+{
+    clsCompressedString written;
+    written.setUncompressedString(QStringLiteral("<Document>badge</Document>\r\n"));
+    const QByteArray container = written.writeToBuffer();
+    QStringList asked;
+    modBasicFileOperations::setWebFileReader([&](const QString& address) {
+        asked << address;
+        return address.endsWith(QStringLiteral("badge.kvq")) ? container : QByteArray();
+    });
+    clsCompressedString read;
+    EXPECT_TRUE(read.readFromFile(QStringLiteral("https://example.org/designs/badge.kvq")));
+    EXPECT_EQ(read.getUncompressedString(), written.getUncompressedString());
+    // A body that cannot be fetched reads as no text, as a missing file does.
+    EXPECT_TRUE(read.readFromFile(QStringLiteral("http://example.org/missing.kvq")));
+    EXPECT_TRUE(read.getUncompressedString().isEmpty());
+    EXPECT_EQ(asked.size(), 2);
+    modBasicFileOperations::setWebFileReader(nullptr);
 }
 
 } // namespace
