@@ -1,5 +1,8 @@
 #include "graphics/modPictureLoader.h"
 
+#include "core/modPictureFile.h"
+#include "platform/metafile/mfMetafile.h"
+
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 
@@ -68,8 +71,21 @@ bool readFile(const QString& fileName, QByteArray& bytes, const QString& locatio
     return true;
 }
 
+// Metafiles (WMF, EMF) are vector pictures no image reader takes: they are
+// drawn at their own size through the metafile converter.
+PicturePtr decodeMetafile(const QByteArray& bytes, const QString& location)
+{
+    const int32_t side = static_cast<int32_t>(std::min<int64_t>(modPictureFile::kMaxMetafileSide, g_limits.maxSide));
+    const QImage image = mfMetafile::render(bytes, QSize(side, side));
+    if (image.isNull())
+        return fail(location, QStringLiteral("the metafile is damaged or cannot be drawn"));
+    return makePicture(image);
+}
+
 PicturePtr decodeWithQt(const QByteArray& bytes, const QString& location)
 {
+    if (mfMetafile::isMetafile(bytes))
+        return decodeMetafile(bytes, location);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -249,6 +265,8 @@ PicturePtr fiLoadPicture(const QString& fileName)
 
 PicturePtr loadPictureFromBytes(const QByteArray& bytes, const QString& location)
 {
+    if (mfMetafile::isMetafile(bytes))
+        return decodeMetafile(bytes, location);
     const FREE_IMAGE_FORMAT fif = typeOf(bytes);
     if (isStandardType(fif))
         return decodeWithQt(bytes, location);
