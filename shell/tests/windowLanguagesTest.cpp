@@ -221,6 +221,7 @@ const std::vector<WindowCase>& windows()
         {"frmLogin", [] { return new frmLogin; }},
         {"frmOptions", [] { return new frmOptions; }},
         {"frmHalvern", [] { return new frmPlaceholderMain(QStringLiteral("frmHalvern"), QStringLiteral("Halvern")); }},
+        {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
         {"frmSelectInterface", [] { return new frmSelectInterface; }},
         {"frmSelectLanguage", [] { return new frmSelectLanguage; }},
