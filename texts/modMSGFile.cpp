@@ -46,6 +46,11 @@ void showFileNotFoundInDialogMessage(const QString& fileName, const QString& tit
     show(key::fileNotFoundInDialog, mb::Exclamation, title, {fileName});
 }
 
+bool confirmReplaceExistingFile(const QString& path, const QString& title)
+{
+    return show(key::replaceExistingFile, mb::YesNo | mb::Exclamation | mb::DefaultButton2, title, {path}) == mb::Yes;
+}
+
 void showInvalidFileExtensionMessage(const QString& fileName, const QString& title)
 {
     show(key::invalidFileExtension, mb::Exclamation, title, {fileName});

@@ -12,6 +12,9 @@ void showInvalidFileFormatMessage(const QString& title);
 bool confirmContinueWithInvalidFileFormat(const QString& title);
 void showFileNotFoundInDialogMessage(const QString& fileName, const QString& title);
 void showInvalidFileExtensionMessage(const QString& fileName, const QString& title);
+// Before a Save As dialog replaces a file: Yes/No, No the default; True
+// for Yes.
+bool confirmReplaceExistingFile(const QString& path, const QString& title);
 
 // Templates; nothing is shown for a blank list.
 void showInvalidTemplateFilesMessage(const QString& fileList);
