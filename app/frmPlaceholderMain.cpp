@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 
+#include "texts/modL10.h"
+
 frmPlaceholderMain::frmPlaceholderMain(const QString& formName, const QString& title, QWidget* parent)
     : QMainWindow(parent)
 {
@@ -18,6 +20,10 @@ frmPlaceholderMain::frmPlaceholderMain(const QString& formName, const QString& t
     label->setFont(f);
     setCentralWidget(label);
     resize(800, 500);
+    // The program's name, the same in every language.
+    modL10::setDoNotTranslate(this);
+    modL10::setDoNotTranslate(label);
+    modL10::localizeForm(this);
 }
 
 void frmPlaceholderMain::closeEvent(QCloseEvent* event)

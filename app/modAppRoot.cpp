@@ -16,6 +16,7 @@
 #include "objects/modObjectsRegistration.h"
 #include "objects/text/infVFDescClipboard.h"
 #include "objects/text/modTextRegistration.h"
+#include "shell/infCompanyFileChooser.h"
 #include "shell/infLoginAccounts.h"
 #include "shell/infShellHost.h"
 #include "shell/infShellServices.h"
@@ -55,6 +56,13 @@ public:
     {
         return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(color)));
     }
+};
+
+// Nobody is there to pick another company file.
+class clsNobodyChoosesCompanyFile : public infCompanyFileChooser {
+public:
+    QString chooseCompanyFile(const QString&) override { return QString(); }
+    bool canAsk() const override { return false; }
 };
 
 template <class I>
@@ -97,6 +105,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infThermalOutput>::install(std::make_shared<clsPendingThermalOutput>());
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
+    Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());
     Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
 }
 
@@ -104,6 +113,11 @@ void assemble(std::function<QWidget*()> mainWindow)
 {
     registerClasses();
     installServices(std::move(mainWindow));
+}
+
+void useHeadlessChoices()
+{
+    Service<infCompanyFileChooser>::install(std::make_shared<clsNobodyChoosesCompanyFile>());
 }
 
 std::vector<ServiceCheck> serviceChecks()
@@ -128,6 +142,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infThermalOutput>(),
         check<infZDOImageProcessor>(),
         check<infDatabasePasswordPrompt>(),
+        check<infCompanyFileChooser>(),
         check<infVFDescClipboard>(),
     };
 }

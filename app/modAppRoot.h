@@ -19,6 +19,9 @@ void registerClasses();
 void installServices(std::function<QWidget*()> mainWindow);
 // Both of the above.
 void assemble(std::function<QWidget*()> mainWindow);
+// For runs with nobody at the screen (the --check run, tests): a company
+// file that does not open is not replaced by another, the start ends.
+void useHeadlessChoices();
 
 struct ServiceCheck {
     QString name;

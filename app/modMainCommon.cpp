@@ -7,6 +7,8 @@
 #include "shell/frmLogin.h"
 #include "shell/frmSplashScreen.h"
 #include "shell/modHelp.h"
+#include <QDir>
+#include "texts/modMessages.h"
 #include "shell/modProductLabelCommon.h"
 #include "shell/modShellUiHost.h"
 #include "shell/infLoginAccounts.h"
@@ -163,6 +165,13 @@ void terminateApplication()
 
 bool initCommon()
 {
+    // A folder that cannot hold the program's files would fail every step
+    // below with a box of its own: say once which folder it is, and end.
+    QString folder;
+    if (!modAppDataFiles::isApplicationDataFolderUsable(&folder)) {
+        modMessages::showAppDataFolderUnusableMessage(QDir::toNativeSeparators(folder));
+        return false;
+    }
     // The reserved transparency colour follows this screen's depth; colours
     // read from preferences and documents are kept off it from here on.
     runIgnoringFailure([] { modColor::initializeReservedColors(); });
@@ -185,6 +194,7 @@ bool initCommon()
                 modCipherSettings::setPassPhrase(phrase);
         }
     });
+    runIgnoringFailure([] { modHelp::registerHelpKey(); });
     runIgnoringFailure([] { modL10::initializeL10DB(); });
     runIgnoringFailure([] {
         if (services().initializeTables)

@@ -23,6 +23,7 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
     });
 
     if (QCoreApplication::arguments().contains(QStringLiteral("--check"))) {
+        modAppRoot::useHeadlessChoices();
         modMainCommon::ShellServices services;
         services.showLoginDialog = [] { return false; };
         services.showSplashScreen = [] {};

@@ -1,11 +1,14 @@
 #pragma once
 // One block of an old-release document: its name, its content's length and
 // the 1-based position of the content's first character.
+#include "core/infKvqObject.h"
+
 #include <QString>
 #include <cstdint>
 
-class clsBlockInfo {
+class clsBlockInfo : public infKvqObject {
 public:
+    QString className() const override { return QStringLiteral("clsBlockInfo"); }
     void setBlockName(const QString& name) { m_name = name; }
     void setBlockSize(int32_t size) { m_size = size; }
     void setBlockPosition(int32_t position) { m_position = position; }

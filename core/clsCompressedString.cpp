@@ -117,6 +117,18 @@ bool clsCompressedString::readFromBuffer(const QByteArray& data)
 
 bool clsCompressedString::readFromFile(const QString& path)
 {
+    // A document or template at a web address is read through the
+    // whole-file reader, which fetches its body within its own limits.
+    if (modBasicFileOperations::isWebAddress(path)) {
+        const QByteArray bytes = modBasicFileOperations::readWebFileBytes(path);
+        if (bytes.isEmpty()) {
+            m_text.clear();
+            return true;
+        }
+        if (bytes.size() > modCompression::kMaxUncompressedLength)
+            return reportDamaged();
+        return readFromBuffer(bytes);
+    }
     QFile file(localPath(path));
     if (!file.open(QIODevice::ReadOnly)) {
         m_text.clear();

@@ -3,6 +3,7 @@
 #include "texts/modServices.h"
 
 #include "core/clsArrayList.h"
+#include "core/clsBlockInfo.h"
 #include "core/clsEventLock.h"
 #include "core/clsEventQueue.h"
 #include "core/clsItemDesc.h"
@@ -35,6 +36,7 @@ void addCoreRows(QHash<QString, Constructor>& rows)
     rows.insert(QStringLiteral("clsEventLock"), [] { return KvqObjectPtr(std::make_shared<clsEventLock>()); });
     rows.insert(QStringLiteral("clsEventQueue"), [] { return KvqObjectPtr(std::make_shared<clsEventQueue>()); });
     // Lists and pairs
+    rows.insert(QStringLiteral("clsBlockInfo"), [] { return KvqObjectPtr(std::make_shared<clsBlockInfo>()); });
     rows.insert(QStringLiteral("clsArrayList"), [] { return KvqObjectPtr(std::make_shared<clsArrayList>()); });
     rows.insert(QStringLiteral("clsNamedList"), [] { return KvqObjectPtr(std::make_shared<clsNamedList>()); });
     rows.insert(QStringLiteral("clsTokenValuePair"), [] { return KvqObjectPtr(std::make_shared<clsTokenValuePair>()); });

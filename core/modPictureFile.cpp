@@ -1,5 +1,7 @@
 #include "core/modPictureFile.h"
 
+#include "platform/metafile/mfMetafile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -95,6 +97,13 @@ Picture loadPictureBytes(const QByteArray& bytes, Fault* fault)
         return nullptr;
     }
     try {
+        // Metafiles are vector pictures no image reader takes: drawn at
+        // their own size, at most a side of kMaxMetafileSide pixels.
+        if (mfMetafile::isMetafile(bytes)) {
+            QImage drawn = mfMetafile::render(bytes, QSize(kMaxMetafileSide, kMaxMetafileSide));
+            setFault(fault, drawn.isNull() ? Fault::Undecodable : Fault::None);
+            return drawn.isNull() ? nullptr : std::make_shared<QImage>(std::move(drawn));
+        }
         Fault why = Fault::Undecodable;
         Picture picture = loadWithQt(bytes, why);
         setFault(fault, picture ? Fault::None : why);

@@ -22,6 +22,9 @@ using Picture = std::shared_ptr<QImage>;
 // pixels in all (256 MiB at 32 bits a pixel).
 inline constexpr int32_t kMaxSide = 32767;
 inline constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
+// A metafile (WMF, EMF) is drawn at its own size, scaled down to fit a
+// square of this side.
+inline constexpr int32_t kMaxMetafileSide = 4096;
 // The largest image file read from disk.
 inline constexpr int64_t kMaxFileBytes = 512LL * 1024 * 1024;
 

@@ -1,9 +1,10 @@
 #pragma once
-// Network names of paths and printers. On Linux a UNC name is an ordinary
-// path text ("\\server\share\..." or "//server/share/..."); there are no
-// drive letters to resolve, so a path keeps its own form. A printer this
-// computer shares is stored as "\\computer\printer" and read back as the
-// local printer name on this computer.
+// Network names of paths and printers, so that other desks reach what one
+// desk stores. A local path under a mounted network file system (CIFS/SMB,
+// NFS) is named by its server and share ("\\server\share\rest"); a path
+// inside a folder this computer exports through Samba by this computer's
+// name and the share. A printer this computer shares is stored as
+// "\\computer\printer" and read back as the local printer name here.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -30,8 +31,20 @@ enum ShareType : int32_t {
 
 // True for "\\server...", "//server..." and "\\?\UNC\..." (either separator).
 bool isUNCPath(const QString& path);
-// The path unchanged: Linux paths carry no drive letter to map.
+// The network name of an absolute local path (see above); any other path,
+// and a path that is on no network file system and in no share, unchanged.
 QString getUNCName(const QString& path);
+// The same from a given mount table (the text of /proc/self/mounts) and
+// share list of this computer.
+QString getUNCNameFrom(const QString& path, const QString& mountTable, const std::vector<ShareInfo>& localShares,
+                       const QString& computerName);
+// The shares of a Samba configuration (smb.conf text): folders with a path,
+// and print queues ("printable = yes"); [global], [homes] and [printers]
+// are left out. A share marked "available = no" or "browseable = no" is
+// still listed: other desks reach it by name.
+std::vector<ShareInfo> parseSambaConfiguration(const QString& confText);
+// A Samba user share definition (a file of /var/lib/samba/usershares).
+bool parseSambaUserShare(const QString& text, ShareInfo& share);
 QString getSharedPrinterUNCName(const QString& printerName);
 QString getLocalPrinterName(const QString& printerName);
 
@@ -39,8 +52,9 @@ QString getLocalPrinterName(const QString& printerName);
 // only names, types and remarks were available, 0 when none or on failure.
 int32_t getNetworkShares(std::vector<ShareInfo>& list, const QString& computerName);
 
-// The printing layer registers the share listing at start-up (shared print
-// queues, shared folders); without one no computer has shares.
+// The printing layer may register the share listing at start-up; without
+// one this computer's shares are those Samba exports (its configuration
+// and user shares), and other computers list none.
 using ShareLister = std::function<int32_t(std::vector<ShareInfo>& list, const QString& computerName)>;
 void setShareLister(ShareLister lister);
 

@@ -86,12 +86,22 @@ void clsCollDesigns::appendObject(QString& out) const
 bool clsCollDesigns::readObjectView(QStringView buffer)
 {
     rt::resumeNext([&] { m_designs.readObjectView(buffer); });
+    // Only designs belong here: an item of another or an unknown class
+    // (damage, or a file of a later program) is left out rather than
+    // standing in the list as a design nobody can draw or edit.
+    rt::resumeNext([&] {
+        for (int32_t i = m_designs.getNumberOfItems(); i >= 1; --i)
+            if (!std::dynamic_pointer_cast<clsDesign>(m_designs.getItem(i)))
+                m_designs.removeItem(i);
+    });
     // The document always works on a design of its own list.
     rt::resumeNext([&] {
-        if (getNumberOfDesigns() == 0)
+        if (getNumberOfDesigns() == 0) {
             m_designs.addToBottom(std::make_shared<clsDesign>());
-        else if (!isInList(m_designs.getCurrentItem()))
             setCurrentDesignIndex(1);
+        } else if (!isInList(m_designs.getCurrentItem())) {
+            setCurrentDesignIndex(1);
+        }
     });
     return true;
 }

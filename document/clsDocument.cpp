@@ -62,7 +62,9 @@ clsDocument::clsDocument()
       m_documentSettings(std::make_shared<clsDocumentSettings>()),
       m_designs(modDocumentHooks::makeDesigns()),
       m_idModules(std::make_shared<clsIDModules>()),
-      m_dropDownLists(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kDropDownListsTag).toString()))
+      m_dropDownLists(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kDropDownListsTag).toString())),
+      m_history(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kEditHistoryTag).toString())),
+      m_scanner(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kScannerTag).toString()))
 {
 }
 
@@ -102,6 +104,52 @@ void clsDocument::appendObject(QString& out) const
     modBufferIO::appendCloseTag(out, getSaveTag());
 }
 
+QString clsDocument::findBlockDamage(QStringView text)
+{
+    const QStringView open = u"<BlockName>";
+    const qsizetype first = text.indexOf(open);
+    if (first < 0)
+        return QString();
+    const QStringView end = u"</Document>";
+    const qsizetype last = text.lastIndexOf(end);
+    if (last < first)
+        return QStringLiteral("the document text is cut short");
+    qsizetype at = first;
+    const auto expect = [&](QStringView tag) {
+        if (!text.sliced(at).startsWith(tag))
+            return false;
+        at += tag.size();
+        return true;
+    };
+    const auto upTo = [&](QStringView tag, QStringView& value) {
+        const qsizetype stop = text.indexOf(tag, at);
+        if (stop < 0 || stop > last)
+            return false;
+        value = text.sliced(at, stop - at);
+        at = stop + tag.size();
+        return true;
+    };
+    while (at < last) {
+        QStringView name;
+        QStringView size;
+        if (!expect(open) || !upTo(u"</BlockName>", name))
+            return QStringLiteral("a block has no name");
+        if (!expect(u"<BlockSize>") || !upTo(u"</BlockSize>", size))
+            return QStringLiteral("the block %1 has no size").arg(name.toString());
+        bool ok = false;
+        const qsizetype n = size.toLongLong(&ok);
+        if (!ok || n < 0 || !expect(u"<Block>") || at + n > last)
+            return QStringLiteral("the block %1 is cut short").arg(name.toString());
+        at += n;
+        if (!expect(u"</Block>"))
+            return QStringLiteral("the size of the block %1 does not match its content").arg(name.toString());
+        // Writers put nothing between blocks but line breaks.
+        while (at < last && (text[at] == QLatin1Char('\r') || text[at] == QLatin1Char('\n')))
+            ++at;
+    }
+    return QString();
+}
+
 bool clsDocument::readObject(const QString& buffer) { return readObjectView(buffer); }
 
 bool clsDocument::readObjectView(QStringView buffer)
@@ -111,6 +159,10 @@ bool clsDocument::readObjectView(QStringView buffer)
     m_textSize = buffer.size();
     QString converted;
     QStringView text = buffer;
+    m_damaged = false;
+    const QString damage = findBlockDamage(text);
+    // What can be read is read; whoever opened the text says so.
+    m_damaged = !damage.isEmpty();
     step([&] {
         if (!modBufferIO::isElementPresent(text, m_header->getSaveTag())) {
             converted = modBufferIO::convertOldDocumentBuffer(text.toString());
@@ -154,11 +206,13 @@ bool clsDocument::assignObject(const infPersistent& other)
     step([&] { m_header->assignObject(*o->m_header); });
     step([&] { m_pageSettings->assignObject(*o->m_pageSettings); });
     step([&] { m_designs->assignObject(*o->m_designs); });
+    step([&] { m_history->assignObject(*o->m_history); });
     step([&] { m_session->assignObject(*o->m_session); });
     step([&] { m_printOptions->assignObject(*o->m_printOptions); });
     step([&] { m_printerSettings->assignObject(*o->m_printerSettings); });
     step([&] { m_documentSettings->assignObject(*o->m_documentSettings); });
     step([&] { m_idModules->assignObject(*o->m_idModules); });
+    step([&] { m_scanner->assignObject(*o->m_scanner); });
     m_zoom = o->m_zoom;
     setFilePath(o->m_filePath);
     m_caption = o->m_caption;
@@ -203,6 +257,19 @@ void clsDocument::assignDropDownLists(PersistentPtr& lists)
 void clsDocument::assignDesigns(DocumentDesignsPtr& designs)
 {
     assignMadeMember(m_designs, designs, [] { return modDocumentHooks::makeDesigns(); });
+}
+
+void clsDocument::assignDocumentHistory(PersistentPtr& history)
+{
+    assignMadeMember(m_history, history, [] {
+        return modDocumentHooks::makeMember(QStringView(modDocumentHooks::kEditHistoryTag).toString());
+    });
+}
+
+void clsDocument::assignScanner(const PersistentPtr& scanner)
+{
+    if (scanner && scanner != m_scanner)
+        step([&] { m_scanner->assignObject(*scanner); });
 }
 
 void clsDocument::setZDOSession(const PersistentPtr& session)

@@ -59,6 +59,13 @@ public:
     std::shared_ptr<clsIDModules> getIDModules() const { return m_idModules; }
     void assignDropDownLists(PersistentPtr& lists);
     PersistentPtr getDropDownLists() const { return m_dropDownLists; }
+    // The designer's edit history (member rule); never written.
+    void assignDocumentHistory(PersistentPtr& history);
+    PersistentPtr getDocumentHistory() const { return m_history; }
+    // Copies the given scanner's settings into the document's scanner;
+    // nothing given: no change. Never written.
+    void assignScanner(const PersistentPtr& scanner);
+    PersistentPtr getScanner() const { return m_scanner; }
     // Copies the session in; nothing for no session.
     void setZDOSession(const PersistentPtr& session);
     PersistentPtr getZDOSession() const { return m_session; }
@@ -100,6 +107,14 @@ public:
     // extension in the operator interface).
     void setFilePath(const QString& path);
     QString getFilePath() const { return m_filePath; }
+    // True after reading text whose blocks were cut or whose sizes did not
+    // match their content: what could be read is there, the rest is lost,
+    // and the file it came from must not be overwritten unasked.
+    bool isDamaged() const { return m_damaged; }
+    void setDamaged(bool damaged) { m_damaged = damaged; }
+    // Where the sized blocks of a document text stop making sense: empty
+    // when every block is whole (or the text has none, as older documents).
+    static QString findBlockDamage(QStringView text);
     void setCaption(const QString& caption) { m_caption = caption; }
     QString getCaption() const { return m_caption; }
 
@@ -116,9 +131,12 @@ private:
     DocumentDesignsPtr m_designs;
     std::shared_ptr<clsIDModules> m_idModules;
     PersistentPtr m_dropDownLists;
+    PersistentPtr m_history;
+    PersistentPtr m_scanner;
     double m_zoom = 100;
     QString m_filePath;
     QString m_caption;
+    bool m_damaged = false;
 };
 
 using DocumentPtr = std::shared_ptr<clsDocument>;

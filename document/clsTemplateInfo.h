@@ -2,6 +2,7 @@
 // The label stock of a document (block "TemplateInfo"): the page size and
 // orientation, the rows and columns of labels, margins and gaps (mils), and
 // the shapes of one label (outline first, then cut-outs).
+#include "graphics/clsStdPicture.h"
 #include "core/infPersistent.h"
 #include "document/clsClipShapeList.h"
 
@@ -56,6 +57,15 @@ public:
     // The label's region in mils: the shapes combined, intersected with the
     // outline; no region without shapes.
     clsRegion getClipRegion() const;
+
+    // Reads a template file (.kvr) through the compressed container; True
+    // when the file gave a text that is not empty.
+    bool readFromFile(const QString& path);
+    // A picture of the page with its labels (the label shapes in every
+    // cell), fitted into the maximum size; without one (0), an eighth of
+    // the page in mils.
+    PicturePtr generatePagePreview(bool showCardNumber, int32_t highlightFirst, int32_t highlightLast,
+                                   bool verticalMajor, bool backSide, int32_t maxWidth, int32_t maxHeight) const;
 
 private:
     QString m_productName;

@@ -5,6 +5,7 @@
 #include "document/clsDocument.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
+#include "texts/modMSGFile.h"
 
 #include <QFileInfo>
 
@@ -24,6 +25,12 @@ bool fail(const char* location, int32_t number, const QString& description)
 bool saveDocument(const clsDocument& document, const QString& path)
 {
     try {
+        // A document that lost parts when it was read replaces its own file
+        // only when the user says so: the file may still hold them.
+        if (document.isDamaged() && !document.getFilePath().isEmpty() &&
+            QFileInfo(document.getFilePath()) == QFileInfo(path) && QFileInfo::exists(path) &&
+            !modMSGFile::confirmSaveOverDamagedDocument(path))
+            return false;
         clsCompressedString container;
         container.setUncompressedString(document.writeObject());
         if (!container.writeToFile(path)) {
@@ -57,6 +64,8 @@ bool openDocument(clsDocument& document, const QString& path)
         if (!document.readObject(text))
             return false;
         document.setFilePath(path);
+        if (document.isDamaged())
+            modMSGFile::showDamagedDocumentMessage(path);
         return true;
     } catch (const std::exception&) {
         return fail("modDocumentFile.openDocument", 321, QStringLiteral("Invalid file format"));

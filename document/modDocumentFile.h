@@ -9,10 +9,14 @@ class clsDocument;
 namespace modDocumentFile {
 
 // False, reported, when the text cannot be packed or the file written.
+// A document that was damaged when read is saved over its own file only
+// after the user agreed; false without a report when they did not.
 bool saveDocument(const clsDocument& document, const QString& path);
 // False, reported, for a missing, empty or damaged file or a file that
 // holds no document; the document is then unchanged. Sets the document's
 // path on success.
+// A document whose blocks are cut or whose sizes lie opens with what could
+// be read, marked damaged, and the user is told.
 bool openDocument(clsDocument& document, const QString& path);
 
 } // namespace modDocumentFile

@@ -23,6 +23,11 @@ inline constexpr char16_t kPrinterSettingsTag[] = u"Printer";
 inline constexpr char16_t kDropDownListsTag[] = u"DropDownLists";
 inline constexpr char16_t kDesignsTag[] = u"Designs";
 inline constexpr char16_t kMagStripeTag[] = u"MagStripe";
+// Members that live in memory only (never written): the designer's edit
+// history and the ID-document scanner's settings, registered by the
+// design surface and the scanning subsystem.
+inline constexpr char16_t kEditHistoryTag[] = u"EditHistory";
+inline constexpr char16_t kScannerTag[] = u"Scanner";
 
 // The class that a member of that save tag is made of ("clsPrintOptions"
 // for "PrintOptions"); empty for a tag that is no member.

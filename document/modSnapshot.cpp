@@ -1,5 +1,7 @@
 #include "document/modSnapshot.h"
 
+#include "document/clsTemplateInfo.h"
+
 #include "core/modBasicFileOperations.h"
 #include "core/modBufferIO.h"
 #include "core/modBufferIOOldDocument.h"
@@ -75,6 +77,26 @@ modPictureFile::Picture getSnapshotFromFile(const QString& path)
         header.readObject(inner.toString());
         rt::clearError();
         return header.getSnapshot();
+    } catch (const std::exception&) {
+        rt::clearError();
+        return nullptr;
+    }
+}
+
+modPictureFile::Picture getSnapshotFromTemplateFile(const QString& path)
+{
+    try {
+        if (!QFileInfo(path.trimmed()).isFile())
+            return nullptr;
+        // Only a file that holds a template block is a template.
+        if (!modBufferIO::isElementPresent(modCompressedString::readStringFromFile(path), u"TemplateInfo"))
+            return nullptr;
+        clsTemplateInfo info;
+        if (!info.readFromFile(path))
+            return nullptr;
+        const PicturePtr preview = info.generatePagePreview(false, -1, -1, true, false, 0, 0);
+        rt::clearError();
+        return preview ? std::make_shared<QImage>(preview->image()) : nullptr;
     } catch (const std::exception&) {
         rt::clearError();
         return nullptr;

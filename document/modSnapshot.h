@@ -33,5 +33,8 @@ modPictureFile::Picture getSnapshotFromDocument(const clsDocument& document);
 // layout); nullptr for a missing or empty file, a file without a header,
 // or any failure.
 modPictureFile::Picture getSnapshotFromFile(const QString& path);
+// The page preview of the label-stock template stored in a template file
+// (.kvr); nullptr when the file holds no template, or on any failure.
+modPictureFile::Picture getSnapshotFromTemplateFile(const QString& path);
 
 } // namespace modSnapshot

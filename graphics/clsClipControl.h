@@ -4,6 +4,7 @@
 // context (its clip region, in device pixels) or a window (its mask). One clip control carries at most one clip; two on the same target
 // are restored in the reverse order of setting. Going out of scope
 // restores.
+#include "core/infKvqObject.h"
 #include "graphics/clsRegion.h"
 
 #include <QPointer>
@@ -18,8 +19,9 @@ namespace gdi {
 class Surface;
 }
 
-class clsClipControl {
+class clsClipControl : public infKvqObject {
 public:
+    QString className() const override { return QStringLiteral("clsClipControl"); }
     enum ClipTarget : int32_t {
         ctDeviceContext = 0,
         ctWindow = 1,

@@ -2,6 +2,7 @@
 
 #include "core/modClasses.h"
 #include "graphics/clsBoundingBox.h"
+#include "graphics/clsClipControl.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsPoint.h"
 #include "graphics/clsUpdateArea.h"
@@ -14,6 +15,7 @@ void registerClasses()
     modClasses::registerClass<clsBoundingBox>(QStringLiteral("clsBoundingBox"));
     modClasses::registerClass<clsControlPoints>(QStringLiteral("clsControlPoints"));
     modClasses::registerClass<clsUpdateArea>(QStringLiteral("clsUpdateArea"));
+    modClasses::registerClass<clsClipControl>(QStringLiteral("clsClipControl"));
 }
 
 } // namespace modGraphicsClasses

@@ -1,6 +1,8 @@
 #include "graphics/modPictureLoader.h"
 
 #include "core/modPictureFile.h"
+#include "platform/metafile/mfMetafile.h"
+
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 
@@ -51,8 +53,21 @@ bool readFile(const QString& fileName, QByteArray& bytes, const QString& locatio
     return true;
 }
 
+// Metafiles (WMF, EMF) are vector pictures no image reader takes: they are
+// drawn at their own size through the metafile converter.
+PicturePtr decodeMetafile(const QByteArray& bytes, const QString& location)
+{
+    const int32_t side = static_cast<int32_t>(std::min<int64_t>(modPictureFile::kMaxMetafileSide, g_limits.maxSide));
+    const QImage image = mfMetafile::render(bytes, QSize(side, side));
+    if (image.isNull())
+        return fail(location, QStringLiteral("the metafile is damaged or cannot be drawn"));
+    return makePicture(image);
+}
+
 PicturePtr decodeWithQt(const QByteArray& bytes, const QString& location)
 {
+    if (mfMetafile::isMetafile(bytes))
+        return decodeMetafile(bytes, location);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -158,6 +173,8 @@ PicturePtr fiLoadPicture(const QString& fileName)
 
 PicturePtr loadPictureFromBytes(const QByteArray& bytes, const QString& location)
 {
+    if (mfMetafile::isMetafile(bytes))
+        return decodeMetafile(bytes, location);
     return decodeWithQt(bytes, location);
 }
 

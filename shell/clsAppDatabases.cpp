@@ -3,12 +3,21 @@
 #include "core/modClasses.h"
 
 #include "shell/modAppDataFiles.h"
+#include "core/modBasicFileOperations.h"
+#include "core/modFilePathsCommon.h"
+#include "shell/infCompanyFileChooser.h"
+#include "texts/modServices.h"
 #include "shell/modFilePathsProgram.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modMSGFile.h"
+#include "texts/modMessages.h"
 #include "texts/modL10.h"
 #include "texts/modMSGReliability.h"
 #include "texts/modTextsHost.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -25,37 +34,46 @@ ProgramDatabasePtr makeProgramDatabase(const char* className)
     return modClasses::kvqCreateObjectAs<infProgramDatabase>(name);
 }
 
-struct Registered {
-    clsAppDatabases::CompanyHook rectify;
-    clsAppDatabases::CompanyHook browse;
-};
-
-Registered& registered()
+// A stored company path into a "Sample Companies" folder whose file is gone
+// (the installation moved) is pointed at the same file in the installed
+// sample folder, when it is there. True when the path was changed.
+bool rectifySampleCompaniesPath()
 {
-    static Registered r;
-    return r;
+    const QString stored = modBasicFileOperations::toFileSystemPath(modFilePathsCommon::getAdminDBPath());
+    if (stored.isEmpty() || QFileInfo::exists(stored))
+        return false;
+    const QFileInfo info(stored);
+    if (info.dir().dirName().compare(QStringLiteral("Sample Companies"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString installed = QDir(modFilePathsCommon::getSampleCompaniesFolder()).filePath(info.fileName());
+    if (!QFileInfo(installed).isFile())
+        return false;
+    return modFilePathsCommon::setAdminDBPath(installed);
 }
 
-void showCorruptInstallationMessage()
-{
-    const QString name = modTextsHost::programName();
-    modCLShare::showMessage(
-        QStringLiteral("The {%s} installation appears to be corrupt. Please run the installer to repair the installation."),
-        mb::Critical | mb::OKOnly,
-        modL10::getLocalizedString(QStringLiteral("Invalid {%s} Installation"), {name}), true, {name});
-}
+// Lets the user pick another company file and opens it; its path is stored
+// only once it opened. False when the user cancelled or it did not open.
+enum class Browse { Opened, NotOpened, NobodyToAsk };
 
-bool confirmInvalidCompanyFile(const QString& path)
+// Lets the user pick another company file and opens it; the stored path
+// changes only once the chosen file opened.
+Browse browseAndOpenCompany(clsAdminDB& admin)
 {
-    return modCLShare::showMessage(QStringLiteral("{%s} is not a valid Company file."), mb::OKCancel | mb::Exclamation,
-                                   QStringLiteral("Invalid Company File"), true, {path})
-        == mb::OK;
+    auto* chooser = modServices::Service<infCompanyFileChooser>::get("clsAppDatabases.loadValidAdminDatabaseFile");
+    if (!chooser || !chooser->canAsk())
+        return Browse::NobodyToAsk;
+    const QString previous = modFilePathsCommon::getAdminDBPath();
+    const QString chosen = chooser->chooseCompanyFile(previous);
+    if (chosen.isEmpty() || !modFilePathsCommon::setAdminDBPath(chosen))
+        return Browse::NotOpened;
+    if (admin.loadDB(false))
+        return Browse::Opened;
+    modFilePathsCommon::setAdminDBPath(previous);
+    return Browse::NotOpened;
 }
 
 } // namespace
 
-void clsAppDatabases::setRectifySampleCompaniesPathHook(CompanyHook hook) { registered().rectify = std::move(hook); }
-void clsAppDatabases::setBrowseAndOpenCompanyHook(CompanyHook hook) { registered().browse = std::move(hook); }
 bool clsAppDatabases::hasBarcodeDBFactory() { return modClasses::isClassKnown(QString::fromLatin1(kBarcodeDBClass)); }
 bool clsAppDatabases::hasLabelsDBFactory() { return modClasses::isClassKnown(QString::fromLatin1(kLabelsDBClass)); }
 
@@ -123,7 +141,7 @@ bool clsAppDatabases::loadDBs()
         if (!m_registry || !m_registry->loadDB()) {
             // A refused application data folder has been reported on its own.
             if (!modAppDataFiles::isApplicationDataFolderRefused())
-                showCorruptInstallationMessage();
+                modMSGFile::showInvalidInstallationMessage();
             return false;
         }
         if (!loadValidAdminDatabaseFile())
@@ -144,8 +162,7 @@ bool clsAppDatabases::loadValidAdminDatabaseFile()
     try {
         if (!m_admin)
             return false;
-        if (registered().rectify)
-            registered().rectify();
+        rectifySampleCompaniesPath();
         for (;;) {
             if (m_admin->loadDB(false))
                 return true;
@@ -156,14 +173,16 @@ bool clsAppDatabases::loadValidAdminDatabaseFile()
                     continue;
                 return false;
             }
-            if (!confirmInvalidCompanyFile(modFilePathsCommon::getAdminDBPath()))
+            if (!modMessages::confirmInvalidCompanyFile(modFilePathsCommon::getAdminDBPath()))
                 return false;
-            // Without a way to pick another file, asking again could never
-            // end differently.
-            if (!registered().browse)
-                return false;
-            if (registered().browse())
+            switch (browseAndOpenCompany(*m_admin)) {
+            case Browse::Opened:
                 return true;
+            case Browse::NobodyToAsk:
+                return false;
+            case Browse::NotOpened:
+                break; // cancelled, or the chosen file did not open either: ask again
+            }
         }
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsAppDatabases.loadValidAdminDatabaseFile"), &e);

@@ -12,16 +12,9 @@
 
 class clsAppDatabases : public infKvqObject {
 public:
-    // The company-file steps that belong to the company-file subsystem:
-    // moving a stored path into the installed sample folder, and letting
-    // the user pick and open another company file (true when one opened).
-    using CompanyHook = std::function<bool()>;
-
     clsAppDatabases();
     QString className() const override { return QStringLiteral("clsAppDatabases"); }
 
-    static void setRectifySampleCompaniesPathHook(CompanyHook hook);
-    static void setBrowseAndOpenCompanyHook(CompanyHook hook);
     // Whether a subsystem of this build opens that database: the barcode
     // identifier database (class "clsUccAIDB") and the label-stock catalogue
     // ("clsTemplateDB"), made through the object factory once registered.

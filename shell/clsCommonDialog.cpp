@@ -8,6 +8,7 @@
 #include "platform/runtime/rtError.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modMSGFile.h"
 #include "texts/modL10.h"
 
 #include <QPushButton>
@@ -53,16 +54,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kImageFi
 QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void showWarning(const QString& text, const QString& title)
-{
-    modCLShare::showMessage(text, mb::Exclamation, title, false);
-}
-
-QString localized(const char* english)
-{
-    return modL10::getLocalizedString(QString::fromUtf8(english));
 }
 
 } // namespace
@@ -347,22 +338,16 @@ bool clsCommonDialog::okClicked()
             accepted = true;
             break;
         case SelectionStatus::FileNotFound:
-            showWarning(m_fileToReport + QStringLiteral("\r\n") +
-                            localized("File not found.\r\nPlease verify the file name(s) are correct."),
-                        m_title);
+            modMSGFile::showFileNotFoundInDialogMessage(m_fileToReport, m_title);
             break;
         case SelectionStatus::InvalidExtension:
-            showWarning(m_fileToReport + QStringLiteral("\r\n") +
-                            localized("Invalid file extension.\r\nPlease select a valid file extension."),
-                        m_title);
+            modMSGFile::showInvalidFileExtensionMessage(m_fileToReport, m_title);
             break;
         case SelectionStatus::NoFileSpecified:
-            showWarning(localized("No file specified.\r\nPlease verify that the file name(s) are entered."), m_title);
+            modMSGFile::showNoFileSpecifiedMessage(m_title);
             break;
         case SelectionStatus::InvalidFileFormat:
-            showWarning(
-                localized("Invalid file format.\r\nPlease verify the selected file name(s) are in the correct format."),
-                m_title);
+            modMSGFile::showInvalidFileFormatMessage(m_title);
             break;
         }
     } catch (...) {

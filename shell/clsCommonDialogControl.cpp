@@ -5,6 +5,7 @@
 #include "shell/frmCommonDialog.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modMSGFile.h"
 #include "texts/modL10.h"
 
 #include <QDir>
@@ -72,17 +73,11 @@ void clsCommonDialogControl::show(bool save)
             path += QLatin1Char('.') + defaultExt;
         const bool exists = QFileInfo(path).isFile();
         if ((flags & flagFileMustExist) && !exists) {
-            modCLShare::showMessage(
-                path + QStringLiteral("\r\n") +
-                    modL10::getLocalizedString(QStringLiteral("File not found.\r\nPlease verify the file name(s) are correct.")),
-                mb::Exclamation, title, false);
+            modMSGFile::showFileNotFoundInDialogMessage(path, title);
             return false;
         }
         if (save && (flags & flagOverwritePrompt) && exists) {
-            const int32_t answer = modCLShare::showMessage(
-                QStringLiteral("{%s} already exists.\r\nDo you want to replace it?"),
-                mb::YesNo | mb::Exclamation | mb::DefaultButton2, title, true, {path});
-            if (answer != mb::Yes)
+            if (!modMSGFile::confirmReplaceExistingFile(path, title))
                 return false;
         }
         chosen = path;

@@ -52,7 +52,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     // Plain text: the maker's texts never turn into markup.
     lblAddress->setTextFormat(Qt::PlainText);
     lblAddress->setText(texts.makerContactText);
-    lblBuild->setText(QStringLiteral("[build ") + texts.versionText + QStringLiteral("]"));
+    lblBuild->setText(modL10::getLocalizedString(QStringLiteral("[build {%s}]"), {texts.versionText}));
     lblProgramCredit->clear();
     lblWWW->setTextFormat(Qt::PlainText);
     lblWWW->setText(texts.makerWebAddress);
@@ -77,6 +77,11 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     layout->addWidget(lblRights);
     layout->addWidget(lblWarning);
     setMinimumWidth(420);
+    // Every label shows the product's own texts or texts already looked up.
+    modL10::setDoNotTranslate(this);
+    for (QLabel* l : {lblProgramTitle, lblAddress, lblBuild, lblWWW, lblProgramCredit, lblRights, lblWarning})
+        modL10::setDoNotTranslate(l);
+    modL10::localizeForm(this);
 }
 
 void frmAbout::lblWWW_Click()

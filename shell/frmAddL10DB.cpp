@@ -11,7 +11,7 @@
 frmAddL10DB::frmAddL10DB(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAddL10DB"));
-    setWindowTitle(modL10::getLocalizedString(QStringLiteral("Translate...")));
+    setWindowTitle(QStringLiteral("Translate..."));
 
     lblTranslateMessage = new QLabel(this);
     lblTranslateMessage->setObjectName(QStringLiteral("lblTranslateMessage"));
@@ -22,10 +22,10 @@ frmAddL10DB::frmAddL10DB(QWidget* parent) : QDialog(parent)
     lblTranslateTo->setObjectName(QStringLiteral("lblTranslateTo"));
     txtTranslatedText = new QLineEdit(this);
     txtTranslatedText->setObjectName(QStringLiteral("txtTranslatedText"));
-    cmdOk = new QPushButton(modL10::getLocalizedString(QStringLiteral("Ok")), this);
+    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(modL10::getLocalizedString(QStringLiteral("Cancel")), this);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
 
@@ -43,6 +43,11 @@ frmAddL10DB::frmAddL10DB(QWidget* parent) : QDialog(parent)
 
     connect(cmdOk, &QPushButton::clicked, this, &frmAddL10DB::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddL10DB::cmdCancel_Click);
+    // The two prompts name the language in English whatever language is
+    // in use: the user may not read the language being entered yet.
+    modL10::setDoNotTranslate(lblTranslateMessage);
+    modL10::setDoNotTranslate(lblTranslateTo);
+    modL10::localizeForm(this);
 }
 
 void frmAddL10DB::initializeUI(const QString& englishText, int languageCode)

@@ -2,6 +2,7 @@
 
 #include "core/modBasicFileOperations.h"
 #include "shell/modImagePreview.h"
+#include "texts/modL10.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QComboBox>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,7 +38,7 @@ frmCommonDialog::frmCommonDialog(QWidget* owner, bool withPreviews) : QFileDialo
         picOriginal = new jPreviewArea(fraOriginal);
         picOriginal->setObjectName(QStringLiteral("picOriginal"));
         picOriginal->setGeometry(2, 2, 100, 100);
-        lblOriginalCaption = new QLabel(tr("Original"), panel);
+        lblOriginalCaption = new QLabel(QStringLiteral("Original"), panel);
         lblOriginalCaption->setObjectName(QStringLiteral("lblOriginalCaption"));
         lblOriginalCaption->setAlignment(Qt::AlignHCenter);
 
@@ -97,6 +100,28 @@ void frmCommonDialog::scheduleSelectionChanged()
         if (onSelectionChanged)
             onSelectionChanged();
     });
+}
+
+void frmCommonDialog::showEvent(QShowEvent* event)
+{
+    if (!m_localized) {
+        m_localized = true;
+        // The dialog sets its own button texts again as the selection
+        // changes unless they are given as label texts: the caption in
+        // force (the dialog's own or the caller's) is looked up once.
+        if (QPushButton* ok = openSaveButton())
+            setLabelText(QFileDialog::Accept, modL10::getLocalizedString(ok->text()));
+        setLabelText(QFileDialog::Reject, modL10::getLocalizedString(labelText(QFileDialog::Reject)));
+        if (auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+            for (QAbstractButton* b : box->buttons())
+                modL10::setDoNotTranslate(b);
+        // Folders and the caller's filters are shown as they are.
+        for (const char* name : {"lookInCombo", "fileTypeCombo"})
+            if (auto* combo = findChild<QComboBox*>(QLatin1String(name)))
+                modL10::setDoNotTranslate(combo);
+        modL10::localizeForm(this);
+    }
+    QFileDialog::showEvent(event);
 }
 
 void frmCommonDialog::accept()

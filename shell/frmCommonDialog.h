@@ -36,7 +36,13 @@ public:
 public slots:
     void accept() override;
 
+protected:
+    // Localises the window the first time it is shown, once the caller has
+    // set its mode, title and filters.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void scheduleSelectionChanged();
     bool m_selectionChangePending = false;
+    bool m_localized = false;
 };

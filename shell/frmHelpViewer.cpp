@@ -48,15 +48,15 @@ QString pageTitle(const QString& path)
 frmHelpViewer::frmHelpViewer(const QString& helpFolder, QWidget* owner) : QDialog(owner), m_folder(helpFolder)
 {
     setObjectName(QStringLiteral("frmHelpViewer"));
-    setWindowTitle(modL10::getLocalizedString(QStringLiteral("Help")));
+    setWindowTitle(QStringLiteral("Help"));
     setModal(false);
     resize(760, 560);
 
-    cmdContents = new QPushButton(modL10::getLocalizedString(QStringLiteral("&Contents")), this);
+    cmdContents = new QPushButton(QStringLiteral("&Contents"), this);
     cmdContents->setObjectName(QStringLiteral("cmdContents"));
-    cmdIndex = new QPushButton(modL10::getLocalizedString(QStringLiteral("&Index")), this);
+    cmdIndex = new QPushButton(QStringLiteral("&Index"), this);
     cmdIndex->setObjectName(QStringLiteral("cmdIndex"));
-    cmdBack = new QPushButton(modL10::getLocalizedString(QStringLiteral("&Back")), this);
+    cmdBack = new QPushButton(QStringLiteral("&Back"), this);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
 
     txtHelp = new QTextBrowser(this);
@@ -68,7 +68,7 @@ frmHelpViewer::frmHelpViewer(const QString& helpFolder, QWidget* owner) : QDialo
     m_searchPanel = new QWidget(this);
     txtSearch = new QLineEdit(m_searchPanel);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    cmdSearch = new QPushButton(modL10::getLocalizedString(QStringLiteral("&Search")), m_searchPanel);
+    cmdSearch = new QPushButton(QStringLiteral("&Search"), m_searchPanel);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     lstSearchResults = new QListWidget(m_searchPanel);
     lstSearchResults->setObjectName(QStringLiteral("lstSearchResults"));
@@ -100,6 +100,9 @@ frmHelpViewer::frmHelpViewer(const QString& helpFolder, QWidget* owner) : QDialo
     connect(cmdSearch, &QPushButton::clicked, this, &frmHelpViewer::cmdSearch_Click);
     connect(txtSearch, &QLineEdit::returnPressed, this, &frmHelpViewer::cmdSearch_Click);
     connect(lstSearchResults, &QListWidget::itemActivated, this, &frmHelpViewer::lstSearchResults_ItemActivated);
+    // The found pages are listed by their own titles.
+    modL10::setDoNotTranslate(lstSearchResults);
+    modL10::localizeForm(this);
 }
 
 bool frmHelpViewer::showPage(const QString& page)

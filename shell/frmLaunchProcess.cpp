@@ -14,6 +14,9 @@ frmLaunchProcess::frmLaunchProcess(QWidget* parent) : QDialog(parent)
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblMessage);
+    // The caller gives the title and the message, already looked up.
+    modL10::setDoNotTranslate(this);
+    modL10::setDoNotTranslate(lblMessage);
     modL10::localizeForm(this);
 }
 

@@ -16,7 +16,8 @@
 frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(modTextsHost::programName() + QStringLiteral(" Login"));
+    setWindowTitle(modL10::getLocalizedString(QStringLiteral("{%s} Login"), {modTextsHost::programName()}));
+    modL10::setDoNotTranslate(this);
 
     txtUserName = new QLineEdit(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));

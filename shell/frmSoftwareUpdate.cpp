@@ -23,6 +23,11 @@ QString messageUnableToConnectToServer()
     return modL10::getLocalizedString(QStringLiteral("Unable to connect to server."));
 }
 
+QString messageNoUpdateServer()
+{
+    return modL10::getLocalizedString(QStringLiteral("No update server is configured."));
+}
+
 QString messageUpdateFound(const QString& version)
 {
     return modL10::getLocalizedString(QStringLiteral("The following update was found: Version ")) + version;
@@ -57,13 +62,13 @@ frmSoftwareUpdate::frmSoftwareUpdate(const QString& versionFileAddress, const QS
 void frmSoftwareUpdate::build()
 {
     setObjectName(QStringLiteral("frmSoftwareUpdate"));
-    setWindowTitle(modL10::getLocalizedString(QStringLiteral("Software Update")));
+    setWindowTitle(QStringLiteral("Software Update"));
 
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setWordWrap(true);
     lblStatus->setMinimumWidth(320);
-    lblLinkLabel = new QLabel(modL10::getLocalizedString(QStringLiteral("Click below for more information.")), this);
+    lblLinkLabel = new QLabel(QStringLiteral("Click below for more information."), this);
     lblLinkLabel->setObjectName(QStringLiteral("lblLinkLabel"));
     jHyperLabelUpdates = new QLabel(this);
     jHyperLabelUpdates->setObjectName(QStringLiteral("jHyperLabelUpdates"));
@@ -75,13 +80,13 @@ void frmSoftwareUpdate::build()
     jHyperLabelUpdates->setCursor(Qt::PointingHandCursor);
     jHyperLabelUpdates->installEventFilter(this);
 
-    cmdRetry = new QPushButton(modL10::getLocalizedString(QStringLiteral("&Retry")), this);
+    cmdRetry = new QPushButton(QStringLiteral("&Retry"), this);
     cmdRetry->setObjectName(QStringLiteral("cmdRetry"));
     cmdRetry->setAutoDefault(false);
-    cmdClose = new QPushButton(modL10::getLocalizedString(QStringLiteral("Close")), this);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
-    cmdHelp = new QPushButton(modL10::getLocalizedString(QStringLiteral("Help")), this);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp->setAutoDefault(false);
 
@@ -106,6 +111,10 @@ void frmSoftwareUpdate::build()
     connect(cmdRetry, &QPushButton::clicked, this, &frmSoftwareUpdate::cmdRetry_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmSoftwareUpdate::cmdClose_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmSoftwareUpdate::cmdHelp_Click);
+    // The status is looked up as it changes; the link is an address.
+    modL10::setDoNotTranslate(lblStatus);
+    modL10::setDoNotTranslate(jHyperLabelUpdates);
+    modL10::localizeForm(this);
 }
 
 void frmSoftwareUpdate::enterSearching()
@@ -119,7 +128,12 @@ void frmSoftwareUpdate::enterSearching()
 
 void frmSoftwareUpdate::showOutcome(int32_t errorCode, bool newerVersion, const QString& publishedVersion)
 {
-    if (errorCode != modProductUpdate::errNone) {
+    if (errorCode == modProductUpdate::errNoServer) {
+        // Asking again cannot help until a server is set up.
+        m_state = State::Failed;
+        lblStatus->setText(messageNoUpdateServer());
+        cmdRetry->hide();
+    } else if (errorCode != modProductUpdate::errNone) {
         m_state = State::Failed;
         lblStatus->setText(messageUnableToConnectToServer());
         cmdRetry->show();

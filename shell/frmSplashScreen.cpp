@@ -1,6 +1,7 @@
 #include "shell/frmSplashScreen.h"
 
 #include "shell/modProductLabelCommon.h"
+#include "texts/modL10.h"
 
 #include "shell/modShellUiHost.h"
 
@@ -40,7 +41,7 @@ QImage drawnSplash()
     version.setBold(false);
     painter.setFont(version);
     painter.drawText(image.rect().adjusted(0, 60, 0, 0), Qt::AlignCenter,
-                     QStringLiteral("Version ") + texts.versionText);
+                     modL10::getLocalizedString(QStringLiteral("Version {%s}"), {texts.versionText}));
     return image;
 }
 

@@ -56,13 +56,13 @@ frmTooltip::frmTooltip(const QString& tipsFile, QWidget* parent) : QDialog(paren
 void frmTooltip::build()
 {
     setObjectName(QStringLiteral("frmTooltip"));
-    setWindowTitle(caption("Tip of the Day"));
+    setWindowTitle(QStringLiteral("Tip of the Day"));
 
     auto* tipBox = new QFrame(this);
     tipBox->setFrameShape(QFrame::StyledPanel);
     tipBox->setBackgroundRole(QPalette::Base);
     tipBox->setAutoFillBackground(true);
-    lblDidYouKnow = new QLabel(caption("Did you know..."), tipBox);
+    lblDidYouKnow = new QLabel(QStringLiteral("Did you know..."), tipBox);
     lblDidYouKnow->setObjectName(QStringLiteral("lblDidYouKnow"));
     QFont bold = lblDidYouKnow->font();
     bold.setBold(true);
@@ -77,17 +77,17 @@ void frmTooltip::build()
     tipLayout->addWidget(lblDidYouKnow);
     tipLayout->addWidget(lblTipText, 1);
 
-    chkLoadTipsAtStartup = new QCheckBox(caption("&Show Tips at Startup"), this);
+    chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
     chkLoadTipsAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
-    cmdNextTip = new QPushButton(caption("&Next Tip"), this);
+    cmdNextTip = new QPushButton(QStringLiteral("&Next Tip"), this);
     cmdNextTip->setObjectName(QStringLiteral("cmdNextTip"));
-    cmdNextTip->setToolTip(caption("Click to view next tip"));
+    cmdNextTip->setToolTip(QStringLiteral("Click to view next tip"));
     cmdNextTip->setAutoDefault(false);
-    cmdPrevTip = new QPushButton(caption("&Previous Tip"), this);
+    cmdPrevTip = new QPushButton(QStringLiteral("&Previous Tip"), this);
     cmdPrevTip->setObjectName(QStringLiteral("cmdPrevTip"));
-    cmdPrevTip->setToolTip(caption("Click to view previous tip"));
+    cmdPrevTip->setToolTip(QStringLiteral("Click to view previous tip"));
     cmdPrevTip->setAutoDefault(false);
-    cmdOk = new QPushButton(caption("Ok"), this);
+    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
 
@@ -106,6 +106,9 @@ void frmTooltip::build()
     connect(cmdNextTip, &QPushButton::clicked, this, &frmTooltip::cmdNextTip_Click);
     connect(cmdPrevTip, &QPushButton::clicked, this, &frmTooltip::cmdPrevTip_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmTooltip::cmdOk_Click);
+    // The tips come from the language's own tips file.
+    modL10::setDoNotTranslate(lblTipText);
+    modL10::localizeForm(this);
 }
 
 QString frmTooltip::storedTipCount()

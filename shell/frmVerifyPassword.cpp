@@ -4,6 +4,7 @@
 #include "shell/modShellUiHost.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 
 #include <QEvent>
@@ -18,21 +19,15 @@ namespace {
 
 constexpr int kLongestShownPath = 50;
 
-void showIncorrectDocumentPasswordMessage(const QString& filePath)
-{
-    modCLShare::showMessage(QStringLiteral("The password is incorrect. {%s} cannot open the document.\r\n({%s})"),
-                            mb::Exclamation, QStringLiteral("Incorrect Password"), true,
-                            {modShellUiHost::productTexts().programName, filePath});
-}
 
 } // namespace
 
 frmVerifyPassword::frmVerifyPassword(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmVerifyPassword"));
-    setWindowTitle(modL10::getLocalizedString(QStringLiteral("Password")));
+    setWindowTitle(QStringLiteral("Password"));
 
-    lblPasswordMsg = new QLabel(modL10::getLocalizedString(QStringLiteral("&Enter password to open file")), this);
+    lblPasswordMsg = new QLabel(QStringLiteral("&Enter password to open file"), this);
     lblPasswordMsg->setObjectName(QStringLiteral("lblPasswordMsg"));
     lblFilePath = new QLabel(this);
     lblFilePath->setObjectName(QStringLiteral("lblFilePath"));
@@ -41,13 +36,13 @@ frmVerifyPassword::frmVerifyPassword(QWidget* parent) : QDialog(parent)
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     lblPasswordMsg->setBuddy(txtPassword);
-    cmdOk = new QPushButton(modL10::getLocalizedString(QStringLiteral("Ok")), this);
+    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(modL10::getLocalizedString(QStringLiteral("Cancel")), this);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
-    cmdHelp = new QPushButton(modL10::getLocalizedString(QStringLiteral("Help")), this);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp->setAutoDefault(false);
 
@@ -71,6 +66,8 @@ frmVerifyPassword::frmVerifyPassword(QWidget* parent) : QDialog(parent)
     connect(cmdOk, &QPushButton::clicked, this, &frmVerifyPassword::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmVerifyPassword::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmVerifyPassword::cmdHelp_Click);
+    modL10::setDoNotTranslate(lblFilePath);
+    modL10::localizeForm(this);
 }
 
 QString frmVerifyPassword::displayPath(const QString& path)
@@ -102,7 +99,7 @@ void frmVerifyPassword::cmdOk_Click()
         accept();
         return;
     }
-    showIncorrectDocumentPasswordMessage(m_filePath);
+    modCaptionsCommon::showIncorrectDocumentPasswordMessage(m_filePath);
     txtPassword->selectAll();
     txtPassword->setFocus();
 }

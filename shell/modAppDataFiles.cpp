@@ -10,7 +10,9 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +38,17 @@ bool isBusyText(const QString& text)
 bool isApplicationDataFolderRefused()
 {
     return rt::isApplicationDataFolderRefused();
+}
+
+bool isApplicationDataFolderUsable(QString* folder)
+{
+    const QString path = modFilePathsCommon::getAppDataFolder();
+    if (folder)
+        *folder = path;
+    if (!modFilePathsCommon::ensurePrivateFolder(path))
+        return false;
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral("probe-XXXXXX")));
+    return probe.open();
 }
 
 bool ensureSettingsDatabase()

@@ -17,6 +17,10 @@ inline constexpr char16_t kCompanySeed[] = u"tarvelCompany.sql";
 // failure is reported.
 bool prepareApplicationDataFolder();
 
+// Whether the application data folder exists (made when missing) and takes
+// a new file. The folder's path goes to *folder either way.
+bool isApplicationDataFolderUsable(QString* folder = nullptr);
+
 // The settings database, created when missing. True when it exists. An
 // application data folder that is a symbolic link or belongs to another
 // user is refused (reported once), and nothing is made or opened in it.

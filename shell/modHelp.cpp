@@ -7,8 +7,14 @@
 #include "platform/runtime/rtError.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modMSGFile.h"
 
+#include "texts/modL10.h"
+
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
@@ -35,19 +41,47 @@ bool helpFileExists(const QString& folder)
         .isFile();
 }
 
-void showHelpFileNotFoundMessage()
-{
-    modCLShare::showMessage(QStringLiteral("Unable to locate the help file."), mb::OKOnly,
-                            QStringLiteral("Help file not found!"), true);
-}
 
 // Tests the help pages; shows the box and answers False when they are missing.
 bool checkHelpFile(const QString& folder)
 {
     if (helpFileExists(folder))
         return true;
-    showHelpFileNotFoundMessage();
+    modMSGFile::showHelpFileNotFoundMessage();
     return false;
+}
+
+// While a modal dialog runs, every other window is blocked: help opened
+// from it belongs to it, so it can be read and used beside the dialog, and
+// goes back to the main window when the dialog ends.
+void keepUsableBeside(frmHelpViewer* window, QWidget* owner)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == window)
+        return;
+    QWidget* parent = modal ? modal : owner;
+    if (window->parentWidget() != parent) {
+        const bool shown = window->isVisible();
+        window->setParent(parent, window->windowFlags());
+        if (shown)
+            window->show();
+    }
+    static QMetaObject::Connection ended;
+    QObject::disconnect(ended);
+    if (!modal)
+        return;
+    // Before the dialog goes, so the help window is not deleted with it.
+    auto giveBack = [window] {
+        QObject::disconnect(ended);
+        const bool shown = window->isVisible();
+        window->setParent(modShellUiHost::mainWindow(), window->windowFlags());
+        if (shown)
+            window->show();
+    };
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        ended = QObject::connect(dialog, &QDialog::finished, window, giveBack);
+    else
+        ended = QObject::connect(modal, &QObject::destroyed, window, giveBack);
 }
 
 frmHelpViewer* viewerFor(QWidget* owner, const QString& folder)
@@ -59,8 +93,29 @@ frmHelpViewer* viewerFor(QWidget* owner, const QString& folder)
         window->setAttribute(Qt::WA_DeleteOnClose);
         viewer() = window;
     }
+    keepUsableBeside(viewer(), owner);
     return viewer();
 }
+
+class HelpKey : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || !watched->isWidgetType())
+            return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (qobject_cast<frmHelpViewer*>(window))
+            return false;
+        showHelpTopic(getHelpContextIDForWindow(window));
+        return true;
+    }
+};
 
 void present(frmHelpViewer* window)
 {
@@ -185,6 +240,28 @@ void showHelpTopic(int32_t contextId)
     const int32_t command = contextId == 0 ? cmdDisplayTopic : cmdHelpContext;
     if (!showHTMLHelp(owner, folder, command, contextId))
         showHTMLHelp(owner, folder, cmdDisplayTopic, 0);
+}
+
+int32_t getHelpContextIDForWindow(const QWidget* window)
+{
+    for (const QWidget* w = window; w; w = w->parentWidget()) {
+        const QVariant id = w->property(modL10::kHelpContextProperty);
+        if (id.isValid() && id.toInt() != 0)
+            return id.toInt();
+        const int32_t byName = getHelpContextIDForForm(w);
+        if (byName != 0)
+            return byName;
+    }
+    return 0;
+}
+
+void registerHelpKey()
+{
+    static QPointer<HelpKey> installed;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = new HelpKey(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(installed);
 }
 
 void closeAllHelp()

@@ -29,6 +29,14 @@ void F1Search();
 void showHelpTopic(int32_t contextId);
 void closeAllHelp();
 
+// Makes F1 in any window open help at that window's topic (the context id
+// its localisation gave it, else that of the window it belongs to). Once
+// per program; later calls do nothing.
+void registerHelpKey();
+// The context id F1 opens for a window: its own when it has one, else that
+// of the nearest window it belongs to.
+int32_t getHelpContextIDForWindow(const QWidget* window);
+
 // The context id of a form by its object name (exact, case-sensitive); 0
 // when the form has no topic of its own.
 int32_t getHelpContextIDForForm(const QWidget* form);

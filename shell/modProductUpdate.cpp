@@ -47,6 +47,15 @@ QString getUpdateHost()
     return modShellUiHost::readSetting(QStringLiteral("UpdateHost"), QString::fromUtf8(kDefaultUpdateHost)).toString();
 }
 
+bool isUpdateServerConfigured()
+{
+    const QString host = hostWithoutTrailingSlash();
+    if (host.isEmpty())
+        return false;
+    const QString name = QUrl(host).host().toLower();
+    return !name.endsWith(QLatin1String(".example")) && !name.endsWith(QLatin1String(".invalid"));
+}
+
 int getUpdateTimeoutMs()
 {
     bool ok = false;
@@ -95,6 +104,10 @@ QString getPublishedVersion(int32_t& errorCode)
     limits.maxBodyBytes = kMaxVersionFileBytes;
     request.setLimits(limits);
     QString text;
+    if (!isUpdateServerConfigured()) {
+        errorCode = errNoServer;
+        return text;
+    }
     errorCode = request.openSession();
     if (errorCode == errNone) {
         QVariant reply;
@@ -152,6 +165,10 @@ void clsUpdateCheck::start()
 {
     abandon();
     m_refused = false;
+    if (m_address.isEmpty() && !modProductUpdate::isUpdateServerConfigured()) {
+        QTimer::singleShot(0, this, [this] { emit finished(modProductUpdate::errNoServer, false, QString()); });
+        return;
+    }
     const QString address = m_address.isEmpty() ? modProductUpdate::getVersionFileAddress() : m_address;
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();

@@ -17,6 +17,9 @@ enum Error : int32_t {
     errNone = 0,
     errNoSession = 1,
     errRequestFailed = 2,
+    // No update server is set up (the setting is empty or still names the
+    // placeholder host, which never resolves).
+    errNoServer = 3,
 };
 
 // The maker's web site: setting "UpdateHost" (default kDefaultUpdateHost).
@@ -28,6 +31,9 @@ inline constexpr qint64 kMaxVersionFileBytes = 4096;
 
 QString getUpdateHost();
 int getUpdateTimeoutMs();
+// False when "UpdateHost" is empty or names a host under a reserved
+// top-level domain (".example", ".invalid"), as the built-in one does.
+bool isUpdateServerConfigured();
 // "<host>/download/<base name in lower case>_version.txt".
 QString getVersionFileAddress();
 // "<host>/downloads/updates.php".

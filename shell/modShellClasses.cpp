@@ -1,6 +1,7 @@
 #include "shell/modShellClasses.h"
 
 #include "core/modClasses.h"
+#include "shell/clsAdminAccUser.h"
 #include "shell/clsAdminPrdGlobal.h"
 #include "shell/clsAdminPrdLocal.h"
 #include "shell/clsAdminPrdUser.h"
@@ -27,6 +28,7 @@ namespace modShellClasses {
 
 void registerClasses()
 {
+    modClasses::registerClass<clsAdminAccUser>(QStringLiteral("clsAdminAccUser"));
     modClasses::registerClass<clsAdminPrdGlobal>(QStringLiteral("clsAdminPrdGlobal"));
     modClasses::registerClass<clsAdminPrdLocal>(QStringLiteral("clsAdminPrdLocal"));
     modClasses::registerClass<clsAdminPrdUser>(QStringLiteral("clsAdminPrdUser"));

@@ -1,5 +1,7 @@
 #include "texts/clsQtMessageBox.h"
 
+#include "texts/modL10.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,24 +26,32 @@ int32_t clsQtMessageBox::show(const QString& text, int32_t style, const QString&
     struct Button {
         QMessageBox::StandardButton qt;
         int32_t result;
+        const char* caption; // looked up in the language in use
     };
     std::vector<Button> buttons;
+    const Button ok{QMessageBox::Ok, mb::OK, "OK"};
+    const Button cancel{QMessageBox::Cancel, mb::Cancel, "Cancel"};
+    const Button yes{QMessageBox::Yes, mb::Yes, "Yes"};
+    const Button no{QMessageBox::No, mb::No, "No"};
+    const Button retry{QMessageBox::Retry, mb::Retry, "Retry"};
     switch (style & 0xF) {
-    case mb::OKCancel: buttons = {{QMessageBox::Ok, mb::OK}, {QMessageBox::Cancel, mb::Cancel}}; break;
+    case mb::OKCancel: buttons = {ok, cancel}; break;
     case mb::AbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, mb::Abort}, {QMessageBox::Retry, mb::Retry}, {QMessageBox::Ignore, mb::Ignore}};
+        buttons = {{QMessageBox::Abort, mb::Abort, "Abort"}, retry, {QMessageBox::Ignore, mb::Ignore, "Ignore"}};
         break;
-    case mb::YesNoCancel:
-        buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
-        break;
-    case mb::YesNo: buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}}; break;
-    case mb::RetryCancel: buttons = {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}}; break;
-    default: buttons = {{QMessageBox::Ok, mb::OK}}; break;
+    case mb::YesNoCancel: buttons = {yes, no, cancel}; break;
+    case mb::YesNo: buttons = {yes, no}; break;
+    case mb::RetryCancel: buttons = {retry, cancel}; break;
+    default: buttons = {ok}; break;
     }
     QMessageBox::StandardButtons set;
     for (const Button& b : buttons)
         set |= b.qt;
     box.setStandardButtons(set);
+    // The buttons speak the program's language, not Qt's.
+    for (const Button& b : buttons)
+        if (QAbstractButton* shown = box.button(b.qt))
+            shown->setText(modL10::getLocalizedString(QString::fromLatin1(b.caption)));
     const size_t def = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
     box.setDefaultButton(buttons[def < buttons.size() ? def : 0].qt);
     if (style & mb::SetForeground) {

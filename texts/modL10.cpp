@@ -608,6 +608,12 @@ bool isDoNotTranslate(const QObject* control)
     return control && tagOf(control) == kTagDoNotTranslate;
 }
 
+void setDoNotTranslate(QObject* control)
+{
+    if (control)
+        control->setProperty(kTagProperty, kTagDoNotTranslate);
+}
+
 void localizeTooltipOrUserControl(QWidget* control)
 {
     if (!control)

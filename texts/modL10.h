@@ -95,6 +95,9 @@ void localizeControls(const QList<QWidget*>& controls);
 // the controls inside it.
 void localizeTooltipOrUserControl(QWidget* control);
 bool isDoNotTranslate(const QObject* control);
+// Tags a control "DNT": its text is data (a name, a path, a number) or was
+// already looked up when it was set.
+void setDoNotTranslate(QObject* control);
 
 // The width, in twips, of a check box tagged "NR" whose translated caption
 // measures textTwips: 1.44 times the text plus 315 for the box and margin.

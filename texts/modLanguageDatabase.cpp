@@ -4,7 +4,9 @@
 
 #include "texts/languageSeedRows.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -30,6 +32,119 @@ QString quoted(const QString& identifier)
     return QLatin1Char('"') + q.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+// A digest of every shipped row: an unchanged database is not walked again.
+QString shippedStamp()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const languageSeed::Row& row : languageSeed::kRows)
+        for (const char16_t* text : row.texts) {
+            const QString t = QString::fromUtf16(text);
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
+            hash.addData(QByteArrayView("\0\0", 2));
+        }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+bool exec(QSqlQuery& q, const QString& sql)
+{
+    return q.exec(sql);
+}
+
+bool createSideTables(QSqlDatabase& db)
+{
+    QStringList defs;
+    for (const QString& c : columns())
+        defs << quoted(c) + QStringLiteral(" TEXT");
+    QSqlQuery q(db);
+    return exec(q, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(quoted(kShippedTable), defs.join(QStringLiteral(", ")))) &&
+        exec(q, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 TEXT)").arg(quoted(kStampTable), quoted(QStringLiteral("Stamp"))));
+}
+
+bool writeStamp(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    if (!exec(q, QStringLiteral("DELETE FROM %1").arg(quoted(kStampTable))))
+        return false;
+    q.prepare(QStringLiteral("INSERT INTO %1 VALUES (?)").arg(quoted(kStampTable)));
+    q.addBindValue(shippedStamp());
+    return q.exec();
+}
+
+bool writeShipped(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    if (!exec(q, QStringLiteral("DELETE FROM %1").arg(quoted(kShippedTable))))
+        return false;
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(quoted(kShippedTable))))
+        return false;
+    for (const languageSeed::Row& row : languageSeed::kRows) {
+        for (int i = 0; i < 5; ++i)
+            q.bindValue(i, QString::fromUtf16(row.texts[i]));
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+bool mergeShippedRows(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    const QString english = quoted(columns().first());
+    bool hadShipped = false;
+    if (!exec(q, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(kShippedTable)))
+        return false;
+    hadShipped = q.next();
+    if (!createSideTables(db))
+        return false;
+    if (hadShipped) {
+        if (!exec(q, QStringLiteral("SELECT * FROM %1").arg(quoted(kStampTable))))
+            return false;
+        if (q.next() && q.value(0).toString() == shippedStamp())
+            return true;
+    }
+    QHash<QString, QStringList> shipped;
+    if (!exec(q, QStringLiteral("SELECT * FROM %1").arg(quoted(kShippedTable))))
+        return false;
+    while (q.next())
+        shipped.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                              q.value(4).toString()});
+
+    QSqlQuery find(db);
+    QSqlQuery insert(db);
+    if (!find.prepare(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2 = ?").arg(quoted(kTable), english)) ||
+        !insert.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?, ?)").arg(quoted(kTable))))
+        return false;
+    for (const languageSeed::Row& row : languageSeed::kRows) {
+        const QString key = QString::fromUtf16(row.texts[0]);
+        find.bindValue(0, key);
+        if (!find.exec())
+            return false;
+        if (!find.next()) {
+            for (int i = 0; i < 5; ++i)
+                insert.bindValue(i, QString::fromUtf16(row.texts[i]));
+            if (!insert.exec())
+                return false;
+            continue;
+        }
+        const qlonglong rowid = find.value(0).toLongLong();
+        const auto before = shipped.constFind(key);
+        for (int i = 1; i < 5; ++i) {
+            const QString now = find.value(i + 1).toString();
+            const QString ships = QString::fromUtf16(row.texts[i]);
+            const bool untouched = now.isEmpty() || (before != shipped.constEnd() && now == (*before)[i - 1]);
+            if (!untouched || now == ships)
+                continue;
+            QSqlQuery update(db);
+            update.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(quoted(kTable), quoted(columns()[i])));
+            update.addBindValue(ships);
+            update.addBindValue(rowid);
+            if (!update.exec())
+                return false;
+        }
+    }
+    return writeShipped(db) && writeStamp(db);
+}
+
 bool writeRows(QSqlDatabase& db)
 {
     QStringList defs;
@@ -50,7 +165,7 @@ bool writeRows(QSqlDatabase& db)
             return false;
         }
     }
-    return db.commit();
+    return createSideTables(db) && writeShipped(db) && writeStamp(db) && db.commit();
 }
 
 } // namespace
@@ -91,7 +206,26 @@ bool ensureLanguageDatabase()
     if (rt::isApplicationDataFolderRefused())
         return false;
     const QString path = getLanguageDatabasePath();
-    return QFileInfo::exists(path) || createLanguageDatabase(path);
+    return QFileInfo::exists(path) ? updateLanguageDatabase(path) : createLanguageDatabase(path);
+}
+
+bool updateLanguageDatabase(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    const QString name = QStringLiteral("l10update-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open() && db.transaction()) {
+            ok = mergeShippedRows(db);
+            ok = ok ? db.commit() : (db.rollback(), false);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
 }
 
 bool openReadOnly(const QString& path, const QString& connectionName)

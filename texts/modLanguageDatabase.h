@@ -18,8 +18,19 @@ QString getLanguageDatabasePath();
 // Writes a fresh database from the compiled rows; the file appears whole or
 // not at all. False when it could not be written.
 bool createLanguageDatabase(const QString& path);
-// Creates the database at its usual path when no file is there.
+// Creates the database at its usual path when no file is there, and brings
+// an existing one up to date with the rows this program ships.
 bool ensureLanguageDatabase();
+// Brings the database at the path up to date with the shipped rows: new
+// texts are added, empty cells filled, and a cell that still holds what an
+// earlier program shipped takes the new translation. A cell the user typed
+// (one that differs from what was shipped) is kept. The shipped values are
+// kept in the table "L10Shipped"; a database without it (from before) gets
+// only new rows and empty cells filled. False when it could not be written.
+bool updateLanguageDatabase(const QString& path);
+// The table of the values last shipped, and the stamp of the shipped rows.
+inline const QString kShippedTable = QStringLiteral("L10Shipped");
+inline const QString kStampTable = QStringLiteral("L10Stamp");
 
 // Opens a read-only connection under the name given; false when the file
 // cannot be opened.

@@ -46,6 +46,11 @@ void showFileNotFoundInDialogMessage(const QString& fileName, const QString& tit
     show(key::fileNotFoundInDialog, mb::Exclamation, title, {fileName});
 }
 
+bool confirmReplaceExistingFile(const QString& path, const QString& title)
+{
+    return show(key::replaceExistingFile, mb::YesNo | mb::Exclamation | mb::DefaultButton2, title, {path}) == mb::Yes;
+}
+
 void showInvalidFileExtensionMessage(const QString& fileName, const QString& title)
 {
     show(key::invalidFileExtension, mb::Exclamation, title, {fileName});
@@ -197,6 +202,17 @@ bool confirmRunAutoRepairForMissingFiles(const QString& fileList)
 {
     return show(key::runAutoRepair, mb::YesNo | mb::Critical, t(key::titleProblemWithInstallation),
                 {fileList, modTextsHost::programName()}) == mb::Yes;
+}
+
+void showDamagedDocumentMessage(const QString& filePath)
+{
+    show(key::damagedDocument, mb::OKOnly | mb::Critical, t(key::titleDamagedDocument), {filePath});
+}
+
+bool confirmSaveOverDamagedDocument(const QString& filePath)
+{
+    return show(key::saveOverDamagedDocument, mb::YesNo | mb::Exclamation | mb::DefaultButton2,
+                t(key::titleDamagedDocument), {filePath}) == mb::Yes;
 }
 
 void showInvalidInstallationMessage()

@@ -12,6 +12,9 @@ void showInvalidFileFormatMessage(const QString& title);
 bool confirmContinueWithInvalidFileFormat(const QString& title);
 void showFileNotFoundInDialogMessage(const QString& fileName, const QString& title);
 void showInvalidFileExtensionMessage(const QString& fileName, const QString& title);
+// Before a Save As dialog replaces a file: Yes/No, No the default; True
+// for Yes.
+bool confirmReplaceExistingFile(const QString& path, const QString& title);
 
 // Templates; nothing is shown for a blank list.
 void showInvalidTemplateFilesMessage(const QString& fileList);
@@ -55,5 +58,11 @@ void showPathResetMessage(const QString& text, const QString& title);
 void showHelpFileNotFoundMessage();
 bool confirmRunAutoRepairForMissingFiles(const QString& fileList);
 void showInvalidInstallationMessage();
+// A document opened with parts missing (its blocks cut or their sizes
+// wrong): critical, OK, titled "Damaged Document".
+void showDamagedDocumentMessage(const QString& filePath);
+// Before such a document is saved over its own file: Yes/No, No the
+// default; True for Yes.
+bool confirmSaveOverDamagedDocument(const QString& filePath);
 
 } // namespace modMSGFile

@@ -384,6 +384,16 @@ bool confirmInvalidCompanyFile(const QString& filePath)
     return ok(show(key::invalidCompanyFile, mb::OKCancel, key::titleInvalidCompanyFile, {filePath}));
 }
 
+void showAccountsUnreadableMessage(const QString& filePath)
+{
+    show(key::accountsUnreadable, mb::OKOnly | mb::Critical, key::titleInvalidCompanyFile, {filePath});
+}
+
+void showAppDataFolderUnusableMessage(const QString& folder)
+{
+    show(key::appDataFolderUnusable, mb::OKOnly | mb::Critical, QString(), {folder});
+}
+
 QString getMessageLocationsNotConfigured(bool canSetupCompany)
 {
     return text(canSetupCompany ? key::locationsNotConfiguredAdmin : key::locationsNotConfiguredUser);

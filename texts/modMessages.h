@@ -140,6 +140,13 @@ void showNoCompanyAccessMessage();
 bool confirmSetupNewCompany();
 // OK lets the user choose another file.
 bool confirmInvalidCompanyFile(const QString& filePath);
+// The accounts of the company file at the path could not be read: nobody
+// can log in (critical, OK, titled "Invalid Company File").
+void showAccountsUnreadableMessage(const QString& filePath);
+// The application data folder cannot be created or written to: the one
+// message start-up shows before it ends (critical, OK, titled with the
+// program's name).
+void showAppDataFolderUnusableMessage(const QString& folder);
 
 // Terminal checks: the first text when the user may set up the company,
 // else the text that points to the authorized personnel.

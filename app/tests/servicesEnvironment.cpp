@@ -15,6 +15,7 @@ public:
             const auto& hooks = modMainCommon::buildHooks();
             return hooks.getMainWindow ? hooks.getMainWindow() : nullptr;
         });
+        modAppRoot::useHeadlessChoices();
     }
 };
 

@@ -14,7 +14,9 @@
 #include "texts/modTextsHost.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -280,6 +282,7 @@ TEST_F(StartupShutdown, AnInvalidCompanyFileEndsTheStartWithoutSaving)
     modMainCommon::ShellServices services;
     services.showSplashScreen = [&splashShown] { splashShown = true; };
     modMainCommon::setShellServices(std::move(services));
+    modMessageBox::recorder().queueReply(mb::Cancel);
 
     EXPECT_FALSE(modMainCommon::Main());
     ASSERT_FALSE(shown().empty());
@@ -289,6 +292,23 @@ TEST_F(StartupShutdown, AnInvalidCompanyFileEndsTheStartWithoutSaving)
     EXPECT_EQ(modApp::getApp(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(StartupShutdown, AnUnusableApplicationDataFolderGivesOneMessageNamingIt)
+{
+    // A file where the folder should be: it can be neither made nor written.
+    QDir().mkpath(QFileInfo(appData()).absolutePath());
+    {
+        QFile blocker(appData());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(modMainCommon::startup());
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QDir::toNativeSeparators(appData())));
+    EXPECT_TRUE(shown()[0].style & mb::Critical);
+    EXPECT_EQ(modApp::getApp(), nullptr);
+    EXPECT_EQ(saves, 0);
+    QFile::remove(appData());
 }
 
 TEST_F(StartupShutdown, AHandedOverStartupRecordLogsInOnlyWithTheRightPassword)

@@ -1,4 +1,5 @@
 #include "core/clsCompressedString.h"
+#include "core/modBasicFileOperations.h"
 #include "core/modCompressedString.h"
 #include "core/modCompression.h"
 #include "platform/runtime/rtCodePage.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 #include <zlib.h>
@@ -296,6 +299,61 @@ TEST_F(CompressedObjects, TextFiles)
     missing.setUncompressedString(QStringLiteral("before"));
     EXPECT_TRUE(missing.readFromFile(path("missing.kvr")));
     EXPECT_EQ(missing.getUncompressedString(), QString());
+}
+
+} // namespace
+
+namespace {
+
+// A loopback server answering one path with a body and anything else 404.
+class OneFileServer {
+public:
+    OneFileServer(QByteArray path, QByteArray body) : m_path(std::move(path)), m_body(std::move(body))
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    m_request += s->readAll();
+                    if (!m_request.contains("\r\n\r\n"))
+                        return;
+                    const QByteArray target = m_request.split(' ').value(1);
+                    m_request.clear();
+                    ++asked;
+                    const bool found = target == m_path;
+                    const QByteArray body = found ? m_body : QByteArray("<html>no such page</html>");
+                    s->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n")
+                             + QByteArray("Content-Length: ") + QByteArray::number(body.size())
+                             + "\r\nConnection: close\r\n\r\n" + body);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+    int asked = 0;
+
+private:
+    QTcpServer m_server;
+    QByteArray m_path, m_body, m_request;
+};
+
+TEST(CompressedStringFile, AContainerAtAWebAddressIsReadThroughTheWholeFileReader)
+{
+    clsCompressedString written;
+    written.setUncompressedString(QStringLiteral("<Document>badge</Document>\r\n"));
+    OneFileServer server("/designs/badge.kvq", written.writeToBuffer());
+    clsCompressedString read;
+    EXPECT_TRUE(read.readFromFile(server.url(QStringLiteral("/designs/badge.kvq"))));
+    EXPECT_EQ(read.getUncompressedString(), written.getUncompressedString());
+    // A body that cannot be fetched reads as no text, as a missing file does.
+    EXPECT_TRUE(read.readFromFile(server.url(QStringLiteral("/missing.kvq"))));
+    EXPECT_TRUE(read.getUncompressedString().isEmpty());
+    EXPECT_EQ(server.asked, 2);
 }
 
 } // namespace

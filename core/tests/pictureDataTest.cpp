@@ -320,3 +320,43 @@ TEST(PictureFile, RefusesAbsurdDimensionsBeforeDecoding)
 }
 
 } // namespace
+
+namespace {
+
+// A WMF (no placeable header) of 1000 by 500 units filled red.
+QByteArray redWmf()
+{
+    const quint16 words[] = {
+        1, 9, 0x0300, 0, 0, 1, 7, 0, 0,                 // header; size patched below
+        5, 0, 0x020B, 0, 0,                             // SetWindowOrg
+        5, 0, 0x020C, 500, 1000,                        // SetWindowExt
+        7, 0, 0x02FC, 0, 0x00FF, 0x0000, 0,             // CreateBrushIndirect, red
+        4, 0, 0x012D, 0,                                // SelectObject
+        7, 0, 0x041B, 500, 1000, 0, 0,                  // Rectangle
+        3, 0, 0x0000,                                   // EOF
+    };
+    QByteArray bytes;
+    for (quint16 w : words) {
+        bytes.append(static_cast<char>(w & 0xFF));
+        bytes.append(static_cast<char>(w >> 8));
+    }
+    const quint32 total = static_cast<quint32>(bytes.size() / 2);
+    bytes[6] = static_cast<char>(total & 0xFF);
+    bytes[7] = static_cast<char>((total >> 8) & 0xFF);
+    return bytes;
+}
+
+TEST(PictureFile, MetafilesAreDrawnThroughTheMetafileConverter)
+{
+    modPictureFile::Fault fault = modPictureFile::Fault::Undecodable;
+    const modPictureFile::Picture picture = modPictureFile::loadPictureBytes(redWmf(), &fault);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(fault, modPictureFile::Fault::None);
+    EXPECT_EQ(picture->pixelColor(picture->width() / 2, picture->height() / 2), QColor(Qt::red));
+
+    // A cut metafile is reported as undecodable, not as another picture.
+    EXPECT_FALSE(modPictureFile::loadPictureBytes(redWmf().left(24), &fault));
+    EXPECT_EQ(fault, modPictureFile::Fault::Undecodable);
+}
+
+} // namespace

@@ -161,7 +161,8 @@ TEST(DesignCollection, AfterReadingTheCurrentDesignIsInTheList)
         int32_t designs;
     };
     const Case cases[] = {
-        // A stored index past the end: the first design.
+        // A stored index past the end: the first design. (-1: the designs
+        // that read, however many.)
         {QString(text).replace(QStringLiteral("<CurrentItemIndex>2</CurrentItemIndex>"),
                                QStringLiteral("<CurrentItemIndex>9</CurrentItemIndex>")),
          2},
@@ -170,14 +171,34 @@ TEST(DesignCollection, AfterReadingTheCurrentDesignIsInTheList)
                         "<ArrayList><NumberOfItems>0</NumberOfItems>\r\n</ArrayList>\r\n</NamedList>\r\n"
                         "</Designs>\r\n"),
          1},
+        // The only item of another class, of an unknown class, or a count
+        // that disagrees with the items: a default design is current.
+        {QString(text).replace(QStringLiteral("<NumberOfItems>2</NumberOfItems>"), QStringLiteral("<NumberOfItems>3</NumberOfItems>")), -1},
+        {QStringLiteral("<Designs><NamedList><CurrentItemIndex>1</CurrentItemIndex>\r\n"
+                        "<ArrayList><NumberOfItems>1</NumberOfItems>\r\n<Item>\r\n<TypeName>clsLayer</TypeName>\r\n<Layer></Layer>\r\n</Item>\r\n</ArrayList>\r\n</NamedList>\r\n"
+                        "</Designs>\r\n"),
+         1},
+        {QStringLiteral("<Designs><NamedList><CurrentItemIndex>1</CurrentItemIndex>\r\n"
+                        "<ArrayList><NumberOfItems>1</NumberOfItems>\r\n<Item>\r\n<TypeName>clsNoSuchThing</TypeName>\r\n<Thing></Thing>\r\n</Item>\r\n</ArrayList>\r\n</NamedList>\r\n"
+                        "</Designs>\r\n"),
+         1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.mid(c.text.indexOf(QStringLiteral("<NumberOfItems>")), 120).toStdString());
         clsCollDesigns designs;
         const DesignPtr before = designs.getCurrentDesign();
         designs.readObject(c.text);
-        EXPECT_EQ(designs.getNumberOfDesigns(), c.designs);
         ASSERT_TRUE(designs.getCurrentDesign());
-        EXPECT_EQ(designs.getCurrentDesign(), designs.getDesign(1));
         EXPECT_NE(designs.getCurrentDesign(), before);
+        if (c.designs < 0) {
+            // What reads is kept; the current design is one of them.
+            bool listed = false;
+            for (int32_t i = 1; i <= designs.getNumberOfDesigns(); ++i)
+                listed = listed || designs.getDesign(i) == designs.getCurrentDesign();
+            EXPECT_TRUE(listed);
+            continue;
+        }
+        EXPECT_EQ(designs.getNumberOfDesigns(), c.designs);
+        EXPECT_EQ(designs.getCurrentDesign(), designs.getDesign(1));
     }
 }

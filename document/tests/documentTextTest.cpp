@@ -1,3 +1,4 @@
+#include "core/clsCompressedString.h"
 #include "document/clsDocument.h"
 #include "testsupport/fakeDocumentServices.h"
 #include "core/modClasses.h"
@@ -319,6 +320,115 @@ TEST_F(DocumentText, FailedSaveKeepsThePreviousFile)
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("badge.kvq")});
+}
+
+} // namespace
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(DocumentText, ADocumentWithCutOrLyingBlocksIsReportedAndNotSavedOverUnasked)
+{
+    const QString whole = documentText(screenMask());
+    ASSERT_TRUE(clsDocument::findBlockDamage(whole).isEmpty());
+    const qsizetype designs = whole.indexOf(QStringLiteral("<BlockName>Designs</BlockName>"));
+    ASSERT_GT(designs, 0);
+    QString lying = whole;
+    {
+        // The designs block claims five characters more than it holds.
+        const qsizetype at = lying.indexOf(QStringLiteral("<BlockSize>"), designs) + 11;
+        const qsizetype end = lying.indexOf(QLatin1Char('<'), at);
+        lying.replace(at, end - at, QString::number(lying.mid(at, end - at).toLongLong() + 5));
+    }
+    struct Case {
+        const char* name;
+        QString text;
+    };
+    const Case cases[] = {
+        {"cut inside the designs", whole.left(designs + 200)},
+        {"cut after the last block", whole.left(whole.size() - 3)},
+        {"a size that lies", lying},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(clsDocument::findBlockDamage(c.text).isEmpty());
+        const QString path = dir.filePath(QStringLiteral("damaged.kvq"));
+        clsCompressedString container;
+        container.setUncompressedString(c.text);
+        ASSERT_TRUE(container.writeToFile(path));
+        const QByteArray original = fileBytes(path);
+
+        modMessageBox::recorder().clear();
+        clsDocument doc;
+        ASSERT_TRUE(modDocumentFile::openDocument(doc, path));
+        EXPECT_TRUE(doc.isDamaged());
+        ASSERT_EQ(boxes(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Damaged Document"));
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(path));
+
+        // Saving over it asks; No (the default) leaves the file as it was.
+        EXPECT_FALSE(modDocumentFile::saveDocument(doc, path));
+        EXPECT_EQ(fileBytes(path), original);
+        EXPECT_EQ(boxes(), 2u);
+        // Another name is saved without a question.
+        EXPECT_TRUE(modDocumentFile::saveDocument(doc, dir.filePath(QStringLiteral("copy.kvq"))));
+        EXPECT_EQ(boxes(), 2u);
+        modMessageBox::recorder().queueReply(mb::Yes);
+        EXPECT_TRUE(modDocumentFile::saveDocument(doc, path));
+        EXPECT_NE(fileBytes(path), original);
+    }
+
+    // A whole document opens without a box and saves over itself freely.
+    const QString path = dir.filePath(QStringLiteral("whole.kvq"));
+    clsDocument doc;
+    ASSERT_TRUE(doc.readObject(whole));
+    ASSERT_TRUE(modDocumentFile::saveDocument(doc, path));
+    modMessageBox::recorder().clear();
+    clsDocument opened;
+    ASSERT_TRUE(modDocumentFile::openDocument(opened, path));
+    EXPECT_FALSE(opened.isDamaged());
+    EXPECT_TRUE(modDocumentFile::saveDocument(opened, path));
+    EXPECT_EQ(boxes(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentText, EditHistoryAndScannerAreCopiedWithTheDocumentButNeverWritten)
+{
+    clsDocument doc;
+    ASSERT_TRUE(doc.readObject(documentText(screenMask())));
+    const PersistentPtr history = doc.getDocumentHistory();
+    const PersistentPtr scanner = doc.getScanner();
+    ASSERT_TRUE(history);
+    ASSERT_TRUE(scanner);
+    history->readObject(QStringLiteral("<EditHistory>moved Photo</EditHistory>\r\n"));
+    scanner->readObject(QStringLiteral("<Scanner>duplex</Scanner>\r\n"));
+    EXPECT_EQ(doc.writeObject(), documentText(screenMask()));
+
+    clsDocument copy;
+    ASSERT_TRUE(copy.assignObject(doc));
+    EXPECT_EQ(copy.getDocumentHistory()->writeObject(), history->writeObject());
+    EXPECT_EQ(copy.getScanner()->writeObject(), scanner->writeObject());
+    EXPECT_NE(copy.getDocumentHistory(), history); // copied, not shared
+
+    // The member rule: no history given puts a fresh one back; no scanner
+    // given changes nothing. The members themselves stay.
+    PersistentPtr none;
+    copy.assignDocumentHistory(none);
+    ASSERT_TRUE(none);
+    EXPECT_NE(copy.getDocumentHistory()->writeObject(), history->writeObject());
+    const PersistentPtr before = copy.getScanner();
+    copy.assignScanner(nullptr);
+    EXPECT_EQ(copy.getScanner(), before);
+    EXPECT_EQ(copy.getScanner()->writeObject(), scanner->writeObject());
 }
 
 } // namespace

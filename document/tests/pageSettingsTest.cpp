@@ -1,8 +1,13 @@
+#include "core/clsCompressedString.h"
 #include "document/clsPageSettings.h"
 #include "testsupport/fakeDocumentServices.h"
 #include "document/modDocumentHooks.h"
 #include "document/modSnapshot.h"
 
+#include "document/clsTemplateInfo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,6 +149,57 @@ TEST(Snapshot, SizeIsAQuarterOfTheLabelRoundedHalfToEven)
     EXPECT_EQ(modSnapshot::getSnapshotSize(3375, 2125), QSize(844, 531));
     EXPECT_EQ(modSnapshot::getSnapshotSize(3500, 2002), QSize(875, 500));
     EXPECT_FALSE(modSnapshot::getSnapshotFromFile(QStringLiteral("/nonexistent/badge.kvq")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TemplateFile, ItsSnapshotIsThePagePreviewAndOtherFilesGiveNone)
+{
+    QTemporaryDir dir;
+    clsTemplateInfo info;
+    info.setPageWidth(4000);
+    info.setPageHeight(5000);
+    info.setRows(2);
+    info.setTopMargin(200);
+    info.setRowSeparation(300);
+    const QString kvr = dir.filePath(QStringLiteral("stock.kvr"));
+    clsCompressedString container;
+    container.setUncompressedString(info.writeObject());
+    ASSERT_TRUE(container.writeToFile(kvr));
+
+    clsTemplateInfo read;
+    ASSERT_TRUE(read.readFromFile(kvr));
+    EXPECT_EQ(read.getRows(), 2);
+    EXPECT_EQ(read.writeObject(), info.writeObject());
+
+    const auto preview = modSnapshot::getSnapshotFromTemplateFile(kvr);
+    ASSERT_TRUE(preview);
+    // An eighth of the page and its 200-mil border (525 by 650 mils), at the
+    // screen's 96 pixels per inch.
+    EXPECT_EQ(preview->size(), QSize(50, 62));
+    // The label shapes are drawn in their cells: with label 1 highlighted,
+    // its middle takes the highlight colour and label 2's stays white.
+    const PicturePtr numbered = read.generatePagePreview(true, 1, 1, true, false, 0, 0);
+    ASSERT_TRUE(numbered);
+    const QImage& image = numbered->image();
+    const auto pixelAt = [&](double xMils, double yMils) {
+        return image.pixel(static_cast<int>(xMils * image.width() / 4200.0),
+                           static_cast<int>(yMils * image.height() / 5200.0));
+    };
+    EXPECT_EQ(pixelAt(500, 200 + 400), qRgb(255, 255, 128));
+    EXPECT_EQ(pixelAt(500, 200 + 2000 + 300 + 400), qRgb(255, 255, 255));
+
+    const QString notes = dir.filePath(QStringLiteral("notes.kvr"));
+    {
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("shopping list");
+    }
+    EXPECT_FALSE(modSnapshot::getSnapshotFromTemplateFile(notes));
+    EXPECT_FALSE(modSnapshot::getSnapshotFromTemplateFile(dir.filePath(QStringLiteral("missing.kvr"))));
+    EXPECT_FALSE(read.readFromFile(dir.filePath(QStringLiteral("missing.kvr"))));
 }
 
 } // namespace

@@ -197,3 +197,47 @@ TEST_F(PictureLoad, SizedPicturesAndBackgroundDetection)
     ASSERT_TRUE(modPictureBox::isValidPicture(thumb));
     EXPECT_EQ(thumb->widthPixels(), 16);
 }
+
+namespace {
+
+// A WMF of 1000 by 500 units filled red (no placeable header).
+QByteArray redWmf()
+{
+    const quint16 words[] = {1, 9, 0x0300, 40, 0, 1, 7, 0, 0,
+                             5, 0, 0x020B, 0, 0,
+                             5, 0, 0x020C, 500, 1000,
+                             7, 0, 0x02FC, 0, 0x00FF, 0x0000, 0,
+                             4, 0, 0x012D, 0,
+                             7, 0, 0x041B, 500, 1000, 0, 0,
+                             3, 0, 0x0000};
+    QByteArray bytes;
+    for (quint16 w : words) {
+        char c[2];
+        qToLittleEndian(w, c);
+        bytes.append(c, 2);
+    }
+    return bytes;
+}
+
+TEST_F(PictureLoad, MetafilesAreDrawnWhetherOpenedAsFilesOrFromBytes)
+{
+    QTemporaryDir dir;
+    const QString file = write(dir, QStringLiteral("red.wmf"), redWmf());
+    EXPECT_TRUE(modPictureLoader::isStandardPictureFile(file));
+    const PicturePtr fromFile = modPictureBox::loadPictureFile(file);
+    ASSERT_TRUE(modPictureBox::isValidPicture(fromFile));
+    const PicturePtr fromBytes = modPictureLoader::loadPictureFromBytes(redWmf(), QStringLiteral("test"));
+    ASSERT_TRUE(modPictureBox::isValidPicture(fromBytes));
+    for (const PicturePtr& pic : {fromFile, fromBytes}) {
+        EXPECT_GT(pic->widthPixels(), pic->image().height());
+        EXPECT_EQ(pic->image().pixel(pic->widthPixels() / 2, pic->image().height() / 2), qRgb(255, 0, 0));
+    }
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+
+    // A cut metafile is reported, not shown as something else.
+    EXPECT_FALSE(modPictureBox::isValidPicture(
+        modPictureBox::loadPictureFile(write(dir, QStringLiteral("cut.wmf"), redWmf().left(24)))));
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+}
+
+} // namespace

@@ -172,3 +172,23 @@ TEST(GeneralOptions, FullFormCarriesThePictureAndCopiesOwnIt)
     EXPECT_EQ(r.getBackgroundColor(), 0x123456);
     EXPECT_EQ(picture->pixel(0, 0), QColor(Qt::red).rgb());
 }
+
+namespace {
+
+TEST(ShippedPictures, TheSamplePictureAndTheScanScreenBackgroundAreReturned)
+{
+    const auto sample = modDefaults::getSamplePicture();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->size(), QSize(155, 223));
+
+    const auto builtIn = clsHalvernGeneralOptions::getBuiltInScanImage();
+    ASSERT_NE(builtIn, nullptr);
+    EXPECT_FALSE(builtIn->isNull());
+    // A record without a picture of its own shows the built-in one.
+    clsHalvernGeneralOptions r;
+    r.setBackgroundScanImage(nullptr);
+    ASSERT_NE(r.getBackgroundScanImage(), nullptr);
+    EXPECT_EQ(r.getBackgroundScanImage()->size(), builtIn->size());
+}
+
+} // namespace

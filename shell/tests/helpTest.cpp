@@ -6,11 +6,13 @@
 
 #include "modalDriver.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -151,6 +153,39 @@ TEST_F(HelpTest, SupportFolderCopyWinsOverTheShippedPages)
     QDir(support).removeRecursively();
     EXPECT_EQ(QDir(modHelpPaths::getHelpFolder()).canonicalPath(),
               QDir(sourceResourcesFolder() + QStringLiteral("/help")).canonicalPath());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HelpTest, F1OpensTheWindowsTopicAndHelpFromAModalDialogBelongsToIt)
+{
+    modHelp::registerHelpKey();
+    QDialog options;
+    options.setObjectName(QStringLiteral("frmOptions"));
+    auto* inner = new QLineEdit(&options);
+    bool checked = false;
+    whenModalShows([&](QWidget* modal) {
+        inner->setFocus();
+        QTest::keyClick(inner, Qt::Key_F1);
+        frmHelpViewer* viewer = modHelp::openViewer();
+        EXPECT_NE(viewer, nullptr);
+        if (viewer) {
+            EXPECT_EQ(viewer->currentPage(), modHelp::getTopicPage(17));
+            // A window of the modal dialog is not blocked by it.
+            EXPECT_EQ(viewer->parentWidget(), modal);
+            EXPECT_TRUE(viewer->isVisible());
+        }
+        checked = true;
+        static_cast<QDialog*>(modal)->accept();
+    });
+    options.exec();
+    EXPECT_TRUE(checked);
+    // The help window outlives the dialog it was opened from.
+    ASSERT_NE(modHelp::openViewer(), nullptr);
+    EXPECT_NE(modHelp::openViewer()->parentWidget(), &options);
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "core/modClasses.h"
 #include "shell/clsAppDatabases.h"
 #include "shell/modAppDataFiles.h"
+#include "shell/infCompanyFileChooser.h"
 #include "shell/modFilePathsProgram.h"
+#include "texts/modServices.h"
 #include "shellTestSupport.h"
 
 #include <QFile>
@@ -33,7 +35,6 @@ protected:
     void TearDown() override
     {
         testfakes::shellHost().store = nullptr;
-        clsAppDatabases::setBrowseAndOpenCompanyHook(nullptr);
         modClasses::unregisterClass(QStringLiteral("clsUccAIDB"));
         FreshAppData::TearDown();
     }
@@ -114,25 +115,76 @@ TEST_F(ProgramDatabases, AnInvalidCompanyFileIsQuestionedUntilCancelled)
     }
 }
 
-TEST_F(ProgramDatabases, OkLetsTheUserPickAnotherCompany)
-{
-    storeCompanyPath(appData() + QStringLiteral("/gone.kvn"));
-    int browsed = 0;
-    // The first pick is cancelled, so the question comes back; the second
-    // opens the sample company.
-    clsAppDatabases::setBrowseAndOpenCompanyHook([&] {
-        if (++browsed == 1)
-            return false;
-        paths::setAdminDBPath(paths::getSampleCompanyFilePath());
-        return dbs->getAdminDB()->loadDB(false);
-    });
-    modMessageBox::recorder().queueReply(mb::OK);
-    modMessageBox::recorder().queueReply(mb::OK);
+// Picks from a script of answers; an empty one is a cancelled dialog.
+class ScriptedChooser : public infCompanyFileChooser {
+public:
+    explicit ScriptedChooser(QStringList answers) : m_answers(std::move(answers)) {}
+    QString chooseCompanyFile(const QString& startPath) override
+    {
+        starts << startPath;
+        return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+    }
+    QStringList starts;
 
-    ASSERT_TRUE(dbs->loadDBs());
-    EXPECT_EQ(browsed, 2);
-    EXPECT_EQ(shown().size(), 2u);
+private:
+    QStringList m_answers;
+};
+
+TEST_F(ProgramDatabases, OkLetsTheUserPickAnotherCompanyStoredOnlyOnceItOpens)
+{
+    const QString gone = appData() + QStringLiteral("/gone.kvn");
+    const QString notACompany = appData() + QStringLiteral("/text.kvn");
+    {
+        QFile f(notACompany);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a database");
+    }
+    storeCompanyPath(gone);
+    // Cancelled, then a file that is no company, then the sample company:
+    // the question comes back after each failed pick.
+    auto chooser = std::make_shared<ScriptedChooser>(
+        QStringList{QString(), notACompany, paths::getSampleCompanyFilePath()});
+    modServices::Service<infCompanyFileChooser>::install(chooser);
+    for (int i = 0; i < 3; ++i)
+        modMessageBox::recorder().queueReply(mb::OK);
+
+    const bool loaded = dbs->loadDBs();
+    modServices::Service<infCompanyFileChooser>::uninstall();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(chooser->starts, (QStringList{gone, gone, gone}));
+    ASSERT_EQ(shown().size(), 3u);
+    for (const auto& box : shown())
+        EXPECT_EQ(box.text, gone + QStringLiteral(" is not a valid Company file."));
     EXPECT_EQ(paths::getAdminDBPath(), paths::getSampleCompanyFilePath());
+}
+
+TEST_F(ProgramDatabases, APathIntoAMovedSampleFolderIsRepairedWithoutAMessage)
+{
+    struct Case {
+        const char* name;
+        QString stored;
+        bool repaired;
+    };
+    const Case cases[] = {
+        {"moved sample folder", QStringLiteral("/old/install/Sample Companies/Sample Company.kvn"), true},
+        {"moved, other letter case", QStringLiteral("C:\\Old\\SAMPLE COMPANIES\\Sample Company.kvn"), true},
+        {"no such sample", QStringLiteral("/old/install/Sample Companies/Other.kvn"), false},
+        {"not a sample folder", QStringLiteral("/old/install/Companies/Sample Company.kvn"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modMessageBox::recorder().clear();
+        storeCompanyPath(c.stored);
+        modMessageBox::recorder().queueReply(mb::Cancel);
+        dbs = std::make_shared<clsAppDatabases>();
+        EXPECT_EQ(dbs->loadDBs(), c.repaired);
+        if (c.repaired) {
+            EXPECT_TRUE(shown().empty());
+            EXPECT_EQ(paths::getAdminDBPath(), paths::getSampleCompanyFilePath());
+        } else {
+            EXPECT_EQ(shown().size(), 1u);
+        }
+    }
 }
 
 TEST_F(ProgramDatabases, SettersCopyIntoTheHeldPartsAndGettersShareThem)

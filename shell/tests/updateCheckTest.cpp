@@ -233,3 +233,41 @@ TEST(UpdateCheckTest, BlockingCheckUsesTheSettingsAndFails)
 }
 
 } // namespace
+
+namespace {
+
+TEST(UpdateCheckTest, WithoutAConfiguredServerTheWindowSaysSoAndOffersNoRetry)
+{
+    struct Case {
+        const char* host; // nullptr: the setting is not there
+        bool configured;
+    };
+    const Case cases[] = {{nullptr, false}, {"", false}, {"https://updates.example.invalid/", false},
+                          {"http://127.0.0.1:1", true}, {"file:///etc", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host ? c.host : "(unset)");
+        testfakes::shellHost().settingReader = [&c](const QString& name, const QVariant& def) -> QVariant {
+            return name == QStringLiteral("UpdateHost") && c.host ? QVariant(QString::fromUtf8(c.host)) : def;
+        };
+        EXPECT_EQ(modProductUpdate::isUpdateServerConfigured(), c.configured);
+        bool newer = true;
+        QString published;
+        const int32_t error = modProductUpdate::checkForUpdate(newer, published);
+        EXPECT_FALSE(newer);
+        if (!c.configured) {
+            EXPECT_EQ(error, modProductUpdate::errNoServer);
+        }
+    }
+
+    testfakes::shellHost().settingReader = [](const QString&, const QVariant& def) { return def; };
+    frmSoftwareUpdate dialog(QString(), QStringLiteral("3.1.0"), 3000);
+    dialog.show();
+    QSignalSpy finished(&dialog, &frmSoftwareUpdate::checkFinished);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(dialog.state(), frmSoftwareUpdate::State::Failed);
+    EXPECT_EQ(dialog.lblStatus->text(), QStringLiteral("No update server is configured."));
+    EXPECT_FALSE(dialog.cmdRetry->isVisible());
+    testfakes::installShellFakes();
+}
+
+} // namespace

@@ -143,8 +143,8 @@ TEST_F(CommonBoxes, PasswordSettingsSourceAndErrorBoxes)
         {"dataError", [] { showDataErrorText(QStringLiteral("Table {%s} locked")); }, "Table {%s} locked", 16,
          "Halvern"},
         {"autoRepair", [] { confirmRunAutoRepair(); },
-         "A required Microsoft Data Access Component (MDAC) is missing.\r\n\r\nThe latest version of MDAC is available "
-         "for free download from https://www.microsoft.com/download.\r\n\r\nHalvern will try to run an auto-repair to "
+         "A required database component (the SQLite driver of Qt SQL) is missing.\r\n\r\nIt is part of the Qt SQL "
+         "packages of your system (libqt6sql6-sqlite).\r\n\r\nHalvern will try to run an auto-repair to "
          "fix this problem.\r\nPlease close all other applications and any anti-virus program before\r\nrunning "
          "auto-repair. If the auto-repair fails or the problem persists,\r\ncontact our Technical Support Team.\r\n"
          "\r\nRun auto-repair?",

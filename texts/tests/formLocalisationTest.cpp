@@ -1,8 +1,14 @@
+#include "texts/clsQtMessageBox.h"
+#include "texts/infMessageBox.h"
 #include "texts/modL10.h"
 #include "testsupport/fakeTextsServices.h"
 #include "texts/modTextsHost.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -138,6 +144,44 @@ TEST_F(FormLocalisation, ACheckBoxTaggedNrIsWidenedToItsTranslatedCaption)
     EXPECT_NEAR(widened->width(), modL10::resizedOptionWidthTwips(textTwips) / twipsPerPixel, 1.0);
     EXPECT_EQ(plain->width(), 10);
     EXPECT_EQ(widened->height(), 20);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormLocalisation, MessageBoxButtonsSpeakTheLanguageInUse)
+{
+    modL10::openLanguageDatabaseAt(kBuilt, 1);
+    struct Case {
+        int32_t style;
+        QStringList captions;
+    };
+    const Case cases[] = {
+        {mb::YesNo, {QStringLiteral("Oui"), QStringLiteral("Non")}},
+        {mb::OKCancel, {QStringLiteral("OK"), QStringLiteral("Annuler")}},
+        {mb::AbortRetryIgnore, {QStringLiteral("Abandonner"), QStringLiteral("Réessayer"), QStringLiteral("Ignorer")}},
+    };
+    for (const Case& c : cases) {
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            for (QAbstractButton* b : box->buttons())
+                seen << b->text();
+            box->reject();
+        });
+        poll.start();
+        clsQtMessageBox().show(QStringLiteral("text"), c.style, QStringLiteral("title"));
+        seen.sort();
+        QStringList expected = c.captions;
+        expected.sort();
+        EXPECT_EQ(seen, expected) << c.style;
+    }
 }
 
 } // namespace

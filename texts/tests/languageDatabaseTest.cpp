@@ -229,3 +229,97 @@ TEST_F(LanguageDatabase, AStoredTranslationIsUsedAtOnceAndAfterReopening)
     EXPECT_FALSE(modL10::updateAnExistingRowWithNewValueForForeignLanguageColumn(QStringLiteral("Logs"),
                                                                                   QStringLiteral("x")));
 }
+
+namespace {
+
+// Runs statements on a language database file.
+void change(const QString& path, const QStringList& statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("change"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const QString& s : statements)
+            ASSERT_TRUE(q.exec(s)) << s.toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("change"));
+}
+
+QString frenchOf(const QString& path, const QString& english)
+{
+    modL10::openLanguageDatabaseAt(path, 1);
+    const QString t = modL10::getLocalizedString(english);
+    modL10::releaseLanguageDatabase();
+    modL10::clearStrings();
+    return t;
+}
+
+// An installed database meets a program that ships other rows: what was
+// shipped moves on, what the user typed stays, new texts arrive.
+TEST_F(LanguageDatabase, AnInstalledDatabaseTakesNewRowsAndKeepsTypedTranslations)
+{
+    struct Case {
+        const char* name;
+        bool withShippedTable; // written by a program that records what it shipped
+    };
+    for (const Case c : {Case{"recorded", true}, Case{"from before", false}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("l.dat"));
+        ASSERT_TRUE(modLanguageDatabase::createLanguageDatabase(path));
+        // The state an earlier program left: "Cancel" without its row, "Help"
+        // with an older shipped translation, "Close" with no French, and
+        // "Options" as the user typed it.
+        QStringList older = {
+            QStringLiteral("DELETE FROM L10Strings WHERE English = 'Cancel'"),
+            QStringLiteral("UPDATE L10Strings SET French = 'Aide ancienne' WHERE English = 'Help'"),
+            QStringLiteral("UPDATE L10Strings SET French = NULL WHERE English = 'Close'"),
+            QStringLiteral("DELETE FROM L10Stamp"),
+        };
+        older << (c.withShippedTable ? QStringLiteral("UPDATE L10Shipped SET French = 'Aide ancienne' WHERE English = 'Help'")
+                                     : QStringLiteral("DROP TABLE L10Shipped"));
+        change(path, older);
+        modL10::openLanguageDatabaseAt(path, 1);
+        ASSERT_TRUE(modL10::updateAnExistingRowWithNewValueForForeignLanguageColumn(QStringLiteral("Options"),
+                                                                                    QStringLiteral("Réglages")));
+        modL10::releaseLanguageDatabase();
+        modL10::clearStrings();
+
+        ASSERT_TRUE(modLanguageDatabase::updateLanguageDatabase(path));
+        EXPECT_EQ(frenchOf(path, QStringLiteral("Cancel")), QStringLiteral("Annuler"));
+        EXPECT_EQ(frenchOf(path, QStringLiteral("Close")), QStringLiteral("Fermer"));
+        EXPECT_EQ(frenchOf(path, QStringLiteral("Options")), QStringLiteral("Réglages"));
+        // Only a database that recorded what it was shipped can tell an old
+        // shipped text from a typed one; otherwise the text is kept.
+        EXPECT_EQ(frenchOf(path, QStringLiteral("Help")),
+                  c.withShippedTable ? QStringLiteral("Aide") : QStringLiteral("Aide ancienne"));
+
+        // A second run changes nothing, and the typed text survives it.
+        ASSERT_TRUE(modLanguageDatabase::updateLanguageDatabase(path));
+        EXPECT_EQ(frenchOf(path, QStringLiteral("Options")), QStringLiteral("Réglages"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM L10Strings WHERE English = 'Cancel'")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 1);
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("count"));
+    }
+}
+
+// "Design" (the noun of a heading) has its own row: it never takes the
+// translation of the verb "design".
+TEST_F(LanguageDatabase, DesignIsNotTheVerbDesign)
+{
+    modL10::openLanguageDatabaseAt(kBuilt, 1);
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Design")), QStringLiteral("Conception"));
+    EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("design")), QStringLiteral("concevoir"));
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "platform/metafile/mfMetafile.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+struct Bytes {
+    QByteArray b;
+    Bytes& u16(quint16 v)
+    {
+        char c[2];
+        qToLittleEndian(v, c);
+        b.append(c, 2);
+        return *this;
+    }
+    Bytes& u32(quint32 v)
+    {
+        char c[4];
+        qToLittleEndian(v, c);
+        b.append(c, 4);
+        return *this;
+    }
+    Bytes& words(std::initializer_list<int> values)
+    {
+        for (int v : values)
+            u16(static_cast<quint16>(v));
+        return *this;
+    }
+};
+
+// A placeable WMF of 1000 by 500 units at 1000 units an inch: a red
+// rectangle over all of it.
+QByteArray redWmf()
+{
+    Bytes records;
+    records.u32(5).words({0x020B, 0, 0});                // SetWindowOrg
+    records.u32(5).words({0x020C, 500, 1000});           // SetWindowExt (y, x)
+    records.u32(7).words({0x02FC, 0}).u32(0x000000FF).words({0}); // CreateBrushIndirect, red
+    records.u32(4).words({0x012D, 0});                   // SelectObject
+    records.u32(7).words({0x041B, 500, 1000, 0, 0});     // Rectangle (bottom, right, top, left)
+    records.u32(3).words({0x0000});                      // EOF
+    const quint32 totalWords = 9 + static_cast<quint32>(records.b.size() / 2);
+
+    Bytes placeable;
+    placeable.u32(0x9AC6CDD7u).words({0, 0, 0, 1000, 500, 1000}).u32(0);
+    quint16 sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum ^= qFromLittleEndian<quint16>(placeable.b.constData() + 2 * i);
+    placeable.u16(sum);
+    Bytes header;
+    header.words({1, 9, 0x0300}).u32(totalWords).words({1}).u32(7).words({0});
+    return placeable.b + header.b + records.b;
+}
+
+// An EMF of 100 by 50 pixels: a red rectangle over all of it.
+QByteArray redEmf()
+{
+    Bytes records;
+    records.u32(39).u32(24).u32(1).u32(0).u32(0x000000FF).u32(0); // CreateBrushIndirect
+    records.u32(37).u32(12).u32(1);                               // SelectObject
+    records.u32(43).u32(24).u32(0).u32(0).u32(99).u32(49);        // Rectangle
+    records.u32(14).u32(20).u32(0).u32(16).u32(20);               // EOF
+    const quint32 total = 88 + static_cast<quint32>(records.b.size());
+    Bytes header;
+    header.u32(1).u32(88);
+    header.u32(0).u32(0).u32(99).u32(49);         // bounds, pixels
+    header.u32(0).u32(0).u32(2646).u32(1323);     // frame, 0.01 mm
+    header.u32(0x464D4520u).u32(0x10000).u32(total).u32(5);
+    header.u16(2).u16(0).u32(0).u32(0).u32(0);
+    header.u32(1024).u32(768).u32(271).u32(203);  // device pixels, millimetres
+    return header.b + records.b;
+}
+
+TEST(Metafile, WmfAndEmfAreRecognisedAndDrawnAtTheirOwnSize)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        mfMetafile::Kind kind;
+    };
+    const Case cases[] = {
+        {"placeable WMF", redWmf(), mfMetafile::Kind::PlaceableWmf},
+        {"WMF without the placeable header", redWmf().mid(22), mfMetafile::Kind::Wmf},
+        {"EMF", redEmf(), mfMetafile::Kind::Emf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mfMetafile::kindOf(c.bytes), c.kind);
+        EXPECT_FALSE(mfMetafile::toSvg(c.bytes).isEmpty());
+        const QImage image = mfMetafile::render(c.bytes, QSize(4000, 4000));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_GT(image.width(), image.height());
+        const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+        EXPECT_GT(middle.red(), 200);
+        EXPECT_LT(middle.green(), 60);
+        EXPECT_LT(middle.blue(), 60);
+        // A maximum size scales it down, keeping its shape.
+        const QImage small = mfMetafile::render(c.bytes, QSize(20, 20));
+        ASSERT_FALSE(small.isNull());
+        EXPECT_LE(small.width(), 20);
+        EXPECT_LE(small.height(), 20);
+    }
+}
+
+TEST(Metafile, OtherBytesAndCutMetafilesGiveNothing)
+{
+    const QByteArray cases[] = {QByteArray(), QByteArray("GIF89a"), QByteArray(64, '\0'), redWmf().left(30),
+                                redEmf().left(60)};
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.size());
+        EXPECT_TRUE(mfMetafile::render(bytes, QSize(100, 100)).isNull());
+    }
+}
+
+} // namespace

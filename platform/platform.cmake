@@ -1,0 +1,9 @@
+# Metafile pictures: libwmf (WMF) and libemf2svg (EMF) write SVG, which
+# Qt SVG draws.
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBWMF REQUIRED IMPORTED_TARGET libwmf)
+find_library(EMF2SVG_LIBRARY NAMES emf2svg REQUIRED)
+find_path(EMF2SVG_INCLUDE_DIR emf2svg.h REQUIRED)
+target_include_directories(q_platform PRIVATE ${EMF2SVG_INCLUDE_DIR})
+target_link_libraries(q_platform PUBLIC Qt6::Svg PkgConfig::LIBWMF ${EMF2SVG_LIBRARY})
