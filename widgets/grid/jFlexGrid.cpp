@@ -118,6 +118,9 @@ jFlexGrid::jFlexGrid(QWidget* parent)
     setWordWrap(false);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
+    // Columns and rows may be as narrow as their owner asks, even 0.
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setFixedWidth(horizontalHeader()->defaultSectionSize());
     setRowCount(1);
     setColumnCount(1);
@@ -606,8 +609,6 @@ bool jFlexGrid::setRowHeight(int32_t row, int32_t twips)
     if (row < m_fixedRows) {
         horizontalHeader()->setFixedHeight(pixels);
     } else {
-        // A row of no height is allowed, as the flex grid allows it.
-        verticalHeader()->setMinimumSectionSize(0);
         QTableWidget::setRowHeight(row - m_fixedRows, pixels);
     }
     return true;
