@@ -28,6 +28,8 @@
 #include "texts/modServices.h"
 #include "texts/modTextsHost.h"
 #include "texts/modTextsProduct.h"
+#include "widgets/grid/jFlexGrid.h"
+#include "widgets/grid/modFlexGrid.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -198,4 +200,20 @@ TEST_F(ProgramWiring, TextObjectsLoadAsRealTextFields)
     EXPECT_EQ(object->className(), QStringLiteral("clsTextField"));
     EXPECT_EQ(object->getObjectIdentifier(), QStringLiteral("text field"));
     EXPECT_TRUE(modClasses::isClassKnown(QStringLiteral("clsVFDatabase")));
+}
+
+// The grids of the running program size their columns with the program's
+// own text measuring: a long text gets a column wider than the minimum.
+TEST_F(ProgramWiring, GridColumnsFitTheirTexts)
+{
+    start(modMainTessarySuite::registerProgram);
+    jFlexGrid grid;
+    grid.setRows(3);
+    grid.setCols(3);
+    modFlexGrid::setGridCellText(&grid, 1, 1, QStringLiteral("Visitor badge expiry date and time"));
+    modFlexGrid::fitGridColumnWidthsToContents(&grid);
+    EXPECT_GT(grid.getColWidth(1), 1500);
+    EXPECT_NEAR(grid.getColWidth(2), 300, 15);
+    EXPECT_TRUE(modServices::missingReported().isEmpty())
+        << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
 }

@@ -9,6 +9,8 @@
 #include "widgets/datetime/jDate.h"
 #include "widgets/datetime/jDateTime.h"
 #include "widgets/datetime/jTime.h"
+#include "widgets/grid/jFlexGrid.h"
+#include "widgets/grid/modFlexGrid.h"
 #include "widgets/lists/jItemDescList.h"
 #include "widgets/lists/jItemDescListBox.h"
 #include "widgets/lists/jListSelector.h"
@@ -104,6 +106,43 @@ TEST(Gallery, EveryControlRendersToPng)
              auto w = std::make_unique<jListSelector>();
              w->initializeListWithNamesCollection({"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"}, nullptr);
              w->setSelectedNamesCollectionToList({"Tuesday", "Thursday"});
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        {"jFlexGrid", [] {
+             auto w = std::make_unique<jFlexGrid>();
+             w->resize(360, 140);
+             w->setRows(6);
+             w->setCols(4);
+             const char* const cells[][4] = {
+                 {"", "Last name", "First name", "Badge"},
+                 {"1", "Smith", "Anna", "10021"},
+                 {"2", "Okafor", "Chidi", "10022"},
+                 {"3", "Lindqvist", "Maja", "10023"},
+                 {"4", "Sharma", "Priya", "10024"},
+                 {"5", "Moreau", "Luc", "10025"},
+             };
+             for (int32_t r = 0; r < 6; ++r)
+                 for (int32_t c = 0; c < 4; ++c)
+                     modFlexGrid::setGridCellText(w.get(), r, c, QString::fromLatin1(cells[r][c]));
+             modFlexGrid::fitGridColumnWidthsToContents(w.get());
+             modFlexGrid::stretchLastGridColumn(w.get());
+             modFlexGrid::setGridCellAlignment(w.get(), 2, 3, 7);
+             modFlexGrid::selectGridRow(w.get(), 2, 1, 3);
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        {"jFlexGridMessage", [] {
+             auto w = std::make_unique<jFlexGrid>();
+             w->resize(360, 80);
+             w->setFixedCols(0);
+             w->setCols(3);
+             for (int32_t c = 0; c < 3; ++c)
+                 modFlexGrid::setGridColumnHeader(w.get(), c, QStringList{"User", "Role", "Group"}.at(c));
+             w->setRows(2);
+             modFlexGrid::mergeColumnsForMessageInFlexGrid(w.get(), 1, true);
+             for (int32_t c = 0; c < 3; ++c)
+                 modFlexGrid::setGridCellText(w.get(), 1, c, QStringLiteral("No user accounts are set up."));
+             modFlexGrid::stretchLastGridColumn(w.get());
+             w->setRow(0);
              return std::unique_ptr<QWidget>(std::move(w));
          }},
         {"frmProcessProgress", [] {
