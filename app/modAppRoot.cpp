@@ -9,6 +9,9 @@
 #include "document/modDocumentRootClasses.h"
 #include "document/modSnapshot.h"
 #include "data/modDataRegistration.h"
+#include "fields/dialogs/modFieldDialogs.h"
+#include "fields/infFieldColumns.h"
+#include "fields/modFieldsRegistration.h"
 #include "graphics/modColor.h"
 #include "graphics/modGraphicsClasses.h"
 #include "objects/modObjectsRegistration.h"
@@ -73,6 +76,7 @@ void registerClasses()
     modDocumentRootClasses::registerClasses();
     modDocumentClasses::registerClasses();
     modObjectsRegistration::registerClasses();
+    modFieldsRegistration::registerClasses();
     modDataRegistration::registerClasses();
 }
 
@@ -94,6 +98,9 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infThermalOutput>::install(std::make_shared<clsPendingThermalOutput>());
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
+    Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
+    Service<infVariableFieldDialogs>::install(std::make_shared<clsVariableFieldDialogs>());
+    Service<infFieldColumns>::install(std::make_shared<clsPendingFieldColumns>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -124,6 +131,9 @@ std::vector<ServiceCheck> serviceChecks()
         check<infThermalOutput>(),
         check<infZDOImageProcessor>(),
         check<infVFDescClipboard>(),
+        check<infFillInFieldMaker>(),
+        check<infVariableFieldDialogs>(),
+        check<infFieldColumns>(),
     };
 }
 

@@ -1,8 +1,8 @@
 #include "fields/kinds/clsVFFillIn.h"
 
 #include "core/modBufferIO.h"
-#include "document/clsDocument.h"
 #include "graphics/clsDrawContext.h"
+#include "graphics/modDrawServices.h"
 #include "platform/runtime/rtVariant.h"
 
 namespace {
@@ -68,7 +68,8 @@ bool clsVFFillIn::needsUpdate(clsDrawContext& context) const
 {
     const int64_t label = context.getSequencePos(clsDrawContext::soLabel);
     const auto document = context.getDocument();
-    const bool linked = document && document->isLinkedWithDB();
+    // The same answer the context numbers its positions by.
+    const bool linked = document && modDrawServices::isLinkedWithDB(*document);
     if (linked && (m_serializeOn == 0 || m_serializeOn == 2)) {
         const int64_t record = context.getSequencePos(clsDrawContext::soRecord);
         const int64_t copy = context.getSequencePos(clsDrawContext::soCopy);
