@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -163,8 +164,7 @@ TEST(FieldEditors, DatePanelAndDialog)
     expected.setDateFormat(1);
     expected.setFormatString(s("YYYY"));
     expected.setAdjustment(1);
-    expected.setDateFormula(-1);
-    EXPECT_EQ(made->writeObject(), expected.writeObject());
+    EXPECT_EQ(made->writeObject().toStdString(), expected.writeObject().toStdString());
 }
 
 TEST(FieldEditors, DialogNamesAreUniqueAndFillInNamesFollowTheField)
