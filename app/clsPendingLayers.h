@@ -8,6 +8,7 @@
 // Paper sizes are real: the standard sizes of the printer paper numbers.
 #include "document/infDocumentServices.h"
 #include "data/format/infZDOImageProcessor.h"
+#include "fields/infFieldColumns.h"
 #include "graphics/modDrawServices.h"
 #include "objects/infRecordColumns.h"
 #include "objects/infThermalOutput.h"
@@ -89,4 +90,14 @@ class clsColumnImageProcessor : public infZDOImageProcessor {
 public:
     modPictureFile::Picture getProcessedImage(const modPictureFile::Picture& picture,
                                               const QString& imageAttributesBlock) override;
+};
+
+// No data session is bound to a design yet: the database field dialog
+// offers no column and no data-source dialog.
+class clsPendingFieldColumns : public infFieldColumns {
+public:
+    QStringList columnNames(const clsDocument&, bool) const override { return {}; }
+    bool maySetUpDataSource() const override { return false; }
+    bool showDataSourceDialog(clsDocument&, QWidget*) const override { return false; }
+    bool isEquipmentLabelMode() const override { return false; }
 };

@@ -11,6 +11,9 @@
 #include "document/modSnapshot.h"
 #include "barcode/modBarcodeRegistration.h"
 #include "data/modDataRegistration.h"
+#include "fields/dialogs/modFieldDialogs.h"
+#include "fields/infFieldColumns.h"
+#include "fields/modFieldsRegistration.h"
 #include "graphics/modColor.h"
 #include "graphics/modGraphicsClasses.h"
 #include "objects/modObjectsRegistration.h"
@@ -83,6 +86,7 @@ void registerClasses()
     modDocumentRootClasses::registerClasses();
     modDocumentClasses::registerClasses();
     modObjectsRegistration::registerClasses();
+    modFieldsRegistration::registerClasses();
     modBarcodeRegistration::registerClasses();
     modDataRegistration::registerClasses();
 }
@@ -107,6 +111,9 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());
     Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
+    Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
+    Service<infVariableFieldDialogs>::install(std::make_shared<clsVariableFieldDialogs>());
+    Service<infFieldColumns>::install(std::make_shared<clsPendingFieldColumns>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -144,6 +151,9 @@ std::vector<ServiceCheck> serviceChecks()
         check<infDatabasePasswordPrompt>(),
         check<infCompanyFileChooser>(),
         check<infVFDescClipboard>(),
+        check<infFillInFieldMaker>(),
+        check<infVariableFieldDialogs>(),
+        check<infFieldColumns>(),
     };
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The data a draw pass reads: the records (the recordset of the document's
-// data session; none in design views of unbound documents). The record
-// type belongs to the data layer and is only referred to here.
+// The data a draw pass reads: the job's system data (its date and time)
+// and the records (the recordset of the document's data session; none in
+// design views of unbound documents). The record type belongs to the data
+// layer and is only referred to here.
+#include "graphics/clsSystemData.h"
+
 #include <memory>
 
 class clsZDORecordset;
@@ -11,13 +14,21 @@ public:
     std::shared_ptr<clsZDORecordset> getRecords() const { return m_records; }
     void setRecords(std::shared_ptr<clsZDORecordset> records) { m_records = std::move(records); }
 
-    // Takes over the source's records reference.
+    // The held system data; setting copies the values into it.
+    clsSystemData& getSystemData() { return m_systemData; }
+    const clsSystemData& getSystemData() const { return m_systemData; }
+    void setSystemData(const clsSystemData* data) { m_systemData.assignObject(data); }
+
+    // Takes over the source's records reference and copies its system data.
     void assignObject(const clsDataSet* source)
     {
-        if (source)
+        if (source) {
             m_records = source->m_records;
+            m_systemData.assignObject(&source->m_systemData);
+        }
     }
 
 private:
+    clsSystemData m_systemData;
     std::shared_ptr<clsZDORecordset> m_records;
 };

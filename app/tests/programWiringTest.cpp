@@ -3,6 +3,11 @@
 // reaches the layers that use it.
 #include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
+#include "fields/kinds/clsVFFillIn.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "objects/images/clsUserImage.h"
+#include "objects/text/clsOpaqueVariableField.h"
+#include "objects/text/infVariableFieldDialogs.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
@@ -216,4 +221,22 @@ TEST_F(ProgramWiring, GridColumnsFitTheirTexts)
     EXPECT_NEAR(grid.getColWidth(2), 300, 15);
     EXPECT_TRUE(modServices::missingReported().isEmpty())
         << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(ProgramWiring, VariableFieldsAreTheFieldLayersClasses)
+{
+    start(modMainTessarySuite::registerProgram);
+    // Stored fields are read by the field classes, not kept as opaque text,
+    // and the prompted image's fill-in field is the field layer's.
+    const auto serial = modClasses::kvqCreateObject(QStringLiteral("clsVFSerialNumber"));
+    ASSERT_NE(serial, nullptr);
+    EXPECT_NE(dynamic_cast<clsVFSerialNumber*>(serial.get()), nullptr);
+    for (const char* name : {"clsVFDate", "clsVFTime", "clsVFFillIn"}) {
+        const auto field = modClasses::kvqCreateObject(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_EQ(dynamic_cast<clsOpaqueVariableField*>(field.get()), nullptr) << name;
+    }
+    clsUserImage prompted;
+    EXPECT_NE(dynamic_cast<clsVFFillIn*>(&prompted.getVFFillIn()), nullptr);
+    EXPECT_TRUE(modServices::Service<infVariableFieldDialogs>::isInstalled());
 }

@@ -6,7 +6,7 @@
 QString clsPromptedField::writeObject() const
 {
     QString content = modBufferIO::writeText(u"FieldName", m_name);
-    content += modBufferIO::writeElement(u"FilledInValue", m_storedText);
+    content += modBufferIO::writeText(u"FilledInValue", m_stored);
     content += modBufferIO::writeValue(u"FillEvery", m_fillEvery);
     content += modBufferIO::writeValue(u"SerializeOn", m_serializeOn);
     content += modBufferIO::writeValue(u"DataFormat", m_dataFormat);
@@ -17,7 +17,8 @@ bool clsPromptedField::readObject(const QString& buffer)
 {
     const auto whole = [&](QStringView key) { return geoLong::round(modBufferIO::readValue(buffer, key)).value_or(0); };
     m_name = modBufferIO::readText(buffer, u"FieldName");
-    setFilledInValue(modBufferIO::readElement(buffer, u"FilledInValue").toString());
+    m_stored = modBufferIO::readText(buffer, u"FilledInValue");
+    m_answer.reset();
     setFillEvery(whole(u"FillEvery"));
     m_serializeOn = whole(u"SerializeOn");
     m_dataFormat = whole(u"DataFormat");
@@ -26,16 +27,23 @@ bool clsPromptedField::readObject(const QString& buffer)
 
 bool clsPromptedField::assignObject(const infPersistent& other)
 {
-    const auto* source = dynamic_cast<const clsPromptedField*>(&other);
+    const auto* source = dynamic_cast<const infFillInField*>(&other);
     if (!source)
         return false;
-    *this = *source;
+    assignFillIn(*source);
     return true;
 }
 
-void clsPromptedField::setFilledInValue(const QVariant& value)
+void clsPromptedField::assignFillIn(const infFillInField& other)
 {
-    m_value = value;
-    if (value.typeId() != QMetaType::QByteArray)
-        m_storedText = value.toString();
+    if (&other == this)
+        return;
+    m_name = other.getFieldName();
+    m_stored = other.getStoredValue();
+    m_answer = other.getAnswer();
+    m_fillEvery = other.getFillEvery();
+    m_serializeOn = other.getSerializeOn();
+    m_dataFormat = other.getDataFormat();
 }
+
+QString clsPromptedField::getFieldValue(clsDrawContext&) { return getFilledInValue().toString(); }

@@ -6,13 +6,24 @@
 #include "objects/images/clsFieldValue.h"
 #include "objects/shapes/modShapeSupport.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modServices.h"
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int32_t kPictureAnswer = 1;
+
+// The variable-field layer's fill-in field; the plain one (reported) when
+// that layer is not there.
+FillInFieldPtr makeFillInField()
+{
+    const auto* maker = modServices::Service<infFillInFieldMaker>::get("clsUserImage.Class_Initialize");
+    FillInFieldPtr field = maker ? maker->makeFillInField() : nullptr;
+    return field ? field : std::make_shared<clsPromptedField>();
+}
+
 } // namespace
 
-clsUserImage::clsUserImage() : m_field(std::make_shared<clsPromptedField>()), m_image(std::make_shared<clsImage>())
+clsUserImage::clsUserImage() : m_field(makeFillInField()), m_image(std::make_shared<clsImage>())
 {
     m_field->setDataFormat(kPictureAnswer);
     m_image->setWidth(1000);

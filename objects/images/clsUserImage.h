@@ -1,6 +1,7 @@
 #pragma once
 // The design object of object type 15: a picture the operator supplies
-// when the label is printed. Its fill-in field (data format 1) carries the
+// when the label is printed. Its fill-in field (data format 1, made by the
+// variable-field layer through infFillInFieldMaker) carries the
 // answer from the print-time form; the held image gives geometry, angle,
 // outline, aspect and mask and holds the answer's picture only during one
 // draw. An answer that is a text is the path of a picture file, read only
@@ -20,8 +21,8 @@ public:
     bool readObject(const QString& buffer) override;
     bool assignObject(const infPersistent& other) override;
 
-    clsPromptedField& getVFFillIn() { return *m_field; }
-    void setVFFillIn(const clsPromptedField& field) { m_field->assignObject(field); }
+    infFillInField& getVFFillIn() { return *m_field; }
+    void setVFFillIn(const infFillInField& field) { m_field->assignFillIn(field); }
     clsImage& getImageProperties() { return *m_image; }
     void setImageProperties(clsImage& image);
     // Left and top only; the size stays.
@@ -63,6 +64,6 @@ public:
     void drawThumbnailPicture(clsDrawContext& context) override;
 
 private:
-    std::shared_ptr<clsPromptedField> m_field;
+    FillInFieldPtr m_field;
     std::shared_ptr<clsImage> m_image;
 };

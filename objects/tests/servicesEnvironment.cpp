@@ -1,6 +1,7 @@
 // Every test of this program starts with explicit fakes of the services
 // the layers below ask for; a test that needs other answers sets them.
 #include "graphics/modColor.h"
+#include "objects/images/clsPromptedField.h"
 #include "objects/modObjectsRegistration.h"
 #include "testsupport/fakeDocumentServices.h"
 
@@ -8,11 +9,19 @@
 
 namespace {
 
+// The objects layer's own plain fill-in field stands in for the variable
+// field layer's.
+class PlainFillInMaker : public infFillInFieldMaker {
+public:
+    FillInFieldPtr makeFillInField() const override { return std::make_shared<clsPromptedField>(); }
+};
+
 class ServicesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
         testfakes::installDocumentFakes();
+        modServices::Service<infFillInFieldMaker>::install(std::make_shared<PlainFillInMaker>());
         modServices::Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
         // Option records keep colours off the drawing layer's reserved colour.
         testfakes::shellFakes().colors->rule = [](int32_t c) {

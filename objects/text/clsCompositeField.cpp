@@ -18,9 +18,22 @@ void clsCompositeField::setCompositeText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
-    if (m_list->getNumberOfVariableFields() > 0)
-        m_list->synchronize(getFieldNames());
 }
+
+QStringList clsCompositeField::getUnusedFieldNames() const
+{
+    const QStringList used = getFieldNames();
+    QStringList unused;
+    const auto& descs = m_list->getVariableFieldDescList();
+    for (int32_t i = 1; i <= descs->getNumberOfItemDescs(); ++i) {
+        const QString name = descs->getItemDescAtPosition(i)->getName();
+        if (!used.contains(name, Qt::CaseInsensitive))
+            unused.push_back(name);
+    }
+    return unused;
+}
+
+void clsCompositeField::removeUnusedFields() { m_list->synchronize(getFieldNames()); }
 
 void clsCompositeField::setVFList(const clsVFList* list)
 {
@@ -34,7 +47,6 @@ void clsCompositeField::setVFList(const clsVFList* list)
 
 std::shared_ptr<clsTokenValuePairList> clsCompositeField::valuePairs(clsDrawContext& context)
 {
-    m_list->synchronize(getFieldNames());
     return m_list->generateFieldValuePairs(context);
 }
 

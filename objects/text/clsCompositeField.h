@@ -17,9 +17,13 @@ public:
     bool getDiscardBlankLines() const { return m_discardBlankLines; }
     bool containsVariableField() const { return m_list->getNumberOfVariableFields() > 0; }
     QStringList getFieldNames() const;
-    // Stores a new text; when the list holds fields, those whose tags are
-    // gone are dropped. Fields are never added here.
+    // Stores a new text. Fields whose tags are gone stay until the editor
+    // has the user confirm their removal (removeUnusedFields): a tag
+    // deleted by mistake and typed again keeps its field.
     void setCompositeText(const QString& text);
+    // The names of the fields whose tags the text no longer holds.
+    QStringList getUnusedFieldNames() const;
+    void removeUnusedFields();
     const QString& getCompositeText() const { return m_text; }
     // The held list copies the given one (nullptr: empties it).
     void setVFList(const clsVFList* list);

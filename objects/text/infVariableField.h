@@ -15,6 +15,11 @@
 class clsDrawContext;
 class clsZDOSession;
 
+// Property 10 (update the variable fields after a print) carries the job's
+// draw context as its value.
+Q_DECLARE_OPAQUE_POINTER(clsDrawContext*)
+Q_DECLARE_METATYPE(clsDrawContext*)
+
 class infVariableField : public infPersistent {
 public:
     virtual int32_t getFieldType() const = 0;

@@ -347,6 +347,10 @@ TEST(TextObject, CompositeFieldNamesPruningAndCopies)
         field.getVFList()->addVariableField(QString::fromLatin1(name), std::make_shared<clsVFDatabase>());
     EXPECT_FALSE(field.getVFList()->addVariableField(QStringLiteral("date"), std::make_shared<clsVFDatabase>()));
     field.setCompositeText(QStringLiteral("<<DATE>>"));
+    // A field whose tag left the text stays until its removal is confirmed.
+    EXPECT_EQ(field.getVFList()->getNumberOfVariableFields(), 2);
+    EXPECT_EQ(field.getUnusedFieldNames(), QStringList({"Time"}));
+    field.removeUnusedFields();
     EXPECT_EQ(field.getVFList()->getNumberOfVariableFields(), 1);
     clsCompositeField back;
     back.readObject(field.writeObject());

@@ -1,0 +1,27 @@
+#include "fields/modFieldsRegistration.h"
+
+#include "core/modClasses.h"
+#include "fields/kinds/clsVFDate.h"
+#include "fields/kinds/clsVFFillIn.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "fields/kinds/clsVFTime.h"
+
+namespace modFieldsRegistration {
+
+void registerClasses()
+{
+    modClasses::registerClass<clsVFSerialNumber>(QStringLiteral("clsVFSerialNumber"));
+    modClasses::registerClass<clsVFDate>(QStringLiteral("clsVFDate"));
+    modClasses::registerClass<clsVFTime>(QStringLiteral("clsVFTime"));
+    modClasses::registerClass<clsVFFillIn>(QStringLiteral("clsVFFillIn"));
+}
+
+QStringList storedClassNames()
+{
+    return {QStringLiteral("clsVFSerialNumber"), QStringLiteral("clsVFDate"), QStringLiteral("clsVFTime"),
+            QStringLiteral("clsVFFillIn")};
+}
+
+} // namespace modFieldsRegistration
+
+FillInFieldPtr clsFillInFieldMaker::makeFillInField() const { return std::make_shared<clsVFFillIn>(); }

@@ -1,0 +1,29 @@
+#pragma once
+// The job's system data: the date and time taken when it was made. Every
+// date and time field drawn through one draw context (and its copies)
+// shows this one moment, so all labels of a job carry the time it began.
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+class clsSystemData {
+public:
+    clsSystemData() : m_date(QDate::currentDate()), m_time(QTime::currentTime()) {}
+
+    QDate getDate() const { return m_date; }
+    void setDate(const QDate& date) { m_date = date; }
+    QTime getTime() const { return m_time; }
+    void setTime(const QTime& time) { m_time = time; }
+
+    void assignObject(const clsSystemData* source)
+    {
+        if (source) {
+            m_date = source->m_date;
+            m_time = source->m_time;
+        }
+    }
+
+private:
+    QDate m_date;
+    QTime m_time;
+};
