@@ -1,6 +1,7 @@
 #include "app/modAppRoot.h"
 
 #include "app/clsPendingLayers.h"
+#include "app/clsZDOConnectPrompt.h"
 #include "core/modOldDocumentHooks.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
@@ -9,6 +10,7 @@
 #include "document/modDocumentRootClasses.h"
 #include "document/modSnapshot.h"
 #include "data/modDataRegistration.h"
+#include "data/session/infZDOConnectPrompt.h"
 #include "graphics/modColor.h"
 #include "graphics/modGraphicsClasses.h"
 #include "objects/modObjectsRegistration.h"
@@ -94,6 +96,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infThermalOutput>::install(std::make_shared<clsPendingThermalOutput>());
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
+    Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -124,6 +127,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infThermalOutput>(),
         check<infZDOImageProcessor>(),
         check<infVFDescClipboard>(),
+        check<infZDOConnectPrompt>(),
     };
 }
 
@@ -154,6 +158,10 @@ QStringList storedClassNames()
         QStringLiteral("clsZDOQuantity"), QStringLiteral("clsZDOSchema"), QStringLiteral("clsDBColumnFormatText"),
         QStringLiteral("clsDBColumnFormatNumeric"), QStringLiteral("clsDBColumnFormatDateTime"),
         QStringLiteral("clsDBColumnFormatBinary"),
+        // Data sessions, custom joins and the session's parts.
+        QStringLiteral("clsZDOSession"), QStringLiteral("clsZDOSchemaJoin"), QStringLiteral("clsZDOSchemaJoinList"),
+        QStringLiteral("clsZDOFilter"), QStringLiteral("clsZDOSort"), QStringLiteral("clsZDORecordset"),
+        QStringLiteral("clsZDORecordView"),
         // Shapes and images on a card.
         QStringLiteral("clsLine"), QStringLiteral("clsRectangle"), QStringLiteral("clsEllipse"),
         QStringLiteral("clsImage"), QStringLiteral("clsDBImage"), QStringLiteral("clsDBPicture"),
