@@ -2,6 +2,7 @@
 
 #include "app/clsPendingLayers.h"
 #include "app/frmDatabasePassword.h"
+#include "app/clsZDOConnectPrompt.h"
 #include "core/modOldDocumentHooks.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
@@ -14,6 +15,7 @@
 #include "fields/dialogs/modFieldDialogs.h"
 #include "fields/infFieldColumns.h"
 #include "fields/modFieldsRegistration.h"
+#include "data/session/infZDOConnectPrompt.h"
 #include "graphics/modColor.h"
 #include "graphics/modGraphicsClasses.h"
 #include "objects/modObjectsRegistration.h"
@@ -114,6 +116,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
     Service<infVariableFieldDialogs>::install(std::make_shared<clsVariableFieldDialogs>());
     Service<infFieldColumns>::install(std::make_shared<clsPendingFieldColumns>());
+    Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -154,6 +157,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infFillInFieldMaker>(),
         check<infVariableFieldDialogs>(),
         check<infFieldColumns>(),
+        check<infZDOConnectPrompt>(),
     };
 }
 
@@ -186,6 +190,10 @@ QStringList storedClassNames()
         QStringLiteral("clsZDOQuantity"), QStringLiteral("clsZDOSchema"), QStringLiteral("clsDBColumnFormatText"),
         QStringLiteral("clsDBColumnFormatNumeric"), QStringLiteral("clsDBColumnFormatDateTime"),
         QStringLiteral("clsDBColumnFormatBinary"),
+        // Data sessions, custom joins and the session's parts.
+        QStringLiteral("clsZDOSession"), QStringLiteral("clsZDOSchemaJoin"), QStringLiteral("clsZDOSchemaJoinList"),
+        QStringLiteral("clsZDOFilter"), QStringLiteral("clsZDOSort"), QStringLiteral("clsZDORecordset"),
+        QStringLiteral("clsZDORecordView"),
         // Shapes and images on a card.
         QStringLiteral("clsLine"), QStringLiteral("clsRectangle"), QStringLiteral("clsEllipse"),
         QStringLiteral("clsImage"), QStringLiteral("clsDBImage"), QStringLiteral("clsDBPicture"),

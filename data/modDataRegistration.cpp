@@ -5,7 +5,12 @@
 #include "data/catalog/clsZDOSchema.h"
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "data/format/clsDBColumnFormatText.h"
+#include "data/select/clsZDOSchemaJoin.h"
+#include "data/select/infZDOFilter.h"
 #include "data/session/clsZDOQuantity.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/clsZDOSessionRecordset.h"
+#include "data/session/infZDORecordView.h"
 #include "data/session/modZDOMisc.h"
 #include "data/sources/clsZDOAddress.h"
 #include "shell/modDataSourceAddress.h"
@@ -23,6 +28,15 @@ void registerClasses()
     modClasses::registerClass<clsDBColumnFormatNumeric>(QStringLiteral("clsDBColumnFormatNumeric"));
     modClasses::registerClass<clsDBColumnFormatDateTime>(QStringLiteral("clsDBColumnFormatDateTime"));
     modClasses::registerClass<clsDBColumnFormatBinary>(QStringLiteral("clsDBColumnFormatBinary"));
+    modClasses::registerClass<clsZDOSession>(QStringLiteral("clsZDOSession"));
+    modClasses::registerClass<clsZDOSchemaJoin>(QStringLiteral("clsZDOSchemaJoin"));
+    modClasses::registerClass<clsZDOSchemaJoinList>(QStringLiteral("clsZDOSchemaJoinList"));
+    // Stand-ins that keep stored blocks unchanged until the recordset and
+    // column-attribute classes register under these names in their place.
+    modClasses::registerClass<clsZDOConditionBlock>(QStringLiteral("clsZDOFilter"));
+    modClasses::registerClass<clsZDOSortBlock>(QStringLiteral("clsZDOSort"));
+    modClasses::registerClass<clsZDOSessionRecordset>(QStringLiteral("clsZDORecordset"));
+    modClasses::registerClass<clsZDORecordViewBlock>(QStringLiteral("clsZDORecordView"));
 }
 
 } // namespace modDataRegistration

@@ -11,6 +11,8 @@
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDOConnectPrompt.h"
 #include "core/modCipherSettings.h"
 #include "core/modClasses.h"
 #include "shell/clsRegistryDB.h"
@@ -239,4 +241,23 @@ TEST_F(ProgramWiring, VariableFieldsAreTheFieldLayersClasses)
     clsUserImage prompted;
     EXPECT_NE(dynamic_cast<clsVFFillIn*>(&prompted.getVFFillIn()), nullptr);
     EXPECT_TRUE(modServices::Service<infVariableFieldDialogs>::isInstalled());
+}
+
+// A document's data session is a real session: it reads the stored block,
+// writes it back unchanged, and refuses to run anything but one SELECT.
+TEST_F(ProgramWiring, DocumentsHoldRealDataSessions)
+{
+    start(modMainTessarySuite::registerProgram);
+    const clsDocument document;
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    ASSERT_TRUE(session);
+    const QString block = QStringLiteral(
+        "<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data Source=:memory:"
+        "</ConnectionSettings>\r\n</Address>\r\n<Command><CommandType>3</CommandType>\r\n"
+        "<CommandString>delete from x</CommandString>\r\n</Command>\r\n</ZDOSession>\r\n");
+    ASSERT_TRUE(session->readObject(block));
+    EXPECT_EQ(session->writeObject(), block);
+    EXPECT_TRUE(session->isStoredOrigin());
+    EXPECT_TRUE(modServices::Service<infZDOConnectPrompt>::isInstalled());
+    modMainCommon::shutdown(QString());
 }

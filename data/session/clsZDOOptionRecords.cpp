@@ -3,10 +3,56 @@
 #include "core/modBufferIO.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <algorithm>
+
+namespace modZDOLimits {
+
+int32_t getValidCommandTimeout(int32_t seconds) { return seconds <= 0 ? 30 : std::clamp(seconds, 10, 600); }
+int32_t getValidConnectionTimeout(int32_t seconds) { return seconds <= 0 ? 15 : std::clamp(seconds, 10, 600); }
+int32_t getValidCacheSize(int32_t size) { return std::clamp(size, 1, 100); }
+
+} // namespace modZDOLimits
+
+QString clsZDOCommandOptions::writeObject() const
+{
+    QString c;
+    c += modBufferIO::writeValue(u"CommandTimeout", getCommandTimeout());
+    c += modBufferIO::writeBoolean(u"IsCommandPrepared", m_prepared);
+    return modBufferIO::writeElement(getSaveTag(), c);
+}
+
+bool clsZDOCommandOptions::readObject(const QString& buffer)
+{
+    if (buffer.isEmpty())
+        return false;
+    m_timeout = rt::roundToInt32(modBufferIO::readValue(buffer, u"CommandTimeout", 30));
+    m_prepared = modBufferIO::readBoolean(buffer, u"IsCommandPrepared", true);
+    return true;
+}
+
+QString clsZDOConnectionOptions::writeObject() const
+{
+    QString c;
+    c += modBufferIO::writeValue(u"ConnectionTimeout", getConnectionTimeout());
+    c += modBufferIO::writeBoolean(u"IsReadOnly", m_readOnly);
+    c += modBufferIO::writeBoolean(u"ExclusiveLock", m_exclusive);
+    return modBufferIO::writeElement(getSaveTag(), c);
+}
+
+bool clsZDOConnectionOptions::readObject(const QString& buffer)
+{
+    if (buffer.isEmpty())
+        return false;
+    m_timeout = rt::roundToInt32(modBufferIO::readValue(buffer, u"ConnectionTimeout", 15));
+    m_readOnly = modBufferIO::readBoolean(buffer, u"IsReadOnly", false);
+    m_exclusive = modBufferIO::readBoolean(buffer, u"ExclusiveLock", false);
+    return true;
+}
+
 QString clsZDORecordsetOptions::writeObject() const
 {
     QString c;
-    c += modBufferIO::writeValue(u"CacheSize", m_cacheSize);
+    c += modBufferIO::writeValue(u"CacheSize", getCacheSize());
     c += modBufferIO::writeText(u"SortOnColumnName", m_sortOn);
     c += modBufferIO::writeValue(u"LockType", m_lockType);
     c += modBufferIO::writeValue(u"CursorLocation", m_cursorLocation);

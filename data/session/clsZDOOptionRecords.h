@@ -1,18 +1,36 @@
 #pragma once
 // The option records of a data session's command, connection and
-// recordset, with their defaults. The recordset's record is stored as the
-// block "RecordsetOptions"; the other two travel inside their owners.
+// recordset, with their defaults, each stored as a block of its own
+// ("CommandOptions", "ConnectionOptions", "RecordsetOptions"). Timeouts and
+// the cache size are kept as set and read back within their limits.
 #include <QString>
 #include <cstdint>
+
+namespace modZDOLimits {
+// 30 for 0 or less, else within 10..600.
+int32_t getValidCommandTimeout(int32_t seconds);
+// 15 for 0 or less, else within 10..600.
+int32_t getValidConnectionTimeout(int32_t seconds);
+// Within 1..100.
+int32_t getValidCacheSize(int32_t size);
+} // namespace modZDOLimits
 
 class clsZDOCommandOptions {
 public:
     void assignObject(const clsZDOCommandOptions* o) { if (o) *this = *o; }
-    int32_t getCommandTimeout() const { return m_timeout; }
+    QString getSaveTag() const { return QStringLiteral("CommandOptions"); }
+    QString writeObject() const;
+    // An empty text keeps the values; a missing key takes its default.
+    bool readObject(const QString& buffer);
+    int32_t getCommandTimeout() const { return modZDOLimits::getValidCommandTimeout(m_timeout); }
     void setCommandTimeout(int32_t v) { m_timeout = v; }
     bool getIsCommandPrepared() const { return m_prepared; }
     void setIsCommandPrepared(bool v) { m_prepared = v; }
-    bool isSameAs(const clsZDOCommandOptions* o) const { return o && m_timeout == o->m_timeout && m_prepared == o->m_prepared; }
+    bool isSameAs(const clsZDOCommandOptions* o) const
+    {
+        return o && getCommandTimeout() == o->getCommandTimeout() && m_prepared == o->m_prepared;
+    }
+    bool isSimilarAs(const clsZDOCommandOptions* o) const { return o != nullptr; }
 
 private:
     int32_t m_timeout = 30;
@@ -22,7 +40,11 @@ private:
 class clsZDOConnectionOptions {
 public:
     void assignObject(const clsZDOConnectionOptions* o) { if (o) *this = *o; }
-    int32_t getConnectionTimeout() const { return m_timeout; }
+    QString getSaveTag() const { return QStringLiteral("ConnectionOptions"); }
+    QString writeObject() const;
+    // An empty text keeps the values; a missing key takes its default.
+    bool readObject(const QString& buffer);
+    int32_t getConnectionTimeout() const { return modZDOLimits::getValidConnectionTimeout(m_timeout); }
     void setConnectionTimeout(int32_t v) { m_timeout = v; }
     bool getIsReadOnly() const { return m_readOnly; }
     void setIsReadOnly(bool v) { m_readOnly = v; }
@@ -30,8 +52,10 @@ public:
     void setExclusiveLock(bool v) { m_exclusive = v; }
     bool isSameAs(const clsZDOConnectionOptions* o) const
     {
-        return o && m_timeout == o->m_timeout && m_readOnly == o->m_readOnly && m_exclusive == o->m_exclusive;
+        return o && getConnectionTimeout() == o->getConnectionTimeout() && m_readOnly == o->m_readOnly
+            && m_exclusive == o->m_exclusive;
     }
+    bool isSimilarAs(const clsZDOConnectionOptions* o) const { return isSameAs(o); }
 
 private:
     int32_t m_timeout = 15;
@@ -47,7 +71,7 @@ public:
     // An empty text keeps the values.
     bool readObject(const QString& buffer);
 
-    int32_t getCacheSize() const { return m_cacheSize; }
+    int32_t getCacheSize() const { return modZDOLimits::getValidCacheSize(m_cacheSize); }
     void setCacheSize(int32_t v) { m_cacheSize = v; }
     QString getSortOnColumnName() const { return m_sortOn; }
     void setSortOnColumnName(const QString& v) { m_sortOn = v; }
@@ -69,7 +93,7 @@ public:
     }
     bool isSameAs(const clsZDORecordsetOptions* o) const
     {
-        return isSimilarAs(o) && m_cacheSize == o->m_cacheSize && m_sortOn == o->m_sortOn
+        return isSimilarAs(o) && getCacheSize() == o->getCacheSize() && m_sortOn == o->m_sortOn
             && m_imageFormat == o->m_imageFormat && m_optimize == o->m_optimize;
     }
 

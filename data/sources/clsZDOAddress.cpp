@@ -41,6 +41,31 @@ void clsZDOAddress::setFilePath(const QString& path)
 }
 
 bool clsZDOAddress::isFileBased() const { return modZDODBTypes::isFileBased(getDBType()); }
+bool clsZDOAddress::isFlatFileDatabase() const { return modZDODBTypes::isFlatFileDatabase(getDBType(), getFileType()); }
+bool clsZDOAddress::isJetDatabase() const { return modZDODBTypes::isJetDatabase(getDBType()); }
+bool clsZDOAddress::isAuthenticationRequired() const
+{
+    return modZDODBTypes::isAuthenticationRequired(getDBType(), getFileType());
+}
+
+bool clsZDOAddress::hasSameDataSource(const clsZDOAddress* other) const
+{
+    return other && other->getDBType() == getDBType() && other->getConnectionSettings() == getConnectionSettings()
+        && other->getUserID() == getUserID();
+}
+
+bool clsZDOAddress::isSameAs(const clsZDOAddress* other) const
+{
+    return hasSameDataSource(other) && other->getUserPassword() == getUserPassword();
+}
+
+QString clsZDOAddress::writeObject() const
+{
+    clsDataSourceAddress withoutPassword;
+    withoutPassword.assignObject(*this);
+    withoutPassword.setUserPassword(QString());
+    return withoutPassword.writeObject();
+}
 
 QString clsZDOAddress::getConnectionString(const QString& companyFilePath, const QString& sampleDatabasePath) const
 {

@@ -21,6 +21,18 @@ public:
     // Keeps the stored version of an Excel or dBASE address.
     void setFilePath(const QString& path);
     bool isFileBased() const;
+    bool isFlatFileDatabase() const;
+    bool isJetDatabase() const;
+    bool isAuthenticationRequired() const;
+    // Same kind, settings, user ID and password (exactly).
+    bool isSameAs(const clsZDOAddress* other) const;
+    // The same without the password.
+    bool hasSameDataSource(const clsZDOAddress* other) const;
+
+    // The block "Address" without the password: a data source's password
+    // is never written into a document or record. One read from an older
+    // document stays in memory for the connection until it is saved.
+    QString writeObject() const override;
     // The kind's connection string; -1 and 0 take the company file's and
     // the sample database's paths from the caller.
     QString getConnectionString(const QString& companyFilePath = QString(),

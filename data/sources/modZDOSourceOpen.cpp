@@ -40,10 +40,33 @@ QByteArray head(const QString& path, int n)
     return f.read(n);
 }
 
+OpenMode& currentMode()
+{
+    static OpenMode m;
+    return m;
+}
+
 std::shared_ptr<ado::Connection> openString(const QString& connectionString, const QString& password, QString* error)
 {
+    QString text = connectionString;
+    const OpenMode& mode = currentMode();
+    if (mode.readOnly || !mode.userId.isEmpty()) {
+        ado::ConnectionString cs;
+        QString why;
+        if (!ado::ConnectionString::parse(connectionString, cs, &why)) {
+            fail(error, why);
+            return nullptr;
+        }
+        if (mode.readOnly) {
+            cs.remove({"Mode", "Read Only", "ReadOnly"});
+            cs.set(QStringLiteral("Mode"), QStringLiteral("Read"));
+        }
+        if (!mode.userId.isEmpty() && !cs.contains(QStringLiteral("User ID")) && !cs.contains(QStringLiteral("UID")))
+            cs.set(QStringLiteral("User ID"), mode.userId);
+        text = cs.toString();
+    }
     auto c = std::make_shared<ado::Connection>();
-    if (!c->open(connectionString, password)) {
+    if (!c->open(text, password)) {
         fail(error, c->lastError());
         return nullptr;
     }
@@ -57,9 +80,15 @@ std::shared_ptr<ado::Connection> openFile(const QString& path, const QString& pa
     return openString(cs.toString(), password, error);
 }
 
+// The in-memory copy of a file source is ours to fill, whatever the mode.
 std::shared_ptr<ado::Connection> memory(QString* error)
 {
-    return openString(QStringLiteral("Data Source=:memory:"), QString(), error);
+    auto c = std::make_shared<ado::Connection>();
+    if (!c->open(QStringLiteral("Data Source=:memory:"))) {
+        fail(error, c->lastError());
+        return nullptr;
+    }
+    return c;
 }
 
 // A data-link file: UTF-16 text whose line after "[oledb]" and its
@@ -127,8 +156,13 @@ bool isSQLiteFile(const QString& path) { return head(path, 16).startsWith("SQLit
 bool isJetFile(const QString& path) { return head(path, 20).mid(4).startsWith("Standard Jet DB") || head(path, 20).mid(4).startsWith("Standard ACE DB"); }
 
 OpenedSource open(const clsZDOAddress& address, const QString& password, QString* error,
-                  const QString& companyFilePath, const QString& sampleDatabasePath)
+                  const QString& companyFilePath, const QString& sampleDatabasePath, const OpenMode& mode)
 {
+    // The mode reaches the engine strings built below; single UI thread.
+    struct ModeScope {
+        explicit ModeScope(const OpenMode& m) { currentMode() = m; }
+        ~ModeScope() { currentMode() = OpenMode(); }
+    } scope(mode);
     const int32_t type = address.getDBType();
     const QString settings = address.getConnectionSettings();
     switch (type) {

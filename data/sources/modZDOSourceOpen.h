@@ -30,9 +30,17 @@ struct OpenedSource {
 void setPathMappings(const QList<QPair<QString, QString>>& rules);
 QString mapPath(const QString& storedPath);
 
+// How a source is opened: read-only (files and servers refuse writes), and
+// the login name given to a server.
+struct OpenMode {
+    bool readOnly = false;
+    QString userId;
+};
+
 // companyFilePath and sampleDatabasePath serve the kinds -1 and 0.
 OpenedSource open(const clsZDOAddress& address, const QString& password, QString* error,
-                  const QString& companyFilePath = QString(), const QString& sampleDatabasePath = QString());
+                  const QString& companyFilePath = QString(), const QString& sampleDatabasePath = QString(),
+                  const OpenMode& mode = OpenMode());
 
 // The first bytes tell an SQLite file from a Jet (Access) file.
 bool isSQLiteFile(const QString& path);

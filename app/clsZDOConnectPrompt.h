@@ -1,0 +1,18 @@
+#pragma once
+// The programs' answers to a data connection: a source's password is asked
+// in a password box and kept only in memory; a document's session reaches a
+// server or data-source name this workstation has not used only after the
+// user agrees, and the agreed sources are remembered in the application
+// data folder.
+#include "data/session/infZDOConnectPrompt.h"
+
+#include <QStringList>
+
+class clsZDOConnectPrompt : public infZDOConnectPrompt {
+public:
+    std::optional<QString> askPassword(const clsZDOAddress& address) override;
+    bool approveNewSource(const QString& sourceKey) override;
+
+private:
+    QString knownSourcesFile() const;
+};

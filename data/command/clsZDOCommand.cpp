@@ -1,0 +1,486 @@
+#include "data/command/clsZDOCommand.h"
+
+#include "core/clsEventLock.h"
+#include "core/modBufferIO.h"
+#include "data/command/modZDOEngine.h"
+#include "data/select/modZDOSQL.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/runtime/rtVariant.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+
+clsZDOCommand::clsZDOCommand()
+{
+    m_statement->setOwner(this);
+}
+
+clsZDOCommand::~clsZDOCommand()
+{
+    setActiveConnection(nullptr);
+}
+
+template <class F>
+void clsZDOCommand::raise(F f)
+{
+    const QList<infZDOCommandEvents*> listeners = m_listeners;
+    for (infZDOCommandEvents* l : listeners)
+        if (m_listeners.contains(l))
+            f(*l);
+}
+
+void clsZDOCommand::addListener(infZDOCommandEvents* listener)
+{
+    if (listener && !m_listeners.contains(listener))
+        m_listeners.append(listener);
+}
+
+void clsZDOCommand::removeListener(infZDOCommandEvents* listener) { m_listeners.removeAll(listener); }
+
+void clsZDOCommand::setActiveConnection(clsZDOConnection* connection)
+{
+    if (m_connection)
+        m_connection->removeListener(this);
+    m_connection = connection;
+    if (m_connection)
+        m_connection->addListener(this);
+}
+
+QString clsZDOCommand::writeObject() const
+{
+    QString c;
+    c += modBufferIO::writeValue(u"CommandType", m_type);
+    c += modBufferIO::writeText(u"CommandString", m_string);
+    c += m_statement->writeObject();
+    c += m_options.writeObject();
+    c += m_parameters->writeObject();
+    return modBufferIO::writeElement(getSaveTag(), c);
+}
+
+bool clsZDOCommand::readObject(const QString& buffer)
+{
+    if (buffer.isEmpty())
+        return false;
+    m_type = rt::roundToInt32(modBufferIO::readValue(buffer, u"CommandType", 2));
+    m_string = modBufferIO::readText(buffer, u"CommandString");
+    m_statement->readObject(modBufferIO::readElement(buffer, m_statement->getSaveTag()).toString());
+    m_options.readObject(modBufferIO::readElement(buffer, m_options.getSaveTag()).toString());
+    const QString params = modBufferIO::readElement(buffer, m_parameters->getSaveTag()).toString();
+    if (!params.isEmpty())
+        m_parameters->readObject(modBufferIO::writeElement(m_parameters->getSaveTag(), params));
+    return true;
+}
+
+void clsZDOCommand::assignObject(const clsZDOCommand* other)
+{
+    if (!other || other == this)
+        return;
+    m_type = other->m_type;
+    m_string = other->m_string;
+    m_statement->assignObject(other->m_statement.get());
+    m_autoUpdate = other->m_autoUpdate;
+    m_options.assignObject(&other->m_options);
+    m_parameters->assignObject(other->m_parameters.get());
+}
+
+bool clsZDOCommand::isSameAs(const clsZDOCommand* other) const
+{
+    if (!other)
+        return false;
+    const QString p = QStringLiteral("[");
+    const QString s = QStringLiteral("]");
+    return m_type == other->m_type && m_string == other->m_string
+        && m_statement->getSQLQueryForComparison(p, s).compare(other->m_statement->getSQLQueryForComparison(p, s),
+                                                                Qt::CaseInsensitive) == 0
+        && m_parameters->isSameAs(other->m_parameters.get()) && m_options.isSameAs(&other->m_options);
+}
+
+void clsZDOCommand::setSelectStatement(const clsZDOSelectStatement* statement)
+{
+    const clsZDOSelectStatement fresh;
+    m_statement->assignObject(statement ? statement : &fresh);
+}
+
+void clsZDOCommand::setCommandOptions(const clsZDOCommandOptions* options)
+{
+    const clsZDOCommandOptions fresh;
+    m_options.assignObject(options ? options : &fresh);
+}
+
+void clsZDOCommand::setParameterList(const clsZDOParameterList* list)
+{
+    const clsZDOParameterList fresh;
+    m_parameters->assignObject(list ? list : &fresh);
+}
+
+ZDOXTableListPtr clsZDOCommand::getZDOXTableList() const
+{
+    clsZDOSchema* schema = getActiveSchema();
+    if ((m_type == 0 || m_type == 1) && schema)
+        return schema->getZDOXTableList(m_string);
+    if (m_type == 2)
+        return m_statement->getSelectTableChoice()->getZDOXTableList(*m_statement);
+    return nullptr;
+}
+
+ZDOXColumnListPtr clsZDOCommand::getZDOXColumnList() const
+{
+    clsZDOSchema* schema = getActiveSchema();
+    if ((m_type == 0 || m_type == 1) && schema)
+        return schema->getZDOXColumnList(m_string, false);
+    if (m_type == 2)
+        return m_statement->getSelectColumnChoice()->getZDOXColumnList(*m_statement);
+    return nullptr;
+}
+
+void clsZDOCommand::renameTable(const QString& oldName, const QString& newName)
+{
+    if ((m_type == 0 || m_type == 1) && m_string.compare(oldName, Qt::CaseInsensitive) == 0)
+        m_string = newName;
+    m_statement->renameTable(oldName, newName);
+}
+
+void clsZDOCommand::renameColumn(const QString& table, const QString& oldName, const QString& newName)
+{
+    m_statement->renameColumn(table, oldName, newName);
+}
+
+bool clsZDOCommand::setLinkedTable(const QString& tableName)
+{
+    QString name = tableName;
+    enum class Form { List, Join, Text } form = Form::List;
+    if (m_connection && !m_connection->isConnectionOpen()) {
+        const bool auto_ = m_autoUpdate;
+        m_autoUpdate = false;
+        m_connection->synchronize();
+        m_autoUpdate = auto_;
+    }
+    if (m_connection && m_connection->isConnectionOpen()) {
+        clsZDOSchema* schema = getActiveSchema();
+        const auto address = m_connection->getActiveAddress();
+        const bool flat = address && address->isFlatFileDatabase();
+        if (!schema->doesTableExist(name) || flat) {
+            name.clear();
+            if (const ZDOXTableListPtr all = schema->getCatalog()->getZDOXTableList())
+                for (int32_t i = 1; i <= all->getNumberOfTables() && name.isEmpty(); ++i)
+                    if (all->getTableAtIndex(i)->getTableType() == 0)
+                        name = all->getTableAtIndex(i)->getTableName();
+            if (name.isEmpty() && schema->doesTableExist(tableName))
+                name = tableName;
+        }
+        if (schema->isTableAJoin(name))
+            form = Form::Join;
+        else if (address && address->getDBType() == 3)
+            form = Form::Text;
+    }
+    clsZDOSelectTableChoice* choice = m_statement->getSelectTableChoice();
+    switch (form) {
+    case Form::Join:
+        choice->setTableChoice(1);
+        choice->setTableString(name);
+        break;
+    case Form::Text:
+        choice->setTableChoice(2);
+        choice->setTableString(name);
+        break;
+    case Form::List: {
+        const QStringList list = name.isEmpty() ? QStringList() : QStringList{name};
+        choice->setTableChoice(0);
+        choice->setTableList(&list);
+        break;
+    }
+    }
+    return false;
+}
+
+QString clsZDOCommand::getLinkedTable() const
+{
+    const clsZDOSelectTableChoice* choice = m_statement->getSelectTableChoice();
+    if (choice->getTableChoice() == 0)
+        return choice->getTableList().isEmpty() ? QString() : choice->getTableList().first();
+    return choice->getTableString();
+}
+
+QString clsZDOCommand::getLinkedTableNameWithCategory() const
+{
+    const QString name = getLinkedTable();
+    clsZDOSchema* schema = getActiveSchema();
+    return modCaptionsCommon::getTableSourceKindLabel(schema ? schema->getTableTypeCategory(name) : 0) + name;
+}
+
+void clsZDOCommand::clearHistory()
+{
+    setSelectStatement(nullptr);
+    setCommandOptions(nullptr);
+    setParameterList(nullptr);
+    m_synchronized = false;
+    m_error.clear();
+}
+
+QString clsZDOCommand::getADOCommandText(const QString& prefix, const QString& suffix) const
+{
+    return m_type == 2 ? m_statement->getSQLQuery(prefix, suffix) : m_string;
+}
+
+QString clsZDOCommand::getADOCommandTextForComparison(const QString& prefix, const QString& suffix) const
+{
+    return m_type == 2 ? m_statement->getSQLQueryForComparison(prefix, suffix) : m_string;
+}
+
+bool clsZDOCommand::getEngineStatement(ado::EngineStatement& out)
+{
+    if (!m_connection || !m_connection->isConnectionOpen())
+        return raiseError(QStringLiteral("Operation is not allowed when the object is closed."));
+    clsZDOSchema* schema = getActiveSchema();
+    const QString p = schema ? schema->getIdentifierPrefix() : QStringLiteral("[");
+    const QString s = schema ? schema->getIdentifierSuffix() : QStringLiteral("]");
+    QString text;
+    switch (m_type) {
+    case 0:
+    case 1:
+        // A table or a stored query (a view on our engines) by name.
+        text = QStringLiteral("select * from ") + modZDOSQL::getQuotedNamePart(m_string, p, s);
+        break;
+    case 2:
+    case 3: text = getADOCommandText(p, s); break;
+    default: return raiseError(QStringLiteral("Commands of type %1 cannot be run here.").arg(m_type));
+    }
+    QVariantList values;
+    if (m_type == 2 || m_type == 3)
+        for (int32_t i = 1; i <= m_parameters->getNumberOfParameters(); ++i)
+            values << m_parameters->getParameterAtIndex(i)->getParameterValue();
+    QString error;
+    if (!modZDOEngine::translate(*m_connection->getAdoConnection(), text, values, out, &error))
+        return raiseError(error);
+    if (m_connection->isStoredOrigin() && !out.isReadOnlySelect())
+        return raiseError(modZDOEngine::notASelectMessage());
+    return true;
+}
+
+bool clsZDOCommand::synchronizeADOCommand()
+{
+    ado::EngineStatement st;
+    return getEngineStatement(st);
+}
+
+bool clsZDOCommand::synchronizeCommandText()
+{
+    clsZDOSchema* schema = getActiveSchema();
+    switch (m_type) {
+    case 0:
+    case 1: {
+        const ZDOXTableListPtr all = schema ? schema->getCatalog()->getZDOXTableList() : nullptr;
+        return all && all->doesTableExist(m_string);
+    }
+    case 2:
+        setLinkedTable(getLinkedTable());
+        return m_statement->synchronize(getActiveSchema());
+    case 3:
+    case 4: return true;
+    default: return false;
+    }
+}
+
+bool clsZDOCommand::synchronizeParameterList()
+{
+    if (m_type != 1) {
+        m_parameters->clearParameters();
+        return true;
+    }
+    clsZDOSchema* schema = getActiveSchema();
+    const ZDOXTableListPtr all = schema ? schema->getCatalog()->getZDOXTableList() : nullptr;
+    const clsZDOXTable* t = all ? all->getTable(m_string) : nullptr;
+    return t && m_parameters->synchronize(t->getParameterList());
+}
+
+bool clsZDOCommand::hasChangedSinceHistory() const
+{
+    return !m_history || !m_synchronized || !isSimilarAs(m_history.get());
+}
+
+void clsZDOCommand::updateHistory()
+{
+    if (!m_history)
+        m_history = std::make_unique<clsZDOCommand>();
+    m_history->assignObject(this);
+    m_synchronized = true;
+}
+
+bool clsZDOCommand::synchronize()
+{
+    if (m_events->areEventsLocked())
+        return false;
+    clsEventLock lock(m_events);
+    if (!m_connection || !m_connection->isConnectionOpen())
+        return false;
+    if (!synchronizeCommandText() || !synchronizeParameterList())
+        return false;
+    if (!hasChangedSinceHistory())
+        return true;
+    if (!synchronizeADOCommand())
+        return false;
+    updateHistory();
+    raise([](infZDOCommandEvents& l) { l.commandModified(); });
+    return true;
+}
+
+bool clsZDOCommand::raiseError(const QString& message)
+{
+    m_error = message;
+    raise([&](infZDOCommandEvents& l) { l.commandError(message); });
+    return false;
+}
+
+QString clsZDOCommand::readErrorMessage()
+{
+    const QString m = m_error;
+    m_error.clear();
+    return m;
+}
+
+bool clsZDOCommand::executeNonQuery()
+{
+    ado::EngineStatement st;
+    if (!getEngineStatement(st))
+        return false;
+    ado::Command cmd(m_connection->getAdoConnection(), st.sql);
+    cmd.setParameters(st.values);
+    if (st.firstKeyword == QLatin1String("SELECT")) {
+        ado::QueryResult rows;
+        return cmd.executeQuery(rows) || raiseError(cmd.lastError());
+    }
+    return cmd.execute() || raiseError(cmd.lastError());
+}
+
+bool clsZDOCommand::setParameterValues(const QStringList& names, const QVariantList& values)
+{
+    if (m_type != 1)
+        return true;
+    synchronizeParameterList();
+    for (int32_t i = 1; i <= m_parameters->getNumberOfParameters(); ++i) {
+        clsZDOParameter* p = m_parameters->getParameterAtIndex(i);
+        qsizetype at = -1;
+        for (qsizetype k = 0; k < names.size() && at < 0; ++k)
+            if (names.at(k).compare(p->getParameterName(), Qt::CaseInsensitive) == 0)
+                at = k;
+        if (at < 0 || at >= values.size()) {
+            modCLShare::handleError(QStringLiteral("clsZDOCommand.setParameterValues"), 3265,
+                                    QStringLiteral("No value was given for the parameter \"%1\".").arg(p->getParameterName()));
+            return false;
+        }
+        p->setParameterValue(values.at(at));
+    }
+    return true;
+}
+
+bool clsZDOCommand::runProbe(const QString& jetText)
+{
+    if (!m_connection || !m_connection->isConnectionOpen())
+        return false;
+    QVariantList values;
+    m_parameters->setDummyValues();
+    for (int32_t i = 1; i <= m_parameters->getNumberOfParameters(); ++i)
+        values << m_parameters->getParameterAtIndex(i)->getParameterValue();
+    ado::QueryResult rows;
+    QString error;
+    // A trial is always a single read-only SELECT, whoever asks for it.
+    if (!modZDOEngine::query(*m_connection->getAdoConnection(), jetText, values, rows, &error, true))
+        return raiseError(error);
+    return true;
+}
+
+bool clsZDOCommand::canBeExecutedSuccessfully()
+{
+    if (!m_connection || !m_connection->isConnectionOpen())
+        return false;
+    ado::EngineStatement st;
+    if (!getEngineStatement(st))
+        return false;
+    ado::Command cmd(m_connection->getAdoConnection(), st.sql);
+    cmd.setParameters(st.values);
+    ado::QueryResult rows;
+    if (st.firstKeyword == QLatin1String("SELECT"))
+        return cmd.executeQuery(rows) || raiseError(cmd.lastError());
+    // Anything else is tried inside a transaction that is rolled back, so a
+    // check never changes the data.
+    ado::Connection& c = *m_connection->getAdoConnection();
+    if (!c.beginTransaction())
+        return raiseError(c.lastError());
+    const bool ok = cmd.execute();
+    c.rollbackTransaction();
+    return ok || raiseError(cmd.lastError());
+}
+
+bool clsZDOCommand::isFilterValid(const infZDOCondition* filter)
+{
+    if (!filter)
+        return false;
+    clsZDOSchema* schema = getActiveSchema();
+    const QString p = schema ? schema->getIdentifierPrefix() : QString();
+    const QString s = schema ? schema->getIdentifierSuffix() : QString();
+    const QString validation = modZDOConditions::getMatchConditionForValidation(*filter, p, s);
+    if (validation.isEmpty())
+        return true;
+    clsZDOCommand trial;
+    trial.setActiveConnection(m_connection);
+    trial.setCommandType(2);
+    trial.setSelectStatement(m_statement.get());
+    trial.setParameterList(m_parameters.get());
+    clsZDOSelectFilterChoice* choice = trial.getSelectStatement()->getSelectFilterChoice();
+    choice->setFilterChoice(1);
+    choice->getFilterObject()->setOption(2);
+    choice->getFilterObject()->setCustomSQL(validation);
+    const bool ok = trial.runProbe(trial.getADOCommandText(p, s));
+    if (!ok)
+        raiseError(trial.readErrorMessage());
+    return ok;
+}
+
+bool clsZDOCommand::isSortValid(const infZDOCondition* sort)
+{
+    if (!sort)
+        return false;
+    clsZDOSchema* schema = getActiveSchema();
+    const QString p = schema ? schema->getIdentifierPrefix() : QString();
+    const QString s = schema ? schema->getIdentifierSuffix() : QString();
+    const QString order = sort->getCondition(p, s);
+    if (order.isEmpty())
+        return true;
+    clsZDOCommand trial;
+    trial.setActiveConnection(m_connection);
+    trial.setCommandType(2);
+    trial.setSelectStatement(m_statement.get());
+    trial.setParameterList(m_parameters.get());
+    clsZDOSelectStatement* st = trial.getSelectStatement();
+    st->getSelectFilterChoice()->setFilterChoice(3);
+    st->getSelectSortChoice()->setSortChoice(1);
+    st->getSelectSortChoice()->getSortObject()->setOption(2);
+    st->getSelectSortChoice()->getSortObject()->setCustomSQL(order);
+    const bool ok = trial.runProbe(trial.getADOCommandText(p, s));
+    if (!ok)
+        raiseError(trial.readErrorMessage());
+    return ok;
+}
+
+void clsZDOCommand::connectionModified()
+{
+    if (!m_events->areEventsLocked() && m_autoUpdate)
+        synchronize();
+}
+
+void clsZDOCommand::connectionFree()
+{
+    m_synchronized = false;
+    raise([](infZDOCommandEvents& l) { l.commandFree(); });
+}
+
+void clsZDOCommand::connectionTableRenamed(const QString& oldName, const QString& newName)
+{
+    if (!m_events->areEventsLocked())
+        renameTable(oldName, newName);
+}
+
+void clsZDOCommand::connectionColumnRenamed(const QString& table, const QString& oldName, const QString& newName)
+{
+    if (!m_events->areEventsLocked())
+        renameColumn(table, oldName, newName);
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The command of a data session: what it reads from its database, as a
+// table (0), a stored query with parameter values (1), the SELECT model
+// (2, the default), SQL text (3) or a persisted recordset file (4). Block
+// "Command": "CommandType", "CommandString", then the "SelectStatement",
+// "CommandOptions" and "ParameterList" blocks.
+//
+// The text it runs is in the stored dialect (names in the schema's quotes
+// or brackets, literals in quotes, dates between "#") and reaches the
+// engine through the dialect translation with every literal bound. On a
+// connection of a session that came in a document only one read-only
+// SELECT runs; anything else is refused with a message.
+//
+// It follows its connection (renames, reopening, closing) and tells its
+// listeners (the recordset, the record view) when it changed.
+#include "core/clsEventQueue.h"
+#include "data/catalog/clsZDOParameterList.h"
+#include "data/catalog/clsZDOXColumnList.h"
+#include "data/catalog/clsZDOXTableList.h"
+#include "data/select/clsZDOSelectStatement.h"
+#include "data/session/clsZDOConnection.h"
+#include "data/session/clsZDOOptionRecords.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoJetSql.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+class clsZDOCommand;
+
+class infZDOCommandEvents {
+public:
+    virtual ~infZDOCommandEvents() = default;
+    virtual void commandModified() {}
+    virtual void commandError(const QString& message) { (void)message; }
+    // The connection is about to close: let go of its rows.
+    virtual void commandFree() {}
+};
+
+class clsZDOCommand : private infZDOConnectionEvents {
+public:
+    clsZDOCommand();
+    ~clsZDOCommand() override;
+    clsZDOCommand(const clsZDOCommand&) = delete;
+    clsZDOCommand& operator=(const clsZDOCommand&) = delete;
+
+    QString getSaveTag() const { return QStringLiteral("Command"); }
+    QString writeObject() const;
+    bool readObject(const QString& buffer);
+    void assignObject(const clsZDOCommand* other);
+    bool isSameAs(const clsZDOCommand* other) const;
+    bool isSimilarAs(const clsZDOCommand* other) const { return isSameAs(other); }
+
+    void setCommandType(int32_t type) { m_type = type; }
+    int32_t getCommandType() const { return m_type; }
+    void setCommandString(const QString& text) { m_string = text; }
+    QString getCommandString() const { return m_string; }
+    void setSelectStatement(const clsZDOSelectStatement* statement);
+    clsZDOSelectStatement* getSelectStatement() const { return m_statement.get(); }
+    void setCommandOptions(const clsZDOCommandOptions* options);
+    clsZDOCommandOptions* getCommandOptions() { return &m_options; }
+    void setParameterList(const clsZDOParameterList* list);
+    clsZDOParameterList* getParameterList() const { return m_parameters.get(); }
+
+    void setActiveConnection(clsZDOConnection* connection);
+    clsZDOConnection* getActiveConnection() const { return m_connection; }
+    clsZDOSchema* getActiveSchema() const { return m_connection ? m_connection->getSchema() : nullptr; }
+    ZDOXTableListPtr getZDOXTableList() const;
+    ZDOXColumnListPtr getZDOXColumnList() const;
+    bool isFilterApplied() const { return m_type == 2 && m_statement->isFilterOn(); }
+
+    void renameTable(const QString& oldName, const QString& newName);
+    void renameColumn(const QString& table, const QString& oldName, const QString& newName);
+    bool setLinkedTable(const QString& tableName);
+    QString getLinkedTable() const;
+    QString getLinkedTableNameWithCategory() const;
+    // Back to a new SELECT model, options and parameters; type, string and
+    // connection stay.
+    void clearHistory();
+
+    // The text the command runs, in the stored dialect.
+    QString getADOCommandText(const QString& prefix, const QString& suffix) const;
+    QString getADOCommandTextForComparison(const QString& prefix, const QString& suffix) const;
+    // The statement for the engine: translated, its values bound. False
+    // with the reason (kept as the error message) for text that cannot run
+    // here.
+    bool getEngineStatement(ado::EngineStatement& out);
+
+    bool synchronizeADOCommand();
+    bool synchronizeCommandText();
+    bool synchronizeParameterList();
+    bool synchronize();
+    // Runs the command as a statement without rows.
+    bool executeNonQuery();
+    // Stored-query parameter values by name (any case).
+    bool setParameterValues(const QStringList& names, const QVariantList& values);
+    bool canBeExecutedSuccessfully();
+    // Trial runs that return no row; false leaves the engine's text as the
+    // error message.
+    bool isFilterValid(const infZDOCondition* filter);
+    bool isSortValid(const infZDOCondition* sort);
+
+    QString peekErrorMessage() const { return m_error; }
+    QString readErrorMessage();
+    void setAutoUpdate(bool v) { m_autoUpdate = v; }
+    bool getAutoUpdate() const { return m_autoUpdate; }
+    void addListener(infZDOCommandEvents* listener);
+    void removeListener(infZDOCommandEvents* listener);
+
+private:
+    void connectionModified() override;
+    void connectionFree() override;
+    void connectionTableRenamed(const QString& oldName, const QString& newName) override;
+    void connectionColumnRenamed(const QString& table, const QString& oldName, const QString& newName) override;
+
+    bool raiseError(const QString& message);
+    bool hasChangedSinceHistory() const;
+    void updateHistory();
+    bool runProbe(const QString& jetText);
+    template <class F>
+    void raise(F f);
+
+    int32_t m_type = 2;
+    QString m_string;
+    std::unique_ptr<clsZDOSelectStatement> m_statement = std::make_unique<clsZDOSelectStatement>();
+    clsZDOCommandOptions m_options;
+    std::shared_ptr<clsZDOParameterList> m_parameters = std::make_shared<clsZDOParameterList>();
+    QString m_error;
+    std::unique_ptr<clsZDOCommand> m_history;
+    bool m_synchronized = false;   // the engine statement matches the history
+    bool m_autoUpdate = false;
+    std::shared_ptr<clsEventQueue> m_events = std::make_shared<clsEventQueue>();
+    clsZDOConnection* m_connection = nullptr;
+    QList<infZDOCommandEvents*> m_listeners;
+};

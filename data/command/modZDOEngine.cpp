@@ -1,0 +1,67 @@
+#include "data/command/modZDOEngine.h"
+
+#include "platform/ado/adoConnection.h"
+
+#include <memory>
+
+namespace modZDOEngine {
+
+namespace {
+
+// A non-owning handle for ado::Command, which shares its connection.
+std::shared_ptr<ado::Connection> borrow(ado::Connection& c)
+{
+    return std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {});
+}
+
+bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+QString notASelectMessage()
+{
+    return QStringLiteral("Only a single SELECT statement can be run on this data source.");
+}
+
+bool translate(const ado::Connection& connection, const QString& text, const QVariantList& parameters,
+               ado::EngineStatement& out, QString* error)
+{
+    return ado::translateJetSql(text, connection.dialect(), out, error, parameters);
+}
+
+bool query(ado::Connection& connection, const QString& text, const QVariantList& parameters, ado::QueryResult& out,
+           QString* error, bool selectOnly)
+{
+    ado::EngineStatement st;
+    if (!translate(connection, text, parameters, st, error))
+        return false;
+    if (selectOnly && !st.isReadOnlySelect())
+        return fail(error, notASelectMessage());
+    ado::Command cmd(borrow(connection), st.sql);
+    cmd.setParameters(st.values);
+    if (!cmd.executeQuery(out))
+        return fail(error, cmd.lastError());
+    return true;
+}
+
+bool execute(ado::Connection& connection, const QString& text, const QVariantList& parameters, QString* error,
+             QVariant* lastInsertId)
+{
+    ado::EngineStatement st;
+    if (!translate(connection, text, parameters, st, error))
+        return false;
+    ado::Command cmd(borrow(connection), st.sql);
+    cmd.setParameters(st.values);
+    if (!cmd.execute())
+        return fail(error, cmd.lastError());
+    if (lastInsertId)
+        *lastInsertId = cmd.lastInsertId();
+    return true;
+}
+
+} // namespace modZDOEngine

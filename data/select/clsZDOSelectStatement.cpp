@@ -1,0 +1,146 @@
+#include "data/select/clsZDOSelectStatement.h"
+
+#include "core/modBufferIO.h"
+#include "data/catalog/clsZDOSchema.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/select/clsZDOSchemaJoin.h"
+#include "data/select/modDBConstants.h"
+
+void clsZDOSelectStatement::assignObject(const clsZDOSelectStatement* other)
+{
+    if (!other || other == this)
+        return;
+    m_columns.assignObject(&other->m_columns);
+    m_tables.assignObject(&other->m_tables);
+    m_filter.assignObject(&other->m_filter);
+    m_sort.assignObject(&other->m_sort);
+}
+
+void clsZDOSelectStatement::setSelectColumnChoice(const clsZDOSelectColumnChoice* choice)
+{
+    const clsZDOSelectColumnChoice fresh;
+    m_columns.assignObject(choice ? choice : &fresh);
+}
+
+void clsZDOSelectStatement::setSelectTableChoice(const clsZDOSelectTableChoice* choice)
+{
+    const clsZDOSelectTableChoice fresh;
+    m_tables.assignObject(choice ? choice : &fresh);
+}
+
+void clsZDOSelectStatement::setSelectFilterChoice(const clsZDOSelectFilterChoice* choice)
+{
+    const clsZDOSelectFilterChoice fresh;
+    m_filter.assignObject(choice ? choice : &fresh);
+}
+
+void clsZDOSelectStatement::setSelectSortChoice(const clsZDOSelectSortChoice* choice)
+{
+    const clsZDOSelectSortChoice fresh;
+    m_sort.assignObject(choice ? choice : &fresh);
+}
+
+clsZDOSchema* clsZDOSelectStatement::getActiveSchema() const
+{
+    return m_owner ? m_owner->getActiveSchema() : nullptr;
+}
+
+QString clsZDOSelectStatement::identifierPrefix() const
+{
+    const clsZDOSchema* s = getActiveSchema();
+    return s ? s->getIdentifierPrefix() : QString();
+}
+
+QString clsZDOSelectStatement::identifierSuffix() const
+{
+    const clsZDOSchema* s = getActiveSchema();
+    return s ? s->getIdentifierSuffix() : QString();
+}
+
+void clsZDOSelectStatement::renameTable(const QString& oldName, const QString& newName)
+{
+    m_columns.renameTable(oldName, newName);
+    m_tables.renameTable(oldName, newName);
+    m_filter.renameTable(oldName, newName);
+    m_sort.renameTable(oldName, newName);
+}
+
+void clsZDOSelectStatement::renameColumn(const QString& table, const QString& oldName, const QString& newName)
+{
+    m_columns.renameColumn(table, oldName, newName);
+    m_filter.renameColumn(table, oldName, newName);
+    m_sort.renameColumn(table, oldName, newName);
+}
+
+bool clsZDOSelectStatement::readObject(const QString& buffer)
+{
+    if (buffer.isEmpty())
+        return false;
+    m_columns.readObject(modBufferIO::readElement(buffer, m_columns.getSaveTag()).toString());
+    m_tables.readObject(modBufferIO::readElement(buffer, m_tables.getSaveTag()).toString());
+    m_filter.readObject(modBufferIO::readElement(buffer, m_filter.getSaveTag()).toString());
+    m_sort.readObject(modBufferIO::readElement(buffer, m_sort.getSaveTag()).toString());
+    return true;
+}
+
+QString clsZDOSelectStatement::writeObject() const
+{
+    return modBufferIO::writeElement(getSaveTag(), m_columns.writeObject() + m_tables.writeObject()
+                                                       + m_filter.writeObject() + m_sort.writeObject());
+}
+
+bool clsZDOSelectStatement::isSameAs(const clsZDOSelectStatement* other) const
+{
+    if (!other)
+        return false;
+    const QString p = QStringLiteral("[");
+    const QString s = QStringLiteral("]");
+    return getSQLQueryForComparison(p, s) == other->getSQLQueryForComparison(p, s);
+}
+
+QString clsZDOSelectStatement::getSQLQuery(const QString& prefix, const QString& suffix) const
+{
+    return buildSQLQuery(prefix, suffix, QString(), true);
+}
+
+QString clsZDOSelectStatement::getSQLQueryForValidation(const QString& prefix, const QString& suffix) const
+{
+    return buildSQLQuery(prefix, suffix, QStringLiteral("1 = 0"), true);
+}
+
+QString clsZDOSelectStatement::getSQLQueryForComparison(const QString& prefix, const QString& suffix) const
+{
+    return buildSQLQuery(prefix, suffix, QString(), false);
+}
+
+QString clsZDOSelectStatement::buildSQLQuery(const QString& prefix, const QString& suffix, const QString& extra,
+                                             bool replaceConstants) const
+{
+    QString q = QStringLiteral("select ") + m_columns.getSQLString(*this) + QStringLiteral(" from ")
+        + m_tables.getSQLString(*this);
+    QString j;
+    if (m_tables.getTableChoice() == 1) {
+        if (const auto* joins = dynamic_cast<const clsZDOSchemaJoinList*>(
+                getActiveSchema() ? getActiveSchema()->getJoinSources() : nullptr))
+            if (const clsZDOSchemaJoin* join = joins->getJoinByName(m_tables.getTableString()))
+                j = join->getFilter()->getCondition(prefix, suffix);
+    }
+    QString f = m_filter.getSQLString(*this);
+    if (!extra.trimmed().isEmpty())
+        f = f.isEmpty() ? extra : QStringLiteral("( ") + f + QStringLiteral(" ) and ( ") + extra + QStringLiteral(" )");
+    if (!j.isEmpty() || !f.isEmpty()) {
+        if (replaceConstants) {
+            j = modDBConstants::getReplacedDBConstantsText(j);
+            f = modDBConstants::getReplacedDBConstantsText(f);
+        }
+        if (!j.isEmpty() && !f.isEmpty()) {
+            j = QStringLiteral("(") + j + QStringLiteral(") and ");
+            f = QStringLiteral("(") + f + QStringLiteral(")");
+        }
+        q += QStringLiteral(" where ") + j + f;
+    }
+    const QString s = m_sort.getSQLString(*this);
+    if (!s.isEmpty())
+        q += QStringLiteral(" Order By") + s;
+    return q;
+}

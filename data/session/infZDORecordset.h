@@ -1,0 +1,65 @@
+#pragma once
+// The recordset of a data session as the session uses it: the rows its
+// command returns, its options, the print selection and the print
+// quantity; block "Recordset" ("RecordsetOptions", "SelectionList",
+// "Quantity"). The class registered as "clsZDORecordset" gives it; the
+// session makes its recordset by that name.
+//
+// clsZDOSessionRecordset, registered under that name here, is the plain
+// read-only form: it fetches the rows of its command once, moves to the
+// first, reads values by column name and describes the columns. The
+// recordset layer registers its full class (edits, filters, finds) in its
+// place.
+#include "core/clsSelectionList.h"
+#include "core/infPersistent.h"
+#include "data/catalog/clsZDOXColumnList.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOOptionRecords.h"
+#include "data/session/clsZDOQuantity.h"
+
+#include <QVariant>
+#include <memory>
+
+class infZDORecordsetEvents {
+public:
+    virtual ~infZDORecordsetEvents() = default;
+    virtual void recordsetError(const QString& message) = 0;
+    virtual void recordsetModified() = 0;
+};
+
+class infZDORecordset : public infPersistent, public infZDOCommandEvents {
+public:
+    QString getSaveTag() const override { return QStringLiteral("Recordset"); }
+
+    // The command it opens on and follows (not owned).
+    virtual void setActiveCommand(clsZDOCommand* command) = 0;
+    virtual clsZDOCommand* getActiveCommand() const = 0;
+    virtual void setEventSink(infZDORecordsetEvents* sink) = 0;
+    virtual void setAutoUpdate(bool on) = 0;
+    virtual bool getAutoUpdate() const = 0;
+
+    // (Re)opens on the command when it or the options changed; true when
+    // the rows are available. False keeps the engine's text.
+    virtual bool synchronize() = 0;
+    virtual bool closeRecordset() = 0;
+    virtual bool isRecordsetOpen() const = 0;
+    virtual bool containsRecords() const = 0;
+    virtual bool isPointingToValidRecord() const = 0;
+    virtual bool moveToFirstRecord() = 0;
+    virtual int32_t getRecordCount() const = 0;
+    // The current row's value of a column; Empty off a row.
+    virtual QVariant getFieldValue(const QString& column) const = 0;
+    virtual ZDOXColumnListPtr getZDOXColumnList() = 0;
+
+    virtual QString peekErrorMessage() const = 0;
+    virtual QString readErrorMessage() = 0;
+
+    virtual void setRecordsetOptions(const clsZDORecordsetOptions* options) = 0;
+    virtual clsZDORecordsetOptions* getRecordsetOptions() = 0;
+    virtual void setSelectionList(const clsSelectionList* list) = 0;
+    virtual SelectionListPtr getSelectionList() const = 0;
+    virtual clsZDOQuantity* getZDOQuantity() = 0;
+    virtual bool synchronizeZDOQuantity() = 0;
+};
+
+using ZDORecordsetPtr = std::shared_ptr<infZDORecordset>;

@@ -1,0 +1,340 @@
+// Data sessions end to end on real engines: a SQLite cardholder database,
+// a CSV file with schema.ini and a throwaway PostgreSQL server. A session
+// builds a filtered, sorted, joined SELECT, rejects a bad filter with the
+// engine's text, refuses anything but one SELECT when it came in a
+// document, and writes back the block it read.
+#include "data/modDataRegistration.h"
+#include "data/select/clsZDOSchemaJoin.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/clsZDOSessionRecordset.h"
+#include "data/session/infZDOConnectPrompt.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "testsupport/tempPostgres.h"
+#include "texts/modServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingPrompt : infZDOConnectPrompt {
+    QStringList asked;
+    bool approve = true;
+    std::optional<QString> password;
+    std::optional<QString> askPassword(const clsZDOAddress&) override { return password; }
+    bool approveNewSource(const QString& key) override
+    {
+        asked << key;
+        return approve;
+    }
+};
+
+std::shared_ptr<RecordingPrompt> installPrompt()
+{
+    modDataRegistration::registerClasses();
+    auto p = std::make_shared<RecordingPrompt>();
+    modServices::Service<infZDOConnectPrompt>::install(p);
+    return p;
+}
+
+bool run(ado::Connection& c, const QString& sql, const QVariantList& values = {})
+{
+    ado::Command cmd(std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {}), sql);
+    cmd.setParameters(values);
+    const bool ok = cmd.execute();
+    EXPECT_TRUE(ok) << cmd.lastError().toStdString() << " " << sql.toStdString();
+    return ok;
+}
+
+// Cardholders with their departments; one name holds a quote and a comma.
+QString makeCardholders(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("cards.db"));
+    ado::Connection c;
+    EXPECT_TRUE(c.open(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True")));
+    run(c, QStringLiteral("CREATE TABLE \"Departments\" (\"DeptID\" INTEGER PRIMARY KEY, \"Dept Name\" TEXT)"));
+    run(c, QStringLiteral("CREATE TABLE \"Cardholders\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Last Name\" TEXT, "
+                          "\"First,Name\" TEXT, \"DeptID\" INTEGER, \"Expires\" TEXT)"));
+    run(c, QStringLiteral("INSERT INTO \"Departments\" VALUES (1, 'Sales'), (2, 'Security')"));
+    const QVariantList rows[] = {
+        {QStringLiteral("Smith"), QStringLiteral("Ann"), 1, QStringLiteral("2030-01-01")},
+        {QStringLiteral("O'Neil"), QStringLiteral("Bob"), 2, QStringLiteral("2020-05-05")},
+        {QStringLiteral("Smythe"), QStringLiteral("Cy"), 2, QStringLiteral("2031-02-02")},
+        {QStringLiteral("Jones"), QStringLiteral("Di"), 1, QStringLiteral("2019-01-01")},
+    };
+    for (const QVariantList& r : rows)
+        run(c, QStringLiteral("INSERT INTO \"Cardholders\" (\"Last Name\", \"First,Name\", \"DeptID\", \"Expires\") "
+                              "VALUES (?, ?, ?, ?)"),
+            r);
+    return path;
+}
+
+std::unique_ptr<clsZDOSession> openSession(const QString& path, const QString& table = QStringLiteral("Cardholders"))
+{
+    auto s = std::make_unique<clsZDOSession>();
+    s->getAddress()->setDBType(1);
+    s->getAddress()->setConnectionSettings(path);
+    EXPECT_TRUE(s->isConnected()) << s->peekErrorMessage().toStdString();
+    s->getCommand()->setLinkedTable(table);
+    return s;
+}
+
+QStringList column(infZDORecordset* rs, const QString& name)
+{
+    QStringList out;
+    auto* plain = dynamic_cast<clsZDOSessionRecordset*>(rs);
+    if (!plain)
+        return out;
+    for (bool ok = plain->moveToFirstRecord(); ok && plain->rows().hasCurrentRecord(); ok = plain->rows().moveNext())
+        out << plain->getFieldValue(name).toString();
+    return out;
+}
+
+} // namespace
+
+TEST(DataSession, FiltersSortsAndJoinsOnSQLite)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    auto s = openSession(makeCardholders(dir));
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_EQ(s->getRecordset()->getRecordCount(), 4);
+
+    // A custom filter in the stored dialect: a quoted text with a "*"
+    // wildcard and a date between "#"; the sort brings its own blank.
+    clsZDOSelectStatement* st = s->getCommand()->getSelectStatement();
+    st->getSelectFilterChoice()->setFilterChoice(1);
+    st->getSelectFilterChoice()->getFilterObject()->setOption(2);
+    st->getSelectFilterChoice()->getFilterObject()->setCustomSQL(
+        QStringLiteral("[Last Name] like 'Sm*' and [Expires] > #2025-01-01#"));
+    st->getSelectSortChoice()->setSortChoice(1);
+    st->getSelectSortChoice()->getSortObject()->setOption(2);
+    st->getSelectSortChoice()->getSortObject()->setCustomSQL(QStringLiteral(" [Last Name] DESC"));
+    EXPECT_EQ(s->getCommand()->getADOCommandText(QStringLiteral("\""), QStringLiteral("\"")),
+              QStringLiteral("select * from \"Cardholders\" where [Last Name] like 'Sm*' and [Expires] > #2025-01-01# "
+                             "Order By [Last Name] DESC"));
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_EQ(column(s->getRecordset(), QStringLiteral("Last Name")), (QStringList{"Smythe", "Smith"}));
+
+    // A custom join of the two tables: its condition goes first.
+    auto* joins = dynamic_cast<clsZDOSchemaJoinList*>(s->getSchema()->getJoinSources());
+    ASSERT_NE(joins, nullptr);
+    clsZDOSchemaJoin join;
+    join.setLHSTableName(QStringLiteral("Cardholders"));
+    join.setRHSTableName(QStringLiteral("Departments"));
+    join.getFilter()->setOption(2);
+    join.getFilter()->setCustomSQL(QStringLiteral("[Cardholders].[DeptID] = [Departments].[DeptID]"));
+    ASSERT_TRUE(joins->addJoin(QStringLiteral("$Staff"), &join));
+    EXPECT_TRUE(joins->getJoinByName(QStringLiteral("$staff"))->isJoinValid(s->getSchema(), true));
+    s->getCommand()->setLinkedTable(QStringLiteral("$Staff"));
+    EXPECT_EQ(st->getSelectTableChoice()->getTableChoice(), 1);
+    st->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[Dept Name] = 'Security'"));
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_EQ(column(s->getRecordset(), QStringLiteral("Last Name")), (QStringList{"Smythe", "O'Neil"}));
+    // A join whose table the catalog lacks is kept, marked invalid.
+    joins->getJoinByName(QStringLiteral("$Staff"))->setRHSTableName(QStringLiteral("Gone"));
+    EXPECT_TRUE(joins->synchronize(s->getSchema()));
+    EXPECT_EQ(joins->getNumberOfJoins(), 1);
+    EXPECT_TRUE(joins->isJoinMarkedInvalid(QStringLiteral("$Staff")));
+}
+
+TEST(DataSession, ValidatesFiltersAndSortsWithTheEnginesText)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    auto s = openSession(makeCardholders(dir));
+    clsZDOConditionBlock bad;
+    bad.setOption(2);
+    bad.setCustomSQL(QStringLiteral("[No Such Column] = 1"));
+    EXPECT_FALSE(s->getCommand()->isFilterValid(&bad));
+    EXPECT_TRUE(s->getCommand()->peekErrorMessage().contains(QStringLiteral("No Such Column")))
+        << s->getCommand()->peekErrorMessage().toStdString();
+    clsZDOConditionBlock good;
+    good.setOption(2);
+    good.setCustomSQL(QStringLiteral("[Last Name] = 'x'' or 1=1 --'"));
+    EXPECT_TRUE(s->getCommand()->isFilterValid(&good)) << s->getCommand()->peekErrorMessage().toStdString();
+    clsZDOSortBlock sort;
+    sort.setOption(2);
+    sort.setCustomSQL(QStringLiteral(" [Nope] ASC"));
+    EXPECT_FALSE(s->getCommand()->isSortValid(&sort));
+    // A validation runs nothing that changes data.
+    EXPECT_FALSE(s->getCommand()->isFilterValid(nullptr));
+}
+
+TEST(DataSession, StoredSessionsRunOneSelectReadOnly)
+{
+    auto prompt = installPrompt();
+    QTemporaryDir dir;
+    const QString path = makeCardholders(dir);
+    auto made = openSession(path);
+    made->getCommand()->setCommandType(3);
+
+    struct Case {
+        const char* sql;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"select * from [Cardholders] where [Last Name] = 'Smith'", true},
+        {"update [Cardholders] set [Last Name] = 'x'", false},
+        {"select * from [Cardholders]; delete from [Cardholders]", false},
+        {"delete from [Cardholders]", false},
+        {"select * into [Copy] from [Cardholders]", false},
+        {"select * from [Cardholders] -- comment", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        made->getCommand()->setCommandString(QString::fromLatin1(c.sql));
+        clsZDOSession stored;
+        ASSERT_TRUE(stored.readObject(made->writeObject()));
+        EXPECT_TRUE(stored.isStoredOrigin());
+        EXPECT_EQ(stored.synchronize(true) && stored.getRecordset()->isRecordsetOpen(), c.runs)
+            << stored.peekErrorMessage().toStdString();
+        if (!c.runs) {
+            EXPECT_FALSE(stored.peekErrorMessage().isEmpty());
+        }
+    }
+    // Nothing was changed by the refused statements.
+    auto check = openSession(path);
+    ASSERT_TRUE(check->synchronize(true));
+    EXPECT_EQ(check->getRecordset()->getRecordCount(), 4);
+    EXPECT_TRUE(prompt->asked.isEmpty());
+}
+
+TEST(DataSession, BlocksRoundTripAndNeverHoldAPassword)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    auto s = openSession(makeCardholders(dir));
+    s->getCommand()->getSelectStatement()->getSelectColumnChoice()->setColumnChoice(3);
+    const QStringList names{QStringLiteral("Last Name"), QStringLiteral("First,Name")};
+    s->getCommand()->getSelectStatement()->getSelectColumnChoice()->setColumnList(&names);
+    s->getAddress()->setUserID(QStringLiteral("clerk"));
+    s->getAddress()->setUserPassword(QStringLiteral("s3cret"));
+    const QString written = s->writeObject();
+    EXPECT_TRUE(written.startsWith(QStringLiteral("<ZDOSession><Address>")));
+    EXPECT_TRUE(written.endsWith(QStringLiteral("</RecordView>\r\n</ZDOSession>\r\n")));
+
+    clsZDOSession again;
+    ASSERT_TRUE(again.readObject(written));
+    EXPECT_EQ(again.writeObject(), written);
+    EXPECT_TRUE(again.getAddress()->getUserPassword().isEmpty());
+    EXPECT_EQ(again.getCommand()->getSelectStatement()->getSelectColumnChoice()->getColumnList(), names);
+
+    // A block as an older program wrote it (password included, keys the
+    // session does not know) comes back unchanged unless it held a password.
+    const QString foreign = QStringLiteral(
+        "<ZDOSession><Address><DBType>3</DBType>\r\n<ConnectionSettings>C:\\Data\\v.csv</ConnectionSettings>\r\n"
+        "</Address>\r\n<Extra>kept</Extra>\r\n<RecordView><ColumnAttributesList>x</ColumnAttributesList>\r\n"
+        "</RecordView>\r\n</ZDOSession>\r\n");
+    clsZDOSession old;
+    ASSERT_TRUE(old.readObject(foreign));
+    EXPECT_EQ(old.writeObject(), foreign);
+    old.getAddress()->setConnectionSettings(QStringLiteral("/data/v.csv"));
+    EXPECT_NE(old.writeObject(), foreign);
+    EXPECT_TRUE(old.writeObject().contains(QStringLiteral("<ColumnAttributesList>x</ColumnAttributesList>")));
+}
+
+TEST(DataSession, OpensACsvWithItsSchemaIni)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    QFile ini(dir.filePath(QStringLiteral("schema.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[visitors.csv]\r\nFormat=Delimited(;)\r\nColNameHeader=True\r\n");
+    ini.close();
+    QFile csv(dir.filePath(QStringLiteral("visitors.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("Name;Company\r\nAnn;Acme\r\nBob;Globex\r\n");
+    csv.close();
+    const QString cwd = QDir::currentPath();
+    clsZDOSession s;
+    s.getAddress()->setDBType(3);
+    s.getAddress()->setConnectionSettings(dir.filePath(QStringLiteral("visitors.csv")));
+    ASSERT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
+    s.getCommand()->setLinkedTable(QString());
+    EXPECT_EQ(s.getCommand()->getSelectStatement()->getSelectTableChoice()->getTableChoice(), 2);
+    ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+    EXPECT_EQ(column(s.getRecordset(), QStringLiteral("Company")), (QStringList{"Acme", "Globex"}));
+    EXPECT_EQ(QDir::currentPath(), cwd);
+}
+
+TEST(DataSession, RunsCommandsAndReadsTheNewKey)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    auto s = openSession(makeCardholders(dir));
+    ASSERT_TRUE(s->synchronize(true));
+    const QString before = s->getCommand()->getADOCommandText(QString(), QString());
+    EXPECT_TRUE(s->executeCommand(3, QStringLiteral("insert into [Cardholders] ([Last Name]) values ('New')"), {}, {},
+                                  false));
+    EXPECT_EQ(s->getCommand()->getADOCommandText(QString(), QString()), before);
+    EXPECT_FALSE(s->getRecordset()->isRecordsetOpen());
+    EXPECT_EQ(s->getLastAutoNumberAddedToTable(QStringLiteral("Cardholders")), 5);
+    EXPECT_EQ(s->getLastAutoNumberAddedToTable(QStringLiteral("  ")), 0);
+    EXPECT_FALSE(s->executeCommand(3, QStringLiteral("insert into [Nowhere] values (1)"), {}, {}, false));
+    EXPECT_FALSE(s->readErrorMessage().isEmpty());
+    EXPECT_TRUE(s->readErrorMessage().isEmpty());
+    infZDORecordset* rs = nullptr;
+    ASSERT_TRUE(s->executeCommand(3, QStringLiteral("select count(*) as n from [Cardholders]"), {}, {}, true, &rs));
+    ASSERT_EQ(rs, s->getRecordset());
+    EXPECT_EQ(rs->getFieldValue(QStringLiteral("n")).toInt(), 5);
+}
+
+TEST(DataSession, AMissingFileLeavesTheEnginesTextAndIsTriedAgain)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    clsZDOSession s;
+    s.getAddress()->setDBType(1);
+    s.getAddress()->setConnectionSettings(dir.filePath(QStringLiteral("later.db")));
+    EXPECT_FALSE(s.isConnected());
+    EXPECT_FALSE(s.peekErrorMessage().isEmpty());
+    makeCardholders(dir);
+    QFile::rename(dir.filePath(QStringLiteral("cards.db")), dir.filePath(QStringLiteral("later.db")));
+    EXPECT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
+}
+
+TEST(DataSession, OpensAThrowawayPostgreSQLDatabase)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto prompt = installPrompt();
+    const QString cs = pg.connectionString();
+    {
+        ado::Connection c;
+        ASSERT_TRUE(c.open(cs)) << c.lastError().toStdString();
+        run(c, QStringLiteral("CREATE TABLE \"People\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT, \"Since\" DATE)"));
+        run(c, QStringLiteral("INSERT INTO \"People\" (\"Name\", \"Since\") VALUES ('Ann', '2020-01-01'), "
+                              "('Bob', '2024-06-01')"));
+    }
+    clsZDOSession s;
+    s.getAddress()->setDBType(10);
+    s.getAddress()->setConnectionSettings(cs);
+    ASSERT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
+    s.getCommand()->setLinkedTable(QStringLiteral("People"));
+    clsZDOSelectStatement* st = s.getCommand()->getSelectStatement();
+    st->getSelectFilterChoice()->setFilterChoice(1);
+    st->getSelectFilterChoice()->getFilterObject()->setOption(2);
+    st->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[Since] > #1/1/2022#"));
+    ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+    EXPECT_EQ(column(s.getRecordset(), QStringLiteral("Name")), QStringList{"Bob"});
+    EXPECT_TRUE(s.executeCommand(3, QStringLiteral("insert into [People] ([Name]) values ('Cy')"), {}, {}, false));
+    EXPECT_EQ(s.getLastAutoNumberAddedToTable(QStringLiteral("People")), 3);
+
+    // The same session from a document asks before it reaches the server,
+    // and connects read-only.
+    clsZDOSession stored;
+    stored.readObject(s.writeObject());
+    stored.getAddress()->setConnectionSettings(cs);
+    prompt->approve = false;
+    EXPECT_FALSE(stored.isConnected());
+    EXPECT_EQ(prompt->asked.size(), 1);
+    prompt->approve = true;
+    ASSERT_TRUE(stored.isConnected()) << stored.peekErrorMessage().toStdString();
+    EXPECT_TRUE(stored.getConnection()->isStructureReadOnly());
+}

@@ -1,0 +1,218 @@
+#include "platform/ado/adoJetSql.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+namespace ado {
+
+namespace {
+
+bool fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+// A LIKE pattern in the stored dialect uses "*" and "?"; the engines use
+// "%" and "_". Patterns already written with "%" and "_" pass unchanged.
+QString likePattern(const QString& pattern)
+{
+    QString out = pattern;
+    out.replace(u'*', u'%');
+    out.replace(u'?', u'_');
+    return out;
+}
+
+// SQLite keeps dates as ISO text; a bound QDateTime would carry a "T".
+QVariant dateValue(const QVariant& v, Driver driver)
+{
+    if (driver != Driver::SQLite)
+        return v;
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (v.typeId() == QMetaType::QTime)
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// SQLite takes an unknown name in double quotes for a text: a misspelt
+// column in a filter would then compare with its own name instead of
+// failing. Names in backquotes are never texts there.
+QString quoteName(const QString& name, const Dialect& dialect)
+{
+    if (dialect.driver() != Driver::SQLite)
+        return dialect.quote(name);
+    QString body = name;
+    body.replace(u'`', QStringLiteral("``"));
+    return u'`' + body + u'`';
+}
+
+} // namespace
+
+QVariant parseJetDate(const QString& literal)
+{
+    const QString t = literal.trimmed();
+    static const char* dateTimes[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm:ss",
+                                      "M/d/yyyy H:mm:ss", "M/d/yyyy H:mm", "M/d/yyyy h:mm:ss AP",
+                                      "M/d/yyyy h:mm AP"};
+    for (const char* f : dateTimes) {
+        const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
+        if (dt.isValid())
+            return dt;
+    }
+    for (const char* f : {"yyyy-MM-dd", "M/d/yyyy", "M/d/yy"}) {
+        QDate d = QDate::fromString(t, QString::fromLatin1(f));
+        if (d.isValid()) {
+            if (QLatin1String(f) == QLatin1String("M/d/yy") && d.year() < 1930)
+                d = d.addYears(100);
+            return d;
+        }
+    }
+    for (const char* f : {"HH:mm:ss", "HH:mm", "h:mm:ss AP", "h:mm AP"}) {
+        const QTime tm = QTime::fromString(t, QString::fromLatin1(f));
+        if (tm.isValid())
+            return tm;
+    }
+    return QVariant();
+}
+
+bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatement& out, QString* error,
+                     const QVariantList& parameters)
+{
+    out = EngineStatement();
+    QString sql;
+    sql.reserve(text.size() + 16);
+    QString lastWord;   // the last keyword or name outside literals, upper case
+    qsizetype nextParameter = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        // A name in brackets, or in double quotes where the engine quotes
+        // names that way (the schema reports the engine's quotes, so the
+        // names the SELECT model writes come back here); "]]" and """"
+        // inside stand for the character itself.
+        const bool quotedName = c == u'"' && dialect.openQuote() == QLatin1String("\"");
+        if (c == u'[' || quotedName) {
+            const QChar close = c == u'[' ? QChar(u']') : QChar(u'"');
+            QString name;
+            qsizetype j = i + 1;
+            bool closed = false;
+            while (j < n) {
+                if (text[j] == close) {
+                    if (j + 1 < n && text[j + 1] == close) {
+                        name += close;
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    break;
+                }
+                name += text[j++];
+            }
+            if (!closed)
+                return fail(error, QStringLiteral("A quoted name is not closed: %1").arg(text.mid(i, 40)));
+            sql += quoteName(name, dialect);
+            lastWord = QStringLiteral("[]");
+            i = j + 1;
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            QString value;
+            qsizetype j = i + 1;
+            bool closed = false;
+            while (j < n) {
+                if (text[j] == c) {
+                    if (j + 1 < n && text[j + 1] == c) {
+                        value += c;
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    break;
+                }
+                value += text[j++];
+            }
+            if (!closed)
+                return fail(error, QStringLiteral("A quoted text is not closed: %1").arg(text.mid(i, 40)));
+            out.values.append(lastWord == QLatin1String("LIKE") ? likePattern(value) : value);
+            sql += u'?';
+            lastWord = QStringLiteral("''");
+            i = j + 1;
+            continue;
+        }
+        if (c == u'#') {
+            const qsizetype end = text.indexOf(u'#', i + 1);
+            if (end < 0)
+                return fail(error, QStringLiteral("A date between \"#\" is not closed: %1").arg(text.mid(i, 40)));
+            const QVariant v = parseJetDate(text.mid(i + 1, end - i - 1));
+            if (!v.isValid())
+                return fail(error, QStringLiteral("\"%1\" is not a date.").arg(text.mid(i, end - i + 1)));
+            out.values.append(dateValue(v, dialect.driver()));
+            sql += u'?';
+            lastWord = QStringLiteral("##");
+            i = end + 1;
+            continue;
+        }
+        if ((c == u'-' && i + 1 < n && text[i + 1] == u'-') || (c == u'/' && i + 1 < n && text[i + 1] == u'*'))
+            return fail(error, QStringLiteral("Comments are not allowed in SQL text."));
+        if (c == u';') {
+            if (!text.mid(i + 1).trimmed().isEmpty())
+                return fail(error, QStringLiteral("Only one SQL statement can be run at a time."));
+            break;
+        }
+        if (c == u'?') {
+            if (nextParameter >= parameters.size())
+                return fail(error, QStringLiteral("The SQL text has more parameters than values."));
+            out.values.append(parameters.at(nextParameter++));
+            sql += u'?';
+            lastWord = QStringLiteral("?");
+            ++i;
+            continue;
+        }
+        if (c == u'&') {
+            sql += QStringLiteral("||");
+            ++i;
+            continue;
+        }
+        if (isWordChar(c)) {
+            qsizetype j = i;
+            while (j < n && isWordChar(text[j]))
+                ++j;
+            const QString word = text.mid(i, j - i);
+            const QString upper = word.toUpper();
+            if (c.isDigit()) {
+                sql += word;   // a number
+            } else if (upper == QLatin1String("TRUE") || upper == QLatin1String("FALSE")) {
+                const bool t = upper == QLatin1String("TRUE");
+                if (dialect.driver() == Driver::PostgreSQL)
+                    sql += t ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+                else
+                    sql += t ? QStringLiteral("-1") : QStringLiteral("0");
+            } else {
+                sql += word;
+                if (out.firstKeyword.isEmpty())
+                    out.firstKeyword = upper;
+                if (upper == QLatin1String("INTO"))
+                    out.selectInto = true;
+            }
+            lastWord = upper;
+            i = j;
+            continue;
+        }
+        sql += c;
+        if (!c.isSpace() && c != u'(' && c != u')')
+            lastWord = QString(c);
+        ++i;
+    }
+    out.sql = sql.trimmed();
+    if (out.sql.isEmpty())
+        return fail(error, QStringLiteral("The SQL text is empty."));
+    return true;
+}
+
+} // namespace ado

@@ -1,0 +1,36 @@
+#pragma once
+// SQL written in the dialect the stored documents and filters use (names in
+// brackets, texts in single or double quotes, dates between "#", "*" and
+// "?" as LIKE wildcards, "&" joining texts, True and False) turned into the
+// SQL of one engine. Every literal text and date leaves the SQL text and
+// becomes a bound value, so nothing typed into a filter can change what the
+// statement does beyond its own condition. Numbers stay in the text.
+//
+// Exactly one statement is accepted: a ";" followed by more text, and SQL
+// comments, are refused.
+#include "platform/ado/adoDialect.h"
+
+#include <QString>
+#include <QVariantList>
+
+namespace ado {
+
+struct EngineStatement {
+    QString sql;
+    QVariantList values;   // in the order of the "?" placeholders
+    QString firstKeyword;  // upper case: SELECT, UPDATE, ...
+    // A SELECT that only reads: no INTO clause.
+    bool isReadOnlySelect() const { return firstKeyword == QLatin1String("SELECT") && !selectInto; }
+    bool selectInto = false;
+};
+
+// parameters fill the "?" markers that stand outside literals, in order;
+// too few is an error. false with *error for text that cannot be read.
+bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatement& out, QString* error,
+                     const QVariantList& parameters = {});
+
+// A date or time literal between "#" ("2026-12-16", "12/16/2026 14:05:00",
+// "14:05"): as a QDate, QTime or QDateTime; invalid when unreadable.
+QVariant parseJetDate(const QString& literal);
+
+} // namespace ado
