@@ -12,6 +12,8 @@
 #include "objects/infRecordColumns.h"
 #include "objects/infThermalOutput.h"
 #include "objects/text/infRecordValues.h"
+#include "objects/text/infVFDialog.h"
+#include "objects/textinput/infInsertSymbolDialog.h"
 
 class clsPendingDrawServices : public infDrawServices {
 public:
@@ -89,4 +91,21 @@ class clsColumnImageProcessor : public infZDOImageProcessor {
 public:
     modPictureFile::Picture getProcessedImage(const modPictureFile::Picture& picture,
                                               const QString& imageAttributesBlock) override;
+};
+
+// The variable-field dialogs come with the variable-fields layer: until it
+// is built no field can be made or edited, so every dialog answers Cancel.
+class clsPendingVFDialog : public infVFDialog {
+public:
+    bool showVFDialog(int32_t, const clsItemDescList&, ItemDescPtr&, const std::shared_ptr<clsDocument>&) override
+    {
+        return false;
+    }
+};
+
+// The Insert Symbol dialog comes with the designer's object panels: until
+// they are built no symbol is chosen and the text stays as it is.
+class clsPendingInsertSymbolDialog : public infInsertSymbolDialog {
+public:
+    void showInsertSymbolDialog(infRichTextBox&) override {}
 };

@@ -94,6 +94,8 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infThermalOutput>::install(std::make_shared<clsPendingThermalOutput>());
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
+    Service<infVFDialog>::install(std::make_shared<clsPendingVFDialog>());
+    Service<infInsertSymbolDialog>::install(std::make_shared<clsPendingInsertSymbolDialog>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -124,6 +126,8 @@ std::vector<ServiceCheck> serviceChecks()
         check<infThermalOutput>(),
         check<infZDOImageProcessor>(),
         check<infVFDescClipboard>(),
+        check<infVFDialog>(),
+        check<infInsertSymbolDialog>(),
     };
 }
 
