@@ -3,6 +3,8 @@
 // reaches the layers that use it.
 #include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/textinput/jCompositeText.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
@@ -29,6 +31,7 @@
 #include "texts/modTextsHost.h"
 #include "texts/modTextsProduct.h"
 
+#include <QAction>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -198,4 +201,19 @@ TEST_F(ProgramWiring, TextObjectsLoadAsRealTextFields)
     EXPECT_EQ(object->className(), QStringLiteral("clsTextField"));
     EXPECT_EQ(object->getObjectIdentifier(), QStringLiteral("text field"));
     EXPECT_TRUE(modClasses::isClassKnown(QStringLiteral("clsVFDatabase")));
+}
+
+TEST_F(ProgramWiring, TheCompositeTextControlAsksTheInstalledFieldDialogs)
+{
+    start(modMainTessarySuite::registerProgram);
+    // Until the variable-fields layer exists every field dialog answers
+    // Cancel: inserting a field leaves the text and the list as they were,
+    // and nothing is reported missing.
+    jCompositeText control;
+    control.initializeValues(nullptr, nullptr);
+    control.writeCompositeText(QStringLiteral("ab"));
+    control.mnuInsertDate->trigger();
+    EXPECT_EQ(control.readCompositeText(), QStringLiteral("ab"));
+    EXPECT_EQ(control.compositeField()->getVFList()->getNumberOfVariableFields(), 0);
+    EXPECT_TRUE(modServices::missingReported().isEmpty());
 }
