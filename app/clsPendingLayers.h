@@ -13,6 +13,8 @@
 #include "objects/infRecordColumns.h"
 #include "objects/infThermalOutput.h"
 #include "objects/text/infRecordValues.h"
+#include "objects/text/infVFDialog.h"
+#include "objects/textinput/infInsertSymbolDialog.h"
 
 class clsPendingDrawServices : public infDrawServices {
 public:
@@ -100,4 +102,11 @@ public:
     bool maySetUpDataSource() const override { return false; }
     bool showDataSourceDialog(clsDocument&, QWidget*) const override { return false; }
     bool isEquipmentLabelMode() const override { return false; }
+};
+
+// The Insert Symbol dialog comes with the designer's object panels: until
+// they are built no symbol is chosen and the text stays as it is.
+class clsPendingInsertSymbolDialog : public infInsertSymbolDialog {
+public:
+    void showInsertSymbolDialog(infRichTextBox&) override {}
 };

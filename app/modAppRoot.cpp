@@ -27,6 +27,7 @@
 #include "shell/infShellServices.h"
 #include "shell/modShellClasses.h"
 #include "shell/modShellServices.h"
+#include "shell/modShellUiHost.h"
 #include "texts/infProgramIdentity.h"
 #include "texts/infTextsSession.h"
 #include "texts/infMessageBox.h"
@@ -68,6 +69,19 @@ class clsNobodyChoosesCompanyFile : public infCompanyFileChooser {
 public:
     QString chooseCompanyFile(const QString&) override { return QString(); }
     bool canAsk() const override { return false; }
+};
+
+// The text editors open the variable-field layer's dialogs.
+class clsFieldDialogsForTexts : public infVFDialog {
+public:
+    bool showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
+                      const std::shared_ptr<clsDocument>& document) override
+    {
+        // The dialog checks a new name against the fields already listed.
+        ItemDescListPtr list = std::make_shared<clsItemDescList>();
+        list->assignObject(descriptors);
+        return modFieldDialogs::showVFDialog(kind, modShellUiHost::mainWindow(), list, descriptor, document.get());
+    }
 };
 
 template <class I>
@@ -117,6 +131,8 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infVariableFieldDialogs>::install(std::make_shared<clsVariableFieldDialogs>());
     Service<infFieldColumns>::install(std::make_shared<clsPendingFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
+    Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
+    Service<infInsertSymbolDialog>::install(std::make_shared<clsPendingInsertSymbolDialog>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -158,6 +174,8 @@ std::vector<ServiceCheck> serviceChecks()
         check<infVariableFieldDialogs>(),
         check<infFieldColumns>(),
         check<infZDOConnectPrompt>(),
+        check<infVFDialog>(),
+        check<infInsertSymbolDialog>(),
     };
 }
 

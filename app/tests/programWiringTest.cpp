@@ -8,6 +8,8 @@
 #include "objects/images/clsUserImage.h"
 #include "objects/text/clsOpaqueVariableField.h"
 #include "objects/text/infVariableFieldDialogs.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/textinput/jCompositeText.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
@@ -31,6 +33,7 @@
 #include "shell/modApp.h"
 #include "shell/modProductBuildCommon.h"
 #include "shell/modShellUiHost.h"
+#include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
 #include "texts/modTextsHost.h"
@@ -38,7 +41,10 @@
 #include "widgets/grid/jFlexGrid.h"
 #include "widgets/grid/modFlexGrid.h"
 
+#include <QAction>
 #include <QDir>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -260,4 +266,31 @@ TEST_F(ProgramWiring, DocumentsHoldRealDataSessions)
     EXPECT_TRUE(session->isStoredOrigin());
     EXPECT_TRUE(modServices::Service<infZDOConnectPrompt>::isInstalled());
     modMainCommon::shutdown(QString());
+}
+
+TEST_F(ProgramWiring, TheCompositeTextControlAsksTheInstalledFieldDialogs)
+{
+    start(modMainTessarySuite::registerProgram);
+    // Inserting a date field opens the variable-field layer's date dialog:
+    // Cancel leaves the text and the list as they were, OK adds the field.
+    jCompositeText control;
+    control.initializeValues(nullptr, nullptr);
+    control.writeCompositeText(QStringLiteral("ab"));
+    QString dialogName;
+    whenModalShows([&](QWidget* dialog) {
+        dialogName = dialog->objectName();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    control.mnuInsertDate->trigger();
+    EXPECT_FALSE(dialogName.isEmpty());
+    EXPECT_EQ(control.readCompositeText(), QStringLiteral("ab"));
+    EXPECT_EQ(control.compositeField()->getVFList()->getNumberOfVariableFields(), 0);
+
+    whenModalShows([](QWidget* dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdInsert")), Qt::LeftButton);
+    });
+    control.mnuInsertDate->trigger();
+    EXPECT_EQ(control.compositeField()->getVFList()->getNumberOfVariableFields(), 1);
+    EXPECT_TRUE(control.readCompositeText().contains(QStringLiteral("<<")));
+    EXPECT_TRUE(modServices::missingReported().isEmpty());
 }

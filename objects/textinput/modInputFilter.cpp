@@ -4,6 +4,9 @@
 #include "objects/richtext/modRTF.h"
 #include "objects/textinput/modInputFilterTable.h"
 
+#include <QVector>
+#include <algorithm>
+
 namespace modInputFilter {
 
 QString getCharset(int32_t setNumber)
@@ -79,6 +82,40 @@ QString filterText(const QString& text, const QString& charset, bool allowSCTags
     if (p <= t.size())
         t = t.left(p - 1) + filterCharacters(t.mid(p - 1), charset);
     return t;
+}
+
+QString filterTextKeepingSelection(const QString& text, const QString& charset, bool allowSCTags, bool allowVFTags,
+                                   int32_t& selStart, int32_t& selLength)
+{
+    const QString filtered = filterText(text, charset, allowSCTags, allowVFTags);
+    if (charset.isEmpty() || modRTF::isRTF(text))
+        return filtered;
+    // Which characters the filter removed: tags pass whole, every other
+    // character by the character rule, exactly as filterText walks.
+    QVector<bool> removed(text.size(), false);
+    int32_t p = 1;
+    int32_t first = 0;
+    int32_t last = 0;
+    const auto mark = [&](int32_t from, int32_t to) { // 1-based, inclusive
+        for (int32_t i = from; i <= to; ++i)
+            removed[i - 1] = filterCharacter(text[i - 1], charset).isNull();
+    };
+    while (p <= text.size() && findNextTag(text, p, first, last, allowSCTags, allowVFTags)) {
+        mark(p, first - 1);
+        p = last + 1;
+    }
+    mark(p, static_cast<int32_t>(text.size()));
+    const auto moved = [&](int32_t position) {
+        int32_t before = 0;
+        for (int32_t i = 0; i < position && i < removed.size(); ++i)
+            before += removed[i] ? 1 : 0;
+        return position - before;
+    };
+    const int32_t start = std::clamp<int32_t>(selStart, 0, static_cast<int32_t>(text.size()));
+    const int32_t end = std::clamp<int32_t>(selStart + selLength, start, static_cast<int32_t>(text.size()));
+    selStart = moved(start);
+    selLength = moved(end) - selStart;
+    return filtered;
 }
 
 } // namespace modInputFilter

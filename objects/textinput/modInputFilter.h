@@ -18,5 +18,10 @@ QString toPlainText(const QString& text);
 // The character rule for one character: itself, its folded case, or a
 // null QChar when the set refuses it (an empty set keeps everything).
 QChar filterCharacter(QChar c, const QString& charset);
+// filterText of a plain text that also moves a selection (0-based start
+// and length in that text) with the characters around it: the caret stays
+// after the same character of the user's text that it stood after.
+QString filterTextKeepingSelection(const QString& text, const QString& charset, bool allowSCTags, bool allowVFTags,
+                                   int32_t& selStart, int32_t& selLength);
 
 } // namespace modInputFilter

@@ -1,0 +1,43 @@
+#pragma once
+// The Insert Special Character dialog: every special character of the
+// table with its description; Insert (or a double-click on a row) takes
+// the current row, Cancel and the close box take nothing. The launcher
+// below shows one fresh dialog per call and gives the chosen mnemonic as
+// a "[[mnemonic]]" tag, or the empty text.
+#include <QDialog>
+
+class QPushButton;
+class QTableWidget;
+
+class frmInsertSpecialChar : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmInsertSpecialChar(QWidget* parent = nullptr);
+
+    // True only after Insert or a double-click on a row.
+    bool getExitStatus() const { return m_exitStatus; }
+    // The mnemonic of the current row ("FNC1", "200"), without brackets.
+    QString getSelectedChar() const;
+
+    QTableWidget* msgInsertSpecialChar = nullptr;
+    QPushButton* cmdInsert = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+public slots:
+    void cmdInsert_Click();
+    void cmdCancel_Click();
+    void cmdHelp_Click();
+
+private:
+    void fillSpecialCharGrid();
+
+    bool m_exitStatus = false;
+};
+
+namespace modSpecialCharDialog {
+
+// The chosen character's tag, or the empty text on Cancel or failure.
+QString showInsertSpecialCharDialog(QWidget* parent = nullptr);
+
+} // namespace modSpecialCharDialog
