@@ -14,6 +14,8 @@
 #include "objects/modObjectsRegistration.h"
 #include "objects/text/infVFDescClipboard.h"
 #include "objects/text/modTextRegistration.h"
+#include "print/engine/infPrintRecords.h"
+#include "print/modPrintRegistration.h"
 #include "shell/infLoginAccounts.h"
 #include "shell/infShellHost.h"
 #include "shell/infShellServices.h"
@@ -73,6 +75,7 @@ void registerClasses()
     modDocumentRootClasses::registerClasses();
     modDocumentClasses::registerClasses();
     modObjectsRegistration::registerClasses();
+    modPrintRegistration::registerClasses();
     modDataRegistration::registerClasses();
 }
 
@@ -84,8 +87,10 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infOldDocumentUpgrade>::install(std::make_shared<clsTextOldDocumentUpgrade>());
     Service<infObjectWithDataMaker>::install(std::make_shared<clsObjectWithDataMaker>());
     Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
-    Service<infDrawServices>::install(std::make_shared<clsPendingDrawServices>());
-    Service<infPaperSizes>::install(std::make_shared<clsStandardPaperSizes>());
+    Service<infDrawServices>::install(
+        std::make_shared<clsPrintDrawServices>(std::make_shared<clsPendingRecordDrawServices>()));
+    Service<infPaperSizes>::install(std::make_shared<clsPrintPaperSizes>());
+    Service<infPrintRecords>::install(std::make_shared<clsPendingPrintRecords>());
     Service<infTemplateCatalogue>::install(std::make_shared<clsPendingTemplateCatalogue>());
     Service<infRecordReader>::install(std::make_shared<clsPendingRecordReader>());
     Service<infDesignSurface>::install(std::make_shared<clsPendingDesignSurface>());
@@ -116,6 +121,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infTokenText>(),
         check<infDrawServices>(),
         check<infPaperSizes>(),
+        check<infPrintRecords>(),
         check<infTemplateCatalogue>(),
         check<infRecordReader>(),
         check<infDesignSurface>(),
@@ -162,6 +168,8 @@ QStringList storedClassNames()
     };
     // Text objects and their variable fields.
     names += modTextRegistration::storedClassNames();
+    // Print options and printer settings of documents.
+    names += modPrintRegistration::storedClassNames();
     return names;
 }
 

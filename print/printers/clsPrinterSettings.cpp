@@ -7,6 +7,8 @@
 #include "print/printers/modPrinterTypes.h"
 #include "texts/modCLShare.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr char16_t kEpl2Tag[] = u"AdvancedPrinterSettingsEPL2";
@@ -65,9 +67,15 @@ QString clsPrinterSettings::writeObject() const
     return writeElement(getSaveTag(), body);
 }
 
-bool clsPrinterSettings::readObject(const QString& buffer)
+bool clsPrinterSettings::readObject(const QString& text)
 {
     using namespace modBufferIO;
+    // An old release wrote its items between pound tags.
+    static const QRegularExpression closeTag(QStringLiteral("<##(\\w+)##>"));
+    static const QRegularExpression openTag(QStringLiteral("<#(\\w+)#>"));
+    QString buffer = text;
+    if (buffer.contains(u"<#"))
+        buffer = buffer.replace(closeTag, QStringLiteral("</\\1>")).replace(openTag, QStringLiteral("<\\1>"));
     try {
         m_f.printerName = readText(buffer, u"PrinterName");
         setBinNumber(readLong(buffer, u"BinNumber").value_or(0));
