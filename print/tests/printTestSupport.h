@@ -135,6 +135,7 @@ inline PrinterPtr printToPdf(clsDocument& document, const QString& path)
 {
     auto pdf = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     pdf->setOutputFileName(path);
+    settingsOf(document)->setPrinterName(pdf->deviceName());
     settingsOf(document)->setPrinterObject(pdf);
     return pdf;
 }
