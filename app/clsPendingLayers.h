@@ -5,7 +5,6 @@
 // settings or data session of its own yet (they are kept as the blocks
 // they were read from), there is no design surface, label-stock catalogue
 // or recordset. Each class gives way to the real layer when that is built.
-// Paper sizes are real: the standard sizes of the printer paper numbers.
 #include "document/infDocumentServices.h"
 #include "data/format/infZDOImageProcessor.h"
 #include "fields/infFieldColumns.h"
@@ -15,8 +14,11 @@
 #include "objects/text/infRecordValues.h"
 #include "objects/text/infVFDialog.h"
 #include "objects/textinput/infInsertSymbolDialog.h"
+#include "print/engine/infPrintRecords.h"
 
-class clsPendingDrawServices : public infDrawServices {
+// The record questions of drawing: no data session is bound to a design
+// yet, so no pass stands on a record. The print layer answers the others.
+class clsPendingRecordDrawServices : public infDrawServices {
 public:
     int32_t printerType(const clsDocument&) const override { return 0; }
     bool isLinkedWithDB(const clsDocument&) const override { return false; }
@@ -31,12 +33,19 @@ public:
     std::shared_ptr<clsDrawTarget> currentPrinter() const override { return nullptr; }
 };
 
-// The sizes of the standard printer paper numbers (1 Letter, 9 A4, ...).
-// Choosing a paper needs the printer settings of the print layer.
-class clsStandardPaperSizes : public infPaperSizes {
+// No recordset is printed from yet: the print engine's record questions.
+class clsPendingPrintRecords : public infPrintRecords {
 public:
-    bool paperSize(int32_t paperNumber, double& width, double& height) const override;
-    bool autoSelectPaper(infPersistent&, double, double, int32_t) const override { return false; }
+    int32_t recordCount(const clsZDORecordset&) const override { return 0; }
+    bool setAbsolutePosition(clsZDORecordset&, int32_t) const override { return false; }
+    int32_t selectionItem(const clsDocument&, int32_t) const override { return 0; }
+    int32_t totalQuantity(const clsDocument&) const override { return 0; }
+    int32_t quantityRecordIndex(const clsDocument&, int32_t) const override { return 0; }
+    bool updateAutoUpdateFields(const clsDocument&, clsZDORecordset&, int32_t, int32_t,
+                                clsDrawContext&) const override
+    {
+        return false;
+    }
 };
 
 class clsPendingTemplateCatalogue : public infTemplateCatalogue {

@@ -22,6 +22,8 @@
 #include "objects/text/infVFDescClipboard.h"
 #include "objects/text/modTextRegistration.h"
 #include "shell/infCompanyFileChooser.h"
+#include "print/engine/infPrintRecords.h"
+#include "print/modPrintRegistration.h"
 #include "shell/infLoginAccounts.h"
 #include "shell/infShellHost.h"
 #include "shell/infShellServices.h"
@@ -104,6 +106,7 @@ void registerClasses()
     modObjectsRegistration::registerClasses();
     modFieldsRegistration::registerClasses();
     modBarcodeRegistration::registerClasses();
+    modPrintRegistration::registerClasses();
     modDataRegistration::registerClasses();
 }
 
@@ -115,8 +118,10 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infOldDocumentUpgrade>::install(std::make_shared<clsTextOldDocumentUpgrade>());
     Service<infObjectWithDataMaker>::install(std::make_shared<clsObjectWithDataMaker>());
     Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
-    Service<infDrawServices>::install(std::make_shared<clsPendingDrawServices>());
-    Service<infPaperSizes>::install(std::make_shared<clsStandardPaperSizes>());
+    Service<infDrawServices>::install(
+        std::make_shared<clsPrintDrawServices>(std::make_shared<clsPendingRecordDrawServices>()));
+    Service<infPaperSizes>::install(std::make_shared<clsPrintPaperSizes>());
+    Service<infPrintRecords>::install(std::make_shared<clsPendingPrintRecords>());
     Service<infTemplateCatalogue>::install(std::make_shared<clsPendingTemplateCatalogue>());
     Service<infRecordReader>::install(std::make_shared<clsPendingRecordReader>());
     Service<infDesignSurface>::install(std::make_shared<clsPendingDesignSurface>());
@@ -160,6 +165,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infTokenText>(),
         check<infDrawServices>(),
         check<infPaperSizes>(),
+        check<infPrintRecords>(),
         check<infTemplateCatalogue>(),
         check<infRecordReader>(),
         check<infDesignSurface>(),
@@ -220,6 +226,8 @@ QStringList storedClassNames()
     };
     // Text objects and their variable fields.
     names += modTextRegistration::storedClassNames();
+    // Print options and printer settings of documents.
+    names += modPrintRegistration::storedClassNames();
     return names;
 }
 

@@ -1,5 +1,8 @@
 #include "document/clsOldDocumentUpgrade.h"
 
+#include "core/modClasses.h"
+#include "document/modDocumentHooks.h"
+
 #include "document/clsKVQHeader.h"
 
 #include <QRegularExpression>
@@ -13,7 +16,18 @@ std::optional<QString> clsOldDocumentUpgrade::headerBlock(const QString& headIte
     return header.writeObject();
 }
 
-std::optional<QString> clsOldDocumentUpgrade::printerSettingsBlock(const QString&) const { return std::nullopt; }
+std::optional<QString> clsOldDocumentUpgrade::printerSettingsBlock(const QString& oldContent) const
+{
+    // The print layer's registered settings class reads the old section and
+    // writes it as the current "Printer" block; without it the old block stays.
+    const QString tag = QStringView(modDocumentHooks::kPrinterSettingsTag).toString();
+    if (!modClasses::isClassKnown(modDocumentHooks::memberClassName(tag)))
+        return std::nullopt;
+    const PersistentPtr settings = modDocumentHooks::makeMember(tag);
+    if (!settings || !settings->readObject(oldContent))
+        return std::nullopt;
+    return settings->writeObject();
+}
 
 QStringList clsOldDocumentUpgrade::fieldNames(const QString& compositeText) const
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The document layer's part of upgrading old-release documents: the old
 // "HEAD" items and snapshot become the document header, and the field
-// names of a composite text are its "<<name>>" tags. Printer settings stay
-// as the old block until the print layer's settings class reads them.
+// names of a composite text are its "<<name>>" tags. Old printer settings
+// become the current block through the registered printer settings class.
 #include "core/modOldDocumentHooks.h"
 
 class clsOldDocumentUpgrade : public infOldDocumentUpgrade {

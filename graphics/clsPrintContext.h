@@ -15,7 +15,9 @@ public:
     clsPrintCounter& getPageCounter() { return m_pages; }
     clsPrintCounter& getLabelCounter() { return m_labels; }
     clsPrintCounter& getCellCounter() { return m_cells; }
+    const clsPrintCounter& getPageCounter() const { return m_pages; }
     const clsPrintCounter& getLabelCounter() const { return m_labels; }
+    const clsPrintCounter& getCellCounter() const { return m_cells; }
     std::shared_ptr<infPrintController> getPrintController() const { return m_controller; }
     void setPrintController(std::shared_ptr<infPrintController> controller) { m_controller = std::move(controller); }
 

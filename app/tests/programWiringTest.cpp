@@ -27,6 +27,10 @@
 #include "document/clsKVQHeader.h"
 #include "document/modObjectKinds.h"
 #include "graphics/modColor.h"
+#include "graphics/modDrawServices.h"
+#include "print/engine/clsPrintEngine.h"
+#include "print/engine/clsPrintOptions.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "shell/clsAdminPrdLocal.h"
 #include "shell/clsAdminPrdUser.h"
 #include "shell/clsAppPrds.h"
@@ -45,6 +49,8 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -293,4 +299,33 @@ TEST_F(ProgramWiring, TheCompositeTextControlAsksTheInstalledFieldDialogs)
     EXPECT_EQ(control.compositeField()->getVFList()->getNumberOfVariableFields(), 1);
     EXPECT_TRUE(control.readCompositeText().contains(QStringLiteral("<<")));
     EXPECT_TRUE(modServices::missingReported().isEmpty());
+}
+
+// Documents hold the print layer's options and printer settings, the draw
+// services answer from them, and a document prints through the engine to
+// the PDF printer.
+TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
+{
+    start(modMainTessarySuite::registerProgram);
+    auto document = std::make_shared<clsDocument>();
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(options);
+    settings->setPrinterType(6);
+    EXPECT_EQ(modDrawServices::printerType(*document), 6);
+    settings->setPrinterType(9);
+    options->setCopies(3);
+    EXPECT_EQ(modDrawServices::copies(*document), 3);
+
+    QTemporaryDir dir;
+    auto pdf = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    pdf->setOutputFileName(dir.filePath(QStringLiteral("job.pdf")));
+    settings->setPrinterObject(pdf);
+    clsPrintEngine engine;
+    EXPECT_TRUE(engine.printPages(document, 1, 3, 0, false, 300, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
+    EXPECT_EQ(engine.getPagesPrinted(), 3);
+    EXPECT_GT(QFileInfo(pdf->outputFileName()).size(), 0);
+    modMainCommon::shutdown(QString());
 }

@@ -1,0 +1,289 @@
+#include "print/engine/clsPrintEngine.h"
+
+#include "core/modMeasurements.h"
+#include "document/clsDocument.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
+#include "graphics/modDrawServices.h"
+#include "graphics/modGraphics.h"
+#include "platform/runtime/rtError.h"
+#include "print/engine/clsPrintController.h"
+#include "print/engine/clsPrintOptions.h"
+#include "print/engine/infPrintRecords.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "print/printers/modKVH.h"
+#include "texts/modCLShare.h"
+#include "texts/modServices.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr int32_t kDrawModePrint = 1;
+// The design-object property that moves serial numbers past the job.
+constexpr int32_t kPropertyUpdateStart = 10;
+
+void reportFailure(const char* location, const std::exception* e)
+{
+    modCLShare::reportCaught(QString::fromLatin1(location), e);
+}
+
+} // namespace
+
+void clsPrintEngine::prepareDrawContext(clsDrawContext& context, const std::shared_ptr<clsDocument>& document,
+                                        const std::shared_ptr<clsZDORecordset>& recordset,
+                                        const std::shared_ptr<clsDrawTarget>& device, int32_t drawMode,
+                                        int32_t deviceType)
+{
+    context.setDocument(document);
+    context.getDataSet().setRecords(recordset);
+    context.setDrawMode(drawMode);
+    context.getDrawDevice().setDeviceObject(deviceType, device);
+    auto controller = std::make_shared<clsPrintController>();
+    controller->setDocument(document);
+    controller->setRecordset(recordset);
+    context.getPrintContext().setPrintController(controller);
+}
+
+bool clsPrintEngine::computeCopies(clsDrawContext& context, bool showPrompts, bool spoolEachPage, int32_t startPage,
+                                   int32_t endPage, int32_t& pages, int32_t& copies)
+{
+    try {
+        const auto document = context.getDocument();
+        const auto controller =
+            std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
+        if (!document || !controller || !controller->isInitialized())
+            return false;
+        const int32_t total = controller->getTotalPagesToPrint();
+        pages = total;
+        copies = 1;
+        if (controller->isSerialized() || (controller->isPrompted() && showPrompts) || controller->isLinkedWithDB()
+            || spoolEachPage)
+            return true;
+        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+        if (options && options->getStartPrintingAt() == 1 && controller->isLastPageFull()) {
+            const int32_t max = modKVH::getMaxCopies(modKVH::getPrinterForContext(&context).get());
+            if (total < max && endPage == total && startPage == 1) {
+                pages = 1;
+                copies = total;
+            }
+        }
+        return true;
+    } catch (const std::exception& e) {
+        reportFailure("computeCopies", &e);
+        return false;
+    }
+}
+
+bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, int32_t startPage, int32_t endPage,
+                                int32_t printSide, bool printAsGraphics, int32_t printDPI, bool spoolEachPage,
+                                bool showPrompts)
+{
+    m_outcome = Outcome::failed;
+    m_pagesPrinted = 0;
+    m_pendingRecordUpdates.clear();
+    if (!document)
+        return false;
+    clsDrawContext context;
+    try {
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        const PrinterPtr printer = settings ? settings->getPrinterObject() : nullptr;
+        if (!printer) {
+            rt::raise(rt::errPrinter, QStringLiteral("No printer is selected for this document."));
+            modCLShare::reportError(QStringLiteral("printPages"), rt::errPrinter);
+            return false;
+        }
+        // The PDF printer writes one file: its job is always one document.
+        if (printer->isPdf())
+            spoolEachPage = false;
+        std::shared_ptr<clsZDORecordset> records;
+        if (document->isLinkedWithDB())
+            records = modDrawServices::sessionRecordset(*document);
+        prepareDrawContext(context, document, records, nullptr, kDrawModePrint, clsDrawDevice::dtPrinter);
+
+        int32_t pages = 0;
+        int32_t copies = 1;
+        if (!computeCopies(context, showPrompts, spoolEachPage, startPage, endPage, pages, copies))
+            return false;
+        const auto controller =
+            std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
+        clsPrintContext& pc = context.getPrintContext();
+        pc.getPageCounter().initialize(startPage, endPage, pages);
+        const int32_t totalLabels = controller->getTotalLabelsToPrint();
+        pc.getLabelCounter().initialize(1, totalLabels, totalLabels);
+
+        if (!spoolEachPage) {
+            modKVH::kvhStartDoc(context);
+            pc.setDuplicateCopies(copies);
+            const int32_t n = modKVH::kvhApplyCopies(context);
+            copies = copies - n + 1;
+        }
+        const auto abandon = [&](Outcome outcome) {
+            modKVH::kvhAbortDoc(context);
+            m_pendingRecordUpdates.clear();
+            m_outcome = outcome;
+            return false;
+        };
+        bool stopped = false;
+        for (int32_t pass = 1; pass <= copies && !stopped; ++pass) {
+            for (int32_t page = 1; page <= pages && !stopped; ++page) {
+                if (page < startPage || page > endPage)
+                    continue;
+                pc.getPageCounter().setNowPrinting(page);
+                if (spoolEachPage) {
+                    modKVH::kvhStartDoc(context);
+                    pc.setDuplicateCopies(1);
+                    modKVH::kvhApplyCopies(context);
+                }
+                modKVH::setDuplex(printer.get(), printSide == 2);
+                if (!modKVH::kvhStartPage(context))
+                    return abandon(Outcome::failed);
+                const int32_t side = printSide == 2 ? 0 : printSide;
+                PageResult r = processPage(context, side, printDPI, printAsGraphics, showPrompts, false, printSide == 2);
+                if (r == PageResult::ok && printSide == 2) {
+                    modKVH::kvhEndPage(context);
+                    if (!modKVH::kvhStartPage(context))
+                        return abandon(Outcome::failed);
+                    r = processPage(context, 1, printDPI, printAsGraphics, showPrompts, false, true);
+                }
+                if (r == PageResult::cancelled)
+                    return abandon(Outcome::cancelled);
+                if (r == PageResult::failed)
+                    return abandon(Outcome::failed);
+                if (!modKVH::kvhEndPage(context))
+                    return abandon(Outcome::failed);
+                ++m_pagesPrinted;
+                commitRecordUpdates(context);
+                stopped = r == PageResult::stopped;
+                if (spoolEachPage)
+                    modKVH::kvhEndDoc(context);
+            }
+        }
+        if (!spoolEachPage)
+            modKVH::kvhEndDoc(context);
+        updateAfterPrinting(context);
+        m_outcome = stopped ? Outcome::stopped : Outcome::printed;
+        return m_pagesPrinted > 0;
+    } catch (const std::exception& e) {
+        reportFailure("printPages", &e);
+        modKVH::kvhAbortDoc(context);
+        m_pendingRecordUpdates.clear();
+        m_outcome = Outcome::failed;
+        return false;
+    }
+}
+
+void clsPrintEngine::commitRecordUpdates(clsDrawContext& context)
+{
+    const auto document = context.getDocument();
+    const auto records = context.getDataSet().getRecords();
+    const auto* service =
+        records ? modServices::Service<infPrintRecords>::get("clsPrintEngine.commitRecordUpdates") : nullptr;
+    if (document && service) {
+        constexpr int32_t kActionPrinted = 2;
+        for (const int32_t position : m_pendingRecordUpdates)
+            service->updateAutoUpdateFields(*document, *records, position, kActionPrinted, context);
+    }
+    m_pendingRecordUpdates.clear();
+}
+
+void clsPrintEngine::updateAfterPrinting(clsDrawContext& context)
+{
+    const auto document = context.getDocument();
+    if (!document)
+        return;
+    try {
+        document->setProperty(kPropertyUpdateStart, QVariant::fromValue(static_cast<void*>(&context)));
+    } catch (...) {
+        rt::clearError();
+    }
+    try {
+        if (const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions()))
+            options->updateStartPrintingAt(context);
+    } catch (...) {
+        rt::clearError();
+    }
+}
+
+bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<clsDrawTarget>& destDevice,
+                                        const std::shared_ptr<clsDocument>& document,
+                                        const std::shared_ptr<clsZDORecordset>& recordset, int32_t pageNo,
+                                        int32_t printSide, bool printAsGraphics, bool showPrompts)
+{
+    m_outcome = Outcome::failed;
+    if (!document || !destDevice)
+        return false;
+    try {
+        clsDrawContext context;
+        prepareDrawContext(context, document, recordset, destDevice, kDrawModePrint, clsDrawDevice::dtPictureBox);
+        const auto controller =
+            std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
+        clsPrintContext& pc = context.getPrintContext();
+        pc.getPageCounter().initialize(pageNo, pageNo, pageNo);
+        const int32_t total = controller->getTotalLabelsToPrint();
+        pc.getLabelCounter().initialize(1, total, total);
+        const int32_t dpi = static_cast<int32_t>(std::lround(modMeasurements::convertMilsToPixels(1000)));
+        const PageResult r =
+            processPage(context, printSide, dpi, printAsGraphics, showPrompts, true, printSide == 2);
+        m_outcome = r == PageResult::ok        ? Outcome::printed
+                    : r == PageResult::stopped ? Outcome::stopped
+                    : r == PageResult::cancelled ? Outcome::cancelled
+                                                 : Outcome::failed;
+        m_pendingRecordUpdates.clear();
+        return r == PageResult::ok;
+    } catch (const std::exception& e) {
+        reportFailure("previewCurrentPage", &e);
+        return false;
+    }
+}
+
+void clsPrintEngine::drawBorderForPrintableArea(const clsPaperMetrics* paperMetrics, clsDrawTarget* destDevice)
+{
+    if (!paperMetrics || !destDevice)
+        return;
+    try {
+        const auto r = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
+        modGraphics::kvqRectangle(destDevice, r(paperMetrics->left_offset), r(paperMetrics->top_offset),
+                                  r(destDevice->scaleWidth() - paperMetrics->right_offset),
+                                  r(destDevice->scaleHeight() - paperMetrics->bottom_offset), 2, 1, 0xC0C0C0, 1,
+                                  0xFFFFFF);
+    } catch (const std::exception& e) {
+        reportFailure("drawBorderForPrintableArea", &e);
+    }
+}
+
+int32_t clsPrintEngine::computeLabelRow(int32_t cell, int32_t rows, int32_t columns, bool, bool downColumns)
+{
+    const int64_t grid = static_cast<int64_t>(rows) * columns;
+    if (grid <= 0)
+        return 1;
+    const int64_t k = ((cell - 1) % grid + grid) % grid;
+    return static_cast<int32_t>(downColumns ? k % rows + 1 : k / columns + 1);
+}
+
+int32_t clsPrintEngine::computeLabelColumn(int32_t cell, int32_t rows, int32_t columns, bool isBack, bool downColumns)
+{
+    const int64_t grid = static_cast<int64_t>(rows) * columns;
+    if (grid <= 0)
+        return 1;
+    const int64_t k = ((cell - 1) % grid + grid) % grid;
+    const int32_t column = static_cast<int32_t>(downColumns ? k / rows + 1 : k % columns + 1);
+    return isBack ? columns - column + 1 : column;
+}
+
+void clsPrintEngine::getPrintableOffsets(const clsPaperMetrics& m, int32_t orientation, double& left, double& right,
+                                         double& top, double& bottom)
+{
+    if (orientation == 1) {
+        left = m.left_offset;
+        right = m.right_offset;
+        top = m.top_offset;
+        bottom = m.bottom_offset;
+    } else {
+        left = m.top_offset;
+        right = m.bottom_offset;
+        top = m.right_offset;
+        bottom = m.left_offset;
+    }
+}

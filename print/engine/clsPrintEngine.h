@@ -1,0 +1,96 @@
+#pragma once
+// Turns a card or label document into printed pages or a preview picture.
+// A caller makes an engine for one task and drops it afterwards: the job's
+// state lives in one draw context the engine makes for the call (its print
+// context holds the counters and the controller). Pages are walked cell by
+// cell; each cell moves the records to its record, polls the progress
+// window, places the label by row, column, margins and calibration, draws
+// it in two print-panel passes (or paints the card picture when printing
+// as graphics) and draws the crop marks.
+//
+// Outcomes: a finished job; a job stopped by the user, which ends normally
+// with the labels drawn so far; a cancelled job, which is dropped; a failed
+// job, dropped and reported. A record's auto-update fields are written only
+// once the page holding its label was accepted by the printer, and never
+// for a dropped page.
+#include "document/clsCollLayers.h"
+#include "print/engine/clsPaperMetrics.h"
+
+#include <QImage>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class clsDocument;
+class clsDrawContext;
+class clsDrawTarget;
+class clsPrintController;
+class clsZDORecordset;
+class infPrintProgress;
+
+class clsPrintEngine {
+public:
+    enum class Outcome { notRun, printed, stopped, cancelled, failed };
+
+    // The window polled once per cell; none runs without polling.
+    void setProgress(infPrintProgress* progress) { m_progress = progress; }
+
+    // Prints pages startPage to endPage (1-based pages of the job) on the
+    // printer of the document's printer settings. True when at least one
+    // page was printed and the job was kept (finished or stopped).
+    bool printPages(const std::shared_ptr<clsDocument>& document, int32_t startPage, int32_t endPage,
+                    int32_t printSide, bool printAsGraphics, int32_t printDPI, bool spoolEachPage, bool showPrompts);
+    // Draws page pageNo, side printSide, into the picture.
+    bool previewCurrentPage(const std::shared_ptr<clsDrawTarget>& destDevice,
+                            const std::shared_ptr<clsDocument>& document,
+                            const std::shared_ptr<clsZDORecordset>& recordset, int32_t pageNo, int32_t printSide,
+                            bool printAsGraphics, bool showPrompts);
+    // A dotted light-grey outline of the paper's printable area.
+    void drawBorderForPrintableArea(const clsPaperMetrics* paperMetrics, clsDrawTarget* destDevice);
+
+    Outcome getOutcome() const { return m_outcome; }
+    // Pages started on the printer by the last printPages.
+    int32_t getPagesPrinted() const { return m_pagesPrinted; }
+
+    // Row and column of a cell on a sheet of rows by columns, in the
+    // printing order; the back of a sheet mirrors the columns.
+    static int32_t computeLabelRow(int32_t cell, int32_t rows, int32_t columns, bool isBack, bool downColumns);
+    static int32_t computeLabelColumn(int32_t cell, int32_t rows, int32_t columns, bool isBack, bool downColumns);
+    // The paper's unprintable margins turned to the page orientation.
+    static void getPrintableOffsets(const clsPaperMetrics& metrics, int32_t orientation, double& left, double& right,
+                                    double& top, double& bottom);
+
+private:
+    enum class PageResult { ok, stopped, cancelled, failed };
+    struct CardPicture {
+        QImage image;
+        bool valid = false;
+    };
+
+    void prepareDrawContext(clsDrawContext& context, const std::shared_ptr<clsDocument>& document,
+                            const std::shared_ptr<clsZDORecordset>& recordset,
+                            const std::shared_ptr<clsDrawTarget>& device, int32_t drawMode, int32_t deviceType);
+    bool computeCopies(clsDrawContext& context, bool showPrompts, bool spoolEachPage, int32_t startPage,
+                       int32_t endPage, int32_t& pages, int32_t& copies);
+    PageResult processPage(clsDrawContext& context, int32_t side, int32_t printDPI, bool printAsGraphics,
+                           bool showPrompts, bool isPreview, bool isDuplex);
+    bool positionAndProcessLabel(clsDrawContext& context, const CollLayersPtr& layers, CardPicture* card,
+                                 bool isBack, bool downColumns, bool printAsGraphics, bool printInverted);
+    bool processLabel(clsDrawContext& context, CardPicture* card, double x, double y, double width, double height,
+                      int32_t column, int32_t row, const CollLayersPtr& layers, bool printAsGraphics,
+                      bool printInverted);
+    bool drawLabelLayers(clsDrawContext& context, double x, double y, const CollLayersPtr& layers);
+    bool resizePicCard(CardPicture& card, const clsDocument& document, int32_t printDPI);
+    bool renderCardPicture(clsDrawContext& context, CardPicture& card, const CollLayersPtr& layers);
+    bool paintCardPicture(clsDrawContext& context, const CardPicture& card, double x, double y, double width,
+                          double height, bool mirror);
+    void updateAfterPrinting(clsDrawContext& context);
+    // Auto-update fields of the records whose labels the accepted page holds.
+    void commitRecordUpdates(clsDrawContext& context);
+
+    infPrintProgress* m_progress = nullptr;
+    Outcome m_outcome = Outcome::notRun;
+    int32_t m_pagesPrinted = 0;
+    // Record positions printed on the open page, written when it is accepted.
+    std::vector<int32_t> m_pendingRecordUpdates;
+};

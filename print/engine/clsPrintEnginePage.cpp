@@ -1,0 +1,279 @@
+// The page, cell and label work of a print job or preview.
+#include "print/engine/clsPrintEngine.h"
+
+#include "core/modMeasurements.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
+#include "document/clsDocument.h"
+#include "graphics/clsClipControl.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
+#include "platform/runtime/rtError.h"
+#include "platform/runtime/rtVariant.h"
+#include "print/engine/clsPrintController.h"
+#include "print/engine/clsPrintOptions.h"
+#include "print/engine/infPrintProgress.h"
+#include "print/engine/infPrintRecords.h"
+#include "print/engine/modBorder.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "print/printers/modKVH.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modServices.h"
+
+#include <QTransform>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kPanelNone = 0;
+constexpr int32_t kPanelColour = 1;
+constexpr int32_t kPanelBlack = 2;
+
+// The scale of a device while a page is drawn in mils, put back afterwards.
+class ScaleGuard {
+public:
+    explicit ScaleGuard(clsDrawTarget* device) : m_device(device)
+    {
+        m_mode = device->scaleMode();
+        m_left = device->scaleLeft();
+        m_top = device->scaleTop();
+        m_width = device->scaleWidth();
+        m_height = device->scaleHeight();
+        modMeasurements::setScaleToMils(device);
+    }
+    ~ScaleGuard()
+    {
+        if (m_mode != clsScaleSurface::smUser) {
+            m_device->setScaleMode(m_mode);
+            return;
+        }
+        m_device->setScaleLeft(m_left);
+        m_device->setScaleTop(m_top);
+        m_device->setScaleWidth(m_width);
+        m_device->setScaleHeight(m_height);
+    }
+    ScaleGuard(const ScaleGuard&) = delete;
+    ScaleGuard& operator=(const ScaleGuard&) = delete;
+
+private:
+    clsDrawTarget* m_device;
+    int32_t m_mode;
+    double m_left, m_top, m_width, m_height;
+};
+
+int32_t roundMils(double v)
+{
+    return rt::toInt32(v).value_or(0);
+}
+
+} // namespace
+
+clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, int32_t side, int32_t printDPI,
+                                                       bool printAsGraphics, bool showPrompts, bool isPreview,
+                                                       bool isDuplex)
+{
+    try {
+        const auto document = context.getDocument();
+        const auto controller =
+            std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
+        if (!document || !controller || !controller->isInitialized())
+            return PageResult::failed;
+        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+        const DesignPtr design = designs ? designs->getCurrentDesign() : nullptr;
+        CollLayersPtr layers = design ? design->getLayers(side) : nullptr;
+        if (!layers)
+            return PageResult::failed;
+        context.getDesignContext().setDesignSide(side);
+
+        CardPicture card;
+        if (printAsGraphics && !resizePicCard(card, *document, printDPI))
+            return PageResult::failed;
+        const auto device = context.getDrawDevice().getDeviceObject();
+        if (!device)
+            return PageResult::failed;
+        const ScaleGuard scale(device.get());
+
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+        const bool downColumns = options && options->getPrintDirection() == 1;
+        const bool printInverted = settings && settings->getPrintInverted();
+
+        clsPrintContext& pc = context.getPrintContext();
+        int32_t lastRecord = -1;
+        const int32_t page = pc.getPageCounter().getNowPrinting();
+        int32_t first = 0;
+        int32_t last = 0;
+        controller->getCellsToPrintOnPage(page, first, last);
+        pc.getCellCounter().initialize(first, last, document->getPageSettings()->getLabelsPerPage());
+        bool anyCell = false;
+        for (int32_t cell = first; cell <= last; ++cell) {
+            pc.getLabelCounter().setNowPrinting(controller->getLabelNumber(page, cell));
+            pc.getCellCounter().setNowPrinting(cell);
+            const int32_t record = controller->getRecordNumber(page, cell);
+            if (record != lastRecord && controller->isPullingFromDB()) {
+                const auto records = context.getDataSet().getRecords();
+                const auto* service = modServices::Service<infPrintRecords>::get("clsPrintEngine.processPage");
+                if (!records || !service || !service->setAbsolutePosition(*records, record)) {
+                    modCLShare::showMessage(QStringLiteral("The record position could not be set."),
+                                            mb::Critical, QString(), true);
+                    return PageResult::failed;
+                }
+            }
+            bool cancel = false;
+            bool freeze = false;
+            if (m_progress && m_progress->shouldPrintingBeStopped(context, side, layers, cancel, freeze)) {
+                // The cell was not drawn: the last printed cell is the one before.
+                pc.getCellCounter().setNowPrinting(cell - 1);
+                if (cancel) {
+                    if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPrinter)
+                        modKVH::kvhAbortDoc(context);
+                    return PageResult::cancelled;
+                }
+                return PageResult::stopped;
+            }
+            bool serialChanged = false;
+            if (controller->isSerialized())
+                serialChanged = document->needsSerialUpdate(context);
+            const bool changed = cell == first || (controller->isSerialized() && serialChanged)
+                                 || (controller->isPrompted() && showPrompts && !freeze)
+                                 || (controller->isPullingFromDB() && record != lastRecord);
+            if (changed) {
+                if (controller->isPullingFromDB())
+                    lastRecord = record;
+                if (printAsGraphics)
+                    renderCardPicture(context, card, layers);
+            }
+            if (!positionAndProcessLabel(context, layers, printAsGraphics ? &card : nullptr, side == 1, downColumns,
+                                         printAsGraphics, printInverted))
+                return PageResult::failed;
+            if (controller->isLinkedWithDB() && !isPreview && (!isDuplex || side == 1))
+                m_pendingRecordUpdates.push_back(record);
+            anyCell = true;
+        }
+        return anyCell ? PageResult::ok : PageResult::failed;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("processPage"), &e);
+        return PageResult::failed;
+    }
+}
+
+bool clsPrintEngine::positionAndProcessLabel(clsDrawContext& context, const CollLayersPtr& layers, CardPicture* card,
+                                             bool isBack, bool downColumns, bool printAsGraphics, bool printInverted)
+{
+    try {
+        const auto document = context.getDocument();
+        const auto page = document ? document->getPageSettings() : nullptr;
+        if (!page)
+            return true;
+        const auto tpl = page->getTemplateInfo();
+        const clsLabelShape* outline = tpl->getOutlineObject();
+        const double w = outline ? outline->width : page->getDocumentWidth();
+        const double h = outline ? outline->height : page->getDocumentHeight();
+        const double cs = tpl->getColumnSeparation();
+        const double rs = tpl->getRowSeparation();
+        const double top = tpl->getTopMargin();
+        double left = tpl->getLeftMargin();
+        const int32_t rows = tpl->getRows();
+        const int32_t columns = tpl->getColumns();
+        if (isBack)
+            left = page->getPageWidth() - (left + (columns - 1) * cs + columns * w);
+        const int32_t cell = context.getPrintContext().getCellCounter().getNowPrinting();
+        if (cell <= 0)
+            return true;
+        const int32_t column = computeLabelColumn(cell, rows, columns, isBack, downColumns);
+        const int32_t row = computeLabelRow(cell, rows, columns, isBack, downColumns);
+        const double x = (column - 1) * (cs + w) + left;
+        const double y = (row - 1) * (h + rs) + top;
+        return processLabel(context, card, x, y, w, h, column, row, layers, printAsGraphics, printInverted);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("positionAndProcessLabel"), &e);
+        return false;
+    }
+}
+
+bool clsPrintEngine::processLabel(clsDrawContext& context, CardPicture* card, double x, double y, double width,
+                                  double height, int32_t column, int32_t row, const CollLayersPtr& layers,
+                                  bool printAsGraphics, bool printInverted)
+{
+    try {
+        const auto document = context.getDocument();
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        const auto page = document->getPageSettings();
+        const clsPaperMetrics metrics = settings ? settings->getPaperMetrics(settings->getPaperNumber())
+                                                 : clsPaperMetrics();
+        double left = 0, right = 0, top = 0, bottom = 0;
+        getPrintableOffsets(metrics, page->getPageOrientation(), left, right, top, bottom);
+        const auto device = context.getDrawDevice().getDeviceObject();
+        if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPrinter) {
+            x = x - left + (settings ? settings->getXCalibration() : 0);
+            y = y - top + (settings ? settings->getYCalibration() : 0);
+            right = left + right;
+            bottom = top + bottom;
+            left = 0;
+            top = 0;
+        }
+        if (x >= device->scaleWidth() || y >= device->scaleHeight()) {
+            // A label the device cannot hold is a fault of the job, never a
+            // label printed.
+            rt::raise(rt::errPrinter, QStringLiteral("The label in row %1, column %2 lies outside the printable area.")
+                                          .arg(row)
+                                          .arg(column));
+            modCLShare::reportError(QStringLiteral("processLabel"), rt::errPrinter);
+            return false;
+        }
+        clsDrawAttributes& attributes = context.getDrawAttributes();
+        if (printAsGraphics && card) {
+            paintCardPicture(context, *card, x, y, width, height, printInverted);
+        } else {
+            attributes.setPrintPanel(kPanelColour);
+            drawLabelLayers(context, x, y, layers);
+            attributes.setPrintPanel(kPanelNone);
+        }
+        attributes.setPrintPanel(kPanelBlack);
+        drawLabelLayers(context, x, y, layers);
+        attributes.setPrintPanel(kPanelNone);
+        return modBorder::drawCropMarks(device.get(), page.get(), settings ? settings->getCropMarks() : 0, left, right,
+                                        top, bottom, x, y, width, height, row, column);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("processLabel"), &e);
+        return false;
+    }
+}
+
+bool clsPrintEngine::drawLabelLayers(clsDrawContext& context, double x, double y, const CollLayersPtr& layers)
+{
+    const auto device = context.getDrawDevice().getDeviceObject();
+    const auto document = context.getDocument();
+    if (!device || !document || !layers)
+        return false;
+    clsClipControl clip;
+    try {
+        // Labels of shaped stock are clipped to their outline at the cell.
+        const clsRegion outline = document->getPageSettings()->getClipRegion();
+        if (!outline.isEmpty()) {
+            const double kx = device->widthPixels() / device->scaleWidth();
+            const double ky = device->heightPixels() / device->scaleHeight();
+            QTransform toPixels;
+            toPixels.scale(kx, ky);
+            toPixels.translate(x - device->scaleLeft(), y - device->scaleTop());
+            clip.setClipRegion(device->hdc(), clsRegion(toPixels.map(outline.path())), clsRegion::rgnCopy);
+        }
+        const int32_t dx = roundMils(x);
+        const int32_t dy = roundMils(y);
+        layers->move(dx, dy);
+        try {
+            layers->draw(context);
+        } catch (...) {
+            layers->move(-dx, -dy);
+            throw;
+        }
+        layers->move(-dx, -dy);
+        clip.restoreClipRegion();
+        return true;
+    } catch (...) {
+        clip.restoreClipRegion();
+        rt::clearError();
+        return false;
+    }
+}

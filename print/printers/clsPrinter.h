@@ -1,0 +1,114 @@
+#pragma once
+// A printer as the print layer drives it: a CUPS queue, or the PDF printer
+// that always exists and writes its pages into a file. It holds the
+// settings of the next job (paper number, bin, orientation, copies,
+// duplex, print quality, media type) and, while a job runs, the job itself
+// (a QPrinter and the draw target painting its pages). Every job chooses
+// its printer: nothing here changes a system-wide default.
+#include <QList>
+#include <QPageSize>
+#include <QSizeF>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QPrinter;
+class clsDrawTarget;
+
+class clsPrinter {
+public:
+    // The name under which the PDF printer is listed.
+    static QString pdfPrinterName();
+
+    // A CUPS queue of that name; the PDF printer for pdfPrinterName().
+    explicit clsPrinter(const QString& deviceName);
+    ~clsPrinter();
+    clsPrinter(const clsPrinter&) = delete;
+    clsPrinter& operator=(const clsPrinter&) = delete;
+
+    bool isPdf() const { return m_pdf; }
+    QString deviceName() const { return m_deviceName; }
+    // "PDF" for the PDF printer, the queue's device address otherwise.
+    QString port() const;
+    // The make and model the queue's driver reports; empty when unknown.
+    QString driverName() const;
+    // The PDF printer always; a queue the scheduler lists.
+    bool isAvailable() const;
+
+    // The file the PDF printer writes; empty makes its job fail.
+    QString outputFileName() const { return m_outputFile; }
+    void setOutputFileName(const QString& path) { m_outputFile = path; }
+
+    // Settings of the next job. Setters refuse what the printer does not
+    // offer and answer whether the printer now holds the value.
+    int16_t paperSize() const { return m_paperSize; }
+    bool setPaperSize(int16_t paperNumber);
+    int16_t paperBin() const { return m_paperBin; }
+    bool setPaperBin(int16_t bin);
+    int32_t orientation() const { return m_orientation; }
+    bool setOrientation(int32_t orientation);
+    int16_t copies() const { return m_copies; }
+    // Clamped to 1 and the printer's largest copy count.
+    void setCopies(int32_t copies);
+    int32_t duplex() const { return m_duplex; }
+    bool setDuplex(int32_t duplex);
+    int16_t printQuality() const { return m_printQuality; }
+    bool setPrintQuality(int16_t quality);
+    int32_t mediaType() const { return m_mediaType; }
+    bool setMediaType(int32_t mediaType);
+
+    // The paper numbers the printer offers (those with a standard number),
+    // with their names and sizes in mils; parallel lists.
+    QList<int16_t> paperNumbers() const;
+    QStringList paperNames() const;
+    QList<QSizeF> paperSizes() const;
+    // The largest copy count the printer makes itself, at least 1.
+    int32_t maxCopies() const;
+    // The printer's resolution in dots per inch; 0 when it reports none.
+    int32_t resolution() const;
+    // Unprintable margins (mils) of the current paper: left, top, right, bottom.
+    QList<double> unprintableMargins() const;
+
+    // The job. startDoc opens the job on a page of the given size in mils
+    // (the PDF printer's page is the document's; a queue's page is its
+    // paper); the first page is open once it returns true.
+    bool startDoc(const QString& title, double pageWidthMils, double pageHeightMils);
+    bool isJobOpen() const { return m_target != nullptr; }
+    // True from startDoc until the first page is taken by takeFirstPage.
+    bool takeFirstPage()
+    {
+        const bool first = m_firstPagePending;
+        m_firstPagePending = false;
+        return first;
+    }
+    // Moves to a new page of the open job.
+    bool newPage();
+    // Ends the job and sends it (writes the PDF file).
+    bool endDoc();
+    // Drops the open job: nothing reaches the printer (no PDF file stays).
+    bool abortDoc();
+    // The draw target of the open job's pages; nullptr without a job.
+    std::shared_ptr<clsDrawTarget> target() const { return m_target; }
+    // Pages started in the open or last job.
+    int32_t pagesInJob() const { return m_pages; }
+
+private:
+    void closeJob();
+
+    QString m_deviceName;
+    bool m_pdf = false;
+    QString m_outputFile;
+    int16_t m_paperSize = 1;
+    int16_t m_paperBin = 7;
+    int32_t m_orientation = 1;
+    int16_t m_copies = 1;
+    int32_t m_duplex = 1;
+    int16_t m_printQuality = 0;
+    int32_t m_mediaType = 1;
+    std::unique_ptr<QPrinter> m_printer;
+    std::shared_ptr<clsDrawTarget> m_target;
+    int32_t m_pages = 0;
+    bool m_firstPagePending = false;
+};
+
+using PrinterPtr = std::shared_ptr<clsPrinter>;

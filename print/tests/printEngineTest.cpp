@@ -1,0 +1,266 @@
+// Whole jobs to the PDF printer, read back with poppler: label sheets with
+// copies, a start cell and crop marks; two-sided cards; printing as a card
+// picture, mirrored; Stop and Cancel from the progress window; a label the
+// page cannot hold.
+#include "print/engine/clsPrintEngine.h"
+#include "print/engine/infPrintProgress.h"
+#include "print/tests/printTestSupport.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace printTest;
+
+namespace {
+
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kBlack = 0x000000;
+
+// A sheet of 2 rows by 3 columns of 2000 x 1000 mil labels, 500 mils from
+// the top left corner, 250 mils apart.
+const Stock kSheet{8500, 3500, 2, 3, 2000, 1000, 500, 500, 250, 250};
+// A CR80 card: one label the size of the page.
+const Stock kCard{3370, 2125, 1, 1, 3370, 2125};
+
+// The top left corner (mils) of a cell of kSheet, across then down.
+QPointF cellCorner(int cell)
+{
+    const int row = (cell - 1) / 3;
+    const int column = (cell - 1) % 3;
+    return {500 + column * 2250.0, 500 + row * 1250.0};
+}
+
+// Answers the engine's poll: stops (or cancels) when the label counter
+// reaches stopAtLabel.
+class ScriptedProgress : public infPrintProgress {
+public:
+    int32_t stopAtLabel = 0;
+    bool cancel = false;
+    int polls = 0;
+    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t, CollLayersPtr&, bool& cancelCurrentJob,
+                                 bool&) override
+    {
+        ++polls;
+        const bool stop = context.getPrintContext().getLabelCounter().getNowPrinting() == stopAtLabel;
+        cancelCurrentJob = stop && cancel;
+        return stop;
+    }
+};
+
+class PrintEngine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!havePoppler())
+            GTEST_SKIP() << "poppler-utils (pdfinfo, pdftoppm) are not installed; scripts/setup installs them";
+        modMessageBox::recorder().clear();
+    }
+    QString pdfPath() const { return dir.filePath(QStringLiteral("job.pdf")); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(PrintEngine, LabelSheetHonoursCopiesStartCellAndCrossMarks)
+{
+    auto document = makeDocument(kSheet, kRed);
+    optionsOf(*document)->setCopies(9);
+    optionsOf(*document)->setStartPrintingAt(2);
+    optionsOf(*document)->setUpdateStart(true);
+    settingsOf(*document)->setCropMarks(2);
+    printToPdf(*document, pdfPath());
+
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
+    // Nine labels from cell 2 of six-cell sheets: cells 2 to 6, then 1 to 4.
+    ASSERT_EQ(pdfPages(pdfPath()), 2);
+    const QSizeF points = pdfPageSize(pdfPath());
+    EXPECT_NEAR(points.width(), 612, 0.5);
+    EXPECT_NEAR(points.height(), 252, 0.5);
+
+    const QImage first = rasterise(pdfPath(), 1);
+    const QImage second = rasterise(pdfPath(), 2);
+    ASSERT_FALSE(first.isNull());
+    struct Probe {
+        const QImage* page;
+        int cell;
+        int32_t colour;
+    };
+    const Probe probes[] = {
+        {&first, 1, kWhite}, {&first, 2, kRed}, {&first, 6, kRed},
+        {&second, 1, kRed},  {&second, 4, kRed}, {&second, 5, kWhite},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.cell);
+        const QPointF c = cellCorner(p.cell);
+        // The left half of each label is the red box, the right half stays white.
+        EXPECT_EQ(colourAt(*p.page, c.x() + 500, c.y() + 500), p.colour);
+        EXPECT_EQ(colourAt(*p.page, c.x() + 1500, c.y() + 500), kWhite);
+    }
+    // The cross marks: a stroke beyond each printed cell's corner, none at
+    // the corner of the unprinted first cell.
+    const QPointF c2 = cellCorner(2);
+    EXPECT_TRUE(colourNear(first, c2.x(), c2.y() - 60, kBlack));
+    EXPECT_TRUE(colourNear(first, c2.x() - 60, c2.y(), kBlack));
+    EXPECT_FALSE(colourNear(first, cellCorner(1).x() - 60, cellCorner(1).y(), kBlack));
+    // The next job starts after the last printed cell.
+    EXPECT_EQ(optionsOf(*document)->getStartPrintingAt(), 5);
+}
+
+TEST_F(PrintEngine, TwoSidedCardsPrintFrontThenBackForEachCopy)
+{
+    auto document = makeDocument(kCard, kRed, kBlue);
+    optionsOf(*document)->setCopies(2);
+    settingsOf(*document)->setCropMarks(1);
+    printToPdf(*document, pdfPath());
+
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 2, 2, false, 300, false, false));
+    ASSERT_EQ(pdfPages(pdfPath()), 4);
+    const QSizeF points = pdfPageSize(pdfPath());
+    // The PDF's page box is in whole points.
+    EXPECT_NEAR(points.width(), 242.64, 0.5);
+    EXPECT_NEAR(points.height(), 153.0, 0.5);
+    const int32_t expected[] = {kRed, kBlue, kRed, kBlue};
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        const QImage image = rasterise(pdfPath(), page);
+        EXPECT_EQ(colourAt(image, 800, 1000), expected[page - 1]);
+        EXPECT_EQ(colourAt(image, 2500, 1000), page % 2 ? kWhite : kBlue);
+    }
+}
+
+TEST_F(PrintEngine, PrintingAsGraphicsPaintsTheCardPictureMirroredWhenInverted)
+{
+    for (const bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted);
+        auto document = makeDocument(kCard, kRed);
+        settingsOf(*document)->setPrintInverted(inverted);
+        printToPdf(*document, pdfPath());
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 1, 0, true, 150, false, false));
+        const QImage image = rasterise(pdfPath(), 1);
+        EXPECT_EQ(colourAt(image, 800, 1000), inverted ? kWhite : kRed);
+        EXPECT_EQ(colourAt(image, 2600, 1000), inverted ? kRed : kWhite);
+    }
+}
+
+TEST_F(PrintEngine, StopKeepsThePrintedLabelsAndCancelDropsTheJob)
+{
+    struct Case {
+        const char* name;
+        bool cancel;
+        clsPrintEngine::Outcome outcome;
+        bool fileKept;
+    };
+    const Case cases[] = {
+        {"stop", false, clsPrintEngine::Outcome::stopped, true},
+        {"cancel", true, clsPrintEngine::Outcome::cancelled, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pdfPath());
+        auto document = makeDocument(kSheet, kRed);
+        optionsOf(*document)->setCopies(12);
+        optionsOf(*document)->setUpdateStart(true);
+        printToPdf(*document, pdfPath());
+        ScriptedProgress progress;
+        progress.stopAtLabel = 9;
+        progress.cancel = c.cancel;
+        clsPrintEngine engine;
+        engine.setProgress(&progress);
+        EXPECT_EQ(engine.printPages(document, 1, 2, 0, false, 300, false, false), c.fileKept);
+        EXPECT_EQ(engine.getOutcome(), c.outcome);
+        EXPECT_EQ(progress.polls, 9);
+        EXPECT_EQ(QFile::exists(pdfPath()), c.fileKept);
+        if (c.fileKept) {
+            // Labels 1 to 8: the whole first sheet and two cells of the second.
+            ASSERT_EQ(pdfPages(pdfPath()), 2);
+            const QImage second = rasterise(pdfPath(), 2);
+            EXPECT_EQ(colourAt(second, cellCorner(2).x() + 500, cellCorner(2).y() + 500), kRed);
+            EXPECT_EQ(colourAt(second, cellCorner(3).x() + 500, cellCorner(3).y() + 500), kWhite);
+            // The next job continues at the cell that was not printed.
+            EXPECT_EQ(optionsOf(*document)->getStartPrintingAt(), 3);
+        } else {
+            EXPECT_EQ(optionsOf(*document)->getStartPrintingAt(), 1);
+        }
+    }
+}
+
+TEST_F(PrintEngine, ALabelBeyondThePageIsReportedAndFailsTheJob)
+{
+    Stock stock = kSheet;
+    stock.leftMargin = 9000;
+    auto document = makeDocument(stock, kRed);
+    printToPdf(*document, pdfPath());
+    clsPrintEngine engine;
+    EXPECT_FALSE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("outside the printable area")));
+}
+
+TEST_F(PrintEngine, NoPrinterAndNoDocumentFailBeforeAnyPage)
+{
+    clsPrintEngine engine;
+    EXPECT_FALSE(engine.printPages(nullptr, 1, 1, 0, false, 300, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    auto document = makeDocument(kCard, kRed);
+    EXPECT_FALSE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+    EXPECT_EQ(engine.getPagesPrinted(), 0);
+}
+
+TEST_F(PrintEngine, PreviewDrawsOnePageWithLabelOutlinesAndNoOffsets)
+{
+    auto document = makeDocument(kSheet, kRed);
+    optionsOf(*document)->setCopies(2);
+    QImage picture(850, 350, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setDotsPerMeterX(3937);
+    picture.setDotsPerMeterY(3937);
+    {
+        auto target = std::make_shared<clsDrawTarget>(&picture);
+        clsPrintEngine engine;
+        EXPECT_TRUE(engine.previewCurrentPage(target, document, nullptr, 1, 0, false, false));
+        target->hdc()->end();
+    }
+    EXPECT_EQ(colourAt(picture, cellCorner(1).x() + 500, cellCorner(1).y() + 500), kRed);
+    EXPECT_EQ(colourAt(picture, cellCorner(3).x() + 500, cellCorner(3).y() + 500), kWhite);
+    // A preview outlines the printed labels.
+    EXPECT_NE(picture.pixel(static_cast<int>(cellCorner(2).x() / 10) + 100, static_cast<int>(cellCorner(2).y() / 10)),
+              qRgb(255, 255, 255));
+}
+
+TEST(PrintLayout, RowsAndColumnsFollowThePrintingOrderAndTheBackMirrors)
+{
+    struct Case {
+        bool downColumns;
+        bool isBack;
+        int rows[6];
+        int columns[6];
+    };
+    const Case cases[] = {
+        {false, false, {1, 1, 1, 2, 2, 2}, {1, 2, 3, 1, 2, 3}},
+        {true, false, {1, 2, 1, 2, 1, 2}, {1, 1, 2, 2, 3, 3}},
+        {false, true, {1, 1, 1, 2, 2, 2}, {3, 2, 1, 3, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        for (int cell = 1; cell <= 6; ++cell) {
+            SCOPED_TRACE(cell);
+            EXPECT_EQ(clsPrintEngine::computeLabelRow(cell, 2, 3, c.isBack, c.downColumns), c.rows[cell - 1]);
+            EXPECT_EQ(clsPrintEngine::computeLabelColumn(cell, 2, 3, c.isBack, c.downColumns), c.columns[cell - 1]);
+        }
+    }
+    // Cells beyond the grid wrap around.
+    EXPECT_EQ(clsPrintEngine::computeLabelColumn(7, 2, 3, false, false), 1);
+    clsPaperMetrics m;
+    m.left_offset = 1, m.right_offset = 2, m.top_offset = 3, m.bottom_offset = 4;
+    double l, r, t, b;
+    clsPrintEngine::getPrintableOffsets(m, 2, l, r, t, b);
+    EXPECT_EQ((std::vector<double>{l, r, t, b}), (std::vector<double>{3, 4, 2, 1}));
+}

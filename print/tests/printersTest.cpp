@@ -1,0 +1,109 @@
+// Printer types from driver names, paper lookups, and the printers of this
+// machine: the PDF printer always, CUPS queues where a scheduler runs.
+#include "print/printers/modCups.h"
+#include "print/printers/modKVH.h"
+#include "print/printers/modPrinterTypes.h"
+
+#include <gtest/gtest.h>
+
+TEST(PrinterTypes, DriverNamesProposeTypesInRuleOrder)
+{
+    struct Case {
+        const char* driver;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"Zebra LP2844-Z", 7}, {"Zebra LP2844", 6}, {"Zebra P330i Card Printer", 0}, {"Eltron P310", 0},
+        {"P310 Card Printer", 0}, {"Card P310", -1}, {"Fargo DTC400", 1}, {"DTC550 Card Printer", 1},
+        {"SmartDriver", 3}, {"SmartDriver 2", -1}, {"Magicard Ultra", 2}, {"Ultra LP2844", 2},
+        {"Zebra 220Xiiii", 7}, {"Matica Chica", 4}, {"Evolis Pebble", 5}, {"Nisca PR5350", 11},
+        {"J310 Javelin", 10}, {"EDIsecure XID 8300", 12}, {"", -1}, {"Generic PostScript Printer", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        EXPECT_EQ(modPrinterTypes::detectFromDriverName(QString::fromLatin1(c.driver)), c.code);
+    }
+    EXPECT_EQ(modKVH::kvhDetectPrinterType(nullptr), 8);
+    for (int32_t code : {-1, 6, 7, 8, 9})
+        EXPECT_FALSE(modPrinterTypes::isCardPrinterType(code)) << code;
+    for (int32_t code : {0, 1, 2, 3, 4, 5, 10, 11, 12})
+        EXPECT_TRUE(modPrinterTypes::isCardPrinterType(code)) << code;
+    for (int32_t code = -1; code <= 12; ++code)
+        EXPECT_EQ(modPrinterTypes::isThermalPrinterType(code), code == 6 || code == 7) << code;
+}
+
+TEST(PaperLookups, SizesMatchInTwoPassesAndLabelsFitNearMultiples)
+{
+    const QList<int16_t> numbers = {9, 1, 5};
+    const QList<QSizeF> sizes = {{8268, 11693}, {8450, 11040}, {8600, 14000}};
+    EXPECT_EQ(modKVH::findPaperNumberForSize(numbers, sizes, 8500, 11000, 1), 1);
+    EXPECT_EQ(modKVH::findPaperNumberForSize(numbers, sizes, 11000, 8500, 2), 1);
+    // Same height, only wider: the second pass.
+    EXPECT_EQ(modKVH::findPaperNumberForSize(numbers, sizes, 8500, 14000, 1), 5);
+    EXPECT_EQ(modKVH::findPaperNumberForSize(numbers, sizes, 4000, 6000, 1), 0);
+    EXPECT_EQ(modKVH::findPaperNumberForSize(numbers, {{1, 1}}, 1, 1, 1), 0);
+    for (const auto& [length, near] : {std::pair{11000.0, true}, {11250.0, true}, {11400.0, false}, {400.0, false}})
+        EXPECT_EQ(modKVH::isNearMultiple(length, 1000), near) << length;
+}
+
+TEST(PaperLookups, TheListsFallBackToTheirFixedEntries)
+{
+    EXPECT_EQ(modKVH::getPaperNumbers(nullptr), QList<int16_t>{-10});
+    EXPECT_EQ(modKVH::getPaperNames(nullptr), QStringList{QStringLiteral("Default Page (8.5 * 11 In.)")});
+    EXPECT_EQ(modKVH::getPaperSizes(nullptr), (QList<QSizeF>{{8500, 11000}}));
+    EXPECT_EQ(modKVH::getBinNumbers(nullptr), QList<int16_t>{7});
+    EXPECT_EQ(modKVH::getMediaTypeNames(nullptr), QStringList{QStringLiteral("Plain Paper")});
+    EXPECT_EQ(modKVH::getDeviceName(nullptr), QStringLiteral("Unknown Printer"));
+    EXPECT_EQ(modKVH::getPortName(nullptr), QStringLiteral("Unknown Port"));
+    // The PDF printer offers the standard papers: A4 is 8268 by 11693 mils.
+    clsPrinter pdf(clsPrinter::pdfPrinterName());
+    double w = 0, h = 0;
+    ASSERT_TRUE(modKVH::getPaperSize(&pdf, 9, w, h));
+    EXPECT_EQ(w, 8268);
+    EXPECT_EQ(h, 11693);
+    const clsPaperMetrics letter = modKVH::getPaperMetrics(&pdf, 1);
+    EXPECT_EQ(letter.width, 8500);
+    EXPECT_EQ(letter.left_offset, 0);
+}
+
+TEST(Printers, ThePdfPrinterAlwaysExistsAndSettingsAreVerified)
+{
+    const QStringList names = modKVH::kvhGetPrinterNames();
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.last(), clsPrinter::pdfPrinterName());
+    EXPECT_TRUE(modKVH::kvhIsNamedPrinterConnected(clsPrinter::pdfPrinterName()));
+    EXPECT_FALSE(modKVH::kvhSelectPrinter(QStringLiteral("pdf")));
+    const PrinterPtr pdf = modKVH::kvhSelectPrinter(clsPrinter::pdfPrinterName());
+    ASSERT_TRUE(pdf);
+    EXPECT_TRUE(modKVH::setPaperNumber(pdf.get(), 9));
+    EXPECT_FALSE(modKVH::setPaperNumber(pdf.get(), 9999));
+    EXPECT_EQ(modKVH::getPaperNumber(pdf.get()), 9);
+    EXPECT_TRUE(modKVH::setPrintQuality(pdf.get(), -3));
+    EXPECT_TRUE(modKVH::setPrintQuality(pdf.get(), -3));
+    EXPECT_TRUE(modKVH::setDuplex(pdf.get(), true));
+    EXPECT_TRUE(modKVH::isDuplexOn(pdf.get()));
+    EXPECT_TRUE(modKVH::setOrientation(pdf.get(), 2));
+    EXPECT_EQ(modKVH::getOrientation(pdf.get()), 2);
+    if (!modCups::isSchedulerRunning()) {
+        EXPECT_EQ(modKVH::kvhGetDefaultPrinterName(), clsPrinter::pdfPrinterName());
+    }
+}
+
+TEST(Printers, CupsQueuesAreListedWithTheirDrivers)
+{
+    if (!modCups::isSchedulerRunning())
+        GTEST_SKIP() << "no CUPS scheduler runs on this machine; printers degrade to the PDF printer";
+    const QList<modCups::Queue> queues = modCups::queues();
+    const QStringList names = modKVH::kvhGetPrinterNames();
+    EXPECT_EQ(names.size(), queues.size() + 1);
+    for (const modCups::Queue& q : queues) {
+        SCOPED_TRACE(q.name.toStdString());
+        EXPECT_TRUE(names.contains(q.name));
+        const PrinterPtr printer = modKVH::kvhSelectPrinter(q.name);
+        ASSERT_TRUE(printer);
+        EXPECT_EQ(printer->driverName(), q.makeAndModel);
+        EXPECT_GE(modKVH::getMaxCopies(printer.get()), 1);
+        EXPECT_FALSE(modKVH::getPaperNumbers(printer.get()).isEmpty());
+    }
+    EXPECT_FALSE(modKVH::kvhGetDefaultPrinterName().isEmpty());
+}
