@@ -1,7 +1,7 @@
 #include "app/clsZDOConnectPrompt.h"
 
 #include "data/sources/clsZDOAddress.h"
-#include "core/modFilePathsCommon.h"
+#include "core/files/modFilePathsCommon.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCatalogue.h"
 #include "texts/modZDOTextsKeys.h"

@@ -1,7 +1,7 @@
 #include "app/frmDatabasePassword.h"
 
-#include "shell/infDataSourceAddress.h"
-#include "shell/modShellUiHost.h"
+#include "shell/preferences/infDataSourceAddress.h"
+#include "shell/startup/modShellUiHost.h"
 #include "texts/modCatalogue.h"
 #include "texts/modMSGReliabilityKeys.h"
 #include "texts/modTextsDialogsKeys.h"

@@ -2,7 +2,7 @@
 // Asks for the password of a cardholder database when the program connects
 // and none is kept for it: the user's password, and whether the desktop
 // keyring keeps it for the next connection.
-#include "shell/infDatabasePasswordPrompt.h"
+#include "shell/databases/infDatabasePasswordPrompt.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 #include "platform/runtime/rtError.h"
 #include "app/frmPlaceholderMain.h"
 #include "app/modMainCommon.h"
-#include "shell/modProductBuildHalvern.h"
+#include "shell/startup/modProductBuildHalvern.h"
 #include "texts/modCLShare.h"
 
 #include <QPointer>

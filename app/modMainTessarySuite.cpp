@@ -1,13 +1,13 @@
 #include "app/modMainTessarySuite.h"
 
-#include "core/modFilePathsCommon.h"
-#include "shell/clsAppDatabases.h"
+#include "core/files/modFilePathsCommon.h"
+#include "shell/databases/clsAppDatabases.h"
 #include "app/frmPlaceholderMain.h"
-#include "shell/modApp.h"
-#include "shell/modAppStartupFile.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modAppStartupFile.h"
 #include "app/modMainCommon.h"
-#include "shell/modProductBuildCommon.h"
-#include "shell/modProductBuildTessary.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/startup/modProductBuildTessary.h"
 #include "texts/modCLShare.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // may name a start-up record handed over by the visitor program:
 //   --startup <path of the private start-up file>
 // The file is read into the application's record and deleted.
-#include "shell/modAppStartupFile.h"
+#include "shell/startup/modAppStartupFile.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
-#include "core/modBasicFileOperations.h"
+#include "core/files/modBasicFileOperations.h"
 #include "texts/infMessageBox.h"
 
 #include <QApplication>

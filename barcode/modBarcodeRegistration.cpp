@@ -3,7 +3,7 @@
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/identifiers/clsUccAIDB.h"
 #include "barcode/object/clsBarcode.h"
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 #include "document/modObjectKinds.h"
 
 namespace modBarcodeRegistration {

@@ -11,9 +11,9 @@
 #include "barcode/symbologies/clsBarcodeEanUpc.h"
 #include "barcode/symbologies/clsBarcodeUcc128.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
-#include "core/modFilePathsCommon.h"
+#include "core/files/modFilePathsCommon.h"
 #include "graphics/clsDrawTarget.h"
-#include "shell/modSeedDatabase.h"
+#include "shell/databases/modSeedDatabase.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -5,7 +5,7 @@
 // and open to zlib on the same bytes, peak memory, and how both scale with
 // the number of objects.
 #include "bench/benchAnchor.h"
-#include "core/clsCompressedString.h"
+#include "core/container/clsCompressedString.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentClasses.h"

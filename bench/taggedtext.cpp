@@ -1,7 +1,7 @@
 // Writing and reading a document-sized tagged text: 500 object blocks, five
 // of them carrying a 2 MB binary value (a compressed photo as text), read
 // key by key the way the document's classes read it.
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtCodePage.h"
 
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #include "data/modDataRegistration.h"
 
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 #include "data/catalog/clsZDOParameterList.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/format/clsDBColumnFormatBinary.h"
@@ -13,7 +13,7 @@
 #include "data/session/infZDORecordView.h"
 #include "data/session/modZDOMisc.h"
 #include "data/sources/clsZDOAddress.h"
-#include "shell/modDataSourceAddress.h"
+#include "shell/preferences/modDataSourceAddress.h"
 
 namespace modDataRegistration {
 

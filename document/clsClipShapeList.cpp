@@ -1,6 +1,6 @@
 #include "document/clsClipShapeList.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsBoundingBox.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"

@@ -8,7 +8,7 @@
 // collection is registered here, this list reads the shapes' geometry from
 // it and writes the text it read back unchanged as long as no shape was
 // changed, so the objects' other items survive a round trip.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "graphics/clsRegion.h"
 
 #include <QList>

@@ -4,8 +4,8 @@
 // the container half of the design-object protocol for the document:
 // queries, move, rescale and colour correction over every design, drawing
 // and properties through the current design only.
-#include "core/clsNamedList.h"
-#include "core/modBufferIOView.h"
+#include "core/collections/clsNamedList.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "document/clsDesign.h"
 #include "document/infDocumentMember.h"
 

@@ -1,8 +1,8 @@
 #include "document/clsCollLayers.h"
 
 #include "platform/runtime/rtResumeNext.h"
-#include "core/modBufferIO.h"
-#include "core/modBufferIOPicture.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOPicture.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"

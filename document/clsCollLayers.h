@@ -6,10 +6,10 @@
 // for the whole side, draws the side (background, layers back to front,
 // the company's server mark; translucent layers are blended through
 // tile-sized scratch pictures) and is stored as the block "Layers".
-#include "core/clsNamedList.h"
-#include "core/infPersistent.h"
-#include "core/modBufferIOView.h"
-#include "core/modPictureFile.h"
+#include "core/collections/clsNamedList.h"
+#include "core/taggedtext/infPersistent.h"
+#include "core/taggedtext/modBufferIOView.h"
+#include "core/container/modPictureFile.h"
 #include "document/clsLayer.h"
 
 #include <QVariant>

@@ -2,9 +2,9 @@
 // translucent layers through tile-sized scratch pictures.
 #include "document/clsCollLayers.h"
 
-#include "shell/clsAdminPrdGlobal.h"
-#include "shell/clsSecurityPolicy.h"
-#include "shell/modApp.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/preferences/clsSecurityPolicy.h"
+#include "shell/startup/modApp.h"
 
 #include "document/clsDocument.h"
 #include "graphics/clsClipControl.h"

@@ -7,9 +7,9 @@
 // is stored as the block "CollObj" around its named list. The same class
 // serves as a selection (sharing the layer's objects), the clipboard and
 // a label's clip shapes.
-#include "core/clsNamedList.h"
-#include "core/infPersistent.h"
-#include "core/modBufferIOView.h"
+#include "core/collections/clsNamedList.h"
+#include "core/taggedtext/infPersistent.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "document/clsObject.h"
 
 #include <QVariant>

@@ -1,7 +1,7 @@
 #include "document/clsDesign.h"
 
 #include "platform/runtime/rtResumeNext.h"
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 

@@ -4,9 +4,9 @@
 // Stored as the block "Design": "ObjectName", "DesignSide", "FrontLayers",
 // "BackLayers", "DoubleSided". Both collections live as long as the
 // design; setters copy into them.
-#include "core/infNamedObject.h"
-#include "core/infPersistent.h"
-#include "core/modBufferIOView.h"
+#include "core/taggedtext/infNamedObject.h"
+#include "core/taggedtext/infPersistent.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "document/clsCollLayers.h"
 
 #include <QVariant>

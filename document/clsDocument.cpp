@@ -1,17 +1,17 @@
 #include "document/clsDocument.h"
 
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 
 #include "platform/runtime/rtResumeNext.h"
-#include "core/clsMousePointer.h"
-#include "core/modBasicFileOperations.h"
-#include "core/modBufferIO.h"
-#include "core/modBufferIOView.h"
-#include "core/modBufferIOOldDocument.h"
+#include "core/helpers/clsMousePointer.h"
+#include "core/files/modBasicFileOperations.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOView.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
 #include "document/modDocumentHooks.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtError.h"
-#include "shell/modProductBuildCommon.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "texts/modCLShare.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 // options, printer settings, drop-down lists) and the designs are made
 // through modDocumentHooks: until their classes are registered they keep
 // the text of their block and write it back unchanged.
-#include "core/infPersistent.h"
-#include "core/modBufferIOView.h"
+#include "core/taggedtext/infPersistent.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "document/clsDocumentSettings.h"
 #include "document/clsIDModules.h"
 #include "document/clsKVQHeader.h"

@@ -1,8 +1,8 @@
 #include "document/clsDocumentSettings.h"
 
-#include "core/modBufferIO.h"
-#include "core/modBufferIOSecret.h"
-#include "core/modPasswordDigest.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOSecret.h"
+#include "core/container/modPasswordDigest.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 

@@ -8,7 +8,7 @@
 // The enciphered "PASSWORD" and "ServerKey" items of older files are still
 // read (and turned into digests at once), and are written empty so the
 // block keeps its layout without holding a recoverable secret.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "document/clsGridSettings.h"
 #include "document/clsRulerSettings.h"
 

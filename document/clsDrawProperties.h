@@ -2,7 +2,7 @@
 // The outline of a design object: pattern (0 solid, 1 dash, 2 dot, 3 dash
 // dot, 4 dash dot dot, 5 none, 6 solid inside the frame), colour and width
 // in mils. Stored as the block "DrawProperties".
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "document/clsFillProperties.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "document/modDrawingDefaults.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtVariant.h"

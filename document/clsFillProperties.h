@@ -3,7 +3,7 @@
 // 1 none, 2 to 7 hatches) in FillColor, 1 paints the owned gradient.
 // Stored as the block "FillProperties": "FillColor", "FillPattern",
 // "FillStyle" and the gradient's block.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "document/clsGradientProperties.h"
 
 #include <cstdint>

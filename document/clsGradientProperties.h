@@ -4,7 +4,7 @@
 // upward, 6 diagonal downward, 7 top left, 8 top right, 9 bottom left, 10
 // bottom right. Stored as the block "GradientProperties" ("StartColor",
 // "EndColor", "GradientStyle").
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "document/clsGridSettings.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtVariant.h"
 

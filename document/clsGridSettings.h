@@ -2,7 +2,7 @@
 // The design grid of a document window (block "GridSettings"): spacing in
 // mils, colour, style (1 dots, 2 lines) and visibility. A new grid takes
 // the option defaults: 100 mils, light grey made unreserved, dots, shown.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <cstdint>
 

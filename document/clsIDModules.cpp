@@ -1,6 +1,6 @@
 #include "document/clsIDModules.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "document/modDocumentHooks.h"
 #include "platform/runtime/rtError.h"
 

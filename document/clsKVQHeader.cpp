@@ -1,13 +1,13 @@
 #include "document/clsKVQHeader.h"
 
-#include "core/modBufferIO.h"
-#include "core/modBufferIOPicture.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOPicture.h"
 #include "document/modSnapshot.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
-#include "shell/modProductBuildCommon.h"
-#include "shell/modProductLabelCommon.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/startup/modProductLabelCommon.h"
 
 #include <limits>
 

@@ -5,8 +5,8 @@
 // text and written again keeps the text's values; only the snapshot is
 // renewed before each write, and the mask colour follows the colours the
 // document holds (see clsDocument::readObject).
-#include "core/infPersistent.h"
-#include "core/modPictureFile.h"
+#include "core/taggedtext/infPersistent.h"
+#include "core/container/modPictureFile.h"
 
 #include <QString>
 #include <cstdint>

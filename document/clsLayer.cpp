@@ -1,7 +1,7 @@
 #include "document/clsLayer.h"
 
 #include "platform/runtime/rtResumeNext.h"
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsDrawContext.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"

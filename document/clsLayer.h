@@ -5,9 +5,9 @@
 // "IsLayerVisible", the printability block and the "CollObj" block. The
 // collection and the record live as long as the layer; setters copy into
 // them.
-#include "core/infNamedObject.h"
-#include "core/infPersistent.h"
-#include "core/modBufferIOView.h"
+#include "core/taggedtext/infNamedObject.h"
+#include "core/taggedtext/infPersistent.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "document/clsCollObj.h"
 #include "document/clsPrintability.h"
 

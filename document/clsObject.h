@@ -7,8 +7,8 @@
 // selected and highlighted flags, selection handles and a printability
 // record. Stored as the block "Object": "ObjectType", "ObjectName",
 // "CombineMode", the concrete object's own block and "Printability".
-#include "core/infNamedObject.h"
-#include "core/modBufferIOView.h"
+#include "core/taggedtext/infNamedObject.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "document/clsPrintability.h"
 #include "document/infDesignObject.h"
 #include "document/infSelectionHandles.h"

@@ -3,8 +3,8 @@
 #include "document/infDocumentServices.h"
 #include "texts/modServices.h"
 
-#include "core/modBufferIO.h"
-#include "core/modMeasurements.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/helpers/modMeasurements.h"
 #include "document/clsCollObj.h"
 #include "document/modObjectRegions.h"
 #include "graphics/clsDrawContext.h"

@@ -5,7 +5,7 @@
 // is a deep copy. Its box is the union of the members' boxes, recomputed
 // after every change made through the group. Stored as the block
 // "ObjectGroup" holding the member list's "ArrayList" block.
-#include "core/modBufferIOView.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "document/clsObject.h"
 #include "document/infDesignObject.h"
 

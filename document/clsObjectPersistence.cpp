@@ -1,6 +1,6 @@
 #include "document/clsObject.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "document/modObjectKinds.h"
 #include "document/modTopLevelElements.h"
 #include "platform/runtime/rtVariant.h"

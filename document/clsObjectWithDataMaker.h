@@ -1,7 +1,7 @@
 #pragma once
 // Makes a design-object wrapper holding a new design object of a type, for
 // the object factory's createObjectWithData.
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 
 class clsObjectWithDataMaker : public infObjectWithDataMaker {
 public:

@@ -1,6 +1,6 @@
 #include "document/clsOldDocumentUpgrade.h"
 
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 #include "document/modDocumentHooks.h"
 
 #include "document/clsKVQHeader.h"

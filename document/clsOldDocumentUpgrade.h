@@ -3,7 +3,7 @@
 // "HEAD" items and snapshot become the document header, and the field
 // names of a composite text are its "<<name>>" tags. Old printer settings
 // become the current block through the registered printer settings class.
-#include "core/modOldDocumentHooks.h"
+#include "core/taggedtext/modOldDocumentHooks.h"
 
 class clsOldDocumentUpgrade : public infOldDocumentUpgrade {
 public:

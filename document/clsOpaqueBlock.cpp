@@ -1,6 +1,6 @@
 #include "document/clsOpaqueBlock.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 QString clsOpaqueBlock::writeObject() const
 {

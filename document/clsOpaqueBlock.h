@@ -3,7 +3,7 @@
 // text of its block and writes it back unchanged, so a document round-trips
 // byte for byte. A new one (or one that read an empty text) writes the empty
 // element of its save tag.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "document/clsOpaqueObject.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 bool clsOpaqueObject::readObjectView(QStringView buffer)
 {

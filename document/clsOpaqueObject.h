@@ -3,7 +3,7 @@
 // text of its stored element exactly as read and writes it back unchanged,
 // so a document round-trips byte for byte. It has no geometry: every other
 // operation gives the neutral answer.
-#include "core/modBufferIOView.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "document/infDesignObject.h"
 #include "document/modObjectKindsTable.h"
 

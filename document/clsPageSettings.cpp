@@ -3,9 +3,9 @@
 #include "document/infDocumentServices.h"
 #include "texts/modServices.h"
 
-#include "core/modBufferIO.h"
-#include "core/modBufferIOOldDocument.h"
-#include "core/modMeasurements.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
+#include "core/helpers/modMeasurements.h"
 #include "document/modDocumentHooks.h"
 #include "document/modPageSettingsTables.h"
 #include "platform/runtime/rtError.h"

@@ -3,7 +3,7 @@
 // "PageSettings"): the label-stock template and the document group. The
 // document's width and height are the label outline's, not the page's.
 // Two older layouts are read as well.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "document/clsTemplateInfo.h"
 #include "graphics/clsBoundingBox.h"
 

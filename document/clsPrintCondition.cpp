@@ -1,6 +1,6 @@
 #include "document/clsPrintCondition.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtVariant.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // A condition read from text and not changed since writes that text back
 // unchanged. It is tested in-process on the current record
 // (modConditionMatch) and never handed to a database.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "document/clsCurrentRecord.h"
 #include "document/modConditionMatch.h"
 

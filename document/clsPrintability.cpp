@@ -3,7 +3,7 @@
 #include "document/infDocumentServices.h"
 #include "texts/modServices.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtVariant.h"
 
 clsPrintability::clsPrintability() { m_condition.setFilterOption(1); }

@@ -5,7 +5,7 @@
 // record; any other value never prints. Stored as the block
 // "Printability": "PrintCriteria", the condition's "Filter" block,
 // "PrintInKPanel".
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "document/clsCurrentRecord.h"
 #include "document/clsPrintCondition.h"
 

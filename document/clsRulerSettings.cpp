@@ -1,6 +1,6 @@
 #include "document/clsRulerSettings.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 QString clsRulerSettings::writeObject() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Whether the document window shows its rulers (block "RulerSettings").
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 class clsRulerSettings : public infPersistent {
 public:

@@ -1,7 +1,7 @@
 #include "document/clsTemplateInfo.h"
 
-#include "core/modBufferIO.h"
-#include "core/modCompressedString.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/container/modCompressedString.h"
 #include "graphics/infLabelOutlines.h"
 #include "graphics/modGraphicsRegions.h"
 #include "graphics/modPictureBox.h"

@@ -3,7 +3,7 @@
 // orientation, the rows and columns of labels, margins and gaps (mils), and
 // the shapes of one label (outline first, then cut-outs).
 #include "graphics/clsStdPicture.h"
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "document/clsClipShapeList.h"
 
 #include <cstdint>

@@ -6,8 +6,8 @@
 // which is also the answer of a kind that leaves the operation out.
 //
 // Units: mils, x to the right and y downwards. Colours 0x00BBGGRR.
-#include "core/clsArrayList.h"
-#include "core/infPersistent.h"
+#include "core/collections/clsArrayList.h"
+#include "core/taggedtext/infPersistent.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsRegion.h"

@@ -4,8 +4,8 @@
 // Every answer defaults to the neutral one (false, an empty value, an empty
 // list), so a stand-in that only keeps its text answers like an empty
 // container.
-#include "core/clsArrayList.h"
-#include "core/infPersistent.h"
+#include "core/collections/clsArrayList.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <QVariant>
 #include <cstdint>

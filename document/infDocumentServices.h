@@ -7,7 +7,7 @@
 //   for print conditions;
 // - infDesignSurface: the designer's selection handles and the group's
 //   property dialog.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "document/clsCurrentRecord.h"
 #include "document/infSelectionHandles.h"
 

@@ -1,6 +1,6 @@
 #include "document/modDocumentClasses.h"
 
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 #include "document/clsCollObj.h"
 #include "document/clsDrawProperties.h"
 #include "document/clsFillProperties.h"

@@ -1,7 +1,7 @@
 #include "document/modDocumentFile.h"
 
-#include "core/clsCompressedString.h"
-#include "core/modBasicFileOperations.h"
+#include "core/container/clsCompressedString.h"
+#include "core/files/modBasicFileOperations.h"
 #include "document/clsDocument.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"

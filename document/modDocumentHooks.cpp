@@ -1,6 +1,6 @@
 #include "document/modDocumentHooks.h"
 
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 #include "document/clsOpaqueMembers.h"
 #include "document/infDocumentServices.h"
 #include "texts/modServices.h"

@@ -6,7 +6,7 @@
 // then the member is a stand-in that keeps its block's text. The printer's
 // paper sizes and the template catalogue are services
 // (document/infDocumentServices.h).
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "document/infDocumentMember.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "document/modDocumentRootClasses.h"
 
-#include "core/modClasses.h"
-#include "core/modOldDocumentHooks.h"
+#include "core/taggedtext/modClasses.h"
+#include "core/taggedtext/modOldDocumentHooks.h"
 #include "document/clsDocument.h"
 #include "document/clsDocumentSettings.h"
 #include "document/clsGridSettings.h"

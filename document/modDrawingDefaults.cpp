@@ -1,6 +1,6 @@
 #include "document/modDrawingDefaults.h"
 
-#include "shell/modDefaults.h"
+#include "shell/preferences/modDefaults.h"
 
 namespace modDrawingDefaults {
 

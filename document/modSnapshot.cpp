@@ -2,10 +2,10 @@
 
 #include "document/clsTemplateInfo.h"
 
-#include "core/modBasicFileOperations.h"
-#include "core/modBufferIO.h"
-#include "core/modBufferIOOldDocument.h"
-#include "core/modCompressedString.h"
+#include "core/files/modBasicFileOperations.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
+#include "core/container/modCompressedString.h"
 #include "document/clsDocument.h"
 #include "document/clsKVQHeader.h"
 #include "document/clsPageSettings.h"

@@ -2,7 +2,7 @@
 // Snapshots: the small picture of a document's current design kept in its
 // header, and reading it back from a document file without opening the
 // whole document.
-#include "core/modPictureFile.h"
+#include "core/container/modPictureFile.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "document/modTopLevelElements.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 namespace modTopLevelElements {
 

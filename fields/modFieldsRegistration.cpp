@@ -1,6 +1,6 @@
 #include "fields/modFieldsRegistration.h"
 
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 #include "fields/kinds/clsVFDate.h"
 #include "fields/kinds/clsVFFillIn.h"
 #include "fields/kinds/clsVFSerialNumber.h"

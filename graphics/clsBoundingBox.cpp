@@ -1,6 +1,6 @@
 #include "graphics/clsBoundingBox.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/geoLong.h"
 #include "graphics/modGeometryErrors.h"
 #include "platform/runtime/rtError.h"

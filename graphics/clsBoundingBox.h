@@ -8,7 +8,7 @@
 // Arithmetic is 32-bit: a step whose result leaves that range is skipped and
 // the operation goes on. Rounding is half to even. Operations that take
 // another box by pointer accept no box (nullptr) as the originals did.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "graphics/clsRegion.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 // of the bounding box.
 #include "graphics/clsBoundingBox.h"
 
-#include "core/clsScaleSurface.h"
-#include "core/modMeasurements.h"
+#include "core/helpers/clsScaleSurface.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsPoint.h"
 #include "graphics/clsPreciseRect.h"

@@ -1,6 +1,6 @@
 #include "graphics/clsClipControl.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/modGeometryErrors.h"
 #include "platform/gdi/gdiSurface.h"
 #include "platform/runtime/rtError.h"

@@ -4,7 +4,7 @@
 // context (its clip region, in device pixels) or a window (its mask). One clip control carries at most one clip; two on the same target
 // are restored in the reverse order of setting. Going out of scope
 // restores.
-#include "core/infKvqObject.h"
+#include "core/taggedtext/infKvqObject.h"
 #include "graphics/clsRegion.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "graphics/clsControlPoints.h"
 
-#include "core/modBufferIO.h"
-#include "core/modClasses.h"
-#include "core/modMeasurements.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modClasses.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/geoLong.h"
 #include "graphics/modGeometryErrors.h"

@@ -4,7 +4,7 @@
 // points. The list holds the caller's point objects themselves, so changing
 // a point got from it changes the path. Stored as the block "ControlPoints"
 // around the list form ("ArrayList" with one "Item" per point).
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "graphics/clsPoint.h"
 #include "graphics/clsRegion.h"
 

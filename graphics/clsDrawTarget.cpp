@@ -1,6 +1,6 @@
 #include "graphics/clsDrawTarget.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsDrawTargetTables.h"
 #include "platform/runtime/rtVariant.h"
 

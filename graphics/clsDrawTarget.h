@@ -8,7 +8,7 @@
 // A target serves an image (an off-screen picture, or the back-buffer a
 // widget shows) or a printer (PDF included). A new target works in a user
 // scale in mils with the origin at 0.
-#include "core/clsScaleSurface.h"
+#include "core/helpers/clsScaleSurface.h"
 #include "platform/gdi/gdiSurface.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "graphics/clsPoint.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/geoLong.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // A point with whole-number coordinates in the caller's unit (mils inside
 // documents). Stored as the block "Point" with the items X and Y.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <cstdint>
 #include <memory>

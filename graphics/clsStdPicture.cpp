@@ -1,6 +1,6 @@
 #include "graphics/clsStdPicture.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "platform/runtime/rtVariant.h"
 
 #include <atomic>

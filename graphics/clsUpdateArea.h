@@ -4,7 +4,7 @@
 // print engine and image export walk the tiles or clip to their union.
 // Tiles are boxes in document units with inclusive corners; boxes that meet
 // are merged as they are added. Update areas live only in memory.
-#include "core/clsArrayList.h"
+#include "core/collections/clsArrayList.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsRegion.h"
 

@@ -1,6 +1,6 @@
 #include "graphics/ctlPictureBox.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtVariant.h"
 

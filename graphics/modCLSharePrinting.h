@@ -2,7 +2,7 @@
 // The print engine's question whether printing must stop. The print progress
 // window answers it (the user pressed Stop or Cancel, or a print-time prompt
 // was cancelled); it registers its answer when the print dialogs start.
-#include "core/infKvqObject.h"
+#include "core/taggedtext/infKvqObject.h"
 
 #include <cstdint>
 #include <functional>

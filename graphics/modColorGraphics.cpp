@@ -1,6 +1,6 @@
 #include "graphics/modColorGraphics.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modColorGraphicsTable.h"
 #include "graphics/modGDI.h"

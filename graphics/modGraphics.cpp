@@ -1,6 +1,6 @@
 #include "graphics/modGraphics.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsPoint.h"

@@ -1,6 +1,6 @@
 #include "graphics/modGraphicsClasses.h"
 
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsClipControl.h"
 #include "graphics/clsControlPoints.h"

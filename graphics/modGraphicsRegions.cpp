@@ -1,6 +1,6 @@
 #include "graphics/modGraphicsRegions.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsDrawTargetTables.h"

@@ -1,4 +1,4 @@
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsClipControl.h"
 #include "graphics/clsDrawTarget.h"

@@ -1,6 +1,6 @@
 #include "graphics/modPictureBox.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsPictureBox.h"
 #include "graphics/modColor.h"
 #include "graphics/modPictureLoader.h"

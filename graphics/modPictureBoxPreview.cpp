@@ -1,7 +1,7 @@
 #include "graphics/modPictureBox.h"
 
-#include "core/modMeasurements.h"
-#include "core/modNumericHandler.h"
+#include "core/helpers/modMeasurements.h"
+#include "core/helpers/modNumericHandler.h"
 #include "graphics/clsPictureBox.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtError.h"

@@ -1,6 +1,6 @@
 #include "graphics/modPictureLoader.h"
 
-#include "core/modPictureFile.h"
+#include "core/container/modPictureFile.h"
 #include "platform/metafile/mfMetafile.h"
 
 #include "platform/runtime/rtError.h"

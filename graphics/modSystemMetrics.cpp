@@ -1,6 +1,6 @@
 #include "graphics/modSystemMetrics.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 

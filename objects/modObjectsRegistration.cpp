@@ -1,7 +1,7 @@
 #include "objects/modObjectsRegistration.h"
 
-#include "core/modClasses.h"
-#include "core/modMeasurements.h"
+#include "core/taggedtext/modClasses.h"
+#include "core/helpers/modMeasurements.h"
 #include "document/modObjectKinds.h"
 #include "graphics/modGraphics.h"
 #include "objects/images/clsDBImage.h"

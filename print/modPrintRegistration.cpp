@@ -1,6 +1,6 @@
 #include "print/modPrintRegistration.h"
 
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 #include "document/clsDocument.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/printers/clsPrinterSettings.h"

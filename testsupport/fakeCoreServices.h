@@ -1,6 +1,6 @@
 #pragma once
 // Explicit fakes of the core layer's services for tests.
-#include "core/modOldDocumentHooks.h"
+#include "core/taggedtext/modOldDocumentHooks.h"
 #include "testsupport/fakeTextsServices.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Explicit fakes of the shell's services for tests: values a test sets.
-#include "shell/infShellHost.h"
-#include "shell/infShellServices.h"
+#include "shell/startup/infShellHost.h"
+#include "shell/startup/infShellServices.h"
 #include "testsupport/fakeCoreServices.h"
 #include "testsupport/fakeTextsServices.h"
 

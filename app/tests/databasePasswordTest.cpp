@@ -1,6 +1,6 @@
 // The password prompt the programs install for cardholder databases.
 #include "app/frmDatabasePassword.h"
-#include "shell/clsDataSourceAddress.h"
+#include "shell/preferences/clsDataSourceAddress.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

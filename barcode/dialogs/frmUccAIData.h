@@ -4,7 +4,7 @@
 // character set shown and enforced, the decimal-position or calculated
 // lot-number digit, and the computed data check digit.
 #include "barcode/identifiers/clsUccAISpec.h"
-#include "core/clsEventQueue.h"
+#include "core/collections/clsEventQueue.h"
 
 #include <QDialog>
 

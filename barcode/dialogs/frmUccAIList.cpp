@@ -1,10 +1,10 @@
 #include "barcode/dialogs/frmUccAIList.h"
 
 #include "barcode/identifiers/clsUccAIDB.h"
-#include "shell/clsAdminPrdUser.h"
-#include "shell/clsOptionsBarcode.h"
-#include "shell/modApp.h"
-#include "shell/modHelp.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsBarcode.h"
+#include "shell/startup/modApp.h"
+#include "shell/help/modHelp.h"
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/modL10.h"
 

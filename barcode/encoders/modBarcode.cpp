@@ -7,7 +7,7 @@
 #include "barcode/encoders/modBarcodeUpcE.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modColor.h"
 #include "graphics/modGraphics.h"

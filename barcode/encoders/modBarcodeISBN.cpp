@@ -3,8 +3,8 @@
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/encoders/modBarcodeEan13.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
-#include "core/modNumericHandler.h"
-#include "core/modString.h"
+#include "core/helpers/modNumericHandler.h"
+#include "core/helpers/modString.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/encoders/modBarcodeEanTables.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
-#include "core/modNumericHandler.h"
+#include "core/helpers/modNumericHandler.h"
 #include "platform/kvqlib/kvqBarcode.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/encoders/modBarcodeEan13.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
-#include "core/modString.h"
+#include "core/helpers/modString.h"
 #include "platform/kvqlib/kvqBarcode.h"
 
 namespace modBarcodeUpcA {

@@ -1,10 +1,10 @@
 #include "barcode/identifiers/clsUccAIDB.h"
 
 #include "barcode/identifiers/modUccAIQueries.h"
-#include "core/modFilePathsCommon.h"
+#include "core/files/modFilePathsCommon.h"
 #include "platform/runtime/rtError.h"
-#include "shell/modApp.h"
-#include "shell/modSeedDatabase.h"
+#include "shell/startup/modApp.h"
+#include "shell/databases/modSeedDatabase.h"
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modCLShare.h"

@@ -8,8 +8,8 @@
 // When the table cannot be read at start-up the user is told once, and
 // UCC/EAN-128 barcodes are refused from then on.
 #include "barcode/identifiers/clsUccAISpec.h"
-#include "shell/clsDBSession.h"
-#include "shell/infProgramDatabase.h"
+#include "shell/databases/clsDBSession.h"
+#include "shell/databases/infProgramDatabase.h"
 
 #include <QHash>
 #include <QPair>

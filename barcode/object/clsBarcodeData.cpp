@@ -1,6 +1,6 @@
 #include "barcode/object/clsBarcodeData.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 namespace {
 const QString kTextItemEnd = QStringLiteral("</CompositeText>\r\n\r\n");

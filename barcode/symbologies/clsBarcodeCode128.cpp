@@ -4,8 +4,8 @@
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/symbologies/modSymbologyDrawing.h"
-#include "core/modBufferIO.h"
-#include "core/modMiscUtilities.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/helpers/modMiscUtilities.h"
 #include "platform/runtime/rtVariant.h"
 
 clsBarcodeCode128::clsBarcodeCode128() : m_codeSet(modBarcodeCode128::Auto) {}

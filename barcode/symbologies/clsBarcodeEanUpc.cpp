@@ -6,8 +6,8 @@
 #include "barcode/encoders/modBarcodeUpcE.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
-#include "core/modMiscUtilities.h"
-#include "core/modString.h"
+#include "core/helpers/modMiscUtilities.h"
+#include "core/helpers/modString.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "barcode/encoders/modBarcodeISBN.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 namespace {
 

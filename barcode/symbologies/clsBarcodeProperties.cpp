@@ -1,9 +1,9 @@
 #include "barcode/symbologies/clsBarcodeProperties.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtVariant.h"
-#include "shell/modDefaults.h"
+#include "shell/preferences/modDefaults.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/symbologies/modSymbologyDrawing.h"
-#include "core/modMiscUtilities.h"
-#include "core/modString.h"
+#include "core/helpers/modMiscUtilities.h"
+#include "core/helpers/modString.h"
 
 int32_t clsBarcodeSupplement::symbology() const
 {

@@ -6,10 +6,10 @@
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/symbologies/modSymbologyDrawing.h"
-#include "core/modBufferIO.h"
-#include "core/modMiscUtilities.h"
-#include "core/modNumericHandler.h"
-#include "core/modString.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/helpers/modMiscUtilities.h"
+#include "core/helpers/modNumericHandler.h"
+#include "core/helpers/modString.h"
 #include "platform/runtime/rtVariant.h"
 
 #include <QStringList>

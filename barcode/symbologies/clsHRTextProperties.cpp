@@ -1,9 +1,9 @@
 #include "barcode/symbologies/clsHRTextProperties.h"
 
 #include "barcode/encoders/modBarcodeText.h"
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtVariant.h"
-#include "shell/modDefaults.h"
+#include "shell/preferences/modDefaults.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "barcode/symbologies/clsSymbologyPlaceholder.h"
 
 #include "barcode/symbologies/modBarcodeAttributes.h"
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 clsSymbologyPlaceholder::clsSymbologyPlaceholder(int32_t code)
 {

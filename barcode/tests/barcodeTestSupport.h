@@ -7,9 +7,9 @@
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/identifiers/clsUccAIDB.h"
 #include "barcode/object/clsBarcode.h"
-#include "core/modFilePathsCommon.h"
+#include "core/files/modFilePathsCommon.h"
 #include "graphics/clsDrawTarget.h"
-#include "shell/modSeedDatabase.h"
+#include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 // sanitizers it checks that a read either succeeds silently or reports once
 // and keeps the previous text, and that whatever was read packs and reads
 // back to the same text.
-#include "core/clsCompressedString.h"
+#include "core/container/clsCompressedString.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the item descriptor list and selection list
 // readers. Beyond the sanitizers it checks that whatever was read writes a
 // text that reads back and writes again unchanged.
-#include "core/clsItemDescList.h"
-#include "core/clsSelectionList.h"
+#include "core/collections/clsItemDescList.h"
+#include "core/collections/clsSelectionList.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QString>

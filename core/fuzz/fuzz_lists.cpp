@@ -2,7 +2,7 @@
 // named lists and token/value pairs re-created by class name. Beyond the
 // sanitizers it checks that whatever was read writes a text that reads back
 // to the same text, and without a message when the first read had none.
-#include "core/clsArrayList.h"
+#include "core/collections/clsArrayList.h"
 #include "platform/runtime/rtCodePage.h"
 #include "texts/clsRecordingMessageBox.h"
 

@@ -4,9 +4,9 @@
 // Beyond the sanitizers it checks that a picture read is within the size
 // limits, that a failed read leaves no picture, and that a picture read
 // writes and reads back at the same size.
-#include "core/clsPictureData.h"
-#include "core/modBufferIOPicture.h"
-#include "core/modPictureFile.h"
+#include "core/container/clsPictureData.h"
+#include "core/taggedtext/modBufferIOPicture.h"
+#include "core/container/modPictureFile.h"
 #include "platform/runtime/rtCodePage.h"
 #include "texts/clsRecordingMessageBox.h"
 

@@ -4,8 +4,8 @@
 // sanitizers it checks that escaping reads back, that every section found
 // lies inside the buffer, and that what the structured readers return
 // writes and reads back the same.
-#include "core/modBufferIO.h"
-#include "core/modBufferIOOldDocument.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
 #include "platform/runtime/rtCodePage.h"
 #include "texts/clsRecordingMessageBox.h"
 

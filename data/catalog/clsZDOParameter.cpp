@@ -1,6 +1,6 @@
 #include "data/catalog/clsZDOParameter.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/runtime/rtVariant.h"
 

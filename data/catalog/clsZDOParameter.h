@@ -3,7 +3,7 @@
 // direction, attributes, precision, scale, size and value. Block
 // "Parameter"; the precision is stored under the key "Precesion", the form
 // the stored documents carry.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #include "data/catalog/clsZDOParameterList.h"
 
-#include "core/modBufferIO.h"
-#include "core/modNumericHandler.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/helpers/modNumericHandler.h"
 #include "data/types/modADO.h"
 
 QString clsZDOParameterList::writeObject() const

@@ -2,7 +2,7 @@
 // The parameters of a command or stored query, in order; names unique
 // without regard to case. Block "ParameterList" around an "ArrayList" of
 // "Parameter" blocks.
-#include "core/clsArrayList.h"
+#include "core/collections/clsArrayList.h"
 #include "data/catalog/clsZDOParameter.h"
 
 class clsZDOParameterList : public infPersistent {

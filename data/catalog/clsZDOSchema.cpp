@@ -1,8 +1,8 @@
 #include "data/catalog/clsZDOSchema.h"
 
-#include "core/clsEventLock.h"
-#include "core/modBufferIO.h"
-#include "core/modClasses.h"
+#include "core/collections/clsEventLock.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modClasses.h"
 #include "data/catalog/infZDOConnection.h"
 #include "data/catalog/infZDOSchemaEvents.h"
 #include "data/types/modZDOListBox.h"

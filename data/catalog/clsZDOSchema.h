@@ -6,8 +6,8 @@
 //
 // It handles its catalog's events (keeping the joins in step with renames)
 // and passes them on to its owner, the connection.
-#include "core/clsEventQueue.h"
-#include "core/infPersistent.h"
+#include "core/collections/clsEventQueue.h"
+#include "core/taggedtext/infPersistent.h"
 #include "data/catalog/clsZDOXCatalog.h"
 #include "data/catalog/infZDOSchemaJoinList.h"
 #include "data/catalog/infZDOXCatalogEvents.h"

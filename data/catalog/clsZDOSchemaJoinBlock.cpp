@@ -1,6 +1,6 @@
 #include "data/catalog/infZDOSchemaJoinList.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 QString clsZDOSchemaJoinBlock::writeObject() const
 {

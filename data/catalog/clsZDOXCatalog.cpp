@@ -1,6 +1,6 @@
 #include "data/catalog/clsZDOXCatalog.h"
 
-#include "core/clsMousePointer.h"
+#include "core/helpers/clsMousePointer.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/catalog/infZDOConnection.h"
 #include "data/catalog/infZDOXCatalogEvents.h"

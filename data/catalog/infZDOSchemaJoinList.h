@@ -3,7 +3,7 @@
 // uses them. The class that models the joins registers with the object
 // factory under "clsZDOSchemaJoinList"; until it does, clsZDOSchemaJoinBlock
 // keeps a stored list's block unchanged and offers no joins.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "data/catalog/clsZDOXTableList.h"
 
 class QWidget;

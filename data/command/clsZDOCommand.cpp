@@ -1,7 +1,7 @@
 #include "data/command/clsZDOCommand.h"
 
-#include "core/clsEventLock.h"
-#include "core/modBufferIO.h"
+#include "core/collections/clsEventLock.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "data/command/modZDOEngine.h"
 #include "data/select/modZDOSQL.h"
 #include "platform/ado/adoConnection.h"

@@ -13,7 +13,7 @@
 //
 // It follows its connection (renames, reopening, closing) and tells its
 // listeners (the recordset, the record view) when it changed.
-#include "core/clsEventQueue.h"
+#include "core/collections/clsEventQueue.h"
 #include "data/catalog/clsZDOParameterList.h"
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/catalog/clsZDOXTableList.h"

@@ -1,7 +1,7 @@
 #include "data/format/clsDBColumnFormatBinary.h"
 
-#include "core/modBufferIO.h"
-#include "core/modBufferIOPicture.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOPicture.h"
 #include "data/format/infZDOImageProcessor.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modServices.h"

@@ -4,8 +4,8 @@
 // capture (0 nothing, 1 the image editor, 2 the image attributes applied).
 // Block "BinaryColumnFormat". The image attributes are kept as the block
 // the image layer writes, and applied through that layer.
-#include "core/infPersistent.h"
-#include "core/modPictureFile.h"
+#include "core/taggedtext/infPersistent.h"
+#include "core/container/modPictureFile.h"
 
 #include <QString>
 #include <cstdint>

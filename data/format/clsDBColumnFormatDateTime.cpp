@@ -1,6 +1,6 @@
 #include "data/format/clsDBColumnFormatDateTime.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtDate.h"
 #include "platform/runtime/rtVariant.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // How a date/time column's values are shown: date and time (0), the date
 // (1) or the time (2), in the user's locale. Block "DateTimeColumnFormat".
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <QString>
 #include <cstdint>

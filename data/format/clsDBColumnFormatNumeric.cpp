@@ -1,6 +1,6 @@
 #include "data/format/clsDBColumnFormatNumeric.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "data/format/modZDOValueFormat.h"
 #include "platform/runtime/rtVariant.h"
 

@@ -2,7 +2,7 @@
 // How a numeric column's values are shown: a custom number pattern, or the
 // locale's number or currency form with decimals, leading zero, parentheses
 // for negatives and digit grouping. Block "NumericColumnFormat".
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <QString>
 #include <cstdint>

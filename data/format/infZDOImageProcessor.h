@@ -2,7 +2,7 @@
 // What the binary column format asks of the image layer: a picture
 // processed by an "ImageAttributes" block (crop, adjustments, flip,
 // rotation). The image layer installs it as a service.
-#include "core/modPictureFile.h"
+#include "core/container/modPictureFile.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "data/format/modZDOValueFormat.h"
 
-#include "core/modLocale.h"
+#include "core/helpers/modLocale.h"
 #include "platform/runtime/rtVariant.h"
 
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "data/select/infZDOFilter.h"
 
-#include "core/clsArrayList.h"
-#include "core/modBufferIO.h"
-#include "core/modClasses.h"
+#include "core/collections/clsArrayList.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modClasses.h"
 #include "data/select/modDBConstants.h"
 #include "platform/runtime/rtVariant.h"
 

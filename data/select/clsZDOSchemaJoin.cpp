@@ -1,6 +1,6 @@
 #include "data/select/clsZDOSchemaJoin.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/catalog/infZDOConnection.h"
 #include "data/command/modZDOEngine.h"

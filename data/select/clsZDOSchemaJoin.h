@@ -7,7 +7,7 @@
 // A join whose tables the catalog does not show now (a source opened
 // without them, a table renamed elsewhere) is kept and marked invalid: the
 // user's definition is never thrown away by a synchronisation.
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDescList.h"
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/catalog/infZDOSchemaJoinList.h"
 #include "data/select/infZDOFilter.h"

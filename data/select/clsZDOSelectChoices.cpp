@@ -1,6 +1,6 @@
 #include "data/select/clsZDOSelectChoices.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/catalog/infZDOConnection.h"
 #include "data/command/clsZDOCommand.h"

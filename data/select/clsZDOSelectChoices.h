@@ -4,7 +4,7 @@
 // as a block of its own inside the statement's block and follows table and
 // column renames. None keeps a reference to its statement or the schema:
 // what needs the schema is given the statement, which asks its command.
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDescList.h"
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/catalog/clsZDOXTableList.h"
 #include "data/select/infZDOFilter.h"

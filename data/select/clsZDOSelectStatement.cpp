@@ -1,6 +1,6 @@
 #include "data/select/clsZDOSelectStatement.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/select/clsZDOSchemaJoin.h"

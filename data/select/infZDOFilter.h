@@ -9,7 +9,7 @@
 // the option and the custom SQL text and keep a stored criteria list's
 // block unchanged, so documents round-trip; a criteria list yields no
 // condition until the criteria classes register in their place.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,13 +1,13 @@
 #include "data/session/clsZDOConnection.h"
 
-#include "core/clsEventLock.h"
-#include "core/modBufferIO.h"
+#include "core/collections/clsEventLock.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "data/sources/modZDODBTypes.h"
 #include "data/sources/modZDOSourceOpen.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"
-#include "shell/modFilePathsProgram.h"
+#include "shell/startup/modFilePathsProgram.h"
 #include "texts/modServices.h"
 
 namespace {

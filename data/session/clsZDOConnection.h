@@ -9,7 +9,7 @@
 // unchanged. A session that came in a document connects read-only, and
 // first asks the user before it reaches a server or data-source name this
 // workstation has not used. A failed address is tried again when asked.
-#include "core/clsEventQueue.h"
+#include "core/collections/clsEventQueue.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/catalog/infZDOConnection.h"
 #include "data/catalog/infZDOSchemaEvents.h"

@@ -1,6 +1,6 @@
 #include "data/session/clsZDOOptionRecords.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtVariant.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "data/session/clsZDOQuantity.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "data/session/infZDOQuantitySource.h"
 #include "data/types/modADODataTypes.h"
 #include "platform/runtime/rtVariant.h"

@@ -6,7 +6,7 @@
 //
 // A value that cannot be read as a number counts 0 for its own record; the
 // records after it keep their own quantities.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "data/session/infZDORecordView.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 QString clsZDORecordViewBlock::writeObject() const
 {

@@ -1,8 +1,8 @@
 #include "data/session/clsZDOSession.h"
 
-#include "core/clsEventLock.h"
-#include "core/modBufferIO.h"
-#include "core/modClasses.h"
+#include "core/collections/clsEventLock.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modClasses.h"
 #include "data/session/clsZDOSessionRecordset.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"

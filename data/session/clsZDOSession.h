@@ -14,8 +14,8 @@
 // stored origin: it connects read-only, runs nothing but one SELECT, and
 // asks before reaching a new server. A block read and not changed is
 // written back exactly as it was read; a stored password is never written.
-#include "core/clsEventQueue.h"
-#include "core/infPersistent.h"
+#include "core/collections/clsEventQueue.h"
+#include "core/taggedtext/infPersistent.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOConnection.h"
 #include "data/session/clsZDOOptions.h"

@@ -1,6 +1,6 @@
 #include "data/session/clsZDOSessionRecordset.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/ado/adoConnection.h"
 
 clsZDOSessionRecordset::clsZDOSessionRecordset() = default;

@@ -1,7 +1,7 @@
 #include "data/session/frmZDOOptions.h"
 
 #include "data/sources/modZDODBTypes.h"
-#include "shell/modHelp.h"
+#include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 

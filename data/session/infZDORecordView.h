@@ -3,7 +3,7 @@
 // entered), block "RecordView". The class registered as "clsZDORecordView"
 // gives it; until the column-attribute layer registers its class, the
 // stand-in here keeps a stored block unchanged.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/command/clsZDOCommand.h"
 

@@ -10,8 +10,8 @@
 // first, reads values by column name and describes the columns. The
 // recordset layer registers its full class (edits, filters, finds) in its
 // place.
-#include "core/clsSelectionList.h"
-#include "core/infPersistent.h"
+#include "core/collections/clsSelectionList.h"
+#include "core/taggedtext/infPersistent.h"
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOOptionRecords.h"

@@ -1,6 +1,6 @@
 #include "data/session/modZDOMisc.h"
 
-#include "core/modFilePathsCommon.h"
+#include "core/files/modFilePathsCommon.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/catalog/infZDOConnection.h"
 #include "data/sources/clsZDOAddress.h"

@@ -1,7 +1,7 @@
 #include "data/sources/clsTextSchema.h"
 
-#include "core/modInitializationFile.h"
-#include "core/modLocale.h"
+#include "core/files/modInitializationFile.h"
+#include "core/helpers/modLocale.h"
 #include "data/sources/modZDODBTypeText.h"
 #include "data/types/modADODataTypes.h"
 #include "platform/runtime/rtVariant.h"

@@ -4,7 +4,7 @@
 // It answers what the connection, the catalog and the dialogs ask of it:
 // the file type, the file path, whether it is a file, the connection
 // string and, for file kinds, the table the file itself is.
-#include "shell/clsDataSourceAddress.h"
+#include "shell/preferences/clsDataSourceAddress.h"
 
 #include <QString>
 #include <cstdint>

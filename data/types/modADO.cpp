@@ -1,6 +1,6 @@
 #include "data/types/modADO.h"
 
-#include "core/modString.h"
+#include "core/helpers/modString.h"
 #include "data/types/modADODataTypes.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoConnectionString.h"

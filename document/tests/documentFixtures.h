@@ -1,6 +1,6 @@
 #pragma once
 // Hand-made document texts in the layout the original program writes.
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "core/modBufferIO.h"
-#include "core/modBufferIOSecret.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOSecret.h"
 #include "document/clsDocumentSettings.h"
 #include "document/clsKVQHeader.h"
-#include "core/modPasswordDigest.h"
+#include "core/container/modPasswordDigest.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // grow at every save and open), and hostile pictures in a document's header
 // neither crash the program when it opens nor the Open dialog's preview
 // when the file is only selected.
-#include "core/clsCompressedString.h"
+#include "core/container/clsCompressedString.h"
 #include "testsupport/fakeDocumentServices.h"
-#include "core/modBufferIO.h"
-#include "core/modCompression.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/container/modCompression.h"
 #include "core/tests/hostilePictures.h"
 #include "document/clsDocument.h"
 #include "document/clsKVQHeader.h"
@@ -19,7 +19,7 @@
 #include "graphics/modColor.h"
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtError.h"
-#include "shell/modImagePreview.h"
+#include "shell/filedialogs/modImagePreview.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "document/clsDrawProperties.h"
 #include "document/clsFillProperties.h"
-#include "shell/modDefaults.h"
+#include "shell/preferences/modDefaults.h"
 #include "graphics/modColor.h"
 
 #include <QVariantMap>

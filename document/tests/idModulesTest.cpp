@@ -1,8 +1,8 @@
 #include "document/clsIDModules.h"
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 #include "document/modDocumentHooks.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 #include <gtest/gtest.h>
 

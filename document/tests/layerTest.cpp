@@ -1,4 +1,4 @@
-#include "core/modBufferIOPicture.h"
+#include "core/taggedtext/modBufferIOPicture.h"
 #include "document/clsCollLayers.h"
 #include "document/clsLayer.h"
 #include "document/tests/testKinds.h"

@@ -1,4 +1,4 @@
-#include "core/clsCompressedString.h"
+#include "core/container/clsCompressedString.h"
 #include "document/clsPageSettings.h"
 #include "testsupport/fakeDocumentServices.h"
 #include "document/modDocumentHooks.h"

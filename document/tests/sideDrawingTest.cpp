@@ -13,10 +13,10 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QTemporaryDir>
-#include "shell/clsAdminPrdGlobal.h"
-#include "shell/clsSecurityPolicy.h"
-#include "shell/modApp.h"
-#include "shell/modAppDataFiles.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/preferences/clsSecurityPolicy.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modAppDataFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

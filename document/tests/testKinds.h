@@ -2,7 +2,7 @@
 // Small stand-ins for the rectangle (type 1) and line (type 0) kinds, so
 // the wrapper, group and collection can be driven with real geometry.
 // Register them for a test with TestKinds; they go away with it.
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "document/clsObject.h"
 #include "document/infDesignObject.h"
 #include "document/modDocumentClasses.h"

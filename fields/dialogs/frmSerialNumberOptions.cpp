@@ -2,7 +2,7 @@
 
 #include "fields/editors/jSerialNumberOptions.h"
 #include "fields/kinds/clsVFSerialNumber.h"
-#include "shell/modHelp.h"
+#include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modFieldsKeys.h"
 #include "texts/modTextsDialogsKeys.h"

@@ -4,7 +4,7 @@
 #include "fields/kinds/modVariableField.h"
 #include "objects/text/clsVFDatabase.h"
 #include "platform/runtime/rtError.h"
-#include "shell/modHelp.h"
+#include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modFieldsKeys.h"

@@ -2,7 +2,7 @@
 // The "Database Field" dialog: a column of the document's data source and
 // a unique name for the field; the error face when the source offers no
 // column. The columns come through infFieldColumns.
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDescList.h"
 
 #include <QDialog>
 

@@ -9,7 +9,7 @@
 #include "fields/kinds/clsVFTime.h"
 #include "fields/kinds/modVariableField.h"
 #include "platform/runtime/rtError.h"
-#include "shell/modHelp.h"
+#include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modFieldsKeys.h"

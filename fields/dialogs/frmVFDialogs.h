@@ -6,7 +6,7 @@
 // the text's other fields, and on Insert ("Update" when editing) stores
 // the name and the editor's field in its copy; the launcher copies it
 // back only then.
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDescList.h"
 
 #include <QDialog>
 

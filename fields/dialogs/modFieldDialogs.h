@@ -1,7 +1,7 @@
 #pragma once
 // Launchers of the variable-field dialogs: each makes a fresh dialog,
 // initialises it, shows it modally and reads it back.
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDescList.h"
 #include "objects/text/infVariableFieldDialogs.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "fields/editors/jDataSource.h"
 
-#include "core/modString.h"
+#include "core/helpers/modString.h"
 #include "fields/editors/jVFSpin.h"
 #include "fields/editors/modSerialKeys.h"
 #include "fields/kinds/clsVFFillIn.h"

@@ -1,12 +1,12 @@
 #include "fields/editors/jSerialNumberOptions.h"
 
-#include "core/clsEventLock.h"
-#include "core/modString.h"
+#include "core/collections/clsEventLock.h"
+#include "core/helpers/modString.h"
 #include "fields/editors/jVFSpin.h"
 #include "fields/editors/modSerialKeys.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "fields/kinds/modSerializedData.h"
-#include "shell/modDefaults.h"
+#include "shell/preferences/modDefaults.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modFieldsKeys.h"
 

@@ -4,7 +4,7 @@
 // direction), how often the next term comes and on what, and whether the
 // start moves on after printing. It previews the first ten terms of its
 // own copy of the field; the host reads the options into its field.
-#include "core/clsEventQueue.h"
+#include "core/collections/clsEventQueue.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "fields/editors/jVFMoment.h"
 
-#include "core/clsEventLock.h"
+#include "core/collections/clsEventLock.h"
 #include "fields/editors/jVFSpin.h"
 #include "fields/kinds/clsVFDate.h"
 #include "fields/kinds/clsVFTime.h"

@@ -5,7 +5,7 @@
 // preview of what the field makes of this moment at every change. The
 // panel edits its own working field; the host pushes a field in and pulls
 // the working field out.
-#include "core/clsEventQueue.h"
+#include "core/collections/clsEventQueue.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // suffix, padding and length, a preview of the first ten values and the
 // advanced options dialog. It edits its own working field, which the host
 // receives from getVFSerialNumber.
-#include "core/clsEventQueue.h"
+#include "core/collections/clsEventQueue.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "fields/editors/modSerialKeys.h"
 
-#include "core/modString.h"
+#include "core/helpers/modString.h"
 #include "fields/kinds/modSerializedData.h"
 #include "texts/modFieldsKeys.h"
 

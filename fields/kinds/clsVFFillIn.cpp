@@ -1,6 +1,6 @@
 #include "fields/kinds/clsVFFillIn.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/modDrawServices.h"
 #include "platform/runtime/rtVariant.h"

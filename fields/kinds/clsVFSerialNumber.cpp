@@ -1,7 +1,7 @@
 #include "fields/kinds/clsVFSerialNumber.h"
 
-#include "core/modBufferIO.h"
-#include "core/modString.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/helpers/modString.h"
 #include "fields/kinds/modSerializedData.h"
 #include "graphics/clsDrawContext.h"
 #include "platform/runtime/rtError.h"

@@ -1,6 +1,6 @@
 #include "fields/kinds/clsVFTime.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "fields/kinds/modVFFormat.h"
 #include "graphics/clsDrawContext.h"
 #include "platform/runtime/rtVariant.h"

@@ -1,6 +1,6 @@
 #include "fields/kinds/modSerializedData.h"
 
-#include "core/modString.h"
+#include "core/helpers/modString.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"

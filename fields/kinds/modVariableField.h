@@ -3,7 +3,7 @@
 // 4 time, 5 fill-in (what getFieldType answers). Their type names, new
 // fields and their descriptors, and the check of a name typed for a new or
 // renamed field.
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDescList.h"
 #include "objects/text/infVariableField.h"
 
 namespace modVariableField {

@@ -1,7 +1,7 @@
 // The serial-number field: terms per position, steps, repeats, ranges and
 // directions, padding, exact terms for positions far beyond 32-bit
 // offsets, the start after a print, and its stored block.
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "fields/kinds/modSerializedData.h"
 #include "fields/tests/fieldTestSupport.h"

@@ -1,5 +1,5 @@
-#include "core/modBufferIO.h"
-#include "core/modClasses.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modClasses.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/modGraphicsClasses.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the picture tests: a 100 dpi, 32-bit screen (10 mils a
 // pixel) with the reserved colours of that depth, and small pictures.
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsStdPicture.h"
 #include "graphics/modColor.h"
 #include "texts/clsRecordingMessageBox.h"

@@ -1,4 +1,4 @@
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsPoint.h"
 #include "graphics/clsPreciseRect.h"

@@ -1,5 +1,5 @@
-#include "core/clsScaleSurface.h"
-#include "core/modMeasurements.h"
+#include "core/helpers/clsScaleSurface.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsClipControl.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsDrawTarget.h"

@@ -1,4 +1,4 @@
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/modSystemMetrics.h"
 
 #include <gtest/gtest.h>

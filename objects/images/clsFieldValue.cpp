@@ -1,9 +1,9 @@
 #include "objects/images/clsFieldValue.h"
 
-#include "core/modBasicFileOperations.h"
-#include "core/modBufferIO.h"
-#include "core/modNumericHandler.h"
-#include "core/modPictureFile.h"
+#include "core/files/modBasicFileOperations.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/helpers/modNumericHandler.h"
+#include "core/container/modPictureFile.h"
 #include "graphics/modPictureBox.h"
 #include "objects/images/modPicturePaths.h"
 

@@ -4,7 +4,7 @@
 // database columns and the print-time answer. Blank when Empty, Null, an
 // empty text or an empty array. Stored as the block "FieldValue" with the
 // value's text in "Value".
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "graphics/clsStdPicture.h"
 
 #include <QVariant>

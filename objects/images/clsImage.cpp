@@ -1,9 +1,9 @@
 #include "objects/images/clsImage.h"
 
-#include "core/modBufferIO.h"
-#include "core/modBufferIOOldDocument.h"
-#include "core/modBufferIOPicture.h"
-#include "core/modNumericHandler.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
+#include "core/taggedtext/modBufferIOPicture.h"
+#include "core/helpers/modNumericHandler.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/geoLong.h"
 #include "graphics/modColor.h"

@@ -9,7 +9,7 @@
 #include "document/clsDrawProperties.h"
 #include "document/infDesignObject.h"
 #include "graphics/clsStdPicture.h"
-#include "shell/clsMaskProperties.h"
+#include "shell/preferences/clsMaskProperties.h"
 
 class clsImage : public infDesignObject {
 public:

@@ -1,6 +1,6 @@
 #include "objects/images/clsImageAttributes.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/geoLong.h"
 #include "graphics/modPictureBox.h"
 #include "objects/images/modImageTone.h"

@@ -5,7 +5,7 @@
 // contrast in percent and an exposure (gamma). Beside them the editor's
 // measuring unit, aspect setting and last file-type filter. Stored as the
 // block "ImageAttributes".
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsStdPicture.h"
 

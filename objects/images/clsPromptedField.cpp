@@ -1,6 +1,6 @@
 #include "objects/images/clsPromptedField.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/geoLong.h"
 
 QString clsPromptedField::writeObject() const

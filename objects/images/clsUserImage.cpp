@@ -1,6 +1,6 @@
 #include "objects/images/clsUserImage.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/modGraphics.h"
 #include "objects/images/clsFieldValue.h"

@@ -1,6 +1,6 @@
 #include "objects/images/modDBPicture.h"
 
-#include "core/modPictureFile.h"
+#include "core/container/modPictureFile.h"
 #include "objects/images/clsFieldValue.h"
 #include "objects/images/modPicturePaths.h"
 

@@ -1,9 +1,9 @@
 #include "objects/images/modPicturePaths.h"
 
-#include "core/modBasicFileOperations.h"
+#include "core/files/modBasicFileOperations.h"
 #include "graphics/clsDrawContext.h"
 #include "platform/runtime/rtError.h"
-#include "shell/infShellHost.h"
+#include "shell/startup/infShellHost.h"
 #include "texts/modCLShare.h"
 #include "texts/modServices.h"
 

@@ -1,6 +1,6 @@
 #include "objects/richtext/clsCircularTextProperties.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "objects/richtext/modFontRendering.h"
 #include "objects/richtext/modRTF.h"
 #include "platform/runtime/rtVariant.h"

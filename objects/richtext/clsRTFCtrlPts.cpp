@@ -1,6 +1,6 @@
 #include "objects/richtext/clsRTFCtrlPts.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 clsRTFCtrlPts::clsRTFCtrlPts() : m_points(makeFourPoints()) {}
 

@@ -3,7 +3,7 @@
 // where the top-left corner of the unrotated text went, P2 the top-right,
 // P3 the bottom-right, P4 the bottom-left. Stored as the block
 // "RTFCtrlPts" around the "ControlPoints" list.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsPoint.h"
 

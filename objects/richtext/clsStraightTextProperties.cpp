@@ -1,6 +1,6 @@
 #include "objects/richtext/clsStraightTextProperties.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsPreciseRect.h"
 #include "graphics/ctlPictureBox.h"
 #include "objects/richtext/modFontRendering.h"

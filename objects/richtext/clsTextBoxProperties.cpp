@@ -1,11 +1,11 @@
 #include "objects/richtext/clsTextBoxProperties.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "graphics/ctlPictureBox.h"
 #include "objects/richtext/modFontRendering.h"
 #include "objects/richtext/modRTF.h"
 #include "platform/runtime/rtVariant.h"
-#include "shell/modDefaults.h"
+#include "shell/preferences/modDefaults.h"
 
 #include <cmath>
 

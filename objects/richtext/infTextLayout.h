@@ -5,7 +5,7 @@
 // asks for the bounding box and reference point, draws, and turns handle
 // drags into new sizes. Coordinates are whole mils relative to the top-left
 // corner of the object's box; the object owns its position on the page.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsPoint.h"

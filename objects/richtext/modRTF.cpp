@@ -3,7 +3,7 @@
 #include "graphics/modColor.h"
 #include "platform/rtf/rtfReader.h"
 #include "platform/rtf/rtfWriter.h"
-#include "shell/modDefaults.h"
+#include "shell/preferences/modDefaults.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "objects/richtext/modSTF.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "objects/richtext/modTextMeasure.h"
 #include "platform/runtime/rtVariant.h"
-#include "shell/clsAdminPrdUser.h"
-#include "shell/modApp.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
 
 #include <algorithm>

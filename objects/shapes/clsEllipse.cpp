@@ -1,7 +1,7 @@
 #include "objects/shapes/clsEllipse.h"
 
-#include "core/modBufferIO.h"
-#include "core/modNumericHandler.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/helpers/modNumericHandler.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsPoint.h"
 #include "graphics/geoLong.h"

@@ -1,5 +1,5 @@
 // Regions, hit tests, drawing and ghost outlines of the ellipse.
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsPoint.h"

@@ -1,8 +1,8 @@
 #include "objects/shapes/clsLine.h"
 
-#include "core/modBufferIO.h"
-#include "core/modBufferIOOldDocument.h"
-#include "core/modMeasurements.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/geoLong.h"
 #include "graphics/modColor.h"

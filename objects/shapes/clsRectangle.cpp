@@ -1,8 +1,8 @@
 #include "objects/shapes/clsRectangle.h"
 
-#include "core/modBufferIO.h"
-#include "core/modMeasurements.h"
-#include "core/modNumericHandler.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/helpers/modMeasurements.h"
+#include "core/helpers/modNumericHandler.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/geoLong.h"
 #include "graphics/modGDI.h"

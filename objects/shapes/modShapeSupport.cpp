@@ -1,8 +1,8 @@
 #include "objects/shapes/modShapeSupport.h"
 
-#include "core/modBufferIO.h"
-#include "core/modBufferIOOldDocument.h"
-#include "core/modMeasurements.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
+#include "core/helpers/modMeasurements.h"
 #include "document/clsDrawProperties.h"
 #include "document/clsFillProperties.h"
 #include "document/infDesignObject.h"

@@ -1,6 +1,6 @@
 #include "objects/text/clsOpaqueVariableField.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 const clsOpaqueVariableField::Kind clsOpaqueVariableField::kKinds[4] = {
     {"clsVFSerialNumber", "VFSerialNumber", 2},

@@ -1,8 +1,8 @@
 #include "objects/text/clsText.h"
 
-#include "core/modBufferIO.h"
-#include "core/modBufferIOOldDocument.h"
-#include "core/modNumericHandler.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
+#include "core/helpers/modNumericHandler.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modColor.h"
@@ -12,7 +12,7 @@
 #include "objects/text/modRTB.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
-#include "shell/modDefaults.h"
+#include "shell/preferences/modDefaults.h"
 #include "texts/modCLShare.h"
 
 #include <QPolygon>

@@ -1,7 +1,7 @@
 #include "objects/text/clsTextField.h"
 
-#include "core/modBufferIO.h"
-#include "core/modBufferIOOldDocument.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
 #include "graphics/clsDrawContext.h"
 #include "objects/text/clsVFDatabase.h"
 #include "objects/text/modCompositeText.h"

@@ -1,6 +1,6 @@
 #include "objects/text/clsVFDatabase.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "objects/text/infRecordValues.h"
 #include "texts/modServices.h"
 

@@ -1,6 +1,6 @@
 #include "objects/text/clsVFList.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 

@@ -4,8 +4,8 @@
 // and its item the field. The list answers the variable-field questions
 // for all its fields together. Stored as the block "VFList" around the
 // descriptor list.
-#include "core/clsItemDescList.h"
-#include "core/clsTokenValuePairList.h"
+#include "core/collections/clsItemDescList.h"
+#include "core/collections/clsTokenValuePairList.h"
 #include "objects/text/infVariableField.h"
 #include "platform/runtime/clsCollection.h"
 

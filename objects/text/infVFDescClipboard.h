@@ -2,7 +2,7 @@
 // The variable-field descriptors of the application's internal clipboard:
 // the text editors register each field they show or make, so a tag that
 // was deleted and typed or pasted back gets its field again.
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDescList.h"
 
 class infVFDescClipboard {
 public:

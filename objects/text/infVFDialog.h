@@ -2,7 +2,7 @@
 // The variable-field dialogs that the text editors open to add or edit the
 // field behind a "<<name>>" tag. They belong to the variable-fields layer;
 // the text layer reaches them through this service.
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDescList.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 // number, 3 date, 4 time, 5 fill-in; lists and composite fields answer 0.
 // The field classes register with the object factory under their stored
 // class names; the composite field and its list hold them through here.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <QString>
 #include <QVariant>

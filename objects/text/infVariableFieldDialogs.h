@@ -1,7 +1,7 @@
 #pragma once
 // The editors of variable fields, for the text editors that insert or edit
 // a field of a composite text: the variable-field layer installs them.
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDescList.h"
 
 class QWidget;
 class clsDocument;

@@ -1,7 +1,7 @@
 #include "objects/text/modCompositeText.h"
 
-#include "core/modSpecialChars.h"
-#include "core/modTaggedField.h"
+#include "core/taggedtext/modSpecialChars.h"
+#include "core/taggedtext/modTaggedField.h"
 #include "objects/richtext/modRTF.h"
 #include "objects/text/clsRtfBox.h"
 #include "objects/text/modRTB.h"

@@ -8,7 +8,7 @@
 // tags and RTF are never interpreted, and its control characters are
 // dropped (line breaks and tabs become blanks), so a record cannot inject
 // formatting or control characters into what is printed or encoded.
-#include "core/clsTokenValuePairList.h"
+#include "core/collections/clsTokenValuePairList.h"
 #include "objects/text/infRichTextBox.h"
 
 #include <QString>

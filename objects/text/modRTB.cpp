@@ -1,6 +1,6 @@
 #include "objects/text/modRTB.h"
 
-#include "core/modTaggedField.h"
+#include "core/taggedtext/modTaggedField.h"
 
 namespace modRTB {
 

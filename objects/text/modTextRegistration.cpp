@@ -1,6 +1,6 @@
 #include "objects/text/modTextRegistration.h"
 
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 #include "document/modObjectKinds.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsOpaqueVariableField.h"

@@ -1,8 +1,8 @@
 #include "objects/textinput/frmInsertSpecialChar.h"
 
-#include "core/modSpecialChars.h"
-#include "core/modTaggedField.h"
-#include "shell/modHelp.h"
+#include "core/taggedtext/modSpecialChars.h"
+#include "core/taggedtext/modTaggedField.h"
+#include "shell/help/modHelp.h"
 #include "texts/modL10.h"
 
 #include <QApplication>

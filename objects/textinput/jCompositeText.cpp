@@ -1,6 +1,6 @@
 #include "objects/textinput/jCompositeText.h"
 
-#include "core/clsEventLock.h"
+#include "core/collections/clsEventLock.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/infVFDescClipboard.h"
 #include "objects/text/modCompositeText.h"
@@ -9,7 +9,7 @@
 #include "objects/textinput/infInsertSymbolDialog.h"
 #include "objects/textinput/jLinkLabel.h"
 #include "platform/runtime/rtError.h"
-#include "shell/modDefaults.h"
+#include "shell/preferences/modDefaults.h"
 #include "texts/modCLShare.h"
 #include "texts/modServices.h"
 

@@ -1,7 +1,7 @@
 #include "objects/textinput/jFilteredRTB.h"
 
-#include "core/clsEventLock.h"
-#include "core/modTaggedField.h"
+#include "core/collections/clsEventLock.h"
+#include "core/taggedtext/modTaggedField.h"
 #include "objects/text/modCompositeText.h"
 #include "objects/text/modRTB.h"
 #include "objects/textinput/modInputFilter.h"

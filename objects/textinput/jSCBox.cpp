@@ -1,6 +1,6 @@
 #include "objects/textinput/jSCBox.h"
 
-#include "core/clsEventLock.h"
+#include "core/collections/clsEventLock.h"
 #include "objects/text/modRTB.h"
 #include "objects/textinput/frmInsertSpecialChar.h"
 #include "objects/textinput/jFilteredRTB.h"

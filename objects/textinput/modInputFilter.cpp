@@ -1,6 +1,6 @@
 #include "objects/textinput/modInputFilter.h"
 
-#include "core/modTaggedField.h"
+#include "core/taggedtext/modTaggedField.h"
 #include "objects/richtext/modRTF.h"
 #include "objects/textinput/modInputFilterTable.h"
 

@@ -1,6 +1,6 @@
 #include "print/engine/clsPrintEngine.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "document/clsDocument.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"

@@ -1,7 +1,7 @@
 // The page, cell and label work of a print job or preview.
 #include "print/engine/clsPrintEngine.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"

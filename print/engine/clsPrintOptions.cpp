@@ -1,6 +1,6 @@
 #include "print/engine/clsPrintOptions.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "document/clsDocument.h"
 #include "graphics/clsDrawContext.h"
 #include "platform/runtime/rtVariant.h"

@@ -4,7 +4,7 @@
 // down, 1 down then across; other values print like 0), the cell of the
 // first sheet where printing starts, and whether that start cell moves on
 // after each job. A block read and not changed is written back exactly.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "print/printers/clsPrinterSettings.h"
 
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "print/printers/modKVH.h"

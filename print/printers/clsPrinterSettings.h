@@ -7,7 +7,7 @@
 // languages, kept as they were read. The printer is bound per job by
 // synchronizeWithPrinter; nothing here changes a system-wide default.
 // A block read and not changed is written back exactly as it was read.
-#include "core/infPersistent.h"
+#include "core/taggedtext/infPersistent.h"
 #include "print/engine/clsPaperMetrics.h"
 #include "print/printers/clsPrinter.h"
 

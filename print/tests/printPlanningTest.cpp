@@ -1,7 +1,7 @@
 // Planning a job: totals, pages, cells, label numbers and the last page;
 // print options as stored; printer settings as stored and their resolution.
-#include "core/modBufferIO.h"
-#include "core/modBufferIOOldDocument.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOOldDocument.h"
 #include "graphics/clsDrawContext.h"
 #include "print/engine/clsPrintController.h"
 #include "print/tests/printTestSupport.h"

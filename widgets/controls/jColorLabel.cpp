@@ -1,7 +1,7 @@
 #include "widgets/controls/jColorLabel.h"
 
-#include "core/clsEventLock.h"
-#include "core/clsEventQueue.h"
+#include "core/collections/clsEventLock.h"
+#include "core/collections/clsEventQueue.h"
 #include "graphics/modColor.h"
 #include "platform/gdi/gdiColor.h"
 #include "texts/modL10.h"

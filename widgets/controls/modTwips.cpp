@@ -1,6 +1,6 @@
 #include "widgets/controls/modTwips.h"
 
-#include "core/modMeasurements.h"
+#include "core/helpers/modMeasurements.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "widgets/datetime/frmDateSelector.h"
 
 #include "platform/runtime/rtDate.h"
-#include "shell/modHelp.h"
+#include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 #include "texts/modTextsDialogsKeys.h"

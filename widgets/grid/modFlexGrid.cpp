@@ -1,6 +1,6 @@
 #include "widgets/grid/modFlexGrid.h"
 
-#include "core/modNumericHandler.h"
+#include "core/helpers/modNumericHandler.h"
 #include "widgets/grid/jFlexGrid.h"
 
 #include <QPixmap>

@@ -14,7 +14,7 @@
 // positions are measured from the top-left corner inside the grid's border.
 // Rows members have column twins that follow from them with the columns'
 // counts, widths, positions and the other scroll bar.
-#include "core/modFlexGrid.h"
+#include "core/collections/modFlexGrid.h"
 
 #include <QString>
 #include <cstdint>

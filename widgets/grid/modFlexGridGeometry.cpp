@@ -2,8 +2,8 @@
 // message row.
 #include "widgets/grid/modFlexGrid.h"
 
-#include "core/modMeasurements.h"
-#include "core/modNumericHandler.h"
+#include "core/helpers/modMeasurements.h"
+#include "core/helpers/modNumericHandler.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/ctlPictureBox.h"
 #include "graphics/modSystemMetrics.h"

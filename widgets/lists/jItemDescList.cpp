@@ -1,7 +1,7 @@
 #include "widgets/lists/jItemDescList.h"
 
-#include "core/clsEventLock.h"
-#include "core/clsEventQueue.h"
+#include "core/collections/clsEventLock.h"
+#include "core/collections/clsEventQueue.h"
 #include "graphics/modSystemMetrics.h"
 #include "texts/modL10.h"
 #include "texts/modWidgetsKeys.h"

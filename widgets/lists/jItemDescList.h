@@ -3,8 +3,8 @@
 // Edit and Delete under it. The host carries each operation out in its
 // handler of addItem, editItem or deleteItem and sets succeeded; the control
 // then updates its own list and rows and announces the selected entry.
-#include "core/clsItemDesc.h"
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDesc.h"
+#include "core/collections/clsItemDescList.h"
 
 #include <QWidget>
 #include <cstdint>

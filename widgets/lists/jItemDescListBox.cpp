@@ -1,7 +1,7 @@
 #include "widgets/lists/jItemDescListBox.h"
 
-#include "core/clsEventLock.h"
-#include "core/clsEventQueue.h"
+#include "core/collections/clsEventLock.h"
+#include "core/collections/clsEventQueue.h"
 #include "widgets/controls/modTwips.h"
 #include "widgets/lists/modListControls.h"
 

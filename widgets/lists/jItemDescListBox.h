@@ -2,8 +2,8 @@
 // The names of an item-description list in a plain list box. A double-click
 // hands the entry to the host to edit (editItem), rebuilds the rows and
 // announces the entry then selected (selectItem).
-#include "core/clsItemDesc.h"
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDesc.h"
+#include "core/collections/clsItemDescList.h"
 
 #include <QWidget>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "widgets/lists/jListSelector.h"
 
-#include "core/clsEventLock.h"
-#include "core/clsEventQueue.h"
-#include "core/clsItemDescList.h"
+#include "core/collections/clsEventLock.h"
+#include "core/collections/clsEventQueue.h"
+#include "core/collections/clsItemDescList.h"
 #include "graphics/modSystemMetrics.h"
 #include "texts/modL10.h"
 #include "texts/modWidgetsKeys.h"

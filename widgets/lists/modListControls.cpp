@@ -1,9 +1,9 @@
 #include "widgets/lists/modListControls.h"
 
-#include "core/clsItemDesc.h"
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDesc.h"
+#include "core/collections/clsItemDescList.h"
 #include "platform/runtime/rtError.h"
-#include "shell/modProductBuildCommon.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCaptionsCommonKeys.h"

@@ -1,6 +1,6 @@
 // Renders every shared control offscreen to PNG so their look can be
 // checked by eye. QUILLORY_GALLERY_DIR, when set, receives a copy.
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDescList.h"
 #include "platform/runtime/rtDate.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jHyperLabel.h"

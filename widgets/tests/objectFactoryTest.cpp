@@ -1,11 +1,11 @@
 // The object factory's class table, row by row: every row whose class this
 // build has makes an object of that class (under its older name too), and
 // a row whose class is not built yet is unknown rather than half made.
-#include "core/modClasses.h"
+#include "core/taggedtext/modClasses.h"
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
 #include "graphics/modGraphicsClasses.h"
-#include "shell/modShellClasses.h"
+#include "shell/startup/modShellClasses.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <gtest/gtest.h>

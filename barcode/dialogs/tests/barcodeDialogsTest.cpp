@@ -8,11 +8,11 @@
 #include "barcode/dialogs/jFilteredLine.h"
 #include "barcode/modBarcodeRegistration.h"
 #include "barcode/tests/barcodeTestSupport.h"
-#include "shell/modApp.h"
-#include "shell/modAppDataFiles.h"
-#include "shell/modDefaults.h"
-#include "shell/modProductBuildTessary.h"
-#include "shell/modProductBuildCommon.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modAppDataFiles.h"
+#include "shell/preferences/modDefaults.h"
+#include "shell/startup/modProductBuildTessary.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "texts/modTextsHost.h"
 
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "barcode/encoders/modBarcodeUcc128.h"
 #include "barcode/symbologies/clsBarcodeUcc128.h"
 #include "barcode/tests/barcodeTestSupport.h"
-#include "shell/clsAppDatabases.h"
-#include "shell/modApp.h"
-#include "shell/modAppDataFiles.h"
+#include "shell/databases/clsAppDatabases.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modAppDataFiles.h"
 #include "barcode/modBarcodeRegistration.h"
 
 class AITable : public BarcodeTest {};

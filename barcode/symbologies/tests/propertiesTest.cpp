@@ -3,7 +3,7 @@
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/tests/barcodeTestSupport.h"
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 
 class Properties : public BarcodeTest {};
 

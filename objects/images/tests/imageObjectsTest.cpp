@@ -2,8 +2,8 @@
 // pixels, pictures from a SQLite BLOB column (raw and OLE-wrapped), from a
 // path in a record (inside and outside the picture folders) and answered
 // at print time.
-#include "core/modBufferIO.h"
-#include "core/modClasses.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modClasses.h"
 #include "objects/images/clsDBImage.h"
 #include "objects/images/clsFieldValue.h"
 #include "objects/images/clsImageAttributes.h"

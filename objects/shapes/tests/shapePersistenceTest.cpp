@@ -1,6 +1,6 @@
 // The shape blocks: written and read back byte for byte, older layouts,
 // and documents that held the kinds as opaque blocks.
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "document/clsObject.h"
 #include "document/clsOpaqueObject.h"
 #include "document/modObjectKinds.h"

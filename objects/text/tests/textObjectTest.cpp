@@ -1,7 +1,7 @@
 // Text objects: the stored "TextField" and "Text" blocks (byte for byte,
 // older layouts included), drawing on a card image with the design tags
 // or the record's values, and values that must stay literal.
-#include "core/modBufferIO.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "document/modObjectKinds.h"
 #include "graphics/clsDrawContext.h"
 #include "objects/richtext/modRTF.h"

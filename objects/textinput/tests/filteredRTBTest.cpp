@@ -3,7 +3,7 @@
 #include "objects/textinput/jFilteredRTB.h"
 #include "objects/textinput/tests/textInputTestSupport.h"
 
-#include "core/clsEventLock.h"
+#include "core/collections/clsEventLock.h"
 
 #include <QMimeData>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "objects/textinput/jSCBox.h"
 #include "objects/textinput/tests/textInputTestSupport.h"
 
-#include "core/modSpecialChars.h"
+#include "core/taggedtext/modSpecialChars.h"
 #include "graphics/clsDrawTarget.h"
 #include "objects/text/clsRtfBox.h"
 #include "objects/richtext/modSTF.h"

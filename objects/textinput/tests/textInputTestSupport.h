@@ -1,7 +1,7 @@
 #pragma once
 // What the input-control tests share: a variable-field dialog whose answer
 // the test scripts, a fresh field clipboard and the recording message box.
-#include "core/clsItemDesc.h"
+#include "core/collections/clsItemDesc.h"
 #include "objects/text/clsVFDatabase.h"
 #include "objects/text/infVFDescClipboard.h"
 #include "objects/text/infVFDialog.h"

@@ -4,8 +4,8 @@
 #include "widgets/grid/jFlexGrid.h"
 #include "widgets/grid/modFlexGrid.h"
 
-#include "core/infFlexGrid.h"
-#include "core/modMeasurements.h"
+#include "core/collections/infFlexGrid.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/modSystemMetrics.h"
 #include "texts/infMessageBox.h"

@@ -2,7 +2,7 @@
 #include "widgets/lists/jItemDescListBox.h"
 #include "widgets/lists/jListSelector.h"
 
-#include "core/clsEventQueue.h"
+#include "core/collections/clsEventQueue.h"
 
 #include <QCheckBox>
 #include <QLabel>

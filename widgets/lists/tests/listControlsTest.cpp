@@ -1,6 +1,6 @@
 #include "widgets/lists/modListControls.h"
 
-#include "core/clsItemDescList.h"
+#include "core/collections/clsItemDescList.h"
 #include "platform/runtime/rtError.h"
 #include "texts/clsRecordingMessageBox.h"
 

@@ -1,0 +1,287 @@
+#include "core/collections/clsArrayList.h"
+
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modClasses.h"
+#include "platform/runtime/rtError.h"
+#include "platform/runtime/rtVariant.h"
+#include "texts/modCLShare.h"
+
+#include <exception>
+#include <limits>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The stored count as a whole number; a count that does not fit counts as
+// missing (0).
+int32_t storedCount(QStringView buffer)
+{
+    const double r = rt::roundHalfEven(modBufferIO::readValue(buffer, u"NumberOfItems"));
+    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
+        return 0;
+    return static_cast<int32_t>(r);
+}
+
+// Lists inside items are read recursively; a text nested deeper than any
+// document holds is damage, and stopping there keeps the stack and the
+// copying of ever smaller sections bounded.
+constexpr int kMaxNesting = 200;
+thread_local int t_nesting = 0;
+
+struct NestingLevel {
+    NestingLevel() { ++t_nesting; }
+    ~NestingLevel() { --t_nesting; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+};
+
+void reportDamage(const QString& description)
+{
+    rt::raise(clsArrayList::kErrDamaged, description);
+    modCLShare::reportError(QStringLiteral("ArrayList.readObject"), clsArrayList::kErrDamaged);
+}
+
+void report(const QString& procedure, int32_t number, const QString& description = QString())
+{
+    if (!rt::hasError())
+        rt::raise(number, description);
+    modCLShare::reportError(QStringLiteral("ArrayList.") + procedure, rt::errNumber());
+}
+
+} // namespace
+
+bool clsArrayList::append(const clsArrayList* other)
+{
+    if (!other)
+        return true;
+    const int32_t n = other->getNumberOfItems();
+    for (int32_t i = 1; i <= n; ++i)
+        m_items.add(other->m_items.item(i));
+    return true;
+}
+
+bool clsArrayList::add(Item item)
+{
+    m_items.add(std::move(item));
+    return true;
+}
+
+bool clsArrayList::remove(int32_t index)
+{
+    if (!isValidIndex(index))
+        return false;
+    return m_items.remove(index);
+}
+
+bool clsArrayList::addToTop(Item item)
+{
+    if (m_items.isEmpty())
+        return add(std::move(item));
+    return addBefore(1, std::move(item));
+}
+
+bool clsArrayList::addAfter(int32_t index, Item item)
+{
+    if (m_items.isEmpty() || index == m_items.count())
+        return add(std::move(item));
+    if (!isValidIndex(index))
+        return false;
+    return m_items.add(std::move(item), QString(), 0, index);
+}
+
+bool clsArrayList::addBefore(int32_t index, Item item)
+{
+    if (m_items.isEmpty() || index > m_items.count())
+        return add(std::move(item));
+    if (index < 1)
+        return false;
+    return m_items.add(std::move(item), QString(), index);
+}
+
+void clsArrayList::moveEntry(int32_t from, int32_t to)
+{
+    Item item = m_items.item(from);
+    m_items.remove(from);
+    if (to > m_items.count())
+        m_items.add(std::move(item));
+    else
+        m_items.add(std::move(item), QString(), to);
+}
+
+bool clsArrayList::bringToTop(int32_t index)
+{
+    if (!isValidIndex(index) || m_items.count() < 2 || index == 1)
+        return false;
+    moveEntry(index, 1);
+    return true;
+}
+
+bool clsArrayList::sendToBottom(int32_t index)
+{
+    if (!isValidIndex(index) || m_items.count() < 2 || index == m_items.count())
+        return false;
+    moveEntry(index, m_items.count());
+    return true;
+}
+
+bool clsArrayList::lowerPosition(int32_t index)
+{
+    if (!isValidIndex(index) || m_items.count() < 2 || index == m_items.count())
+        return false;
+    moveEntry(index, index + 1);
+    return true;
+}
+
+bool clsArrayList::raisePosition(int32_t index)
+{
+    if (!isValidIndex(index) || m_items.count() < 2 || index == 1)
+        return false;
+    moveEntry(index, index - 1);
+    return true;
+}
+
+bool clsArrayList::movePosition(int32_t from, int32_t to)
+{
+    if (!isValidIndex(from) || !isValidIndex(to))
+        return false;
+    if (from != to)
+        moveEntry(from, to);
+    return true;
+}
+
+clsArrayList::Item clsArrayList::getItem(int32_t index) const
+{
+    return isValidIndex(index) ? m_items.item(index) : nullptr;
+}
+
+clsArrayList::Item clsArrayList::pop()
+{
+    Item top = getFirstItem();
+    if (top)
+        m_items.remove(1);
+    return top;
+}
+
+QString clsArrayList::writeObject() const
+{
+    QString out;
+    appendObject(out);
+    return out;
+}
+
+void clsArrayList::appendObject(QString& out) const
+{
+    modBufferIO::appendOpenTag(out, getSaveTag());
+    modBufferIO::appendValue(out, u"NumberOfItems", getNumberOfItems());
+    for (const Item& item : m_items) {
+        out.append(u"<Item>").append(kCrLf);
+        modBufferIO::appendText(out, u"TypeName", item ? item->className() : QString::fromLatin1(kNothing));
+        if (const auto* persistent = dynamic_cast<const infPersistent*>(item.get())) {
+            const qsizetype before = out.size();
+            try {
+                modBufferIO::appendObject(*persistent, out);
+                out.append(kCrLf);
+            } catch (const std::exception&) {
+                // An item that fails to write leaves nothing of itself.
+                out.truncate(before);
+            }
+        }
+        out.append(u"</Item>").append(kCrLf);
+    }
+    modBufferIO::appendCloseTag(out, getSaveTag());
+}
+
+clsArrayList::Item clsArrayList::readItem(QStringView section) const
+{
+    const QString name = modBufferIO::readText(section, u"TypeName");
+    // Our own writer marks an empty entry so; it reads back as one.
+    if (name == QLatin1String(kNothing))
+        return nullptr;
+    std::shared_ptr<infPersistent> item = modClasses::kvqCreateObjectAs<infPersistent>(name);
+    if (!item)
+        return nullptr;
+    if (m_check && !m_check(*item)) {
+        modClasses::reportUnexpectedClass(name);
+        return nullptr;
+    }
+    modBufferIO::readPart(*item, section, item->getSaveTag());
+    return item;
+}
+
+bool clsArrayList::readObjectView(QStringView buffer)
+{
+    // Every unknown class of the list (and of lists inside it) in one box.
+    const modClasses::clsUnknownClassReport unknownClasses;
+    try {
+        const NestingLevel level;
+        const modBufferIO::TextScope scope(buffer);
+        const int32_t expected = storedCount(buffer);
+        clear();
+        if (t_nesting > kMaxNesting) {
+            reportDamage(
+                QStringLiteral("The list is damaged: its lists are nested more than %1 deep.").arg(kMaxNesting));
+            return false;
+        }
+        const QList<QStringView> sections = modBufferIO::sectionViews(buffer, u"Item");
+        for (const QStringView section : sections) {
+            Item item;
+            try {
+                item = readItem(section);
+            } catch (const std::exception&) {
+            }
+            m_items.add(std::move(item));
+        }
+        if (sections.size() != expected) {
+            reportDamage(QStringLiteral("The list is damaged: it should hold %1 items, but %2 were found.")
+                             .arg(expected)
+                             .arg(sections.size()));
+            return false;
+        }
+        return !buffer.isEmpty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsArrayList::assignObject(const infPersistent& other)
+{
+    try {
+        const auto* source = dynamic_cast<const clsArrayList*>(&other);
+        if (!source) {
+            report(QStringLiteral("assignObject"), rt::errTypeMismatch);
+            return false;
+        }
+        if (source == this)
+            return true;
+        clear();
+        const int32_t n = source->getNumberOfItems();
+        for (int32_t i = 1; i <= n; ++i) {
+            const Item original = source->m_items.item(i);
+            if (!original) {
+                report(QStringLiteral("assignObject"), rt::errObjectNotSet);
+                return false;
+            }
+            const auto* persistent = dynamic_cast<const infPersistent*>(original.get());
+            if (!persistent) {
+                report(QStringLiteral("assignObject"), rt::errTypeMismatch);
+                return false;
+            }
+            const Item made = modClasses::kvqCreateObject(original->className());
+            if (!made) {
+                report(QStringLiteral("assignObject"), rt::errObjectNotSet);
+                return false;
+            }
+            auto* copy = dynamic_cast<infPersistent*>(made.get());
+            if (!copy || !copy->assignObject(*persistent)) {
+                report(QStringLiteral("assignObject"), rt::errTypeMismatch);
+                return false;
+            }
+            m_items.add(made);
+        }
+        return true;
+    } catch (const std::exception&) {
+        report(QStringLiteral("assignObject"), rt::errOutOfMemory);
+        return false;
+    }
+}

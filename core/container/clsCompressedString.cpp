@@ -1,0 +1,147 @@
+#include "core/container/clsCompressedString.h"
+
+#include "core/files/modBasicFileOperations.h"
+
+#include "core/container/modCompression.h"
+#include "platform/runtime/rtCodePage.h"
+#include "platform/runtime/rtError.h"
+#include "texts/modCLShare.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QtEndian>
+
+namespace {
+
+void appendLong(QByteArray& out, uint32_t value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+uint32_t longAt(const QByteArray& data, qsizetype offset)
+{
+    return qFromLittleEndian<uint32_t>(data.constData() + offset);
+}
+
+QString localPath(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
+}
+
+bool reportDamaged()
+{
+    rt::raise(clsCompressedString::kErrDamaged,
+              QStringLiteral("The compressed data is damaged and cannot be read."));
+    modCLShare::reportError(QStringLiteral("clsCompressedString.readFromBuffer"),
+                            clsCompressedString::kErrDamaged);
+    return false;
+}
+
+} // namespace
+
+QByteArray clsCompressedString::writeToBuffer() const
+{
+    try {
+        const bool legacy = rt::cp1252::fits(m_text);
+        const QByteArray bytes = legacy ? rt::cp1252::encode(m_text) : m_text.toUtf8();
+        QByteArray packed;
+        if (!bytes.isEmpty() && !modCompression::compressBytes(packed, bytes))
+            return QByteArray();
+        QByteArray out;
+        out.reserve(kHeaderSize + packed.size());
+        appendLong(out, legacy ? kMagic : kMagicUtf8);
+        appendLong(out, static_cast<uint32_t>(bytes.size()));
+        out.append(packed);
+        return out;
+    } catch (...) {
+        return QByteArray();
+    }
+}
+
+bool clsCompressedString::writeToFile(const QString& path) const
+{
+    const QByteArray bytes = writeToBuffer();
+    if (bytes.isEmpty())
+        return false;
+    return modBasicFileOperations::writeBytesToFile(path, bytes);
+}
+
+bool clsCompressedString::readFromBuffer(const QByteArray& data)
+{
+    try {
+        const uint32_t magic = data.size() >= kHeaderSize ? longAt(data, 0) : 0;
+        if (magic != kMagic && magic != kMagicUtf8) {
+            m_text = rt::cp1252::decode(data);
+            return true;
+        }
+        const auto length = static_cast<int32_t>(longAt(data, 4));
+        if (length == 0) {
+            m_text.clear();
+            return true;
+        }
+        // The packed bytes are read where they lie, not copied first.
+        const QByteArray packed = QByteArray::fromRawData(data.constData() + kHeaderSize, data.size() - kHeaderSize);
+        if (magic == kMagic) {
+            // Windows-1252: one character per byte. The bytes are unpacked
+            // into the upper half of the text's own storage and widened in
+            // place, so they never need a buffer of their own.
+            if (length < 0 || length > modCompression::plausibleUncompressedLength(packed.size()))
+                return reportDamaged();
+            QString text(length, Qt::Uninitialized);
+            char* upper = reinterpret_cast<char*>(text.data()) + length;
+            if (!modCompression::uncompressInto(upper, length, packed))
+                return reportDamaged();
+            rt::cp1252::decodeTo(upper, length, text.data());
+            m_text = std::move(text);
+            return true;
+        }
+        QByteArray bytes;
+        if (!modCompression::uncompressBytes(bytes, length, packed))
+            return reportDamaged();
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (utf8.hasError())
+            return reportDamaged();
+        m_text = text;
+        return true;
+    } catch (...) {
+        rt::clearError();
+        return false;
+    }
+}
+
+bool clsCompressedString::readFromFile(const QString& path)
+{
+    // A document or template at a web address is read through the
+    // whole-file reader, which fetches its body within its own limits.
+    if (modBasicFileOperations::isWebAddress(path)) {
+        const QByteArray bytes = modBasicFileOperations::readWebFileBytes(path);
+        if (bytes.isEmpty()) {
+            m_text.clear();
+            return true;
+        }
+        if (bytes.size() > modCompression::kMaxUncompressedLength)
+            return reportDamaged();
+        return readFromBuffer(bytes);
+    }
+    QFile file(localPath(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_text.clear();
+        return true;
+    }
+    // No container we write is larger than its text, and no text is larger
+    // than the limit: a bigger file is not ours to load.
+    if (file.size() > modCompression::kMaxUncompressedLength)
+        return reportDamaged();
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty()) {
+        m_text.clear();
+        return true;
+    }
+    return readFromBuffer(bytes);
+}

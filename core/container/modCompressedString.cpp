@@ -1,0 +1,134 @@
+#include "core/container/modCompressedString.h"
+
+#include "core/container/clsCompressedString.h"
+#include "core/container/modCompression.h"
+#include "platform/runtime/rtError.h"
+#include "texts/modCLShare.h"
+
+#include <QFile>
+
+namespace modCompressedString {
+namespace {
+
+QString localPath(const QString& path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
+}
+
+// The whole file; no bytes when it cannot be read. A file above the size
+// limit gives no bytes too and is reported (no container we write is that
+// large).
+QByteArray readFileBytes(const QString& path)
+{
+    QFile file(localPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    if (file.size() > modCompression::kMaxUncompressedLength) {
+        rt::raise(clsCompressedString::kErrDamaged,
+                  QStringLiteral("The file is too large to be a document: %1").arg(path));
+        modCLShare::reportError(QStringLiteral("modCompressedString.readObjectFromFile"),
+                                clsCompressedString::kErrDamaged);
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+} // namespace
+
+bool writeStringToFile(const QString& path, const QString& text)
+{
+    clsCompressedString packed;
+    packed.setUncompressedString(text);
+    return packed.writeToFile(path);
+}
+
+QString readStringFromFile(const QString& path)
+{
+    clsCompressedString packed;
+    packed.readFromFile(path);
+    return packed.getUncompressedString();
+}
+
+QByteArray writeStringToBytes(const QString& text)
+{
+    clsCompressedString packed;
+    packed.setUncompressedString(text);
+    return packed.writeToBuffer();
+}
+
+QString readStringFromBytes(const QByteArray& bytes, bool* ok)
+{
+    clsCompressedString packed;
+    const bool read = packed.readFromBuffer(bytes);
+    if (ok)
+        *ok = read;
+    return packed.getUncompressedString();
+}
+
+QVariant writeObjectToBytes(const PersistentPtr& object)
+{
+    try {
+        if (!object)
+            return QVariant(QString());
+        return QVariant(writeStringToBytes(object->writeObject()));
+    } catch (...) {
+        rt::clearError();
+        return QVariant(QString());
+    }
+}
+
+bool readObjectFromBytes(const PersistentPtr& object, const QByteArray& bytes)
+{
+    try {
+        if (!object)
+            return false;
+        bool ok = false;
+        const QString text = readStringFromBytes(bytes, &ok);
+        if (!ok)
+            return false;
+        if (!text.isEmpty())
+            object->readObject(text);
+        return true;
+    } catch (...) {
+        rt::clearError();
+        return false;
+    }
+}
+
+bool writeObjectToFile(const PersistentPtr& object, const QString& path)
+{
+    try {
+        if (!object)
+            return false;
+        clsCompressedString packed;
+        packed.setUncompressedString(object->writeObject());
+        return packed.writeToFile(path);
+    } catch (...) {
+        rt::clearError();
+        return false;
+    }
+}
+
+bool readObjectFromFile(const PersistentPtr& object, const QString& path)
+{
+    try {
+        if (!object)
+            return false;
+        const QByteArray bytes = readFileBytes(path);
+        if (bytes.isEmpty())
+            return false;
+        bool ok = false;
+        const QString text = readStringFromBytes(bytes, &ok);
+        if (!ok)
+            return false;
+        object->readObject(text);
+        return true;
+    } catch (...) {
+        rt::clearError();
+        return false;
+    }
+}
+
+} // namespace modCompressedString

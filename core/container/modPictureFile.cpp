@@ -1,0 +1,159 @@
+#include "core/container/modPictureFile.h"
+
+#include "platform/metafile/mfMetafile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <new>
+
+namespace modPictureFile {
+namespace {
+
+void setFault(Fault* out, Fault f)
+{
+    if (out)
+        *out = f;
+}
+
+// Qt's limit is in MiB of decoded pixels; ours in pixels of 32 bits.
+constexpr int kQtAllocationLimitMb = static_cast<int>(kMaxPixels * 4 / (1024 * 1024));
+
+Picture loadWithQt(const QByteArray& bytes, Fault& fault)
+{
+    QBuffer device;
+    device.setData(bytes);
+    if (!device.open(QIODevice::ReadOnly))
+        return nullptr;
+    QImageReader reader(&device);
+    // A Targa file has no signature at its start (its first bytes pass for
+    // a cursor); its version 2 footer names it.
+    if (isTargaFile(bytes)) {
+        if (!isTargaComplete(bytes)) {
+            fault = Fault::Undecodable;
+            return nullptr;
+        }
+        reader.setFormat("tga");
+    } else
+        reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kQtAllocationLimitMb);
+    if (!reader.canRead())
+        return nullptr;
+    const QSize stated = reader.size();
+    if (stated.isValid() && !dimensionsFit(stated)) {
+        fault = Fault::TooLarge;
+        return nullptr;
+    }
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        fault = Fault::Undecodable;
+        return nullptr;
+    }
+    if (!dimensionsFit(image.size())) {
+        fault = Fault::TooLarge;
+        return nullptr;
+    }
+    return std::make_shared<QImage>(std::move(image));
+}
+
+} // namespace
+
+bool isValidPicture(const Picture& picture) { return picture && !picture->isNull(); }
+
+bool isTargaFile(const QByteArray& bytes)
+{
+    return bytes.size() >= 18 + 26 && bytes.endsWith(QByteArrayView("TRUEVISION-XFILE.\0", 18));
+}
+
+bool isTargaComplete(const QByteArray& bytes)
+{
+    if (!isTargaFile(bytes))
+        return false;
+    const auto byte = [&](int at) { return static_cast<uint8_t>(bytes.at(at)); };
+    const auto word = [&](int at) { return static_cast<int64_t>(byte(at) | (byte(at + 1) << 8)); };
+    const int imageType = byte(2);
+    // Run-length files (types 9 to 11) have no fixed size; Qt reads only
+    // the uncompressed ones.
+    if (imageType < 1 || imageType > 3)
+        return true;
+    const int64_t mapBytes = byte(1) != 0 ? word(5) * ((byte(7) + 7) / 8) : 0;
+    const int64_t pixelBytes = word(12) * word(14) * ((byte(16) + 7) / 8);
+    return 18 + byte(0) + mapBytes + pixelBytes + 26 <= bytes.size();
+}
+
+bool dimensionsFit(QSize size)
+{
+    return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide
+        && size.height() <= kMaxSide
+        && static_cast<int64_t>(size.width()) * size.height() <= kMaxPixels;
+}
+
+Picture loadPictureBytes(const QByteArray& bytes, Fault* fault)
+{
+    if (bytes.isEmpty()) {
+        setFault(fault, Fault::NoPicture);
+        return nullptr;
+    }
+    try {
+        // Metafiles are vector pictures no image reader takes: drawn at
+        // their own size, at most a side of kMaxMetafileSide pixels.
+        if (mfMetafile::isMetafile(bytes)) {
+            QImage drawn = mfMetafile::render(bytes, QSize(kMaxMetafileSide, kMaxMetafileSide));
+            setFault(fault, drawn.isNull() ? Fault::Undecodable : Fault::None);
+            return drawn.isNull() ? nullptr : std::make_shared<QImage>(std::move(drawn));
+        }
+        Fault why = Fault::Undecodable;
+        Picture picture = loadWithQt(bytes, why);
+        setFault(fault, picture ? Fault::None : why);
+        return picture;
+    } catch (const std::bad_alloc&) {
+        setFault(fault, Fault::TooLarge);
+        return nullptr;
+    }
+}
+
+Picture loadPictureFile(const QString& path, Fault* fault)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) {
+        setFault(fault, Fault::Undecodable);
+        return nullptr;
+    }
+    return loadPictureBytes(file.readAll(), fault);
+}
+
+bool savePictureBytes(const QImage& image, QByteArray& bytes, Fault* fault)
+{
+    if (image.isNull()) {
+        setFault(fault, Fault::NoPicture);
+        return false;
+    }
+    if (!dimensionsFit(image.size())) {
+        setFault(fault, Fault::TooLarge);
+        return false;
+    }
+    try {
+        QByteArray out;
+        QBuffer device(&out);
+        if (!device.open(QIODevice::WriteOnly)) {
+            setFault(fault, Fault::NotWritable);
+            return false;
+        }
+        QImageWriter writer(&device, "bmp");
+        if (!writer.write(image) || out.isEmpty()) {
+            setFault(fault, Fault::NotWritable);
+            return false;
+        }
+        device.close();
+        bytes = std::move(out);
+        setFault(fault, Fault::None);
+        return true;
+    } catch (const std::bad_alloc&) {
+        setFault(fault, Fault::TooLarge);
+        return false;
+    }
+}
+
+} // namespace modPictureFile

@@ -1,0 +1,362 @@
+#include "core/container/clsPictureData.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOPicture.h"
+#include "core/container/modCompression.h"
+#include "core/container/modPictureFile.h"
+#include "platform/runtime/rtCodePage.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include "core/tests/hostilePictures.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+using modPictureFile::Picture;
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Noise compresses to stored deflate blocks, so bytes placed in the pixels
+// reach the compressed data unchanged. The first pixels spell "&LT;&gt;"
+// then "&Lt;" in the bitmap file (24-bit rows are blue, green, red).
+Picture noisePicture(bool withEntities)
+{
+    auto image = std::make_shared<QImage>(64, 48, QImage::Format_RGB32);
+    QRandomGenerator rng(42);
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x)
+            image->setPixel(x, y, rng.generate() | 0xFF000000u);
+    if (withEntities) {
+        // Rows are stored bottom-up: the last row comes first in the file.
+        const int y = image->height() - 1;
+        image->setPixel(0, y, qRgb('T', 'L', '&'));
+        image->setPixel(1, y, qRgb('g', '&', ';'));
+        image->setPixel(2, y, qRgb('&', ';', 't'));
+        image->setPixel(3, y, qRgb(';', 't', 'L'));
+    }
+    return image;
+}
+
+bool samePixels(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size()
+        && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray bmpHeader(int32_t width, int32_t height)
+{
+    QByteArray h(54, '\0');
+    h[0] = 'B';
+    h[1] = 'M';
+    qToLittleEndian<int32_t>(54, h.data() + 10);
+    qToLittleEndian<int32_t>(40, h.data() + 14);
+    qToLittleEndian<int32_t>(width, h.data() + 18);
+    qToLittleEndian<int32_t>(height, h.data() + 22);
+    qToLittleEndian<int16_t>(1, h.data() + 26);
+    qToLittleEndian<int16_t>(24, h.data() + 28);
+    return h;
+}
+
+// A block as the writer forms it, from the given file bytes and sizes.
+QString blockOf(const QByteArray& compressed, int32_t fileSize, int32_t compressedSize)
+{
+    return modBufferIO::writeElement(
+        u"PictureData", modBufferIO::writeValue(u"PicOriginalSize", fileSize)
+                            + modBufferIO::writeValue(u"PicCompressedSize", compressedSize)
+                            + modBufferIO::writeText(u"PicCompressedData",
+                                                     rt::cp1252::decode(compressed)));
+}
+
+class PictureData : public ::testing::Test {
+protected:
+    void SetUp() override { modMessageBox::recorder().clear(); }
+    size_t boxes() const { return modMessageBox::recorder().shown().size(); }
+};
+
+TEST_F(PictureData, WritesTheBitmapFileAndReadsTheSamePixels)
+{
+    const Picture picture = noisePicture(false);
+    bool ok = false;
+    const QString item = modBufferIO::writePicture(u"Image", picture, &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(item.startsWith(u"<Image><PictureData><PicOriginalSize>"));
+    ASSERT_TRUE(item.endsWith(u"</PicCompressedData>\r\n</PictureData>\r\n</Image>\r\n"));
+
+    // A 24-bit bitmap file: 54 bytes of headers and rows of 64 * 3 bytes.
+    EXPECT_EQ(modBufferIO::readValue(item, u"PicOriginalSize"), 54 + 64 * 3 * 48);
+    const QString data = modBufferIO::readText(item, u"PicCompressedData");
+    EXPECT_EQ(modBufferIO::readValue(item, u"PicCompressedSize"), data.size());
+    QByteArray file;
+    ASSERT_TRUE(modCompression::uncompressBytes(file, 54 + 64 * 3 * 48, rt::cp1252::encode(data)));
+    EXPECT_TRUE(file.startsWith("BM"));
+
+    const Picture back = modBufferIO::readPicture(QStringLiteral("<Other>1</Other>") + item, u"Image");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(samePixels(*back, *picture));
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(PictureData, NoPictureWritesAnEmptyItemAndReadsNothingSilently)
+{
+    for (const Picture& none : {Picture(), std::make_shared<QImage>()}) {
+        bool ok = false;
+        const QString item = modBufferIO::writePicture(u"Image", none, &ok);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(item, QStringLiteral("<Image></Image>") + kCrLf);
+        EXPECT_FALSE(modBufferIO::readPicture(item, u"Image"));
+        clsPictureData data;
+        data.setOriginalPicture(none);
+        EXPECT_EQ(data.writeObject(), QString());
+    }
+    EXPECT_FALSE(modBufferIO::readPicture(u"<X>1</X>", u"Image"));
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(PictureData, PictureThatCannotBeWrittenFailsWithOneReport)
+{
+    // Wider than any picture we write or read, yet a few kilobytes.
+    const auto wide = std::make_shared<QImage>(modPictureFile::kMaxSide + 1, 8, QImage::Format_Mono);
+    wide->fill(0);
+    bool ok = true;
+    EXPECT_EQ(modBufferIO::writePicture(u"Image", wide, &ok), QString());
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(boxes(), 1u);
+}
+
+TEST_F(PictureData, EntitySequencesInTheDataReadBackUnchanged)
+{
+    const Picture picture = noisePicture(true);
+    const QString item = modBufferIO::writePicture(u"Image", picture);
+    const QString raw = modBufferIO::readElement(modBufferIO::readElement(item, u"Image").toString(),
+                                                 u"PicCompressedData").toString();
+    // The sequences made it into the compressed data, with "&" escaped.
+    ASSERT_TRUE(raw.contains(u"&AMP;LT;&AMP;gt;"));
+    ASSERT_TRUE(raw.contains(u"&AMP;Lt;"));
+    const Picture back = modBufferIO::readPicture(item, u"Image");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(samePixels(*back, *picture));
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(PictureData, OldFilesWithUnescapedEntitySequencesStillOpen)
+{
+    // The earlier writer escaped only "<" and ">", leaving the data's own
+    // "&LT;" as it was; the stated size tells how many were the data's own.
+    const Picture picture = noisePicture(true);
+    const QString item = modBufferIO::writePicture(u"Image", picture);
+    const QString data = modBufferIO::readText(item, u"PicCompressedData");
+    QString oldEscaped = data;
+    oldEscaped.replace(QChar(u'<'), QStringLiteral("&LT;")).replace(QChar(u'>'), QStringLiteral("&GT;"));
+    const QString old = QStringLiteral("<PictureData><PicOriginalSize>")
+        + QString::number(modBufferIO::readValue(item, u"PicOriginalSize"))
+        + QStringLiteral("</PicOriginalSize><PicCompressedSize>") + QString::number(data.size())
+        + QStringLiteral("</PicCompressedSize><PicCompressedData>") + oldEscaped
+        + QStringLiteral("</PicCompressedData></PictureData>");
+    const Picture back = modBufferIO::readPicture(old, u"Image");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(samePixels(*back, *picture));
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(PictureData, OldReleaseItemsAndBareBlocksRead)
+{
+    const Picture picture = noisePicture(false);
+    const QString block = modBufferIO::readElement(modBufferIO::writePicture(u"Image", picture),
+                                                   u"Image").toString();
+    QString old = modBufferIO::readElement(block, u"PictureData").toString();
+    for (const char16_t* key : {u"PicOriginalSize", u"PicCompressedSize", u"PicCompressedData"}) {
+        const QString k = QString::fromUtf16(key);
+        const QString shortName = k == u"PicOriginalSize" ? u"PICOS"_qs
+            : k == u"PicCompressedSize"                    ? u"picCS"_qs
+                                                           : u"PICDT"_qs;
+        old.replace(QStringLiteral("<") + k + QStringLiteral(">"), QStringLiteral("<#") + shortName + QStringLiteral("#>"));
+        old.replace(QStringLiteral("</") + k + QStringLiteral(">"), QStringLiteral("<##") + shortName + QStringLiteral("##>"));
+    }
+    ASSERT_TRUE(old.contains(u"<#PICOS#>"));
+    for (const QString& buffer : {old, block, QStringLiteral("<Image></Image>") + block}) {
+        const Picture back = modBufferIO::readPicture(buffer, u"Image");
+        ASSERT_TRUE(back) << buffer.left(60).toStdString();
+        EXPECT_TRUE(samePixels(*back, *picture));
+    }
+    EXPECT_EQ(boxes(), 0u);
+}
+
+TEST_F(PictureData, DamagedBlocksGiveNoPictureAndOneReport)
+{
+    QByteArray bmp;
+    ASSERT_TRUE(modPictureFile::savePictureBytes(*noisePicture(false), bmp));
+    QByteArray z;
+    ASSERT_TRUE(modCompression::compressBytes(z, bmp));
+    const auto n = static_cast<int32_t>(bmp.size());
+    const auto m = static_cast<int32_t>(z.size());
+    QByteArray flipped = z;
+    flipped[m / 2] = static_cast<char>(flipped[m / 2] ^ 0x55);
+    QByteArray notImage, huge, hugeZ;
+    ASSERT_TRUE(modCompression::compressBytes(notImage, QByteArray(300, 'x')));
+    // A bitmap header stating 16000 by 16000 pixels over a few bytes.
+    huge = bmpHeader(16000, 16000) + QByteArray(64, '\0');
+    ASSERT_TRUE(modCompression::compressBytes(hugeZ, huge));
+
+    struct Case {
+        const char* what;
+        QString block;
+        const char16_t* says;
+    };
+    const Case cases[] = {
+        {"size one more", blockOf(z, n, m + 1), u"damaged"},
+        {"size one less", blockOf(z, n, m - 1), u"damaged"},
+        {"file size wrong", blockOf(z, n + 1, m), u"damaged"},
+        {"stream damaged", blockOf(flipped, n, m), u"damaged"},
+        {"not an image", blockOf(notImage, 300, static_cast<int32_t>(notImage.size())),
+         u"damaged"},
+        {"absurd dimensions", blockOf(hugeZ, static_cast<int32_t>(huge.size()),
+                                      static_cast<int32_t>(hugeZ.size())),
+         u"larger"},
+        {"data outside the code page",
+         u"<PicOriginalSize>5</PicOriginalSize><PicCompressedSize>1</PicCompressedSize>"
+         u"<PicCompressedData>\u4E00</PicCompressedData>"_qs,
+         u"damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        modMessageBox::recorder().clear();
+        clsPictureData data;
+        data.setOriginalPicture(noisePicture(false));
+        EXPECT_FALSE(data.readObject(c.block));
+        EXPECT_FALSE(data.getOriginalPicture());
+        ASSERT_EQ(boxes(), 1u);
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringView(c.says)));
+    }
+}
+
+TEST_F(PictureData, AssignCopiesThePictureDeeply)
+{
+    clsPictureData source;
+    ASSERT_TRUE(source.readObject(
+        modBufferIO::readElement(modBufferIO::writePicture(u"I", noisePicture(false)), u"I").toString()));
+    clsPictureData copy;
+    ASSERT_TRUE(copy.assignObject(source));
+    ASSERT_TRUE(copy.getOriginalPicture());
+    EXPECT_NE(copy.getOriginalPicture(), source.getOriginalPicture());
+    EXPECT_TRUE(samePixels(*copy.getOriginalPicture(), *source.getOriginalPicture()));
+    EXPECT_EQ(copy.getCompressedSize(), source.getCompressedSize());
+    EXPECT_EQ(copy.getOriginalSize(), source.getOriginalSize());
+}
+
+// TIFF through Qt's writer; Targa by hand (Qt reads it but has no writer).
+QByteArray tiffFile(const QImage& image)
+{
+    QByteArray out;
+    QBuffer device(&out);
+    device.open(QIODevice::WriteOnly);
+    QImageWriter writer(&device, "tiff");
+    EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+    return out;
+}
+
+TEST(PictureFile, TiffAndTargaLoadThroughQtsReaders)
+{
+    QImage image(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.setPixel(x, y, qRgb(10 * x, 20 * y, 77));
+    QByteArray pixels;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            pixels.append(static_cast<char>(77)).append(static_cast<char>(20 * y)).append(static_cast<char>(10 * x));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {{"tiff", tiffFile(image)}, {"targa", hostilePictures::targa(5, 3, 2, pixels)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        modPictureFile::Fault fault = modPictureFile::Fault::Undecodable;
+        const Picture p = modPictureFile::loadPictureBytes(c.bytes, &fault);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(fault, modPictureFile::Fault::None);
+        EXPECT_EQ(p->size(), QSize(5, 3));
+        EXPECT_EQ(p->pixel(4, 2), qRgb(40, 40, 77));
+        EXPECT_EQ(p->pixel(1, 0), qRgb(10, 0, 77));
+    }
+}
+
+// Crafted TIFF and Targa files that crashed or exhausted memory in the
+// decoders give no picture and a fault, quickly and within bounded memory.
+TEST(PictureFile, HostileTiffAndTargaFilesGiveNoPicture)
+{
+    for (const hostilePictures::Sample& sample : hostilePictures::samples()) {
+        SCOPED_TRACE(sample.name);
+        modPictureFile::Fault fault = modPictureFile::Fault::None;
+        EXPECT_FALSE(modPictureFile::loadPictureBytes(sample.bytes, &fault));
+        EXPECT_NE(fault, modPictureFile::Fault::None);
+    }
+}
+
+TEST(PictureFile, RefusesAbsurdDimensionsBeforeDecoding)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        modPictureFile::Fault fault;
+    };
+    const Case cases[] = {
+        {"bitmap 16000 x 16000", bmpHeader(16000, 16000) + QByteArray(16, '\0'),
+         modPictureFile::Fault::TooLarge},
+        {"bitmap 9000 x 8000", bmpHeader(9000, 8000) + QByteArray(16, '\0'),
+         modPictureFile::Fault::TooLarge},
+        {"not an image", QByteArray("hello, world"), modPictureFile::Fault::Undecodable},
+        {"nothing", QByteArray(), modPictureFile::Fault::NoPicture},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        modPictureFile::Fault fault = modPictureFile::Fault::None;
+        EXPECT_FALSE(modPictureFile::loadPictureBytes(c.bytes, &fault));
+        EXPECT_EQ(fault, c.fault);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A WMF (no placeable header) of 1000 by 500 units filled red.
+QByteArray redWmf()
+{
+    const quint16 words[] = {
+        1, 9, 0x0300, 0, 0, 1, 7, 0, 0,                 // header; size patched below
+        5, 0, 0x020B, 0, 0,                             // SetWindowOrg
+        5, 0, 0x020C, 500, 1000,                        // SetWindowExt
+        7, 0, 0x02FC, 0, 0x00FF, 0x0000, 0,             // CreateBrushIndirect, red
+        4, 0, 0x012D, 0,                                // SelectObject
+        7, 0, 0x041B, 500, 1000, 0, 0,                  // Rectangle
+        3, 0, 0x0000,                                   // EOF
+    };
+    QByteArray bytes;
+    for (quint16 w : words) {
+        bytes.append(static_cast<char>(w & 0xFF));
+        bytes.append(static_cast<char>(w >> 8));
+    }
+    const quint32 total = static_cast<quint32>(bytes.size() / 2);
+    bytes[6] = static_cast<char>(total & 0xFF);
+    bytes[7] = static_cast<char>((total >> 8) & 0xFF);
+    return bytes;
+}
+
+TEST(PictureFile, MetafilesAreDrawnThroughTheMetafileConverter)
+{
+    modPictureFile::Fault fault = modPictureFile::Fault::Undecodable;
+    const modPictureFile::Picture picture = modPictureFile::loadPictureBytes(redWmf(), &fault);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(fault, modPictureFile::Fault::None);
+    EXPECT_EQ(picture->pixelColor(picture->width() / 2, picture->height() / 2), QColor(Qt::red));
+
+    // A cut metafile is reported as undecodable, not as another picture.
+    EXPECT_FALSE(modPictureFile::loadPictureBytes(redWmf().left(24), &fault));
+    EXPECT_EQ(fault, modPictureFile::Fault::Undecodable);
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "core/helpers/modByteArray.h"
+
+namespace modByteArray {
+
+QByteArray longToBytes(int32_t value)
+{
+    const auto u = static_cast<uint32_t>(value);
+    QByteArray out(4, Qt::Uninitialized);
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    return out;
+}
+
+int32_t bytesToLong(const QByteArray& bytes)
+{
+    uint32_t u = 0;
+    for (int i = 0; i < 4 && i < bytes.size(); ++i)
+        u |= uint32_t(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return static_cast<int32_t>(u);
+}
+
+QByteArray concatenateByteArrays(const QByteArray& first, const QByteArray& second)
+{
+    try {
+        return first + second;
+    } catch (...) {
+        return QByteArray();
+    }
+}
+
+QByteArray getSubArray(const QByteArray& bytes, int32_t start, int32_t count)
+{
+    // 64-bit sum, so start + count cannot overflow into a false "inside".
+    if (bytes.isEmpty() || count < 1 || start < 0 || int64_t(start) + count > bytes.size())
+        return QByteArray();
+    try {
+        return bytes.mid(start, count);
+    } catch (...) {
+        return QByteArray();
+    }
+}
+
+int32_t getByteCount(const QByteArray& bytes) { return static_cast<int32_t>(bytes.size()); }
+
+} // namespace modByteArray

@@ -1,0 +1,1015 @@
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOView.h"
+
+#include "platform/runtime/rtError.h"
+#include "platform/runtime/rtVariant.h"
+#include "texts/modCLShare.h"
+
+#include <QHash>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <exception>
+#include <string_view>
+#include <type_traits>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace modBufferIO {
+
+// The tags of a text, while a TextScope is open on it on this thread. A
+// tag is "<" + a name without "<" or ">" + ">"; at each "<" of the text
+// stands at most one (up to the first ">" after it, when no "<" comes
+// first). One pass over the text lists them all with a hash of their text;
+// the positions of one tag are then gathered from that list the first time
+// a reader asks for it. An element's bounds are found by walking the
+// positions of its own open and close tags only, so the nested readers of a
+// large text never pass over its content again (a photo's data above all).
+struct LtIndex {
+    struct Tag {
+        uint32_t hash;
+        uint32_t position;
+        uint32_t length;
+    };
+    const char16_t* begin = nullptr;
+    const char16_t* end = nullptr;
+    bool built = false;
+    std::vector<Tag> tags;
+    // The tags asked for so far (a reader asks for a few dozen).
+    struct Listed {
+        uint32_t hash;
+        QString tag;
+        std::vector<uint32_t> positions;
+    };
+    std::vector<std::unique_ptr<Listed>> listed;
+};
+
+namespace {
+
+constexpr QStringView kCrLf = u"\r\n";
+constexpr qsizetype kMaxPosition = std::numeric_limits<int32_t>::max();
+// Longer tags are not listed; a search for one walks the text itself.
+constexpr qsizetype kMaxIndexedTag = 256;
+
+thread_local LtIndex* t_index = nullptr;
+
+uint32_t tagHash(const char16_t* t, qsizetype n)
+{
+    uint32_t h = 2166136261u;
+    for (qsizetype k = 0; k < n; ++k)
+        h = (h ^ t[k]) * 16777619u;
+    return h;
+}
+
+#ifdef __SSE2__
+// Bit 2k set where the k-th of the 8 characters in v is c.
+inline unsigned maskOf(__m128i v, __m128i c)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, c))) & 0x5555u;
+}
+#endif
+
+// The first "<" in [p, e), or e.
+const char16_t* nextLt(const char16_t* p, const char16_t* e)
+{
+#ifdef __SSE2__
+    const __m128i lt = _mm_set1_epi16(static_cast<short>(u'<'));
+    while (e - p >= 8) {
+        const unsigned m = maskOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), lt);
+        if (m)
+            return p + (__builtin_ctz(m) >> 1);
+        p += 8;
+    }
+#endif
+    while (p < e && *p != u'<')
+        ++p;
+    return p;
+}
+
+void buildIndex(LtIndex& index)
+{
+    index.built = true;
+    const char16_t* const begin = index.begin;
+    const char16_t* const end = index.end;
+    const char16_t* open = nullptr;
+    const auto event = [&](const char16_t* p) {
+        if (*p == u'<') {
+            open = p;
+        } else if (open) {
+            const qsizetype n = p - open + 1;
+            if (n <= kMaxIndexedTag)
+                index.tags.push_back({tagHash(open, n), static_cast<uint32_t>(open - begin), static_cast<uint32_t>(n)});
+            open = nullptr;
+        }
+    };
+    const char16_t* p = begin;
+#ifdef __SSE2__
+    const __m128i lt = _mm_set1_epi16(static_cast<short>(u'<'));
+    const __m128i gt = _mm_set1_epi16(static_cast<short>(u'>'));
+    for (; end - p >= 8; p += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        unsigned m = maskOf(v, lt) | maskOf(v, gt);
+        while (m) {
+            event(p + (__builtin_ctz(m) >> 1));
+            m &= m - 1;
+        }
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == u'<' || *p == u'>')
+            event(p);
+}
+
+// The positions (from the text's start) where the tag x stands, in order;
+// nullptr when the tag cannot be listed.
+const std::vector<uint32_t>* tagPositions(LtIndex& index, QStringView x)
+{
+    if (x.size() > kMaxIndexedTag)
+        return nullptr;
+    if (!index.built)
+        buildIndex(index);
+    const auto* t = reinterpret_cast<const char16_t*>(x.utf16());
+    const uint32_t h = tagHash(t, x.size());
+    for (const auto& l : index.listed)
+        if (l->hash == h && l->tag == x)
+            return &l->positions;
+    auto l = std::make_unique<LtIndex::Listed>();
+    l->hash = h;
+    l->tag = x.toString();
+    for (const LtIndex::Tag& tag : index.tags) {
+        if (tag.hash == h && tag.length == static_cast<uint32_t>(x.size()) &&
+            std::memcmp(index.begin + tag.position, t, static_cast<size_t>(x.size()) * sizeof(char16_t)) == 0)
+            l->positions.push_back(tag.position);
+    }
+    index.listed.push_back(std::move(l));
+    return &index.listed.back()->positions;
+}
+
+// Views shorter than this are searched directly: walking a few hundred
+// characters costs less than listing the tags asked for in them.
+constexpr qsizetype kMinIndexedView = 16384;
+
+// The index that covers b, if a scope is open on the text b lies in and b
+// is large enough to be worth it.
+LtIndex* indexFor(QStringView b)
+{
+    LtIndex* index = t_index;
+    const auto* data = reinterpret_cast<const char16_t*>(b.utf16());
+    if (index && b.size() >= kMinIndexedView && data >= index->begin && data + b.size() <= index->end)
+        return index;
+    return nullptr;
+}
+
+// Calls f(i) for the 0-based index i of every "<" in b at or after `from`,
+// in order, until f gives true; returns that i, or -1.
+template <class F>
+qsizetype forEachLt(QStringView b, qsizetype from, F&& f)
+{
+    const auto* data = reinterpret_cast<const char16_t*>(b.utf16());
+    if (from >= b.size())
+        return -1;
+    const char16_t* const e = data + b.size();
+    for (const char16_t* p = nextLt(data + from, e); p < e; p = nextLt(p + 1, e)) {
+        const qsizetype i = p - data;
+        if (f(i))
+            return i;
+    }
+    return -1;
+}
+
+// True when the tag x stands in b at i.
+inline bool tagAt(QStringView b, qsizetype i, QStringView x)
+{
+    const qsizetype n = x.size();
+    if (i + n > b.size())
+        return false;
+    const char16_t* t = reinterpret_cast<const char16_t*>(b.utf16()) + i;
+    const char16_t* y = reinterpret_cast<const char16_t*>(x.utf16());
+    // Tags are short: a plain loop, which the second character ends at
+    // nearly every "<" that is not the tag.
+    for (qsizetype k = 1; k < n; ++k)
+        if (t[k] != y[k])
+            return false;
+    return t[0] == y[0];
+}
+
+// A tag the index lists: "<", a name without "<" or ">", ">".
+bool isListedTag(QStringView x)
+{
+    if (x.size() < 2 || x.front() != u'<' || x.back() != u'>')
+        return false;
+    const QStringView name = x.sliced(1, x.size() - 2);
+    return name.indexOf(u'<') < 0 && name.indexOf(u'>') < 0;
+}
+
+// First 0-based index at or after `from` where the tag `x` (a text that
+// starts with "<" and holds no other "<") occurs in `b`, or -1.
+qsizetype findTag(QStringView b, QStringView x, qsizetype from)
+{
+    if (LtIndex* index = indexFor(b); index && isListedTag(x)) {
+        if (const std::vector<uint32_t>* list = tagPositions(*index, x)) {
+            const auto offset = static_cast<uint32_t>(reinterpret_cast<const char16_t*>(b.utf16()) - index->begin);
+            const auto it = std::lower_bound(list->begin(), list->end(), offset + static_cast<uint32_t>(from));
+            if (it == list->end() || *it - offset + x.size() > b.size())
+                return -1;
+            return *it - offset;
+        }
+    }
+    return forEachLt(b, from, [&](qsizetype i) { return tagAt(b, i, x); });
+}
+
+bool isPlainTag(QStringView x)
+{
+    return x.size() >= 2 && x.front() == u'<' && x.sliced(1).indexOf(u'<') < 0;
+}
+
+// First 1-based position at or after `from` where `x` occurs in `b`, or 0.
+// An empty `x` is found at `from` itself, as long as `from` lies in the text.
+qsizetype find(QStringView b, QStringView x, qsizetype from)
+{
+    if (from < 1 || from > b.size())
+        return 0;
+    if (x.isEmpty())
+        return from;
+    const qsizetype i = isPlainTag(x) ? findTag(b, x, from - 1) : b.indexOf(x, from - 1);
+    return i < 0 ? 0 : i + 1;
+}
+
+// As find, but only occurrences that start before position `before`: the
+// nested-tag walk needs to know only whether another open tag precedes the
+// close tag in hand, so it never scans past it.
+qsizetype findBefore(QStringView b, QStringView x, qsizetype from, qsizetype before)
+{
+    if (from >= before)
+        return 0;
+    const qsizetype limit = std::min(b.size(), before - 2 + x.size());
+    return find(b.first(limit), x, from);
+}
+
+// The close tag matching the open tag at 1-based position p, in one walk
+// from one "<" to the next: each open tag met adds a level and each close
+// tag takes one off. This finds the same close tag as taking the close tags
+// in turn while another open tag precedes the one in hand (see bounds), for
+// tags that cannot start at the same place (a name that does not begin
+// with "/"). 0 when the element never closes.
+qsizetype matchingClose(QStringView b, qsizetype p, QStringView open, QStringView close)
+{
+    qsizetype depth = 1;
+    if (LtIndex* index = indexFor(b); index && isListedTag(open) && isListedTag(close)) {
+        const std::vector<uint32_t>* opens = tagPositions(*index, open);
+        const std::vector<uint32_t>* closes = tagPositions(*index, close);
+        if (opens && closes) {
+            // The two tags' positions merged in order: the same walk as
+            // below, over nothing but the tags it looks at.
+            const auto offset = static_cast<uint32_t>(reinterpret_cast<const char16_t*>(b.utf16()) - index->begin);
+            const uint32_t from = offset + static_cast<uint32_t>(p);
+            auto o = std::lower_bound(opens->begin(), opens->end(), from);
+            for (auto c = std::lower_bound(closes->begin(), closes->end(), from); c != closes->end(); ++c) {
+                if (*c - offset + close.size() > b.size())
+                    return 0;
+                while (o != opens->end() && *o < *c) {
+                    ++depth;
+                    ++o;
+                }
+                if (--depth == 0)
+                    return *c - offset + 1;
+            }
+            return 0;
+        }
+    }
+    const qsizetype i = forEachLt(b, p, [&](qsizetype at) {
+        if (tagAt(b, at, close))
+            return --depth == 0;
+        if (tagAt(b, at, open))
+            ++depth;
+        return false;
+    });
+    return i < 0 ? 0 : i + 1;
+}
+
+// The element search on 1-based positions; see findElementBounds.
+bool bounds(QStringView b, qsizetype start, QStringView open, QStringView close, qsizetype& p,
+            qsizetype& q)
+{
+    p = 0;
+    q = 0;
+    if (start < 1 || b.size() > kMaxPosition)
+        return false;
+    p = find(b, open, start);
+    if (open.isEmpty()) {
+        q = find(b, close, start);
+    } else if (close.isEmpty()) {
+        q = b.size();
+    } else if (p > 0 && isPlainTag(open) && isPlainTag(close) && open.size() >= 3 && open[1] != u'/') {
+        q = matchingClose(b, p, open, close);
+    } else if (p > 0) {
+        // Each further open tag met before the close tag in hand pushes the
+        // match to the next close tag, so nested equal elements are skipped.
+        qsizetype a = p;
+        qsizetype c = p;
+        for (;;) {
+            a = find(b, close, a + 1);
+            if (a == 0)
+                break;
+            c = findBefore(b, open, c + 1, a);
+            if (c == 0)
+                break;
+        }
+        q = a;
+    }
+    return p > 0 && q > 0;
+}
+
+// The inner text of the first element from `start`, as a view.
+std::optional<QStringView> inner(QStringView b, qsizetype start, QStringView open, QStringView close,
+                                 qsizetype* closePos = nullptr)
+{
+    qsizetype p = 0;
+    qsizetype q = 0;
+    if (!bounds(b, start, open, close, p, q))
+        return std::nullopt;
+    const qsizetype from = p + open.size();
+    const qsizetype length = q - from;
+    if (length < 0)
+        return std::nullopt;
+    if (closePos)
+        *closePos = q;
+    return b.mid(from - 1, length);
+}
+
+QString openTag(QStringView name)
+{
+    QString t;
+    t.reserve(name.size() + 2);
+    t.append(u'<').append(name).append(u'>');
+    return t;
+}
+
+QString closeTag(QStringView name)
+{
+    QString t;
+    t.reserve(name.size() + 3);
+    t.append(u"</").append(name).append(u'>');
+    return t;
+}
+
+std::optional<QStringView> element(QStringView b, QStringView name)
+{
+    return inner(b, 1, openTag(name), closeTag(name));
+}
+
+void appendItem(QString& out, QStringView name, QStringView value)
+{
+    out.append(u'<').append(name).append(u'>').append(value);
+    out.append(u"</").append(name).append(u'>').append(kCrLf);
+}
+
+QString item(QStringView name, QStringView value)
+{
+    QString out;
+    out.reserve(2 * name.size() + value.size() + 7);
+    appendItem(out, name, value);
+    return out;
+}
+
+// True when the text holds a character that escaping may change.
+bool mayNeedEscape(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'<' || u == u'>' || u == u'&')
+            return true;
+    }
+    return false;
+}
+
+// The 0-based position of the first open tag of every whole-number key
+// ("<12>", "<-3>") in the text, found in one pass: the entries of a stored
+// collection or array are then looked up without searching the element
+// again from its start for each one.
+QHash<QStringView, qsizetype> firstNumberTags(QStringView text)
+{
+    QHash<QStringView, qsizetype> first;
+    const qsizetype n = text.size();
+    forEachLt(text, 0, [&](qsizetype lt) {
+        qsizetype j = lt + 1;
+        if (j < n && text[j] == u'-')
+            ++j;
+        const qsizetype digits = j;
+        while (j < n && text[j].unicode() >= u'0' && text[j].unicode() <= u'9')
+            ++j;
+        if (j == digits || j >= n || text[j] != u'>')
+            return false;
+        const QStringView key = text.sliced(lt + 1, j - lt - 1);
+        if (!first.contains(key))
+            first.insert(key, lt);
+        return false;
+    });
+    return first;
+}
+
+// The text item <key> of the element, from its first open tag as found by
+// firstNumberTags: the same as readText(element, key).
+QString numberedText(QStringView e, const QHash<QStringView, qsizetype>& first, const QString& key)
+{
+    const auto at = first.constFind(QStringView(key));
+    if (at == first.cend())
+        return QString();
+    const auto t = inner(e, *at + 1, openTag(key), closeTag(key));
+    return t ? unescapeText(*t) : QString();
+}
+
+bool isAsciiCi(QStringView text, qsizetype at, QStringView upper)
+{
+    if (at + upper.size() > text.size())
+        return false;
+    for (qsizetype i = 0; i < upper.size(); ++i) {
+        char16_t c = text[at + i].unicode();
+        if (c >= u'a' && c <= u'z')
+            c = static_cast<char16_t>(c - (u'a' - u'A'));
+        if (c != upper[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+// For an "&" at `at`: how many "AMP;" follow it, and whether an entity
+// ("LT;" or "GT;", any case) comes after them. The original reads "&LT;" and
+// "&GT;" as "<" and ">"; we also write "&AMP;" before such a sequence when
+// its "&" is the value's own, which the original never wrote.
+struct EntityRun {
+    int amps = 0;
+    char16_t entity = 0; // '<', '>' or 0 when none follows
+    qsizetype end = 0;   // index after the entity
+};
+
+EntityRun entityAt(QStringView text, qsizetype at)
+{
+    EntityRun r;
+    qsizetype j = at + 1;
+    while (text.sliced(j).startsWith(u"AMP;")) {
+        j += 4;
+        ++r.amps;
+    }
+    if (isAsciiCi(text, j, u"LT;"))
+        r.entity = u'<';
+    else if (isAsciiCi(text, j, u"GT;"))
+        r.entity = u'>';
+    r.end = j + 3;
+    return r;
+}
+
+// A collection or array may hold at most one entry per 7 characters of its
+// element ("<1></1>"); a stated count beyond that is damage, not data.
+bool countFits(qsizetype count, qsizetype elementLength)
+{
+    return count <= elementLength / 7 + 1;
+}
+
+// A value in the one fixed form of numbers, Booleans and texts in items.
+QString valueText(const QVariant& value)
+{
+    QString text;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        text = rt::boolToText(value.toBool());
+        break;
+    case QMetaType::Double:
+        text = rt::numberToText(value.toDouble());
+        break;
+    case QMetaType::Float: {
+        const float f = value.toFloat();
+        text = f == 0.0f ? QStringLiteral("0") : QString::number(static_cast<double>(f), 'g', 7);
+        const qsizetype e = text.indexOf(u'e');
+        if (e >= 0)
+            text[e] = u'E';
+        break;
+    }
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        text = QString::number(value.toLongLong());
+        break;
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        text = QString::number(value.toULongLong());
+        break;
+    case QMetaType::QString:
+        text = value.toString();
+        break;
+    default: {
+        bool ok = false;
+        text = rt::cStr(value, &ok);
+        if (!ok) {
+            rt::clearError();
+            text.clear();
+        }
+        break;
+    }
+    }
+    return text;
+}
+
+template <class T>
+QString collectionItem(QStringView name, const rt::clsCollection<T>* collection)
+{
+    try {
+        const int n = collection ? collection->count() : 0;
+        QString out;
+        appendOpenTag(out, name);
+        appendOpenTag(out, u"Collection");
+        appendValue(out, u"Count", n);
+        if (collection) {
+            int i = 0;
+            for (const T& entry : *collection) {
+                ++i;
+                if constexpr (std::is_same_v<T, QString>)
+                    appendText(out, QString::number(i), entry);
+                else
+                    appendText(out, QString::number(i), valueText(entry));
+            }
+        }
+        appendCloseTag(out, u"Collection");
+        appendCloseTag(out, name);
+        return out;
+    } catch (const std::exception&) {
+        rt::clearError();
+        return QString();
+    }
+}
+
+} // namespace
+
+QString getOpenTag(QStringView name) { return openTag(name); }
+
+QString getCloseTag(QStringView name) { return closeTag(name); }
+
+bool findElementBounds(QStringView buffer, int32_t start, QStringView openTag, QStringView closeTag,
+                       int32_t& openPos, int32_t& closePos)
+{
+    qsizetype p = 0;
+    qsizetype q = 0;
+    const bool found = bounds(buffer, start, openTag, closeTag, p, q);
+    openPos = static_cast<int32_t>(p);
+    closePos = static_cast<int32_t>(q);
+    return found;
+}
+
+QVariant getTextBetweenTags(QStringView buffer, int32_t start, QStringView openTag,
+                            QStringView closeTag)
+{
+    try {
+        const auto v = inner(buffer, start, openTag, closeTag);
+        return v ? QVariant(v->toString()) : QVariant();
+    } catch (const std::exception&) {
+        rt::clearError();
+        return QVariant();
+    }
+}
+
+bool isElementPresent(QStringView buffer, QStringView name)
+{
+    qsizetype p = 0;
+    qsizetype q = 0;
+    return bounds(buffer, 1, openTag(name), closeTag(name), p, q);
+}
+
+std::optional<QStringView> elementView(QStringView buffer, QStringView name)
+{
+    return element(buffer, name);
+}
+
+QString escapeText(QStringView text)
+{
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype extra = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        if (c == u'<' || c == u'>')
+            extra += 3;
+        else if (c == u'&' && entityAt(text, i).entity)
+            extra += 4;
+    }
+    if (extra == 0)
+        return text.toString();
+    QString out(n + extra, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    const auto put = [&d](std::u16string_view s) {
+        for (char16_t ch : s)
+            *d++ = ch;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = src[i];
+        if (c == u'<')
+            put(u"&LT;");
+        else if (c == u'>')
+            put(u"&GT;");
+        else if (c == u'&' && entityAt(text, i).entity)
+            put(u"&AMP;");
+        else
+            *d++ = c;
+    }
+    return out;
+}
+
+QString unescapeText(QStringView text)
+{
+    qsizetype i = text.indexOf(u'&');
+    if (i < 0)
+        return text.toString();
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
+    QString out(n, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* d = std::copy(src, src + i, begin);
+    // One pass from left to right, so what one entity turns into is never
+    // read again as part of another.
+    while (i < n) {
+        const char16_t c = src[i];
+        if (c != u'&') {
+            *d++ = c;
+            ++i;
+            continue;
+        }
+        const EntityRun r = entityAt(text, i);
+        if (r.entity && r.amps == 0) {
+            *d++ = r.entity;
+            i = r.end;
+        } else if (r.entity) {
+            // "&AMP;" before an entity: the value's own "&"; what follows
+            // holds no "&" up to the entity's end and is copied as it is.
+            *d++ = u'&';
+            d = std::copy(src + i + 5, src + r.end, d);
+            i = r.end;
+        } else {
+            *d++ = c;
+            ++i;
+        }
+    }
+    out.truncate(d - begin);
+    return out;
+}
+
+QString writeValue(QStringView name, const QVariant& value) { return item(name, valueText(value)); }
+
+double readValue(QStringView buffer, QStringView name, const QVariant& defaultValue)
+{
+    const auto t = element(buffer, name);
+    if ((t && !t->isEmpty()) || !defaultValue.isValid())
+        return t ? rt::val(t->toString()) : 0.0;
+    if (defaultValue.typeId() == QMetaType::QString)
+        return rt::val(defaultValue.toString());
+    bool ok = false;
+    const double d = rt::cDbl(defaultValue, &ok);
+    if (!ok)
+        rt::clearError();
+    return ok ? d : 0.0;
+}
+
+QString writeText(QStringView name, QStringView text) { return item(name, escapeText(text)); }
+
+QString readText(QStringView buffer, QStringView name)
+{
+    const auto t = element(buffer, name);
+    return t ? unescapeText(*t) : QString();
+}
+
+QString writeBoolean(QStringView name, bool flag) { return item(name, rt::boolToText(flag)); }
+
+bool readBoolean(QStringView buffer, QStringView name, bool defaultValue)
+{
+    const auto t = element(buffer, name);
+    if (!t)
+        return defaultValue;
+    // Spaces only, as the original trims; a line end inside is not a Boolean.
+    QStringView v = *t;
+    while (!v.isEmpty() && v.front() == u' ')
+        v = v.sliced(1);
+    while (!v.isEmpty() && v.back() == u' ')
+        v.chop(1);
+    if (v.compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (v.compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    return defaultValue;
+}
+
+QString writeElement(QStringView name, QStringView content) { return item(name, content); }
+
+QVariant readElement(QStringView buffer, QStringView name)
+{
+    const auto t = element(buffer, name);
+    return t ? QVariant(t->toString()) : QVariant();
+}
+
+QVariant getElementWithTags(QStringView buffer, QStringView name)
+{
+    const auto t = element(buffer, name);
+    if (!t || t->isEmpty())
+        return QVariant();
+    QString out;
+    out.reserve(2 * name.size() + t->size() + 9);
+    out.append(openTag(name)).append(kCrLf).append(*t).append(kCrLf).append(closeTag(name));
+    return out;
+}
+
+rt::clsCollection<QString> ReadSectionsBetween(QStringView buffer, QStringView name)
+{
+    rt::clsCollection<QString> sections;
+    try {
+        const QString open = openTag(name);
+        const QString close = closeTag(name);
+        qsizetype start = 1;
+        qsizetype q = 0;
+        while (const auto t = inner(buffer, start, open, close, &q)) {
+            sections.add(t->toString());
+            start = q + close.size();
+        }
+    } catch (const std::exception&) {
+        if (!rt::hasError())
+            rt::raise(rt::errOutOfMemory);
+        modCLShare::reportError(QStringLiteral("ReadSectionsBetween"), rt::errNumber());
+    }
+    return sections;
+}
+
+QString renameElementTags(QStringView buffer, QStringView oldName, QStringView newName)
+{
+    QString out = buffer.toString();
+    out.replace(openTag(oldName), openTag(newName), Qt::CaseInsensitive);
+    out.replace(closeTag(oldName), closeTag(newName), Qt::CaseInsensitive);
+    return out;
+}
+
+QString convertPoundTags(QStringView buffer, QStringView oldName, QStringView newName)
+{
+    QString open = QStringLiteral("<#");
+    open.append(oldName).append(u"#>");
+    QString close = QStringLiteral("<##");
+    close.append(oldName).append(u"##>");
+    QString out = buffer.toString();
+    out.replace(open, openTag(newName), Qt::CaseInsensitive);
+    out.replace(close, closeTag(newName), Qt::CaseInsensitive);
+    return out;
+}
+
+QString writeDate(QStringView name, const rt::OleDate& date) { return writeText(name, date.toText()); }
+
+rt::OleDate readDate(QStringView buffer, QStringView name)
+{
+    const QString t = readText(buffer, name).trimmed();
+    if (t.isEmpty())
+        return rt::OleDate();
+    return rt::OleDate::fromText(t);
+}
+
+QString writeCollection(QStringView name, const rt::clsCollection<QString>* collection)
+{
+    return collectionItem(name, collection);
+}
+
+QString writeCollection(QStringView name, const rt::clsCollection<QVariant>* collection)
+{
+    return collectionItem(name, collection);
+}
+
+QString writeCollection(QStringView name, std::nullptr_t)
+{
+    return collectionItem<QString>(name, nullptr);
+}
+
+rt::clsCollection<QString> readCollection(QStringView buffer, QStringView name)
+{
+    rt::clsCollection<QString> out;
+    try {
+        const auto outer = element(buffer, name);
+        const auto e = outer ? element(*outer, u"Collection") : std::nullopt;
+        if (!e)
+            return out;
+        const int32_t n = rt::roundToInt32(readValue(*e, u"Count"));
+        if (!countFits(n, e->size()))
+            return out;
+        const auto first = firstNumberTags(*e);
+        for (int32_t i = 1; i <= n; ++i)
+            out.add(numberedText(*e, first, QString::number(i)));
+    } catch (const std::exception&) {
+        rt::clearError();
+    }
+    return out;
+}
+
+QString writeArray(QStringView name, const TextArray& array)
+{
+    try {
+        QString out;
+        appendOpenTag(out, name);
+        appendOpenTag(out, u"Array");
+        if (array.isEmpty()) {
+            appendValue(out, u"LBound", 0);
+            appendValue(out, u"UBound", -1);
+        } else {
+            appendValue(out, u"LBound", array.lowerBound);
+            appendValue(out, u"UBound", array.upperBound());
+            for (qsizetype k = 0; k < array.values.size(); ++k)
+                appendText(out, QString::number(array.lowerBound + k), array.values[k]);
+        }
+        appendCloseTag(out, u"Array");
+        appendCloseTag(out, name);
+        return out;
+    } catch (const std::exception&) {
+        rt::clearError();
+        return QString();
+    }
+}
+
+TextArray readArray(QStringView buffer, QStringView name)
+{
+    TextArray out;
+    try {
+        const auto outer = element(buffer, name);
+        const QStringView e = outer ? element(*outer, u"Array").value_or(QStringView()) : QStringView();
+        const int32_t lb = rt::roundToInt32(readValue(e, u"LBound"));
+        const int32_t ub = rt::roundToInt32(readValue(e, u"UBound"));
+        if (ub < lb)
+            return out;
+        const qint64 count = qint64(ub) - lb + 1;
+        if (!countFits(count, e.size()))
+            return out;
+        out.lowerBound = lb;
+        out.values.reserve(count);
+        const auto first = firstNumberTags(e);
+        for (qint64 i = lb; i <= ub; ++i)
+            out.values.append(numberedText(e, first, QString::number(i)));
+    } catch (const std::exception&) {
+        rt::clearError();
+        out = TextArray();
+    }
+    return out;
+}
+
+QString writeSizedBlock(QStringView name, QStringView content)
+{
+    QString out;
+    out.reserve(name.size() + content.size() + 64);
+    const qsizetype start = beginSizedBlock(out);
+    out.append(content);
+    endSizedBlock(out, name, start);
+    return out;
+}
+
+TextScope::TextScope(QStringView text)
+{
+    // A short text is searched directly (see indexFor): no index for it.
+    if (t_index || text.size() < kMinIndexedView || text.size() > kMaxPosition)
+        return;
+    m_index = new LtIndex;
+    m_index->begin = reinterpret_cast<const char16_t*>(text.utf16());
+    m_index->end = m_index->begin + text.size();
+    t_index = m_index;
+}
+
+TextScope::~TextScope()
+{
+    if (!m_index)
+        return;
+    t_index = nullptr;
+    delete m_index;
+}
+
+qsizetype beginSizedBlock(const QString& out) { return out.size(); }
+
+void endSizedBlock(QString& out, QStringView name, qsizetype start)
+{
+    const qsizetype size = out.size() - start;
+    QString head;
+    head.reserve(name.size() + 64);
+    head.append(u"<BlockName>").append(name).append(u"</BlockName>");
+    head.append(u"<BlockSize>").append(QString::number(size)).append(u"</BlockSize>");
+    head.append(u"<Block>");
+    // The content moves up in place; the reserve keeps it from moving twice.
+    out.reserve(out.size() + head.size() + 8);
+    out.insert(start, head);
+    out.append(u"</Block>");
+}
+
+std::optional<QStringView> sizedBlockView(QStringView buffer, QStringView name)
+{
+    try {
+        QStringView w = buffer;
+        for (;;) {
+            const auto blockName = element(w, u"BlockName");
+            const bool named = blockName && (blockName->indexOf(u'&') < 0 ? *blockName == name
+                                                                         : unescapeText(*blockName) == name);
+            if (named || (!blockName && name.isEmpty()))
+                return element(w, u"Block");
+            qsizetype p = 0;
+            qsizetype q = 0;
+            if (!bounds(w, 1, u"<BlockSize>", u"</BlockSize>", p, q))
+                return std::nullopt;
+            const double size = rt::roundHalfEven(readValue(w, u"BlockSize", 0));
+            // A size no writer produces would walk backwards or off the text.
+            if (!(size >= 0 && size <= static_cast<double>(w.size())))
+                return std::nullopt;
+            const qsizetype next = q + 12 + 7 + static_cast<qsizetype>(size) + 8;
+            if (next > w.size())
+                w = QStringView();
+            else
+                w = w.sliced(next - 1);
+        }
+    } catch (const std::exception&) {
+        rt::clearError();
+        return std::nullopt;
+    }
+}
+
+QVariant readSizedBlock(QStringView buffer, QStringView name)
+{
+    try {
+        const auto content = sizedBlockView(buffer, name);
+        return content ? QVariant(content->toString()) : QVariant();
+    } catch (const std::exception&) {
+        rt::clearError();
+        return QVariant();
+    }
+}
+
+void appendValue(QString& out, QStringView name, const QVariant& value) { appendItem(out, name, valueText(value)); }
+
+void appendText(QString& out, QStringView name, QStringView text)
+{
+    if (mayNeedEscape(text))
+        appendItem(out, name, escapeText(text));
+    else
+        appendItem(out, name, text);
+}
+
+void appendBoolean(QString& out, QStringView name, bool flag) { appendItem(out, name, rt::boolToText(flag)); }
+
+void appendElement(QString& out, QStringView name, QStringView content) { appendItem(out, name, content); }
+
+void appendOpenTag(QString& out, QStringView name) { out.append(u'<').append(name).append(u'>'); }
+
+void appendCloseTag(QString& out, QStringView name) { out.append(u"</").append(name).append(u'>').append(kCrLf); }
+
+QList<QStringView> sectionViews(QStringView buffer, QStringView name)
+{
+    QList<QStringView> sections;
+    try {
+        const QString open = openTag(name);
+        const QString close = closeTag(name);
+        qsizetype start = 1;
+        qsizetype q = 0;
+        while (const auto t = inner(buffer, start, open, close, &q)) {
+            sections.append(*t);
+            start = q + close.size();
+        }
+    } catch (const std::exception&) {
+        if (!rt::hasError())
+            rt::raise(rt::errOutOfMemory);
+        modCLShare::reportError(QStringLiteral("ReadSectionsBetween"), rt::errNumber());
+    }
+    return sections;
+}
+
+bool readObjectView(infPersistent& object, QStringView buffer)
+{
+    if (auto* v = dynamic_cast<infPersistentView*>(&object))
+        return v->readObjectView(buffer);
+    return object.readObject(buffer.toString());
+}
+
+void appendObject(const infPersistent& object, QString& out)
+{
+    if (const auto* v = dynamic_cast<const infPersistentView*>(&object))
+        v->appendObject(out);
+    else
+        out.append(object.writeObject());
+}
+
+bool readPart(infPersistent& part, QStringView buffer, QStringView name)
+{
+    auto* v = dynamic_cast<infPersistentView*>(&part);
+    if (!v || !v->readsElementInPlace())
+        return part.readObject(getElementWithTags(buffer, name).toString());
+    const QString open = openTag(name);
+    const QString close = closeTag(name);
+    qsizetype p = 0;
+    qsizetype q = 0;
+    if (!bounds(buffer, 1, open, close, p, q) || q - p - open.size() <= 0)
+        return v->readObjectView(QStringView());
+    return v->readObjectView(buffer.sliced(p - 1, q - p + close.size()));
+}
+
+} // namespace modBufferIO

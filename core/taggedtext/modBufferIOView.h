@@ -1,0 +1,86 @@
+#pragma once
+// Tagged text read through views and written into one buffer. Containers
+// hand each part a view of its own element instead of a copy, and write a
+// whole document by appending every level to one text instead of building
+// a string per level; both give exactly the text and the values of the
+// copying readers and writers of modBufferIO.
+#include "core/taggedtext/infPersistent.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+#include <optional>
+
+// Answered by the persistent classes that read views and append their
+// blocks in place (the containers of a document and the objects in them).
+class infPersistentView {
+public:
+    virtual ~infPersistentView() = default;
+    // The same reading as readObject, from a view of the text.
+    virtual bool readObjectView(QStringView buffer) = 0;
+    // Appends the text writeObject gives to out.
+    virtual void appendObject(QString& out) const = 0;
+    // True when reading the element in place ("<tag>" inner "</tag>")
+    // reads the same as reading it rebuilt with line ends around the inner
+    // text (modBufferIO::getElementWithTags), so a container may hand the
+    // part a view of its element.
+    virtual bool readsElementInPlace() const { return true; }
+};
+
+namespace modBufferIO {
+
+struct LtIndex;
+
+// While it lives, searches in views of the text (which must stay alive and
+// unchanged meanwhile) walk an index of its "<" characters, made on the
+// first search: a reader of a large text opens one so that its nested
+// readers do not pass over every character of the text again at each
+// level. Scopes opened inside another one change nothing.
+class TextScope {
+public:
+    explicit TextScope(QStringView text);
+    ~TextScope();
+    TextScope(const TextScope&) = delete;
+    TextScope& operator=(const TextScope&) = delete;
+
+private:
+    LtIndex* m_index = nullptr;
+};
+
+// readObject of the object on the text of the view; without a copy for
+// classes that read views.
+bool readObjectView(infPersistent& object, QStringView buffer);
+// Appends the object's writeObject text to out, in place for classes that
+// append their blocks.
+void appendObject(const infPersistent& object, QString& out);
+
+// As ReadSectionsBetween, as views into the buffer (they live as long as
+// it does).
+QList<QStringView> sectionViews(QStringView buffer, QStringView name);
+// Hands a part its own element <name> of the buffer, as
+// readObject(getElementWithTags(buffer, name)) does: a part that reads its
+// element in place is given a view of it (an empty view when the element
+// is missing or empty), any other part the rebuilt copy.
+bool readPart(infPersistent& part, QStringView buffer, QStringView name);
+// The content of the sized block of that name as a view into the buffer
+// (see readSizedBlock); nullopt when there is none.
+std::optional<QStringView> sizedBlockView(QStringView buffer, QStringView name);
+
+// Writers that append to one buffer, each giving exactly the text of its
+// writer in modBufferIO.
+void appendValue(QString& out, QStringView name, const QVariant& value);
+void appendText(QString& out, QStringView name, QStringView text);
+void appendBoolean(QString& out, QStringView name, bool flag);
+void appendElement(QString& out, QStringView name, QStringView content);
+// writeElement in two halves, "<name>" and "</name>" CR LF, with the
+// content appended between them.
+void appendOpenTag(QString& out, QStringView name);
+void appendCloseTag(QString& out, QStringView name);
+// A sized block around the content appended to out from `start` on (the
+// value beginSizedBlock gave): the block's name and size are put in front
+// of it once its size is known.
+qsizetype beginSizedBlock(const QString& out);
+void endSizedBlock(QString& out, QStringView name, qsizetype start);
+
+} // namespace modBufferIO

@@ -1,0 +1,165 @@
+// Tagged text read through the tag index of a TextScope, and stored
+// collections read in one pass: both must find exactly what the plain
+// search from the start finds, however the text is shaped.
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOView.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace modBufferIO;
+
+namespace {
+
+// Long enough that searches in it go through the index.
+const QString kPadding(20000, QLatin1Char('.'));
+
+struct Found {
+    QVariant inner;
+    bool present = false;
+    int32_t open = 0;
+    int32_t close = 0;
+    QStringList sections;
+
+    bool operator==(const Found&) const = default;
+};
+
+Found search(QStringView buffer, QStringView name, int32_t start)
+{
+    Found f;
+    f.inner = readElement(buffer, name);
+    f.present = isElementPresent(buffer, name);
+    findElementBounds(buffer, start, getOpenTag(name), getCloseTag(name), f.open, f.close);
+    for (const QString& s : ReadSectionsBetween(buffer, name))
+        f.sections << s;
+    return f;
+}
+
+void expectSameWithAndWithoutIndex(const QString& text, QStringView name, int32_t start)
+{
+    const Found plain = search(text, name, start);
+    const TextScope scope(text);
+    EXPECT_EQ(search(text, name, start), plain) << "name " << name.toString().toStdString() << " from " << start;
+}
+
+} // namespace
+
+TEST(TaggedTextIndex, FindsWhatThePlainSearchFinds)
+{
+    const char* const shapes[] = {
+        "<A>x</A>",          "<A></A>",           "<A><A>x</A></A>",      "<A><A></A><A></A></A>tail</A>",
+        "<A>x</A><A>y</A>",  "</A>x<A>y</A>",     "<AB>1</AB><A>2</A>",   "<B><A>deep</A></B>",
+        "<A><A>x</A>",       "<A>x",              "<name>5</name>",       "<A<A>>x</A>",
+        "<A>x</A",           "<<A>>y<</A>>",      "<A >no</A ><A>yes</A>", "</A></A><A>z</A></A>",
+    };
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        // Padding on both sides keeps every view large; the same element
+        // is looked for from the start, from inside it and past it.
+        const QString text = kPadding + QString::fromUtf8(shape) + kPadding + QString::fromUtf8(shape);
+        for (const int32_t start : {1, 20001, 20002, 20005, 40000})
+            for (const char* name : {"A", "B", "AB"})
+                expectSameWithAndWithoutIndex(text, QString::fromLatin1(name), start);
+    }
+}
+
+TEST(TaggedTextIndex, RandomTextsReadTheSame)
+{
+    // Texts made of little but tag characters, where nesting, unclosed and
+    // stray tags occur everywhere; views inside the text are searched too.
+    QRandomGenerator rng(7);
+    const char16_t alphabet[] = u"<<<>>>//AABx";
+    for (int round = 0; round < 40; ++round) {
+        QString text(40000, Qt::Uninitialized);
+        for (QChar& c : text)
+            c = QChar(alphabet[rng.bounded(12)]);
+        const qsizetype from = rng.bounded(1000);
+        const QStringView part = QStringView(text).sliced(from, 30000);
+        for (const char* name : {"A", "B", "AB", "/A"}) {
+            const QString n = QString::fromLatin1(name);
+            const int32_t start = 1 + rng.bounded(200);
+            const Found plainWhole = search(text, n, start);
+            const Found plainPart = search(part, n, start);
+            const TextScope scope(text);
+            EXPECT_EQ(search(text, n, start), plainWhole) << round << " " << name;
+            EXPECT_EQ(search(part, n, start), plainPart) << round << " " << name;
+        }
+    }
+}
+
+TEST(TaggedTextIndex, SizedBlocksAndPartsAreViewsOfTheText)
+{
+    const QString big(50000, QLatin1Char('p'));
+    const QString doc = writeSizedBlock(u"Head", writeValue(u"V", 1)) + writeSizedBlock(u"Body", big) +
+                        writeSizedBlock(u"Tail", writeValue(u"V", 3));
+    const TextScope scope(doc);
+    const auto body = sizedBlockView(doc, u"Body");
+    ASSERT_TRUE(body.has_value());
+    EXPECT_EQ(*body, big);
+    EXPECT_EQ(body->data(), doc.constData() + doc.indexOf(big));
+    EXPECT_EQ(readValue(sizedBlockView(doc, u"Tail").value_or(QStringView()), u"V"), 3);
+    EXPECT_FALSE(sizedBlockView(doc, u"Missing").has_value());
+    EXPECT_EQ(readSizedBlock(doc, u"Head").toString(), writeValue(u"V", 1));
+}
+
+TEST(TaggedTextIndex, AppendingWritersWriteWhatTheWritersWrite)
+{
+    QString out;
+    appendValue(out, u"N", 2.5);
+    appendText(out, u"T", u"a<b>&LT;");
+    appendBoolean(out, u"B", true);
+    appendElement(out, u"E", u"<raw/>");
+    appendOpenTag(out, u"Outer");
+    appendText(out, u"Plain", u"no escapes");
+    appendCloseTag(out, u"Outer");
+    const qsizetype start = beginSizedBlock(out);
+    out.append(u"content");
+    endSizedBlock(out, u"Block", start);
+    EXPECT_EQ(out, writeValue(u"N", 2.5) + writeText(u"T", u"a<b>&LT;") + writeBoolean(u"B", true) +
+                       writeElement(u"E", u"<raw/>") +
+                       writeElement(u"Outer", writeText(u"Plain", u"no escapes")) +
+                       writeSizedBlock(u"Block", u"content"));
+}
+
+TEST(TaggedValuesCollection, EntriesAreFoundWhereverTheyStand)
+{
+    struct Case {
+        const char* buffer;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        // Out of order, repeated, and one entry's tags inside another's value:
+        // each entry is the first element of its number in the collection.
+        {"<Key><Collection><Count>2</Count><2>b</2><1>a</1></Collection></Key>", {u"a"_qs, u"b"_qs}},
+        {"<Key><Collection><Count>1</Count><1>first</1><1>second</1></Collection></Key>", {u"first"_qs}},
+        {"<Key><Collection><Count>2</Count><1><2>x</2></1><2>y</2></Collection></Key>",
+         {u"<2>x</2>"_qs, u"x"_qs}},
+        {"<Key><Collection><Count>2</Count><12>t</12><1>o</1><01>z</01></Collection></Key>", {u"o"_qs, u""_qs}},
+        {"<Key><Collection><Count>2</Count><1>unclosed<2>b</2></Collection></Key>", {u""_qs, u"b"_qs}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buffer);
+        QStringList got;
+        for (const QString& s : readCollection(QString::fromUtf8(c.buffer), u"Key"))
+            got << s;
+        EXPECT_EQ(got, c.expected);
+    }
+    const TextArray back = readArray(u"<K><Array><LBound>-2</LBound><UBound>0</UBound><0>c</0><-1>b</-1>"
+                                     u"<-2>a</-2><-1>late</-1></Array></K>",
+                                     u"K");
+    EXPECT_EQ(back.lowerBound, -2);
+    EXPECT_EQ(back.values, (QStringList{u"a"_qs, u"b"_qs, u"c"_qs}));
+}
+
+TEST(TaggedValuesCollection, ManyEntriesRoundTrip)
+{
+    rt::clsCollection<QString> entries;
+    for (int i = 0; i < 5000; ++i)
+        entries.add(QStringLiteral("entry <%1>").arg(i));
+    QStringList got;
+    for (const QString& s : readCollection(writeCollection(u"Many", &entries), u"Many"))
+        got << s;
+    ASSERT_EQ(got.size(), 5000);
+    EXPECT_EQ(got.front(), u"entry <0>");
+    EXPECT_EQ(got.back(), u"entry <4999>");
+}

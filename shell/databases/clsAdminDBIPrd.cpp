@@ -1,0 +1,432 @@
+#include "shell/databases/clsAdminDBIPrd.h"
+
+#include "core/taggedtext/modBufferIO.h"
+#include "core/container/modCompressedString.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSchema.h"
+#include "platform/runtime/rtError.h"
+#include "shell/databases/clsAdminDB.h"
+#include "shell/databases/modAdminQueriesPrd.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modCLShare.h"
+
+namespace q = modAdminQueriesPrd;
+
+namespace {
+
+void showPendingError(const DBSessionPtr& s)
+{
+    if (s && !s->peekErrorMessage().isEmpty())
+        modCaptionsCommon::showDataErrorText(s->readErrorMessage());
+}
+
+QString location(const char* operation)
+{
+    return QStringLiteral("clsAdminDBIPrd.") + QString::fromLatin1(operation);
+}
+
+QByteArray blobBytes(const QVariant& blob)
+{
+    return blob.typeId() == QMetaType::QByteArray ? blob.toByteArray() : blob.toString().toUtf8();
+}
+
+// Runs a write inside a transaction where the connection has them; a
+// failed write rolls back and shows the database's text.
+template <class F>
+bool inTransaction(const DBSessionPtr& s, F&& writes)
+{
+    const auto connection = s->connection();
+    // Inside a caller's write transaction the writes simply join it.
+    const bool started = connection && !connection->inTransaction() && connection->beginTransaction();
+    if (!writes()) {
+        if (started)
+            connection->rollbackTransaction();
+        showPendingError(s);
+        return false;
+    }
+    if (started && !connection->commitTransaction()) {
+        const QString text = connection->lastError();
+        rt::clearError();
+        connection->rollbackTransaction();
+        modCaptionsCommon::showDataErrorText(text.isEmpty() ? QStringLiteral("The changes could not be saved.") : text);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DBSessionPtr clsAdminDBIPrd::session() const
+{
+    const clsAdminDB* db = getActiveAdminDB();
+    return db ? db->getZDOSession() : nullptr;
+}
+
+bool clsAdminDBIPrd::isConnected() const
+{
+    try {
+        const DBSessionPtr s = session();
+        return s && s->isLinked();
+    } catch (...) {
+        rt::clearError();
+        return false;
+    }
+}
+
+bool clsAdminDBIPrd::hasVersionColumn(const DBSessionPtr& s) const
+{
+    QList<ado::ColumnInfo> columns;
+    if (!s->connection() || !ado::columns(*s->connection(), QStringLiteral("prdBlock"), columns)) {
+        rt::clearError();
+        return false;
+    }
+    for (const ado::ColumnInfo& c : columns)
+        if (c.name.compare(QLatin1String("Version"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+PersistentPtr clsAdminDBIPrd::newRecord(Row row)
+{
+    switch (row) {
+    case Row::Global:
+        return std::make_shared<clsAdminPrdGlobal>();
+    case Row::Local:
+        return std::make_shared<clsAdminPrdLocal>();
+    case Row::User:
+        return std::make_shared<clsAdminPrdUser>();
+    }
+    return nullptr;
+}
+
+AdminPrdBlockPtr clsAdminDBIPrd::queryBlock(const QString& sql, const QVariantList& values)
+{
+    const DBSessionPtr s = session();
+    ado::QueryResult result;
+    if (!s->executeQuery(sql, values, result)) {
+        showPendingError(s);
+        return nullptr;
+    }
+    if (result.rows.isEmpty())
+        return nullptr;
+    auto block = std::make_shared<clsAdminPrdBlock>();
+    return block->loadFromRow(result, 0) ? block : nullptr;
+}
+
+bool clsAdminDBIPrd::findOrAdd(Row row, int32_t id, AdminPrdBlockPtr& out)
+{
+    const int32_t locationID = row == Row::Local ? id : 0;
+    const int32_t userID = row == Row::User ? id : 0;
+    const QVariantList pair{locationID, userID};
+    out = queryBlock(q::getAdmPrdQueryBlockForLocationAndUserCommandString(), pair);
+    if (out)
+        return true;
+    const DBSessionPtr s = session();
+    if (!s->peekErrorMessage().isEmpty())
+        return false;
+    // Added only while the pair has no row, so a row another workstation
+    // added meanwhile is kept and found below.
+    const QVariant packed = modCompressedString::writeObjectToBytes(newRecord(row));
+    if (!s->execute(q::getAdmPrdInsertMissingBlockCommandString(),
+                    QVariantList{locationID, userID, packed, locationID, userID})) {
+        showPendingError(s);
+        return false;
+    }
+    out = queryBlock(q::getAdmPrdQueryBlockForLocationAndUserCommandString(), pair);
+    return out != nullptr;
+}
+
+AdminPrdBlockPtr clsAdminDBIPrd::getPrdBlockFor(Row row, int32_t id)
+{
+    try {
+        if (!isConnected() || (row != Row::Global && id < 1))
+            return nullptr;
+        AdminPrdBlockPtr block;
+        return findOrAdd(row, id, block) ? block : nullptr;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(location(row == Row::Global  ? "getPrdBlockForGlobal"
+                                          : row == Row::Local ? "getPrdBlockForLocationID"
+                                                              : "getPrdBlockForUserID"),
+                                 &e);
+        return nullptr;
+    }
+}
+
+AdminPrdBlockPtr clsAdminDBIPrd::getPrdBlockForUserID(int32_t userID) { return getPrdBlockFor(Row::User, userID); }
+AdminPrdBlockPtr clsAdminDBIPrd::getPrdBlockForLocationID(int32_t locationID)
+{
+    return getPrdBlockFor(Row::Local, locationID);
+}
+AdminPrdBlockPtr clsAdminDBIPrd::getPrdBlockForGlobal() { return getPrdBlockFor(Row::Global, 0); }
+
+AdminPrdBlockPtr clsAdminDBIPrd::getPrdBlockForLocationAndUser(int32_t locationID, int32_t userID)
+{
+    try {
+        if (!isConnected() || locationID < 0 || userID < 0)
+            return nullptr;
+        return queryBlock(q::getAdmPrdQueryBlockForLocationAndUserCommandString(), {locationID, userID});
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(location("getPrdBlockForLocationAndUser"), &e);
+        return nullptr;
+    }
+}
+
+AdminPrdBlockPtr clsAdminDBIPrd::getPrdBlockForBlockID(int32_t blockID)
+{
+    try {
+        if (!isConnected() || blockID < 1)
+            return nullptr;
+        return queryBlock(q::getAdmPrdQueryBlockForBlockIDCommandString(), {blockID});
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(location("getPrdBlockForBlockID"), &e);
+        return nullptr;
+    }
+}
+
+bool clsAdminDBIPrd::isPrdBlockPresent(int32_t blockID)
+{
+    return getPrdBlockForBlockID(blockID) != nullptr;
+}
+
+bool clsAdminDBIPrd::addPrdBlock(const AdminPrdBlockPtr& block)
+{
+    try {
+        if (!isConnected() || !block || isPrdBlockPresent(block->getBlockID()))
+            return false;
+        const DBSessionPtr s = session();
+        const QVariantList pair{block->getLocationID(), block->getUserID()};
+        AdminPrdBlockPtr added;
+        const bool ok = inTransaction(s, [&] {
+            if (!s->execute(q::getAdmPrdDeleteBlockForLocationAndUserCommandString(), pair))
+                return false;
+            if (!s->execute(q::getAdmPrdInsertBlockCommandString(),
+                            QVariantList{block->getLocationID(), block->getUserID(), block->getBlob()}))
+                return false;
+            ado::QueryResult result;
+            if (!s->executeQuery(q::getAdmPrdQueryBlockForLocationAndUserCommandString(), pair, result))
+                return false;
+            added = std::make_shared<clsAdminPrdBlock>();
+            return added->loadFromRow(result, 0);
+        });
+        if (!ok)
+            return false;
+        block->setBlockID(added->getBlockID());
+        block->setVersion(added->getVersion());
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(location("addPrdBlock"), &e);
+        return false;
+    }
+}
+
+bool clsAdminDBIPrd::modifyPrdBlock(const clsAdminPrdBlock* block)
+{
+    try {
+        if (!isConnected() || !block)
+            return false;
+        const DBSessionPtr s = session();
+        const QString sql = hasVersionColumn(s) ? q::getAdmPrdUpdateBlockCommandString()
+                                                : q::getAdmPrdUpdateBlockWithoutVersionCommandString();
+        if (!s->execute(sql, QVariantList{block->getLocationID(), block->getUserID(), block->getBlob(),
+                                          block->getBlockID()})) {
+            showPendingError(s);
+            return false;
+        }
+        // A row that is gone was not written.
+        return s->lastRowsAffected() != 0;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(location("modifyPrdBlock"), &e);
+        return false;
+    }
+}
+
+clsAdminDBIPrd::WriteResult clsAdminDBIPrd::modifyPrdBlockIfUnchanged(const clsAdminPrdBlock* block,
+                                                                       const clsAdminPrdBlock& asRead)
+{
+    try {
+        if (!isConnected() || !block)
+            return WriteResult::Failed;
+        const DBSessionPtr s = session();
+        QVariantList values{block->getLocationID(), block->getUserID(), block->getBlob(), asRead.getBlockID()};
+        QString sql;
+        if (hasVersionColumn(s)) {
+            sql = q::getAdmPrdUpdateBlockIfVersionCommandString();
+            values << QVariant::fromValue<qlonglong>(asRead.getVersion());
+        } else {
+            sql = q::getAdmPrdUpdateBlockIfBlobCommandString();
+            const QByteArray read = blobBytes(asRead.getBlob());
+            values << read << (read.isEmpty() ? 1 : 0);
+        }
+        if (!s->execute(sql, values)) {
+            showPendingError(s);
+            return WriteResult::Failed;
+        }
+        return s->lastRowsAffected() == 0 ? WriteResult::Changed : WriteResult::Written;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(location("modifyPrdBlock"), &e);
+        return WriteResult::Failed;
+    }
+}
+
+bool clsAdminDBIPrd::deletePrdBlock(int32_t blockID)
+{
+    try {
+        if (!isConnected() || blockID < 1)
+            return false;
+        const DBSessionPtr s = session();
+        if (!s->execute(q::getAdmPrdDeleteBlockCommandString(), QVariantList{blockID})) {
+            showPendingError(s);
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(location("deletePrdBlock"), &e);
+        return false;
+    }
+}
+
+bool clsAdminDBIPrd::deletePrdBlockForLocationAndUser(int32_t locationID, int32_t userID)
+{
+    try {
+        if (!isConnected() || locationID < 0 || userID < 0)
+            return false;
+        const DBSessionPtr s = session();
+        if (!s->execute(q::getAdmPrdDeleteBlockForLocationAndUserCommandString(), QVariantList{locationID, userID})) {
+            showPendingError(s);
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(location("deletePrdBlockForLocationAndUser"), &e);
+        return false;
+    }
+}
+
+PersistentPtr clsAdminDBIPrd::getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr* blockOut, ReadInfo* info)
+{
+    try {
+        const AdminPrdBlockPtr block = getPrdBlockFor(row, id);
+        if (blockOut)
+            *blockOut = block;
+        if (!block)
+            return nullptr;
+        PersistentPtr record = newRecord(row);
+        const QByteArray bytes = blobBytes(block->getBlob());
+        bool read = false;
+        // A damaged container reports itself.
+        const QString text = modCompressedString::readStringFromBytes(bytes, &read);
+        if (info) {
+            info->damaged = !bytes.isEmpty()
+                && (!read || (!text.isEmpty() && !modBufferIO::isElementPresent(text, record->getSaveTag())));
+            info->holdsPassword = holdsPassword(text);
+        }
+        if (!read)
+            return nullptr;
+        if (!text.isEmpty())
+            record->readObject(text);
+        return record;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(location(row == Row::Global  ? "getPrdGlobal"
+                                          : row == Row::Local ? "getPrdLocalForLocationID"
+                                                              : "getPrdUserForUserID"),
+                                 &e);
+        return nullptr;
+    }
+}
+
+bool clsAdminDBIPrd::holdsPassword(const QString& text)
+{
+    const QString open = QStringLiteral("<UserPassword>");
+    const QString close = QStringLiteral("</UserPassword>");
+    for (qsizetype at = text.indexOf(open); at >= 0; at = text.indexOf(open, at + 1)) {
+        const qsizetype from = at + open.size();
+        const qsizetype end = text.indexOf(close, from);
+        if (end > from)
+            return true;
+    }
+    return false;
+}
+
+bool clsAdminDBIPrd::beginWrite()
+{
+    m_writeError.clear();
+    const DBSessionPtr s = session();
+    const auto connection = s && s->isLinked() ? s->connection() : nullptr;
+    if (!connection) {
+        m_writeError = QStringLiteral("The Company file is not open.");
+        return false;
+    }
+    if (!connection->beginWriteTransaction()) {
+        m_writeError = connection->lastError();
+        rt::clearError();
+        return false;
+    }
+    return true;
+}
+
+bool clsAdminDBIPrd::endWrite(bool commit)
+{
+    const DBSessionPtr s = session();
+    const auto connection = s ? s->connection() : nullptr;
+    if (!connection || !connection->inTransaction())
+        return false;
+    if (commit && connection->commitTransaction())
+        return true;
+    if (commit && m_writeError.isEmpty())
+        m_writeError = connection->lastError();
+    connection->rollbackTransaction();
+    rt::clearError();
+    return false;
+}
+
+bool clsAdminDBIPrd::updatePrdRecord(Row row, int32_t id, const infPersistent* record)
+{
+    try {
+        if (!record)
+            return false;
+        const AdminPrdBlockPtr block = getPrdBlockFor(row, id);
+        if (!block)
+            return false;
+        const QByteArray packed = modCompressedString::writeStringToBytes(record->writeObject());
+        if (packed.isEmpty())
+            return false;
+        block->setBlob(packed);
+        return modifyPrdBlock(block.get());
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(location(row == Row::Global  ? "updatePrdGlobal"
+                                          : row == Row::Local ? "updatePrdLocalForLocationID"
+                                                              : "updatePrdUserForUserID"),
+                                 &e);
+        return false;
+    }
+}
+
+AdminPrdGlobalPtr clsAdminDBIPrd::getPrdGlobal()
+{
+    return std::dynamic_pointer_cast<clsAdminPrdGlobal>(getPrdRecord(Row::Global, 0));
+}
+
+AdminPrdLocalPtr clsAdminDBIPrd::getPrdLocalForLocationID(int32_t locationID)
+{
+    return std::dynamic_pointer_cast<clsAdminPrdLocal>(getPrdRecord(Row::Local, locationID));
+}
+
+AdminPrdUserPtr clsAdminDBIPrd::getPrdUserForUserID(int32_t userID)
+{
+    return std::dynamic_pointer_cast<clsAdminPrdUser>(getPrdRecord(Row::User, userID));
+}
+
+bool clsAdminDBIPrd::updatePrdGlobal(const clsAdminPrdGlobal* record)
+{
+    return updatePrdRecord(Row::Global, 0, record);
+}
+
+bool clsAdminDBIPrd::updatePrdLocalForLocationID(int32_t locationID, const clsAdminPrdLocal* record)
+{
+    return updatePrdRecord(Row::Local, locationID, record);
+}
+
+bool clsAdminDBIPrd::updatePrdUserForUserID(int32_t userID, const clsAdminPrdUser* record)
+{
+    return updatePrdRecord(Row::User, userID, record);
+}

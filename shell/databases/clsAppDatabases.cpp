@@ -1,0 +1,191 @@
+#include "shell/databases/clsAppDatabases.h"
+
+#include "core/taggedtext/modClasses.h"
+
+#include "shell/startup/modAppDataFiles.h"
+#include "core/files/modBasicFileOperations.h"
+#include "core/files/modFilePathsCommon.h"
+#include "shell/startup/infCompanyFileChooser.h"
+#include "texts/modServices.h"
+#include "shell/startup/modFilePathsProgram.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modMSGFile.h"
+#include "texts/modMessages.h"
+#include "texts/modL10.h"
+#include "texts/modMSGReliability.h"
+#include "texts/modTextsHost.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The program databases owned by other subsystems, made by the classes
+// those subsystems register with the object factory.
+constexpr char kBarcodeDBClass[] = "clsUccAIDB";
+constexpr char kLabelsDBClass[] = "clsTemplateDB";
+
+ProgramDatabasePtr makeProgramDatabase(const char* className)
+{
+    const QString name = QString::fromLatin1(className);
+    if (!modClasses::isClassKnown(name))
+        return nullptr;
+    return modClasses::kvqCreateObjectAs<infProgramDatabase>(name);
+}
+
+// A stored company path into a "Sample Companies" folder whose file is gone
+// (the installation moved) is pointed at the same file in the installed
+// sample folder, when it is there. True when the path was changed.
+bool rectifySampleCompaniesPath()
+{
+    const QString stored = modBasicFileOperations::toFileSystemPath(modFilePathsCommon::getAdminDBPath());
+    if (stored.isEmpty() || QFileInfo::exists(stored))
+        return false;
+    const QFileInfo info(stored);
+    if (info.dir().dirName().compare(QStringLiteral("Sample Companies"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString installed = QDir(modFilePathsCommon::getSampleCompaniesFolder()).filePath(info.fileName());
+    if (!QFileInfo(installed).isFile())
+        return false;
+    return modFilePathsCommon::setAdminDBPath(installed);
+}
+
+// Lets the user pick another company file and opens it; its path is stored
+// only once it opened. False when the user cancelled or it did not open.
+enum class Browse { Opened, NotOpened, NobodyToAsk };
+
+// Lets the user pick another company file and opens it; the stored path
+// changes only once the chosen file opened.
+Browse browseAndOpenCompany(clsAdminDB& admin)
+{
+    auto* chooser = modServices::Service<infCompanyFileChooser>::get("clsAppDatabases.loadValidAdminDatabaseFile");
+    if (!chooser || !chooser->canAsk())
+        return Browse::NobodyToAsk;
+    const QString previous = modFilePathsCommon::getAdminDBPath();
+    const QString chosen = chooser->chooseCompanyFile(previous);
+    if (chosen.isEmpty() || !modFilePathsCommon::setAdminDBPath(chosen))
+        return Browse::NotOpened;
+    if (admin.loadDB(false))
+        return Browse::Opened;
+    modFilePathsCommon::setAdminDBPath(previous);
+    return Browse::NotOpened;
+}
+
+} // namespace
+
+bool clsAppDatabases::hasBarcodeDBFactory() { return modClasses::isClassKnown(QString::fromLatin1(kBarcodeDBClass)); }
+bool clsAppDatabases::hasLabelsDBFactory() { return modClasses::isClassKnown(QString::fromLatin1(kLabelsDBClass)); }
+
+clsAppDatabases::clsAppDatabases()
+{
+    try {
+        m_registry = std::make_shared<clsRegistryDB>();
+        m_admin = std::make_shared<clsAdminDB>();
+        m_barcode = makeProgramDatabase(kBarcodeDBClass);
+        m_labels = makeProgramDatabase(kLabelsDBClass);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("clsAppDatabases.initializeObject"), &e);
+    }
+}
+
+void clsAppDatabases::setRegistryDB(std::shared_ptr<clsRegistryDB>& db)
+{
+    if (!db)
+        db = std::make_shared<clsRegistryDB>();
+    if (m_registry)
+        m_registry->assignObject(db.get());
+}
+
+void clsAppDatabases::setAdminDB(AdminDBPtr& db)
+{
+    if (!db)
+        db = std::make_shared<clsAdminDB>();
+    if (m_admin)
+        m_admin->assignObject(db.get());
+}
+
+void clsAppDatabases::setBarcodeDB(ProgramDatabasePtr& db)
+{
+    if (!db)
+        db = makeProgramDatabase(kBarcodeDBClass);
+    if (m_barcode)
+        m_barcode->assignObject(db.get());
+}
+
+void clsAppDatabases::setLabelsDB(ProgramDatabasePtr& db)
+{
+    if (!db)
+        db = makeProgramDatabase(kLabelsDBClass);
+    if (m_labels)
+        m_labels->assignObject(db.get());
+}
+
+void clsAppDatabases::assignObject(const clsAppDatabases* other)
+{
+    if (!other || other == this)
+        return;
+    auto registry = other->m_registry;
+    auto admin = other->m_admin;
+    auto barcode = other->m_barcode;
+    auto labels = other->m_labels;
+    setRegistryDB(registry);
+    setAdminDB(admin);
+    setBarcodeDB(barcode);
+    setLabelsDB(labels);
+}
+
+bool clsAppDatabases::loadDBs()
+{
+    try {
+        if (!m_registry || !m_registry->loadDB()) {
+            // A refused application data folder has been reported on its own.
+            if (!modAppDataFiles::isApplicationDataFolderRefused())
+                modMSGFile::showInvalidInstallationMessage();
+            return false;
+        }
+        if (!loadValidAdminDatabaseFile())
+            return false;
+        if (m_barcode)
+            m_barcode->loadDB();
+        if (m_labels)
+            m_labels->loadDB();
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("clsAppDatabases.loadDB"), &e);
+        return false;
+    }
+}
+
+bool clsAppDatabases::loadValidAdminDatabaseFile()
+{
+    try {
+        if (!m_admin)
+            return false;
+        rectifySampleCompaniesPath();
+        for (;;) {
+            if (m_admin->loadDB(false))
+                return true;
+            // Another desk holding the file locked is waited for, not
+            // mistaken for an invalid file.
+            if (m_admin->wasBusy()) {
+                if (modMSGReliability::confirmRetryCompanyFileBusy(modFilePathsCommon::getAdminDBPath()))
+                    continue;
+                return false;
+            }
+            if (!modMessages::confirmInvalidCompanyFile(modFilePathsCommon::getAdminDBPath()))
+                return false;
+            switch (browseAndOpenCompany(*m_admin)) {
+            case Browse::Opened:
+                return true;
+            case Browse::NobodyToAsk:
+                return false;
+            case Browse::NotOpened:
+                break; // cancelled, or the chosen file did not open either: ask again
+            }
+        }
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("clsAppDatabases.loadValidAdminDatabaseFile"), &e);
+        return false;
+    }
+}

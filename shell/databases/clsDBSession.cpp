@@ -1,0 +1,145 @@
+#include "shell/databases/clsDBSession.h"
+
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoConnectionString.h"
+#include "platform/runtime/rtError.h"
+
+clsDBSession::~clsDBSession()
+{
+    close();
+}
+
+void clsDBSession::setFilePath(const QString& path)
+{
+    m_filePath = path;
+    m_connectionString.clear();
+    m_password.clear();
+}
+
+void clsDBSession::setConnectionString(const QString& connectionString, const QString& password)
+{
+    m_connectionString = connectionString;
+    m_password = password;
+    m_filePath.clear();
+}
+
+bool clsDBSession::isOpen() const
+{
+    return m_connection && m_connection->isOpen();
+}
+
+void clsDBSession::close()
+{
+    if (m_connection)
+        m_connection->close();
+    m_connection.reset();
+}
+
+bool clsDBSession::fail(const QString& text)
+{
+    m_pendingError = text.isEmpty() ? QStringLiteral("Unknown database error.") : text;
+    // The data layer's own failure is kept here for the caller to show; it
+    // must not linger as the runtime's current error.
+    rt::clearError();
+    return false;
+}
+
+bool clsDBSession::synchronize()
+{
+    if (isOpen())
+        return true;
+    QString text = m_connectionString;
+    if (text.isEmpty()) {
+        if (m_filePath.isEmpty())
+            return fail(QStringLiteral("No database file is set."));
+        ado::ConnectionString cs;
+        cs.set(QStringLiteral("Provider"), QStringLiteral("SQLite"));
+        cs.set(QStringLiteral("Data Source"), m_filePath);
+        if (m_readOnly)
+            cs.set(QStringLiteral("Mode"), QStringLiteral("Read"));
+        text = cs.toString();
+    }
+    auto connection = std::make_shared<ado::Connection>();
+    if (!connection->open(text, m_password))
+        return fail(connection->lastError());
+
+    if (connection->driver() == ado::Driver::SQLite) {
+        ado::Command pragma(connection);
+        const char* const setup[] = {"PRAGMA foreign_keys = ON", "PRAGMA busy_timeout = 5000"};
+        for (const char* sql : setup) {
+            pragma.setText(QString::fromLatin1(sql));
+            pragma.execute();
+        }
+        if (m_exclusive) {
+            pragma.setText(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+            ado::QueryResult ignored;
+            pragma.executeQuery(ignored);
+            // The lock is taken by the first write transaction and then kept.
+            pragma.setText(QStringLiteral("BEGIN EXCLUSIVE"));
+            if (!pragma.execute())
+                return fail(pragma.lastError());
+            pragma.setText(QStringLiteral("COMMIT"));
+            pragma.execute();
+        }
+    }
+    rt::clearError();
+    m_connection = std::move(connection);
+    return true;
+}
+
+bool clsDBSession::isLinked()
+{
+    return isOpen() || synchronize();
+}
+
+bool clsDBSession::run(ado::Command& command, bool forRows, ado::QueryResult* out)
+{
+    if (!isOpen())
+        return fail(QStringLiteral("The database is not open."));
+    command.setConnection(m_connection);
+    m_rowsAffected = -1;
+    const bool ok = forRows ? command.executeQuery(*out) : command.execute();
+    if (!ok)
+        return fail(command.lastError());
+    if (!forRows)
+        m_rowsAffected = command.rowsAffected();
+    return true;
+}
+
+bool clsDBSession::executeQuery(const QString& sql, const QVariantList& positional, ado::QueryResult& out)
+{
+    ado::Command command(nullptr, sql);
+    command.setParameters(positional);
+    return run(command, true, &out);
+}
+
+bool clsDBSession::executeNamedQuery(const QString& sql, const QList<QPair<QString, QVariant>>& named,
+                                     ado::QueryResult& out)
+{
+    ado::Command command(nullptr, sql);
+    for (const auto& [name, value] : named)
+        command.setParameter(name, value);
+    return run(command, true, &out);
+}
+
+bool clsDBSession::execute(const QString& sql, const QList<QPair<QString, QVariant>>& named)
+{
+    ado::Command command(nullptr, sql);
+    for (const auto& [name, value] : named)
+        command.setParameter(name, value);
+    return run(command, false, nullptr);
+}
+
+bool clsDBSession::execute(const QString& sql, const QVariantList& positional)
+{
+    ado::Command command(nullptr, sql);
+    command.setParameters(positional);
+    return run(command, false, nullptr);
+}
+
+QString clsDBSession::readErrorMessage()
+{
+    QString text;
+    text.swap(m_pendingError);
+    return text;
+}

@@ -1,0 +1,171 @@
+#include "shell/databases/clsRegistryDB.h"
+
+#include "core/files/modFilePathsCommon.h"
+#include "platform/runtime/rtError.h"
+#include "platform/runtime/rtVariant.h"
+#include "shell/startup/modAppDataFiles.h"
+#include "shell/databases/modRegistryQueries.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+
+namespace {
+
+void reportCaught(const char* location, const std::exception* e)
+{
+    modCLShare::reportCaught(QString::fromLatin1(location), e);
+}
+
+} // namespace
+
+clsRegistryDB::clsRegistryDB()
+    : m_dbiApp(std::make_shared<clsRegistryDBIApp>())
+{
+    m_dbiApp->setOwnerQuery([this] { return this; });
+}
+
+clsRegistryDB::~clsRegistryDB()
+{
+    // Whoever still holds the typed access must no longer reach this store.
+    m_dbiApp->setOwnerQuery(nullptr);
+}
+
+void clsRegistryDB::assignObject(const clsRegistryDB* other)
+{
+    if (other && other != this)
+        m_session = const_cast<clsRegistryDB*>(other)->getZDOSession();
+}
+
+DBSessionPtr clsRegistryDB::getZDOSession()
+{
+    if (!m_session)
+        m_session = std::make_shared<clsDBSession>();
+    return m_session;
+}
+
+bool clsRegistryDB::isLinked()
+{
+    return getZDOSession()->isLinked();
+}
+
+bool clsRegistryDB::loadDB()
+{
+    try {
+        m_session = std::make_shared<clsDBSession>();
+        const QString path = modFilePathsCommon::getRegistryDBPath();
+        // A failure to create it is reported there; the store then stays
+        // unlinked, as with any other unreachable database.
+        // A refused application data folder (a link, another user's) ends
+        // the start; it has been reported.
+        if (!modAppDataFiles::ensureSettingsDatabase())
+            return !modAppDataFiles::isApplicationDataFolderRefused();
+        m_session->setFilePath(path);
+        m_session->synchronize();
+        if (modAppDataFiles::checkSettingsDatabase(*m_session) == modAppDataFiles::StoreState::Damaged) {
+            // Reported once here, instead of a raw database box at every
+            // read and write; the damaged file is kept for inspection.
+            m_session->close();
+            m_session->readErrorMessage();
+            if (modAppDataFiles::replaceDamagedSettingsDatabase(path)) {
+                m_session->setFilePath(path);
+                m_session->synchronize();
+            }
+        }
+        return true;
+    } catch (const std::exception& e) {
+        reportCaught("clsRegistryDB.loadDB", &e);
+        return false;
+    }
+}
+
+void clsRegistryDB::showPendingError()
+{
+    if (m_session && !m_session->peekErrorMessage().isEmpty())
+        modCaptionsCommon::showDataErrorText(m_session->readErrorMessage());
+}
+
+bool clsRegistryDB::getRowsForKey(const QString& key, ado::QueryResult& rows)
+{
+    try {
+        if (key.isEmpty() || !isLinked())
+            return false;
+        const QString sql = modRegistryQueries::statementFor(QStringLiteral("registryGetValue"));
+        if (m_session->executeNamedQuery(sql, {{QStringLiteral("key_"), key}}, rows))
+            return true;
+        showPendingError();
+        return false;
+    } catch (const std::exception& e) {
+        reportCaught("clsRegistryDB.getRecordsetForKey", &e);
+        return false;
+    }
+}
+
+bool clsRegistryDB::isKeyPresent(const QString& key)
+{
+    ado::QueryResult rows;
+    return !key.isEmpty() && getRowsForKey(key, rows) && !rows.rows.isEmpty();
+}
+
+QString clsRegistryDB::getValue(const QString& key)
+{
+    try {
+        ado::QueryResult rows;
+        if (key.isEmpty() || !getRowsForKey(key, rows) || rows.rows.isEmpty())
+            return QString();
+        int column = -1;
+        for (int i = 0; i < rows.fields.size(); ++i)
+            if (rows.fields.at(i).name.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0)
+                column = i;
+        if (column < 0)
+            return QString();
+        const QVariant value = rows.rows.first().value(column);
+        return rt::isNull(value) ? QString() : value.toString();
+    } catch (const std::exception& e) {
+        reportCaught("clsRegistryDB.getValue", &e);
+        return QString();
+    }
+}
+
+bool clsRegistryDB::setValue(const QString& key, const QString& value)
+{
+    try {
+        if (key.isEmpty())
+            return false;
+        // An upsert: a look-up followed by an insert would race another
+        // program adding the same key.
+        return addKey(key, value);
+    } catch (const std::exception& e) {
+        reportCaught("clsRegistryDB.setValue", &e);
+        return false;
+    }
+}
+
+bool clsRegistryDB::runWrite(const QString& queryName, const QString& key, const QString& value)
+{
+    if (key.isEmpty() || !isLinked())
+        return false;
+    const QString sql = modRegistryQueries::statementFor(queryName);
+    if (m_session->execute(sql, {{QStringLiteral("key_"), key}, {QStringLiteral("value_"), value}}))
+        return true;
+    showPendingError();
+    return false;
+}
+
+bool clsRegistryDB::addKey(const QString& key, const QString& value)
+{
+    try {
+        return runWrite(QStringLiteral("registryAdd"), key, value);
+    } catch (const std::exception& e) {
+        reportCaught("clsRegistryDB.addKey", &e);
+        return false;
+    }
+}
+
+bool clsRegistryDB::updateValue(const QString& key, const QString& value)
+{
+    try {
+        return runWrite(QStringLiteral("registrySetValue"), key, value);
+    } catch (const std::exception& e) {
+        reportCaught("clsRegistryDB.updateValue", &e);
+        return false;
+    }
+}

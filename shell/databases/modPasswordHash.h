@@ -1,0 +1,29 @@
+#pragma once
+// The stored form of an account password: a salted PBKDF2 hash that carries
+// its own salt and work factor,
+//   "pbkdf2-sha256$<iterations>$<salt, base64>$<hash, base64>",
+// so it is told apart from a password an earlier version stored as typed.
+// An empty stored form means the account has no password.
+#include "core/container/modPasswordDigest.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace modPasswordHash {
+
+inline constexpr const char* kPrefix = modPasswordDigest::kPrefix;
+inline constexpr int32_t kDefaultIterations = 120000;
+// A stored form asking for more work than this is refused (a damaged or
+// hostile company file must not stall the login).
+inline constexpr int32_t kMaxIterations = 10000000;
+
+// A fresh random salt per call. The empty password stays empty.
+QString hashPassword(const QString& password, int32_t iterations = kDefaultIterations);
+bool isHashForm(const QString& stored);
+// True when the entered password matches the stored form: an empty stored
+// form only matches the empty entry; a hash is recomputed with its salt and
+// compared in constant time; any other stored value (typed text of an
+// earlier version) must match exactly, letter case included.
+bool verifyPassword(const QString& entered, const QString& stored);
+
+} // namespace modPasswordHash

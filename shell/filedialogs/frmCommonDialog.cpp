@@ -1,0 +1,144 @@
+#include "shell/filedialogs/frmCommonDialog.h"
+
+#include "core/files/modBasicFileOperations.h"
+#include "shell/filedialogs/modImagePreview.h"
+#include "texts/modL10.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QComboBox>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+frmCommonDialog::frmCommonDialog(QWidget* owner, bool withPreviews) : QFileDialog(owner)
+{
+    setObjectName(QStringLiteral("frmCommonDialog"));
+    // Qt's own dialog: the previews can be placed in it and it runs headless.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    // Overwriting is confirmed through the program's own message box.
+    setOption(QFileDialog::DontConfirmOverwrite, true);
+    setOption(QFileDialog::HideNameFilterDetails, true);
+
+    if (withPreviews) {
+        auto* panel = new QWidget(this);
+        picPreview = new jPreviewArea(panel);
+        picPreview->setObjectName(QStringLiteral("picPreview"));
+        picPreview->setMinimumSize(180, 180);
+        fraOriginal = new QFrame(panel);
+        fraOriginal->setObjectName(QStringLiteral("fraOriginal"));
+        fraOriginal->setFrameShape(QFrame::Box);
+        fraOriginal->setFixedSize(104, 104);
+        picOriginal = new jPreviewArea(fraOriginal);
+        picOriginal->setObjectName(QStringLiteral("picOriginal"));
+        picOriginal->setGeometry(2, 2, 100, 100);
+        lblOriginalCaption = new QLabel(QStringLiteral("Original"), panel);
+        lblOriginalCaption->setObjectName(QStringLiteral("lblOriginalCaption"));
+        lblOriginalCaption->setAlignment(Qt::AlignHCenter);
+
+        auto* originalColumn = new QVBoxLayout;
+        originalColumn->addWidget(fraOriginal, 0, Qt::AlignHCenter);
+        originalColumn->addWidget(lblOriginalCaption);
+        originalColumn->addStretch();
+        auto* panelLayout = new QHBoxLayout(panel);
+        panelLayout->setContentsMargins(0, 0, 0, 0);
+        panelLayout->addWidget(picPreview, 1);
+        panelLayout->addLayout(originalColumn);
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
+    }
+
+    if (QLineEdit* box = fileNameBox())
+        connect(box, &QLineEdit::textChanged, this, &frmCommonDialog::scheduleSelectionChanged);
+    connect(this, &QFileDialog::currentChanged, this, &frmCommonDialog::scheduleSelectionChanged);
+    connect(this, &QFileDialog::directoryEntered, this, &frmCommonDialog::scheduleSelectionChanged);
+}
+
+QLineEdit* frmCommonDialog::fileNameBox() const
+{
+    return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+QPushButton* frmCommonDialog::openSaveButton() const
+{
+    auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (!box)
+        return nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+            return qobject_cast<QPushButton*>(button);
+    }
+    return nullptr;
+}
+
+QString frmCommonDialog::folderPath() const
+{
+    return modBasicFileOperations::removeTrailingBackslash(directory().absolutePath());
+}
+
+QString frmCommonDialog::fileNameText() const
+{
+    const QLineEdit* box = fileNameBox();
+    return box ? box->text() : QString();
+}
+
+void frmCommonDialog::scheduleSelectionChanged()
+{
+    // After Qt's own handling of the same change, so the file name box is
+    // up to date and the button state set here is the one that stays.
+    if (m_selectionChangePending)
+        return;
+    m_selectionChangePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_selectionChangePending = false;
+        if (onSelectionChanged)
+            onSelectionChanged();
+    });
+}
+
+void frmCommonDialog::showEvent(QShowEvent* event)
+{
+    if (!m_localized) {
+        m_localized = true;
+        // The dialog sets its own button texts again as the selection
+        // changes unless they are given as label texts: the caption in
+        // force (the dialog's own or the caller's) is looked up once.
+        if (QPushButton* ok = openSaveButton())
+            setLabelText(QFileDialog::Accept, modL10::getLocalizedString(ok->text()));
+        setLabelText(QFileDialog::Reject, modL10::getLocalizedString(labelText(QFileDialog::Reject)));
+        if (auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+            for (QAbstractButton* b : box->buttons())
+                modL10::setDoNotTranslate(b);
+        // Folders and the caller's filters are shown as they are.
+        for (const char* name : {"lookInCombo", "fileTypeCombo"})
+            if (auto* combo = findChild<QComboBox*>(QLatin1String(name)))
+                modL10::setDoNotTranslate(combo);
+        modL10::localizeForm(this);
+    }
+    QFileDialog::showEvent(event);
+}
+
+void frmCommonDialog::accept()
+{
+    // A folder typed into the box opens that folder, as in every file dialog.
+    const QString text = fileNameText().trimmed();
+    if (!text.isEmpty() && !text.contains(QLatin1Char('"'))) {
+        const QString onDisk = modBasicFileOperations::toFileSystemPath(text);
+        const QString candidate = QDir::isAbsolutePath(onDisk) ? onDisk : QDir(folderPath()).filePath(onDisk);
+        if (QFileInfo(candidate).isDir()) {
+            setDirectory(candidate);
+            if (QLineEdit* box = fileNameBox())
+                box->clear();
+            return;
+        }
+    }
+    if (onOk && !onOk())
+        return;
+    QDialog::accept();
+}

@@ -1,0 +1,115 @@
+#include "shell/filedialogs/modImagePreview.h"
+
+#include "core/files/modBasicFileOperations.h"
+#include "core/helpers/modNumericHandler.h"
+#include "core/container/modPictureFile.h"
+#include "shell/filedialogs/clsCommonDialog.h"
+#include "shell/startup/infShellServices.h"
+#include "texts/modServices.h"
+
+#include <QPainter>
+
+jPreviewArea::jPreviewArea(QWidget* parent) : QWidget(parent)
+{
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}
+
+void jPreviewArea::setPicture(const QImage& picture, const QString& message, bool showMessage)
+{
+    m_picture = picture;
+    m_message = message;
+    m_showMessage = showMessage;
+    update();
+}
+
+QRect jPreviewArea::pictureRect() const
+{
+    if (m_picture.isNull())
+        return QRect();
+    int32_t x = 0;
+    int32_t y = 0;
+    const int W = width();
+    const int H = height();
+    if (!modNumericHandler::getCenteringOffsets(W, H, m_picture.width(), m_picture.height(), x, y, true))
+        return QRect();
+    return QRect(x, y, W - 2 * x, H - 2 * y);
+}
+
+void jPreviewArea::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    if (!m_picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(pictureRect(), m_picture);
+    } else if (m_showMessage && !m_message.isEmpty()) {
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, m_message);
+    }
+}
+
+namespace modImagePreview {
+
+QImage loadPictureFile(const QString& path)
+{
+    const QString onDisk = modBasicFileOperations::toFileSystemPath(path);
+    if (onDisk.isEmpty())
+        return QImage();
+    // The same reader as pictures in documents: Qt's readers by content,
+    // under the allocation and size limits, so a hostile file that is only
+    // selected cannot crash the dialog or exhaust memory.
+    const modPictureFile::Picture picture = modPictureFile::loadPictureFile(onDisk);
+    return picture ? *picture : QImage();
+}
+
+QImage getPreviewPicture(const QString& path)
+{
+    try {
+        const QString extension = modBasicFileOperations::getFileExtension(path);
+        QImage picture;
+        if (extension == QLatin1String("kvr") || extension == QLatin1String("kvq")) {
+            const auto* preview = modServices::Service<infDocumentPreview>::get("modImagePreview.getPreviewPicture");
+            if (preview)
+                picture = extension == QLatin1String("kvr") ? preview->templatePreview(path) : preview->documentSnapshot(path);
+        } else
+            picture = loadPictureFile(path);
+        return picture;
+    } catch (...) {
+        return QImage();
+    }
+}
+
+void showDialogControl(QWidget* control, bool show)
+{
+    if (control)
+        control->setVisible(show);
+}
+
+bool arrangePreviewControls(QWidget* dialog, const clsCommonDialog* object)
+{
+    if (!dialog || !object)
+        return false;
+    auto* preview = dialog->findChild<jPreviewArea*>(QStringLiteral("picPreview"));
+    auto* original = dialog->findChild<jPreviewArea*>(QStringLiteral("picOriginal"));
+    auto* caption = dialog->findChild<QWidget*>(QStringLiteral("lblOriginalCaption"));
+    auto* frame = dialog->findChild<QWidget*>(QStringLiteral("fraOriginal"));
+    if (!preview || !original || !caption || !frame)
+        return false;
+    const bool show = object->showOriginalImage();
+    showDialogControl(frame, show);
+    showDialogControl(original, show);
+    showDialogControl(caption, show);
+    return true;
+}
+
+void paintPictureInControl(jPreviewArea* control, const QImage& picture, const QString& message, bool showMessage)
+{
+    if (control)
+        control->setPicture(picture, message, showMessage);
+}
+
+} // namespace modImagePreview

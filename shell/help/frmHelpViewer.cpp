@@ -1,0 +1,190 @@
+#include "shell/help/frmHelpViewer.h"
+
+#include "texts/modL10.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// Help pages are small; a page above this is not read by the search.
+constexpr qint64 kMaxPageBytes = 2 * 1024 * 1024;
+
+QString pageText(const QString& path)
+{
+    QFile file(path);
+    if (file.size() > kMaxPageBytes || !file.open(QIODevice::ReadOnly))
+        return QString();
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    return document.toPlainText();
+}
+
+QString pageTitle(const QString& path)
+{
+    QFile file(path);
+    if (file.size() > kMaxPageBytes || !file.open(QIODevice::ReadOnly))
+        return QFileInfo(path).fileName();
+    static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    const auto match = title.match(QString::fromUtf8(file.readAll()));
+    return match.hasMatch() ? match.captured(1).trimmed() : QFileInfo(path).fileName();
+}
+
+} // namespace
+
+frmHelpViewer::frmHelpViewer(const QString& helpFolder, QWidget* owner) : QDialog(owner), m_folder(helpFolder)
+{
+    setObjectName(QStringLiteral("frmHelpViewer"));
+    setWindowTitle(QStringLiteral("Help"));
+    setModal(false);
+    resize(760, 560);
+
+    cmdContents = new QPushButton(QStringLiteral("&Contents"), this);
+    cmdContents->setObjectName(QStringLiteral("cmdContents"));
+    cmdIndex = new QPushButton(QStringLiteral("&Index"), this);
+    cmdIndex->setObjectName(QStringLiteral("cmdIndex"));
+    cmdBack = new QPushButton(QStringLiteral("&Back"), this);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+
+    txtHelp = new QTextBrowser(this);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    txtHelp->setSearchPaths({m_folder});
+    // Web addresses go to the user's browser; pages of the folder stay here.
+    txtHelp->setOpenExternalLinks(true);
+
+    m_searchPanel = new QWidget(this);
+    txtSearch = new QLineEdit(m_searchPanel);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    cmdSearch = new QPushButton(QStringLiteral("&Search"), m_searchPanel);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    lstSearchResults = new QListWidget(m_searchPanel);
+    lstSearchResults->setObjectName(QStringLiteral("lstSearchResults"));
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(txtSearch);
+    searchRow->addWidget(cmdSearch);
+    auto* searchLayout = new QVBoxLayout(m_searchPanel);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    searchLayout->addLayout(searchRow);
+    searchLayout->addWidget(lstSearchResults);
+    m_searchPanel->setMaximumWidth(240);
+    m_searchPanel->hide();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdContents);
+    buttons->addWidget(cmdIndex);
+    buttons->addWidget(cmdBack);
+    buttons->addStretch();
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_searchPanel);
+    body->addWidget(txtHelp, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addLayout(body);
+
+    connect(cmdContents, &QPushButton::clicked, this, &frmHelpViewer::cmdContents_Click);
+    connect(cmdIndex, &QPushButton::clicked, this, &frmHelpViewer::cmdIndex_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmHelpViewer::cmdBack_Click);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmHelpViewer::cmdSearch_Click);
+    connect(txtSearch, &QLineEdit::returnPressed, this, &frmHelpViewer::cmdSearch_Click);
+    connect(lstSearchResults, &QListWidget::itemActivated, this, &frmHelpViewer::lstSearchResults_ItemActivated);
+    // The found pages are listed by their own titles.
+    modL10::setDoNotTranslate(lstSearchResults);
+    modL10::localizeForm(this);
+}
+
+bool frmHelpViewer::showPage(const QString& page)
+{
+    const qsizetype hash = page.indexOf(QLatin1Char('#'));
+    const QString file = hash < 0 ? page : page.left(hash);
+    const QString anchor = hash < 0 ? QString() : page.mid(hash + 1);
+    // Only plain file names of the help folder: no way out of it.
+    if (file.isEmpty() || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')))
+        return false;
+    const QString path = QDir(m_folder).filePath(file);
+    if (!QFileInfo(path).isFile())
+        return false;
+    QUrl url = QUrl::fromLocalFile(path);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    txtHelp->setSource(url);
+    return true;
+}
+
+QString frmHelpViewer::currentPage() const
+{
+    const QUrl source = txtHelp->source();
+    if (source.isEmpty())
+        return QString();
+    QString page = QFileInfo(source.toLocalFile()).fileName();
+    if (source.hasFragment())
+        page += QLatin1Char('#') + source.fragment();
+    return page;
+}
+
+void frmHelpViewer::showSearch()
+{
+    m_searchPanel->show();
+    txtSearch->setFocus();
+    txtSearch->selectAll();
+}
+
+QStringList frmHelpViewer::searchPages(const QString& query) const
+{
+    const QStringList words = query.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList found;
+    if (words.isEmpty())
+        return found;
+    const QStringList pages = QDir(m_folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    for (const QString& page : pages) {
+        const QString text = pageText(QDir(m_folder).filePath(page));
+        bool all = true;
+        for (const QString& word : words)
+            all = all && text.contains(word, Qt::CaseInsensitive);
+        if (all)
+            found << page;
+    }
+    return found;
+}
+
+void frmHelpViewer::cmdContents_Click()
+{
+    showPage(QStringLiteral("index.html#contents"));
+}
+
+void frmHelpViewer::cmdIndex_Click()
+{
+    showPage(QStringLiteral("index.html#keywords"));
+}
+
+void frmHelpViewer::cmdBack_Click()
+{
+    txtHelp->backward();
+}
+
+void frmHelpViewer::cmdSearch_Click()
+{
+    lstSearchResults->clear();
+    for (const QString& page : searchPages(txtSearch->text())) {
+        auto* item = new QListWidgetItem(pageTitle(QDir(m_folder).filePath(page)), lstSearchResults);
+        item->setData(Qt::UserRole, page);
+    }
+}
+
+void frmHelpViewer::lstSearchResults_ItemActivated(QListWidgetItem* item)
+{
+    if (item)
+        showPage(item->data(Qt::UserRole).toString());
+}

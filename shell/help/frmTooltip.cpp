@@ -1,0 +1,206 @@
+#include "shell/help/frmTooltip.h"
+
+#include "core/files/modFilePathsCommon.h"
+#include "platform/runtime/rtCodePage.h"
+#include "platform/runtime/rtError.h"
+#include "shell/help/modHelpPaths.h"
+#include "shell/startup/modShellUiHost.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// The per-user store of the counter: section "options", key "tip count".
+QString tipSettingsPath()
+{
+    return QDir(modFilePathsCommon::getAppDataFolder()).filePath(QStringLiteral("kvq.ini"));
+}
+
+const QString kTipCountKey = QStringLiteral("options/tip count");
+
+// A tips file larger than this is not a list of tips.
+constexpr qint64 kMaxTipsFileBytes = 4 * 1024 * 1024;
+
+QString caption(const char* english)
+{
+    return modL10::getLocalizedString(QString::fromUtf8(english));
+}
+
+} // namespace
+
+frmTooltip::frmTooltip(QWidget* parent) : frmTooltip(modHelpPaths::getTooltipsFilePath(), parent) {}
+
+frmTooltip::frmTooltip(const QString& tipsFile, QWidget* parent) : QDialog(parent)
+{
+    build();
+    chkLoadTipsAtStartup->setChecked(true);
+    if (!loadTips(tipsFile))
+        lblTipText->setText(caption("'Tip of the day' list missing!"));
+}
+
+void frmTooltip::build()
+{
+    setObjectName(QStringLiteral("frmTooltip"));
+    setWindowTitle(QStringLiteral("Tip of the Day"));
+
+    auto* tipBox = new QFrame(this);
+    tipBox->setFrameShape(QFrame::StyledPanel);
+    tipBox->setBackgroundRole(QPalette::Base);
+    tipBox->setAutoFillBackground(true);
+    lblDidYouKnow = new QLabel(QStringLiteral("Did you know..."), tipBox);
+    lblDidYouKnow->setObjectName(QStringLiteral("lblDidYouKnow"));
+    QFont bold = lblDidYouKnow->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    lblDidYouKnow->setFont(bold);
+    lblTipText = new QLabel(tipBox);
+    lblTipText->setObjectName(QStringLiteral("lblTipText"));
+    lblTipText->setWordWrap(true);
+    lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblTipText->setMinimumSize(320, 90);
+    auto* tipLayout = new QVBoxLayout(tipBox);
+    tipLayout->addWidget(lblDidYouKnow);
+    tipLayout->addWidget(lblTipText, 1);
+
+    chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
+    chkLoadTipsAtStartup->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
+    cmdNextTip = new QPushButton(QStringLiteral("&Next Tip"), this);
+    cmdNextTip->setObjectName(QStringLiteral("cmdNextTip"));
+    cmdNextTip->setToolTip(QStringLiteral("Click to view next tip"));
+    cmdNextTip->setAutoDefault(false);
+    cmdPrevTip = new QPushButton(QStringLiteral("&Previous Tip"), this);
+    cmdPrevTip->setObjectName(QStringLiteral("cmdPrevTip"));
+    cmdPrevTip->setToolTip(QStringLiteral("Click to view previous tip"));
+    cmdPrevTip->setAutoDefault(false);
+    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdNextTip);
+    buttons->addWidget(cmdPrevTip);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(tipBox, 1);
+    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(chkLoadTipsAtStartup);
+
+    connect(cmdNextTip, &QPushButton::clicked, this, &frmTooltip::cmdNextTip_Click);
+    connect(cmdPrevTip, &QPushButton::clicked, this, &frmTooltip::cmdPrevTip_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &frmTooltip::cmdOk_Click);
+    // The tips come from the language's own tips file.
+    modL10::setDoNotTranslate(lblTipText);
+    modL10::localizeForm(this);
+}
+
+QString frmTooltip::storedTipCount()
+{
+    QSettings settings(tipSettingsPath(), QSettings::IniFormat);
+    return settings.value(kTipCountKey, QStringLiteral("0")).toString();
+}
+
+void frmTooltip::storeTipCount(const QString& value)
+{
+    QSettings settings(tipSettingsPath(), QSettings::IniFormat);
+    settings.setValue(kTipCountKey, value);
+}
+
+bool frmTooltip::loadTips(const QString& path)
+{
+    try {
+        m_tips.clear();
+        const QFileInfo info(path);
+        if (!info.isFile())
+            return false;
+        QFile file(path);
+        if (info.size() > kMaxTipsFileBytes || !file.open(QIODevice::ReadOnly)) {
+            rt::raise(rt::errPathFileAccess);
+            modCLShare::reportError(QStringLiteral("frmTooltip.loadTips"), rt::errPathFileAccess);
+            return false;
+        }
+        while (!file.atEnd()) {
+            QByteArray line = file.readLine();
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            m_tips << rt::cp1252::decode(line);
+        }
+
+        bool ok = false;
+        const double stored = QLocale::c().toDouble(storedTipCount().trimmed(), &ok);
+        if (!ok) {
+            m_tips.clear();
+            rt::raise(rt::errTypeMismatch);
+            modCLShare::reportError(QStringLiteral("frmTooltip.loadTips"), rt::errTypeMismatch);
+            return false;
+        }
+        const double next = std::nearbyint(stored + 1);
+        m_current = next >= 1 && next <= 2147483647.0 ? static_cast<int32_t>(next) : 0;
+        showCurrentTip();
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmTooltip.loadTips"), &e);
+        return false;
+    }
+}
+
+void frmTooltip::showCurrentTip()
+{
+    if (m_tips.isEmpty())
+        return;
+    if (m_current < 1 || m_current > m_tips.size())
+        m_current = 1;
+    lblTipText->setText(m_tips.at(m_current - 1));
+    storeTipCount(QString::number(m_current));
+}
+
+void frmTooltip::cmdNextTip_Click()
+{
+    if (m_tips.isEmpty())
+        return;
+    m_current = (m_current % static_cast<int32_t>(m_tips.size())) + 1;
+    showCurrentTip();
+}
+
+void frmTooltip::cmdPrevTip_Click()
+{
+    if (m_tips.isEmpty())
+        return;
+    m_current = m_current < 2 ? static_cast<int32_t>(m_tips.size()) : m_current - 1;
+    showCurrentTip();
+}
+
+void frmTooltip::cmdOk_Click()
+{
+    modShellUiHost::setShowTipsDialog(chkLoadTipsAtStartup->isChecked());
+    accept();
+}
+
+void frmTooltip::keyPressEvent(QKeyEvent* event)
+{
+    // OK is also the cancel button: Escape stores the option like OK.
+    if (event->key() == Qt::Key_Escape) {
+        cmdOk_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

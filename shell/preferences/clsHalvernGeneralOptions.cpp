@@ -1,0 +1,116 @@
+#include "shell/preferences/clsHalvernGeneralOptions.h"
+
+#include "core/taggedtext/modBufferIO.h"
+#include "core/taggedtext/modBufferIOPicture.h"
+#include "core/files/modFilePathsCommon.h"
+#include "shell/preferences/modOptionsCommon.h"
+#include "shell/startup/modProductLabelConstants.h"
+#include "texts/modL10.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kPrompt = QStringLiteral("Please swipe your card");
+
+} // namespace
+
+clsHalvernGeneralOptions::clsHalvernGeneralOptions() : m_backgroundScanImage(getBuiltInScanImage()) {}
+
+modPictureFile::Picture clsHalvernGeneralOptions::getBuiltInScanImage()
+{
+    const QString path = modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/")
+        + QString::fromLatin1(modProductLabelConstants::kHalvernBackgroundScanImage) + QStringLiteral(".png");
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    return modPictureFile::loadPictureFile(path);
+}
+
+void clsHalvernGeneralOptions::setBackgroundScanImage(modPictureFile::Picture picture)
+{
+    m_backgroundScanImage = picture ? std::move(picture) : getBuiltInScanImage();
+}
+
+QString clsHalvernGeneralOptions::getScanScreenText() const
+{
+    return m_scanScreenText.isEmpty() ? modL10::getLocalizedString(kPrompt) : m_scanScreenText;
+}
+
+QString clsHalvernGeneralOptions::writeForm(bool withPicture) const
+{
+    using namespace modBufferIO;
+    QString c;
+    c += writeValue(u"CurrentCardholderGroupID", m_currentCardholderGroupID);
+    if (withPicture)
+        c += writePicture(u"BackgroundScanImage", m_backgroundScanImage);
+    c += writeBoolean(u"PreserveAspectRatio", m_preserveAspectRatio);
+    c += writeValue(u"ScanScreenBackgroundColor", m_backgroundColor);
+    c += writeText(u"ScanScreenText", getScanScreenText());
+    c += writeBoolean(u"ShowScanScreenGraphic", m_showScanScreenGraphic);
+    return writeElement(getSaveTag(), c);
+}
+
+QString clsHalvernGeneralOptions::writeObject() const
+{
+    return writeForm(true);
+}
+
+QString clsHalvernGeneralOptions::writePreferences() const
+{
+    return writeForm(false);
+}
+
+void clsHalvernGeneralOptions::readForm(const QString& buffer, bool withPicture)
+{
+    using modOptionsCommon::readLong;
+    if (const auto v = readLong(buffer, u"CurrentCardholderGroupID"))
+        setCurrentCardholderGroupID(*v);
+    if (withPicture)
+        setBackgroundScanImage(modBufferIO::readPicture(buffer, u"BackgroundScanImage"));
+    setPreserveAspectRatioForBGScanImage(modBufferIO::readBoolean(buffer, u"PreserveAspectRatio", true));
+    // The default as a number: a colour with the top bit set is negative.
+    if (const auto v = readLong(buffer, u"ScanScreenBackgroundColor", kSystemFaceColor))
+        setBackgroundColor(*v);
+    setScanScreenText(modBufferIO::readText(buffer, u"ScanScreenText"));
+    setShowScanScreenGraphic(modBufferIO::readBoolean(buffer, u"ShowScanScreenGraphic", true));
+}
+
+bool clsHalvernGeneralOptions::readObject(const QString& buffer)
+{
+    if (buffer.isEmpty())
+        return false;
+    readForm(buffer, true);
+    return true;
+}
+
+bool clsHalvernGeneralOptions::readPreferences(const QString& buffer)
+{
+    if (buffer.isEmpty())
+        return false;
+    readForm(buffer, false);
+    return true;
+}
+
+void clsHalvernGeneralOptions::assignObject(const clsHalvernGeneralOptions* other)
+{
+    if (!other)
+        return;
+    setCurrentCardholderGroupID(other->getCurrentCardholderGroupID());
+    // A picture of its own, so a later change of one record's image does
+    // not show in the other (QImage copies share the pixels until written).
+    const modPictureFile::Picture picture = other->getBackgroundScanImage();
+    setBackgroundScanImage(picture ? std::make_shared<QImage>(*picture) : nullptr);
+    setPreserveAspectRatioForBGScanImage(other->getPreserveAspectRatioForBGScanImage());
+    setBackgroundColor(other->getBackgroundColor());
+    setScanScreenText(other->getScanScreenText());
+    setShowScanScreenGraphic(other->getShowScanScreenGraphic());
+}
+
+bool clsHalvernGeneralOptions::assignObject(const infPersistent& other)
+{
+    const auto* source = dynamic_cast<const clsHalvernGeneralOptions*>(&other);
+    if (!source)
+        return false;
+    assignObject(source);
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Makes data-source addresses for the preference records: the data layer's
+// address class ("clsZDOAddress") once it is registered with the object
+// factory, else the shell's own clsDataSourceAddress.
+#include "shell/preferences/infDataSourceAddress.h"
+
+namespace modDataSourceAddress {
+
+// A new address: type 0, empty settings, no user or password. Never nullptr.
+DataSourceAddressPtr newAddress();
+// A new address of the sample database: type 0 with the sample database's
+// path as its settings. Never nullptr.
+DataSourceAddressPtr getSampleDatabaseAddress();
+// A deep copy of the address (a new address filled by assignObject).
+DataSourceAddressPtr copyOf(const infDataSourceAddress& address);
+
+} // namespace modDataSourceAddress

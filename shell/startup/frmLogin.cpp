@@ -1,0 +1,84 @@
+#include "shell/startup/frmLogin.h"
+
+#include "shell/databases/infLoginAccounts.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modStartupMessages.h"
+#include "texts/modL10.h"
+#include "texts/modTextsHost.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(modL10::getLocalizedString(QStringLiteral("{%s} Login"), {modTextsHost::programName()}));
+    modL10::setDoNotTranslate(this);
+
+    txtUserName = new QLineEdit(this);
+    txtUserName->setObjectName(QStringLiteral("txtUserName"));
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+
+    auto* lblUserName = new QLabel(QStringLiteral("&User name:"), this);
+    lblUserName->setObjectName(QStringLiteral("lblUserName"));
+    lblUserName->setBuddy(txtUserName);
+    auto* lblPassword = new QLabel(QStringLiteral("&Password:"), this);
+    lblPassword->setObjectName(QStringLiteral("lblPassword"));
+    lblPassword->setBuddy(txtPassword);
+
+    auto* form = new QFormLayout;
+    form->addRow(lblUserName, txtUserName);
+    form->addRow(lblPassword, txtPassword);
+
+    auto* buttons = new QDialogButtonBox(this);
+    cmdOk = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    // The box's own accept/reject would close the dialog before the check.
+    connect(cmdOk, &QPushButton::clicked, this, &frmLogin::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    cmdOk->setEnabled(false);
+    connect(txtUserName, &QLineEdit::textChanged, this,
+            [this](const QString& text) { cmdOk->setEnabled(!text.isEmpty()); });
+    txtUserName->setFocus();
+    modL10::localizeForm(this);
+}
+
+void frmLogin::cmdOk_Click()
+{
+    const QString userName = txtUserName->text();
+    if (userName.isEmpty())
+        return;
+    infLoginAccounts& accounts = modLoginAccounts::service();
+    AdminAccUserPtr account;
+    if (accounts.isValidPassword(userName, txtPassword->text()))
+        account = accounts.getUserAccount(userName);
+    if (!account) {
+        modStartupMessages::showInvalidPasswordMessage();
+        txtPassword->setFocus();
+        txtPassword->selectAll();
+        return;
+    }
+    modApp::setAdminAccUser(account);
+    m_exitStatus = true;
+    accept();
+}
+
+void frmLogin::cmdCancel_Click()
+{
+    m_exitStatus = false;
+    reject();
+}

@@ -1,0 +1,134 @@
+#include "shell/startup/frmVerifyPassword.h"
+
+#include "shell/help/modHelp.h"
+#include "shell/startup/modShellUiHost.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLongestShownPath = 50;
+
+
+} // namespace
+
+frmVerifyPassword::frmVerifyPassword(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmVerifyPassword"));
+    setWindowTitle(QStringLiteral("Password"));
+
+    lblPasswordMsg = new QLabel(QStringLiteral("&Enter password to open file"), this);
+    lblPasswordMsg->setObjectName(QStringLiteral("lblPasswordMsg"));
+    lblFilePath = new QLabel(this);
+    lblFilePath->setObjectName(QStringLiteral("lblFilePath"));
+    lblFilePath->setTextFormat(Qt::PlainText);
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    lblPasswordMsg->setBuddy(txtPassword);
+    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblPasswordMsg);
+    layout->addWidget(lblFilePath);
+    layout->addWidget(txtPassword);
+    layout->addLayout(buttons);
+
+    cmdOk->setEnabled(false);
+    txtPassword->setFocus();
+    txtPassword->installEventFilter(this);
+    m_exitStatus = false;
+
+    connect(txtPassword, &QLineEdit::textChanged, this, &frmVerifyPassword::txtPassword_Change);
+    connect(cmdOk, &QPushButton::clicked, this, &frmVerifyPassword::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmVerifyPassword::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmVerifyPassword::cmdHelp_Click);
+    modL10::setDoNotTranslate(lblFilePath);
+    modL10::localizeForm(this);
+}
+
+QString frmVerifyPassword::displayPath(const QString& path)
+{
+    return path.size() <= kLongestShownPath ? path : QStringLiteral("...") + path.right(kLongestShownPath - 3);
+}
+
+void frmVerifyPassword::setFilePath(const QString& path)
+{
+    m_filePath = path;
+    // A label without a buddy shows "&" as it is: no escaping needed.
+    lblFilePath->setText(displayPath(path));
+}
+
+void frmVerifyPassword::setFilePassword(const QString& password)
+{
+    m_password = password;
+}
+
+void frmVerifyPassword::txtPassword_Change()
+{
+    cmdOk->setEnabled(!txtPassword->text().isEmpty());
+}
+
+void frmVerifyPassword::cmdOk_Click()
+{
+    if (txtPassword->text() == m_password) {
+        m_exitStatus = true;
+        accept();
+        return;
+    }
+    modCaptionsCommon::showIncorrectDocumentPasswordMessage(m_filePath);
+    txtPassword->selectAll();
+    txtPassword->setFocus();
+}
+
+void frmVerifyPassword::cmdCancel_Click()
+{
+    m_exitStatus = false;
+    reject();
+}
+
+void frmVerifyPassword::cmdHelp_Click()
+{
+    modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this));
+}
+
+bool frmVerifyPassword::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtPassword && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, txtPassword, [edit = txtPassword] { edit->selectAll(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+bool verifyDocumentPassword(const QString& filePath, const QString& password, QWidget* parent)
+{
+    if (password.isEmpty())
+        return true;
+    frmVerifyPassword dialog(parent);
+    dialog.setFilePath(filePath);
+    dialog.setFilePassword(password);
+    dialog.exec();
+    return dialog.getExitStatus();
+}

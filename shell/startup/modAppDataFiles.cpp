@@ -1,0 +1,150 @@
+#include "shell/startup/modAppDataFiles.h"
+
+#include "core/files/modFilePathsCommon.h"
+#include "platform/runtime/rtAppData.h"
+#include "platform/runtime/rtError.h"
+#include "shell/databases/clsDBSession.h"
+#include "shell/databases/modSeedDatabase.h"
+#include "texts/modCLShare.h"
+#include "texts/modMSGReliability.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace modAppDataFiles {
+namespace {
+
+bool ensureFromSeed(const QString& target, const QString& seedName)
+{
+    if (QFileInfo(target).isFile())
+        return true;
+    return modSeedDatabase::createDatabaseFromSeed(target, modFilePathsCommon::getSeedSqlPath(seedName));
+}
+
+bool isBusyText(const QString& text)
+{
+    return text.contains(QLatin1String("locked"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("busy"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool isApplicationDataFolderRefused()
+{
+    return rt::isApplicationDataFolderRefused();
+}
+
+bool isApplicationDataFolderUsable(QString* folder)
+{
+    const QString path = modFilePathsCommon::getAppDataFolder();
+    if (folder)
+        *folder = path;
+    if (!modFilePathsCommon::ensurePrivateFolder(path))
+        return false;
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral("probe-XXXXXX")));
+    return probe.open();
+}
+
+bool ensureSettingsDatabase()
+{
+    const QString folder = modFilePathsCommon::getAppDataFolder();
+    if (isApplicationDataFolderRefused()) {
+        // Reported once per run: every later step finds the store unlinked.
+        static bool reported = false;
+        if (!reported)
+            modMSGReliability::showAppDataFolderRefusedMessage(folder);
+        reported = true;
+        return false;
+    }
+    if (!modFilePathsCommon::ensurePrivateFolder(folder)) {
+        rt::raise(rt::errPathFileAccess, QStringLiteral("Path/File access error: %1").arg(folder));
+        modCLShare::reportError(QStringLiteral("modAppDataFiles.ensureSettingsDatabase"), rt::errPathFileAccess);
+        return false;
+    }
+    return ensureFromSeed(modFilePathsCommon::getLocalApplicationDataDBPath(), QString::fromUtf16(kSettingsSeed));
+}
+
+StoreState checkSettingsDatabase(clsDBSession& session)
+{
+    if (!session.isOpen())
+        return StoreState::Unreachable;
+    // An empty file opens as an empty database; random bytes or a cut-off
+    // file open too, and fail only at the first statement.
+    ado::QueryResult rows;
+    QString why;
+    if (!session.executeQuery(QStringLiteral("PRAGMA quick_check"), {}, rows))
+        why = session.readErrorMessage();
+    else if (rows.rows.isEmpty() || rows.rows.first().value(0).toString() != QLatin1String("ok"))
+        why = QStringLiteral("quick_check");
+    else if (!session.executeQuery(QStringLiteral(R"(SELECT "Key", "Value" FROM registry LIMIT 1)"), {}, rows))
+        why = session.readErrorMessage();
+    if (why.isEmpty())
+        return StoreState::Usable;
+    return isBusyText(why) ? StoreState::Unreachable : StoreState::Damaged;
+}
+
+bool replaceDamagedSettingsDatabase(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    if (!QFile::rename(path, aside)) {
+        modMSGReliability::showSettingsStoreNotReplacedMessage(path, QFile(path).errorString());
+        return false;
+    }
+    // A journal left beside the damaged file belongs to it, not to the new one.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString extra = path + QLatin1String(suffix);
+        if (QFileInfo::exists(extra))
+            QFile::rename(extra, aside + QLatin1String(suffix));
+    }
+    if (!ensureFromSeed(path, QString::fromUtf16(kSettingsSeed))) {
+        modMSGReliability::showSettingsStoreNotReplacedMessage(path, QString());
+        return false;
+    }
+    modMSGReliability::showSettingsStoreDamagedMessage(path, aside);
+    return true;
+}
+
+bool createCompanyFile(const QString& path)
+{
+    if (!modSeedDatabase::createDatabaseFromSeed(path,
+            modFilePathsCommon::getSeedSqlPath(QString::fromUtf16(kCompanySeed))))
+        return false;
+    // A company file is shared by the desks of a company: made in a folder
+    // its group may write, it belongs to that group and the group may read
+    // and write it (SQLite gives its journal the same mode). Elsewhere it
+    // stays private to its owner.
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct stat st {};
+    if (::stat(folder.constData(), &st) == 0 && (st.st_mode & S_IWGRP) && (st.st_mode & S_IXGRP)) {
+        // Only a file that does belong to the folder's group is opened to
+        // it (chown fails for a group the user is not a member of).
+        ::chown(file.constData(), static_cast<uid_t>(-1), st.st_gid);
+        struct stat made {};
+        if (::stat(file.constData(), &made) == 0 && made.st_gid == st.st_gid)
+            ::chmod(file.constData(), 0660);
+    }
+    return true;
+}
+
+bool prepareApplicationDataFolder()
+{
+    bool ok = ensureSettingsDatabase();
+    const QString company = QString::fromUtf16(kCompanySeed);
+    if (ok)
+        ok = ensureFromSeed(modFilePathsCommon::getMasterCompanyFilePath(), company);
+    if (ok)
+        ok = ensureFromSeed(modFilePathsCommon::getSampleCompanyFilePath(), company);
+    return ok;
+}
+
+} // namespace modAppDataFiles

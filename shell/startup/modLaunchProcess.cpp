@@ -1,0 +1,70 @@
+#include "shell/startup/modLaunchProcess.h"
+
+#include "shell/startup/clsAppStartup.h"
+#include "shell/startup/frmLaunchProcess.h"
+#include "shell/startup/modAppStartupFile.h"
+#include "shell/startup/modAppStartupFile.h"
+#include "shell/startup/modProductBuildHalvern.h"
+#include "shell/startup/modProductBuildTessary.h"
+#include "texts/modL10.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace modLaunchProcess {
+namespace {
+
+std::function<QString()>& pathProvider()
+{
+    static std::function<QString()> provider;
+    return provider;
+}
+
+} // namespace
+
+void setCardProgramPathProvider(std::function<QString()> provider) { pathProvider() = std::move(provider); }
+
+QString getCardProgramPath()
+{
+    if (pathProvider())
+        return pathProvider()();
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& candidate : {dir + QStringLiteral("/tessary"), dir + QStringLiteral("/../tessary/tessary")}) {
+        const QFileInfo info(candidate);
+        if (info.isFile() && info.isExecutable())
+            return info.canonicalFilePath();
+    }
+    return QString();
+}
+
+QStringList buildEditDesignArguments(const QString& startupFilePath, const QString& designPath)
+{
+    QStringList args{modAppStartupFile::kStartupOption, startupFilePath};
+    if (!designPath.isEmpty())
+        args << designPath;
+    return args;
+}
+
+bool editDesign(const clsAppStartup& record, const QString& designPath)
+{
+    const QString program = getCardProgramPath();
+    if (program.isEmpty())
+        return false;
+    const QString startupFile = modAppStartupFile::writeStartupFile(record);
+    if (startupFile.isEmpty())
+        return false;
+    frmLaunchProcess window;
+    window.initialize(program, buildEditDesignArguments(startupFile, designPath),
+                      modL10::getLocalizedString(QStringLiteral("Editing Design...")),
+                      modL10::getLocalizedString(QStringLiteral("Close {%s} when you are finished to return to {%s}."),
+                                                 {modProductLabelTessary::getProgramName(),
+                                                  modProductLabelHalvern::getProgramName()}));
+    window.exec();
+    // It holds the password: never leave it behind.
+    if (QFileInfo::exists(startupFile))
+        QFile::remove(startupFile);
+    return window.getExitStatus();
+}
+
+} // namespace modLaunchProcess

@@ -1,0 +1,21 @@
+#include "shell/startup/modStartupMessages.h"
+
+#include "texts/modCaptionsCommon.h"
+#include "texts/modMessages.h"
+
+// The start-up boxes are those of the message catalogues: one text, one
+// style and one set of translations for each.
+namespace modStartupMessages {
+
+void showStartupErrorText(const QString& text) { modCaptionsCommon::showStartupErrorText(text); }
+
+bool confirmRunAutoRepair(const QString&) { return modCaptionsCommon::confirmRunAutoRepair(); }
+
+void showInvalidPasswordMessage() { modCaptionsCommon::showInvalidPasswordMessage(); }
+
+void showAccountsUnreadableMessage(const QString& companyFilePath)
+{
+    modMessages::showAccountsUnreadableMessage(companyFilePath);
+}
+
+} // namespace modStartupMessages

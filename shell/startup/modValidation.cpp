@@ -1,0 +1,87 @@
+#include "shell/startup/modValidation.h"
+
+#include "core/files/modFilePathsCommon.h"
+#include "shell/databases/clsAppDatabases.h"
+#include "shell/startup/modStartupMessages.h"
+#include "texts/modMSGFile.h"
+#include "texts/modTextsHost.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+namespace modValidation {
+namespace {
+
+QString& requiredDriver()
+{
+    static QString driver = QStringLiteral("QSQLITE");
+    return driver;
+}
+
+QString missingText(const QStringList& paths)
+{
+    QString text;
+    for (const QString& path : paths) {
+        bool present = false;
+        try {
+            present = QFileInfo(path).isFile();
+        } catch (...) {
+        }
+        if (!present)
+            text += QStringLiteral("\r\nmissing file ") + path;
+    }
+    return text;
+}
+
+} // namespace
+
+void setRequiredSqlDriver(const QString& driverName) { requiredDriver() = driverName; }
+
+QStringList getRequiredApplicationDataFiles()
+{
+    QStringList files{modFilePathsCommon::getLocalApplicationDataDBPath(),
+                      modFilePathsCommon::getLanguageStringsDBPath()};
+    if (clsAppDatabases::hasLabelsDBFactory())
+        files << modFilePathsCommon::getLabelTemplatesDBPath();
+    if (clsAppDatabases::hasBarcodeDBFactory())
+        files << modFilePathsCommon::getBarcodeTablesDBPath();
+    return files;
+}
+
+QString getMissingApplicationDataFiles() { return missingText(getRequiredApplicationDataFiles()); }
+
+QString getMissingBuildFiles(const QStringList& buildFiles)
+{
+    try {
+        return missingText(buildFiles);
+    } catch (...) {
+        return QString();
+    }
+}
+
+bool checkRequiredFiles(const QStringList& buildFiles)
+{
+    const QString missing = getMissingApplicationDataFiles() + getMissingBuildFiles(buildFiles);
+    if (missing.isEmpty())
+        return true;
+    return modMSGFile::confirmRunAutoRepairForMissingFiles(missing);
+}
+
+bool checkDataAccessComponents()
+{
+    bool available = false;
+    try {
+        available = QSqlDatabase::isDriverAvailable(requiredDriver());
+    } catch (...) {
+    }
+    return available || modStartupMessages::confirmRunAutoRepair(modTextsHost::programName());
+}
+
+bool checkPrerequisites(const QStringList& buildFiles)
+{
+    if (!checkRequiredFiles(buildFiles))
+        return false;
+    return checkDataAccessComponents();
+}
+
+} // namespace modValidation

@@ -1,0 +1,147 @@
+#include "core/files/modFilePathsCommon.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSchema.h"
+#include "shell/startup/modAppDataFiles.h"
+#include "shell/databases/modSeedDatabase.h"
+#include "shell/tests/shellTestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace paths = modFilePathsCommon;
+
+namespace {
+
+std::shared_ptr<ado::Connection> openFile(const QString& path)
+{
+    auto c = std::make_shared<ado::Connection>();
+    EXPECT_TRUE(c->open(QStringLiteral("Data Source=") + path)) << c->lastError().toStdString();
+    return c;
+}
+
+QVariant scalar(const std::shared_ptr<ado::Connection>& c, const QString& sql)
+{
+    ado::Command command(c, sql);
+    ado::QueryResult r;
+    if (!command.executeQuery(r) || r.rows.isEmpty())
+        return QVariant();
+    return r.rows.first().value(0);
+}
+
+class AppDataFiles : public FreshAppData {};
+
+} // namespace
+
+TEST_F(AppDataFiles, FirstRunCreatesTheSettingsDatabaseAndBothCompanyFiles)
+{
+    ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+    EXPECT_TRUE(shown().empty());
+    for (const QString& path : {paths::getLocalApplicationDataDBPath(), paths::getMasterCompanyFilePath(),
+                                paths::getSampleCompanyFilePath()})
+        EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+    EXPECT_EQ(paths::getSampleCompanyFilePath(), appData() + QStringLiteral("/Sample Companies/Sample Company.kvn"));
+    // The folder holds settings and company data of this user only.
+    EXPECT_EQ(QFileInfo(appData()).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup), 0);
+
+    auto company = openFile(paths::getSampleCompanyFilePath());
+    const QStringList tables = ado::tables(*company);
+    for (const char* name :
+         {"prdBlock", "accUser", "accFunctionalGroup", "accFunctionalGroupMembership", "accCardSourcePermission",
+          "accLocationPermission", "resAccessRule", "resAccessRuleScope", "resAlert", "resAlertScope",
+          "resCardSource", "resEquipment", "resLocation", "logPerson", "logEquipment", "logCurrentCheckedIn",
+          "logCurrentCheckedInExternalEquipment", "logCurrentCheckedOutInternalEquipment", "defAction",
+          "defResult"})
+        EXPECT_TRUE(tables.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(scalar(company, QStringLiteral("SELECT Action FROM defAction WHERE ID = 11")).toString(),
+              QStringLiteral("Print Report"));
+    EXPECT_EQ(scalar(company, QStringLiteral("SELECT COUNT(*) FROM defAction")).toInt(), 12);
+    // Only the built-in administrator, without a password: accounts are not
+    // set up yet, so the first start logs in without a dialog.
+    EXPECT_EQ(scalar(company, QStringLiteral("SELECT COUNT(*) FROM accUser")).toInt(), 1);
+    EXPECT_EQ(scalar(company, QStringLiteral("SELECT \"Password\" FROM accUser WHERE UserName = 'Administrator'"))
+                  .toString(),
+              QString());
+
+    // A new row's ID comes back as the last insert id, and deleting a rule
+    // takes its scopes along.
+    ado::Command add(company, QStringLiteral("INSERT INTO resAccessRule (Name, AllowAccess) VALUES (?, 1)"));
+    add.addParameter(QStringLiteral("Weekdays"));
+    ASSERT_TRUE(add.execute());
+    const int rule = add.lastInsertId().toInt();
+    EXPECT_GT(rule, 0);
+    ado::Command pragma(company, QStringLiteral("PRAGMA foreign_keys = ON"));
+    pragma.execute();
+    ado::Command scope(company, QStringLiteral("INSERT INTO resAccessRuleScope (AccessRuleID, LocationID, CardSourceID) VALUES (?, 0, 1)"));
+    scope.addParameter(rule);
+    ASSERT_TRUE(scope.execute());
+    ado::Command del(company, QStringLiteral("DELETE FROM resAccessRule WHERE ID = ?"));
+    del.addParameter(rule);
+    ASSERT_TRUE(del.execute());
+    EXPECT_EQ(scalar(company, QStringLiteral("SELECT COUNT(*) FROM resAccessRuleScope")).toInt(), 0);
+}
+
+TEST_F(AppDataFiles, ExistingFilesAreLeftAlone)
+{
+    ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+    {
+        auto sample = openFile(paths::getSampleCompanyFilePath());
+        ado::Command add(sample, QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby')"));
+        ASSERT_TRUE(add.execute());
+    }
+    ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
+    auto sample = openFile(paths::getSampleCompanyFilePath());
+    EXPECT_EQ(scalar(sample, QStringLiteral("SELECT Name FROM resLocation")).toString(), QStringLiteral("Lobby"));
+
+    // A new company file is never made over an existing one.
+    EXPECT_FALSE(modAppDataFiles::createCompanyFile(paths::getSampleCompanyFilePath()));
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(scalar(sample, QStringLiteral("SELECT Name FROM resLocation")).toString(), QStringLiteral("Lobby"));
+}
+
+TEST_F(AppDataFiles, AFailedSeedIsReportedAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        const char* script; // nullptr: the seed file is missing
+    };
+    const Case cases[] = {
+        {"missing", nullptr},
+        {"bad statement", "CREATE TABLE a (x INTEGER);\nCREATE TABLEX b (y);\n"},
+        {"only comments", "-- nothing here\n/* nor here */\n"},
+    };
+    for (const Case& c : cases) {
+        modMessageBox::recorder().clear();
+        const QString seed = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".sql"));
+        if (c.script) {
+            QFile f(seed);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.script);
+        }
+        const QString target = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".kvn"));
+        EXPECT_FALSE(modSeedDatabase::createDatabaseFromSeed(target, seed)) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(target)) << c.name;
+        EXPECT_EQ(shown().size(), 1u) << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".seed-*")}, QDir::Files | QDir::Hidden).size(), 0)
+            << c.name;
+    }
+}
+
+TEST(SeedScript, SplitsAtSemicolonsOutsideQuotesAndComments)
+{
+    struct Case {
+        const char* script;
+        QStringList statements;
+    };
+    const Case cases[] = {
+        {"CREATE TABLE a (x);CREATE TABLE b (y)", {"CREATE TABLE a (x)", "CREATE TABLE b (y)"}},
+        {"INSERT INTO t VALUES ('a;b', 'it''s; fine');", {"INSERT INTO t VALUES ('a;b', 'it''s; fine')"}},
+        {"CREATE TABLE \"se;mi\" ([a;b] TEXT);", {"CREATE TABLE \"se;mi\" ([a;b] TEXT)"}},
+        {"-- a; comment\nSELECT 1; /* b; c */ SELECT 2;", {"SELECT 1", "SELECT 2"}},
+        {" ; ;\n", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(modSeedDatabase::splitStatements(QString::fromUtf8(c.script)), c.statements) << c.script;
+}

@@ -1,0 +1,186 @@
+#include "shell/update/frmSoftwareUpdate.h"
+
+#include "core/files/modBasicFileOperations.h"
+#include "shell/help/modHelp.h"
+#include "shell/update/modProductUpdate.h"
+#include "texts/modL10.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString captionSearchingForUpdates()
+{
+    return modL10::getLocalizedString(QStringLiteral("Searching for updates. . ."));
+}
+
+QString messageUnableToConnectToServer()
+{
+    return modL10::getLocalizedString(QStringLiteral("Unable to connect to server."));
+}
+
+QString messageNoUpdateServer()
+{
+    return modL10::getLocalizedString(QStringLiteral("No update server is configured."));
+}
+
+QString messageUpdateFound(const QString& version)
+{
+    return modL10::getLocalizedString(QStringLiteral("The following update was found: Version ")) + version;
+}
+
+QString messageNoNewUpdates()
+{
+    return modL10::getLocalizedString(QStringLiteral("There are no new updates available at this time."));
+}
+
+} // namespace
+
+frmSoftwareUpdate::frmSoftwareUpdate(QWidget* parent) : QDialog(parent)
+{
+    build();
+    enterSearching();
+    m_check->start();
+}
+
+frmSoftwareUpdate::frmSoftwareUpdate(const QString& versionFileAddress, const QString& ownVersion, int timeoutMs,
+                                     QWidget* parent)
+    : QDialog(parent)
+{
+    build();
+    m_check->setAddress(versionFileAddress);
+    m_check->setOwnVersion(ownVersion);
+    m_check->setTimeoutMs(timeoutMs);
+    enterSearching();
+    m_check->start();
+}
+
+void frmSoftwareUpdate::build()
+{
+    setObjectName(QStringLiteral("frmSoftwareUpdate"));
+    setWindowTitle(QStringLiteral("Software Update"));
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setWordWrap(true);
+    lblStatus->setMinimumWidth(320);
+    lblLinkLabel = new QLabel(QStringLiteral("Click below for more information."), this);
+    lblLinkLabel->setObjectName(QStringLiteral("lblLinkLabel"));
+    jHyperLabelUpdates = new QLabel(this);
+    jHyperLabelUpdates->setObjectName(QStringLiteral("jHyperLabelUpdates"));
+    jHyperLabelUpdates->setTextFormat(Qt::PlainText);
+    QFont link = jHyperLabelUpdates->font();
+    link.setUnderline(true);
+    jHyperLabelUpdates->setFont(link);
+    jHyperLabelUpdates->setForegroundRole(QPalette::Link);
+    jHyperLabelUpdates->setCursor(Qt::PointingHandCursor);
+    jHyperLabelUpdates->installEventFilter(this);
+
+    cmdRetry = new QPushButton(QStringLiteral("&Retry"), this);
+    cmdRetry->setObjectName(QStringLiteral("cmdRetry"));
+    cmdRetry->setAutoDefault(false);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setDefault(true);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdRetry);
+    buttons->addWidget(cmdClose);
+    buttons->addWidget(cmdHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblStatus);
+    layout->addWidget(lblLinkLabel);
+    layout->addWidget(jHyperLabelUpdates);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    lblLinkLabel->hide();
+    jHyperLabelUpdates->hide();
+    cmdRetry->hide();
+
+    m_check = new clsUpdateCheck(this);
+    connect(m_check, &clsUpdateCheck::finished, this, &frmSoftwareUpdate::showOutcome);
+    connect(cmdRetry, &QPushButton::clicked, this, &frmSoftwareUpdate::cmdRetry_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmSoftwareUpdate::cmdClose_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmSoftwareUpdate::cmdHelp_Click);
+    // The status is looked up as it changes; the link is an address.
+    modL10::setDoNotTranslate(lblStatus);
+    modL10::setDoNotTranslate(jHyperLabelUpdates);
+    modL10::localizeForm(this);
+}
+
+void frmSoftwareUpdate::enterSearching()
+{
+    m_state = State::Searching;
+    jHyperLabelUpdates->hide();
+    lblLinkLabel->hide();
+    cmdRetry->hide();
+    lblStatus->setText(captionSearchingForUpdates());
+}
+
+void frmSoftwareUpdate::showOutcome(int32_t errorCode, bool newerVersion, const QString& publishedVersion)
+{
+    if (errorCode == modProductUpdate::errNoServer) {
+        // Asking again cannot help until a server is set up.
+        m_state = State::Failed;
+        lblStatus->setText(messageNoUpdateServer());
+        cmdRetry->hide();
+    } else if (errorCode != modProductUpdate::errNone) {
+        m_state = State::Failed;
+        lblStatus->setText(messageUnableToConnectToServer());
+        cmdRetry->show();
+    } else if (newerVersion) {
+        m_state = State::UpdateFound;
+        lblStatus->setText(messageUpdateFound(publishedVersion));
+        jHyperLabelUpdates->setText(modProductUpdate::getUpdatesPageAddress());
+        jHyperLabelUpdates->show();
+        lblLinkLabel->show();
+        cmdRetry->hide();
+    } else {
+        m_state = State::UpToDate;
+        lblStatus->setText(messageNoNewUpdates());
+        cmdRetry->hide();
+    }
+    emit checkFinished();
+}
+
+void frmSoftwareUpdate::cmdRetry_Click()
+{
+    enterSearching();
+    m_check->start();
+}
+
+void frmSoftwareUpdate::cmdClose_Click()
+{
+    accept();
+}
+
+void frmSoftwareUpdate::cmdHelp_Click()
+{
+    modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this));
+}
+
+void frmSoftwareUpdate::jHyperLabelUpdates_Click()
+{
+    const QString address = jHyperLabelUpdates->text().trimmed();
+    if (!address.isEmpty())
+        modBasicFileOperations::shellExecute(0, QString(), address, QString(), 1);
+}
+
+bool frmSoftwareUpdate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == jHyperLabelUpdates && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        jHyperLabelUpdates_Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
