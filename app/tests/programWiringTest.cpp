@@ -3,6 +3,8 @@
 // reaches the layers that use it.
 #include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
+#include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
@@ -198,4 +200,24 @@ TEST_F(ProgramWiring, TextObjectsLoadAsRealTextFields)
     EXPECT_EQ(object->className(), QStringLiteral("clsTextField"));
     EXPECT_EQ(object->getObjectIdentifier(), QStringLiteral("text field"));
     EXPECT_TRUE(modClasses::isClassKnown(QStringLiteral("clsVFDatabase")));
+}
+
+// Every symbology code of a barcode read from a document is a real
+// symbology: its default data is accepted and has bars to draw.
+TEST_F(ProgramWiring, BarcodesOfEverySymbologyEncode)
+{
+    start(modMainHalvern::registerProgram);
+    const DesignObjectPtr object = modObjectKinds::createObject(infDesignObject::otBarcode);
+    auto barcode = std::dynamic_pointer_cast<clsBarcode>(object);
+    ASSERT_TRUE(barcode);
+    for (int32_t code = 0; code < modBarcodeAttributes::kSymbologyCount; ++code) {
+        SCOPED_TRACE(code);
+        barcode->setSymbology(code);
+        ASSERT_NE(barcode->getBarcodeObject(), nullptr);
+        const QString data = barcode->getStaticData();
+        EXPECT_FALSE(barcode->getRefinedData(data).isEmpty());
+        EXPECT_EQ(barcode->validateData(data, false), diNone);
+        EXPECT_GT(barcode->getMinimumWidth(data), 0);
+    }
+    modMainCommon::shutdown(QString());
 }

@@ -16,6 +16,8 @@ QString computeCheckDigit(const QString& digits);
 QString getPatternString(const QString& digits);
 // For an even number of digits.
 QString getBarStream(const QString& patternString, double ratio);
+// getBarStream(getPatternString(digits), ratio) in one pass.
+QString getDigitsBarStream(QStringView digits, double ratio);
 
 } // namespace modBarcodeInterleaved2Of5
 

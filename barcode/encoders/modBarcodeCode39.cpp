@@ -3,6 +3,7 @@
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace modBarcodeCode39 {
@@ -36,6 +37,27 @@ const std::array<int8_t, 128>& indexTable()
 }
 
 QChar upper(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 32) : c.toUpper(); }
+
+// The modules of every character at the last ratio asked for: drawing and
+// printing ask for one ratio many times over.
+struct ModuleCache {
+    int32_t wide = -1, narrow = -1;
+    std::array<QString, 44> modules;
+};
+
+const ModuleCache& modulesFor(int32_t wide, int32_t narrow)
+{
+    thread_local ModuleCache cache;
+    if (cache.wide != wide || cache.narrow != narrow) {
+        for (int i = 0; i < 44; ++i) {
+            cache.modules[i].clear();
+            modBarcode::appendPattern(cache.modules[i], QLatin1StringView(kPatterns[i]), wide, narrow, true);
+        }
+        cache.wide = wide;
+        cache.narrow = narrow;
+    }
+    return cache;
+}
 
 } // namespace
 
@@ -105,6 +127,35 @@ QString getPatternString(const QString& data)
     for (QChar c : data)
         if (const int32_t i = getCharacterIndex(c); i >= 0)
             out += QLatin1String(kPatterns[i]);
+    return out;
+}
+
+QString getSymbolBarStream(QStringView data, QStringView check, double ratio)
+{
+    int32_t wide = 0, narrow = 0;
+    modBarcode::getBarRatioUnits(ratio, wide, narrow);
+    const ModuleCache& cache = modulesFor(wide, narrow);
+    const qsizetype gap = std::max(0, narrow);
+    const qsizetype per = cache.modules[43].size() + gap;
+    QString out((data.size() + check.size() + 2) * per, Qt::Uninitialized);
+    QChar* p = out.data();
+    const QChar* start = p;
+    auto add = [&](QChar c) {
+        const int32_t i = getCharacterIndex(c);
+        if (i < 0)
+            return;
+        if (p != start)
+            p = std::fill_n(p, gap, QLatin1Char('0'));
+        const QString& m = cache.modules[i];
+        p = std::copy(m.cbegin(), m.cend(), p);
+    };
+    add(QLatin1Char('*'));
+    for (QChar c : data)
+        add(c);
+    for (QChar c : check)
+        add(c);
+    add(QLatin1Char('*'));
+    out.truncate(p - start);
     return out;
 }
 

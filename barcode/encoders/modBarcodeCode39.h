@@ -27,6 +27,9 @@ QString computeMod10CheckDigit(const QString& digits);
 QString getPatternString(const QString& data);
 // Each 9-element character bars first, a narrow space between characters.
 QString getBarStream(const QString& patternString, double ratio);
+// The symbol "*", data, check, "*" as modules in one pass: the same as
+// getBarStream(getPatternString(...), ratio) without the pattern string.
+QString getSymbolBarStream(QStringView data, QStringView check, double ratio);
 // The pattern of the character at an index 0-43.
 const char* getPattern(int32_t index);
 

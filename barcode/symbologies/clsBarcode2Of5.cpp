@@ -37,7 +37,7 @@ QString clsBarcode2Of5::getBarStreamForData(const QString& refined, bool include
 {
     const QString digits = getDataWithCheckDigit(refined, includeCheckDigit);
     if (interleaved(m_code))
-        return modBarcodeInterleaved2Of5::getBarStream(modBarcodeInterleaved2Of5::getPatternString(digits), ratio);
+        return modBarcodeInterleaved2Of5::getDigitsBarStream(digits, ratio);
     return modBarcodeStandard2Of5::getBarStream(modBarcodeStandard2Of5::getPatternString(digits), ratio);
 }
 

@@ -64,8 +64,8 @@ QString clsBarcodeCode39::getEncodedData(const QString& refined, bool includeChe
 
 QString clsBarcodeCode39::getBarStreamForData(const QString& refined, bool includeCheckDigit, double ratio) const
 {
-    return modBarcodeCode39::getBarStream(modBarcodeCode39::getPatternString(getEncodedData(refined, includeCheckDigit)),
-                                          ratio);
+    // The bar stream of getEncodedData, built in one pass.
+    return modBarcodeCode39::getSymbolBarStream(refined, includeCheckDigit ? getCheckDigit(refined) : QString(), ratio);
 }
 
 QString clsBarcodeCode39::getReadableText(const QString& refined, bool showCheck, bool showStartStop) const

@@ -230,3 +230,29 @@ TEST_F(Decode, Interleaved2Of5)
     };
     runLinearCases(cases, std::size(cases));
 }
+
+TEST_F(Decode, TheLongestDataOfTheSecondSymbologies)
+{
+    std::string code39(255, 'A'), code93(255, 'Z'), itf(254, '9'), codabar = "A" + std::string(253, '5') + "D";
+    for (size_t i = 0; i < code39.size(); i += 7)
+        code39[i] = "0-. $/+"[i % 7];
+    const struct {
+        int32_t symbology;
+        std::string data;
+        std::string expected;
+    } cases[] = {
+        {Code39, code39, code39},
+        {Code93, code93, code93},
+        // 254 digits and the check digit make 255, which takes a leading 0.
+        {Interleaved2Of5, itf, "0" + itf + "8"},
+        {Codabar, codabar, codabar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbology);
+        clsBarcode barcode;
+        barcode.setSymbology(c.symbology);
+        const Decoded d = drawAndDecode(barcode, QString::fromStdString(c.data), 300, 10);
+        ASSERT_TRUE(d.found);
+        EXPECT_EQ(d.text, c.expected);
+    }
+}
