@@ -33,6 +33,12 @@ QString clsBarcodeInterleaved2Of5::getDataWithCheckDigit(const QString& refined,
     return evenCount(clsBarcode2Of5::getDataWithCheckDigit(refined, includeCheckDigit));
 }
 
+QString clsBarcodeInterleaved2Of5::getShownText(const QString& refined, bool included, bool showCheck, bool) const
+{
+    const QString digits = getDataWithCheckDigit(refined, included);
+    return included && !showCheck ? digits.left(digits.size() - 1) : digits;
+}
+
 QString clsBarcode2Of5::getBarStreamForData(const QString& refined, bool includeCheckDigit, double ratio) const
 {
     const QString digits = getDataWithCheckDigit(refined, includeCheckDigit);

@@ -2,8 +2,9 @@
 // Interleaved 2 of 5 (symbology 10) and Standard (Industrial) 2 of 5 (9):
 // digits only, no settings, the check digit optional (on by default), the
 // bar ratio of the properties. Interleaved 2 of 5 puts a "0" in front of an
-// odd count of digits, in the bars and in the readable text. Anything but
-// digits is refused.
+// odd count of digits; its readable text shows the digits of the bars (the
+// check digit left out when it is not shown), so a "0" stands in the text
+// only when the bars carry it. Anything but digits is refused.
 #include "barcode/symbologies/clsBarcodeLinear.h"
 
 class clsBarcode2Of5 : public clsBarcodeLinear {
@@ -23,6 +24,7 @@ class clsBarcodeInterleaved2Of5 : public clsBarcode2Of5 {
 public:
     clsBarcodeInterleaved2Of5() : clsBarcode2Of5(10) {}
     QString getDataWithCheckDigit(const QString& refined, bool includeCheckDigit) const override;
+    QString getShownText(const QString& refined, bool included, bool showCheck, bool showStartStop) const override;
 };
 
 class clsBarcodeStandard2Of5 : public clsBarcode2Of5 {

@@ -48,8 +48,8 @@ bool clsBarcodeLinear::renderBarcode(clsDrawTarget* device, int32_t x, int32_t y
         [&](const modBarcode::BarCanvas& canvas, const modSymbologyDrawing::Layout& layout) {
             if (!canvas.text->isTextDisplayed())
                 return true;
-            QString text = getReadableText(refined, included && canvas.text->getShowCheckdigit(),
-                                           canvas.text->getShowStartStopBit());
+            QString text = getShownText(refined, included, canvas.text->getShowCheckdigit(),
+                                        canvas.text->getShowStartStopBit());
             if (modBarcodeAttributes::getIsTextFormatAvailable(m_code) && canvas.text->getApplyTextFormat())
                 text = modMiscUtilities::getTextForFormat(canvas.text->getTextFormat(), text);
             return modSymbologyDrawing::drawPlainText(canvas, layout, text);

@@ -22,6 +22,12 @@ public:
     // character when showCheck, the start and stop characters when
     // showStartStop.
     virtual QString getReadableText(const QString& refined, bool showCheck, bool showStartStop) const = 0;
+    // The text drawn for a symbol whose check character is included or not
+    // and shown or not; by default getReadableText.
+    virtual QString getShownText(const QString& refined, bool included, bool showCheck, bool showStartStop) const
+    {
+        return getReadableText(refined, included && showCheck, showStartStop);
+    }
 
 protected:
     // True when every character of the raw data is carried by the symbol.

@@ -97,7 +97,11 @@ TEST_F(LinearSymbology, MsiCodabarAndTwoOfFive)
     EXPECT_EQ(itf.getBarStreamForData(q("1234"), true, 3.0).size(), 63);
     EXPECT_EQ(itf.getReadableText(q("123"), false, false), q("0123"));
     EXPECT_EQ(itf.getDataWithCheckDigit(q("12345"), true).size(), 6);
-    EXPECT_EQ(itf.getReadableText(q("12345"), false, false), q("012345"));
+    // The text shows the digits of the bars: a "0" only when they carry it.
+    EXPECT_EQ(itf.getShownText(q("12345"), true, false, false), q("12345"));
+    EXPECT_EQ(itf.getShownText(q("1234"), true, false, false), q("01234"));
+    EXPECT_EQ(itf.getShownText(q("1234"), true, true, false), q("012348"));
+    EXPECT_EQ(itf.getShownText(q("123"), false, true, false), q("0123"));
     EXPECT_EQ(itf.getDataWithCheckDigit(QString(), true), q("00"));
     clsBarcodeStandard2Of5 standard;
     EXPECT_EQ(standard.getBarStreamForData(q("123"), false, 3.0).size(), 58);
