@@ -339,3 +339,41 @@ TEST_F(BarcodeObject, BoxFitsTheDataAroundItsAnchor)
     EXPECT_GT(b.getHeight(), height) << "a larger readable font grows the box";
     EXPECT_FALSE(b.setProperty(infDesignObject::pidPenColor, b.getBarcodeProperties()->getForeColor()));
 }
+
+TEST_F(BarcodeObject, OneQuarterTurnRuleForTheBoxAndTheBars)
+{
+    // The page box and the bars take the same quarter turn of the angle.
+    const double angles[] = {0, 44, 46, 90, 180, -90, 270, 315, 405};
+    for (double angle : angles) {
+        SCOPED_TRACE(angle);
+        clsBarcode b;
+        b.setSymbology(Code39);
+        b.setStaticData(QStringLiteral("TURN-39"));
+        b.getBarcodeProperties()->setAngle(angle);
+        b.setLeft(500);
+        b.setTop(500);
+        b.setWidth(1800);
+        b.setHeight(600);
+        QImage image(900, 900, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(300 / 0.0254));
+        image.setDotsPerMeterY(qRound(300 / 0.0254));
+        image.fill(Qt::white);
+        {
+            clsDrawTarget target(&image);
+            target.setScaleMode(clsScaleSurface::smUser);
+            target.setScaleWidth(3000);
+            target.setScaleHeight(3000);
+            ASSERT_TRUE(b.renderSymbol(&target, b.getStaticData()));
+        }
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        const BoundingBoxPtr page = b.getBoundingBox();
+        const QRect box(page->getX() * 3 / 10, page->getY() * 3 / 10, page->getWidth() * 3 / 10, page->getHeight() * 3 / 10);
+        EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+                                                             << ink.height();
+        EXPECT_GT(ink.width() * ink.height(), box.width() * box.height() / 2) << "the bars fill the turned box";
+    }
+}
