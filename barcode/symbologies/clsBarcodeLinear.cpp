@@ -12,7 +12,10 @@
 
 double clsBarcodeLinear::ratioOf(const clsBarcodeProperties* properties)
 {
-    return properties ? properties->getBarRatio() : modDefaults::getDefaultBarRatio();
+    // A ratio no design can mean (read from a damaged block) would make
+    // symbols of billions of modules: the default ratio stands in for it.
+    const double ratio = properties ? properties->getBarRatio() : modDefaults::getDefaultBarRatio();
+    return std::isfinite(ratio) && ratio > 0.0 && ratio <= 100.0 ? ratio : modDefaults::getDefaultBarRatio();
 }
 
 int32_t clsBarcodeLinear::getTotalBarsInOriginalData(const QString& raw, bool includeCheckDigit,

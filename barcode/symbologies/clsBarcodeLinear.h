@@ -32,6 +32,7 @@ public:
 protected:
     // True when every character of the raw data is carried by the symbol.
     virtual bool isEncodable(const QString& raw) const = 0;
+    // The properties' bar ratio; the default one outside (0, 100].
     static double ratioOf(const clsBarcodeProperties* properties);
 
     int32_t m_code;

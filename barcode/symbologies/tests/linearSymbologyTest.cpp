@@ -7,6 +7,7 @@
 #include "barcode/symbologies/clsBarcodeCode39.h"
 #include "barcode/symbologies/clsBarcodeCode93.h"
 #include "barcode/symbologies/clsBarcodeMSI.h"
+#include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/clsBarcodePostnet.h"
 #include "barcode/symbologies/clsBarcodeRoyalMail.h"
 #include "barcode/tests/barcodeTestSupport.h"
@@ -40,6 +41,13 @@ TEST_F(LinearSymbology, Code39MethodsAndText)
     }
     c.setCheckDigitMethod(2);
     EXPECT_EQ(c.getRefinedData(q("AB"), nullptr), q("0"));
+    // A ratio no design can mean (a damaged block) draws at the default one.
+    clsBarcodeProperties wild;
+    wild.setBarRatio(9e8);
+    clsBarcodeProperties plain;
+    plain.setBarRatio(3.0);
+    c.setCheckDigitMethod(0);
+    EXPECT_EQ(c.getTotalBarsInOriginalData(q("ABC"), false, &wild), c.getTotalBarsInOriginalData(q("ABC"), false, &plain));
     c.setCheckDigitMethod(7);
     EXPECT_EQ(c.getEncodedData(q("1234"), true), q("*1234*")) << "method 7 gives no check character";
 }
