@@ -1,4 +1,5 @@
-// Encodes per second of Code 128, GS1-128 and EAN-13, and symbols drawn per
+// Encodes per second of Code 128, GS1-128, EAN-13, Code 39 and Interleaved
+// 2 of 5, and symbols drawn per
 // second, side by side with the zint library encoding the same inputs in
 // the same run; the ratio ours / zint is printed for each pair (target: at
 // least 1). Encoding is data to modules; drawing is a whole symbol with its
@@ -7,7 +8,9 @@
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/identifiers/clsUccAIDB.h"
 #include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/clsBarcode2Of5.h"
 #include "barcode/symbologies/clsBarcodeCode128.h"
+#include "barcode/symbologies/clsBarcodeCode39.h"
 #include "barcode/symbologies/clsBarcodeEanUpc.h"
 #include "barcode/symbologies/clsBarcodeUcc128.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
@@ -33,6 +36,10 @@ const char* const kGs1[] = {"(01)09506000134352(17)250101(10)ABC123", "(00)10614
                             "(01)09506000134352(21)SN0042", "(10)LOT7(17)260630"};
 const char* const kGs1Zint[] = {"[01]09506000134352[17]250101[10]ABC123", "[00]106141410000000019",
                                 "[01]09506000134352[21]SN0042", "[10]LOT7[17]260630"};
+const char* const kCode39[] = {"ID-000123", "QUILLORY VISITOR 2024", "12345678901234567890", "AB12CD34EF56",
+                               "BADGE/7731/A", "0042 FRONT DESK", "X", "$100.00 +5%"};
+const char* const kItf[] = {"12345678", "00012345678905", "1234567890123456", "98765432109876543210",
+                            "0042", "31415926535897932384", "00", "1234567890"};
 const char* const kEan13[] = {"590123412345", "400638133393", "978030640615", "000000000000"};
 
 std::shared_ptr<clsUccAIDB>& aiTable()
@@ -104,6 +111,32 @@ void OursEan13(benchmark::State& state)
 
 void ZintEan13(benchmark::State& state) { ZintEncode(state, BARCODE_EANX, kEan13, std::size(kEan13), DATA_MODE); }
 
+void OursCode39(benchmark::State& state)
+{
+    clsBarcodeCode39 symbology;
+    size_t i = 0;
+    for (auto _ : state) {
+        const QString data = QString::fromLatin1(kCode39[i++ % std::size(kCode39)]);
+        benchmark::DoNotOptimize(symbology.getBarStreamForData(symbology.getRefinedData(data, nullptr), false, 3.0));
+    }
+    setRate(state);
+}
+
+void ZintCode39(benchmark::State& state) { ZintEncode(state, BARCODE_CODE39, kCode39, std::size(kCode39), DATA_MODE); }
+
+void OursItf(benchmark::State& state)
+{
+    clsBarcodeInterleaved2Of5 symbology;
+    size_t i = 0;
+    for (auto _ : state) {
+        const QString data = QString::fromLatin1(kItf[i++ % std::size(kItf)]);
+        benchmark::DoNotOptimize(symbology.getBarStreamForData(symbology.getRefinedData(data, nullptr), false, 3.0));
+    }
+    setRate(state);
+}
+
+void ZintItf(benchmark::State& state) { ZintEncode(state, BARCODE_C25INTER, kItf, std::size(kItf), DATA_MODE); }
+
 void OursDrawCode128(benchmark::State& state)
 {
     // The picture is the barcode's box: its background is part of the drawing.
@@ -151,6 +184,10 @@ BENCHMARK(OursGs1128);
 BENCHMARK(ZintGs1128);
 BENCHMARK(OursEan13);
 BENCHMARK(ZintEan13);
+BENCHMARK(OursCode39);
+BENCHMARK(ZintCode39);
+BENCHMARK(OursItf);
+BENCHMARK(ZintItf);
 BENCHMARK(OursDrawCode128);
 BENCHMARK(ZintDrawCode128);
 
@@ -179,7 +216,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* pair : {"Code128", "Gs1128", "Ean13", "DrawCode128"}) {
+    for (const char* pair : {"Code128", "Gs1128", "Ean13", "Code39", "Itf", "DrawCode128"}) {
         const std::string ours = std::string("Ours") + pair, zint = std::string("Zint") + pair;
         if (reporter.rates.count(ours) && reporter.rates.count(zint) && reporter.rates[zint] > 0)
             std::printf("ratio %-12s ours/zint = %.2f\n", pair, reporter.rates[ours] / reporter.rates[zint]);

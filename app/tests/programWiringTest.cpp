@@ -10,6 +10,8 @@
 #include "objects/text/infVariableFieldDialogs.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/textinput/jCompositeText.h"
+#include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
@@ -327,5 +329,24 @@ TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
     EXPECT_EQ(engine.getPagesPrinted(), 3);
     EXPECT_GT(QFileInfo(pdf->outputFileName()).size(), 0);
+}
+
+// Every symbology code of a barcode read from a document is a real
+// symbology: its default data is accepted and has bars to draw.
+TEST_F(ProgramWiring, BarcodesOfEverySymbologyEncode)
+{
+    start(modMainHalvern::registerProgram);
+    const DesignObjectPtr object = modObjectKinds::createObject(infDesignObject::otBarcode);
+    auto barcode = std::dynamic_pointer_cast<clsBarcode>(object);
+    ASSERT_TRUE(barcode);
+    for (int32_t code = 0; code < modBarcodeAttributes::kSymbologyCount; ++code) {
+        SCOPED_TRACE(code);
+        barcode->setSymbology(code);
+        ASSERT_NE(barcode->getBarcodeObject(), nullptr);
+        const QString data = barcode->getStaticData();
+        EXPECT_FALSE(barcode->getRefinedData(data).isEmpty());
+        EXPECT_EQ(barcode->validateData(data, false), diNone);
+        EXPECT_GT(barcode->getMinimumWidth(data), 0);
+    }
     modMainCommon::shutdown(QString());
 }

@@ -1,6 +1,16 @@
 #include "barcode/encoders/modBarcode.h"
 
+#include "barcode/encoders/modBarcode2Of5.h"
+#include "barcode/encoders/modBarcodeAustraliaPost.h"
+#include "barcode/encoders/modBarcodeCodabar.h"
 #include "barcode/encoders/modBarcodeCode128.h"
+#include "barcode/encoders/modBarcodeCode39.h"
+#include "barcode/encoders/modBarcodeCode39FullAscii.h"
+#include "barcode/encoders/modBarcodeCode93.h"
+#include "barcode/encoders/modBarcodeCode93FullAscii.h"
+#include "barcode/encoders/modBarcodeMSI.h"
+#include "barcode/encoders/modBarcodePostnet.h"
+#include "barcode/encoders/modBarcodeRoyalMail.h"
 #include "barcode/encoders/modBarcodeEan13.h"
 #include "barcode/encoders/modBarcodeISBN.h"
 #include "barcode/encoders/modBarcodeText.h"
@@ -121,9 +131,20 @@ bool initializeBarcodeTables()
 {
     bool ok = modBarcodeAttributes::initializeBarcodeAttributesTable();
     ok = modBarcodeEan13::initializeEan13EncodingTable() && ok;
+    ok = modBarcodePostnet::initializePostNetEncodingTable() && ok;
     ok = modBarcodeISBN::initializeIsbnEncodingTable() && ok;
+    ok = modBarcodeCode39::initializeCode39EncodingTable() && ok;
+    ok = modBarcodeCode39FullAscii::initializeCode39FullAsciiEncodingTable() && ok;
     ok = modBarcodeCode128::initializeCode128EncodingTable() && ok;
+    ok = modBarcodeStandard2Of5::initializeStd2Of5EncodingTable() && ok;
+    ok = modBarcodeInterleaved2Of5::initializeInt2Of5EncodingTable() && ok;
+    ok = modBarcodeCodabar::initializeCodabarEncodingTable() && ok;
     ok = modBarcodeUpcE::initializeUpcEEncodingTable() && ok;
+    ok = modBarcodeCode93::initializeCode93EncodingTable() && ok;
+    ok = modBarcodeMSI::initializeMSIEncodingTable() && ok;
+    ok = modBarcodeCode93FullAscii::initializeCode93FullAsciiEncodingTable() && ok;
+    ok = modBarcodeAustraliaPost::initializeAustraliaPostEncodingTable() && ok;
+    ok = modBarcodeRoyalMail::initializeRoyalMailEncodingTable() && ok;
     return ok;
 }
 
@@ -167,6 +188,17 @@ QString getNarrowSpace(double ratio)
     int32_t wide = 0, narrow = 0;
     getBarRatioUnits(ratio, wide, narrow);
     return QString(std::max(0, narrow), QLatin1Char('0'));
+}
+
+void appendPattern(QString& out, QLatin1StringView pattern, int32_t wide, int32_t narrow, bool barFirst)
+{
+    QChar current = barFirst ? QLatin1Char('1') : QLatin1Char('0');
+    for (char element : pattern) {
+        const int32_t n = element == 'N' ? narrow : element == 'W' ? wide : 0;
+        for (int32_t i = 0; i < n; ++i)
+            out += current;
+        current = current == QLatin1Char('1') ? QLatin1Char('0') : QLatin1Char('1');
+    }
 }
 
 QString getCheckDigitText(int32_t value) { return value == -1 ? QString() : QString::number(value); }

@@ -35,6 +35,10 @@ bool getBarRatioUnits(double ratio, int32_t& wide, int32_t& narrow);
 // "N" and "W" elements, bars and spaces alternating from first ("1" or "0").
 QString getBarStreamFromPattern(const QString& pattern, double ratio, const QString& first);
 QString getNarrowSpace(double ratio);
+// Appends the N/W elements of a pattern as modules, bars and spaces
+// alternating from a bar (barFirst) or a space: the fast form of
+// getBarStreamFromPattern for encoders that already hold the units.
+void appendPattern(QString& out, QLatin1StringView pattern, int32_t wide, int32_t narrow, bool barFirst);
 // The helper library's check digit as text; -1 gives an empty text.
 QString getCheckDigitText(int32_t value);
 // Part n (from 1) of the text split at the separator; empty when missing.

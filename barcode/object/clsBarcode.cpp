@@ -27,6 +27,15 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The values of a refusal's detail, in order.
+QVariantList issueArguments(const QString& detail)
+{
+    QVariantList args;
+    for (const QString& part : detail.split(kIssueDetailSeparator))
+        args.append(part);
+    return args;
+}
+
 int32_t whole(double v)
 {
     const double r = rt::roundHalfEven(v);
@@ -167,6 +176,30 @@ void clsBarcode::showIssue(int32_t issue, const QString& detail, clsDrawTarget* 
         modCLShare::showMessage(modBarcodeTexts::key::upcENotCompressible.toString(), mb::Exclamation, getBarcodeIdentifier(), true,
                                 {detail});
         break;
+    case diInvalidData:
+        modCLShare::showMessage(modCaptionsCommon::key::invalidCode128Data.toString(), mb::Exclamation,
+                                getBarcodeIdentifier(), true, {detail});
+        break;
+    case diPostalLength:
+        modCLShare::showMessage(m_symbology == modBarcodeAttributes::Postnet
+                                    ? modBarcodeTexts::key::postnetLength.toString()
+                                    : modBarcodeTexts::key::royalMailLength.toString(),
+                                mb::Exclamation, getBarcodeIdentifier(), true, issueArguments(detail));
+        break;
+    case diDpid:
+        modCLShare::showMessage(modBarcodeTexts::key::australiaPostDpid.toString(), mb::Exclamation,
+                                getBarcodeIdentifier(), true, {detail});
+        break;
+    case diCustomerInformation: {
+        const QVariantList args = issueArguments(detail);
+        if (args.size() == 3 && args.at(1).toString() == QLatin1String("0"))
+            modCLShare::showMessage(modBarcodeTexts::key::australiaPostNoCustomerInformation.toString(),
+                                    mb::Exclamation, getBarcodeIdentifier(), true, {args.at(0)});
+        else
+            modCLShare::showMessage(modBarcodeTexts::key::australiaPostCustomerInformation.toString(),
+                                    mb::Exclamation, getBarcodeIdentifier(), true, args);
+        break;
+    }
     case diTooSmall:
         modCLShare::showMessage(modBarcodeTexts::key::barcodeTooSmallForPrinter.toString(), mb::Exclamation, getBarcodeIdentifier(), true,
                                 {getBarcodeIdentifier(), device ? QString::number(qRound(device->dpiX())) : QString()});

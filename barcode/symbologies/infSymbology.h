@@ -17,7 +17,13 @@ enum BarcodeDataIssue : int32_t {
     diNoAITable = 3,         // no readable application-identifier table
     diNotCompressible = 4,   // a UPC-A number that UPC-E cannot write
     diTooSmall = 5,          // the printer cannot give every module a whole dot
+    diInvalidData = 6,       // characters the symbology cannot carry
+    diPostalLength = 7,      // a POSTNET or Royal Mail code of the wrong length
+    diDpid = 8,              // an Australia Post DPID that is not 8 digits
+    diCustomerInformation = 9, // customer information the Australia Post format cannot hold
 };
+// Several values of a detail are separated by this character.
+inline constexpr QChar kIssueDetailSeparator = QChar(0x1f);
 
 class infBarcodeHost {
 public:

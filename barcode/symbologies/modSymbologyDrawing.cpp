@@ -3,6 +3,8 @@
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 
+#include <algorithm>
+
 namespace modSymbologyDrawing {
 
 bool drawSymbol(clsDrawTarget* device, int32_t x, int32_t y, infBarcodeHost& barcode, const QString& stream,
@@ -29,6 +31,31 @@ bool drawSymbol(clsDrawTarget* device, int32_t x, int32_t y, infBarcodeHost& bar
                                    layout.moduleWidth, bottom, top))
         return false;
     return !text || text(canvas, layout);
+}
+
+bool drawFixedSymbol(clsDrawTarget* device, int32_t x, int32_t y, infBarcodeHost& barcode, const QString& stream,
+                     int32_t moduleMils, int32_t bottomMils, const TextStep& text)
+{
+    modBarcode::BarCanvas canvas;
+    if (stream.isEmpty() ||
+        !modBarcode::beginCanvas(canvas, device, x, y, barcode.getWidth(), barcode.getHeight(),
+                                 barcode.getBarcodeProperties()))
+        return false;
+    Layout layout;
+    layout.moduleWidth = std::max(1, canvas.dots(moduleMils));
+    layout.modules = static_cast<int32_t>(stream.size());
+    if (!modBarcode::drawBarStream(canvas, stream, 0, layout.moduleWidth, canvas.dots(bottomMils), 0))
+        return false;
+    return !text || text(canvas, layout);
+}
+
+bool drawBandText(const modBarcode::BarCanvas& canvas, int32_t bandMils, const QString& text)
+{
+    if (!canvas.text->isTextDisplayed())
+        return true;
+    const int32_t band = canvas.dots(bandMils);
+    return modBarcode::drawHumanReadableText(canvas, canvas.text->getTextAlignment(), 1, (canvas.width - band) / 2,
+                                             band, text);
 }
 
 bool drawPlainText(const modBarcode::BarCanvas& canvas, const Layout& layout, const QString& text)

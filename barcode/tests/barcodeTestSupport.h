@@ -49,9 +49,10 @@ struct Decoded {
 };
 
 // Fits the barcode's box to about `milsPerModule` per module, draws the data
-// with a quiet zone at `dpi` and decodes the picture.
+// with a quiet zone at `dpi` and decodes the picture (Code 39 read as Full
+// ASCII when asked; Codabar with its start and stop characters).
 inline Decoded drawAndDecode(clsBarcode& barcode, const QString& data, double dpi, int32_t milsPerModule = 15,
-                             QImage* keep = nullptr)
+                             QImage* keep = nullptr, bool code39FullAscii = false)
 {
     barcode.setStaticData(data);
     barcode.setLeft(400);
@@ -80,6 +81,8 @@ inline Decoded drawAndDecode(clsBarcode& barcode, const QString& data, double dp
     ZXing::DecodeHints hints;
     hints.setTryHarder(true);
     hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
+    hints.setTryCode39ExtendedMode(code39FullAscii);
+    hints.setReturnCodabarStartEnd(true);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                                 static_cast<int>(grey.bytesPerLine()));
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);

@@ -30,6 +30,13 @@ int32_t getSupp5CheckDigit(const QByteArray& digits);
 // The GS1 data check digit of the digits (any length).
 int32_t getUcc128DataCheckChar(const QByteArray& digits);
 
+// The Australia Post 4-state Reed-Solomon parity: count (7, 12 or 17)
+// information symbols 0-63 give four parity symbols 0-63, in the order in
+// which they follow the data bars. The code is that of the Australia Post
+// customer barcode: GF(64) with x^6 + x + 1, generator roots a^1 to a^4.
+// Symbols outside 0-63 or another count leave the parity at 0.
+void reedSolomonEncode(int32_t count, const int32_t* information, int32_t* parity);
+
 // Automatic Code 128 takes the data as it stands: nothing is dropped, so
 // that a character the symbol cannot carry is refused by the encoder's
 // check instead of vanishing from the bars. Only a NUL ends the data.

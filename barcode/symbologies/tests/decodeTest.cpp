@@ -1,6 +1,7 @@
 // Every symbology of this layer drawn at 203 and 300 dpi and read back by
 // zxing-cpp: what the decoder reads must be the data the barcode encodes.
 #include "barcode/symbologies/clsBarcodeCode128.h"
+#include "barcode/symbologies/clsBarcodeLinear.h"
 #include "barcode/symbologies/clsBarcodeIsbn.h"
 #include "barcode/symbologies/clsBarcodeUcc128.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
@@ -119,4 +120,139 @@ TEST_F(Decode, UpcAndEanWithAndWithoutAddOns)
     };
     // Add-ons alone are not read by the decoder; they are checked below.
     runCases(*this, cases, std::size(cases) - 1);
+}
+
+namespace {
+
+// A symbology of this table drawn with its check-digit choice and method.
+struct LinearCase {
+    int32_t symbology;
+    int32_t method; // check-digit method; -1 keeps the default
+    bool includeCheck;
+    const char* data;
+    const char* expected;
+};
+
+void runLinearCases(const LinearCase* cases, size_t count, bool fullAscii = false)
+{
+    for (double dpi : {203.0, 300.0}) {
+        for (size_t i = 0; i < count; ++i) {
+            const LinearCase& c = cases[i];
+            SCOPED_TRACE(QStringLiteral("%1 at %2 dpi: %3").arg(c.symbology).arg(dpi).arg(QString::fromLatin1(c.data)).toStdString());
+            clsBarcode barcode;
+            barcode.setSymbology(c.symbology);
+            barcode.includeCheckDigit(c.includeCheck);
+            if (c.method >= 0) {
+                if (auto* m = dynamic_cast<clsBarcodeWithMethod*>(barcode.getBarcodeObject()))
+                    m->setCheckDigitMethod(c.method);
+            }
+            const Decoded d = drawAndDecode(barcode, QString::fromLatin1(c.data), dpi, 12, nullptr, fullAscii);
+            ASSERT_TRUE(d.drawn);
+            ASSERT_TRUE(d.found);
+            EXPECT_EQ(d.text, c.expected);
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(Decode, Code39WithEveryCheckMethod)
+{
+    const LinearCase cases[] = {
+        {Code39, -1, false, "1", "1"},
+        {Code39, -1, false, "CODE-39 $/+%.", "CODE-39 $/+%."},
+        {Code39, -1, false, "lower case", "LOWER CASE"},
+        {Code39, -1, false, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"},
+        {Code39, 0, true, "CODE39", "CODE39W"},
+        {Code39, 1, true, "12", "124"},
+        {Code39, 2, true, "03600029145", "036000291452"},
+        {Code39, 3, true, "1234", "12344"},
+        {Code39, 4, true, "1234", "12346"},
+        {Code39, 7, true, "1234", "1234"},
+    };
+    runLinearCases(cases, std::size(cases));
+}
+
+TEST_F(Decode, Code39FullAsciiShifts)
+{
+    const LinearCase cases[] = {
+        {Code39FullAscii, -1, false, "Ab1", "Ab1"},
+        {Code39FullAscii, -1, false, "a[[CR]][[LF]]b", "a\r\nb"},
+        {Code39FullAscii, -1, false, "100% {x*y}", "100% {x*y}"},
+        {Code39FullAscii, 0, true, "ab", "abH"},
+        {Code39FullAscii, 1, true, "1234", "12343"},
+    };
+    runLinearCases(cases, std::size(cases), true);
+    // A NUL reaches the decoded text too.
+    clsBarcode barcode;
+    barcode.setSymbology(Code39FullAscii);
+    const Decoded d = drawAndDecode(barcode, QStringLiteral("[[NUL]]~[[DEL]]"), 300, 12, nullptr, true);
+    ASSERT_TRUE(d.found);
+    EXPECT_EQ(d.text, std::string("\0~\x7f", 3));
+}
+
+TEST_F(Decode, Code93AndItsFullAscii)
+{
+    // The decoder checks C and K and leaves them out of its text.
+    const LinearCase cases[] = {
+        {Code93, -1, true, "TEST93", "TEST93"},
+        {Code93, -1, true, "BC", "BC"},
+        {Code93, -1, true, "code-93 $/+%.", "CODE-93 $/+%."},
+        {Code93, -1, true, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {Code93FullAscii, -1, true, "ab", "ab"},
+        {Code93FullAscii, -1, true, "a[[CR]]b", "a\rb"},
+        {Code93FullAscii, -1, true, "Hello, World! 100%", "Hello, World! 100%"},
+        {Code93FullAscii, -1, true, "[[ESC]]{x}[[DEL]]", "\x1b{x}\x7f"},
+    };
+    runLinearCases(cases, std::size(cases));
+}
+
+TEST_F(Decode, CodabarWithBothMethods)
+{
+    const LinearCase cases[] = {
+        {Codabar, -1, false, "123", "A123B"},
+        {Codabar, -1, false, "c45", "C45B"},
+        {Codabar, -1, false, "A40156B", "A40156B"},
+        {Codabar, -1, false, "0123456789-$:/.+", "A0123456789-$:/.+B"},
+        {Codabar, 5, true, "123", "A1239B"},
+        {Codabar, 6, true, "123", "A1236B"},
+    };
+    runLinearCases(cases, std::size(cases));
+}
+
+TEST_F(Decode, Interleaved2Of5)
+{
+    const LinearCase cases[] = {
+        {Interleaved2Of5, -1, true, "12345", "123457"},
+        {Interleaved2Of5, -1, true, "1234", "012348"},
+        {Interleaved2Of5, -1, false, "12345678901", "012345678901"},
+        {Interleaved2Of5, -1, false, "00000000000000000000000000000000000000", "00000000000000000000000000000000000000"},
+    };
+    runLinearCases(cases, std::size(cases));
+}
+
+TEST_F(Decode, TheLongestDataOfTheSecondSymbologies)
+{
+    std::string code39(255, 'A'), code93(255, 'Z'), itf(254, '9'), codabar = "A" + std::string(253, '5') + "D";
+    for (size_t i = 0; i < code39.size(); i += 7)
+        code39[i] = "0-. $/+"[i % 7];
+    const struct {
+        int32_t symbology;
+        std::string data;
+        std::string expected;
+    } cases[] = {
+        {Code39, code39, code39},
+        {Code93, code93, code93},
+        // 254 digits and the check digit make 255, which takes a leading 0.
+        {Interleaved2Of5, itf, "0" + itf + "8"},
+        {Codabar, codabar, codabar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbology);
+        clsBarcode barcode;
+        barcode.setSymbology(c.symbology);
+        const Decoded d = drawAndDecode(barcode, QString::fromStdString(c.data), 300, 10);
+        ASSERT_TRUE(d.found);
+        EXPECT_EQ(d.text, c.expected);
+    }
 }

@@ -2,6 +2,7 @@
 #include "platform/kvqlib/kvqBarcode.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(KvqBarcode, CheckDigitsOfPublishedNumbers)
 {
@@ -39,4 +40,19 @@ TEST(KvqBarcode, Code128RefinementKeepsEverythingUpToNul)
 {
     EXPECT_EQ(kvqlib::getCode128RefinedData(QByteArray("ab\x01[[FNC1]]\xe9", 13)), QByteArray("ab\x01[[FNC1]]\xe9"));
     EXPECT_EQ(kvqlib::getCode128RefinedData(QByteArray("ab\0cd", 5)), QByteArray("ab"));
+}
+
+TEST(KvqBarcode, AustraliaPostReedSolomonParity)
+{
+    // The standard customer barcode of FCC 11 and DPID 12345678.
+    const int32_t info[7] = {4, 17, 9, 5, 26, 9, 43};
+    int32_t parity[4] = {-1, -1, -1, -1};
+    kvqlib::reedSolomonEncode(7, info, parity);
+    EXPECT_EQ(std::vector<int32_t>(parity, parity + 4), (std::vector<int32_t>{26, 44, 19, 15}));
+    // Counts other than 7, 12 and 17, and symbols outside 0-63, give zeros.
+    kvqlib::reedSolomonEncode(6, info, parity);
+    EXPECT_EQ(std::vector<int32_t>(parity, parity + 4), (std::vector<int32_t>{0, 0, 0, 0}));
+    const int32_t wrong[7] = {4, 17, 9, 5, 64, 9, 43};
+    kvqlib::reedSolomonEncode(7, wrong, parity);
+    EXPECT_EQ(std::vector<int32_t>(parity, parity + 4), (std::vector<int32_t>{0, 0, 0, 0}));
 }
