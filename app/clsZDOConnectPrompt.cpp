@@ -2,24 +2,24 @@
 
 #include "data/sources/clsZDOAddress.h"
 #include "core/files/modFilePathsCommon.h"
+#include "shell/databases/modDatabaseSecrets.h"
+#include "shell/preferences/modDataSourceAddress.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCatalogue.h"
 #include "texts/modZDOTextsKeys.h"
 
 #include <QFile>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QSaveFile>
 
 std::optional<QString> clsZDOConnectPrompt::askPassword(const clsZDOAddress& address)
 {
-    bool ok = false;
-    const QString label = modCatalogue::text(modZDOTexts::key::dataSourcePassword,
-                                             {address.getUserID(), address.getConnectionSettings()});
-    const QString password = QInputDialog::getText(nullptr, QString(), label, QLineEdit::Password, QString(), &ok);
-    if (!ok)
+    // One way to a database password for every connection: this run's
+    // passwords and the desktop keyring first, else the password dialog,
+    // which may keep the answer in the keyring.
+    const DataSourceAddressPtr copy = modDataSourceAddress::copyOf(address);
+    if (!copy || !modDatabaseSecrets::providePasswordForConnecting(*copy))
         return std::nullopt;
-    return password;
+    return copy->getUserPassword();
 }
 
 QString clsZDOConnectPrompt::knownSourcesFile() const
