@@ -2,7 +2,7 @@
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsAppPrds.h"
-#include "shell/optiondialogs/frmOptions.h"
+#include "dialogs/preferences/frmOptions.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modAppDataFiles.h"
 #include "app/modMainTessarySuite.h"

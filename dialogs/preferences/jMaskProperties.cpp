@@ -1,8 +1,8 @@
-#include "shell/optiondialogs/jMaskProperties.h"
+#include "dialogs/preferences/jMaskProperties.h"
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
-#include "shell/optiondialogs/jColorSwatch.h"
+#include "widgets/controls/jColorLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +26,7 @@ jMaskProperties::jMaskProperties(QWidget* parent)
     cboMaskColorOption->addItems({QStringLiteral("Auto Detect"), QStringLiteral("Fixed")});
     lblColor = new QLabel(QStringLiteral("Color"), fraMask);
     lblColor->setObjectName(QStringLiteral("lblColor"));
-    jColorLabel_MaskColor = new jColorSwatch(fraMask);
+    jColorLabel_MaskColor = new jColorLabel(fraMask);
     jColorLabel_MaskColor->setObjectName(QStringLiteral("jColorLabel_MaskColor"));
     lblTolerance = new QLabel(QStringLiteral("Tolerance"), fraMask);
     lblTolerance->setObjectName(QStringLiteral("lblTolerance"));

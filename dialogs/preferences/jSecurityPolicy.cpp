@@ -1,9 +1,9 @@
-#include "shell/optiondialogs/jSecurityPolicy.h"
+#include "dialogs/preferences/jSecurityPolicy.h"
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
 #include "platform/runtime/rtError.h"
-#include "shell/optiondialogs/jMaskProperties.h"
+#include "dialogs/preferences/jMaskProperties.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/preferences/modComboLists.h"
 #include "texts/modCLShare.h"

@@ -1,10 +1,10 @@
-#include "shell/optiondialogs/frmQLConfiguration.h"
+#include "dialogs/preferences/frmQLConfiguration.h"
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
 #include "core/helpers/clsMousePointer.h"
 #include "shell/preferences/infPreferenceEditing.h"
-#include "shell/optiondialogs/jSecurityPolicy.h"
+#include "dialogs/preferences/jSecurityPolicy.h"
 #include "shell/startup/modApp.h"
 #include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommon.h"

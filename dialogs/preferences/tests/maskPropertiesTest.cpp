@@ -1,6 +1,6 @@
 #include "shell/preferences/clsMaskProperties.h"
-#include "shell/optiondialogs/jColorSwatch.h"
-#include "shell/optiondialogs/jMaskProperties.h"
+#include "widgets/controls/jColorLabel.h"
+#include "dialogs/preferences/jMaskProperties.h"
 
 #include <QCheckBox>
 #include <QComboBox>

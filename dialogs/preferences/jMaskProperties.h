@@ -16,7 +16,7 @@ class QGroupBox;
 class QLabel;
 class QSpinBox;
 class clsEventQueue;
-class jColorSwatch;
+class jColorLabel;
 
 class jMaskProperties : public QWidget {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
     QCheckBox* chkApplyMaskColor = nullptr;
     QComboBox* cboMaskColorOption = nullptr;
     QLabel* lblColor = nullptr;
-    jColorSwatch* jColorLabel_MaskColor = nullptr;
+    jColorLabel* jColorLabel_MaskColor = nullptr;
     QLabel* lblTolerance = nullptr;
     QSpinBox* jSpinText_Tolerance = nullptr;
 

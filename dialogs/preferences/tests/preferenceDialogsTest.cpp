@@ -1,8 +1,8 @@
-#include "shell/optiondialogs/frmOptions.h"
+#include "dialogs/preferences/frmOptions.h"
 #include "testsupport/fakeShellServices.h"
-#include "shell/optiondialogs/frmQLConfiguration.h"
+#include "dialogs/preferences/frmQLConfiguration.h"
 #include "shell/startup/frmSelectLanguage.h"
-#include "shell/optiondialogs/jSecurityPolicy.h"
+#include "dialogs/preferences/jSecurityPolicy.h"
 #include "shell/tests/modalDriver.h"
 #include "shell/startup/tests/prefDialogsTestSupport.h"
 

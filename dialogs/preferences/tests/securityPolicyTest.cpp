@@ -1,6 +1,6 @@
 #include "shell/preferences/clsSecurityPolicy.h"
-#include "shell/optiondialogs/jMaskProperties.h"
-#include "shell/optiondialogs/jSecurityPolicy.h"
+#include "dialogs/preferences/jMaskProperties.h"
+#include "dialogs/preferences/jSecurityPolicy.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "shell/optiondialogs/frmOptions.h"
+#include "dialogs/preferences/frmOptions.h"
 
 #include "shell/startup/infShellServices.h"
 #include "texts/modServices.h"
