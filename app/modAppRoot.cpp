@@ -12,6 +12,7 @@
 #include "document/modSnapshot.h"
 #include "barcode/modBarcodeRegistration.h"
 #include "data/modDataRegistration.h"
+#include "data/session/clsZDOSession.h"
 #include "fields/dialogs/modFieldDialogs.h"
 #include "fields/infFieldColumns.h"
 #include "fields/modFieldsRegistration.h"
@@ -86,6 +87,16 @@ public:
     }
 };
 
+// A document's data-session member is the data layer's session once that
+// class reads it.
+class clsDataSessionView : public infSessionView {
+public:
+    const clsZDOSession* sessionOf(const infPersistent& member) const override
+    {
+        return dynamic_cast<const clsZDOSession*>(&member);
+    }
+};
+
 template <class I>
 modAppRoot::ServiceCheck check()
 {
@@ -125,6 +136,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infTemplateCatalogue>::install(std::make_shared<clsPendingTemplateCatalogue>());
     Service<infRecordReader>::install(std::make_shared<clsPendingRecordReader>());
     Service<infDesignSurface>::install(std::make_shared<clsPendingDesignSurface>());
+    Service<infSessionView>::install(std::make_shared<clsDataSessionView>());
     Service<infRecordColumns>::install(std::make_shared<clsPendingRecordColumns>());
     Service<infRecordValues>::install(std::make_shared<clsPendingRecordValues>());
     Service<infThermalOutput>::install(std::make_shared<clsPendingThermalOutput>());
@@ -169,6 +181,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infTemplateCatalogue>(),
         check<infRecordReader>(),
         check<infDesignSurface>(),
+        check<infSessionView>(),
         check<infRecordColumns>(),
         check<infRecordValues>(),
         check<infThermalOutput>(),

@@ -1,5 +1,8 @@
 #include "document/clsCollDesigns.h"
 
+#include "document/infDocumentServices.h"
+#include "texts/modServices.h"
+
 #include "platform/runtime/rtResumeNext.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtError.h"
@@ -10,12 +13,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-clsCollDesigns::SessionView& sessionView()
-{
-    static clsCollDesigns::SessionView view;
-    return view;
-}
-
 } // namespace
 
 bool clsCollDesigns::isInList(const clsNamedList::Item& item) const
@@ -25,8 +22,6 @@ bool clsCollDesigns::isInList(const clsNamedList::Item& item) const
             return true;
     return false;
 }
-
-void clsCollDesigns::setSessionView(SessionView view) { sessionView() = std::move(view); }
 
 clsCollDesigns::clsCollDesigns()
 {
@@ -164,8 +159,8 @@ bool clsCollDesigns::isLinkedWithDB(const infPersistent& session) const
 {
     const clsZDOSession* typed = nullptr;
     rt::resumeNext([&] {
-        if (sessionView())
-            typed = sessionView()(session);
+        if (const auto* view = modServices::Service<infSessionView>::get("clsCollDesigns.isLinkedWithDB"))
+            typed = view->sessionOf(session);
     });
     return isLinkedWithDB(typed);
 }

@@ -15,10 +15,6 @@ class clsZDOSession;
 
 class clsCollDesigns : public infDocumentDesigns, public infPersistentView {
 public:
-    // The document hands its data session on as a stored object; the data
-    // layer registers how to see it as a session (none until then).
-    using SessionView = std::function<const clsZDOSession*(const infPersistent&)>;
-    static void setSessionView(SessionView view);
 
     // One design, "Design 1", current.
     clsCollDesigns();

@@ -6,7 +6,9 @@
 // - infRecordReader: the current record of a recordset (the data layer),
 //   for print conditions;
 // - infDesignSurface: the designer's selection handles and the group's
-//   property dialog.
+//   property dialog;
+// - infSessionView: a document's stored data-session member seen as the
+//   data layer's session (nullptr while it is kept as its block).
 #include "core/taggedtext/infPersistent.h"
 #include "document/clsCurrentRecord.h"
 #include "document/infSelectionHandles.h"
@@ -17,6 +19,7 @@
 #include <optional>
 
 class clsTemplateInfo;
+class clsZDOSession;
 class clsZDORecordset;
 class infPropertyEditor;
 
@@ -57,4 +60,11 @@ public:
     virtual std::unique_ptr<infSelectionHandles> createSelectionHandles() const = 0;
     // The property dialog of groups (nullptr: none).
     virtual std::shared_ptr<infPropertyEditor> groupPropertyEditor() const = 0;
+};
+
+class infSessionView {
+public:
+    static constexpr const char* serviceName = "infSessionView";
+    virtual ~infSessionView() = default;
+    virtual const clsZDOSession* sessionOf(const infPersistent& sessionMember) const = 0;
 };

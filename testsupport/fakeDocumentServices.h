@@ -54,11 +54,17 @@ public:
     }
 };
 
+class SessionView : public infSessionView {
+public:
+    const clsZDOSession* sessionOf(const infPersistent&) const override { return nullptr; }
+};
+
 struct DocumentFakes {
     std::shared_ptr<PaperSizes> papers = std::make_shared<PaperSizes>();
     std::shared_ptr<TemplateCatalogue> catalogue = std::make_shared<TemplateCatalogue>();
     std::shared_ptr<RecordReader> records = std::make_shared<RecordReader>();
     std::shared_ptr<DesignSurface> surface = std::make_shared<DesignSurface>();
+    std::shared_ptr<SessionView> sessions = std::make_shared<SessionView>();
 };
 
 inline DocumentFakes& documentFakes()
@@ -77,6 +83,7 @@ inline void installDocumentFakes()
     modServices::Service<infTemplateCatalogue>::install(documentFakes().catalogue);
     modServices::Service<infRecordReader>::install(documentFakes().records);
     modServices::Service<infDesignSurface>::install(documentFakes().surface);
+    modServices::Service<infSessionView>::install(documentFakes().sessions);
 }
 
 } // namespace testfakes
