@@ -4,6 +4,8 @@
 #include "app/frmDatabasePassword.h"
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
+#include "data/records/clsZDORecordServices.h"
+#include "core/taggedtext/modOldDocumentHooks.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
 
@@ -130,15 +132,15 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infObjectWithDataMaker>::install(std::make_shared<clsObjectWithDataMaker>());
     Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
     Service<infDrawServices>::install(
-        std::make_shared<clsPrintDrawServices>(std::make_shared<clsPendingRecordDrawServices>()));
+        std::make_shared<clsPrintDrawServices>(std::make_shared<clsZDORecordDrawServices>()));
     Service<infPaperSizes>::install(std::make_shared<clsPrintPaperSizes>());
-    Service<infPrintRecords>::install(std::make_shared<clsPendingPrintRecords>());
+    Service<infPrintRecords>::install(std::make_shared<clsZDOPrintRecords>());
     Service<infTemplateCatalogue>::install(std::make_shared<clsPendingTemplateCatalogue>());
-    Service<infRecordReader>::install(std::make_shared<clsPendingRecordReader>());
+    Service<infRecordReader>::install(std::make_shared<clsZDORecordReader>());
     Service<infDesignSurface>::install(std::make_shared<clsPendingDesignSurface>());
     Service<infSessionView>::install(std::make_shared<clsDataSessionView>());
-    Service<infRecordColumns>::install(std::make_shared<clsPendingRecordColumns>());
-    Service<infRecordValues>::install(std::make_shared<clsPendingRecordValues>());
+    Service<infRecordColumns>::install(std::make_shared<clsZDORecordColumns>());
+    Service<infRecordValues>::install(std::make_shared<clsZDORecordValues>());
     Service<infThermalOutput>::install(std::make_shared<clsPendingThermalOutput>());
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
@@ -146,7 +148,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
     Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
     Service<infVariableFieldDialogs>::install(std::make_shared<clsVariableFieldDialogs>());
-    Service<infFieldColumns>::install(std::make_shared<clsPendingFieldColumns>());
+    Service<infFieldColumns>::install(std::make_shared<clsZDOFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
     Service<infInsertSymbolDialog>::install(std::make_shared<clsPendingInsertSymbolDialog>());
@@ -229,7 +231,8 @@ QStringList storedClassNames()
         QStringLiteral("clsDBColumnFormatBinary"),
         // Data sessions, custom joins and the session's parts.
         QStringLiteral("clsZDOSession"), QStringLiteral("clsZDOSchemaJoin"), QStringLiteral("clsZDOSchemaJoinList"),
-        QStringLiteral("clsZDOFilter"), QStringLiteral("clsZDOSort"), QStringLiteral("clsZDORecordset"),
+        QStringLiteral("clsZDOFilter"), QStringLiteral("clsZDOFilterCriteria"), QStringLiteral("clsZDOSort"),
+        QStringLiteral("clsZDOSortCriteria"), QStringLiteral("clsZDORecordset"),
         QStringLiteral("clsZDORecordView"),
         // Shapes and images on a card.
         QStringLiteral("clsLine"), QStringLiteral("clsRectangle"), QStringLiteral("clsEllipse"),

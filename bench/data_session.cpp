@@ -3,7 +3,7 @@
 // Qt SQL, reading every row once.
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDOSession.h"
-#include "data/session/clsZDOSessionRecordset.h"
+#include "data/session/clsZDORecordset.h"
 #include "platform/ado/adoConnection.h"
 
 #include <QElapsedTimer>
@@ -95,7 +95,7 @@ void BM_SessionOpensAndReadsFirst50(benchmark::State& state)
             break;
         }
         infZDORecordset* rs = s.getRecordset();
-        auto* plain = dynamic_cast<clsZDOSessionRecordset*>(rs);
+        auto* plain = dynamic_cast<clsZDORecordset*>(rs);
         rs->moveToFirstRecord();
         for (int i = 0; i < 50 && plain && plain->rows().hasCurrentRecord(); ++i) {
             benchmark::DoNotOptimize(rs->getFieldValue(QStringLiteral("LastName")));

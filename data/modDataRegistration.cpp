@@ -3,13 +3,15 @@
 #include "core/taggedtext/modClasses.h"
 #include "data/catalog/clsZDOParameterList.h"
 #include "data/catalog/clsZDOSchema.h"
+#include "data/filter/clsZDOFilter.h"
+#include "data/filter/clsZDOSort.h"
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "data/format/clsDBColumnFormatText.h"
 #include "data/select/clsZDOSchemaJoin.h"
 #include "data/select/infZDOFilter.h"
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDOSession.h"
-#include "data/session/clsZDOSessionRecordset.h"
+#include "data/session/clsZDORecordset.h"
 #include "data/session/infZDORecordView.h"
 #include "data/session/modZDOMisc.h"
 #include "data/sources/clsZDOAddress.h"
@@ -31,11 +33,13 @@ void registerClasses()
     modClasses::registerClass<clsZDOSession>(QStringLiteral("clsZDOSession"));
     modClasses::registerClass<clsZDOSchemaJoin>(QStringLiteral("clsZDOSchemaJoin"));
     modClasses::registerClass<clsZDOSchemaJoinList>(QStringLiteral("clsZDOSchemaJoinList"));
-    // Stand-ins that keep stored blocks unchanged until the recordset and
-    // column-attribute classes register under these names in their place.
-    modClasses::registerClass<clsZDOConditionBlock>(QStringLiteral("clsZDOFilter"));
-    modClasses::registerClass<clsZDOSortBlock>(QStringLiteral("clsZDOSort"));
-    modClasses::registerClass<clsZDOSessionRecordset>(QStringLiteral("clsZDORecordset"));
+    modClasses::registerClass<clsZDOFilter>(QStringLiteral("clsZDOFilter"));
+    modClasses::registerClass<clsZDOFilterCriteria>(QStringLiteral("clsZDOFilterCriteria"));
+    modClasses::registerClass<clsZDOSort>(QStringLiteral("clsZDOSort"));
+    modClasses::registerClass<clsZDOSortCriteria>(QStringLiteral("clsZDOSortCriteria"));
+    modClasses::registerClass<clsZDORecordset>(QStringLiteral("clsZDORecordset"));
+    // Stand-in that keeps a stored block unchanged until the column-attribute
+    // classes register under this name in its place.
     modClasses::registerClass<clsZDORecordViewBlock>(QStringLiteral("clsZDORecordView"));
 }
 

@@ -77,6 +77,7 @@ void showIncompleteSortMessage() { show(key::noCriteria, mb::OKOnly, key::titleI
 void showInvalidSortCriteriaMessage() { show(key::fieldsMayBeEmpty, mb::OKOnly, key::titleInvalidSortCriteria); }
 QString getMessageSortNotApplicable(const QString& columnName) { return text(key::sortNotApplicable, {columnName}); }
 QString getMessageDuplicateSortField(const QString& columnName) { return text(key::duplicateSortField, {columnName}); }
+QString getMessageColumnsNotSaved(const QString& columns) { return text(key::columnsNotSaved, {columns}); }
 
 // --- Records ----------------------------------------------------------------
 

@@ -40,6 +40,8 @@ void showIncompleteSortMessage();
 void showInvalidSortCriteriaMessage();
 QString getMessageSortNotApplicable(const QString& columnName);
 QString getMessageDuplicateSortField(const QString& columnName);
+// The fields of an edit that could not be written, joined by ", ".
+QString getMessageColumnsNotSaved(const QString& columns);
 
 // Records.
 bool confirmSaveChanges();

@@ -15,6 +15,10 @@
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
+#include "data/filter/clsZDOFilter.h"
+#include "data/filter/clsZDOSort.h"
+#include "data/records/clsZDORecordServices.h"
+#include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "core/container/modCipherSettings.h"
@@ -273,6 +277,24 @@ TEST_F(ProgramWiring, DocumentsHoldRealDataSessions)
     EXPECT_EQ(session->writeObject(), block);
     EXPECT_TRUE(session->isStoredOrigin());
     EXPECT_TRUE(modServices::Service<infZDOConnectPrompt>::isInstalled());
+    modMainCommon::shutdown(QString());
+}
+
+TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
+{
+    start(modMainTessarySuite::registerProgram);
+    const clsDocument document;
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    ASSERT_TRUE(session);
+    EXPECT_NE(dynamic_cast<clsZDORecordset*>(session->getRecordset()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<clsZDOFilter>(modClasses::kvqCreateObject(QStringLiteral("clsZDOFilter"))), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<clsZDOSort>(modClasses::kvqCreateObject(QStringLiteral("clsZDOSort"))), nullptr);
+    using modServices::Service;
+    EXPECT_NE(dynamic_cast<const clsZDORecordReader*>(Service<infRecordReader>::get("test")), nullptr);
+    EXPECT_NE(dynamic_cast<const clsZDORecordColumns*>(Service<infRecordColumns>::get("test")), nullptr);
+    EXPECT_NE(dynamic_cast<const clsZDORecordValues*>(Service<infRecordValues>::get("test")), nullptr);
+    EXPECT_NE(dynamic_cast<const clsZDOPrintRecords*>(Service<infPrintRecords>::get("test")), nullptr);
+    EXPECT_NE(dynamic_cast<const clsZDOFieldColumns*>(Service<infFieldColumns>::get("test")), nullptr);
     modMainCommon::shutdown(QString());
 }
 

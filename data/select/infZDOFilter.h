@@ -4,11 +4,10 @@
 // criteria list, 2 a custom SQL text), the condition or ORDER BY text they
 // yield, renames and their persistence.
 //
-// The classes registered as "clsZDOFilter" and "clsZDOSort" give them. The
-// stand-ins registered under these names here (clsZDOConditionBlock) carry
-// the option and the custom SQL text and keep a stored criteria list's
-// block unchanged, so documents round-trip; a criteria list yields no
-// condition until the criteria classes register in their place.
+// The classes registered as "clsZDOFilter" and "clsZDOSort" give them
+// (data/filter). clsZDOConditionBlock below is a plain holder of the option
+// and the custom SQL text that keeps a stored criteria list's block as it
+// is; newFilter()/newSort() fall back to it only when nothing registered.
 #include "core/taggedtext/infPersistent.h"
 
 #include <QString>
@@ -47,7 +46,7 @@ QString getMatchConditionForValidation(const infZDOCondition& filter, const QStr
 
 } // namespace modZDOConditions
 
-// The stand-in for a filter or a sort (see above).
+// The plain holder of a filter or a sort (see above).
 class clsZDOConditionBlock : public infZDOCondition {
 public:
     enum class Kind { Filter, Sort };

@@ -3,7 +3,7 @@
 #include "core/collections/clsEventLock.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modClasses.h"
-#include "data/session/clsZDOSessionRecordset.h"
+#include "data/session/clsZDORecordset.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/runtime/rtVariant.h"
@@ -16,7 +16,7 @@ ZDORecordsetPtr newRecordset()
     if (modClasses::isClassKnown(name))
         if (auto r = modClasses::kvqCreateObjectAs<infZDORecordset>(name))
             return r;
-    return std::make_shared<clsZDOSessionRecordset>();
+    return std::make_shared<clsZDORecordset>();
 }
 
 ZDORecordViewPtr newRecordView()

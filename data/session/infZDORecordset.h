@@ -5,11 +5,9 @@
 // "Quantity"). The class registered as "clsZDORecordset" gives it; the
 // session makes its recordset by that name.
 //
-// clsZDOSessionRecordset, registered under that name here, is the plain
-// read-only form: it fetches the rows of its command once, moves to the
-// first, reads values by column name and describes the columns. The
-// recordset layer registers its full class (edits, filters, finds) in its
-// place.
+// clsZDORecordset (data/session/clsZDORecordset.h) is the class: it
+// fetches the rows of its command once into a client-side recordset, moves
+// through them, finds values and writes edits back by row identity.
 #include "core/collections/clsSelectionList.h"
 #include "core/taggedtext/infPersistent.h"
 #include "data/catalog/clsZDOXColumnList.h"
@@ -50,6 +48,26 @@ public:
     // The current row's value of a column; Empty off a row.
     virtual QVariant getFieldValue(const QString& column) const = 0;
     virtual ZDOXColumnListPtr getZDOXColumnList() = 0;
+
+    // Moving through the rows; positions are 1-based.
+    virtual bool isBOF() const = 0;
+    virtual bool isEOF() const = 0;
+    virtual bool moveToLastRecord() = 0;
+    virtual bool moveToNextRecord() = 0;
+    virtual bool moveToPreviousRecord() = 0;
+    virtual bool moveToRecord(int32_t position) = 0;
+    virtual bool setAbsolutePosition(int32_t position) = 0;
+    virtual int32_t getAbsolutePosition() const = 0;
+    virtual bool requeryRecordset() = 0;
+    // Finds the first row from the start position on (direction 1 forward,
+    // -1 backward) whose column equals the value, compared as a value of
+    // the column's type; a loose match on a text column looks for the value
+    // inside the text. True when it stopped on a row.
+    virtual bool moveToMatchingRecord(const QString& column, const QString& value, int32_t direction,
+                                      int32_t startPosition, bool looseMatch) = 0;
+    virtual bool doesFieldExist(const QString& column) const = 0;
+    // The current row's values by column name, in column order.
+    virtual QStringList getFieldNames() const = 0;
 
     virtual QString peekErrorMessage() const = 0;
     virtual QString readErrorMessage() = 0;

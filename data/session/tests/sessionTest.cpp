@@ -6,7 +6,7 @@
 #include "data/modDataRegistration.h"
 #include "data/select/clsZDOSchemaJoin.h"
 #include "data/session/clsZDOSession.h"
-#include "data/session/clsZDOSessionRecordset.h"
+#include "data/session/clsZDORecordset.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
@@ -85,7 +85,7 @@ std::unique_ptr<clsZDOSession> openSession(const QString& path, const QString& t
 QStringList column(infZDORecordset* rs, const QString& name)
 {
     QStringList out;
-    auto* plain = dynamic_cast<clsZDOSessionRecordset*>(rs);
+    auto* plain = dynamic_cast<clsZDORecordset*>(rs);
     if (!plain)
         return out;
     for (bool ok = plain->moveToFirstRecord(); ok && plain->rows().hasCurrentRecord(); ok = plain->rows().moveNext())

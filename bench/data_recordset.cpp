@@ -1,0 +1,180 @@
+// Filters, sorts and finds in a session's recordset over 10,000, 100,000
+// and 1,000,000 SQLite cardholders (the argument), against the anchor: the
+// same SELECT run directly through Qt SQL, every row read once. A filter
+// and a sort open the session's recordset on the filtered or sorted
+// command; a find searches the open recordset for the last row's name.
+#include "benchAnchor.h"
+#include "data/filter/clsZDOFilter.h"
+#include "data/filter/clsZDOSort.h"
+#include "data/modDataRegistration.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
+
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QTemporaryDir& dir()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+QString database(int rows)
+{
+    static QMap<int, QString> made;
+    if (made.contains(rows))
+        return made.value(rows);
+    const QString path = dir().filePath(QStringLiteral("cards%1.db").arg(rows));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_fill"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, LastName TEXT, Company TEXT, "
+                              "Expires TEXT)"));
+        db.transaction();
+        q.prepare(QStringLiteral("INSERT INTO Cardholders (LastName, Company, Expires) VALUES (?, ?, ?)"));
+        for (int i = 0; i < rows; ++i) {
+            q.addBindValue(QStringLiteral("Last%1").arg(i));
+            q.addBindValue(QStringLiteral("Company %1").arg(i % 997));
+            q.addBindValue(QStringLiteral("2030-01-01"));
+            q.exec();
+        }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_fill"));
+    made.insert(rows, path);
+    return path;
+}
+
+double anchor(const QString& path, const QString& sql)
+{
+    return benchAnchor::meanSeconds([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_anchor"));
+            db.setDatabaseName(path);
+            db.open();
+            {
+                QSqlQuery q(db);
+                q.setForwardOnly(true);
+                q.exec(sql);
+                while (q.next())
+                    benchmark::DoNotOptimize(q.value(1));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench_anchor"));
+    }, 3);
+}
+
+std::unique_ptr<clsZDOSession> session(const QString& path)
+{
+    modDataRegistration::registerClasses();
+    auto s = std::make_unique<clsZDOSession>();
+    s->getAddress()->setDBType(1);
+    s->getAddress()->setConnectionSettings(path);
+    s->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    return s;
+}
+
+void setFilter(clsZDOSession& s)
+{
+    auto* st = s.getCommand()->getSelectStatement();
+    st->getSelectFilterChoice()->setFilterChoice(1);
+    auto* f = dynamic_cast<clsZDOFilter*>(st->getSelectFilterChoice()->getFilterObject());
+    f->setFilterOption(1);
+    clsZDOFilterCriteria company, name;
+    company.setColumnName(QStringLiteral("Company"));
+    company.setCompareMethod(15);
+    company.getColumnValue()->setValue(QStringLiteral("Company 5"));
+    company.setLogicalOperation(2);
+    name.setColumnName(QStringLiteral("LastName"));
+    name.setCompareMethod(12);
+    name.getColumnValue()->setValue(QStringLiteral("Last1"));
+    name.setLogicalOperation(1);
+    f->getFilterCriteriaList()->addFilterCriteria(&company);
+    f->getFilterCriteriaList()->addFilterCriteria(&name);
+    s.getCommand()->synchronize();
+}
+
+void setSort(clsZDOSession& s)
+{
+    auto* st = s.getCommand()->getSelectStatement();
+    st->getSelectSortChoice()->setSortChoice(1);
+    auto* sort = dynamic_cast<clsZDOSort*>(st->getSelectSortChoice()->getSortObject());
+    sort->setSortOption(1);
+    clsZDOSortCriteria c;
+    c.setColumnName(QStringLiteral("Company"));
+    c.setSortOrder(2);
+    sort->getSortCriteriaList()->addSortCriteria(&c);
+    s.getCommand()->synchronize();
+}
+
+// Opens the recordset afresh on each pass.
+void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QString& anchorSql)
+{
+    const QString path = database(int(state.range(0)));
+    const double reference = anchor(path, anchorSql);
+    double total = 0;
+    for (auto _ : state) {
+        auto s = session(path);
+        prepare(*s);
+        const double start = benchAnchor::cpuNow();
+        if (!s->synchronize(true)) {
+            state.SkipWithError("the session did not open");
+            break;
+        }
+        total += benchAnchor::secondsSince(start);
+        benchmark::DoNotOptimize(s->getRecordset()->getRecordCount());
+    }
+    benchAnchor::setRatio(state, "qtsql", total / double(state.iterations()), reference);
+}
+
+void BM_RecordsetFilter(benchmark::State& state)
+{
+    runOpen(state, setFilter,
+            QStringLiteral("SELECT * FROM Cardholders WHERE (Company = 'Company 5') AND (LastName LIKE 'Last1%')"));
+}
+
+void BM_RecordsetSort(benchmark::State& state)
+{
+    runOpen(state, setSort, QStringLiteral("SELECT * FROM Cardholders ORDER BY Company DESC"));
+}
+
+void BM_RecordsetFind(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    const QString path = database(rows);
+    const double reference = anchor(path, QStringLiteral("SELECT * FROM Cardholders"));
+    auto s = session(path);
+    if (!s->synchronize(true)) {
+        state.SkipWithError("the session did not open");
+        return;
+    }
+    auto* r = dynamic_cast<clsZDORecordset*>(s->getRecordset());
+    const QString last = QStringLiteral("Last%1").arg(rows - 1);
+    double total = 0;
+    for (auto _ : state) {
+        const double start = benchAnchor::cpuNow();
+        const bool found = r->moveToMatchingRecord(QStringLiteral("LastName"), last, 1, 1, false);
+        total += benchAnchor::secondsSince(start);
+        if (!found) {
+            state.SkipWithError("the last row was not found");
+            break;
+        }
+    }
+    benchAnchor::setRatio(state, "qtsql", total / double(state.iterations()), reference);
+}
+
+} // namespace
+
+BENCHMARK(BM_RecordsetFilter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecordsetSort)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecordsetFind)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,534 @@
+#include "data/session/clsZDORecordset.h"
+
+#include "core/taggedtext/modBufferIO.h"
+#include "data/types/modADO.h"
+#include "data/types/modADODataTypes.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoJetSql.h"
+#include "texts/modMSGDB.h"
+
+#include <QDateTime>
+
+namespace {
+
+constexpr int32_t kLockReadOnly = 1;
+
+// Restores the guard flag on every way out.
+struct Guard {
+    bool& flag;
+    explicit Guard(bool& f) : flag(f) { flag = true; }
+    ~Guard() { flag = false; }
+};
+
+} // namespace
+
+clsZDORecordset::clsZDORecordset() = default;
+
+clsZDORecordset::~clsZDORecordset()
+{
+    closeRecordset();
+    setActiveCommand(nullptr);
+}
+
+void clsZDORecordset::setActiveCommand(clsZDOCommand* command)
+{
+    if (m_command)
+        m_command->removeListener(this);
+    m_command = command;
+    if (m_command)
+        m_command->addListener(this);
+}
+
+// ---------------------------------------------------------------- persistence
+
+QString clsZDORecordset::writeObject() const
+{
+    return modBufferIO::writeElement(getSaveTag(),
+                                     m_options.writeObject() + m_selection->writeObject() + m_quantity.writeObject());
+}
+
+bool clsZDORecordset::readObject(const QString& buffer)
+{
+    if (buffer.isEmpty())
+        return false;
+    m_options.readObject(modBufferIO::readElement(buffer, m_options.getSaveTag()).toString());
+    const QString selection = modBufferIO::readElement(buffer, m_selection->getSaveTag()).toString();
+    if (!selection.isEmpty())
+        m_selection->readObject(selection);
+    const QString quantity = modBufferIO::readElement(buffer, m_quantity.getSaveTag()).toString();
+    if (!quantity.isEmpty())
+        m_quantity.readObject(quantity);
+    return true;
+}
+
+bool clsZDORecordset::assignObject(const infPersistent& other)
+{
+    const auto* o = dynamic_cast<const clsZDORecordset*>(&other);
+    if (!o)
+        return false;
+    m_autoUpdate = o->m_autoUpdate;
+    m_options.assignObject(&o->m_options);
+    m_selection->assignObject(*o->m_selection);
+    m_quantity.assignObject(o->m_quantity);
+    return true;
+}
+
+bool clsZDORecordset::isSameAs(const clsZDORecordset* other) const
+{
+    return other && other->m_autoUpdate == m_autoUpdate && m_options.isSameAs(&other->m_options)
+        && m_selection->writeObject() == other->m_selection->writeObject()
+        && m_quantity.writeObject() == other->m_quantity.writeObject();
+}
+
+void clsZDORecordset::setRecordsetOptions(const clsZDORecordsetOptions* options)
+{
+    const clsZDORecordsetOptions fresh;
+    m_options.assignObject(options ? options : &fresh);
+}
+
+void clsZDORecordset::setSelectionList(const clsSelectionList* list)
+{
+    if (list)
+        m_selection->assignObject(*list);
+}
+
+void clsZDORecordset::setZDOQuantity(const clsZDOQuantity* quantity)
+{
+    if (quantity)
+        m_quantity.assignObject(*quantity);
+}
+
+// ---------------------------------------------------------------- errors
+
+bool clsZDORecordset::fail(const QString& message)
+{
+    m_error = message;
+    if (m_sink)
+        m_sink->recordsetError(message);
+    return false;
+}
+
+QString clsZDORecordset::readErrorMessage()
+{
+    const QString m = m_error;
+    m_error.clear();
+    return m;
+}
+
+// ---------------------------------------------------------------- opening
+
+bool clsZDORecordset::synchronize()
+{
+    if (m_synchronizing)
+        return false;
+    Guard guard(m_synchronizing);
+    if (!m_command || !m_command->getActiveConnection())
+        return false;
+    const bool similar = m_rows.isOpen() && m_openedOn && m_openedOn->isSimilarAs(m_command);
+    if (!similar) {
+        closeRecordset();
+        ado::EngineStatement st;
+        if (!m_command->getEngineStatement(st))
+            return fail(m_command->peekErrorMessage());
+        // Edits write to the command's table; a read-only lock opens without one.
+        const QString table = m_options.getLockType() == kLockReadOnly ? QString() : m_command->getLinkedTable();
+        if (!m_rows.open(m_command->getActiveConnection()->getAdoConnection(), st.sql, st.values, table))
+            return fail(m_rows.lastError());
+        if (!m_openedOn)
+            m_openedOn = std::make_unique<clsZDOCommand>();
+        m_openedOn->assignObject(m_command);
+        m_types.clear();
+        for (int i = 0; i < m_rows.fieldCount(); ++i) {
+            clsZDOXColumn c;
+            c.setFromADOField(m_rows.field(i));
+            m_types << c.getColumnType();
+        }
+    }
+    if (m_sink)
+        m_sink->recordsetModified();
+    return m_selection->synchronize(1, m_rows.recordCount());
+}
+
+bool clsZDORecordset::closeRecordset()
+{
+    if (m_rows.isOpen() && m_rows.editMode() != ado::EditMode::None)
+        m_rows.cancelUpdate();
+    m_rows.close();
+    m_types.clear();
+    m_openedOn.reset();
+    return true;
+}
+
+void clsZDORecordset::commandModified()
+{
+    if (m_autoUpdate && !m_synchronizing)
+        synchronize();
+}
+
+// ---------------------------------------------------------------- moving
+
+bool clsZDORecordset::moveToFirstRecord() { return m_rows.isOpen() && m_rows.moveFirst(); }
+bool clsZDORecordset::moveToLastRecord() { return m_rows.isOpen() && m_rows.moveLast(); }
+
+bool clsZDORecordset::moveToNextRecord()
+{
+    if (!containsRecords() || isEOF())
+        return false;
+    return m_rows.moveNext() || fail(m_rows.lastError());
+}
+
+bool clsZDORecordset::moveToPreviousRecord()
+{
+    if (!containsRecords() || isBOF())
+        return false;
+    return m_rows.movePrevious() || fail(m_rows.lastError());
+}
+
+bool clsZDORecordset::moveToRecord(int32_t position)
+{
+    // Position 1 is the first record like every other position.
+    if (!containsRecords() || position < 1 || position > m_rows.recordCount())
+        return false;
+    return m_rows.setAbsolutePosition(position) || fail(m_rows.lastError());
+}
+
+bool clsZDORecordset::setAbsolutePosition(int32_t position)
+{
+    return containsRecords() && position >= 1 && position <= m_rows.recordCount() && m_rows.setAbsolutePosition(position);
+}
+
+int32_t clsZDORecordset::getAbsolutePosition() const
+{
+    return isPointingToValidRecord() ? m_rows.absolutePosition() : 0;
+}
+
+bool clsZDORecordset::requeryRecordset()
+{
+    if (!m_rows.isOpen())
+        return fail(modMSGDB::getMessageRecordsetNotOpen());
+    const int32_t position = getAbsolutePosition();
+    if (!m_rows.requery())
+        return fail(m_rows.lastError());
+    if (position > 0 && position <= m_rows.recordCount())
+        m_rows.setAbsolutePosition(position);
+    m_selection->synchronize(1, m_rows.recordCount());
+    return true;
+}
+
+// ---------------------------------------------------------------- values
+
+int32_t clsZDORecordset::typeOfField(int index) const
+{
+    return index >= 0 && index < m_types.size() ? m_types.at(index) : 0;
+}
+
+int32_t clsZDORecordset::getColumnType(const QString& column) const
+{
+    return typeOfField(m_rows.fieldIndex(column));
+}
+
+bool clsZDORecordset::doesFieldExist(const QString& column) const
+{
+    return m_rows.isOpen() && !column.isEmpty() && m_rows.fieldIndex(column) >= 0;
+}
+
+QVariant clsZDORecordset::getFieldValue(const QString& column) const
+{
+    if (!isPointingToValidRecord() || m_rows.fieldIndex(column) < 0)
+        return QVariant();
+    return m_rows.value(column);
+}
+
+ZDOXColumnListPtr clsZDORecordset::getZDOXColumnList()
+{
+    auto out = std::make_shared<clsZDOXColumnList>();
+    for (int i = 0; i < m_rows.fieldCount(); ++i) {
+        clsZDOXColumn c;
+        c.setFromADOField(m_rows.field(i));
+        out->addColumn(&c);
+    }
+    return out;
+}
+
+bool clsZDORecordset::readColumnValues(const QString& column, QList<QVariant>& values)
+{
+    values.clear();
+    const int index = m_rows.fieldIndex(column);
+    if (!m_rows.isOpen() || index < 0)
+        return false;
+    const int32_t keep = getAbsolutePosition();
+    for (int32_t i = 1; i <= m_selection->getNumberOfItems(); ++i)
+        if (m_rows.setAbsolutePosition(m_selection->getItem(i)))
+            values << m_rows.value(index);
+    if (keep > 0)
+        m_rows.setAbsolutePosition(keep);
+    return true;
+}
+
+// ---------------------------------------------------------------- find
+
+namespace {
+
+// The typed value a found text stands for, in the column's type; invalid
+// when the text is no such value (then no row can equal it).
+QVariant typedValue(int32_t adoType, const QString& text)
+{
+    const QString t = text.trimmed();
+    if (modADODataTypes::isBooleanDataType(adoType)) {
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("-1") || t == QLatin1String("1"))
+            return true;
+        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0"))
+            return false;
+        return QVariant();
+    }
+    if (modADODataTypes::isNumericDataType(adoType)) {
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        return ok ? QVariant(d) : QVariant();
+    }
+    if (modADODataTypes::isDateTimeDataType(adoType))
+        return ado::parseJetDate(t);
+    return text;
+}
+
+bool sameDateTime(const QVariant& cell, const QVariant& wanted)
+{
+    QDateTime a = cell.toDateTime();
+    if (!a.isValid())
+        a = QDateTime(cell.toDate(), QTime(0, 0));
+    if (!a.isValid())
+        a = QDateTime::fromString(cell.toString(), Qt::ISODate);
+    if (!a.isValid())
+        a = QDateTime(QDate::fromString(cell.toString().left(10), Qt::ISODate), QTime(0, 0));
+    if (wanted.typeId() == QMetaType::QDate)
+        return a.date() == wanted.toDate();
+    if (wanted.typeId() == QMetaType::QTime)
+        return a.time() == wanted.toTime();
+    return a == wanted.toDateTime();
+}
+
+} // namespace
+
+bool clsZDORecordset::moveToMatchingRecord(const QString& column, const QString& value, int32_t direction,
+                                            int32_t startPosition, bool looseMatch)
+{
+    if (!doesFieldExist(column) || !containsRecords())
+        return false;
+    const int index = m_rows.fieldIndex(column);
+    const int32_t type = typeOfField(index);
+    const bool text = modADODataTypes::isTextDataType(type);
+    const QVariant wanted = typedValue(type, value);
+    if (!wanted.isValid())
+        return false;
+    const QVariant wantedDate = text ? ado::parseJetDate(value.trimmed()) : QVariant();
+    const int32_t count = m_rows.recordCount();
+    const int32_t step = direction < 0 ? -1 : 1;
+    int32_t pos = startPosition < 1 ? (step > 0 ? 1 : count) : qMin(startPosition, count);
+    const int32_t keep = getAbsolutePosition();
+    for (; pos >= 1 && pos <= count; pos += step) {
+        if (!m_rows.setAbsolutePosition(pos))
+            break;
+        const QVariant cell = m_rows.value(index);
+        if (cell.isNull())
+            continue;
+        bool hit = false;
+        if (text) {
+            const QString s = cell.toString();
+            hit = looseMatch ? s.contains(value, Qt::CaseInsensitive) : s.compare(value, Qt::CaseInsensitive) == 0;
+            // SQLite keeps dates as ISO text: a date typed the usual way
+            // finds them too.
+            if (!hit && !looseMatch && wantedDate.isValid())
+                hit = sameDateTime(cell, wantedDate);
+        } else if (modADODataTypes::isBooleanDataType(type)) {
+            hit = cell.toBool() == wanted.toBool();
+        } else if (modADODataTypes::isNumericDataType(type)) {
+            bool ok = false;
+            const double d = cell.toDouble(&ok);
+            hit = ok && d == wanted.toDouble();
+        } else if (modADODataTypes::isDateTimeDataType(type)) {
+            hit = sameDateTime(cell, wanted);
+        } else {
+            hit = cell.toString() == value;
+        }
+        if (hit)
+            return true;
+    }
+    // Ran off the end: the position is where the search began.
+    if (keep > 0)
+        m_rows.setAbsolutePosition(keep);
+    return false;
+}
+
+// ---------------------------------------------------------------- edits
+
+bool clsZDORecordset::requireEditable()
+{
+    if (!m_rows.isOpen())
+        return fail(modMSGDB::getMessageRecordsetNotOpen());
+    if (!isRecordsetUpdatable())
+        return fail(modMSGDB::getMessageRecordsCannotBeModified());
+    return true;
+}
+
+bool clsZDORecordset::setFieldValue(const QString& column, const QVariant& value)
+{
+    if (!isPointingToValidRecord() || !isRecordsetUpdatable())
+        return false;
+    const int index = m_rows.fieldIndex(column);
+    if (index < 0 || !m_rows.isFieldUpdatable(index))
+        return false;
+    const ado::FieldInfo f = m_rows.field(index);
+    modADO::FieldDesc desc{f.name, typeOfField(index), f.length > 0 ? f.length : 0, !f.required, false};
+    QVariant v = value;
+    QString error;
+    if (!modADO::setADODBFieldValue(m_rows, index, desc, v, &error))
+        return fail(error.isEmpty() ? m_rows.lastError() : error);
+    return true;
+}
+
+bool clsZDORecordset::executeActionAddNew()
+{
+    return requireEditable() && (m_rows.addNew() || fail(m_rows.lastError()));
+}
+
+bool clsZDORecordset::executeActionUpdate()
+{
+    if (m_rows.editMode() == ado::EditMode::None)
+        return true;
+    return m_rows.update() || fail(m_rows.lastError());
+}
+
+void clsZDORecordset::cancelRecordsetUpdate()
+{
+    if (m_rows.isOpen() && m_rows.editMode() != ado::EditMode::None)
+        m_rows.cancelUpdate();
+}
+
+bool clsZDORecordset::deleteRecord()
+{
+    if (!requireEditable() || !isPointingToValidRecord())
+        return false;
+    return m_rows.deleteCurrent() || fail(m_rows.lastError());
+}
+
+bool clsZDORecordset::updateRecordEntries(const clsTokenValuePairList* pairs)
+{
+    if (!pairs)
+        return false;
+    QStringList skipped;
+    for (int32_t i = 1; i <= pairs->getNumberOfTokenValuePairs(); ++i) {
+        const QString token = pairs->getTokenAtIndex(i);
+        if (token.isEmpty())
+            continue;
+        const int index = m_rows.fieldIndex(token);
+        if (index < 0 || !m_rows.isFieldUpdatable(index) || !modADODataTypes::isSupportedDataType(typeOfField(index))) {
+            skipped << token;
+            continue;
+        }
+        if (!setFieldValue(token, pairs->getValueAtIndex(i))) {
+            if (m_error.isEmpty())
+                return fail(modMSGDB::getMessageRecordsNotSaved());
+            return false;
+        }
+    }
+    // The columns that could not be written are named, not silently lost.
+    if (!skipped.isEmpty())
+        m_error = modMSGDB::getMessageColumnsNotSaved(skipped.join(QStringLiteral(", ")));
+    return true;
+}
+
+bool clsZDORecordset::addRecord(const clsTokenValuePairList* pairs)
+{
+    m_error.clear();
+    if (!requireEditable())
+        return false;
+    if (!executeActionAddNew() || !updateRecordEntries(pairs) || !executeActionUpdate()) {
+        const QString message = m_error;
+        cancelRecordsetUpdate();
+        return fail(message);
+    }
+    const QString note = m_error;
+    const bool ok = requeryRecordset();
+    if (ok && !note.isEmpty())
+        fail(note);
+    if (ok)
+        m_rows.moveLast();
+    return ok;
+}
+
+bool clsZDORecordset::editRecord(int32_t position, const clsTokenValuePairList* pairs)
+{
+    m_error.clear();
+    if (!requireEditable())
+        return false;
+    if (!setAbsolutePosition(position))
+        return fail(modMSGDB::getMessageRecordPositionNotSet());
+    if (!updateRecordEntries(pairs)) {
+        const QString message = m_error;
+        cancelRecordsetUpdate();
+        return fail(message);
+    }
+    const QString note = m_error;
+    if (!executeActionUpdate()) {
+        // A conflict keeps the other connection's row; the edit is dropped
+        // and the row shown as it now stands.
+        const QString message = m_error;
+        cancelRecordsetUpdate();
+        return fail(message);
+    }
+    if (!note.isEmpty())
+        fail(note);
+    setAbsolutePosition(position);
+    return true;
+}
+
+bool clsZDORecordset::editMultipleRecords(const clsSelectionList* selection, const clsTokenValuePairList* pairs)
+{
+    m_error.clear();
+    if (!selection || !requireEditable())
+        return false;
+    for (int32_t i = 1; i <= selection->getNumberOfItems(); ++i)
+        if (!editRecord(selection->getItem(i), pairs))
+            return false;
+    return true;
+}
+
+bool clsZDORecordset::deleteRecords(const clsSelectionList* selection)
+{
+    m_error.clear();
+    if (!selection || !requireEditable())
+        return false;
+    auto connection = m_command && m_command->getActiveConnection() ? m_command->getActiveConnection()->getAdoConnection()
+                                                                     : nullptr;
+    if (!connection)
+        return fail(modMSGDB::getMessageRecordsetNotOpen());
+    QList<int32_t> positions;
+    for (int32_t i = 1; i <= selection->getNumberOfItems(); ++i)
+        if (const int32_t p = selection->getItem(i); p >= 1 && p <= m_rows.recordCount())
+            positions << p;
+    std::sort(positions.begin(), positions.end(), std::greater<>());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    const bool own = !connection->inTransaction();
+    if (own && !connection->beginWriteTransaction())
+        return fail(connection->lastError());
+    // From the last position backwards, so the earlier positions stay put.
+    for (int32_t p : positions) {
+        if (!m_rows.setAbsolutePosition(p) || !m_rows.deleteCurrent()) {
+            const QString message = m_rows.lastError();
+            if (own)
+                connection->rollbackTransaction();
+            m_rows.requery();
+            return fail(message);
+        }
+    }
+    if (own && !connection->commitTransaction()) {
+        const QString message = connection->lastError();
+        connection->rollbackTransaction();
+        m_rows.requery();
+        return fail(message);
+    }
+    m_selection->synchronize(1, m_rows.recordCount());
+    if (m_rows.recordCount() > 0)
+        m_rows.setAbsolutePosition(qMin<int32_t>(positions.isEmpty() ? 1 : positions.last(), m_rows.recordCount()));
+    return true;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The recordset of a data session: the rows of its command fetched once
+// into a client-side recordset (platform/ado), moved through, searched and
+// edited there. Edits go back row by row through the row's identity (the
+// primary key or the SQLite rowid); a row that another connection changed
+// since it was read is reported as a conflict, never overwritten. Without
+// such an identity the recordset is read-only and every write is refused.
+#include "core/collections/clsTokenValuePairList.h"
+#include "data/session/infZDOQuantitySource.h"
+#include "data/session/infZDORecordset.h"
+#include "platform/ado/adoRecordset.h"
+
+class clsZDORecordset : public infZDORecordset, private infZDOQuantitySource {
+public:
+    clsZDORecordset();
+    ~clsZDORecordset() override;
+
+    QString className() const override { return QStringLiteral("clsZDORecordset"); }
+    QString writeObject() const override;
+    bool readObject(const QString& buffer) override;
+    bool assignObject(const infPersistent& other) override;
+    // Same options, selection and quantity (and auto-update flag).
+    bool isSameAs(const clsZDORecordset* other) const;
+
+    void setActiveCommand(clsZDOCommand* command) override;
+    clsZDOCommand* getActiveCommand() const override { return m_command; }
+    void setEventSink(infZDORecordsetEvents* sink) override { m_sink = sink; }
+    void setAutoUpdate(bool on) override { m_autoUpdate = on; }
+    bool getAutoUpdate() const override { return m_autoUpdate; }
+
+    bool synchronize() override;
+    bool closeRecordset() override;
+    bool isRecordsetOpen() const override { return m_rows.isOpen(); }
+    bool isRecordsetUpdatable() const { return m_rows.isOpen() && m_rows.isUpdatable(); }
+    bool containsRecords() const override { return m_rows.isOpen() && m_rows.recordCount() > 0; }
+    bool isPointingToValidRecord() const override { return m_rows.isOpen() && m_rows.hasCurrentRecord(); }
+    bool isBOF() const override { return m_rows.isOpen() && m_rows.isBOF(); }
+    bool isEOF() const override { return m_rows.isOpen() && m_rows.isEOF(); }
+    bool moveToFirstRecord() override;
+    bool moveToLastRecord() override;
+    bool moveToNextRecord() override;
+    bool moveToPreviousRecord() override;
+    bool moveToRecord(int32_t position) override;
+    bool setAbsolutePosition(int32_t position) override;
+    int32_t getAbsolutePosition() const override;
+    bool requeryRecordset() override;
+    bool moveToMatchingRecord(const QString& column, const QString& value, int32_t direction, int32_t startPosition,
+                              bool looseMatch) override;
+    int32_t getRecordCount() const override { return m_rows.isOpen() ? m_rows.recordCount() : 0; }
+
+    QVariant getFieldValue(const QString& column) const override;
+    bool doesFieldExist(const QString& column) const override;
+    QStringList getFieldNames() const override { return m_rows.fieldNames(); }
+    ZDOXColumnListPtr getZDOXColumnList() override;
+    // The ADO type of a fetched column; 0 when there is none.
+    int32_t getColumnType(const QString& column) const;
+    // The engine rows themselves.
+    ado::Recordset& rows() { return m_rows; }
+    const ado::Recordset& rows() const { return m_rows; }
+
+    // Edits. Values are checked and converted for their column; a pair for
+    // a column that is not fetched or cannot be written is not saved and is
+    // named in the last error message (the edit still saves the others).
+    bool setFieldValue(const QString& column, const QVariant& value);
+    bool executeActionAddNew();
+    bool executeActionUpdate();
+    void cancelRecordsetUpdate();
+    bool deleteRecord();
+    bool updateRecordEntries(const clsTokenValuePairList* pairs);
+    bool addRecord(const clsTokenValuePairList* pairs);
+    bool editRecord(int32_t position, const clsTokenValuePairList* pairs);
+    bool editMultipleRecords(const clsSelectionList* selection, const clsTokenValuePairList* pairs);
+    // Deletes the selected rows by their identity inside one transaction:
+    // all of them or, on any failure, none.
+    bool deleteRecords(const clsSelectionList* selection);
+
+    QString peekErrorMessage() const override { return m_error; }
+    QString readErrorMessage() override;
+
+    void setRecordsetOptions(const clsZDORecordsetOptions* options) override;
+    clsZDORecordsetOptions* getRecordsetOptions() override { return &m_options; }
+    void setSelectionList(const clsSelectionList* list) override;
+    SelectionListPtr getSelectionList() const override { return m_selection; }
+    void setZDOQuantity(const clsZDOQuantity* quantity);
+    clsZDOQuantity* getZDOQuantity() override { return &m_quantity; }
+    bool synchronizeZDOQuantity() override { return m_quantity.synchronize(this); }
+
+private:
+    void commandModified() override;
+    void commandFree() override { closeRecordset(); }
+    // infZDOQuantitySource
+    bool readColumnValues(const QString& column, QList<QVariant>& values) override;
+
+    bool fail(const QString& message);
+    bool requireEditable();
+    int32_t typeOfField(int index) const;
+
+    clsZDOCommand* m_command = nullptr;
+    infZDORecordsetEvents* m_sink = nullptr;
+    bool m_autoUpdate = false;
+    bool m_synchronizing = false;
+    clsZDORecordsetOptions m_options;
+    SelectionListPtr m_selection = std::make_shared<clsSelectionList>();
+    clsZDOQuantity m_quantity;
+    ado::Recordset m_rows;
+    std::unique_ptr<clsZDOCommand> m_openedOn;
+    QList<int32_t> m_types;   // ADO type per fetched field
+    QString m_error;
+};

@@ -1,0 +1,262 @@
+// The session's recordset on real engines: walking the rows, criteria
+// filters and sorts run by the engine, finding by value, adding, editing
+// and deleting records, and two connections editing the same row (the
+// second is told, nothing is lost). The same walk runs on a SQLite file and
+// on a throwaway PostgreSQL server.
+#include "data/filter/clsZDOFilter.h"
+#include "data/filter/clsZDOSort.h"
+#include "data/filter/modZDOMatch.h"
+#include "data/modDataRegistration.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDOConnectPrompt.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "testsupport/tempPostgres.h"
+#include "texts/modServices.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ApprovingPrompt : infZDOConnectPrompt {
+    std::optional<QString> askPassword(const clsZDOAddress&) override { return std::nullopt; }
+    bool approveNewSource(const QString&) override { return true; }
+};
+
+void setUpServices()
+{
+    modDataRegistration::registerClasses();
+    modServices::Service<infZDOConnectPrompt>::install(std::make_shared<ApprovingPrompt>());
+}
+
+void exec(const QString& connectionString, const QStringList& statements)
+{
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(connectionString)) << c->lastError().toStdString();
+    for (const QString& sql : statements) {
+        ado::Command cmd(c, sql);
+        ASSERT_TRUE(cmd.execute()) << cmd.lastError().toStdString() << " " << sql.toStdString();
+    }
+}
+
+QStringList cardholderSql(bool postgres)
+{
+    return {postgres ? QStringLiteral("CREATE TABLE \"Cardholders\" (\"ID\" SERIAL PRIMARY KEY, \"Last Name\" TEXT, "
+                                      "\"DeptID\" INTEGER, \"Issued\" DATE)")
+                     : QStringLiteral("CREATE TABLE \"Cardholders\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                      "\"Last Name\" TEXT, \"DeptID\" INTEGER, \"Issued\" DATE)"),
+            QStringLiteral("INSERT INTO \"Cardholders\" (\"Last Name\", \"DeptID\", \"Issued\") VALUES "
+                           "('Smith', 1, '2024-01-31'), ('O''Neil', 2, '2020-05-05'), ('Smythe', 2, '2031-02-02'), "
+                           "('Jones', 1, '2019-01-01')")};
+}
+
+std::unique_ptr<clsZDOSession> openSession(int32_t dbType, const QString& settings)
+{
+    auto s = std::make_unique<clsZDOSession>();
+    s->getAddress()->setDBType(dbType);
+    s->getAddress()->setConnectionSettings(settings);
+    EXPECT_TRUE(s->isConnected()) << s->peekErrorMessage().toStdString();
+    s->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    EXPECT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    return s;
+}
+
+clsZDORecordset* rs(const clsZDOSession& s) { return dynamic_cast<clsZDORecordset*>(s.getRecordset()); }
+
+QStringList names(clsZDORecordset* r)
+{
+    QStringList out;
+    for (bool ok = r->moveToFirstRecord(); ok && r->isPointingToValidRecord(); ok = r->moveToNextRecord())
+        out << r->getFieldValue(QStringLiteral("Last Name")).toString();
+    return out;
+}
+
+clsZDOFilterCriteria criterion(const char* column, int32_t method, const QString& value, int32_t logical)
+{
+    clsZDOFilterCriteria c;
+    c.setColumnName(QString::fromLatin1(column));
+    c.setCompareMethod(method);
+    c.getColumnValue()->setValue(value);
+    c.setLogicalOperation(logical);
+    return c;
+}
+
+void setFilter(clsZDOSession& s, std::initializer_list<clsZDOFilterCriteria> criteria)
+{
+    clsZDOSelectStatement* st = s.getCommand()->getSelectStatement();
+    st->getSelectFilterChoice()->setFilterChoice(criteria.size() ? 1 : 0);
+    auto* f = dynamic_cast<clsZDOFilter*>(st->getSelectFilterChoice()->getFilterObject());
+    ASSERT_NE(f, nullptr);
+    f->setFilterOption(criteria.size() ? 1 : 0);
+    f->getFilterCriteriaList()->clearCriteriaList();
+    for (const auto& c : criteria)
+        f->getFilterCriteriaList()->addFilterCriteria(&c);
+    s.getCommand()->synchronize();
+}
+
+// Walk, filter, sort, find, add, edit, delete and a conflicting edit.
+void runScenario(int32_t dbType, const QString& settings)
+{
+    auto s = openSession(dbType, settings);
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getRecordCount(), 4);
+    EXPECT_TRUE(r->isRecordsetUpdatable());
+
+    // Walking; record 1 is a record like every other.
+    EXPECT_TRUE(r->moveToRecord(3));
+    EXPECT_EQ(r->getAbsolutePosition(), 3);
+    EXPECT_TRUE(r->moveToRecord(1));
+    EXPECT_EQ(r->getAbsolutePosition(), 1);
+    EXPECT_FALSE(r->moveToRecord(5));
+    EXPECT_TRUE(r->moveToLastRecord());
+    EXPECT_TRUE(r->moveToNextRecord());
+    EXPECT_TRUE(r->isEOF());
+    EXPECT_FALSE(r->moveToNextRecord());
+
+    // Criteria filters run by the engine; a typed value never changes the statement.
+    setFilter(*s, {criterion("Last Name", 12, QStringLiteral("Sm"), 1)});
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_EQ(names(r), (QStringList{"Smith", "Smythe"}));
+    setFilter(*s, {criterion("Last Name", 15, QStringLiteral("x' or '1'='1"), 1)});
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_EQ(r->getRecordCount(), 0);
+    setFilter(*s, {criterion("DeptID", 2, QStringLiteral("2 or 1=1"), 1)});
+    EXPECT_FALSE(s->synchronize(true) && r->getRecordCount() > 0);
+    setFilter(*s, {criterion("DeptID", 2, QStringLiteral("2"), 2), criterion("Issued", 18, QStringLiteral("1/1/2025"), 1)});
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_EQ(names(r), QStringList{"Smythe"});
+    setFilter(*s, {});
+
+    // Sorting by criteria.
+    clsZDOSelectStatement* st = s->getCommand()->getSelectStatement();
+    st->getSelectSortChoice()->setSortChoice(1);
+    auto* sort = dynamic_cast<clsZDOSort*>(st->getSelectSortChoice()->getSortObject());
+    ASSERT_NE(sort, nullptr);
+    sort->setSortOption(1);
+    clsZDOSortCriteria dept, name;
+    dept.setColumnName(QStringLiteral("DeptID"));
+    dept.setSortOrder(2);
+    dept.setLogicalOperation(2);
+    name.setColumnName(QStringLiteral("Last Name"));
+    name.setSortOrder(1);
+    sort->getSortCriteriaList()->addSortCriteria(&dept);
+    sort->getSortCriteriaList()->addSortCriteria(&name);
+    s->getCommand()->synchronize();
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_EQ(names(r), (QStringList{"O'Neil", "Smythe", "Jones", "Smith"}));
+
+    // Finding by value, from a start position, in either direction.
+    EXPECT_TRUE(r->moveToMatchingRecord(QStringLiteral("Last Name"), QStringLiteral("o'neil"), 1, 1, false));
+    EXPECT_EQ(r->getAbsolutePosition(), 1);
+    EXPECT_TRUE(r->moveToMatchingRecord(QStringLiteral("Last Name"), QStringLiteral("MIT"), 1, 1, true));
+    EXPECT_EQ(r->getFieldValue(QStringLiteral("Last Name")).toString(), QStringLiteral("Smith"));
+    EXPECT_TRUE(r->moveToMatchingRecord(QStringLiteral("DeptID"), QStringLiteral("2"), -1, 4, false));
+    EXPECT_EQ(r->getAbsolutePosition(), 2);
+    EXPECT_TRUE(r->moveToMatchingRecord(QStringLiteral("Issued"), QStringLiteral("1/31/2024"), 1, 1, false));
+    EXPECT_EQ(r->getAbsolutePosition(), 4);
+    EXPECT_FALSE(r->moveToMatchingRecord(QStringLiteral("DeptID"), QStringLiteral("1 or 1=1"), 1, 1, false));
+    EXPECT_FALSE(r->moveToMatchingRecord(QStringLiteral("Nope"), QStringLiteral("x"), 1, 1, false));
+    EXPECT_EQ(r->getAbsolutePosition(), 4);
+
+    // The match of the current record agrees with the engine.
+    clsZDOFilter f;
+    f.setFilterOption(1);
+    auto c = criterion("Issued", 17, QStringLiteral("2024-01-31"), 1);
+    f.getFilterCriteriaList()->addFilterCriteria(&c);
+    EXPECT_TRUE(modZDO::doesFilterApplyToCurrentRecord(&f, r));
+    r->moveToFirstRecord();
+    EXPECT_FALSE(modZDO::doesFilterApplyToCurrentRecord(&f, r));
+
+    // Add, edit (a column that cannot be written is named), delete.
+    clsTokenValuePairList add;
+    add.addTokenValuePair(QStringLiteral("Last Name"), QStringLiteral("Adams"));
+    add.addTokenValuePair(QStringLiteral("DeptID"), 3);
+    ASSERT_TRUE(r->addRecord(&add)) << r->peekErrorMessage().toStdString();
+    EXPECT_EQ(r->getRecordCount(), 5);
+    EXPECT_EQ(names(r), (QStringList{"Adams", "O'Neil", "Smythe", "Jones", "Smith"}));
+    clsTokenValuePairList edit;
+    edit.addTokenValuePair(QStringLiteral("Last Name"), QStringLiteral("Adams-Lee"));
+    edit.addTokenValuePair(QStringLiteral("No Such Column"), 1);
+    ASSERT_TRUE(r->editRecord(1, &edit)) << r->peekErrorMessage().toStdString();
+    EXPECT_TRUE(r->readErrorMessage().contains(QStringLiteral("No Such Column")));
+    EXPECT_EQ(r->getFieldValue(QStringLiteral("Last Name")).toString(), QStringLiteral("Adams-Lee"));
+    clsTokenValuePairList badNumber;
+    badNumber.addTokenValuePair(QStringLiteral("DeptID"), QStringLiteral("three"));
+    EXPECT_FALSE(r->editRecord(1, &badNumber));
+    EXPECT_FALSE(r->readErrorMessage().isEmpty());
+
+    clsSelectionList doomed;
+    doomed.addRange(1, 1);
+    doomed.addRange(4, 4);
+    ASSERT_TRUE(r->deleteRecords(&doomed)) << r->peekErrorMessage().toStdString();
+    EXPECT_EQ(names(r), (QStringList{"O'Neil", "Smythe", "Smith"}));
+
+    // Two connections on the same row: the second is told, the first stays.
+    auto other = openSession(dbType, settings);
+    clsZDORecordset* r2 = rs(*other);
+    ASSERT_NE(r2, nullptr);
+    ASSERT_TRUE(r2->moveToMatchingRecord(QStringLiteral("Last Name"), QStringLiteral("Smythe"), 1, 1, false));
+    const int32_t theirs = r2->getAbsolutePosition();
+    clsTokenValuePairList first, second;
+    first.addTokenValuePair(QStringLiteral("Last Name"), QStringLiteral("Smythe-First"));
+    second.addTokenValuePair(QStringLiteral("Last Name"), QStringLiteral("Smythe-Second"));
+    ASSERT_TRUE(r->editRecord(2, &first)) << r->peekErrorMessage().toStdString();
+    EXPECT_FALSE(r2->editRecord(theirs, &second));
+    EXPECT_TRUE(r2->readErrorMessage().contains(QStringLiteral("another user")));
+    ASSERT_TRUE(r2->requeryRecordset());
+    EXPECT_TRUE(r2->moveToMatchingRecord(QStringLiteral("Last Name"), QStringLiteral("Smythe-First"), 1, 1, false));
+    EXPECT_FALSE(r2->moveToMatchingRecord(QStringLiteral("Last Name"), QStringLiteral("Smythe-Second"), 1, 1, false));
+}
+
+} // namespace
+
+TEST(SessionRecordset, WalksFiltersSortsFindsAndEditsOnSQLite)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"), cardholderSql(false));
+    runScenario(1, path);
+}
+
+TEST(SessionRecordset, WalksFiltersSortsFindsAndEditsOnPostgreSQL)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    setUpServices();
+    exec(pg.connectionString(), cardholderSql(true));
+    runScenario(10, pg.connectionString());
+}
+
+TEST(SessionRecordset, WithoutARowIdentityNothingIsWritten)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("view.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"),
+         cardholderSql(false) + QStringList{QStringLiteral("CREATE VIEW \"Names\" AS SELECT \"Last Name\" FROM \"Cardholders\"")});
+    auto s = std::make_unique<clsZDOSession>();
+    s->getAddress()->setDBType(1);
+    s->getAddress()->setConnectionSettings(path);
+    ASSERT_TRUE(s->isConnected());
+    s->getCommand()->setLinkedTable(QStringLiteral("Names"));
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getRecordCount(), 4);
+    EXPECT_FALSE(r->isRecordsetUpdatable());
+    clsTokenValuePairList edit;
+    edit.addTokenValuePair(QStringLiteral("Last Name"), QStringLiteral("X"));
+    EXPECT_FALSE(r->editRecord(1, &edit));
+    EXPECT_EQ(r->readErrorMessage(), QStringLiteral("The records cannot be modified."));
+    clsSelectionList all;
+    all.addRange(1, 4);
+    EXPECT_FALSE(r->deleteRecords(&all));
+    ASSERT_TRUE(r->requeryRecordset());
+    EXPECT_EQ(r->getRecordCount(), 4);
+}
