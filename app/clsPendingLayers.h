@@ -79,22 +79,6 @@ public:
     bool hasColumn(const clsZDOSession*, const QString&) const override { return false; }
 };
 
-// No thermal label printer can be chosen yet (the draw services answer no
-// printer type), so nothing is ever sent.
-class clsPendingThermalOutput : public infThermalOutput {
-public:
-    bool printRectangle(clsDrawContext&, infDesignObject&, int32_t, int32_t, int32_t, int32_t, double, int32_t,
-                        int32_t) override
-    {
-        return false;
-    }
-    bool printLine(clsDrawContext&, int32_t, int32_t, int32_t, int32_t, int32_t) override { return false; }
-    bool printImage(clsDrawContext&, const PicturePtr&, int32_t, int32_t, int32_t, int32_t, bool) override
-    {
-        return false;
-    }
-};
-
 // Pictures of database columns processed by their stored image attributes
 // (crop, adjustments, flip, rotation), as the image objects process them.
 class clsColumnImageProcessor : public infZDOImageProcessor {

@@ -24,6 +24,7 @@
 #include "shell/infCompanyFileChooser.h"
 #include "print/engine/infPrintRecords.h"
 #include "print/modPrintRegistration.h"
+#include "print/thermal/clsThermalOutput.h"
 #include "shell/infLoginAccounts.h"
 #include "shell/infShellHost.h"
 #include "shell/infShellServices.h"
@@ -127,7 +128,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDesignSurface>::install(std::make_shared<clsPendingDesignSurface>());
     Service<infRecordColumns>::install(std::make_shared<clsPendingRecordColumns>());
     Service<infRecordValues>::install(std::make_shared<clsPendingRecordValues>());
-    Service<infThermalOutput>::install(std::make_shared<clsPendingThermalOutput>());
+    Service<infThermalOutput>::install(std::make_shared<clsThermalOutput>());
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());
