@@ -219,14 +219,17 @@ QByteArray graphicFieldCommand(int32_t x, int32_t y, int32_t width, const QByteA
     if (n == 0 || b == 0)
         return {};
     static const char hex[] = "0123456789ABCDEF";
-    QByteArray data;
-    data.reserve(n * 2 + (n / b + 1) * 2);
+    const int32_t rows = (n + b - 1) / b;
+    QByteArray data(static_cast<qsizetype>(n) * 2 + static_cast<qsizetype>(rows) * 2, Qt::Uninitialized);
+    char* out = data.data();
     for (int32_t i = 0; i < n; ++i) {
-        if (i % b == 0)
-            data += kCrlf;
+        if (i % b == 0) {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
         const uint8_t v = static_cast<uint8_t>(~static_cast<uint8_t>(bits[i]));
-        data += hex[v >> 4];
-        data += hex[v & 0x0F];
+        *out++ = hex[v >> 4];
+        *out++ = hex[v & 0x0F];
     }
     return "^FO" + num(std::max(0, x)) + "," + num(std::max(0, y)) + "^GFA," + num(n) + "," + num(n) + "," + num(b) +
            "," + data + kCrlf;
