@@ -124,3 +124,15 @@ TEST(SpoolSocket, RefusedConnectionOpensNoJob)
 }
 
 } // namespace
+
+namespace {
+
+// A queue the scheduler does not know (or no scheduler at all) opens no
+// job and says why; nothing is left queued.
+TEST(SpoolCups, UnknownQueueOpensNoJob)
+{
+    EXPECT_EQ(modSpool::openRawJob(QStringLiteral("Quillory_No_Such_Queue_7f3a"), QStringLiteral("Quillory 2.0")), 0);
+    EXPECT_FALSE(modSpool::lastError().isEmpty());
+}
+
+} // namespace
