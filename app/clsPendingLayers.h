@@ -1,14 +1,12 @@
 #pragma once
 // What the root answers for the layers that are not built yet, so that
 // every service a built layer asks for is installed and the answer is the
-// true one for this build: a document has no print options, printer
-// settings of its own yet (they are kept as the blocks they were read
-// from), there is no design surface or label-stock catalogue. Each class
-// gives way to the real layer when that is built.
+// true one for this build: there is no design surface, label-stock
+// catalogue or Insert Symbol dialog yet. Each class gives way to the real
+// layer when that is built. Also here: the column pictures' processing by
+// the image objects' attributes.
 #include "document/infDocumentServices.h"
 #include "data/format/infZDOImageProcessor.h"
-#include "objects/infThermalOutput.h"
-#include "objects/text/infVFDialog.h"
 #include "objects/textinput/infInsertSymbolDialog.h"
 
 class clsPendingTemplateCatalogue : public infTemplateCatalogue {
@@ -21,22 +19,6 @@ class clsPendingDesignSurface : public infDesignSurface {
 public:
     std::unique_ptr<infSelectionHandles> createSelectionHandles() const override { return nullptr; }
     std::shared_ptr<infPropertyEditor> groupPropertyEditor() const override { return nullptr; }
-};
-
-// No thermal label printer can be chosen yet (the draw services answer no
-// printer type), so nothing is ever sent.
-class clsPendingThermalOutput : public infThermalOutput {
-public:
-    bool printRectangle(clsDrawContext&, infDesignObject&, int32_t, int32_t, int32_t, int32_t, double, int32_t,
-                        int32_t) override
-    {
-        return false;
-    }
-    bool printLine(clsDrawContext&, int32_t, int32_t, int32_t, int32_t, int32_t) override { return false; }
-    bool printImage(clsDrawContext&, const PicturePtr&, int32_t, int32_t, int32_t, int32_t, bool) override
-    {
-        return false;
-    }
 };
 
 // Pictures of database columns processed by their stored image attributes

@@ -33,6 +33,8 @@
 #include "shell/startup/modShellClasses.h"
 #include "shell/startup/modShellServices.h"
 #include "shell/startup/modShellUiHost.h"
+#include "objects/text/infVFDialog.h"
+#include "print/thermal/clsThermalOutput.h"
 #include "texts/infProgramIdentity.h"
 #include "texts/infTextsSession.h"
 #include "texts/infMessageBox.h"
@@ -141,7 +143,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infSessionView>::install(std::make_shared<clsDataSessionView>());
     Service<infRecordColumns>::install(std::make_shared<clsZDORecordColumns>());
     Service<infRecordValues>::install(std::make_shared<clsZDORecordValues>());
-    Service<infThermalOutput>::install(std::make_shared<clsPendingThermalOutput>());
+    Service<infThermalOutput>::install(std::make_shared<clsThermalOutput>());
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());

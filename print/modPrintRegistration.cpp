@@ -5,6 +5,7 @@
 #include "print/engine/clsPrintOptions.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modPrinterTypes.h"
+#include "print/stripe/clsMagStripe.h"
 
 #include <QPageSize>
 
@@ -14,11 +15,12 @@ void registerClasses()
 {
     modClasses::registerClass<clsPrintOptions>(QStringLiteral("clsPrintOptions"));
     modClasses::registerClass<clsPrinterSettings>(QStringLiteral("clsPrinterSettings"));
+    modClasses::registerClass<clsMagStripe>(QStringLiteral("clsMagStripe"));
 }
 
 QStringList storedClassNames()
 {
-    return {QStringLiteral("clsPrintOptions"), QStringLiteral("clsPrinterSettings")};
+    return {QStringLiteral("clsPrintOptions"), QStringLiteral("clsPrinterSettings"), QStringLiteral("clsMagStripe")};
 }
 
 } // namespace modPrintRegistration

@@ -43,6 +43,18 @@
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/startup/modShellUiHost.h"
+#include "print/printers/modKVH.h"
+#include "print/stripe/clsMagStripe.h"
+#include "objects/infThermalOutput.h"
+#include "graphics/clsDrawContext.h"
+#include "document/clsIDModules.h"
+#include <QFile>
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsAppPrds.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/startup/modShellUiHost.h"
 #include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
@@ -370,5 +382,38 @@ TEST_F(ProgramWiring, BarcodesOfEverySymbologyEncode)
         EXPECT_EQ(barcode->validateData(data, false), diNone);
         EXPECT_GT(barcode->getMinimumWidth(data), 0);
     }
+    modMainCommon::shutdown(QString());
+}
+
+// Label printers get their own command language as a raw job (a line
+// through the installed thermal output), and documents hold the print
+// layer's magnetic stripe.
+TEST_F(ProgramWiring, LabelPrintersAndStripesUseThePrintLayer)
+{
+    start(modMainTessarySuite::registerProgram);
+    auto document = std::make_shared<clsDocument>();
+    EXPECT_NE(std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe()), nullptr);
+
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    ASSERT_TRUE(settings);
+    QTemporaryDir dir;
+    auto printer = std::make_shared<clsPrinter>(QStringLiteral("Label_Queue"));
+    printer->setOutputFileName(dir.filePath(QStringLiteral("job.zpl")));
+    settings->setPrinterObject(printer);
+    settings->setPrinterType(7);
+    clsDrawContext context;
+    context.setDocument(document);
+    context.setDrawMode(clsDrawContext::dmLiveData);
+    context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+    ASSERT_TRUE(modKVH::kvhStartDoc(context));
+    ASSERT_TRUE(modKVH::kvhStartPage(context));
+    auto* thermal = modServices::Service<infThermalOutput>::get("ProgramWiring");
+    ASSERT_NE(thermal, nullptr);
+    EXPECT_TRUE(thermal->printLine(context, 500, 1000, 3500, 1000, 20));
+    ASSERT_TRUE(modKVH::kvhEndPage(context));
+    ASSERT_TRUE(modKVH::kvhEndDoc(context));
+    QFile file(printer->outputFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("^XA\r\n^DFR:QL2_FMT.ZPL\r\n^FO102,203^GB608,0,4^FS\r\n^XZ\r\n"));
     modMainCommon::shutdown(QString());
 }

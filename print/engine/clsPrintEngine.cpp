@@ -46,6 +46,10 @@ void clsPrintEngine::prepareDrawContext(clsDrawContext& context, const std::shar
     context.getPrintContext().setPrintController(controller);
 }
 
+namespace {
+constexpr int32_t kThermalMaxCopies = 9999;
+} // namespace
+
 bool clsPrintEngine::computeCopies(clsDrawContext& context, bool showPrompts, bool spoolEachPage, int32_t startPage,
                                    int32_t endPage, int32_t& pages, int32_t& copies)
 {
@@ -63,7 +67,10 @@ bool clsPrintEngine::computeCopies(clsDrawContext& context, bool showPrompts, bo
             return true;
         const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
         if (options && options->getStartPrintingAt() == 1 && controller->isLastPageFull()) {
-            const int32_t max = modKVH::getMaxCopies(modKVH::getPrinterForContext(&context).get());
+            // A label printer repeats each label itself (its print quantity).
+            const int32_t max = modKVH::isThermalPrinterType(modKVH::getPrinterTypeForContext(&context))
+                                    ? kThermalMaxCopies
+                                    : modKVH::getMaxCopies(modKVH::getPrinterForContext(&context).get());
             if (total < max && endPage == total && startPage == 1) {
                 pages = 1;
                 copies = total;

@@ -57,6 +57,9 @@ public:
     double getYCalibration() const { return m_f.yCalibration; }
     void setYCalibration(double v) { m_f.yCalibration = v; }
     int32_t getPrintQuality() const { return m_f.printQuality; }
+    // The stored EPL2 and ZPL2 settings blocks, as read.
+    QString getEPL2Block() const { return m_f.epl2Block; }
+    QString getZPL2Block() const { return m_f.zpl2Block; }
     void setPrintQuality(int32_t v) { m_f.printQuality = v; }
 
     // The resolution the printer prints at: its own when it reports one,

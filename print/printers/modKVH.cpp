@@ -8,6 +8,7 @@
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modCups.h"
 #include "print/printers/modPrinterTypes.h"
+#include "print/thermal/modThermalJob.h"
 #include "texts/modCLShare.h"
 
 #include <QImage>
@@ -143,9 +144,13 @@ bool kvhStartDoc(clsDrawContext& context)
     if (!document || !printer)
         return false;
     if (isThermalContext(context)) {
-        // Label-printer command streams are sent by the raw-job layer.
-        reportPrinterError("kvhStartDoc", QStringLiteral("Raw label-printer jobs are not available."));
-        return false;
+        // Label printers take their own command language as a raw job.
+        if (!modThermalJob::startRawDocument(context)) {
+            reportPrinterError("kvhStartDoc",
+                               QStringLiteral("The printer \"%1\" could not start the job.").arg(printer->deviceName()));
+            return false;
+        }
+        return true;
     }
     setPaperBin(printer.get(), static_cast<int16_t>(settings->getBinNumber()));
     setPaperNumber(printer.get(), static_cast<int16_t>(settings->getPaperNumber()));
@@ -163,12 +168,16 @@ bool kvhStartDoc(clsDrawContext& context)
 
 bool kvhEndDoc(clsDrawContext& context)
 {
+    if (context.getDrawDevice().getHPrinter() != 0)
+        return modThermalJob::endRawDocument(context);
     const PrinterPtr printer = getPrinterForContext(&context);
     return printer && printer->endDoc();
 }
 
 bool kvhStartPage(clsDrawContext& context)
 {
+    if (context.getDrawDevice().getHPrinter() != 0)
+        return modThermalJob::startRawPage(context);
     const PrinterPtr printer = getPrinterForContext(&context);
     if (!printer || !printer->isJobOpen())
         return false;
@@ -177,18 +186,24 @@ bool kvhStartPage(clsDrawContext& context)
 
 bool kvhEndPage(clsDrawContext& context)
 {
+    if (context.getDrawDevice().getHPrinter() != 0)
+        return modThermalJob::endRawPage(context);
     const PrinterPtr printer = getPrinterForContext(&context);
     return printer && printer->isJobOpen();
 }
 
 bool kvhAbortDoc(clsDrawContext& context)
 {
+    if (context.getDrawDevice().getHPrinter() != 0)
+        return modThermalJob::abortRawDocument(context);
     const PrinterPtr printer = getPrinterForContext(&context);
     return printer && printer->abortDoc();
 }
 
 bool kvhPaintPicture(clsDrawContext& context, const QImage& image, double x, double y, double width, double height)
 {
+    if (context.getDrawDevice().getHPrinter() != 0)
+        return modThermalJob::printRawPicture(context, image, x, y, width, height);
     const auto target = context.getDrawDevice().getDeviceObject();
     if (!target || !target->hdc()->painter() || image.isNull())
         return false;
@@ -205,6 +220,8 @@ bool kvhPaintPicture(clsDrawContext& context, const QImage& image, double x, dou
 
 int32_t kvhApplyCopies(clsDrawContext& context)
 {
+    if (context.getDrawDevice().getHPrinter() != 0)
+        return std::max(1, modThermalJob::getRawDeviceCopies(context));
     const PrinterPtr printer = getPrinterForContext(&context);
     if (!printer)
         return 0;

@@ -1,0 +1,65 @@
+// Writing 10,000 ZPL labels into a raw job on a file: per label the stored
+// format with a line, a box outline and a 304 x 81 dot graphic field, its
+// recall with the quantity and its deletion. The anchor writes the same
+// number of bytes, already built, to a file with the standard library.
+#include "benchAnchor.h"
+#include "platform/spool/modSpool.h"
+#include "print/thermal/modThermalBits.h"
+#include "print/thermal/modZPL2.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kLabels = 10000;
+
+int64_t writeLabels(const QString& path)
+{
+    const clsZPL2Settings settings;
+    QImage text(304, 81, QImage::Format_RGB32);
+    text.fill(Qt::white);
+    for (int x = 0; x < 304; x += 3)
+        text.setPixel(x, x % 81, qRgb(0, 0, 0));
+    const int32_t handle = modSpool::openRawJob(QStringLiteral("file:") + path, QStringLiteral("Quillory 2.0"));
+    int64_t bytes = modSpool::writeRaw(handle, modZPL2::jobHeader(settings, 203, 4000, 2000));
+    for (int i = 0; i < kLabels; ++i) {
+        bytes += modSpool::writeRaw(handle, modZPL2::labelStart());
+        bytes += modSpool::writeRaw(handle, modZPL2::lineCommand(500, 1000, 3500, 1000, 20, 203));
+        bytes += modSpool::writeRaw(handle, modZPL2::outlineCommand(100, 100, 3900, 1900, 10, 203));
+        bytes += modSpool::writeRaw(handle, modZPL2::pictureCommand(text, 250, 250, 1500, 400, 203));
+        bytes += modSpool::writeRaw(handle, modZPL2::labelEnd(settings, 1));
+    }
+    modSpool::endRawJob(handle);
+    return bytes;
+}
+
+void BM_WriteZplLabels(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("labels.zpl"));
+    int64_t bytes = 0;
+    const double start = benchAnchor::cpuNow();
+    int runs = 0;
+    for (auto _ : state) {
+        bytes = writeLabels(path);
+        ++runs;
+    }
+    const double ours = benchAnchor::secondsSince(start) / std::max(1, runs);
+    const QByteArray block(static_cast<qsizetype>(bytes), 'A');
+    const std::string anchorPath = dir.filePath(QStringLiteral("anchor.bin")).toStdString();
+    const double anchor = benchAnchor::meanSeconds([&] {
+        FILE* f = std::fopen(anchorPath.c_str(), "wb");
+        std::fwrite(block.constData(), 1, static_cast<size_t>(block.size()), f);
+        std::fclose(f);
+    });
+    benchAnchor::setRatio(state, "fwrite", ours, anchor);
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK(BM_WriteZplLabels)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

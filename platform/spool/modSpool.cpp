@@ -1,0 +1,299 @@
+#include "platform/spool/modSpool.h"
+
+#include <QSaveFile>
+#include <QTcpSocket>
+#include <QUrl>
+#include <cups/cups.h>
+
+#include <map>
+#include <memory>
+
+namespace modSpool {
+namespace {
+
+constexpr int kConnectTimeoutMs = 10000;
+constexpr int kWriteTimeoutMs = 30000;
+
+QString& errorText()
+{
+    static QString text;
+    return text;
+}
+
+void fail(const QString& text)
+{
+    errorText() = text;
+}
+
+class RawJob {
+public:
+    virtual ~RawJob() = default;
+    virtual bool write(const QByteArray& bytes) = 0;
+    virtual bool finish() = 0;
+    virtual void cancel() = 0;
+    bool failed = false;
+};
+
+class FileJob : public RawJob {
+public:
+    explicit FileJob(const QString& path) : m_file(path) {}
+    bool open()
+    {
+        if (!m_file.open(QIODevice::WriteOnly)) {
+            fail(QStringLiteral("The file \"%1\" cannot be written: %2").arg(m_file.fileName(), m_file.errorString()));
+            return false;
+        }
+        return true;
+    }
+    bool write(const QByteArray& bytes) override { return m_file.write(bytes) == bytes.size(); }
+    bool finish() override
+    {
+        if (failed) {
+            m_file.cancelWriting();
+            m_file.commit();
+            return false;
+        }
+        if (!m_file.commit()) {
+            fail(QStringLiteral("The file \"%1\" cannot be written: %2").arg(m_file.fileName(), m_file.errorString()));
+            return false;
+        }
+        return true;
+    }
+    void cancel() override
+    {
+        m_file.cancelWriting();
+        m_file.commit();
+    }
+
+private:
+    QSaveFile m_file;
+};
+
+class SocketJob : public RawJob {
+public:
+    bool open(const QString& host, uint16_t port)
+    {
+        m_socket.connectToHost(host, port);
+        if (!m_socket.waitForConnected(kConnectTimeoutMs)) {
+            fail(QStringLiteral("The printer at %1:%2 cannot be reached: %3")
+                     .arg(host)
+                     .arg(port)
+                     .arg(m_socket.errorString()));
+            return false;
+        }
+        return true;
+    }
+    bool write(const QByteArray& bytes) override
+    {
+        if (m_socket.state() != QAbstractSocket::ConnectedState || m_socket.write(bytes) != bytes.size())
+            return false;
+        return flush();
+    }
+    bool finish() override
+    {
+        const bool ok = !failed && flush();
+        m_socket.disconnectFromHost();
+        if (m_socket.state() != QAbstractSocket::UnconnectedState)
+            m_socket.waitForDisconnected(kWriteTimeoutMs);
+        return ok;
+    }
+    void cancel() override { m_socket.abort(); }
+
+private:
+    bool flush()
+    {
+        while (m_socket.bytesToWrite() > 0) {
+            if (!m_socket.waitForBytesWritten(kWriteTimeoutMs)) {
+                fail(QStringLiteral("The printer connection failed: %1").arg(m_socket.errorString()));
+                return false;
+            }
+        }
+        return true;
+    }
+    QTcpSocket m_socket;
+};
+
+class CupsJob : public RawJob {
+public:
+    ~CupsJob() override
+    {
+        if (m_http)
+            httpClose(m_http);
+    }
+    bool open(const QString& queue, const QString& documentName)
+    {
+        m_queue = queue.toUtf8();
+        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+        if (!m_http) {
+            fail(QStringLiteral("The print scheduler cannot be reached."));
+            return false;
+        }
+        const QByteArray title = documentName.toUtf8();
+        m_jobId = cupsCreateJob(m_http, m_queue.constData(), title.constData(), 0, nullptr);
+        if (m_jobId <= 0) {
+            fail(QStringLiteral("The printer \"%1\" cannot start a job: %2")
+                     .arg(queue, QString::fromUtf8(cupsLastErrorString())));
+            return false;
+        }
+        if (cupsStartDocument(m_http, m_queue.constData(), m_jobId, title.constData(), CUPS_FORMAT_RAW, 1) !=
+            HTTP_STATUS_CONTINUE) {
+            fail(QStringLiteral("The printer \"%1\" cannot start a job: %2")
+                     .arg(queue, QString::fromUtf8(cupsLastErrorString())));
+            cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);
+            return false;
+        }
+        return true;
+    }
+    bool write(const QByteArray& bytes) override
+    {
+        return cupsWriteRequestData(m_http, bytes.constData(), static_cast<size_t>(bytes.size())) ==
+               HTTP_STATUS_CONTINUE;
+    }
+    bool finish() override
+    {
+        const ipp_status_t status = cupsFinishDocument(m_http, m_queue.constData());
+        if (failed) {
+            cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);
+            return false;
+        }
+        if (status > IPP_STATUS_OK_CONFLICTING) {
+            fail(QStringLiteral("The printer \"%1\" refused the job: %2")
+                     .arg(QString::fromUtf8(m_queue), QString::fromUtf8(cupsLastErrorString())));
+            return false;
+        }
+        return true;
+    }
+    void cancel() override
+    {
+        cupsFinishDocument(m_http, m_queue.constData());
+        cupsCancelJob2(m_http, m_queue.constData(), m_jobId, 0);
+    }
+
+private:
+    QByteArray m_queue;
+    http_t* m_http = nullptr;
+    int m_jobId = 0;
+};
+
+std::map<int32_t, std::unique_ptr<RawJob>>& jobs()
+{
+    static std::map<int32_t, std::unique_ptr<RawJob>> open;
+    return open;
+}
+
+int32_t nextHandle()
+{
+    static int32_t next = 0;
+    if (++next <= 0)
+        next = 1;
+    return next;
+}
+
+} // namespace
+
+Destination parseDestination(const QString& destination)
+{
+    Destination d;
+    if (destination.startsWith(QLatin1String("file:"))) {
+        d.kind = DestinationKind::File;
+        const QUrl url(destination);
+        d.path = url.isLocalFile() ? url.toLocalFile() : destination.mid(5);
+    } else if (destination.startsWith(QLatin1Char('/'))) {
+        d.kind = DestinationKind::File;
+        d.path = destination;
+    } else if (destination.startsWith(QLatin1String("socket://"))) {
+        d.kind = DestinationKind::Socket;
+        const QUrl url(destination);
+        d.path = url.host();
+        d.port = static_cast<uint16_t>(url.port(9100));
+    } else {
+        d.kind = DestinationKind::CupsQueue;
+        d.path = destination;
+    }
+    return d;
+}
+
+int32_t openRawJob(const QString& destination, const QString& documentName)
+{
+    const Destination d = parseDestination(destination);
+    if (d.path.isEmpty()) {
+        fail(QStringLiteral("No printer is named for the job."));
+        return 0;
+    }
+    std::unique_ptr<RawJob> job;
+    switch (d.kind) {
+    case DestinationKind::File: {
+        auto file = std::make_unique<FileJob>(d.path);
+        if (!file->open())
+            return 0;
+        job = std::move(file);
+        break;
+    }
+    case DestinationKind::Socket: {
+        auto socket = std::make_unique<SocketJob>();
+        if (!socket->open(d.path, d.port))
+            return 0;
+        job = std::move(socket);
+        break;
+    }
+    case DestinationKind::CupsQueue: {
+        auto cups = std::make_unique<CupsJob>();
+        if (!cups->open(d.path, documentName))
+            return 0;
+        job = std::move(cups);
+        break;
+    }
+    }
+    const int32_t handle = nextHandle();
+    jobs()[handle] = std::move(job);
+    return handle;
+}
+
+bool isOpen(int32_t handle)
+{
+    return jobs().count(handle) != 0;
+}
+
+int64_t writeRaw(int32_t handle, const QByteArray& bytes)
+{
+    const auto it = jobs().find(handle);
+    if (it == jobs().end() || it->second->failed)
+        return 0;
+    if (bytes.isEmpty())
+        return 0;
+    if (!it->second->write(bytes)) {
+        it->second->failed = true;
+        if (errorText().isEmpty())
+            fail(QStringLiteral("The printer did not take the job's data."));
+        return 0;
+    }
+    return bytes.size();
+}
+
+bool endRawJob(int32_t handle)
+{
+    const auto it = jobs().find(handle);
+    if (it == jobs().end())
+        return false;
+    std::unique_ptr<RawJob> job = std::move(it->second);
+    jobs().erase(it);
+    return job->finish();
+}
+
+bool cancelRawJob(int32_t handle)
+{
+    const auto it = jobs().find(handle);
+    if (it == jobs().end())
+        return false;
+    std::unique_ptr<RawJob> job = std::move(it->second);
+    jobs().erase(it);
+    job->cancel();
+    return true;
+}
+
+QString lastError()
+{
+    return errorText();
+}
+
+} // namespace modSpool

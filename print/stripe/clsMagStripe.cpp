@@ -1,0 +1,125 @@
+#include "print/stripe/clsMagStripe.h"
+
+#include "core/taggedtext/modBufferIO.h"
+#include "graphics/clsBoundingBox.h"
+
+#include <cmath>
+
+namespace {
+
+const char16_t* const kTrackTags[] = {u"Track1Data", u"Track2Data", u"Track3Data"};
+
+} // namespace
+
+QString clsMagStripe::writeFields() const
+{
+    clsBoundingBox box;
+    box.setBounds(m_box[0], m_box[1], m_box[2], m_box[3]);
+    QString t = modBufferIO::writeValue(u"Coercivity", m_coercivity);
+    t += box.writeObject() + QStringLiteral("\r\n");
+    for (int i = 0; i < 3; ++i)
+        t += modBufferIO::writeElement(kTrackTags[i], m_tracks[i].writeObject());
+    return t;
+}
+
+QString clsMagStripe::writeObject() const
+{
+    return m_readText ? *m_readText : writeFields();
+}
+
+bool clsMagStripe::readObject(const QString& buffer)
+{
+    const double c = modBufferIO::readValue(buffer, u"Coercivity");
+    m_coercivity = std::isfinite(c) && std::abs(c) < 2147483647.0 ? static_cast<int32_t>(std::nearbyint(c)) : 0;
+    clsBoundingBox box;
+    box.setBounds(0, 0, 1, 1);
+    const QVariant inner = modBufferIO::readElement(buffer, u"BoundingBox");
+    if (inner.isValid())
+        box.readObject(inner.toString());
+    m_box = {box.getX(), box.getY(), box.getWidth(), box.getHeight()};
+    for (int i = 0; i < 3; ++i) {
+        const QVariant track = modBufferIO::readElement(buffer, kTrackTags[i]);
+        m_tracks[i].readObject(track.isValid() ? track.toString() : QString());
+    }
+    // An empty block is a new stripe: it writes its own fields.
+    if (buffer.isEmpty())
+        m_readText.reset();
+    else
+        m_readText = buffer;
+    return true;
+}
+
+bool clsMagStripe::assignObject(const infPersistent& other)
+{
+    const auto* o = dynamic_cast<const clsMagStripe*>(&other);
+    if (!o)
+        return false;
+    m_coercivity = o->m_coercivity;
+    m_box = o->m_box;
+    for (int i = 0; i < 3; ++i)
+        m_tracks[i].assignObject(o->m_tracks[i]);
+    m_readText = o->m_readText;
+    return true;
+}
+
+bool clsMagStripe::isSerialized() const
+{
+    for (const clsTrackData& t : m_tracks)
+        if (t.getCompositeField().isSerialized())
+            return true;
+    return false;
+}
+
+bool clsMagStripe::containsAnyDBField() const
+{
+    for (const clsTrackData& t : m_tracks)
+        if (t.getCompositeField().containsAnyDBField())
+            return true;
+    return false;
+}
+
+bool clsMagStripe::requiresPrompting() const
+{
+    for (const clsTrackData& t : m_tracks)
+        if (t.getCompositeField().requiresPrompting())
+            return true;
+    return false;
+}
+
+void clsMagStripe::setCoercivity(int32_t v)
+{
+    m_coercivity = v;
+    touch();
+}
+
+void clsMagStripe::setBox(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    m_box = {left, top, width, height};
+    touch();
+}
+
+clsTrackData* clsMagStripe::getTrackData(int32_t track)
+{
+    return track >= 1 && track <= 3 ? &m_tracks[track - 1] : nullptr;
+}
+
+const clsTrackData* clsMagStripe::getTrackData(int32_t track) const
+{
+    return track >= 1 && track <= 3 ? &m_tracks[track - 1] : nullptr;
+}
+
+void clsMagStripe::setTrackData(int32_t track, const clsTrackData& data)
+{
+    if (clsTrackData* t = getTrackData(track)) {
+        t->assignObject(data);
+        touch();
+    }
+}
+
+bool clsMagStripe::isAnyTrackEnabled() const
+{
+    for (const clsTrackData& t : m_tracks)
+        if (t.isTrackEnabled())
+            return true;
+    return false;
+}

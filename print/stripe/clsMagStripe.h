@@ -1,0 +1,52 @@
+#pragma once
+// The magnetic stripe of an ID card document: its coercivity (0 low, 1
+// high), the box it is shown in (mils) and three tracks of data. The
+// document's ID modules hold exactly one and store its block ("MagStripe");
+// a block read and not changed is written back exactly as it was read.
+#include "document/infDocumentMember.h"
+#include "print/stripe/clsTrackData.h"
+
+#include <array>
+#include <optional>
+
+class clsMagStripe : public infMagStripe {
+public:
+    clsMagStripe() = default;
+
+    QString className() const override { return QStringLiteral("clsMagStripe"); }
+    QString getSaveTag() const override { return QStringLiteral("MagStripe"); }
+    // The block's content: "Coercivity", "BoundingBox", "Track1Data" to
+    // "Track3Data".
+    QString writeObject() const override;
+    bool readObject(const QString& buffer) override;
+    bool assignObject(const infPersistent& other) override;
+
+    bool isSerialized() const override;
+    bool containsAnyDBField() const override;
+    bool requiresPrompting() const override;
+    QVariant getProperty(int32_t) const override { return false; }
+
+    int32_t getCoercivity() const { return m_coercivity; }
+    void setCoercivity(int32_t v);
+    int32_t getLeft() const { return m_box[0]; }
+    int32_t getTop() const { return m_box[1]; }
+    int32_t getWidth() const { return m_box[2]; }
+    int32_t getHeight() const { return m_box[3]; }
+    void setBox(int32_t left, int32_t top, int32_t width, int32_t height);
+    // Tracks 1 to 3; nullptr for any other number. The track returned is
+    // the stripe's own: a caller that changes it must call touch().
+    clsTrackData* getTrackData(int32_t track);
+    const clsTrackData* getTrackData(int32_t track) const;
+    void setTrackData(int32_t track, const clsTrackData& data);
+    bool isAnyTrackEnabled() const;
+    // Marks the stripe as changed since it was read.
+    void touch() { m_readText.reset(); }
+
+private:
+    QString writeFields() const;
+
+    int32_t m_coercivity = 1;
+    std::array<int32_t, 4> m_box{0, 0, 1, 1};
+    std::array<clsTrackData, 3> m_tracks;
+    std::optional<QString> m_readText;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The design objects' output on a thermal label printer: lines and
+// unfilled rectangles become the language's own line and box commands;
+// filled rectangles and images are drawn at the printer's resolution and
+// sent as graphics. The printer type of the draw context picks EPL2 (6) or
+// ZPL2 (7); any other type sends nothing.
+#include "objects/infThermalOutput.h"
+
+#include <QImage>
+
+class clsThermalOutput : public infThermalOutput {
+public:
+    bool printRectangle(clsDrawContext& context, infDesignObject& rectangle, int32_t xMin, int32_t yMin,
+                        int32_t xMax, int32_t yMax, double lineWidth, int32_t fillPattern,
+                        int32_t fillColor) override;
+    bool printLine(clsDrawContext& context, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                   int32_t thickness) override;
+    bool printImage(clsDrawContext& context, const PicturePtr& picture, int32_t x, int32_t y, int32_t width,
+                    int32_t height, bool keepAspect) override;
+
+    // The object drawn by itself on a white picture of its box at the
+    // printer's resolution (one pixel per dot).
+    static QImage renderObject(infDesignObject& object, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax,
+                               int32_t dpi);
+};
