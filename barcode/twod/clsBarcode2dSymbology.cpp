@@ -32,6 +32,8 @@ QString clsBarcode2dPdf417::encodeSymbol(int32_t& rows, int32_t& columns, int32_
     QString message = errorMessage;
     if (!modBarcode2dPdf417::encode(data, request, symbol, message)) {
         // The data-kind test still records the compaction the data calls for.
+        if (!data.isEmpty())
+            m_compaction = symbol.compaction;
         errorMessage = message;
         return {};
     }
