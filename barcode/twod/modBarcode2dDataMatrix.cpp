@@ -98,6 +98,13 @@ QString tooLongMessage() { return QStringLiteral("The data to be encoded is too 
 std::vector<int32_t> getCharacterCodes(const QString& data)
 {
     std::vector<int32_t> codes;
+    // Without a special-character tag every character stands for itself.
+    if (!data.contains(QLatin1String("[["))) {
+        codes.reserve(static_cast<size_t>(data.size()));
+        for (QChar c : data)
+            codes.push_back(c.unicode() <= 255 ? c.unicode() : '?');
+        return codes;
+    }
     const QString list = modMiscUtilities::getDecimalCodes(data);
     if (list.isEmpty())
         return codes;
@@ -181,7 +188,17 @@ void appendErrorCorrection(std::vector<int32_t>& codewords, const SymbolSize& si
     const int32_t blocks = size.blocks;
     const int32_t perBlock = size.errorCodewords / blocks;
     const int32_t dataCount = static_cast<int32_t>(codewords.size());
-    const std::vector<uint8_t> g = generator(perBlock);
+    // The generators of the few block lengths, made once each.
+    static const std::vector<uint8_t>* const generators = [] {
+        auto* all = new std::vector<uint8_t>[69];
+        for (const SymbolSize& s : kSizes)
+            if (all[s.errorCodewords / s.blocks].empty())
+                all[s.errorCodewords / s.blocks] = generator(s.errorCodewords / s.blocks);
+        return all;
+    }();
+    if (perBlock <= 0 || perBlock >= 69)
+        return;
+    const std::vector<uint8_t>& g = generators[perBlock];
     codewords.resize(static_cast<size_t>(dataCount + size.errorCodewords), 0);
     std::vector<uint8_t> rem(static_cast<size_t>(perBlock));
     for (int32_t b = 0; b < blocks; ++b) {
