@@ -310,3 +310,61 @@ TEST_F(Barcode2dObject, DrawnSymbolsDecodeAtEveryAngle)
 }
 
 } // namespace
+
+namespace {
+
+// A 300 dpi picture of 4 x 2 inches behind a draw context.
+struct Canvas2d {
+    QImage image{1200, 600, QImage::Format_RGB32};
+    clsDrawContext context;
+    Canvas2d()
+    {
+        image.setDotsPerMeterX(qRound(300 / 0.0254));
+        image.setDotsPerMeterY(qRound(300 / 0.0254));
+        image.fill(Qt::white);
+        auto target = std::make_shared<clsDrawTarget>(&image);
+        target->setScaleMode(clsScaleSurface::smUser);
+        target->setScaleWidth(4000);
+        target->setScaleHeight(2000);
+        clsDrawDevice device;
+        device.setDeviceObject(clsDrawDevice::dtPictureBox, target);
+        context.setDrawDevice(&device);
+        context.setDrawMode(clsDrawContext::dmLiveData);
+    }
+    int count(QRgb colour) const
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == colour;
+        return n;
+    }
+};
+
+TEST_F(Barcode2dObject, PrintPanelTwoTransparentBackAndEmptyData)
+{
+    clsBarcode2d b;
+    b.setCodeType(1);
+    b.setLeft(200);
+    b.setTop(200);
+    b.setForeColor(0x0000FF); // red
+    b.setBackColor(static_cast<int32_t>(modColor::reservedColor));
+    Canvas2d canvas;
+    canvas.image.fill(qRgb(0, 255, 0));
+    canvas.context.getDrawAttributes().setPrintPanel(2);
+    b.draw(canvas.context);
+    EXPECT_EQ(b.getForeColor(), 0x0000FF);
+    EXPECT_GT(canvas.count(qRgb(0, 0, 0)), 0);
+    EXPECT_EQ(canvas.count(qRgb(255, 0, 0)), 0);
+    EXPECT_GT(canvas.count(qRgb(0, 255, 0)), 1200 * 600 / 2) << "no background painted";
+
+    clsBarcode2d empty;
+    empty.setStaticData(QString());
+    const QString before = empty.writeObject();
+    Canvas2d untouched;
+    empty.draw(untouched.context);
+    EXPECT_EQ(untouched.count(qRgb(255, 255, 255)), 1200 * 600) << "empty data draws nothing";
+    EXPECT_EQ(empty.writeObject(), before) << "and keeps the box";
+}
+
+} // namespace
