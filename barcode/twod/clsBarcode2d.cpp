@@ -122,10 +122,12 @@ int32_t clsBarcode2d::calculateHeightInModules(bool includeQuietZone) const
 {
     if (!m_object)
         return 0;
-    int32_t h = includeQuietZone ? 2 * m_quietZone : 0;
+    // Counted wide: a damaged block may hold any number of rows.
+    int64_t h = includeQuietZone ? 2 * int64_t(m_quietZone) : 0;
     h += m_object->getStartRowHeightInModules();
-    h += m_dimensionsOption == 1 ? m_rows : m_rows * m_rowHeightInModules;
-    return h + m_object->getStopRowHeightInModules();
+    h += m_dimensionsOption == 1 ? int64_t(m_rows) : int64_t(m_rows) * m_rowHeightInModules;
+    h += m_object->getStopRowHeightInModules();
+    return static_cast<int32_t>(std::clamp<int64_t>(h, INT32_MIN, INT32_MAX));
 }
 
 // Geometry.

@@ -47,7 +47,7 @@ public:
     double getRowHeight() const { return m_dimensionsOption == 1 ? m_rowHeight : m_moduleWidth; }
     void setRowHeight(double v);
     int32_t getQuietZoneInModules() const { return m_quietZone; }
-    void setQuietZoneInModules(int32_t v) { m_quietZone = std::max(0, v); }
+    void setQuietZoneInModules(int32_t v) { m_quietZone = v; }
     int32_t getBackColor() const { return m_backColor; }
     void setBackColor(int32_t v) { m_backColor = v; }
     int32_t getForeColor() const { return m_foreColor; }

@@ -175,6 +175,14 @@ TEST_F(Barcode2dObject, MissingKeysKeepTheDefaults)
     ASSERT_TRUE(pdf);
     EXPECT_TRUE(pdf->isTruncated());
     EXPECT_EQ(pdf->getEccLevel(), 0);
+    // A damaged block with any number of rows, and data that cannot be
+    // encoded: the box is fitted to what the object holds without overflow.
+    clsBarcode2d damaged;
+    damaged.readObject(QStringLiteral("<Barcode2d><NumOfDataCodewordRows>2000000000</NumOfDataCodewordRows>"
+                                      "<RowHeightInModules>10</RowHeightInModules></Barcode2d>"));
+    damaged.adjustBounds(QString(3000, QChar(0xE9)));
+    EXPECT_EQ(damaged.getErrorMessage(), modBarcode2dPdf417::tooLongMessage());
+    EXPECT_EQ(damaged.getNumOfDataCodewordRows(), 2000000000);
 }
 
 TEST_F(Barcode2dObject, BoxesFollowTheSymbol)
