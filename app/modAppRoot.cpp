@@ -225,7 +225,7 @@ QStringList storedClassNames()
         QStringLiteral("clsStraightTextProperties"), QStringLiteral("clsCircularTextProperties"),
         QStringLiteral("clsTextBoxProperties"), QStringLiteral("clsRTFCtrlPts"),
         // Barcodes and the identifier database.
-        QStringLiteral("clsBarcode"), QStringLiteral("clsUccAIDB"),
+        QStringLiteral("clsBarcode"), QStringLiteral("clsBarcode2d"), QStringLiteral("clsUccAIDB"),
         // The data layer's addresses, parameters, schema, quantities and column formats.
         QStringLiteral("clsZDOAddress"), QStringLiteral("clsZDOParameter"), QStringLiteral("clsZDOParameterList"),
         QStringLiteral("clsZDOQuantity"), QStringLiteral("clsZDOSchema"), QStringLiteral("clsDBColumnFormatText"),

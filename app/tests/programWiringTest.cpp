@@ -134,7 +134,7 @@ TEST_F(ProgramWiring, ShapeAndImageKindsAreRealObjects)
     start(modMainTessarySuite::registerProgram);
     const std::pair<int32_t, const char*> kinds[] = {
         {0, "clsLine"}, {1, "clsRectangle"}, {2, "clsEllipse"}, {3, "clsRectangle"},
-        {4, "clsImage"}, {9, "clsDBImage"}, {15, "clsUserImage"},
+        {4, "clsImage"}, {9, "clsDBImage"}, {15, "clsUserImage"}, {7, "clsBarcode"}, {16, "clsBarcode2d"},
     };
     for (const auto& [type, name] : kinds) {
         const DesignObjectPtr made = modObjectKinds::createObject(type);

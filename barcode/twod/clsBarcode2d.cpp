@@ -1,0 +1,488 @@
+#include "barcode/twod/clsBarcode2d.h"
+
+#include "core/taggedtext/modBufferIO.h"
+#include "graphics/clsControlPoints.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
+#include "graphics/clsPoint.h"
+#include "graphics/modColor.h"
+#include "graphics/modGraphics.h"
+#include "platform/runtime/rtVariant.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+int32_t whole(double v)
+{
+    const double r = rt::roundHalfEven(v);
+    return std::isfinite(r) && r > INT32_MIN && r < INT32_MAX ? static_cast<int32_t>(r) : 0;
+}
+
+} // namespace
+
+clsBarcode2d::clsBarcode2d()
+{
+    m_box.setBounds(0, 0, 2000, 90);
+    setCodeType(0);
+}
+
+// Code type and size options.
+
+void clsBarcode2d::setCodeType(int32_t codeType)
+{
+    m_codeType = codeType;
+    if (codeType == 0)
+        m_object = std::make_shared<clsBarcode2dPdf417>();
+    else if (codeType == 1)
+        m_object = std::make_shared<clsBarcode2dDataMatrix>();
+    m_data.setCompositeText(getDefaultData());
+    if (!m_object)
+        return;
+    setModuleWidth(m_object->getDefaultModuleWidth());
+    setNumOfDataCodewordCols(m_object->getDefaultNumOfDataCodewordCols());
+    setRowHeightInModules(m_object->getDefaultRowHeightInModules());
+    setQuietZoneInModules(m_object->getDefaultQuietZoneInModules());
+}
+
+void clsBarcode2d::setNumOfDataCodewordRowsOption(int32_t v)
+{
+    m_rowsOption = v;
+    if (v == 0)
+        m_rows = 0;
+}
+
+void clsBarcode2d::setNumOfDataCodewordCols(int32_t v)
+{
+    m_cols = m_object ? std::clamp(v, m_object->getMinimumNumOfDataCodewordCols(), m_object->getMaximumNumOfDataCodewordCols())
+                      : v;
+}
+
+void clsBarcode2d::setModuleWidth(double v)
+{
+    const int32_t w = whole(v);
+    m_moduleWidth = m_object ? std::clamp(w, m_object->getMinimumModuleWidth(), m_object->getMaximumModuleWidth()) : w;
+}
+
+void clsBarcode2d::setRowHeightInModules(int32_t v)
+{
+    m_rowHeightInModules =
+        m_object ? std::clamp(v, m_object->getMinimumRowHeightInModules(), m_object->getMaximumRowHeightInModules()) : v;
+}
+
+void clsBarcode2d::setRowHeight(double v)
+{
+    const double w = whole(v);
+    m_rowHeight = m_object ? std::clamp(w, double(m_object->getMinimumRowHeight()), m_object->getMaximumRowHeight()) : w;
+}
+
+void clsBarcode2d::setAngle(double v)
+{
+    if (!std::isfinite(v)) {
+        m_angle = 0;
+        return;
+    }
+    double a = std::fmod(v, 360.0);
+    if (a < 0)
+        a += 360.0;
+    m_angle = a;
+}
+
+// Encoding.
+
+QString clsBarcode2d::encodeSymbol(const QString& data)
+{
+    if (!m_object)
+        return {};
+    return m_object->encodeSymbol(m_rows, m_cols, m_colsOption, m_rowHeightInModules, data, m_errorMessage);
+}
+
+QString clsBarcode2d::getErrorMessage()
+{
+    QString m;
+    m.swap(m_errorMessage);
+    return m;
+}
+
+// Sizes.
+
+int32_t clsBarcode2d::calculateWidthInModules(bool includeQuietZone) const
+{
+    if (!m_object)
+        return 0;
+    double w = includeQuietZone ? 2.0 * m_quietZone : 0.0;
+    w = whole(w + m_object->getStartCodewordLenInModules());
+    w += double(m_object->getNumOfRowIndicatorCodewordCols() + m_cols) * m_object->getCodewordLenInModules();
+    return whole(w + m_object->getStopCodewordLenInModules());
+}
+
+int32_t clsBarcode2d::calculateHeightInModules(bool includeQuietZone) const
+{
+    if (!m_object)
+        return 0;
+    // Counted wide: a damaged block may hold any number of rows.
+    int64_t h = includeQuietZone ? 2 * int64_t(m_quietZone) : 0;
+    h += m_object->getStartRowHeightInModules();
+    h += m_dimensionsOption == 1 ? int64_t(m_rows) : int64_t(m_rows) * m_rowHeightInModules;
+    h += m_object->getStopRowHeightInModules();
+    return static_cast<int32_t>(std::clamp<int64_t>(h, INT32_MIN, INT32_MAX));
+}
+
+// Geometry.
+
+int32_t clsBarcode2d::quadrant() const { return modGraphics::getTokenQuadrant(m_angle); }
+
+BoundingBoxPtr clsBarcode2d::getDisplayBoundingBox() const
+{
+    auto box = std::make_shared<clsBoundingBox>(m_box);
+    if (quadrant() % 2 == 1) {
+        box->setWidth(m_box.getHeight());
+        box->setHeight(m_box.getWidth());
+    }
+    return box;
+}
+
+ControlPointsPtr clsBarcode2d::getControlPoints() const { return getDisplayBoundingBox()->getControlPoints(); }
+
+bool clsBarcode2d::isPointOnObject(int32_t x, int32_t y) const
+{
+    return getDisplayBoundingBox()->isPointInsideBoundingBox(x, y);
+}
+
+bool clsBarcode2d::isRectOnObject(const clsBoundingBox* rectangle) const
+{
+    const BoundingBoxPtr page = getDisplayBoundingBox();
+    return rectangle && rectangle->intersectsWith(page.get());
+}
+
+void clsBarcode2d::modifyDisplayBounds(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    const BoundingBoxPtr before = getDisplayBoundingBox();
+    if (quadrant() % 2 == 1)
+        m_box.setBounds(x, y, height, width);
+    else
+        m_box.setBounds(x, y, width, height);
+    if (before->getWidth() != width || before->getHeight() != height)
+        adjustBounds(getStaticData());
+}
+
+void clsBarcode2d::move(int32_t dx, int32_t dy)
+{
+    const BoundingBoxPtr b = getDisplayBoundingBox();
+    modifyDisplayBounds(b->getX() + dx, b->getY() + dy, b->getWidth(), b->getHeight());
+}
+
+void clsBarcode2d::modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax)
+{
+    const BoundingBoxPtr b = getDisplayBoundingBox();
+    const int32_t x0 = b->getXMin() + dxMin, x1 = b->getX() + b->getWidth() + dxMax;
+    const int32_t y0 = b->getYMin() + dyMin, y1 = b->getY() + b->getHeight() + dyMax;
+    modifyDisplayBounds(x1 >= x0 ? x0 : x1, y1 >= y0 ? y0 : y1, std::abs(b->getWidth() + dxMax - dxMin),
+                        std::abs(b->getHeight() + dyMax - dyMin));
+}
+
+void clsBarcode2d::resize(int32_t width, int32_t height)
+{
+    const BoundingBoxPtr b = getDisplayBoundingBox();
+    modifyDisplayBounds(b->getX(), b->getY(), width, height);
+}
+
+void clsBarcode2d::reshape(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    modifyDisplayBounds(x, y, width, height);
+}
+
+void clsBarcode2d::rescale(double xScale, double yScale)
+{
+    const BoundingBoxPtr b = getDisplayBoundingBox();
+    modifyDisplayBounds(whole(b->getX() * xScale), whole(b->getY() * yScale), whole(b->getWidth() * xScale),
+                        whole(b->getHeight() * yScale));
+}
+
+void clsBarcode2d::adjustBounds(const QString& data)
+{
+    const int32_t angle = whole(m_angle);
+    const auto before = getDisplayBoundingBox()->getRefPoint(angle, m_hAlign, m_vAlign);
+    encodeSymbol(data);
+    if (m_dimensionsOption == 1 && m_object) {
+        const double widthModules = calculateWidthInModules(true);
+        const double heightModules = calculateHeightInModules(true);
+        const int32_t minW = whole(widthModules * m_object->getMinimumModuleWidth());
+        const int32_t maxW = whole(widthModules * m_object->getMaximumModuleWidth());
+        const int32_t minH = whole(heightModules * m_object->getMinimumRowHeight());
+        const int32_t maxH = whole(m_object->getMaximumRowHeight() * heightModules);
+        m_box.setWidth(std::clamp(m_box.getWidth(), minW, std::max(minW, maxW)));
+        m_box.setHeight(std::clamp(m_box.getHeight(), minH, std::max(minH, maxH)));
+        const double moduleFromBox = widthModules > 0 ? m_box.getWidth() / widthModules : 0;
+        const double rowFromBox = heightModules > 0 ? m_box.getHeight() / heightModules : 0;
+        setRowHeight(m_object->getBarcodeRenderType() == 1 ? moduleFromBox : rowFromBox);
+        setModuleWidth(moduleFromBox);
+    }
+    m_box.setWidth(whole(calculateWidth()));
+    m_box.setHeight(whole(calculateHeight()));
+    const auto after = getDisplayBoundingBox()->getRefPoint(angle, m_hAlign, m_vAlign);
+    m_box.setX(m_box.getX() + before->getX() - after->getX());
+    m_box.setY(m_box.getY() + before->getY() - after->getY());
+}
+
+// Drawing.
+
+void clsBarcode2d::draw(clsDrawContext& context)
+{
+    const QString data = getStaticData();
+    if (data.isEmpty())
+        return;
+    const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
+    adjustBounds(data);
+    // Label printers get no bitmap of the symbol: their own 2D commands are
+    // written by the thermal layer.
+    if (context.isThermalPrinter() || !device)
+        return;
+    if (static_cast<gdi::ColorRef>(m_backColor) != modColor::reservedColor) {
+        const BoundingBoxPtr page = getDisplayBoundingBox();
+        modGraphics::kvqRectangle(device.get(), page->getXMin(), page->getYMin(), page->getXMax(), page->getYMax(), 0, 0,
+                                  m_backColor, 0, m_backColor);
+    }
+    const int32_t fore = m_foreColor;
+    if (context.getDrawAttributes().getPrintPanel() == 2)
+        m_foreColor = 0;
+    drawSymbol(device.get(), data);
+    m_foreColor = fore;
+    if (context.getDrawMode() != clsDrawContext::dmDesign || m_data.containsVariableField())
+        return;
+    modGraphics::kvqDrawTokenBox(device.get(), getDisplayBoundingBox().get(), m_angle, data, fore, false);
+}
+
+bool clsBarcode2d::drawSymbol(clsDrawTarget* device, const QString& data)
+{
+    if (!m_object)
+        return false;
+    const QString encoded = encodeSymbol(data);
+    if (encoded.isEmpty())
+        return false;
+    const int32_t columns = m_cols + m_object->getNumOfRowIndicatorCodewordCols();
+    const int32_t symbolHeight = whole(calculateSymbolHeight());
+    double x = whole(m_moduleWidth * m_quietZone);
+    const double y = whole(getRowHeight() * m_quietZone);
+    const double rowHeight =
+        m_dimensionsOption == 1 ? whole(getRowHeight()) : whole(getRowHeight() * m_rowHeightInModules);
+    const double mw = whole(m_moduleWidth);
+    const int32_t start = m_object->getStartCodewordLenInModules();
+    if (m_object->isStartCharDrawnSeparately() && start > 0) {
+        if (!drawCodewordRows(device, x, y, mw, symbolHeight, m_object->getStartCodeword(), start, 1, 1))
+            return false;
+        x = whole(start * m_moduleWidth + x);
+    }
+    if (!drawCodewordRows(device, x, y, mw, rowHeight, encoded, m_object->getCodewordLenInModules(), m_rows, columns))
+        return false;
+    const double xStop = whole(double(columns) * m_object->getCodewordLenInModules() * m_moduleWidth + x);
+    const double stop = m_object->getStopCodewordLenInModules();
+    if (m_object->isStopCharDrawnSeparately() && stop > 0)
+        return drawCodewordRows(device, xStop, y, mw, symbolHeight, m_object->getStopCodeword(), whole(stop), 1, 1);
+    return true;
+}
+
+bool clsBarcode2d::drawCodewordRows(clsDrawTarget* device, double x0, double y0, double mw, double rowHeight,
+                                    const QString& text, int32_t codewordLength, int32_t rows, int32_t columns)
+{
+    const QList<QStringView> tokens = QStringView(text).split(QLatin1Char(' '));
+    qsizetype t = 0;
+    double y = y0;
+    bool ok = true;
+    for (int32_t r = 0; r < rows; ++r) {
+        double x = x0;
+        for (int32_t c = 0; c < columns; ++c) {
+            if (t < tokens.size() && !drawCodeword(device, x, y, mw, rowHeight, tokens[t]))
+                ok = false;
+            x += mw * codewordLength;
+            ++t;
+        }
+        y += rowHeight;
+    }
+    return ok;
+}
+
+bool clsBarcode2d::drawCodeword(clsDrawTarget* device, double x, double y, double mw, double height, QStringView token)
+{
+    const int32_t renderType = m_object->getBarcodeRenderType();
+    if (renderType == 0) {
+        bool bar = true;
+        for (QChar ch : token) {
+            const int32_t n = ch.isDigit() ? ch.digitValue() : 0;
+            if (bar && n > 0 && !drawModuleRectangle(device, x, y, x + mw * n, y + height))
+                return false;
+            x += mw * n;
+            bar = !bar;
+        }
+        return true;
+    }
+    if (renderType == 1) {
+        for (QChar ch : token) {
+            if (ch.isDigit() && ch != QLatin1Char('0') && !drawModuleRectangle(device, x, y, x + mw, y + height))
+                return false;
+            x += mw;
+        }
+        return true;
+    }
+    return true;
+}
+
+bool clsBarcode2d::drawModuleRectangle(clsDrawTarget* device, double x1, double y1, double x2, double y2)
+{
+    const double L = m_box.getX(), T = m_box.getY(), W = m_box.getWidth(), H = m_box.getHeight();
+    double left, top, right, bottom;
+    switch (quadrant()) {
+    case 1: left = L + y1; top = T + W - x1; right = L + y2; bottom = T + W - x2; break;
+    case 2: left = L + W - x1; top = T + H - y1; right = L + W - x2; bottom = T + H - y2; break;
+    case 3: left = L + H - y1; top = T + x1; right = L + H - y2; bottom = T + x2; break;
+    default: left = L + x1; top = T + y1; right = L + x2; bottom = T + y2; break;
+    }
+    return modGraphics::kvqRectangle(device, whole(std::min(left, right)), whole(std::min(top, bottom)),
+                                     whole(std::max(left, right)), whole(std::max(top, bottom)), 0, 0, m_foreColor, 0,
+                                     m_foreColor);
+}
+
+void clsBarcode2d::correctColors(int32_t oldMask, int32_t newMask)
+{
+    if (m_backColor == oldMask)
+        m_backColor = newMask;
+    else
+        m_backColor = static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(m_backColor)));
+    m_foreColor = static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(m_foreColor)));
+}
+
+// Properties by number.
+
+bool clsBarcode2d::setProperty(int32_t id, const QVariant& value)
+{
+    switch (id) {
+    case pidPenColor:
+        if (value.toInt() == m_foreColor)
+            return false;
+        m_foreColor = value.toInt();
+        return true;
+    case pidFillColor:
+        if (value.toInt() == m_backColor)
+            return false;
+        m_backColor = value.toInt();
+        return true;
+    case pidAngle:
+        if (value.toDouble() == m_angle)
+            return false;
+        setAngle(value.toDouble());
+        return true;
+    case pidRefresh:
+        adjustBounds(getStaticData());
+        return true;
+    default:
+        return false;
+    }
+}
+
+QVariant clsBarcode2d::getProperty(int32_t id) const
+{
+    switch (id) {
+    case pidPenColor: return m_foreColor;
+    case pidFillColor: return m_backColor;
+    case pidAngle: return m_angle;
+    case pidTextStyle: return 0;
+    default: return false;
+    }
+}
+
+bool clsBarcode2d::isPropertyEditable(int32_t id) const
+{
+    return id == pidPenColor || id == pidFillColor || id == pidAngle;
+}
+
+// Persistence.
+
+QString clsBarcode2d::writeObject() const
+{
+    using namespace modBufferIO;
+    QString content = m_box.writeObject() + kCrLf;
+    content += writeValue(u"CodeType", m_codeType);
+    content += writeValue(u"NumOfDataCodewordRows", m_rows);
+    content += writeValue(u"NumOfDataCodewordRowsOption", m_rowsOption);
+    content += writeValue(u"NumOfDataCodewordCols", m_cols);
+    content += writeValue(u"NumOfDataCodewordColsOption", m_colsOption);
+    content += writeValue(u"ModuleWidth", m_moduleWidth);
+    content += writeValue(u"DimensionsSpecificationOption", m_dimensionsOption);
+    content += writeValue(u"RowHeightInModules", m_rowHeightInModules);
+    content += writeValue(u"QuietZoneInModules", m_quietZone);
+    content += writeValue(u"BackColor", m_backColor);
+    content += writeValue(u"ForeColor", m_foreColor);
+    content += writeValue(u"Angle", m_angle);
+    content += writeValue(u"HAlign", m_hAlign);
+    content += writeValue(u"VAlign", m_vAlign);
+    content += m_data.writeObject() + kCrLf;
+    if (m_object)
+        content += m_object->writeObject() + kCrLf;
+    return writeElement(getSaveTag(), content);
+}
+
+bool clsBarcode2d::readObject(const QString& buffer)
+{
+    using namespace modBufferIO;
+    if (const QVariant box = readElement(buffer, u"BoundingBox"); box.isValid())
+        m_box.readObject(box.toString());
+    setCodeType(whole(readValue(buffer, u"CodeType")));
+    // A missing item keeps the value the code type gave it (the symbology's
+    // defaults, a white background and black modules).
+    auto number = [&](QStringView name, double current) { return readValue(buffer, name, current); };
+    // The option first: setting it to 0 clears the rows, and the saved rows
+    // (those of the last encoding) must come back as they were written.
+    const int32_t savedRows = whole(number(u"NumOfDataCodewordRows", m_rows));
+    setNumOfDataCodewordRowsOption(whole(number(u"NumOfDataCodewordRowsOption", m_rowsOption)));
+    m_rows = savedRows;
+    setNumOfDataCodewordCols(whole(number(u"NumOfDataCodewordCols", m_cols)));
+    setNumOfDataCodewordColsOption(whole(number(u"NumOfDataCodewordColsOption", m_colsOption)));
+    setModuleWidth(number(u"ModuleWidth", m_moduleWidth));
+    setDimensionsSpecificationOption(whole(number(u"DimensionsSpecificationOption", m_dimensionsOption)));
+    setRowHeightInModules(whole(number(u"RowHeightInModules", m_rowHeightInModules)));
+    setQuietZoneInModules(whole(number(u"QuietZoneInModules", m_quietZone)));
+    setBackColor(whole(number(u"BackColor", m_backColor)));
+    setForeColor(whole(number(u"ForeColor", m_foreColor)));
+    setAngle(number(u"Angle", m_angle));
+    setHAlign(whole(number(u"HAlign", m_hAlign)));
+    setVAlign(whole(number(u"VAlign", m_vAlign)));
+    if (const QVariant data = readElement(buffer, u"CompositeField"); data.isValid())
+        m_data.readObject(data.toString());
+    else
+        m_data.setCompositeText(readText(buffer, u"FixedInputData"));
+    if (m_object) {
+        const QVariant own = getElementWithTags(buffer, m_object->getSaveTag());
+        if (own.isValid())
+            m_object->readObject(own.toString());
+    }
+    return true;
+}
+
+bool clsBarcode2d::assignObject(const infPersistent& other)
+{
+    const auto* o = dynamic_cast<const clsBarcode2d*>(&other);
+    if (!o)
+        return false;
+    m_box = o->m_box;
+    setCodeType(o->m_codeType);
+    m_rows = o->m_rows;
+    setNumOfDataCodewordRowsOption(o->m_rowsOption);
+    m_rows = o->m_rows;
+    setNumOfDataCodewordCols(o->m_cols);
+    setNumOfDataCodewordColsOption(o->m_colsOption);
+    setModuleWidth(o->m_moduleWidth);
+    setDimensionsSpecificationOption(o->m_dimensionsOption);
+    setRowHeightInModules(o->m_rowHeightInModules);
+    setQuietZoneInModules(o->m_quietZone);
+    setBackColor(o->m_backColor);
+    setForeColor(o->m_foreColor);
+    setAngle(o->m_angle);
+    setHAlign(o->m_hAlign);
+    setVAlign(o->m_vAlign);
+    if (m_object && o->m_object)
+        m_object->assignBarcodeObject(*o->m_object);
+    m_data.assignObject(o->m_data);
+    return true;
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The 2D barcode design object: a PDF417 (code type 0) or Data Matrix ECC 200
+// (code type 1) symbol with its size options, colours, angle and alignment,
+// and its data. Every draw encodes the data again and fits the box to the
+// symbol around the point chosen by the alignment; the symbol turns in
+// quarter turns with the angle. Stored as the block "Barcode2d".
+#include "barcode/object/clsBarcodeData.h"
+#include "barcode/twod/clsBarcode2dSymbology.h"
+#include "document/infDesignObject.h"
+#include "graphics/clsBoundingBox.h"
+
+class clsDrawTarget;
+
+class clsBarcode2d : public infDesignObject {
+public:
+    clsBarcode2d();
+
+    QString className() const override { return QStringLiteral("clsBarcode2d"); }
+    QString getSaveTag() const override { return QStringLiteral("Barcode2d"); }
+    QString getObjectIdentifier() const override { return QStringLiteral("barcode2d"); }
+    QString writeObject() const override;
+    bool readObject(const QString& buffer) override;
+    bool assignObject(const infPersistent& other) override;
+
+    // Code type and symbology object.
+    void setCodeType(int32_t codeType);
+    int32_t getCodeType() const { return m_codeType; }
+    infSymbology2d* getBarcodeObject() const { return m_object.get(); }
+    bool setBarcodeObject(const infSymbology2d& other) { return m_object && m_object->assignBarcodeObject(other); }
+    bool isModuleAspectRatioLocked() const { return false; }
+
+    // Size options, kept within the symbology's limits.
+    int32_t getNumOfDataCodewordRows() const { return m_rows; }
+    void setNumOfDataCodewordRows(int32_t v) { m_rows = v; }
+    int32_t getNumOfDataCodewordRowsOption() const { return m_rowsOption; }
+    void setNumOfDataCodewordRowsOption(int32_t v);
+    int32_t getNumOfDataCodewordCols() const { return m_cols; }
+    void setNumOfDataCodewordCols(int32_t v);
+    int32_t getNumOfDataCodewordColsOption() const { return m_colsOption; }
+    void setNumOfDataCodewordColsOption(int32_t v) { m_colsOption = v; }
+    int32_t getDimensionsSpecificationOption() const { return m_dimensionsOption; }
+    void setDimensionsSpecificationOption(int32_t v) { m_dimensionsOption = v; }
+    double getModuleWidth() const { return m_moduleWidth; }
+    void setModuleWidth(double v);
+    int32_t getRowHeightInModules() const { return m_rowHeightInModules; }
+    void setRowHeightInModules(int32_t v);
+    double getRowHeight() const { return m_dimensionsOption == 1 ? m_rowHeight : m_moduleWidth; }
+    void setRowHeight(double v);
+    int32_t getQuietZoneInModules() const { return m_quietZone; }
+    void setQuietZoneInModules(int32_t v) { m_quietZone = v; }
+    int32_t getBackColor() const { return m_backColor; }
+    void setBackColor(int32_t v) { m_backColor = v; }
+    int32_t getForeColor() const { return m_foreColor; }
+    void setForeColor(int32_t v) { m_foreColor = v; }
+    double getAngle() const { return m_angle; }
+    // Kept within 0 to 360 degrees, so a negative angle turns the symbol as
+    // its positive equivalent does.
+    void setAngle(double v);
+    int32_t getHAlign() const { return m_hAlign; }
+    void setHAlign(int32_t v) { m_hAlign = v; }
+    int32_t getVAlign() const { return m_vAlign; }
+    void setVAlign(int32_t v) { m_vAlign = v; }
+
+    // Data.
+    clsBarcodeData* getCompositeField() { return &m_data; }
+    void setCompositeField(const clsBarcodeData* data) { m_data = data ? *data : clsBarcodeData(); }
+    QString getStaticData() const { return m_data.getCompositeText(); }
+    void setStaticData(const QString& text) { m_data.setCompositeText(text); }
+    static QString getDefaultData() { return QStringLiteral("12345"); }
+
+    // Encodes the data; the symbology writes the size it chose into the rows
+    // and columns and a message when it fails or changed a setting.
+    QString encodeSymbol(const QString& data);
+    // The last message, cleared by reading it.
+    QString getErrorMessage();
+
+    // Sizes.
+    int32_t calculateWidthInModules(bool includeQuietZone) const;
+    int32_t calculateHeightInModules(bool includeQuietZone) const;
+    double calculateWidth() const { return m_moduleWidth * calculateWidthInModules(true); }
+    double calculateSymbolWidth() const { return m_moduleWidth * calculateWidthInModules(false); }
+    double calculateHeight() const { return getRowHeight() * calculateHeightInModules(true); }
+    double calculateSymbolHeight() const { return getRowHeight() * calculateHeightInModules(false); }
+
+    // Stored box and display box.
+    void setLeft(int32_t v) { m_box.setX(v); }
+    int32_t getLeft() const { return m_box.getX(); }
+    void setTop(int32_t v) { m_box.setY(v); }
+    int32_t getTop() const { return m_box.getY(); }
+    void setWidth(int32_t v) { m_box.setWidth(v); }
+    int32_t getWidth() const { return m_box.getWidth(); }
+    void setHeight(int32_t v) { m_box.setHeight(v); }
+    int32_t getHeight() const { return m_box.getHeight(); }
+    BoundingBoxPtr getPhysicalBoundingBox() const { return std::make_shared<clsBoundingBox>(m_box); }
+    BoundingBoxPtr getDisplayBoundingBox() const;
+    BoundingBoxPtr getBoundingBox() const override { return getDisplayBoundingBox(); }
+    BoundingBoxPtr getUpdateArea() const override { return getDisplayBoundingBox(); }
+    ControlPointsPtr getControlPoints() const override;
+    void move(int32_t dx, int32_t dy) override;
+    void modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax) override;
+    void resize(int32_t width, int32_t height) override;
+    void reshape(int32_t x, int32_t y, int32_t width, int32_t height) override;
+    void rescale(double xScale, double yScale) override;
+    bool isResizable() const override { return true; }
+    bool isAspectLocked() const override { return m_object && m_object->isAspectLocked(); }
+    bool isPointOnObject(int32_t x, int32_t y) const override;
+    bool isRectOnObject(const clsBoundingBox* rectangle) const override;
+    void adjustBounds(const QString& data);
+    int32_t quadrant() const;
+
+    // Drawing.
+    void draw(clsDrawContext& context) override;
+    // Draws the symbol of the data on a device (what draw does after fitting
+    // the box and drawing the background); false when nothing could be drawn.
+    bool drawSymbol(clsDrawTarget* device, const QString& data);
+    void correctColors(int32_t oldMask, int32_t newMask) override;
+
+    // Properties by number: 0 fore colour, 1 back colour, 5 angle, 11 fit.
+    bool setProperty(int32_t id, const QVariant& value) override;
+    QVariant getProperty(int32_t id) const override;
+    bool isPropertyEditable(int32_t id) const override;
+
+private:
+    void modifyDisplayBounds(int32_t x, int32_t y, int32_t width, int32_t height);
+    bool drawCodewordRows(clsDrawTarget* device, double x0, double y0, double mw, double rowHeight,
+                          const QString& text, int32_t codewordLength, int32_t rows, int32_t columns);
+    bool drawCodeword(clsDrawTarget* device, double x, double y, double mw, double height, QStringView token);
+    bool drawModuleRectangle(clsDrawTarget* device, double x1, double y1, double x2, double y2);
+
+    int32_t m_codeType = 0;
+    int32_t m_rows = 0;
+    int32_t m_rowsOption = 0;
+    int32_t m_cols = 1;
+    int32_t m_colsOption = 0;
+    int32_t m_dimensionsOption = 0;
+    double m_moduleWidth = 15;
+    int32_t m_rowHeightInModules = 3;
+    double m_rowHeight = 0;
+    int32_t m_quietZone = 2;
+    int32_t m_backColor = 0xFFFFFF;
+    int32_t m_foreColor = 0;
+    double m_angle = 0;
+    int32_t m_hAlign = 0;
+    int32_t m_vAlign = 0;
+    clsBoundingBox m_box;
+    clsBarcodeData m_data;
+    Symbology2dPtr m_object;
+    QString m_errorMessage;
+};
