@@ -123,8 +123,9 @@ bool clsTemplateInfo::readObject(const QString& buffer)
     m_clip->clearAllObjects();
     m_readBlock.clear();
     m_readWritten.clear();
-    const QString block = getElementWithTags(buffer, m_clip->getSaveTag()).toString();
-    if (!block.isEmpty()) {
+    const QVariant inner = readElement(buffer, m_clip->getSaveTag());
+    if (inner.isValid()) {
+        const QString block = writeElement(m_clip->getSaveTag(), inner.toString());
         // A damaged list keeps the shapes it could read; the list reports it.
         m_clip->readObject(block);
         m_readBlock = block;

@@ -8,6 +8,7 @@
 #include "document/modDocumentRootClasses.h"
 #include "document/modSnapshot.h"
 #include "document/tests/documentFixtures.h"
+#include "document/tests/testKinds.h"
 #include "graphics/modColor.h"
 #include "texts/clsRecordingMessageBox.h"
 
@@ -57,6 +58,8 @@ protected:
 
 TEST_F(DocumentText, OriginalTextWithUnbuiltPartsSavesByteForByte)
 {
+    // The label template's rectangle and ellipse shapes give its size.
+    TestKinds kinds;
     const QString text = documentText(screenMask());
     clsDocument doc;
     ASSERT_TRUE(doc.readObject(text));
