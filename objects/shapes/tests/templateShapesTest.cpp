@@ -3,6 +3,7 @@
 // damaged shape lists.
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
+#include "document/modDocumentClasses.h"
 #include "objects/shapes/clsRectangle.h"
 #include "objects/shapes/tests/shapeTestSupport.h"
 #include "platform/runtime/rtError.h"
@@ -39,13 +40,15 @@ QString templateBlock(const QString& shapes)
                           "<PageWidth>3000</PageWidth>\r\n<PageHeight>2000</PageHeight>\r\n<LeftMargin>0</LeftMargin>\r\n"
                           "<TopMargin>0</TopMargin>\r\n<Rows>1</Rows>\r\n<Columns>1</Columns>\r\n"
                           "<RowSeparation>0</RowSeparation>\r\n<ColumnSeparation>0</ColumnSeparation>\r\n"
-                          "<PageOrientation>1</PageOrientation>\r\n<PageType>0</PageType>\r\n</TemplateInfo>")
+                          "<PageOrientation>1</PageOrientation>\r\n<PageType>0</PageType>\r\n</TemplateInfo>\r\n")
         .arg(shapes);
 }
 
 struct TemplateShapes : ::testing::Test {
     void SetUp() override
     {
+        // The wrappers' class, as the programs register it at start-up.
+        modDocumentClasses::registerClasses();
         modMessageBox::recorder().clear();
         rt::clearError();
     }
@@ -76,15 +79,15 @@ TEST_F(TemplateShapes, TheHoleIsCutOutOfTheLabelRegionAndItsPagePicture)
     EXPECT_FALSE(pixels.containsPixel(150, 100));
 
     // The page picture fills the label but not its hole.
-    const PicturePtr preview = info.generatePagePreview(false, 1, 1, true, false, 0, 0);
+    const PicturePtr preview = info.generatePagePreview(true, 1, 1, true, false, 0, 0);
     ASSERT_TRUE(preview);
     const QImage& image = preview->image();
     const auto pixelAt = [&](double xMils, double yMils) {
         return image.pixel(static_cast<int>(xMils * image.width() / 3200.0),
                            static_cast<int>(yMils * image.height() / 2200.0));
     };
-    EXPECT_EQ(pixelAt(500, 1000), qRgb(255, 255, 128));
-    EXPECT_EQ(pixelAt(1500, 1000), qRgb(255, 255, 255));
+    EXPECT_EQ(pixelAt(400, 1000), qRgb(255, 255, 128));
+    EXPECT_EQ(pixelAt(1500, 650), qRgb(255, 255, 255));
 }
 
 TEST_F(TemplateShapes, OutlinesAreDrawnWithoutChangingTheShapes)
@@ -180,7 +183,7 @@ TEST_F(TemplateShapes, ReleaseFiveShapesKeepTheirOrderAndCorners)
 {
     clsPageSettings page;
     page.readObject(QStringLiteral(
-        "<#PSDPI#>300<##PSDPI##><NumberOfShapes>2</NumberOfShapes>"
+        "<#PSDPI#>300<##PSDPI##><#PSDW#>900<##PSDW##><#PSDH#>600<##PSDH##><NumberOfShapes>2</NumberOfShapes>"
         "<ClipShape><#COORDI#>600|900|150|300<##COORDI##><ShapeType>0</ShapeType><Roundness>10</Roundness>"
         "<CombineMode>5</CombineMode></ClipShape>"
         "<ClipShape><#COORDI#>150|150|450|450<##COORDI##><ShapeType>2</ShapeType><CombineMode>4</CombineMode></ClipShape>"));
