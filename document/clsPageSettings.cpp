@@ -37,26 +37,28 @@ QString oldGroupName(int32_t code)
     return QStringView(modPageSettingsTables::kOtherOldGroup).toString();
 }
 
-clsLabelShape readShapeObjectVerR5(const QString& clipShape, double dpi)
+// One clip shape of the release-5 layout as a new outline or cut-out
+// wrapper; lengths that cannot be converted keep what the shape type gave.
+ObjectPtr readShapeObjectVerR5(const QString& clipShape, double dpi)
 {
     const QString t = modBufferIO::convertPoundTags(clipShape, u"COORDI", u"Bounds");
     const auto b = modBufferIO::ReadR5BoundsBetween(t, u"Bounds");
-    clsLabelShape s;
-    s.shapeType = whole(modBufferIO::readValue(t, u"ShapeType")).value_or(0) == 2 ? 2 : 0;
+    auto s = std::make_shared<clsObject>();
+    s->setLabelShapeType(whole(modBufferIO::readValue(t, u"ShapeType")).value_or(0) == 2 ? 2 : 0);
     if (const auto v = dotsToMils(b.x, dpi))
-        s.x = *v;
+        s->setLabelXPos(*v);
     if (const auto v = dotsToMils(b.y, dpi))
-        s.y = *v;
+        s->setLabelYpos(*v);
     if (const auto v = dotsToMils(b.width, dpi))
-        s.width = *v;
+        s->setLabelWidth(*v);
     if (const auto v = dotsToMils(b.height, dpi))
-        s.height = *v;
+        s->setLabelHeight(*v);
     const double roundness = modBufferIO::readValue(t, u"Roundness");
-    if (const auto r = whole(std::min(s.width, s.height) * roundness / 100.0)) {
-        s.cornerWidth = *r;
-        s.cornerHeight = *r;
+    if (const auto r = whole(std::min(s->getLabelWidth(), s->getLabelHeight()) * roundness / 100.0)) {
+        s->setLabelRDW(*r);
+        s->setLabelRDH(*r);
     }
-    s.combineMode = whole(modBufferIO::readValue(t, u"CombineMode")).value_or(0);
+    s->setCombineMode(whole(modBufferIO::readValue(t, u"CombineMode")).value_or(0));
     return s;
 }
 
@@ -106,27 +108,48 @@ void clsPageSettings::setTemplateInfo(std::shared_ptr<clsTemplateInfo>& template
 
 double clsPageSettings::getDocumentWidth() const
 {
-    const clsLabelShape* o = m_template->getOutlineObject();
-    return o ? o->width : 0.0;
+    const ObjectPtr o = m_template->getOutlineObject();
+    return o ? o->getLabelWidth() : 0.0;
 }
 
 double clsPageSettings::getDocumentHeight() const
 {
-    const clsLabelShape* o = m_template->getOutlineObject();
-    return o ? o->height : 0.0;
+    const ObjectPtr o = m_template->getOutlineObject();
+    return o ? o->getLabelHeight() : 0.0;
 }
 
 void clsPageSettings::setDocumentDimensions(double width, double height)
 {
-    const clsLabelShape* o = m_template->getOutlineObject();
+    const ObjectPtr o = m_template->getOutlineObject();
     if (!o)
         return;
-    clsLabelShape s = *o;
-    if (const auto w = whole(width))
-        s.width = *w;
-    if (const auto h = whole(height))
-        s.height = *h;
-    m_template->getClipObjects()->setShape(1, s);
+    if (whole(width))
+        o->setLabelWidth(width);
+    if (whole(height))
+        o->setLabelHeight(height);
+}
+
+bool clsPageSettings::drawDocumentOutline(clsDrawTarget* device, int32_t fillStyle, int32_t color) const
+{
+    return m_template->drawDocumentOutline(device, fillStyle, color);
+}
+
+bool clsPageSettings::drawCutoutsOutline(clsDrawContext& context, int32_t outlinePattern, int32_t lineColor) const
+{
+    return m_template->drawCutoutsOutline(context, outlinePattern, lineColor);
+}
+
+bool clsPageSettings::drawLabelOutline(clsDrawContext& context, int32_t outlinePattern, int32_t lineColor) const
+{
+    return m_template->drawLabelOutline(context, outlinePattern, lineColor);
+}
+
+PicturePtr clsPageSettings::generatePagePreview(bool showCardNumber, int32_t highlightFirst, int32_t highlightLast,
+                                                bool verticalMajor, bool backSide, int32_t maxWidth,
+                                                int32_t maxHeight) const
+{
+    return m_template->generatePagePreview(showCardNumber, highlightFirst, highlightLast, verticalMajor, backSide,
+                                           maxWidth, maxHeight);
 }
 
 std::shared_ptr<clsBoundingBox> clsPageSettings::getBoundingBox() const
@@ -162,13 +185,11 @@ void clsPageSettings::readObjectVerR5(const QString& buffer)
     const double dpi = whole(readValue(t, u"DocumentDPI")).value_or(0);
     readClipRegionVerR5(t, dpi);
     m_template->setProductName(readText(t, u"ProductName"));
-    if (const clsLabelShape* o = m_template->getOutlineObject()) {
-        clsLabelShape s = *o;
+    if (const ObjectPtr o = m_template->getOutlineObject()) {
         if (const auto w = dotsToMils(readValue(t, u"LabelWidth"), dpi))
-            s.width = *w;
+            o->setLabelWidth(*w);
         if (const auto h = dotsToMils(readValue(t, u"LabelHeight"), dpi))
-            s.height = *h;
-        m_template->getClipObjects()->setShape(1, s);
+            o->setLabelHeight(*h);
     }
     if (const auto v = whole(readValue(t, u"PageOrientation")))
         m_template->setPageOrientation(*v);
@@ -206,11 +227,15 @@ void clsPageSettings::readClipRegionVerR5(const QString& buffer, double dpi)
         if (!n || *n < 1)
             return;
         const auto clip = m_template->getClipObjects();
-        clip->clear();
+        clip->clearAllObjects();
         const auto shapes = modBufferIO::ReadSectionsBetween(buffer, u"ClipShape");
+        // Each shape goes behind the ones before it, so the first stays the
+        // outline.
         if (shapes.count() == *n)
-            for (int32_t i = 1; i <= shapes.count(); ++i)
-                clip->addShape(readShapeObjectVerR5(shapes.item(i), dpi));
+            for (int32_t i = 1; i <= shapes.count(); ++i) {
+                ObjectPtr shape = readShapeObjectVerR5(shapes.item(i), dpi);
+                clip->addObjectToBottom(shape);
+            }
         m_template->validateClipObjects();
     } catch (const std::exception&) {
         modCLShare::reportError(QStringLiteral("readClipRegionVerR5"), rt::errNumber());

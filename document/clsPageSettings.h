@@ -44,8 +44,21 @@ public:
     int32_t getPageOrientation() const { return m_template->getPageOrientation(); }
     // Rows times columns; 0 when the product leaves 32 bits.
     int32_t getLabelsPerPage() const;
-    // The label's clip region in mils.
-    clsRegion getClipRegion() const { return m_template->getClipRegion(); }
+    // The label's clip region in mils, or in the device's pixels; the
+    // caller owns it.
+    clsRegion getClipWin32Region() const { return m_template->getClipWin32Region(); }
+    clsRegion getClipWin32RegionInPixels(const clsScaleSurface* device) const
+    {
+        return m_template->getClipWin32RegionInPixels(device);
+    }
+    // The template's page picture (see clsTemplateInfo).
+    PicturePtr generatePagePreview(bool showCardNumber, int32_t highlightFirst, int32_t highlightLast,
+                                   bool verticalMajor, bool backSide, int32_t maxWidth, int32_t maxHeight) const;
+    // Frames the label's clip region on the device.
+    bool drawDocumentOutline(clsDrawTarget* device, int32_t fillStyle, int32_t color) const;
+    // The outlines of every clip shape, or of the outline shape alone.
+    bool drawCutoutsOutline(clsDrawContext& context, int32_t outlinePattern, int32_t lineColor) const;
+    bool drawLabelOutline(clsDrawContext& context, int32_t outlinePattern, int32_t lineColor) const;
     // Takes the catalogue's template of the same product name; nothing when
     // the catalogue does not hold it.
     void resetDefaults();

@@ -2,64 +2,56 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "core/container/modCompressedString.h"
+#include "graphics/clsDrawTarget.h"
 #include "graphics/infLabelOutlines.h"
 #include "graphics/modGraphicsRegions.h"
 #include "graphics/modPictureBox.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modCLShare.h"
 
-#include <limits>
+#include <exception>
 
 namespace {
 
 int32_t whole(double v) { return rt::roundToInt32(v); }
 
-// The label shapes as the page preview draws them in each cell: their
-// combined region, moved cell by cell.
+// The shapes' region intersected with the outline's, in the device's
+// pixels or (without a device) in mils.
+clsRegion labelRegion(const clsCollObj& shapes, const clsScaleSurface* device)
+{
+    const ObjectPtr outline = shapes.getObjectItem(1);
+    if (!outline)
+        return {};
+    const clsRegion combined = device ? shapes.getWin32RegionInPixels(device) : shapes.getWin32Region();
+    const clsRegion own = device ? outline->getWin32RegionInPixels(device) : outline->getWin32Region();
+    if (!combined.isValid() || !own.isValid())
+        return {};
+    return clsRegion::combine(combined, own, clsRegion::rgnAnd);
+}
+
+// The label shapes as the page preview draws them in each cell: a copy of
+// the template's shapes, moved cell by cell.
 class ShapeOutlines : public infLabelOutlines {
 public:
-    explicit ShapeOutlines(QList<clsLabelShape> shapes) : m_shapes(std::move(shapes)) {}
+    explicit ShapeOutlines(const clsCollObj& shapes) { m_shapes.assignObject(shapes); }
 
     std::shared_ptr<infLabelOutlines> copy() const override { return std::make_shared<ShapeOutlines>(m_shapes); }
-    void move(int32_t dx, int32_t dy) override
-    {
-        for (clsLabelShape& s : m_shapes) {
-            s.x += dx;
-            s.y += dy;
-        }
-    }
+    void move(int32_t dx, int32_t dy) override { m_shapes.move(dx, dy); }
     bool fillWin32Region(clsDrawTarget* target, int32_t fillStyle, gdi::ColorRef color) override
     {
-        const clsRegion r = region(target);
+        if (!target)
+            return false;
+        const clsRegion r = labelRegion(m_shapes, target);
         return r.isValid() && modGraphics::kvqFillRegion(target, r, fillStyle, static_cast<int32_t>(color));
     }
     bool drawWin32RegionOutline(clsDrawTarget* target, int32_t fillStyle, gdi::ColorRef color) override
     {
-        const clsRegion r = region(target);
-        return r.isValid() && modGraphics::kvqFrameRegion(target, r, fillStyle, static_cast<int32_t>(color), 1, 1);
+        return target && m_shapes.drawWin32RegionOutline(target, fillStyle, static_cast<int32_t>(color));
     }
 
 private:
-    clsRegion shapeRegion(const clsScaleSurface* target, const clsLabelShape& s) const
-    {
-        const int32_t x2 = s.x + s.width;
-        const int32_t y2 = s.y + s.height;
-        if (s.shapeType == 2)
-            return modGraphics::kvqCreateEllipticRgn(target, s.x, s.y, x2, y2);
-        return modGraphics::kvqCreateRoundRectRgn(target, s.x, s.y, x2, y2, s.cornerWidth, s.cornerHeight);
-    }
-    clsRegion region(const clsScaleSurface* target) const
-    {
-        if (m_shapes.isEmpty() || !target)
-            return clsRegion();
-        clsRegion r = shapeRegion(target, m_shapes.first());
-        const clsRegion outline = r;
-        for (qsizetype i = 1; i < m_shapes.size(); ++i)
-            r = clsRegion::combine(r, shapeRegion(target, m_shapes[i]), m_shapes[i].combineMode);
-        return clsRegion::combine(r, outline, clsRegion::rgnAnd);
-    }
-
-    QList<clsLabelShape> m_shapes;
+    clsCollObj m_shapes;
 };
 
 } // namespace
@@ -83,20 +75,18 @@ PicturePtr clsTemplateInfo::generatePagePreview(bool showCardNumber, int32_t hig
                                                 bool verticalMajor, bool backSide, int32_t maxWidth,
                                                 int32_t maxHeight) const
 {
-    const clsLabelShape* outline = getOutlineObject();
+    const ObjectPtr outline = getOutlineObject();
     if (!outline)
         return nullptr;
-    QList<clsLabelShape> shapes;
-    for (int32_t i = 1; i <= m_clip->getNumberOfShapes(); ++i)
-        shapes << *m_clip->getShape(i);
-    return modPictureBox::drawPagePreview(std::make_shared<ShapeOutlines>(shapes), m_pageWidth, m_pageHeight,
-                                          outline->width, outline->height, m_rowSeparation, m_columnSeparation,
-                                          m_topMargin, m_leftMargin, m_rows, m_columns, showCardNumber,
-                                          highlightFirst, highlightLast, verticalMajor, backSide, maxWidth, maxHeight);
+    return modPictureBox::drawPagePreview(std::make_shared<ShapeOutlines>(*m_clip), m_pageWidth, m_pageHeight,
+                                          outline->getLabelWidth(), outline->getLabelHeight(), m_rowSeparation,
+                                          m_columnSeparation, m_topMargin, m_leftMargin, m_rows, m_columns,
+                                          showCardNumber, highlightFirst, highlightLast, verticalMajor, backSide,
+                                          maxWidth, maxHeight);
 }
 
 clsTemplateInfo::clsTemplateInfo()
-    : m_productName(QStringLiteral("CR80 - Credit Card Size")), m_clip(std::make_shared<clsClipShapeList>())
+    : m_productName(QStringLiteral("CR80 - Credit Card Size")), m_clip(std::make_shared<clsCollObj>())
 {
     validateClipObjects();
 }
@@ -109,7 +99,10 @@ void clsTemplateInfo::setTopMargin(double v) { m_topMargin = v > 0 ? v : 0; }
 QString clsTemplateInfo::writeObject() const
 {
     using namespace modBufferIO;
-    QString s = m_clip->writeObject() + QStringLiteral("\r\n");
+    QString shapes = m_clip->writeObject();
+    if (!m_readBlock.isEmpty() && shapes == m_readWritten)
+        shapes = m_readBlock;
+    QString s = shapes + QStringLiteral("\r\n");
     s += writeText(u"ProductName", m_productName);
     s += writeValue(u"PageWidth", m_pageWidth);
     s += writeValue(u"PageHeight", m_pageHeight);
@@ -127,7 +120,17 @@ QString clsTemplateInfo::writeObject() const
 bool clsTemplateInfo::readObject(const QString& buffer)
 {
     using namespace modBufferIO;
-    m_clip->readObject(buffer);
+    m_clip->clearAllObjects();
+    m_readBlock.clear();
+    m_readWritten.clear();
+    const QVariant inner = readElement(buffer, m_clip->getSaveTag());
+    if (inner.isValid()) {
+        const QString block = writeElement(m_clip->getSaveTag(), inner.toString());
+        // A damaged list keeps the shapes it could read; the list reports it.
+        m_clip->readObject(block);
+        m_readBlock = block;
+        m_readWritten = m_clip->writeObject();
+    }
     setProductName(readText(buffer, u"ProductName"));
     setPageWidth(readValue(buffer, u"PageWidth"));
     setPageHeight(readValue(buffer, u"PageHeight"));
@@ -162,20 +165,59 @@ bool clsTemplateInfo::assignObject(const infPersistent& other)
     m_pageOrientation = o->m_pageOrientation;
     m_pageType = o->m_pageType;
     m_clip->assignObject(*o->m_clip);
+    m_readBlock = o->m_readBlock;
+    m_readWritten = o->m_readWritten;
     validateClipObjects();
     return true;
 }
 
 void clsTemplateInfo::validateClipObjects()
 {
-    if (m_clip->getNumberOfShapes() == 0)
-        m_clip->addShape(clsLabelShape());
+    if (m_clip->getNumberOfObjects() > 0)
+        return;
+    ObjectPtr outline = std::make_shared<clsObject>();
+    outline->initializeForOutline(0);
+    m_clip->addObject(outline);
 }
 
-clsRegion clsTemplateInfo::getClipRegion() const
+clsRegion clsTemplateInfo::getClipWin32Region() const
 {
-    const clsLabelShape* outline = getOutlineObject();
+    try {
+        return labelRegion(*m_clip, nullptr);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("TemplateInfo.getClipWin32Region"), &e);
+        return {};
+    }
+}
+
+clsRegion clsTemplateInfo::getClipWin32RegionInPixels(const clsScaleSurface* device) const
+{
+    try {
+        return device ? labelRegion(*m_clip, device) : clsRegion();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("TemplateInfo.getClipWin32RegionInPixels"), &e);
+        return {};
+    }
+}
+
+bool clsTemplateInfo::drawDocumentOutline(clsDrawTarget* device, int32_t fillStyle, int32_t color) const
+{
+    return m_clip->drawWin32RegionOutline(device, fillStyle, color);
+}
+
+bool clsTemplateInfo::drawCutoutsOutline(clsDrawContext& context, int32_t outlinePattern, int32_t lineColor) const
+{
+    return m_clip->drawObjectsOutline(context, outlinePattern, lineColor);
+}
+
+bool clsTemplateInfo::drawLabelOutline(clsDrawContext& context, int32_t outlinePattern, int32_t lineColor) const
+{
+    const ObjectPtr outline = getOutlineObject();
     if (!outline)
-        return clsRegion();
-    return clsRegion::combine(m_clip->getCombinedRegion(), outline->getRegion(), clsRegion::rgnAnd);
+        return false;
+    clsCollObj alone;
+    ObjectPtr copy = std::make_shared<clsObject>();
+    copy->assignObject(*outline);
+    alone.addObject(copy);
+    return alone.drawObjectsOutline(context, outlinePattern, lineColor);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The label stock of a document (block "TemplateInfo"): the page size and
 // orientation, the rows and columns of labels, margins and gaps (mils), and
-// the shapes of one label (outline first, then cut-outs).
+// the shapes of one label (outline first, then cut-outs). The shapes are
+// object wrappers of the rectangle and ellipse kinds in an object
+// collection, so their regions, outlines and stored items are the design
+// objects' own; the kinds are registered at start-up.
 #include "graphics/clsStdPicture.h"
 #include "core/taggedtext/infPersistent.h"
-#include "document/clsClipShapeList.h"
+#include "document/clsCollObj.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,9 +20,11 @@ public:
     QString className() const override { return QStringLiteral("clsTemplateInfo"); }
     QString getSaveTag() const override { return QStringLiteral("TemplateInfo"); }
     QString writeObject() const override;
-    // The shapes come from the "CollObj" block (none when it is missing);
-    // every other key reads 0 when missing, which the setters turn into
-    // their lower bounds.
+    // The shapes come from the "CollObj" block (none when it is missing; a
+    // count that disagrees with the items keeps the items read and is
+    // reported); every other key reads 0 when missing, which the setters
+    // turn into their lower bounds. The block is written back as it was
+    // read for as long as the shapes write the same as just after reading.
     bool readObject(const QString& buffer) override;
     bool assignObject(const infPersistent& other) override;
 
@@ -48,15 +53,24 @@ public:
     int32_t getPageType() const { return m_pageType; }
     void setPageType(int32_t v) { m_pageType = v; }
 
-    // The template's own list of shapes.
-    std::shared_ptr<clsClipShapeList> getClipObjects() const { return m_clip; }
+    // The template's own collection of shapes (not a copy).
+    CollObjPtr getClipObjects() const { return m_clip; }
     // The outline (shape 1), or nullptr without shapes.
-    const clsLabelShape* getOutlineObject() const { return m_clip->getShape(1); }
-    // Adds the default outline when there is no shape.
+    ObjectPtr getOutlineObject() const { return m_clip->getObjectItem(1); }
+    // Adds the default outline (a rectangle of 3500 by 2000 mils at (0, 0),
+    // combine mode 5) when there is no shape.
     void validateClipObjects();
-    // The label's region in mils: the shapes combined, intersected with the
-    // outline; no region without shapes.
-    clsRegion getClipRegion() const;
+    // The label's region: the shapes combined, intersected with the
+    // outline; in mils, or in the device's pixels. No region without shapes.
+    clsRegion getClipWin32Region() const;
+    clsRegion getClipWin32RegionInPixels(const clsScaleSurface* device) const;
+    // Frames the label's region on the device (style 1 draws nothing).
+    bool drawDocumentOutline(clsDrawTarget* device, int32_t fillStyle, int32_t color) const;
+    // Draws the outline of every shape, or of the outline shape alone,
+    // through unfilled copies in the pattern and colour; the shapes stay
+    // as they are.
+    bool drawCutoutsOutline(clsDrawContext& context, int32_t outlinePattern, int32_t lineColor) const;
+    bool drawLabelOutline(clsDrawContext& context, int32_t outlinePattern, int32_t lineColor) const;
 
     // Reads a template file (.kvr) through the compressed container; True
     // when the file gave a text that is not empty.
@@ -79,5 +93,10 @@ private:
     int32_t m_columns = 1;
     int32_t m_pageOrientation = 1;
     int32_t m_pageType = 0;
-    std::shared_ptr<clsClipShapeList> m_clip;
+    CollObjPtr m_clip;
+    // The "CollObj" element as read and what the shapes wrote just after
+    // reading it: while they still write the same, the element read is
+    // written back, so items this build does not keep survive unchanged.
+    QString m_readBlock;
+    QString m_readWritten;
 };

@@ -58,7 +58,7 @@ bool drawFrontSide(const clsDocument& document, QImage& canvas)
         target->setScaleWidth(width);
         target->setScaleHeight(height);
         clsClipControl clip;
-        const clsRegion outline = page->getClipRegion();
+        const clsRegion outline = page->getClipWin32Region();
         if (!outline.isEmpty()) {
             const QTransform toPixels = QTransform::fromScale(canvas.width() / width, canvas.height() / height);
             clip.setClipRegion(target->hdc(), clsRegion(toPixels.map(outline.path())), clsRegion::rgnCopy);

@@ -142,6 +142,13 @@ TEST_F(ProgramWiring, ShapeAndImageKindsAreRealObjects)
         EXPECT_EQ(made->className(), QString::fromLatin1(name));
         EXPECT_TRUE(made->getBoundingBox()) << name;
     }
+    // A new document's label outline is a real rectangle: it has a region
+    // and follows the document's size.
+    clsPageSettings page;
+    EXPECT_EQ(page.getTemplateInfo()->getOutlineObject()->getObjectData()->className(), QStringLiteral("clsRectangle"));
+    page.setDocumentDimensions(3375, 2125);
+    EXPECT_EQ(page.getDocumentWidth(), 3375);
+    EXPECT_TRUE(page.getClipWin32Region().containsPixel(3300, 2100));
     modMainCommon::shutdown(QString());
 }
 

@@ -8,6 +8,7 @@
 #include "document/modDocumentRootClasses.h"
 #include "document/modSnapshot.h"
 #include "document/tests/documentFixtures.h"
+#include "document/tests/testKinds.h"
 #include "graphics/modColor.h"
 #include "texts/clsRecordingMessageBox.h"
 
@@ -65,8 +66,6 @@ TEST_F(DocumentText, OriginalTextWithUnbuiltPartsSavesByteForByte)
 
     // What was read is really in the members, not only carried along.
     EXPECT_EQ(doc.getKVQHeader()->getEdition(), QStringLiteral("Pro <site>"));
-    EXPECT_EQ(doc.getPageSettings()->getDocumentWidth(), 3375);
-    EXPECT_EQ(doc.getPageSettings()->getDocumentHeight(), 2125);
     EXPECT_EQ(doc.getPageSettings()->getTemplateInfo()->getPageType(), 3);
     EXPECT_EQ(doc.getDocumentSettings()->getDisplayUnit(), 3);
     EXPECT_EQ(doc.getDocumentSettings()->getGridSettings()->getGridStyle(), 2);
@@ -75,6 +74,16 @@ TEST_F(DocumentText, OriginalTextWithUnbuiltPartsSavesByteForByte)
     clsDocument copy;
     copy.assignObject(doc);
     EXPECT_EQ(copy.writeObject(), text);
+
+    {
+        // With the rectangle and ellipse kinds the template's shapes give
+        // the label's size.
+        TestKinds kinds;
+        clsDocument sized;
+        ASSERT_TRUE(sized.readObject(text));
+        EXPECT_EQ(sized.getPageSettings()->getDocumentWidth(), 3375);
+        EXPECT_EQ(sized.getPageSettings()->getDocumentHeight(), 2125);
+    }
 }
 
 TEST_F(DocumentText, BlocksAreFoundInAnyOrderAndTheFirstOfANameWins)
@@ -91,7 +100,7 @@ TEST_F(DocumentText, BlocksAreFoundInAnyOrderAndTheFirstOfANameWins)
     clsDocument doc;
     ASSERT_TRUE(doc.readObject(reversed));
     EXPECT_EQ(doc.getDocumentSettings()->getDisplayUnit(), 3);
-    EXPECT_EQ(doc.getPageSettings()->getDocumentWidth(), 3375);
+    EXPECT_EQ(doc.getPageSettings()->getTemplateInfo()->getPageType(), 3);
     const QString written = doc.writeObject();
     EXPECT_TRUE(written.contains(sized(QStringLiteral("Designs"), designsBlock())));
     EXPECT_TRUE(written.contains(sized(QStringLiteral("IDModules"), idModulesBlock())));

@@ -5,6 +5,7 @@
 #include "document/modSnapshot.h"
 
 #include "document/clsTemplateInfo.h"
+#include "document/tests/testKinds.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ namespace {
 
 class PageSettings : public ::testing::Test {
 protected:
+    TestKinds kinds;
     void SetUp() override { testfakes::installDocumentFakes(); }
     void TearDown() override { testfakes::installDocumentFakes(); }
 };
@@ -95,16 +97,17 @@ TEST_F(PageSettings, ReleaseFiveLayout)
 
     clsPageSettings p;
     p.readObject(QStringLiteral("<#PSDPI#>300<##PSDPI##><#PSDW#>900<##PSDW##><#PSDH#>600<##PSDH##>") + shape);
-    const clsLabelShape* o = p.getTemplateInfo()->getOutlineObject();
+    const ObjectPtr o = p.getTemplateInfo()->getOutlineObject();
     ASSERT_TRUE(o);
-    EXPECT_EQ(std::tuple(o->x, o->y, o->width, o->height, o->cornerWidth, o->cornerHeight),
-              std::tuple(500, 1000, 3000, 2000, 200, 200));
+    EXPECT_EQ(std::tuple(o->getLabelXPos(), o->getLabelYpos(), o->getLabelWidth(), o->getLabelHeight()),
+              std::tuple(500.0, 1000.0, 3000.0, 2000.0));
+    EXPECT_EQ(o->getCombineMode(), 5);
 
     // A stated count that disagrees with the shapes leaves the default outline.
     clsPageSettings wrong;
     wrong.readObject(QStringLiteral("<#PSDPI#>300<##PSDPI##><NumberOfShapes>2</NumberOfShapes>") + shape.mid(35));
-    EXPECT_EQ(wrong.getTemplateInfo()->getClipObjects()->getNumberOfShapes(), 1);
-    EXPECT_EQ(wrong.getTemplateInfo()->getOutlineObject()->combineMode, 5);
+    EXPECT_EQ(wrong.getTemplateInfo()->getClipObjects()->getNumberOfObjects(), 1);
+    EXPECT_EQ(wrong.getTemplateInfo()->getOutlineObject()->getCombineMode(), 5);
 }
 
 TEST_F(PageSettings, OldestLayoutSizes)
@@ -157,6 +160,7 @@ namespace {
 
 TEST(TemplateFile, ItsSnapshotIsThePagePreviewAndOtherFilesGiveNone)
 {
+    TestKinds kinds;
     QTemporaryDir dir;
     clsTemplateInfo info;
     info.setPageWidth(4000);

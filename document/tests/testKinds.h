@@ -8,6 +8,7 @@
 #include "document/modDocumentClasses.h"
 #include "document/modObjectKinds.h"
 #include "graphics/clsDrawContext.h"
+#include "graphics/modGraphicsRegions.h"
 #include "platform/gdi/gdiSurface.h"
 
 #include <QStringList>
@@ -73,6 +74,10 @@ public:
     }
     bool isResizable() const override { return true; }
     clsRegion getWin32Region() const override { return box.getWin32Region(); }
+    clsRegion getWin32RegionInPixels(const clsScaleSurface* device) const override
+    {
+        return box.getWin32RegionInPixels(device);
+    }
     void draw(clsDrawContext&) override { drawLog().append(box.getX()); }
     // The outline in the overlay's pixels (one unit is one pixel here).
     void showGhostImage(QWidget*, gdi::Surface* dc, int32_t a, int32_t b, int32_t c, int32_t d) override
@@ -96,6 +101,23 @@ public:
         return {};
     }
     bool isPropertyEditable(int32_t id) const override { return id == pidPenColor; }
+};
+
+// The ellipse kind (type 2): the box's inscribed ellipse.
+class testEllipse : public testBox {
+public:
+    QString className() const override { return QStringLiteral("clsEllipse"); }
+    QString getSaveTag() const override { return QStringLiteral("Ellipse"); }
+    QString getObjectIdentifier() const override { return QStringLiteral("ellipse"); }
+    clsRegion getWin32Region() const override
+    {
+        return clsRegion::ellipse(box.getX(), box.getY(), box.getX() + box.getWidth(), box.getY() + box.getHeight());
+    }
+    clsRegion getWin32RegionInPixels(const clsScaleSurface* device) const override
+    {
+        return modGraphics::kvqCreateEllipticRgn(device, box.getX(), box.getY(), box.getX() + box.getWidth(),
+                                                 box.getY() + box.getHeight());
+    }
 };
 
 class testLine : public infDesignObject {
@@ -149,6 +171,8 @@ struct TestKinds {
         modDocumentClasses::registerClasses();
         modObjectKinds::registerMaker(infDesignObject::otRectangle,
                                       [] { return DesignObjectPtr(std::make_shared<testBox>()); });
+        modObjectKinds::registerMaker(infDesignObject::otEllipse,
+                                      [] { return DesignObjectPtr(std::make_shared<testEllipse>()); });
         modObjectKinds::registerMaker(infDesignObject::otLine,
                                       [] { return DesignObjectPtr(std::make_shared<testLine>()); });
         drawLog().clear();
@@ -156,6 +180,7 @@ struct TestKinds {
     ~TestKinds()
     {
         modObjectKinds::registerMaker(infDesignObject::otRectangle, nullptr);
+        modObjectKinds::registerMaker(infDesignObject::otEllipse, nullptr);
         modObjectKinds::registerMaker(infDesignObject::otLine, nullptr);
     }
 };

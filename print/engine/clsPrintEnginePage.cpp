@@ -167,9 +167,8 @@ bool clsPrintEngine::positionAndProcessLabel(clsDrawContext& context, const Coll
         if (!page)
             return true;
         const auto tpl = page->getTemplateInfo();
-        const clsLabelShape* outline = tpl->getOutlineObject();
-        const double w = outline ? outline->width : page->getDocumentWidth();
-        const double h = outline ? outline->height : page->getDocumentHeight();
+        const double w = page->getDocumentWidth();
+        const double h = page->getDocumentHeight();
         const double cs = tpl->getColumnSeparation();
         const double rs = tpl->getRowSeparation();
         const double top = tpl->getTopMargin();
@@ -250,7 +249,7 @@ bool clsPrintEngine::drawLabelLayers(clsDrawContext& context, double x, double y
     clsClipControl clip;
     try {
         // Labels of shaped stock are clipped to their outline at the cell.
-        const clsRegion outline = document->getPageSettings()->getClipRegion();
+        const clsRegion outline = document->getPageSettings()->getClipWin32Region();
         if (!outline.isEmpty()) {
             const double kx = device->widthPixels() / device->scaleWidth();
             const double ky = device->heightPixels() / device->scaleHeight();

@@ -46,7 +46,7 @@ bool drawTemplateOutline(clsDrawTarget* target, const clsPageSettings* pageSetti
 {
     if (!target || !pageSettings)
         return false;
-    const clsRegion region = pageSettings->getClipRegion();
+    const clsRegion region = pageSettings->getClipWin32Region();
     if (region.isEmpty())
         return false;
     const double kx = target->widthPixels() / target->scaleWidth();

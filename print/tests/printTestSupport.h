@@ -100,11 +100,8 @@ inline std::shared_ptr<clsDocument> makeDocument(const Stock& stock, int32_t fro
     tpl->setTopMargin(stock.topMargin);
     tpl->setColumnSeparation(stock.columnGap);
     tpl->setRowSeparation(stock.rowGap);
-    tpl->getClipObjects()->clear();
-    clsLabelShape outline;
-    outline.width = static_cast<int32_t>(stock.labelWidth);
-    outline.height = static_cast<int32_t>(stock.labelHeight);
-    tpl->getClipObjects()->addShape(outline);
+    tpl->getOutlineObject()->setLabelWidth(stock.labelWidth);
+    tpl->getOutlineObject()->setLabelHeight(stock.labelHeight);
     page->setTemplateInfo(tpl);
     const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
     const DesignPtr design = designs->getCurrentDesign();
