@@ -6,6 +6,7 @@
 // the number of objects.
 #include "bench/benchAnchor.h"
 #include "core/container/clsCompressedString.h"
+#include "objects/modObjectsRegistration.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentClasses.h"
@@ -77,6 +78,8 @@ std::shared_ptr<clsDocument> makeDocument(int objects = kObjects, int photos = k
     modColor::initializeReservedColors();
     modDocumentRootClasses::registerClasses();
     modDocumentClasses::registerClasses();
+    // The label outline is a rectangle object: its kind must be known.
+    modObjectsRegistration::registerDesignObjects();
     auto doc = std::make_shared<clsDocument>();
     doc->getPageSettings()->setDocumentDimensions(3375, 2125);
     auto designs = std::dynamic_pointer_cast<clsCollDesigns>(doc->getDesigns());
