@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 
 namespace modBarcodeCode128 {
@@ -69,7 +70,7 @@ const NameEntry* findName(QStringView name)
     if (name.size() < 2 || name.size() > 6)
         return nullptr;
     for (const NameEntry& e : tables().names)
-        if (e.name.size() == name.size() && e.name == name)
+        if (e.name.size() == name.size() && std::equal(name.begin(), name.end(), e.name.cbegin()))
             return &e;
     return nullptr;
 }
@@ -95,12 +96,19 @@ Token readToken(QStringView data, qsizetype pos, int32_t set, int32_t mode)
 {
     Token t;
     if (pos + 1 < data.size() && data[pos] == QLatin1Char('[') && data[pos + 1] == QLatin1Char('[')) {
-        const qsizetype close = data.indexOf(QLatin1String("]]"), pos + 2);
-        if (close >= 0 && isSpecialName(data.mid(pos + 2, close - pos - 2), mode)) {
+        // A name is 2 to 6 characters: the first "]]" is looked for only
+        // where a name could end.
+        qsizetype close = -1;
+        for (qsizetype k = pos + 2, end = std::min<qsizetype>(pos + 9, data.size() - 1); k < end; ++k)
+            if (data[k] == QLatin1Char(']') && data[k + 1] == QLatin1Char(']')) {
+                close = k - pos - 2;
+                break;
+            }
+        if (close >= 0 && isSpecialName(data.mid(pos + 2, close), mode)) {
             t.begin = pos + 2;
-            t.length = close - pos - 2;
+            t.length = close;
             t.name = true;
-            t.next = close + 2;
+            t.next = pos + 2 + close + 2;
             return t;
         }
     }

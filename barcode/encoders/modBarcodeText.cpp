@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QVector>
 
 namespace modBarcodeText {
 namespace {
@@ -52,8 +53,23 @@ int32_t sampleTextHeightMils(const QString& fontName, double points)
 {
     if (!(points > 0.0))
         return 0;
-    // At 1000 dots per inch one dot is one mil.
-    return gdi::textMetrics(makeFont(fontName, points, 1000.0, 0)).height;
+    // Every drawing asks the text band's height; finding the font's size
+    // from its cell height takes several metrics, so each face and size is
+    // measured once. At 1000 dots per inch one dot is one mil.
+    struct Measured {
+        QString fontName;
+        double points = 0.0;
+        int32_t height = 0;
+    };
+    static QVector<Measured> measured;
+    for (const Measured& m : measured)
+        if (m.points == points && m.fontName == fontName)
+            return m.height;
+    if (measured.size() > 64)
+        measured.clear();
+    const int32_t height = gdi::textMetrics(makeFont(fontName, points, 1000.0, 0)).height;
+    measured.append({fontName, points, height});
+    return height;
 }
 
 int32_t textWidthPixels(clsDrawTarget* target, const QString& fontName, double points, const QString& text)

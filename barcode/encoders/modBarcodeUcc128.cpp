@@ -8,12 +8,27 @@
 #include <QStringList>
 
 namespace modBarcodeUcc128 {
+namespace {
+
+// The element's AI (up to its ")") is known and of no predefined length;
+// read from the table's flat rules without building text.
+bool needsSeparatorFlat(QStringView element, const clsUccAIDB& table)
+{
+    if (element.isEmpty())
+        return false;
+    const qsizetype close = element.indexOf(u')');
+    const clsUccAIDB::FlatRules* rules = table.flatRules(close < 0 ? element : element.left(close));
+    return rules && !rules->predefined;
+}
+
+} // namespace
 
 void insertFNC1CharsAndRemoveBrackets(QString& data, const clsUccAIDB* table)
 {
-    const QString fnc1 = modBarcodeCode128::getFNC1Tag();
+    const QLatin1StringView fnc1("[[FNC1]]");
+    const bool flat = table && table->hasFlatRules();
     QString out;
-    out.reserve(data.size() + 24);
+    out.reserve(data.size() + 32);
     modBarcode::forEachPiece(data, QLatin1Char('('), [&](QStringView piece, int32_t index, bool last) {
         if (piece.isEmpty())
             return;
@@ -22,7 +37,7 @@ void insertFNC1CharsAndRemoveBrackets(QString& data, const clsUccAIDB* table)
         for (QChar c : piece)
             if (c != QLatin1Char(')'))
                 out += c;
-        if (!last && needsFNC1Separator(piece.toString(), table))
+        if (!last && (flat ? needsSeparatorFlat(piece, *table) : needsFNC1Separator(piece.toString(), table)))
             out += fnc1;
     });
     data = out;
@@ -32,6 +47,8 @@ bool needsFNC1Separator(const QString& element, const clsUccAIDB* table)
 {
     if (!table || element.isEmpty())
         return false;
+    if (table->hasFlatRules())
+        return needsSeparatorFlat(element, *table);
     const qsizetype close = element.indexOf(QLatin1Char(')'));
     const QString ai = close < 0 ? element : element.left(close);
     QString stored = ai;

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -55,13 +56,105 @@ void clsUccAIDB::assignObject(const infProgramDatabase* other)
         m_session = source->m_session;
         m_specs = source->m_specs;
         m_allLoaded = source->m_allLoaded;
+        m_flat = source->m_flat;
+        m_flatIndex = source->m_flatIndex;
     }
+}
+
+namespace {
+
+// The base-13 key of a stored form; -1 when it cannot have one.
+int32_t flatKeyOf(QStringView stored)
+{
+    if (stored.size() > 4)
+        return -1;
+    int32_t key = 0;
+    for (QChar ch : stored) {
+        const char16_t c = ch.unicode();
+        int32_t digit = 0;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0' + 1;
+        else if (c == u'x')
+            digit = 11;
+        else if (c == u'y')
+            digit = 12;
+        else
+            return -1;
+        key = key * 13 + digit;
+    }
+    return key;
+}
+
+} // namespace
+
+void clsUccAIDB::buildFlatRules()
+{
+    m_flat.clear();
+    m_flatIndex.clear();
+    if (!m_allLoaded || m_specs.size() >= 32767)
+        return;
+    std::vector<int16_t> index(kFlatKeys, 0);
+    std::vector<FlatRules> flat;
+    flat.reserve(static_cast<size_t>(m_specs.size()));
+    for (auto it = m_specs.constBegin(); it != m_specs.constEnd(); ++it) {
+        const int32_t key = flatKeyOf(it.key());
+        // A stored form outside the scheme: look-ups keep going through the hash.
+        if (key < 0)
+            return;
+        const clsUccAISpec& spec = it.value();
+        FlatRules rules;
+        rules.aiLength = static_cast<int32_t>(spec.getAI().size());
+        rules.minLen = spec.getMinLen();
+        rules.maxLen = spec.getMaxLen();
+        rules.numeric = spec.getIsDataNumeric();
+        rules.checkDigit = spec.getUsesDataCheckDigit();
+        rules.predefined = spec.getHasPredefinedLength();
+        rules.lotNumber = spec.containsLotNumber();
+        rules.decimalInfo = spec.containsDecimalInfo();
+        flat.push_back(rules);
+        index[static_cast<size_t>(key)] = static_cast<int16_t>(flat.size());
+    }
+    m_flat = std::move(flat);
+    m_flatIndex = std::move(index);
+}
+
+const clsUccAIDB::FlatRules* clsUccAIDB::flatRules(QStringView ai) const
+{
+    if (m_flatIndex.empty())
+        return nullptr;
+    // The stored form, as stripLotOrDecimalNumber makes it.
+    char16_t stored[4];
+    qsizetype length = 0;
+    if (ai.size() >= 2 && ai[0] == u'3' && ((ai[1] >= u'1' && ai[1] <= u'6') || ai[1] == u'9')) {
+        length = std::min<qsizetype>(3, ai.size());
+        for (qsizetype i = 0; i < length; ++i)
+            stored[i] = ai[i].unicode();
+        stored[length++] = u'y';
+    } else if (ai.size() >= 2 && ai[0] == u'2' && ai[1] == u'3') {
+        stored[0] = u'2';
+        stored[1] = u'3';
+        stored[2] = u'x';
+        length = 3;
+    } else {
+        if (ai.size() > 4)
+            return nullptr;
+        length = ai.size();
+        for (qsizetype i = 0; i < length; ++i)
+            stored[i] = ai[i].unicode();
+    }
+    const int32_t key = flatKeyOf(QStringView(stored, length));
+    if (key < 0)
+        return nullptr;
+    const int16_t at = m_flatIndex[static_cast<size_t>(key)];
+    return at ? &m_flat[static_cast<size_t>(at - 1)] : nullptr;
 }
 
 bool clsUccAIDB::loadAllSpecs()
 {
     m_specs.clear();
     m_allLoaded = false;
+    m_flat.clear();
+    m_flatIndex.clear();
     ado::QueryResult rows;
     if (!m_session->executeNamedQuery(modUccAIQueries::statementFor(QStringLiteral("getDataForAllAISpecs")), {}, rows)) {
         m_session->readErrorMessage();
@@ -80,6 +173,7 @@ bool clsUccAIDB::loadAllSpecs()
         m_specs.insert(spec.getAI(), spec);
     }
     m_allLoaded = true;
+    buildFlatRules();
     return true;
 }
 
@@ -97,6 +191,8 @@ bool clsUccAIDB::openFile(const QString& path)
 {
     m_session = std::make_shared<clsDBSession>();
     m_cache = std::make_shared<clsUccAISpec>();
+    m_flat.clear();
+    m_flatIndex.clear();
     if (!QFileInfo(path).isFile()) {
         m_session.reset();
         return false;

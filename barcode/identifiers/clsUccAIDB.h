@@ -15,7 +15,9 @@
 #include <QPair>
 #include <QString>
 #include <QVector>
+#include <QStringView>
 #include <memory>
+#include <vector>
 
 class clsUccAIDB : public infProgramDatabase {
 public:
@@ -52,6 +54,25 @@ public:
     // row equal to select comes back in selected (-1 when none).
     QVector<QPair<QString, QString>> getAllAIs(const QString& select, int32_t& selected) const;
 
+    // The rules of one AI flattened for the encoder, read without building
+    // any text.
+    struct FlatRules {
+        int32_t aiLength = 0; // characters of the stored form
+        int32_t minLen = 0;
+        int32_t maxLen = 0;
+        bool numeric = false;
+        bool checkDigit = false;
+        bool predefined = false;
+        bool lotNumber = false;   // stored form ends in "x"
+        bool decimalInfo = false; // stored form ends in "y"
+    };
+    // True when every stored AI could be put in the flat look-up (the table
+    // is open and read); flatRules() then answers for any AI as typed.
+    bool hasFlatRules() const { return !m_flatIndex.empty(); }
+    // The rules of an AI as typed (3102 finds 310y, 235 finds 23x); nullptr
+    // for an unknown AI.
+    const FlatRules* flatRules(QStringView ai) const;
+
 private:
     bool updateAISpecCache(const QString& ai, bool showErrors = true) const;
     void showPendingError() const;
@@ -59,6 +80,14 @@ private:
     // Every record, read once when the table opens: the file is never
     // written while the program runs, so a look-up needs no query.
     bool loadAllSpecs();
+    void buildFlatRules();
+
+    // Stored forms are at most four characters of 0-9, "x" and "y": each is
+    // a number in base 13 (digits 1-13, so "0" and "00" differ) indexing
+    // m_flatIndex, which holds 1 + the index into m_flat (0: unknown).
+    static constexpr int32_t kFlatKeys = 13 * 13 * 13 * 13 + 13 * 13 * 13 + 13 * 13 + 13 + 1;
+    std::vector<FlatRules> m_flat;
+    std::vector<int16_t> m_flatIndex;
 
     DBSessionPtr m_session;
     mutable std::shared_ptr<clsUccAISpec> m_cache;

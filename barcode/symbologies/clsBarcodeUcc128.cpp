@@ -13,6 +13,49 @@
 #include "platform/runtime/rtVariant.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The refined data of one element, built in place.
+using Buffer = QVarLengthArray<char16_t, 96>;
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Left (front) or right fill with "0" up to length; longer data is cut to
+// length; a negative length leaves the data alone.
+void padZeros(Buffer& d, bool front, qsizetype length)
+{
+    if (length < 0)
+        return;
+    if (d.size() >= length) {
+        d.resize(length);
+        return;
+    }
+    const qsizetype fill = length - d.size();
+    if (front) {
+        d.insert(d.begin(), fill, u'0');
+    } else {
+        for (qsizetype i = 0; i < fill; ++i)
+            d.append(u'0');
+    }
+}
+
+// The last character of the AI replaced by the number.
+void replaceLastWith(Buffer& ai, int32_t number)
+{
+    ai.removeLast();
+    char digits[12];
+    const int n = std::snprintf(digits, sizeof digits, "%d", number);
+    for (int i = 0; i < n; ++i)
+        ai.append(static_cast<char16_t>(digits[i]));
+}
+
+void append(QString& out, const Buffer& b) { out.append(reinterpret_cast<const QChar*>(b.constData()), b.size()); }
+
+} // namespace
 
 clsBarcodeUcc128::clsBarcodeUcc128() : m_codeSet(modBarcodeCode128::Auto) {}
 
@@ -84,6 +127,11 @@ QString clsBarcodeUcc128::refineElement(const QString& element, bool pad, const 
 {
     if (element.isEmpty() || !table)
         return QString();
+    if (table->hasFlatRules()) {
+        QString out;
+        appendRefinedElement(out, element, pad, *table);
+        return out;
+    }
     const qsizetype close = element.indexOf(QLatin1Char(')'));
     const QString given = close < 0 ? element : element.left(close);
     // The rules of a stored form: held by the table, or a copy read for us.
@@ -119,6 +167,110 @@ QString clsBarcodeUcc128::refineElement(const QString& element, bool pad, const 
     return QLatin1Char('(') + ai + QLatin1Char(')') + refined;
 }
 
+void clsBarcodeUcc128::appendRefinedElement(QString& out, QStringView element, bool pad, const clsUccAIDB& table) const
+{
+    if (element.isEmpty())
+        return;
+    const qsizetype close = element.indexOf(u')');
+    const QStringView given = close < 0 ? element : element.left(close);
+    const clsUccAIDB::FlatRules* spec = nullptr;
+    Buffer ai;
+    QStringView data;
+    if (close >= 0) {
+        spec = table.flatRules(given);
+        // An identifier the table does not know stays as typed; the data is refused.
+        if (!spec) {
+            out += u'(';
+            out += element;
+            return;
+        }
+        const qsizetype n = spec->aiLength;
+        for (QChar c : given.left(n))
+            if (isDigit(c.unicode()))
+                ai.append(c.unicode());
+        padZeros(ai, true, n);
+        const qsizetype next = element.indexOf(u')', close + 1);
+        data = element.mid(close + 1, next < 0 ? -1 : next - close - 1);
+    } else {
+        // Data without an identifier is the data of AI 00.
+        spec = table.flatRules(u"00");
+        ai.append(u'0');
+        ai.append(u'0');
+        data = given;
+        if (!spec) {
+            out += QLatin1String("(00)");
+            return;
+        }
+    }
+    out += u'(';
+    if (ai.isEmpty()) {
+        out += u')';
+        return;
+    }
+    // The data as the code set carries it.
+    Buffer d;
+    if (m_codeSet == modBarcodeCode128::Auto) {
+        const qsizetype nul = data.indexOf(QChar(0));
+        const QStringView kept = nul < 0 ? data : data.left(nul);
+        d.append(reinterpret_cast<const char16_t*>(kept.utf16()), kept.size());
+    } else {
+        const QString refined = modBarcodeCode128::getRefinedData(data.toString(), m_codeSet, false);
+        d.append(reinterpret_cast<const char16_t*>(refined.utf16()), refined.size());
+    }
+    if (spec->decimalInfo) {
+        const int32_t n = ai.last() - u'0';
+        if (n < spec->minLen)
+            replaceLastWith(ai, spec->minLen);
+        else if (n > spec->maxLen)
+            replaceLastWith(ai, spec->maxLen);
+    }
+    const bool numeric = spec->numeric;
+    if (numeric) {
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < d.size(); ++i)
+            if (isDigit(d[i]))
+                d[kept++] = d[i];
+        d.resize(kept);
+    }
+    if (spec->maxLen >= 0 && d.size() > spec->maxLen)
+        d.resize(spec->maxLen);
+    if (spec->minLen != spec->maxLen) {
+        if (spec->lotNumber) {
+            if (d.size() % 2 == 0)
+                d.insert(d.begin(), u'0');
+            const int32_t digit = static_cast<int32_t>(std::max<qsizetype>(1, d.size() / 2));
+            if (!(digit < 10 && ai.last() == u'0' + digit))
+                replaceLastWith(ai, digit);
+        } else {
+            const qsizetype before = d.size();
+            if (d.size() < spec->minLen)
+                padZeros(d, numeric, spec->minLen);
+            // A family of predefined length (the measures 31-36) carries all its digits.
+            if (spec->predefined && numeric)
+                padZeros(d, true, spec->maxLen);
+            if (pad && d.size() < spec->maxLen && (d.size() - before) % 2 == 0)
+                d.insert(d.begin(), u'0');
+        }
+    } else if (spec->checkDigit) {
+        padZeros(d, true, spec->maxLen - 1);
+        // The GS1 check digit; none when a character is not a digit.
+        int32_t sum = 0, weight = 3;
+        bool digits = true;
+        for (qsizetype i = d.size() - 1; i >= 0 && digits; --i) {
+            digits = isDigit(d[i]);
+            sum += (d[i] - u'0') * weight;
+            weight = weight == 3 ? 1 : 3;
+        }
+        if (digits)
+            d.append(static_cast<char16_t>(u'0' + (10 - sum % 10) % 10));
+    } else {
+        padZeros(d, numeric, spec->maxLen);
+    }
+    append(out, ai);
+    out += u')';
+    append(out, d);
+}
+
 QString clsBarcodeUcc128::padElementsForCodeSetC(const QString& refined, const clsUccAIDB* table) const
 {
     bool flag = true;
@@ -141,10 +293,17 @@ QString clsBarcodeUcc128::getRefinedData(const QString& raw, const clsBarcodePro
     if (raw.isEmpty() || !t || !t->isLinked())
         return QString();
     QString result;
-    modBarcode::forEachPiece(raw, QLatin1Char('('), [&](QStringView piece, int32_t, bool) {
-        if (!piece.isEmpty())
-            result += refineElement(piece.toString(), false, t.get());
-    });
+    if (t->hasFlatRules()) {
+        result.reserve(raw.size() + 32);
+        modBarcode::forEachPiece(raw, QLatin1Char('('), [&](QStringView piece, int32_t, bool) {
+            appendRefinedElement(result, piece, false, *t);
+        });
+    } else {
+        modBarcode::forEachPiece(raw, QLatin1Char('('), [&](QStringView piece, int32_t, bool) {
+            if (!piece.isEmpty())
+                result += refineElement(piece.toString(), false, t.get());
+        });
+    }
     if (m_codeSet == modBarcodeCode128::SetC && modBarcode::digitsOf(result).size() % 2 == 1)
         result = padElementsForCodeSetC(result, t.get());
     return result;

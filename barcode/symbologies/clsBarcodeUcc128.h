@@ -36,6 +36,9 @@ public:
 
 private:
     QString refineElement(const QString& element, bool pad, const clsUccAIDB* table) const;
+    // The refined element "(" AI ")" data appended to out, by the table's
+    // flat rules (the table has them).
+    void appendRefinedElement(QString& out, QStringView element, bool pad, const clsUccAIDB& table) const;
     QString refineAIData(const clsUccAISpec& spec, QString& ai, bool pad, const QString& data) const;
     QString padElementsForCodeSetC(const QString& refined, const clsUccAIDB* table) const;
 

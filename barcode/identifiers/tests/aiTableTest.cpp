@@ -48,6 +48,40 @@ TEST_F(AITable, LooksUpIdentifiersInTheirStoredForm)
     EXPECT_EQ(all.first().first, QStringLiteral("00"));
 }
 
+TEST_F(AITable, FlatRulesAgreeWithTheStoredRulesOfEveryIdentifier)
+{
+    const auto table = seedTable();
+    ASSERT_TRUE(table->hasFlatRules());
+    int32_t selected = -1;
+    QStringList typed;
+    for (const auto& row : table->getAllAIs(QString(), selected))
+        typed << row.first;
+    // Typed forms of the families, and identifiers the table does not hold.
+    typed << QStringLiteral("3102") << QStringLiteral("3925") << QStringLiteral("31") << QStringLiteral("235")
+          << QStringLiteral("23") << QStringLiteral("88") << QStringLiteral("0") << QStringLiteral("0a")
+          << QStringLiteral("12345") << QString();
+    for (const QString& ai : typed) {
+        const UccAISpecPtr spec = table->isAIPresent(ai) ? table->getAISpec(ai) : nullptr;
+        const clsUccAIDB::FlatRules* flat = table->flatRules(ai);
+        ASSERT_EQ(flat != nullptr, spec != nullptr) << ai.toStdString();
+        if (!spec)
+            continue;
+        EXPECT_EQ(flat->aiLength, spec->getAI().size()) << ai.toStdString();
+        EXPECT_EQ(flat->minLen, spec->getMinLen()) << ai.toStdString();
+        EXPECT_EQ(flat->maxLen, spec->getMaxLen()) << ai.toStdString();
+        EXPECT_EQ(flat->numeric, spec->getIsDataNumeric()) << ai.toStdString();
+        EXPECT_EQ(flat->checkDigit, spec->getUsesDataCheckDigit()) << ai.toStdString();
+        EXPECT_EQ(flat->predefined, spec->getHasPredefinedLength()) << ai.toStdString();
+        EXPECT_EQ(flat->lotNumber, spec->containsLotNumber()) << ai.toStdString();
+        EXPECT_EQ(flat->decimalInfo, spec->containsDecimalInfo()) << ai.toStdString();
+    }
+    // A copy answers from its own rules.
+    clsUccAIDB copy;
+    copy.assignObject(table.get());
+    ASSERT_TRUE(copy.flatRules(QStringLiteral("01")));
+    EXPECT_EQ(copy.flatRules(QStringLiteral("01"))->maxLen, 14);
+}
+
 TEST_F(AITable, Gs1DataRoutines)
 {
     const auto table = seedTable();
