@@ -98,7 +98,7 @@ TEST_F(HelpTest, ContentsIndexAndSearch)
     EXPECT_TRUE(viewer->txtSearch->isVisible());
     EXPECT_EQ(viewer->searchPages(QStringLiteral("unicorn password")).size(), 0);
     EXPECT_EQ(viewer->searchPages(QStringLiteral("password attempts")), QStringList{QStringLiteral("document.html")});
-    viewer->txtSearch->setText(QStringLiteral("ROLES check-in"));
+    viewer->txtSearch->setText(QStringLiteral("ADMINISTRATOR check-in"));
     viewer->cmdSearch_Click();
     ASSERT_EQ(viewer->lstSearchResults->count(), 1);
     viewer->lstSearchResults_ItemActivated(viewer->lstSearchResults->item(0));
