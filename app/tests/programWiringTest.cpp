@@ -3,6 +3,8 @@
 // reaches the layers that use it.
 #include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "barcode/object/clsBarcodeData.h"
 #include "fields/kinds/clsVFFillIn.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "objects/images/clsUserImage.h"
@@ -423,4 +425,32 @@ TEST_F(ProgramWiring, LabelPrintersAndStripesUseThePrintLayer)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("^XA\r\n^DFR:QL2_FMT.ZPL\r\n^FO102,203^GB608,0,4^FS\r\n^XZ\r\n"));
     modMainCommon::shutdown(QString());
+}
+
+// A barcode printed with live data carries its fields' values, not the
+// tags typed in its data.
+TEST_F(ProgramWiring, BarcodesCarryTheirFieldsValuesWhenPrinted)
+{
+    start(modMainTessarySuite::registerProgram);
+    clsCompositeField field;
+    field.setCompositeText(QStringLiteral("<<Badge>>"));
+    auto serial = std::make_shared<clsVFSerialNumber>();
+    serial->setStart(QStringLiteral("4711"));
+    ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("Badge"), serial));
+    const auto inner = modBufferIO::elementView(field.writeObject(), field.getSaveTag());
+    ASSERT_TRUE(inner);
+    clsBarcodeData data;
+    data.readObject(inner->toString());
+
+    const DesignObjectPtr object = modObjectKinds::createObject(infDesignObject::otBarcode);
+    auto barcode = std::dynamic_pointer_cast<clsBarcode>(object);
+    ASSERT_TRUE(barcode);
+    barcode->setCompositeField(data);
+    clsDrawContext context;
+    context.setDrawMode(clsDrawContext::dmDesign);
+    EXPECT_EQ(barcode->getDataForDrawing(context), QStringLiteral("<<Badge>>"));
+    context.setDrawMode(clsDrawContext::dmLiveData);
+    const QString printed = barcode->getDataForDrawing(context);
+    EXPECT_TRUE(printed.contains(QStringLiteral("4711"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("<<")));
 }

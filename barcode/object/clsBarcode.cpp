@@ -1,5 +1,7 @@
 #include "barcode/object/clsBarcode.h"
 
+#include "objects/text/clsCompositeField.h"
+
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/encoders/modBarcodeCode128.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
@@ -348,9 +350,20 @@ bool clsBarcode::renderSymbol(clsDrawTarget* device, const QString& data)
     return m_object && m_object->renderBarcode(device, getLeft(), getTop(), data, *this);
 }
 
+QString clsBarcode::getDataForDrawing(clsDrawContext& context) const
+{
+    if (context.getDrawMode() == clsDrawContext::dmDesign || !m_data.containsVariableField())
+        return getStaticData();
+    // With live data the composite field puts each field's value (the
+    // record's column, the serial number, the date...) in place of its tag.
+    clsCompositeField field;
+    field.readObject(m_data.writeObject());
+    return field.getDataValue(context);
+}
+
 void clsBarcode::draw(clsDrawContext& context)
 {
-    const QString data = getStaticData();
+    const QString data = getDataForDrawing(context);
     if (data.isEmpty() || getRefinedData(data).isEmpty())
         return;
     const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();

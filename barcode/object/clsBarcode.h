@@ -56,6 +56,9 @@ public:
     clsBarcodeData* getCompositeField() { return &m_data; }
     void setCompositeField(const clsBarcodeData& data) { m_data.assignObject(data); }
     QString getStaticData() const { return m_data.getCompositeText(); }
+    // The data the bars carry in this pass: the composite text as typed in
+    // design view, with its fields' values in place of the tags otherwise.
+    QString getDataForDrawing(clsDrawContext& context) const;
     void setStaticData(const QString& text) { m_data.setCompositeText(text); }
     // Why the data cannot be drawn (diNone when it can); with show set the
     // user is told in a message box.
