@@ -91,6 +91,8 @@ void setBuildHooks(BuildHooks h)
 
 const BuildHooks& buildHooks() { return hooks(); }
 
+QWidget* mainWindow() { return hooks().getMainWindow ? hooks().getMainWindow() : nullptr; }
+
 void setShellServices(ShellServices s)
 {
     services() = withDefaults(std::move(s));
@@ -102,7 +104,7 @@ bool Main()
         if (!startup())
             return false;
         loadAppSpecificComponents();
-        const QWidget* window = hooks().getMainWindow ? hooks().getMainWindow() : nullptr;
+        const QWidget* window = mainWindow();
         return window && window->isVisible();
     } catch (const std::exception& e) {
         if (rt::errNumber() == 0)

@@ -41,6 +41,8 @@ struct ShellServices {
 
 void setBuildHooks(BuildHooks hooks);
 const BuildHooks& buildHooks();
+// The build's main window; nullptr before it opens or without a build.
+QWidget* mainWindow();
 // Members left empty keep their default (nothing, or frmLogin for the login).
 void setShellServices(ShellServices services);
 

@@ -17,10 +17,7 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
     // ending the program (the settings store and company file included).
     modBasicFileOperations::ignoreFileSizeSignal();
     registerProgram();
-    modAppRoot::assemble([] {
-        const auto& hooks = modMainCommon::buildHooks();
-        return hooks.getMainWindow ? hooks.getMainWindow() : nullptr;
-    });
+    modAppRoot::assemble(modMainCommon::mainWindow);
 
     if (QCoreApplication::arguments().contains(QStringLiteral("--check"))) {
         modAppRoot::useHeadlessChoices();

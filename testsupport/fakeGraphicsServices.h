@@ -3,6 +3,7 @@
 // that answer as a document without print options, printer or data
 // session does, and token texts in the plain form.
 #include "graphics/modDrawServices.h"
+#include "graphics/modColor.h"
 #include "graphics/modGraphics.h"
 #include "testsupport/fakeShellServices.h"
 
@@ -38,6 +39,10 @@ inline std::shared_ptr<DrawServices>& drawServicesSlot()
 inline void installGraphicsFakes()
 {
     installShellFakes();
+    // Option records keep colours off the drawing layer's reserved colour.
+    shellFakes().colors->rule = [](int32_t c) {
+        return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(c)));
+    };
     drawServicesSlot() = std::make_shared<DrawServices>();
     modServices::Service<infDrawServices>::install(drawServicesSlot());
     modServices::Service<infTokenText>::install(std::make_shared<clsPlainTokenText>());

@@ -11,10 +11,7 @@ class AssembledEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        modAppRoot::assemble([] {
-            const auto& hooks = modMainCommon::buildHooks();
-            return hooks.getMainWindow ? hooks.getMainWindow() : nullptr;
-        });
+        modAppRoot::assemble(modMainCommon::mainWindow);
         modAppRoot::useHeadlessChoices();
     }
 };

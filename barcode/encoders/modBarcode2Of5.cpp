@@ -118,43 +118,6 @@ QString computeCheckDigit(const QString& digits)
 
 QString getPatternString(const QString& digits) { return patternOf(digits); }
 
-QString getDigitsBarStream(QStringView digits, double ratio)
-{
-    using namespace modBarcodeAttributes;
-    int32_t wide = 0, narrow = 0;
-    modBarcode::getBarRatioUnits(ratio, wide, narrow);
-    // The start and stop patterns of the attribute table, read once it is built.
-    thread_local QByteArray start, stop;
-    if (start.isEmpty()) {
-        start = getStartBitPattern(Interleaved2Of5).toLatin1();
-        stop = getStopBitPattern(Interleaved2Of5).toLatin1();
-    }
-    wide = std::max(0, wide);
-    narrow = std::max(0, narrow);
-    QString head, tail;
-    modBarcode::appendPattern(head, QLatin1StringView(start), wide, narrow, true);
-    modBarcode::appendPattern(tail, QLatin1StringView(stop), wide, narrow, true);
-    const qsizetype pairs = digits.size() / 2;
-    QString out(head.size() + pairs * 2 * (2 * wide + 3 * narrow) + tail.size(), Qt::Uninitialized);
-    QChar* p = out.data();
-    p = std::copy(head.cbegin(), head.cend(), p);
-    const QChar bar = QLatin1Char('1'), space = QLatin1Char('0');
-    for (qsizetype pair = 0; pair < pairs; ++pair) {
-        const QChar a = digits.at(2 * pair), b = digits.at(2 * pair + 1);
-        if (a < QLatin1Char('0') || a > QLatin1Char('9') || b < QLatin1Char('0') || b > QLatin1Char('9'))
-            continue;
-        const char* first = kDigits[a.unicode() - '0'];
-        const char* second = kDigits[b.unicode() - '0'];
-        for (int k = 0; k < 5; ++k) {
-            p = std::fill_n(p, first[k] == 'W' ? wide : narrow, bar);
-            p = std::fill_n(p, second[k] == 'W' ? wide : narrow, space);
-        }
-    }
-    p = std::copy(tail.cbegin(), tail.cend(), p);
-    out.truncate(p - out.constData());
-    return out;
-}
-
 QString getBarStream(const QString& patternString, double ratio)
 {
     using namespace modBarcodeAttributes;

@@ -1,6 +1,5 @@
 // Every test of this program starts with explicit fakes of the services
 // the layers below ask for; a test that needs other answers sets them.
-#include "graphics/modColor.h"
 #include "objects/images/clsPromptedField.h"
 #include "objects/modObjectsRegistration.h"
 #include "testsupport/fakeDocumentServices.h"
@@ -23,10 +22,6 @@ public:
         testfakes::installDocumentFakes();
         modServices::Service<infFillInFieldMaker>::install(std::make_shared<PlainFillInMaker>());
         modServices::Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
-        // Option records keep colours off the drawing layer's reserved colour.
-        testfakes::shellFakes().colors->rule = [](int32_t c) {
-            return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(c)));
-        };
     }
 };
 

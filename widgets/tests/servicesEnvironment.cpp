@@ -1,6 +1,5 @@
 // Every test of this program starts with explicit fakes of the services
 // the layers below ask for; a test that needs other answers sets them.
-#include "graphics/modColor.h"
 #include "testsupport/fakeDocumentServices.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +11,6 @@ public:
     void SetUp() override
     {
         testfakes::installDocumentFakes();
-        // Option records keep colours off the drawing layer's reserved colour.
-        testfakes::shellFakes().colors->rule = [](int32_t c) {
-            return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(c)));
-        };
     }
 };
 
