@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr char16_t kEpl2Tag[] = u"AdvancedPrinterSettingsEPL2";
-constexpr char16_t kZpl2Tag[] = u"AdvancedPrinterSettingsZPL2";
 constexpr int32_t kThermalDpi = 203;
 constexpr int32_t kDefaultDpi = 300;
 
@@ -45,7 +43,10 @@ void clsPrinterSettings::setPaperNumber(int32_t v)
 
 QString clsPrinterSettings::writeObject() const
 {
-    if (m_readFields && *m_readFields == m_f)
+    const QString epl2 = m_epl2 ? m_epl2->writeObject() : clsEPL2().writeObject();
+    const QString zpl2 = m_zpl2 ? m_zpl2->writeObject() : clsZPL2().writeObject();
+    if (m_readFields && *m_readFields == m_f && m_epl2 && m_epl2->isUnchangedSinceRead() && m_zpl2 &&
+        m_zpl2->isUnchangedSinceRead())
         return m_readText;
     using namespace modBufferIO;
     QString body = writeText(u"PrinterName", m_f.printerName);
@@ -61,9 +62,8 @@ QString clsPrinterSettings::writeObject() const
     body += writeBoolean(u"SpoolEachPage", m_f.spoolEachPage);
     body += writeValue(u"PrintQuality", m_f.printQuality);
     body += writeValue(u"PrinterType", m_f.printerType);
-    // The label-printer languages' blocks travel as they were read.
-    body += m_f.epl2Block;
-    body += m_f.zpl2Block;
+    body += epl2;
+    body += zpl2;
     return writeElement(getSaveTag(), body);
 }
 
@@ -92,8 +92,8 @@ bool clsPrinterSettings::readObject(const QString& text)
         const int32_t type = rt::toInt32(readValue(buffer, u"PrinterType", 8)).value_or(8);
         if (type != modPrinterTypes::ptNoPrinter)
             m_f.printerType = type;
-        m_f.epl2Block = getElementWithTags(buffer, kEpl2Tag).toString();
-        m_f.zpl2Block = getElementWithTags(buffer, kZpl2Tag).toString();
+        getAdvancedPrinterSettingsEPL2()->readObject(buffer);
+        getAdvancedPrinterSettingsZPL2()->readObject(buffer);
     } catch (...) {
         rt::clearError();
     }
@@ -117,11 +117,29 @@ bool clsPrinterSettings::assignObject(const infPersistent& other)
     if (!o)
         return false;
     m_f = o->m_f;
+    if (o->m_epl2)
+        getAdvancedPrinterSettingsEPL2()->assignObject(*o->m_epl2);
+    if (o->m_zpl2)
+        getAdvancedPrinterSettingsZPL2()->assignObject(*o->m_zpl2);
     m_printer = o->m_printer;
     m_metrics = o->m_metrics;
     m_readText = o->m_readText;
     m_readFields = o->m_readFields;
     return true;
+}
+
+std::shared_ptr<clsEPL2> clsPrinterSettings::getAdvancedPrinterSettingsEPL2()
+{
+    if (!m_epl2)
+        m_epl2 = std::make_shared<clsEPL2>();
+    return m_epl2;
+}
+
+std::shared_ptr<clsZPL2> clsPrinterSettings::getAdvancedPrinterSettingsZPL2()
+{
+    if (!m_zpl2)
+        m_zpl2 = std::make_shared<clsZPL2>();
+    return m_zpl2;
 }
 
 int32_t clsPrinterSettings::getPrintDPI() const

@@ -10,6 +10,8 @@
 #include "core/taggedtext/infPersistent.h"
 #include "print/engine/clsPaperMetrics.h"
 #include "print/printers/clsPrinter.h"
+#include "print/thermal/clsEPL2.h"
+#include "print/thermal/clsZPL2.h"
 
 #include <QString>
 #include <cstdint>
@@ -57,9 +59,12 @@ public:
     double getYCalibration() const { return m_f.yCalibration; }
     void setYCalibration(double v) { m_f.yCalibration = v; }
     int32_t getPrintQuality() const { return m_f.printQuality; }
-    // The stored EPL2 and ZPL2 settings blocks, as read.
-    QString getEPL2Block() const { return m_f.epl2Block; }
-    QString getZPL2Block() const { return m_f.zpl2Block; }
+    // The label-printer languages' settings: the record's own instances,
+    // edited in place; a setter holds the given instance itself.
+    std::shared_ptr<clsEPL2> getAdvancedPrinterSettingsEPL2();
+    void setAdvancedPrinterSettingsEPL2(std::shared_ptr<clsEPL2> settings) { m_epl2 = std::move(settings); }
+    std::shared_ptr<clsZPL2> getAdvancedPrinterSettingsZPL2();
+    void setAdvancedPrinterSettingsZPL2(std::shared_ptr<clsZPL2> settings) { m_zpl2 = std::move(settings); }
     void setPrintQuality(int32_t v) { m_f.printQuality = v; }
 
     // The resolution the printer prints at: its own when it reports one,
@@ -91,13 +96,13 @@ private:
         double xCalibration = 0;
         double yCalibration = 0;
         int32_t printQuality = 0;
-        QString epl2Block;
-        QString zpl2Block;
         bool operator==(const Fields&) const = default;
     };
     bool selectPrinter();
 
     Fields m_f;
+    std::shared_ptr<clsEPL2> m_epl2 = std::make_shared<clsEPL2>();
+    std::shared_ptr<clsZPL2> m_zpl2 = std::make_shared<clsZPL2>();
     PrinterPtr m_printer;
     std::optional<clsPaperMetrics> m_metrics;
     // The block as read, written back while the fields are unchanged.

@@ -2,6 +2,8 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsBoundingBox.h"
+#include "graphics/clsDrawContext.h"
+#include "print/stripe/modMagStripe.h"
 
 #include <cmath>
 
@@ -122,4 +124,15 @@ bool clsMagStripe::isAnyTrackEnabled() const
         if (t.isTrackEnabled())
             return true;
     return false;
+}
+
+bool clsMagStripe::draw(clsDrawContext& context)
+{
+    if (context.getDrawDevice().getDeviceType() != clsDrawDevice::dtPrinter || !isAnyTrackEnabled())
+        return false;
+    QString texts[3];
+    for (int32_t n = 1; n <= 3; ++n)
+        if (m_tracks[n - 1].isTrackEnabled())
+            texts[n - 1] = m_tracks[n - 1].getRefinedData(context, n);
+    return modMagStripe::encodeMagStripe(context, texts[0], texts[1], texts[2], m_coercivity);
 }

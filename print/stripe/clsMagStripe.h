@@ -25,6 +25,9 @@ public:
     bool containsAnyDBField() const override;
     bool requiresPrompting() const override;
     QVariant getProperty(int32_t) const override { return false; }
+    // On a printer: encodes the enabled tracks' data for the current record
+    // through the printer's stripe encoder; nothing is drawn on the card.
+    bool draw(clsDrawContext& context) override;
 
     int32_t getCoercivity() const { return m_coercivity; }
     void setCoercivity(int32_t v);

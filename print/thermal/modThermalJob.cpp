@@ -47,13 +47,13 @@ int32_t dpi(const clsDrawContext& context)
 clsEPL2Settings epl2Settings(const clsDrawContext& context)
 {
     const auto settings = modKVH::getPrinterSettingsForContext(&context);
-    return settings ? modThermalSettingsIO::readEPL2(settings->getEPL2Block()) : clsEPL2Settings{};
+    return settings ? *settings->getAdvancedPrinterSettingsEPL2() : clsEPL2Settings{};
 }
 
 clsZPL2Settings zpl2Settings(const clsDrawContext& context)
 {
     const auto settings = modKVH::getPrinterSettingsForContext(&context);
-    return settings ? modThermalSettingsIO::readZPL2(settings->getZPL2Block()) : clsZPL2Settings{};
+    return settings ? *settings->getAdvancedPrinterSettingsZPL2() : clsZPL2Settings{};
 }
 
 QString destination(const clsDrawContext& context)

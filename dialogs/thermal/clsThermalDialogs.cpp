@@ -1,0 +1,52 @@
+#include "dialogs/thermal/clsThermalDialogs.h"
+
+#include "dialogs/thermal/frmEPL2.h"
+#include "dialogs/thermal/frmMagStripe.h"
+#include "dialogs/thermal/frmZPL2.h"
+#include "document/clsDocument.h"
+#include "document/clsIDModules.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "print/printers/modPrinterTypes.h"
+#include "print/stripe/clsMagStripe.h"
+
+namespace {
+
+template <class Form, class Settings>
+bool edit(std::shared_ptr<Settings> settings, QWidget* parent)
+{
+    Form form(parent);
+    form.setObject(settings);
+    form.exec();
+    if (!form.getExitStatus())
+        return false;
+    form.getObject(settings);
+    return true;
+}
+
+} // namespace
+
+bool clsThermalDialogs::editAdvancedSettings(clsPrinterSettings& settings, QWidget* parent)
+{
+    switch (settings.getPrinterType()) {
+    case modPrinterTypes::ptEPL2:
+        return edit<frmEPL2>(settings.getAdvancedPrinterSettingsEPL2(), parent);
+    case modPrinterTypes::ptZPL2:
+        return edit<frmZPL2>(settings.getAdvancedPrinterSettingsZPL2(), parent);
+    default:
+        return false;
+    }
+}
+
+bool clsThermalDialogs::editMagStripe(const std::shared_ptr<clsDocument>& document, QWidget* parent)
+{
+    if (!document || !document->getIDModules())
+        return false;
+    auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+    if (!stripe)
+        return false;
+    frmMagStripe form(parent);
+    form.setDocument(document);
+    form.setOriginalObject(stripe);
+    form.exec();
+    return form.getExitStatus();
+}

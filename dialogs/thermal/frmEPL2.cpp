@@ -1,0 +1,243 @@
+#include "dialogs/thermal/frmEPL2.h"
+
+#include "core/collections/clsEventLock.h"
+#include "core/collections/clsEventQueue.h"
+#include "dialogs/thermal/jLengthBox.h"
+#include "dialogs/thermal/modThermalDialogsCommon.h"
+#include "texts/modL10.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace modThermalDialogsCommon;
+
+namespace {
+
+const QStringList kDisabledEnabled = {QStringLiteral("Disabled"), QStringLiteral("Enabled")};
+
+void addRow(QGridLayout* grid, int row, QLabel* caption, QWidget* control)
+{
+    caption->setBuddy(control);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(control, row, 1);
+}
+
+int32_t mils(const jLengthBox* box) { return static_cast<int32_t>(std::nearbyint(box->value())); }
+
+} // namespace
+
+frmEPL2::frmEPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<clsEventQueue>())
+{
+    clsEventLock lock(m_events);
+    setObjectName(QStringLiteral("frmEPL2"));
+    setWindowTitle(QStringLiteral("Zebra / Eltron EPL2 Printer Settings"));
+    setModal(true);
+
+    auto* media = named(new QGroupBox(QStringLiteral("Media Settings"), this), "fraMediaSettings");
+    cboPageModes = list("cboPageModes",
+                        {QStringLiteral("Labels With Gaps"), QStringLiteral("Labels With Notches"),
+                         QStringLiteral("Labels With Marks"), QStringLiteral("Continuous Labels")},
+                        media);
+    cboPrintModes = list("cboPrintModes", {QStringLiteral("Direct Thermal"), QStringLiteral("Thermal Transfer")}, media);
+    auto* mediaGrid = new QGridLayout(media);
+    addRow(mediaGrid, 0, label("&Page Mode", "lblPageModes", media), cboPageModes);
+    addRow(mediaGrid, 1, label("Print &Mode", "lblPrintModes", media), cboPrintModes);
+
+    auto* performance = named(new QGroupBox(QStringLiteral("Performance"), this), "fraPerformance");
+    cboPrintSpeed = list("cboPrintSpeed", {QStringLiteral("Slow"), QStringLiteral("Medium"), QStringLiteral("Fast")},
+                         performance);
+    cboPrintDarkness = list("cboPrintDarkness",
+                            {QStringLiteral("Light"), QStringLiteral("Medium"), QStringLiteral("Dark")}, performance);
+    auto* perfGrid = new QGridLayout(performance);
+    addRow(perfGrid, 0, label("Print &Speed", "lblPrintSpeed", performance), cboPrintSpeed);
+    addRow(perfGrid, 1, label("Print &Darkness", "lblPrintDarkness", performance), cboPrintDarkness);
+
+    auto* options = named(new QGroupBox(QStringLiteral("Label Options"), this), "fraLabelOptions");
+    jtfGapHeight = named(new jLengthBox(options), "jtfGapHeight");
+    jtfGapOffset = named(new jLengthBox(options), "jtfGapOffset");
+    jtfMarkHeight = named(new jLengthBox(options), "jtfMarkHeight");
+    jtfMarkOffset = named(new jLengthBox(options), "jtfMarkOffset");
+    jtfExtraFeed = named(new jLengthBox(options), "jtfExtraFeed");
+    cboPrintOrientations = list("cboPrintOrientations", {QStringLiteral("Top First"), QStringLiteral("Bottom First")},
+                                options);
+    cboTopOfFormBackup = list("cboTopOfFormBackup", kDisabledEnabled, options);
+    cboTapToPrint = list("cboTapToPrint", kDisabledEnabled, options);
+    cboCutterOptions = list("cboCutterOptions",
+                            {QStringLiteral("Disabled"), QStringLiteral("After Each Label"),
+                             QStringLiteral("After Print Job"), QStringLiteral("After Interval")},
+                            options);
+    jftCutterInterval = named(new QLineEdit(options), "jftCutterInterval");
+    // Digits only, at most five.
+    jftCutterInterval->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), jftCutterInterval));
+    jftCutterInterval->setMaxLength(5);
+    jtfCutPosition = named(new jLengthBox(options), "jtfCutPosition");
+    lblGapHeight = label("Gap &Height", "lblGapHeight", options);
+    lblGapOffset = label("Gap &Offset", "lblGapOffset", options);
+    lblMarkHeight = label("Mark &Height", "lblMarkHeight", options);
+    lblMarkOffset = label("Mark &Offset", "lblMarkOffset", options);
+    lblExtraFeed = label("&Extra Feed", "lblExtraFeed", options);
+    lblCutterInterval = label("Inter&val", "lblCutterInterval", options);
+    lblCutPosition = label("C&ut Position", "lblCutPosition", options);
+    auto* grid = new QGridLayout(options);
+    int row = 0;
+    addRow(grid, row++, lblGapHeight, jtfGapHeight);
+    addRow(grid, row++, lblGapOffset, jtfGapOffset);
+    addRow(grid, row++, lblMarkHeight, jtfMarkHeight);
+    addRow(grid, row++, lblMarkOffset, jtfMarkOffset);
+    addRow(grid, row++, lblExtraFeed, jtfExtraFeed);
+    addRow(grid, row++, label("Directio&n", "lblPrintOrientations", options), cboPrintOrientations);
+    addRow(grid, row++, label("Top Of Form &Backup", "lblTopOfFormBackup", options), cboTopOfFormBackup);
+    addRow(grid, row++, label("&Tap To Print", "lblTapToPrint", options), cboTapToPrint);
+    addRow(grid, row++, label("&Cutter", "lblCutterOptions", options), cboCutterOptions);
+    addRow(grid, row++, lblCutterInterval, jftCutterInterval);
+    addRow(grid, row++, lblCutPosition, jtfCutPosition);
+
+    auto* separator = named(new QFrame(this), "fraSeparator");
+    separator->setFrameShape(QFrame::HLine);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(media);
+    left->addWidget(performance);
+    left->addStretch();
+    top->addLayout(left);
+    top->addWidget(options);
+    layout->addLayout(top);
+    layout->addWidget(separator);
+    layout->addLayout(buttonRow(this, cmdOk, cmdCancel, cmdHelp));
+
+    connect(cmdOk, &QPushButton::clicked, this, &frmEPL2::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmEPL2::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmEPL2::cmdHelp_Click);
+    connect(cboPageModes, &QComboBox::currentIndexChanged, this, &frmEPL2::cboPageModes_Click);
+    connect(cboCutterOptions, &QComboBox::currentIndexChanged, this, &frmEPL2::cboCutterOptions_Click);
+    modL10::localizeForm(this);
+}
+
+frmEPL2::~frmEPL2() = default;
+
+void frmEPL2::setObject(std::shared_ptr<clsEPL2>& settings)
+{
+    if (!settings)
+        settings = std::make_shared<clsEPL2>();
+    writeValuesToUI(*settings);
+}
+
+void frmEPL2::getObject(const std::shared_ptr<clsEPL2>& settings) const
+{
+    if (settings)
+        readValuesFromUI(*settings);
+}
+
+void frmEPL2::writeValuesToUI(const clsEPL2& s)
+{
+    clsEventLock lock(m_events);
+    const int32_t unit = userMeasuringUnit();
+    selectPosition(cboPrintSpeed, s.getPrintSpeed());
+    selectPosition(cboPrintDarkness, s.getPrintDarkness());
+    selectPosition(cboPrintModes, s.getPrintMode());
+    selectPosition(cboPageModes, s.getPageMode());
+    const struct {
+        jLengthBox* box;
+        double min, max, step;
+        int32_t value;
+    } lengths[] = {
+        {jtfGapHeight, 0, 10000, 1, s.getGapHeight()},     {jtfGapOffset, -2000, 2000, 1, s.getGapOffset()},
+        {jtfMarkHeight, 0, 10000, 1, s.getMarkHeight()},   {jtfMarkOffset, -2000, 2000, 1, s.getMarkOffset()},
+        {jtfExtraFeed, 0, 150000, 10, s.getExtraFeed()},   {jtfCutPosition, 350, 650, 10, s.getCutPosition()},
+    };
+    for (const auto& l : lengths) {
+        l.box->setValues(l.min, l.max, l.step, unit);
+        l.box->setValue(l.value);
+    }
+    selectPosition(cboCutterOptions, s.getCutterMode());
+    jftCutterInterval->setText(QString::number(s.getCutterInterval()));
+    selectPosition(cboPrintOrientations, s.getPrintOrientation());
+    cboTapToPrint->setCurrentIndex(s.getTapToPrint() ? 1 : 0);
+    cboTopOfFormBackup->setCurrentIndex(s.getTopOfFormBackup() ? 1 : 0);
+    applyPageModeRule();
+    applyCutterRule();
+}
+
+void frmEPL2::readValuesFromUI(clsEPL2& s) const
+{
+    s.setPrintSpeed(cboPrintSpeed->currentIndex());
+    s.setPrintDarkness(cboPrintDarkness->currentIndex());
+    s.setPrintMode(cboPrintModes->currentIndex());
+    s.setPageMode(cboPageModes->currentIndex());
+    s.setPrintOrientation(cboPrintOrientations->currentIndex());
+    s.setCutterMode(cboCutterOptions->currentIndex());
+    s.setGapHeight(mils(jtfGapHeight));
+    s.setGapOffset(mils(jtfGapOffset));
+    s.setMarkHeight(mils(jtfMarkHeight));
+    s.setMarkOffset(mils(jtfMarkOffset));
+    s.setCutPosition(mils(jtfCutPosition));
+    s.setExtraFeed(mils(jtfExtraFeed));
+    if (const auto interval = wholeNumber(jftCutterInterval->text()))
+        s.setCutterInterval(*interval);
+    s.setTapToPrint(cboTapToPrint->currentIndex() != 0);
+    s.setTopOfFormBackup(cboTopOfFormBackup->currentIndex() != 0);
+}
+
+void frmEPL2::applyPageModeRule()
+{
+    const int32_t mode = cboPageModes->currentIndex();
+    if (mode < 0)
+        return;
+    const bool gap = mode == 0 || mode == 1;
+    const bool mark = mode == 2;
+    const bool feed = mode == 3;
+    for (QWidget* w : {static_cast<QWidget*>(lblGapHeight), static_cast<QWidget*>(jtfGapHeight),
+                       static_cast<QWidget*>(lblGapOffset), static_cast<QWidget*>(jtfGapOffset)})
+        w->setVisible(gap);
+    for (QWidget* w : {static_cast<QWidget*>(lblMarkHeight), static_cast<QWidget*>(jtfMarkHeight),
+                       static_cast<QWidget*>(lblMarkOffset), static_cast<QWidget*>(jtfMarkOffset)})
+        w->setVisible(mark);
+    lblExtraFeed->setVisible(feed);
+    jtfExtraFeed->setVisible(feed);
+}
+
+void frmEPL2::applyCutterRule()
+{
+    const int32_t cutter = cboCutterOptions->currentIndex();
+    if (cutter < 0)
+        return;
+    lblCutterInterval->setVisible(cutter == 3);
+    jftCutterInterval->setVisible(cutter == 3);
+    jtfCutPosition->setEnabled(cutter != 0);
+}
+
+void frmEPL2::cboPageModes_Click()
+{
+    if (!m_events->areEventsLocked())
+        applyPageModeRule();
+}
+
+void frmEPL2::cboCutterOptions_Click()
+{
+    if (!m_events->areEventsLocked())
+        applyCutterRule();
+}
+
+void frmEPL2::cmdOk_Click()
+{
+    m_exitStatus = true;
+    hide();
+}
+
+void frmEPL2::cmdCancel_Click()
+{
+    m_exitStatus = false;
+    hide();
+}
+
+void frmEPL2::cmdHelp_Click() { showHelp(this); }

@@ -1,0 +1,175 @@
+// The magnetic stripe dialog and its track editors: filling from a stripe,
+// the checks of OK, enabling tracks, switching the encoding standard, and
+// the stripe taking the edited copy only when confirmed.
+#include "dialogs/thermal/clsThermalDialogs.h"
+#include "dialogs/thermal/frmMagStripe.h"
+#include "dialogs/thermal/jTrackData.h"
+#include "document/clsDocument.h"
+#include "document/clsIDModules.h"
+#include "objects/textinput/jCompositeText.h"
+#include "print/modPrintRegistration.h"
+#include "print/stripe/clsMagStripe.h"
+#include "shell/tests/modalDriver.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "widgets/controls/modTwips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MagStripeDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modPrintRegistration::registerClasses();
+        modMessageBox::recorder().clear();
+        document = std::make_shared<clsDocument>();
+        stripe = std::make_shared<clsMagStripe>();
+    }
+    void open()
+    {
+        form = std::make_unique<frmMagStripe>();
+        form->setDocument(document);
+        form->setOriginalObject(stripe);
+    }
+    void setTrack(int n, bool enabled, const char* text, int32_t standard = 0, int32_t bpi = 75)
+    {
+        clsTrackData* t = stripe->getTrackData(n);
+        t->setTrackEnabled(enabled);
+        t->setEncodingStandard(standard);
+        t->setBitsPerInch(bpi);
+        t->getCompositeField().setCompositeText(QString::fromLatin1(text));
+    }
+
+    std::shared_ptr<clsDocument> document;
+    std::shared_ptr<clsMagStripe> stripe;
+    std::unique_ptr<frmMagStripe> form;
+};
+
+TEST_F(MagStripeDialog, FillsFromTheStripeAndAcceptsWithoutEnabledTracks)
+{
+    stripe->setCoercivity(0);
+    setTrack(2, false, "123", 0, 33);
+    open();
+    EXPECT_TRUE(form->optLowCoercivity->isChecked());
+    EXPECT_FALSE(form->chkEnableTrack[2]->isChecked());
+    EXPECT_FALSE(form->trackEditors[2]->jCompositeText1->isEnabled());
+    EXPECT_EQ(form->trackEditors[2]->jCompositeText1->readCompositeText(), QStringLiteral("123"));
+    EXPECT_EQ(form->trackEditors[1]->lblMaxLength->text(), QStringLiteral("Maximum characters : 76"));
+    EXPECT_EQ(form->trackEditors[2]->jBitsPerInch->value(), 75) << "ISO shows the track's own density";
+    form->optHighCoercivity->setChecked(true);
+    form->cmdOk->click();
+    EXPECT_TRUE(form->getExitStatus());
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    EXPECT_EQ(stripe->getCoercivity(), 1);
+    EXPECT_EQ(stripe->getTrackData(2)->getBitsPerInch(), 75);
+    EXPECT_FALSE(stripe->isAnyTrackEnabled());
+}
+
+TEST_F(MagStripeDialog, OkReportsTheFirstTickedTrackWithoutData)
+{
+    open();
+    form->chkEnableTrack[3]->click();
+    form->chkEnableTrack[2]->click();
+    EXPECT_TRUE(form->trackEditors[2]->jCompositeText1->isEnabled()) << "ticking enables the editor at once";
+    form->cmdOk->click();
+    EXPECT_FALSE(form->getExitStatus());
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("Please enter data for Track 2."));
+    EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Missing Track Data"));
+    EXPECT_FALSE(stripe->isAnyTrackEnabled()) << "nothing is stored while the dialog stays open";
+
+    // Enter in a track's text runs the same checks, then accepts.
+    form->trackEditors[2]->jCompositeText1->insertText(QStringLiteral("1234"));
+    form->trackEditors[3]->jCompositeText1->insertText(QStringLiteral("5678"));
+    emit form->trackEditors[3]->jCompositeText1->eveEnterPressed();
+    EXPECT_TRUE(form->getExitStatus());
+    EXPECT_TRUE(stripe->getTrackData(2)->isTrackEnabled());
+    EXPECT_EQ(stripe->getTrackData(3)->getCompositeField().getCompositeText(), QStringLiteral("5678"));
+}
+
+TEST_F(MagStripeDialog, ClearingATickKeepsTheDataWithTheTrackDisabled)
+{
+    setTrack(1, true, "SMITH");
+    open();
+    form->chkEnableTrack[1]->click();
+    EXPECT_FALSE(form->trackEditors[1]->jCompositeText1->isEnabled());
+    form->cmdOk->click();
+    ASSERT_TRUE(form->getExitStatus());
+    EXPECT_FALSE(stripe->getTrackData(1)->isTrackEnabled());
+    EXPECT_EQ(stripe->getTrackData(1)->getCompositeField().getCompositeText(), QStringLiteral("SMITH"));
+}
+
+TEST_F(MagStripeDialog, SwitchingTheStandardClearsTheTextAndChangesTheCharacterSet)
+{
+    setTrack(1, true, "SMITH", 0, 99);
+    setTrack(3, true, "42", 1, 75);
+    open();
+    jTrackData* editor = form->trackEditors[1];
+    EXPECT_EQ(editor->jBitsPerInch->value(), 210);
+    EXPECT_FALSE(editor->jCompositeText1->getKvqCustomCharset().contains(u'a'));
+    int32_t raised = -1;
+    QObject::connect(editor, &jTrackData::encodingStdChanged, [&](int32_t s) { raised = s; });
+    editor->cboEncodingStandard->setCurrentIndex(1);
+    editor->cboEncodingStandard_Click();
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(editor->isDataEmpty());
+    EXPECT_EQ(editor->jCompositeText1->getKvqCustomCharset().size(), 95);
+    EXPECT_TRUE(editor->lblMaxLength->isHidden());
+    EXPECT_FALSE(editor->jBitsPerInch->isHidden());
+    raised = -1;
+    editor->cboEncodingStandard_Click();
+    EXPECT_EQ(raised, -1) << "clicking the selected entry changes nothing";
+    editor->cboEncodingStandard->setCurrentIndex(0);
+    editor->cboEncodingStandard_Click();
+    EXPECT_FALSE(editor->jCompositeText1->getKvqCustomCharset().contains(u'a'));
+
+    // A custom track keeps its stored density through the dialog.
+    EXPECT_EQ(form->trackEditors[3]->jBitsPerInch->value(), 75);
+    editor->jCompositeText1->insertText(QStringLiteral("DOE"));
+    form->cmdOk->click();
+    ASSERT_TRUE(form->getExitStatus());
+    EXPECT_EQ(stripe->getTrackData(3)->getBitsPerInch(), 75);
+    EXPECT_EQ(stripe->getTrackData(3)->getEncodingStandard(), 1);
+    EXPECT_EQ(stripe->getTrackData(1)->getBitsPerInch(), 210);
+}
+
+TEST_F(MagStripeDialog, TheDocumentsStripeTakesTheEditOnlyWhenConfirmed)
+{
+    auto doc = std::make_shared<clsDocument>();
+    auto own = std::dynamic_pointer_cast<clsMagStripe>(doc->getIDModules()->getMagStripe());
+    ASSERT_TRUE(own);
+    clsThermalDialogs dialogs;
+    whenModalShows([](QWidget* w) {
+        auto* f = qobject_cast<frmMagStripe*>(w);
+        ASSERT_NE(f, nullptr);
+        f->optLowCoercivity->setChecked(true);
+        f->cmdCancel->click();
+    });
+    EXPECT_FALSE(dialogs.editMagStripe(doc, nullptr));
+    EXPECT_EQ(own->getCoercivity(), 1);
+    whenModalShows([](QWidget* w) {
+        auto* f = qobject_cast<frmMagStripe*>(w);
+        ASSERT_NE(f, nullptr);
+        f->optLowCoercivity->setChecked(true);
+        f->cmdOk->click();
+    });
+    EXPECT_TRUE(dialogs.editMagStripe(doc, nullptr));
+    EXPECT_EQ(own->getCoercivity(), 0);
+}
+
+TEST(TrackEditor, KeepsItsSmallestSize)
+{
+    jTrackData editor;
+    editor.resize(modTwips::toPixels(5000), modTwips::toPixels(4000));
+    EXPECT_EQ(editor.size(), QSize(modTwips::toPixels(6270), modTwips::toPixels(5505)));
+}
+
+} // namespace

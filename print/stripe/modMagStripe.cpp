@@ -1,0 +1,183 @@
+#include "print/stripe/modMagStripe.h"
+
+#include "document/clsDocument.h"
+#include "graphics/clsDrawContext.h"
+#include "platform/spool/modSpool.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "print/printers/modKVH.h"
+#include "print/stripe/clsTrackData.h"
+#include "print/stripe/modMagStripeTable.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+#include "texts/modThermalTextsKeys.h"
+
+namespace modMagStripe {
+namespace {
+
+const StripeDialect* dialectFor(int32_t printerType)
+{
+    for (const StripeDialect& d : kStripeDialects)
+        if (d.printerType == printerType)
+            return &d;
+    return nullptr;
+}
+
+// The stripe job of a card goes where the card goes: the printer's queue,
+// or beside the file the printer writes.
+QString stripeDestination(const clsDrawContext& context)
+{
+    const PrinterPtr printer = modKVH::getPrinterForContext(&context);
+    if (!printer)
+        return {};
+    if (!printer->outputFileName().isEmpty())
+        return QStringLiteral("file:") + printer->outputFileName() + QStringLiteral(".stripe");
+    return printer->deviceName();
+}
+
+void refuse(const QString& text)
+{
+    modCLShare::showMessage(text, mb::Exclamation, QString(), false);
+}
+
+} // namespace
+
+Channel channelFor(int32_t printerType)
+{
+    return dialectFor(printerType) ? Channel::rawCommands : Channel::none;
+}
+
+QString getTrackCommandHeader(int32_t track, int32_t printerType, int32_t coercivity)
+{
+    const StripeDialect* d = dialectFor(printerType);
+    if (!d || track < 1 || track > 3)
+        return {};
+    QString header = QString::fromLatin1(d->headers[track - 1]);
+    if (d->coercivityWord) {
+        if (coercivity == 0)
+            header += QStringLiteral("COEL,");
+        else if (coercivity == 1)
+            header += QStringLiteral("COEH,");
+    }
+    return header;
+}
+
+QString getTrackCommandTrailer(int32_t printerType)
+{
+    const StripeDialect* d = dialectFor(printerType);
+    return d ? QString::fromLatin1(d->trailer) : QString();
+}
+
+QString getDelimiters(int32_t printerType)
+{
+    const StripeDialect* d = dialectFor(printerType);
+    return d ? QString::fromLatin1(d->delimiters) : QString();
+}
+
+QChar findDelimiter(int32_t printerType, const QString& text)
+{
+    const QString delimiters = getDelimiters(printerType);
+    for (QChar c : text)
+        if (delimiters.contains(c))
+            return c;
+    return QChar();
+}
+
+QByteArray buildTrackCommand(int32_t printerType, int32_t track, const QString& text, int32_t coercivity)
+{
+    const QString header = getTrackCommandHeader(track, printerType, coercivity);
+    if (header.isEmpty())
+        return {};
+    return (header + text + getTrackCommandTrailer(printerType)).toLatin1();
+}
+
+QByteArray buildStripeCommands(int32_t printerType, const QString& track1, const QString& track2,
+                               const QString& track3, int32_t coercivity, QString* refusal)
+{
+    const QString* tracks[] = {&track1, &track2, &track3};
+    if (channelFor(printerType) == Channel::none) {
+        if (refusal)
+            *refusal = modL10::getLocalizedString(modThermalTexts::key::stripeNoEncoder.toString());
+        return {};
+    }
+    QByteArray commands;
+    for (int32_t n = 1; n <= 3; ++n) {
+        const QString& text = *tracks[n - 1];
+        if (text.isEmpty())
+            continue;
+        const QChar bad = findDelimiter(printerType, text);
+        // Data outside printable ASCII would change what the printer reads.
+        bool printable = true;
+        for (QChar c : text)
+            printable = printable && c.unicode() >= 0x20 && c.unicode() <= 0x7E;
+        if (!bad.isNull() || !printable) {
+            if (refusal)
+                *refusal = modL10::getLocalizedString(modThermalTexts::key::stripeDelimiterInData.toString(),
+                                                      {n, bad.isNull() ? QStringLiteral("?") : QString(bad)});
+            return {};
+        }
+        commands += buildTrackCommand(printerType, n, text, coercivity);
+    }
+    if (refusal)
+        refusal->clear();
+    return commands;
+}
+
+QString getUsableChars(int32_t encodingStandard, int32_t track)
+{
+    if (track < 1 || track > 3)
+        return {};
+    QString chars;
+    for (char16_t u = 0x20; u <= 0x7E; ++u)
+        if (clsTrackData::refineTrackData(QString(QChar(u)), encodingStandard == 1 ? 1 : 2, track).size() == 1)
+            chars += QChar(u);
+    return chars;
+}
+
+int32_t getMaxLength(int32_t encodingStandard, int32_t track)
+{
+    if (track < 1 || track > 3)
+        return 0;
+    return clsTrackData::dataLimit(encodingStandard == 1 ? 1 : 0, track);
+}
+
+QString refineTrackData(const QString& text, int32_t encodingStandard, int32_t track)
+{
+    if (track < 1 || track > 3)
+        return {};
+    return clsTrackData::refineTrackData(text, encodingStandard, track);
+}
+
+bool encodeMagStripe(clsDrawContext& context, const QString& track1, const QString& track2, const QString& track3,
+                     int32_t coercivity)
+{
+    if (track1.isEmpty() && track2.isEmpty() && track3.isEmpty())
+        return true;
+    const auto settings = modKVH::getPrinterSettingsForContext(&context);
+    const int32_t type = settings ? settings->getPrinterType() : 8;
+    QString refusal;
+    const QByteArray commands = buildStripeCommands(type, track1, track2, track3, coercivity, &refusal);
+    if (commands.isEmpty()) {
+        if (!refusal.isEmpty())
+            refuse(refusal);
+        return false;
+    }
+    const QString destination = stripeDestination(context);
+    const int32_t job = destination.isEmpty() ? 0 : modSpool::openRawJob(destination, QStringLiteral("Stripe"));
+    if (job == 0) {
+        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modSpool::lastError()}));
+        return false;
+    }
+    if (modSpool::writeRaw(job, commands) == 0) {
+        modSpool::cancelRawJob(job);
+        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modSpool::lastError()}));
+        return false;
+    }
+    if (!modSpool::endRawJob(job)) {
+        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {modSpool::lastError()}));
+        return false;
+    }
+    return true;
+}
+
+} // namespace modMagStripe
