@@ -35,6 +35,7 @@
 #include "shell/startup/modShellUiHost.h"
 #include "objects/text/infVFDialog.h"
 #include "print/thermal/clsThermalOutput.h"
+#include "dialogs/thermal/clsThermalDialogs.h"
 #include "texts/infProgramIdentity.h"
 #include "texts/infTextsSession.h"
 #include "texts/infMessageBox.h"
@@ -144,6 +145,9 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infRecordColumns>::install(std::make_shared<clsZDORecordColumns>());
     Service<infRecordValues>::install(std::make_shared<clsZDORecordValues>());
     Service<infThermalOutput>::install(std::make_shared<clsThermalOutput>());
+    const auto thermalDialogs = std::make_shared<clsThermalDialogs>();
+    Service<infThermalSettingsEditor>::install(thermalDialogs);
+    Service<infMagStripeEditor>::install(thermalDialogs);
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());
@@ -189,6 +193,8 @@ std::vector<ServiceCheck> serviceChecks()
         check<infRecordColumns>(),
         check<infRecordValues>(),
         check<infThermalOutput>(),
+        check<infThermalSettingsEditor>(),
+        check<infMagStripeEditor>(),
         check<infZDOImageProcessor>(),
         check<infDatabasePasswordPrompt>(),
         check<infCompanyFileChooser>(),

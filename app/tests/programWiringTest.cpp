@@ -47,6 +47,13 @@
 #include "shell/startup/modShellUiHost.h"
 #include "print/printers/modKVH.h"
 #include "print/stripe/clsMagStripe.h"
+#include "print/stripe/infMagStripeEditor.h"
+#include "print/thermal/infThermalSettingsEditor.h"
+#include "dialogs/thermal/frmMagStripe.h"
+#include "dialogs/thermal/frmZPL2.h"
+#include "dialogs/thermal/jLengthBox.h"
+#include "dialogs/thermal/jTrackData.h"
+#include <QCheckBox>
 #include "objects/infThermalOutput.h"
 #include "graphics/clsDrawContext.h"
 #include "document/clsIDModules.h"
@@ -453,4 +460,53 @@ TEST_F(ProgramWiring, BarcodesCarryTheirFieldsValuesWhenPrinted)
     const QString printed = barcode->getDataForDrawing(context);
     EXPECT_TRUE(printed.contains(QStringLiteral("4711"))) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("<<")));
+}
+
+// The label-printer settings dialog and the stripe dialog are reached
+// through the services the program installs; what they store reaches the
+// document's printer settings and the card printer's stripe encoder.
+TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
+{
+    start(modMainTessarySuite::registerProgram);
+    auto document = std::make_shared<clsDocument>();
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    ASSERT_TRUE(settings);
+    settings->setPrinterType(7);
+    auto* editor = modServices::Service<infThermalSettingsEditor>::get("ProgramWiring");
+    ASSERT_NE(editor, nullptr);
+    whenModalShows([](QWidget* w) {
+        auto* form = qobject_cast<frmZPL2*>(w);
+        ASSERT_NE(form, nullptr);
+        form->jtfTopAdjustment->setValue(-40);
+        form->cmdOk->click();
+    });
+    ASSERT_TRUE(editor->editAdvancedSettings(*settings, nullptr));
+    EXPECT_TRUE(document->getPrinterSettings()->writeObject().contains(
+        QStringLiteral("<ZPL2TopAdjustment>-40</ZPL2TopAdjustment>")));
+
+    auto* stripes = modServices::Service<infMagStripeEditor>::get("ProgramWiring");
+    ASSERT_NE(stripes, nullptr);
+    whenModalShows([](QWidget* w) {
+        auto* form = qobject_cast<frmMagStripe*>(w);
+        ASSERT_NE(form, nullptr);
+        form->chkEnableTrack[2]->click();
+        form->trackEditors[2]->jCompositeText1->insertText(QStringLiteral("4711"));
+        form->cmdOk->click();
+    });
+    ASSERT_TRUE(stripes->editMagStripe(document, nullptr));
+
+    QTemporaryDir dir;
+    auto printer = std::make_shared<clsPrinter>(QStringLiteral("Card_Queue"));
+    printer->setOutputFileName(dir.filePath(QStringLiteral("card.pdf")));
+    settings->setPrinterObject(printer);
+    settings->setPrinterType(1);
+    clsDrawContext context;
+    context.setDocument(document);
+    context.setDrawMode(clsDrawContext::dmLiveData);
+    context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+    EXPECT_TRUE(document->getIDModules()->draw(context));
+    QFile sent(printer->outputFileName() + QStringLiteral(".stripe"));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sent.readAll(), QByteArray("~2;4711?"));
+    modMainCommon::shutdown(QString());
 }

@@ -10,6 +10,10 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
 #include "dialogs/preferences/frmOptions.h"
+#include "dialogs/thermal/frmEPL2.h"
+#include "dialogs/thermal/frmMagStripe.h"
+#include "dialogs/thermal/frmZPL2.h"
+#include "print/stripe/clsMagStripe.h"
 #include "app/frmPlaceholderMain.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "shell/startup/frmSelectInterface.h"
@@ -221,6 +225,24 @@ const std::vector<WindowCase>& windows()
         {"frmLaunchProcess", [] { return new frmLaunchProcess; }},
         {"frmLogin", [] { return new frmLogin; }},
         {"frmOptions", [] { return new frmOptions; }},
+        {"frmEPL2", [] {
+             auto* f = new frmEPL2;
+             std::shared_ptr<clsEPL2> s;
+             f->setObject(s);
+             return f;
+         }},
+        {"frmZPL2", [] {
+             auto* f = new frmZPL2;
+             std::shared_ptr<clsZPL2> s;
+             f->setObject(s);
+             return f;
+         }},
+        {"frmMagStripe", [] {
+             auto* f = new frmMagStripe;
+             std::shared_ptr<clsMagStripe> s;
+             f->setOriginalObject(s);
+             return f;
+         }},
         {"frmHalvern", [] { return new frmPlaceholderMain(QStringLiteral("frmHalvern"), QStringLiteral("Halvern")); }},
         {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
