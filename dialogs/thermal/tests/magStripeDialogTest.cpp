@@ -7,7 +7,7 @@
 #include "document/clsDocument.h"
 #include "document/clsIDModules.h"
 #include "objects/textinput/jCompositeText.h"
-#include "print/modPrintRegistration.h"
+#include "dialogs/thermal/tests/thermalTestSupport.h"
 #include "print/stripe/clsMagStripe.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -28,7 +28,7 @@ class MagStripeDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        modPrintRegistration::registerClasses();
+        registerThermalTestClasses();
         modMessageBox::recorder().clear();
         document = std::make_shared<clsDocument>();
         stripe = std::make_shared<clsMagStripe>();

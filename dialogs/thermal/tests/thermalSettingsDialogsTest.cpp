@@ -5,7 +5,7 @@
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmZPL2.h"
 #include "dialogs/thermal/jLengthBox.h"
-#include "print/modPrintRegistration.h"
+#include "dialogs/thermal/tests/thermalTestSupport.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "shell/tests/modalDriver.h"
 
@@ -179,7 +179,7 @@ TEST(ZPL2Dialog, NegativeAdjustmentsAreEnteredAndKept)
 // OK writes into the record's own instance.
 TEST(ThermalSettingsEditor, CancelChangesNothingAndOkEditsInPlace)
 {
-    modPrintRegistration::registerClasses();
+    registerThermalTestClasses();
     clsThermalDialogs dialogs;
     clsPrinterSettings settings;
     settings.setPrinterType(7);

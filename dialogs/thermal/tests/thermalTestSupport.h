@@ -1,0 +1,15 @@
+#pragma once
+// The stored classes the thermal and stripe dialog tests need: documents
+// with their printer settings and magnetic stripe.
+#include "document/modDocumentClasses.h"
+#include "document/modDocumentRootClasses.h"
+#include "objects/modObjectsRegistration.h"
+#include "print/modPrintRegistration.h"
+
+inline void registerThermalTestClasses()
+{
+    modDocumentRootClasses::registerClasses();
+    modDocumentClasses::registerClasses();
+    modObjectsRegistration::registerClasses();
+    modPrintRegistration::registerClasses();
+}
