@@ -28,7 +28,7 @@ QString clsEPL2::writeObject() const
     return writeElement(getSaveTag(), t);
 }
 
-bool clsEPL2::readObject(const QString& b)
+void clsEPL2::readFields(const QString& b)
 {
     printMode = readWhole(b, u"EPL2PrintMode", 0, printMode);
     pageMode = readWhole(b, u"EPL2PageMode", 0, pageMode);
@@ -45,7 +45,21 @@ bool clsEPL2::readObject(const QString& b)
     cutterInterval = readWhole(b, u"EPL2CutterInterval", 1, cutterInterval);
     cutPosition = readWhole(b, u"EPL2CutPosition", 500, cutPosition);
     extraFeed = readWhole(b, u"EPL2ExtraFeed", 0, extraFeed);
-    m_read.emplace(modThermalSettingsIO::blockAsRead(b, getSaveTag()), static_cast<const clsEPL2Values&>(*this));
+}
+
+bool clsEPL2::readObject(const QString& buffer)
+{
+    readFields(buffer);
+    // The block is kept to be written back only when it alone reads as
+    // these values (keys outside it, or none at all, are written anew).
+    const QString block = modThermalSettingsIO::blockAsRead(buffer, getSaveTag());
+    clsEPL2 probe;
+    probe.readFields(block);
+    const auto& values = static_cast<const clsEPL2Values&>(*this);
+    if (static_cast<const clsEPL2Values&>(probe) == values)
+        m_read.emplace(block, values);
+    else
+        m_read.reset();
     return true;
 }
 

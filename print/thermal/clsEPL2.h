@@ -77,6 +77,7 @@ public:
     void setGapHeight(int32_t v) { gapHeight = v; }
 
 private:
+    void readFields(const QString& buffer);
     // The block exactly as read (empty when the text held none) and the
     // values read from it.
     std::optional<std::pair<QString, clsEPL2Values>> m_read;

@@ -30,7 +30,7 @@ QString clsZPL2::writeObject() const
     return writeElement(getSaveTag(), t);
 }
 
-bool clsZPL2::readObject(const QString& b)
+void clsZPL2::readFields(const QString& b)
 {
     printMode = readWhole(b, u"ZPL2PrintMode", 0, printMode);
     pageMode = readWhole(b, u"ZPL2PageMode", 0, pageMode);
@@ -50,7 +50,21 @@ bool clsZPL2::readObject(const QString& b)
     backfeedPercentage = readWhole(b, u"ZPL2BackfeedPercentage", 0, backfeedPercentage);
     topAdjustment = readWhole(b, u"ZPL2TopAdjustment", 0, topAdjustment);
     tearOffAdjustment = readWhole(b, u"ZPL2TearOffAdjustment", 0, tearOffAdjustment);
-    m_read.emplace(modThermalSettingsIO::blockAsRead(b, getSaveTag()), static_cast<const clsZPL2Values&>(*this));
+}
+
+bool clsZPL2::readObject(const QString& buffer)
+{
+    readFields(buffer);
+    // The block is kept to be written back only when it alone reads as
+    // these values (keys outside it, or none at all, are written anew).
+    const QString block = modThermalSettingsIO::blockAsRead(buffer, getSaveTag());
+    clsZPL2 probe;
+    probe.readFields(block);
+    const auto& values = static_cast<const clsZPL2Values&>(*this);
+    if (static_cast<const clsZPL2Values&>(probe) == values)
+        m_read.emplace(block, values);
+    else
+        m_read.reset();
     return true;
 }
 

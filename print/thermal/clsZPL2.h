@@ -82,5 +82,6 @@ public:
     void setTearOffAdjustment(int32_t v) { tearOffAdjustment = v; }
 
 private:
+    void readFields(const QString& buffer);
     std::optional<std::pair<QString, clsZPL2Values>> m_read;
 };

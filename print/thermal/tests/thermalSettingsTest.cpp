@@ -176,3 +176,26 @@ TEST(ThermalSettingsInPrinterSettings, OwnedEditedInPlaceAndStoredByteForByte)
 }
 
 } // namespace
+
+namespace {
+
+// Keys standing outside their block (or no block at all) are written anew,
+// so what was read is never lost when the block is written.
+TEST(ThermalSettingsBlocks, LooseKeysAreWrittenAsABlock)
+{
+    clsZPL2 s;
+    s.readObject(QStringLiteral("<ZPL2FeedMode>3</ZPL2FeedMode>\r\n"));
+    EXPECT_EQ(s.getFeedMode(), 3);
+    clsZPL2 back;
+    back.readObject(s.writeObject());
+    EXPECT_EQ(back.getFeedMode(), 3);
+
+    clsEPL2 e;
+    e.readObject(QStringLiteral("<EPL2PageMode>2</EPL2PageMode><AdvancedPrinterSettingsEPL2>"
+                                "<EPL2PageMode>1</EPL2PageMode></AdvancedPrinterSettingsEPL2>\r\n"));
+    clsEPL2 again;
+    again.readObject(e.writeObject());
+    EXPECT_EQ(again.getPageMode(), e.getPageMode());
+}
+
+} // namespace
