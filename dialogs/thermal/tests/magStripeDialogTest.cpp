@@ -67,7 +67,8 @@ TEST_F(MagStripeDialog, FillsFromTheStripeAndAcceptsWithoutEnabledTracks)
     form->optHighCoercivity->setChecked(true);
     form->cmdOk->click();
     EXPECT_TRUE(form->getExitStatus());
-    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    for (const auto& shown : modMessageBox::recorder().shown())
+        ADD_FAILURE() << shown.text.toStdString();
     EXPECT_EQ(stripe->getCoercivity(), 1);
     EXPECT_EQ(stripe->getTrackData(2)->getBitsPerInch(), 75);
     EXPECT_FALSE(stripe->isAnyTrackEnabled());
@@ -167,6 +168,7 @@ TEST_F(MagStripeDialog, TheDocumentsStripeTakesTheEditOnlyWhenConfirmed)
 
 TEST(TrackEditor, KeepsItsSmallestSize)
 {
+    registerThermalTestClasses();
     jTrackData editor;
     editor.resize(modTwips::toPixels(5000), modTwips::toPixels(4000));
     EXPECT_EQ(editor.size(), QSize(modTwips::toPixels(6270), modTwips::toPixels(5505)));

@@ -1,10 +1,13 @@
 #pragma once
 // The stored classes the thermal and stripe dialog tests need: documents
-// with their printer settings and magnetic stripe.
+// with their printer settings and magnetic stripe, and the field clipboard
+// the composite-text editors of the tracks use.
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
 #include "objects/modObjectsRegistration.h"
+#include "objects/text/infVFDescClipboard.h"
 #include "print/modPrintRegistration.h"
+#include "texts/modServices.h"
 
 inline void registerThermalTestClasses()
 {
@@ -12,4 +15,5 @@ inline void registerThermalTestClasses()
     modDocumentClasses::registerClasses();
     modObjectsRegistration::registerClasses();
     modPrintRegistration::registerClasses();
+    modServices::Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
 }
