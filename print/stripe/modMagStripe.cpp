@@ -105,15 +105,18 @@ QByteArray buildStripeCommands(int32_t printerType, const QString& track1, const
         const QString& text = *tracks[n - 1];
         if (text.isEmpty())
             continue;
-        const QChar bad = findDelimiter(printerType, text);
+        QChar bad = findDelimiter(printerType, text);
         // Data outside printable ASCII would change what the printer reads.
-        bool printable = true;
         for (QChar c : text)
-            printable = printable && c.unicode() >= 0x20 && c.unicode() <= 0x7E;
-        if (!bad.isNull() || !printable) {
+            if (bad.isNull() && (c.unicode() < 0x20 || c.unicode() > 0x7E))
+                bad = c;
+        if (!bad.isNull()) {
+            const QString shown = bad.unicode() >= 0x20 && bad.unicode() <= 0x7E
+                                      ? QString(bad)
+                                      : QStringLiteral("U+%1").arg(bad.unicode(), 4, 16, QLatin1Char('0')).toUpper();
             if (refusal)
-                *refusal = modL10::getLocalizedString(modThermalTexts::key::stripeDelimiterInData.toString(),
-                                                      {n, bad.isNull() ? QStringLiteral("?") : QString(bad)});
+                *refusal =
+                    modL10::getLocalizedString(modThermalTexts::key::stripeDelimiterInData.toString(), {n, shown});
             return {};
         }
         commands += buildTrackCommand(printerType, n, text, coercivity);

@@ -106,6 +106,11 @@ TEST(StripeCommands, RefusedWithAMessageAndNeverDrawn)
             << modMessageBox::recorder().last().text.toStdString();
         EXPECT_FALSE(card.printer->isJobOpen()) << "nothing was drawn on a card page";
     }
+    // A control character never reaches a command, whatever the caller.
+    QString why;
+    EXPECT_TRUE(modMagStripe::buildStripeCommands(0, QStringLiteral("12"), QStringLiteral("3\r\n~9"), QString(), 1, &why)
+                    .isEmpty());
+    EXPECT_TRUE(why.contains(QStringLiteral("U+000D"))) << why.toStdString();
     // The same custom data is fine where it is no delimiter.
     Card ok(4);
     ok.setTrack(1, "ab?c", 1);
