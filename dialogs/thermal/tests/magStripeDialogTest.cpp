@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,12 +88,15 @@ TEST_F(MagStripeDialog, OkReportsTheFirstTickedTrackWithoutData)
     EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Missing Track Data"));
     EXPECT_FALSE(stripe->isAnyTrackEnabled()) << "nothing is stored while the dialog stays open";
 
-    // Enter in a track's text runs the same checks, then accepts.
-    form->trackEditors[2]->jCompositeText1->insertText(QStringLiteral("1234"));
-    form->trackEditors[3]->jCompositeText1->insertText(QStringLiteral("5678"));
-    emit form->trackEditors[3]->jCompositeText1->eveEnterPressed();
+    // Typing takes only the track's characters; Enter in a track's text
+    // runs the same checks, then accepts.
+    form->show();
+    QTest::keyClicks(form->trackEditors[2]->jCompositeText1->getRtbBox(), QStringLiteral("12ab34"));
+    QTest::keyClicks(form->trackEditors[3]->jCompositeText1->getRtbBox(), QStringLiteral("5678"));
+    QTest::keyClick(form->trackEditors[3]->jCompositeText1->getRtbBox(), Qt::Key_Return);
     EXPECT_TRUE(form->getExitStatus());
     EXPECT_TRUE(stripe->getTrackData(2)->isTrackEnabled());
+    EXPECT_EQ(stripe->getTrackData(2)->getCompositeField().getCompositeText(), QStringLiteral("1234"));
     EXPECT_EQ(stripe->getTrackData(3)->getCompositeField().getCompositeText(), QStringLiteral("5678"));
 }
 
