@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +80,9 @@ TEST(EPL2Dialog, ValuesAreKeptInRangeInMilsAndUnreadableTextChangesNothing)
     EXPECT_EQ(form.jtfGapOffset->value(), -2000) << "negative offsets down to their limit";
     form.jtfGapHeight->setDisplayUnit(3); // millimetres
     form.jtfGapHeight->spin()->setValue(3.2);
+    form.jftCutterInterval->clear();
+    QTest::keyClicks(form.jftCutterInterval, QStringLiteral("x12y3456"));
+    EXPECT_EQ(form.jftCutterInterval->text(), QStringLiteral("12345")) << "digits only, at most five";
     form.jftCutterInterval->clear();
     form.getObject(settings);
     EXPECT_EQ(settings->getCutPosition(), 350);
