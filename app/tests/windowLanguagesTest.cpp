@@ -12,6 +12,7 @@
 #include "dialogs/preferences/frmOptions.h"
 #include "app/frmPlaceholderMain.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
+#include "print/dialogs/frmPrintProgress.h"
 #include "shell/startup/frmSelectInterface.h"
 #include "shell/startup/frmSelectLanguage.h"
 #include "shell/update/frmSoftwareUpdate.h"
@@ -223,6 +224,7 @@ const std::vector<WindowCase>& windows()
         {"frmOptions", [] { return new frmOptions; }},
         {"frmHalvern", [] { return new frmPlaceholderMain(QStringLiteral("frmHalvern"), QStringLiteral("Halvern")); }},
         {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
+        {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
         {"frmSelectInterface", [] { return new frmSelectInterface; }},
         {"frmSelectLanguage", [] { return new frmSelectLanguage; }},

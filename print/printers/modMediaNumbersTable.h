@@ -1,0 +1,30 @@
+#pragma once
+// The numbers documents store for the paper sources (trays) and media types
+// of a printer, for the IPP keywords that have one of the standard numbers.
+// Every other keyword a queue lists is numbered from kFirstUserNumber on by
+// its place in the queue's list.
+#include <cstdint>
+
+namespace modMediaNumbers {
+
+struct KeywordNumber {
+    const char* keyword;
+    int32_t number;
+};
+
+inline constexpr int32_t kFirstUserNumber = 256;
+inline constexpr int32_t kAutoSource = 7;
+inline constexpr int32_t kPlainMedia = 1;
+
+inline constexpr KeywordNumber kSources[] = {
+    {"top", 1},      {"bottom", 2},          {"middle", 3}, {"manual", 4},
+    {"envelope", 5}, {"auto", kAutoSource}, {"large-capacity", 11},
+};
+
+inline constexpr KeywordNumber kMediaTypes[] = {
+    {"stationery", kPlainMedia},
+    {"transparency", 2},
+    {"photographic-glossy", 3},
+};
+
+} // namespace modMediaNumbers
