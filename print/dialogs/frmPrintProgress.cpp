@@ -346,7 +346,12 @@ void frmPrintProgress::resizeEvent(QResizeEvent* event)
 
 void frmPrintProgress::cmdNext_Click()
 {
+    if (!m_waiting)
+        return;
     m_responded = true;
+    // One press answers one label: a second click never confirms the next
+    // label's prompt before the user saw it.
+    cmdNext->setEnabled(false);
     if (chkApplyToAll->isChecked()) {
         m_applyToAll = true;
         setPromptEnabled(false);

@@ -61,11 +61,30 @@ QList<int32_t> numbersOf(const QList<modCups::Choice>& choices, const modMediaNu
     return numbers;
 }
 
-QStringList namesOf(const QList<modCups::Choice>& choices)
+// The queue's own text for each choice; where it has none, the common
+// name of the keyword, else the keyword's words.
+template <size_t N>
+QStringList namesOf(const QList<modCups::Choice>& choices, const modMediaNumbers::KeywordName (&table)[N])
 {
     QStringList names;
-    for (const auto& c : choices)
-        names << c.name;
+    for (const auto& c : choices) {
+        if (!c.name.isEmpty() && c.name != c.keyword) {
+            names << c.name;
+            continue;
+        }
+        QString name;
+        for (const auto& k : table) {
+            if (c.keyword == QLatin1String(k.keyword))
+                name = QString::fromLatin1(k.name);
+        }
+        if (name.isEmpty()) {
+            name = c.keyword;
+            name.replace(QLatin1Char('-'), QLatin1Char(' '));
+            if (!name.isEmpty())
+                name[0] = name[0].toUpper();
+        }
+        names << name;
+    }
     return names;
 }
 
@@ -137,7 +156,7 @@ QList<int16_t> clsPrinter::binNumbers() const
 
 QStringList clsPrinter::binNames() const
 {
-    return namesOf(capabilities().sources);
+    return namesOf(capabilities().sources, modMediaNumbers::kSourceNames);
 }
 
 QList<int32_t> clsPrinter::mediaTypeNumbers() const
@@ -147,7 +166,7 @@ QList<int32_t> clsPrinter::mediaTypeNumbers() const
 
 QStringList clsPrinter::mediaTypeNames() const
 {
-    return namesOf(capabilities().mediaTypes);
+    return namesOf(capabilities().mediaTypes, modMediaNumbers::kMediaTypeNames);
 }
 
 QString clsPrinter::binKeyword(int16_t bin) const

@@ -154,13 +154,6 @@ QList<Choice> supportedChoices(cups_dest_t* dest, cups_dinfo_t* info, const char
     return list;
 }
 
-QString defaultKeyword(cups_dest_t* dest, cups_dinfo_t* info, const char* attribute)
-{
-    ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, attribute);
-    const char* v = a ? ippGetString(a, 0, nullptr) : nullptr;
-    return v ? QString::fromUtf8(v) : QString();
-}
-
 // Hundredths of a millimetre to mils.
 double hundredthsToMils(int v)
 {
@@ -183,8 +176,6 @@ Capabilities capabilities(const QString& name)
         return caps;
     caps.sources = supportedChoices(dest, info, CUPS_MEDIA_SOURCE);
     caps.mediaTypes = supportedChoices(dest, info, CUPS_MEDIA_TYPE);
-    caps.defaultSource = defaultKeyword(dest, info, CUPS_MEDIA_SOURCE);
-    caps.defaultMediaType = defaultKeyword(dest, info, CUPS_MEDIA_TYPE);
     const int count = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
     for (int i = 0; i < count; ++i) {
         cups_size_t size{};

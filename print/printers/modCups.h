@@ -53,8 +53,6 @@ struct Capabilities {
     QList<Choice> sources;
     QList<Choice> mediaTypes;
     QList<MediaSize> media;
-    QString defaultSource;
-    QString defaultMediaType;
 };
 Capabilities capabilities(const QString& name);
 

@@ -5,13 +5,15 @@
 // with what they offer, a drawn job arrives with its tray and media type
 // as options of that job only, and without a scheduler the PDF printer is
 // all there is.
+#include "graphics/clsDrawTarget.h"
+#include "print/engine/clsPrintEngine.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/modCups.h"
 #include "print/printers/modKVH.h"
 #include "print/tests/printTestSupport.h"
-#include "graphics/clsDrawTarget.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -33,7 +35,7 @@ const QString kCardQueue = QStringLiteral("QuilloryCard");
 
 // A queue's driver description: US Letter and A4, four trays, three media
 // types; PDF goes to the device as it is.
-const char* const kCardPpd = R"(*PPD-Adobe: "4.3"
+const char* const kCardPpd = R"PPD(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "1.0"
 *LanguageVersion: English
@@ -88,7 +90,7 @@ const char* const kCardPpd = R"(*PPD-Adobe: "4.3"
 *CloseUI: *MediaType
 *DefaultFont: Courier
 *Font Courier: Standard "(002.004S)" Standard ROM
-)";
+)PPD";
 
 quint16 freePort()
 {
@@ -233,6 +235,17 @@ public:
         p.waitForFinished(30000);
         return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
     }
+    // The queue's options with their defaults marked, as lpoptions lists them.
+    QString queueDefaults(const QString& queue)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), server());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue, QStringLiteral("-l")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
     QString ppdPath()
     {
         write(QStringLiteral("card.ppd"), QString::fromLatin1(kCardPpd));
@@ -341,9 +354,13 @@ TEST_F(CupsScheduler, DiscoveryListsTheQueuesWithTheirTraysAndMediaTypes)
     EXPECT_EQ(card->driverName(), QStringLiteral("Quillory Test Card Printer"));
     EXPECT_EQ(modKVH::getPrinterDPI(card.get(), 203), 300);
     const modCups::Capabilities caps = modCups::capabilities(kCardQueue);
-    ASSERT_GE(caps.media.size(), 2);
-    EXPECT_NEAR(caps.media[0].width, 8500, 1);
-    EXPECT_NEAR(caps.media[0].height, 11000, 1);
+    ASSERT_EQ(caps.media.size(), 2);
+    const auto letter = std::find_if(caps.media.begin(), caps.media.end(),
+                                     [](const modCups::MediaSize& m) { return m.name.contains(u"letter"); });
+    ASSERT_NE(letter, caps.media.end());
+    EXPECT_NEAR(letter->width, 8500, 1);
+    EXPECT_NEAR(letter->height, 11000, 1);
+    EXPECT_NEAR(letter->left, 250, 1);
 }
 
 TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
@@ -359,6 +376,7 @@ TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
     EXPECT_TRUE(m_printer.jobs()[0].startsWith("%PDF"));
 
     // The card queue gets tray 2 and labels for this job only.
+    const QString defaultsBefore = m_scheduler->queueDefaults(kCardQueue);
     clsPrinter printer(kCardQueue);
     ASSERT_TRUE(modKVH::setPaperBin(&printer, 258));
     ASSERT_TRUE(modKVH::setMediaType(&printer, 257));
@@ -370,9 +388,9 @@ TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
     EXPECT_EQ(jobAttribute(printer.lastJobId(), "media-type"), QStringLiteral("labels"));
     ASSERT_TRUE(m_printer.waitForJobs(2)) << m_scheduler->log().right(2000).toStdString();
     EXPECT_TRUE(m_printer.jobs()[1].contains("%PDF"));
-    const modCups::Capabilities after = modCups::capabilities(kCardQueue);
-    EXPECT_EQ(after.defaultSource, QStringLiteral("auto"));
-    EXPECT_EQ(after.defaultMediaType, QStringLiteral("stationery"));
+    // The queue's own defaults are what they were.
+    EXPECT_EQ(m_scheduler->queueDefaults(kCardQueue), defaultsBefore);
+    EXPECT_TRUE(defaultsBefore.contains(QStringLiteral("InputSlot/Paper Source: *Auto")));
 
     // A job the queue cannot take is a failure, never a success.
     clsPrinter gone(kCardQueue);
