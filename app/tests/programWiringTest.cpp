@@ -409,7 +409,9 @@ TEST_F(ProgramWiring, PrintTimePromptsAskThroughTheProgressWindow)
     QTemporaryDir dir;
     auto pdf = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     pdf->setOutputFileName(dir.filePath(QStringLiteral("job.pdf")));
-    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(pdf);
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    settings->setPrinterName(pdf->deviceName());
+    settings->setPrinterObject(pdf);
     frmPrintProgress window;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
