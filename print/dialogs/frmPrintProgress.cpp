@@ -6,7 +6,10 @@
 #include "graphics/clsDrawContext.h"
 #include "print/dialogs/jUserForm.h"
 #include "print/engine/clsPrintOptions.h"
+#include "document/clsIDModules.h"
 #include "print/printers/clsPrinterSettings.h"
+#include "print/printers/modKVH.h"
+#include "print/stripe/clsMagStripe.h"
 #include "shell/help/modHelp.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -190,6 +193,10 @@ void frmPrintProgress::runTask(int32_t printTask, const std::shared_ptr<clsDocum
         if (settings)
             settings->synchronizeWithPrinter();
         setStatus(modL10::tr(QStringLiteral("Synchronized")), QString());
+        if (!confirmMagStripe(*document, settings.get())) {
+            m_outcome = clsPrintEngine::Outcome::notRun;
+            return;
+        }
         setWindowTitle(modL10::tr(QStringLiteral("Print Progress")));
         m_stopRequested = false;
         engine.printPages(document, startPage, endPage, printSide, settings && settings->getPrintAsGraphics(),
@@ -199,6 +206,29 @@ void frmPrintProgress::runTask(int32_t printTask, const std::shared_ptr<clsDocum
     m_outcome = engine.getOutcome();
     if (m_outcome == clsPrintEngine::Outcome::cancelled)
         m_cancelled = true;
+}
+
+bool frmPrintProgress::confirmMagStripe(const clsDocument& document, const clsPrinterSettings* settings)
+{
+    try {
+        const auto modules = document.getIDModules();
+        const auto stripe = std::dynamic_pointer_cast<clsMagStripe>(modules ? modules->getMagStripe() : nullptr);
+        if (!stripe || !stripe->isAnyTrackEnabled() || !settings
+            || modKVH::isCardPrinterType(settings->getPrinterType()))
+            return true;
+        const QString driver = modKVH::kvhGetPrinterDriverName(settings->getPrinterObject().get());
+        const int32_t answer = modCLShare::showMessage(
+            QStringLiteral("{%s}\r\n\r\nThe selected printer does not appear to support magnetic\r\nstripes. If you "
+                           "believe this to be incorrect, please contact\r\nour technical support department (refer "
+                           "to Help menu for contact information).\r\n\r\nYou may also select a printer type "
+                           "manually from the\r\nFile > Print Options dialog.\r\n\r\nDo you want to continue "
+                           "printing?"),
+            mb::YesNo, QStringLiteral("Magnetic Stripe Not Supported"), true, {driver});
+        return answer == mb::Yes;
+    } catch (const std::exception&) {
+        // A question that cannot be asked does not hold the job.
+        return true;
+    }
 }
 
 void frmPrintProgress::setStatus(const QString& page, const QString& label)

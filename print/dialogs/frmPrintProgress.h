@@ -25,6 +25,7 @@ class QPushButton;
 class QWidget;
 class clsDocument;
 class clsDrawTarget;
+class clsPrinterSettings;
 class clsZDORecordset;
 class jUserForm;
 
@@ -80,6 +81,8 @@ private:
     void buildPromptFrame();
     void printEngineResize();
     void setStatus(const QString& page, const QString& label);
+    // A stripe on a printer that is no card printer: True to print anyway.
+    bool confirmMagStripe(const clsDocument& document, const clsPrinterSettings* settings);
     void setPromptEnabled(bool on);
     void waitForUserResponse(clsDrawContext& context, CollLayersPtr& layers);
     void previewLabelLayout(int32_t side, int32_t cell);
