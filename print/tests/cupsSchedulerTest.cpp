@@ -361,6 +361,14 @@ TEST_F(CupsScheduler, DiscoveryListsTheQueuesWithTheirTraysAndMediaTypes)
     EXPECT_NEAR(letter->width, 8500, 1);
     EXPECT_NEAR(letter->height, 11000, 1);
     EXPECT_NEAR(letter->left, 250, 1);
+    // The papers of the queue, with their standard numbers and sizes.
+    const QList<int16_t> papers = modKVH::getPaperNumbers(card.get());
+    EXPECT_TRUE(papers.contains(1)) << modKVH::getPaperNames(card.get()).join(u',').toStdString();
+    EXPECT_TRUE(papers.contains(9));
+    double width = 0, height = 0;
+    ASSERT_TRUE(modKVH::getPaperSize(card.get(), 9, width, height));
+    EXPECT_NEAR(width, 8268, 2);
+    EXPECT_NEAR(height, 11693, 2);
 }
 
 TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
