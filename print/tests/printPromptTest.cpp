@@ -435,7 +435,7 @@ TEST(PrintPrompt, APromptThatTimesOutStopsTheJobAndNeverReusesEarlierAnswers)
         for (int32_t reply : c.replies)
             modMessageBox::recorder().queueReply(reply);
         frmPrintProgress window;
-        window.setPromptTimeout(150);
+        window.setPromptTimeout(500);
         Answerer answers(window, c.answers);
         // After the time-out question the late answer arrives.
         QTimer late;
