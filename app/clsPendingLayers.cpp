@@ -1,7 +1,8 @@
 #include "app/clsPendingLayers.h"
 
+#include "objects/images/clsFieldValue.h"
 #include "objects/images/clsImageAttributes.h"
-
+#include "shell/filedialogs/modCommonDialog.h"
 
 modPictureFile::Picture clsColumnImageProcessor::getProcessedImage(const modPictureFile::Picture& picture,
                                                                    const QString& imageAttributesBlock)
@@ -15,4 +16,20 @@ modPictureFile::Picture clsColumnImageProcessor::getProcessedImage(const modPict
     if (!processed || processed->image().isNull())
         return picture;
     return std::make_shared<QImage>(processed->image());
+}
+
+QVariant clsPendingImagePreviewDialog::showImagePreviewDialog(const QVariant& image, QWidget* owner)
+{
+    clsFieldValue current;
+    current.setValue(image);
+    const PicturePtr picture = current.isBlank() ? nullptr : current.generatePicture();
+    const QString path =
+        modCommonDialog::browseForImage(QString(), picture ? picture->image() : QImage(), QString(), owner);
+    if (path.isEmpty())
+        return QString();
+    clsFieldValue chosen;
+    chosen.loadFromFile(path);
+    if (chosen.isBlank() || !chosen.generatePicture())
+        return QString();
+    return chosen.getValue();
 }

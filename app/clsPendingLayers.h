@@ -8,6 +8,7 @@
 #include "document/infDocumentServices.h"
 #include "data/format/infZDOImageProcessor.h"
 #include "objects/textinput/infInsertSymbolDialog.h"
+#include "print/dialogs/infImagePreviewDialog.h"
 
 class clsPendingTemplateCatalogue : public infTemplateCatalogue {
 public:
@@ -34,4 +35,12 @@ public:
 class clsPendingInsertSymbolDialog : public infInsertSymbolDialog {
 public:
     void showInsertSymbolDialog(infRichTextBox&) override {}
+};
+
+// The Image Preview dialog comes with the images layer: until it is built,
+// a picture field of the print-time prompt takes a picture file chosen in
+// the open-picture dialog; cancelling it keeps the field's picture.
+class clsPendingImagePreviewDialog : public infImagePreviewDialog {
+public:
+    QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner) override;
 };

@@ -158,6 +158,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
     Service<infInsertSymbolDialog>::install(std::make_shared<clsPendingInsertSymbolDialog>());
+    Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -204,6 +205,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infFieldColumns>(),
         check<infZDOConnectPrompt>(),
         check<infVFDialog>(),
+        check<infImagePreviewDialog>(),
         check<infInsertSymbolDialog>(),
     };
 }

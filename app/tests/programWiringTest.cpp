@@ -36,6 +36,14 @@
 #include "document/modObjectKinds.h"
 #include "graphics/modColor.h"
 #include "graphics/modDrawServices.h"
+#include "app/clsPendingLayers.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "objects/text/clsTextField.h"
+#include "print/dialogs/frmPrintProgress.h"
+#include "print/dialogs/jUserForm.h"
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/printers/clsPrinterSettings.h"
@@ -74,7 +82,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -378,6 +388,52 @@ TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
     EXPECT_TRUE(engine.printPages(document, 1, 3, 0, false, 300, false, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
     EXPECT_EQ(engine.getPagesPrinted(), 3);
+    EXPECT_GT(QFileInfo(pdf->outputFileName()).size(), 0);
+}
+
+// A print run of a document with a fill-in field asks for it in the
+// progress window's prompt, the answer goes into the document's field for
+// the run, and picture fields browse through the installed dialog.
+TEST_F(ProgramWiring, PrintTimePromptsAskThroughTheProgressWindow)
+{
+    start(modMainTessarySuite::registerProgram);
+    EXPECT_NE(dynamic_cast<clsPendingImagePreviewDialog*>(modServices::Service<infImagePreviewDialog>::get("test")),
+              nullptr);
+    auto document = std::make_shared<clsDocument>();
+    const auto field = std::dynamic_pointer_cast<infFillInField>(
+        modClasses::kvqCreateObject(QStringLiteral("clsVFFillIn")));
+    ASSERT_TRUE(field);
+    field->setFieldName(QStringLiteral("Visitor"));
+    clsTextField text;
+    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Visitor"), field);
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(infDesignObject::otTextField, &text);
+    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const CollLayersPtr layers = designs->getCurrentDesign()->getLayers(0);
+    layers->getLayerItem(1)->getObjects()->addObject(object);
+    ASSERT_TRUE(document->requiresPrompting());
+
+    QTemporaryDir dir;
+    auto pdf = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    pdf->setOutputFileName(dir.filePath(QStringLiteral("job.pdf")));
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    settings->setPrinterName(pdf->deviceName());
+    settings->setPrinterObject(pdf);
+    frmPrintProgress window;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (!window.isWaitingForUser())
+            return;
+        window.userForm()->textBox(0)->setText(QStringLiteral("Ada"));
+        window.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+    });
+    answer.start(5);
+    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, document, nullptr, nullptr, 1, 1, 0, true));
+    EXPECT_TRUE(window.isPromptLayout());
+    EXPECT_EQ(window.getOutcome(), clsPrintEngine::Outcome::printed);
+    const ArrayListPtr fields = layers->getObjectsOfType(infDesignObject::otPromptedFields);
+    ASSERT_EQ(fields->getNumberOfItems(), 1);
+    EXPECT_EQ(fields->getItemAs<infFillInField>(1)->getFilledInValue().toString(), QStringLiteral("Ada"));
     EXPECT_GT(QFileInfo(pdf->outputFileName()).size(), 0);
 }
 

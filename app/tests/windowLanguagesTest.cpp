@@ -16,6 +16,7 @@
 #include "print/stripe/clsMagStripe.h"
 #include "app/frmPlaceholderMain.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
+#include "print/dialogs/frmPrintProgress.h"
 #include "shell/startup/frmSelectInterface.h"
 #include "shell/startup/frmSelectLanguage.h"
 #include "shell/update/frmSoftwareUpdate.h"
@@ -245,6 +246,7 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmHalvern", [] { return new frmPlaceholderMain(QStringLiteral("frmHalvern"), QStringLiteral("Halvern")); }},
         {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
+        {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
         {"frmSelectInterface", [] { return new frmSelectInterface; }},
         {"frmSelectLanguage", [] { return new frmSelectLanguage; }},

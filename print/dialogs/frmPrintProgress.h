@@ -5,24 +5,39 @@
 // page and label counters and lets the user stop (the job ends normally
 // with the labels drawn so far) or cancel (the job is dropped). The caller
 // learns the run's true outcome.
+//
+// A print run of a document whose fill-in fields ask for data uses the
+// prompt layout: the prompt control lists the fields, a picture of the
+// sheet shows the cell being printed, and the label waits for Print. A
+// prompt left unanswered asks whether more time is needed; No stops the
+// job before that label, so a label never prints with earlier answers the
+// user did not confirm. The answers live in the fields for the run only;
+// they are never written into the document.
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/infPrintProgress.h"
 
 #include <QDialog>
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
+class QWidget;
 class clsDocument;
 class clsDrawTarget;
+class clsPrinterSettings;
 class clsZDORecordset;
+class jUserForm;
 
 class frmPrintProgress : public QDialog, public infPrintProgress {
     Q_OBJECT
 public:
     enum Task : int32_t { taskPreview = 0, taskPrint = 1 };
+    // How long a prompt waits before asking whether more time is needed.
+    static constexpr int32_t kPromptTimeoutMs = 300 * 1000;
 
     explicit frmPrintProgress(QWidget* parent = nullptr);
+    ~frmPrintProgress() override;
 
     // Runs the task: 0 previews page startPage into the picture, 1 prints
     // pages startPage to endPage. True unless the user cancelled. A missing
@@ -34,32 +49,69 @@ public:
     // What the last run came to.
     clsPrintEngine::Outcome getOutcome() const { return m_outcome; }
     bool wasCancelled() const { return m_cancelled; }
+    // Whether the last run used the prompt layout.
+    bool isPromptLayout() const { return m_promptRequired; }
 
     bool shouldPrintingBeStopped(clsDrawContext& context, int32_t side, CollLayersPtr& layers, bool& cancelCurrentJob,
                                  bool& freezePrompting) override;
 
+    jUserForm* userForm() const { return jUserForm1; }
+    // The wait before the time-out question (tests shorten it).
+    void setPromptTimeout(int32_t milliseconds) { m_promptTimeoutMs = milliseconds; }
+    // True while a prompt waits for the user.
+    bool isWaitingForUser() const { return m_waiting; }
+
 public slots:
     void cmdStop_Click();
     void cmdCancel_Click();
+    void cmdNext_Click();
+    void cmdHelp_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void runTask(int32_t printTask, const std::shared_ptr<clsDocument>& document,
                  const std::shared_ptr<clsDrawTarget>& previewPicture,
                  const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage, int32_t endPage,
                  int32_t printSide, bool showPrompts);
+    void buildProgressFrame();
+    void buildPromptFrame();
+    void printEngineResize();
+    void setStatus(const QString& page, const QString& label);
+    // A stripe on a printer that is no card printer: True to print anyway.
+    bool confirmMagStripe(const clsDocument& document, const clsPrinterSettings* settings);
+    void setPromptEnabled(bool on);
+    void waitForUserResponse(clsDrawContext& context, CollLayersPtr& layers);
+    void previewLabelLayout(int32_t side, int32_t cell);
 
-    QLabel* lblPageStatus = nullptr;
-    QLabel* lblLabelStatus = nullptr;
-    QPushButton* cmdStop = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    QWidget* fraProgress = nullptr;
+    QWidget* fraPrompt = nullptr;
+    QWidget* fraButtons = nullptr;
+    QWidget* fraPreview = nullptr;
+    QLabel* imgPreview = nullptr;
+    // Element 0 in the progress layout, element 1 in the prompt layout.
+    QLabel* lblPageStatus[2] = {};
+    QLabel* lblLabelStatus[2] = {};
+    QPushButton* cmdStop[2] = {};
+    QPushButton* cmdCancel[2] = {};
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    QCheckBox* chkApplyToAll = nullptr;
+    jUserForm* jUserForm1 = nullptr;
 
+    std::shared_ptr<clsDocument> m_document;
     int32_t m_task = taskPrint;
     bool m_stopRequested = true;
     bool m_cancelled = false;
     bool m_isActive = false;
+    bool m_promptRequired = false;
+    bool m_responded = true;
+    bool m_applyToAll = false;
+    bool m_inLayout = false;
+    int32_t m_promptTimeoutMs = kPromptTimeoutMs;
+    bool m_waiting = false;
     clsPrintEngine::Outcome m_outcome = clsPrintEngine::Outcome::notRun;
 };

@@ -2,11 +2,14 @@
 
 #include "graphics/clsDrawTarget.h"
 #include "print/printers/modCups.h"
+#include "print/printers/modMediaNumbersTable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +42,50 @@ QList<QPageSize> offeredPageSizes(const clsPrinter& printer)
             sizes << s;
     }
     return sizes;
+}
+
+// The stored number of each choice: its standard number, else a user
+// number by its place in the list.
+template <size_t N>
+QList<int32_t> numbersOf(const QList<modCups::Choice>& choices, const modMediaNumbers::KeywordNumber (&table)[N])
+{
+    QList<int32_t> numbers;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        int32_t number = modMediaNumbers::kFirstUserNumber + static_cast<int32_t>(i);
+        for (const auto& k : table) {
+            if (choices[i].keyword == QLatin1String(k.keyword))
+                number = k.number;
+        }
+        numbers << number;
+    }
+    return numbers;
+}
+
+// The queue's own text for each choice; where it has none, the common
+// name of the keyword, else the keyword's words.
+template <size_t N>
+QStringList namesOf(const QList<modCups::Choice>& choices, const modMediaNumbers::KeywordName (&table)[N])
+{
+    QStringList names;
+    for (const auto& c : choices) {
+        if (!c.name.isEmpty() && c.name != c.keyword) {
+            names << c.name;
+            continue;
+        }
+        QString name;
+        for (const auto& k : table) {
+            if (c.keyword == QLatin1String(k.keyword))
+                name = QString::fromLatin1(k.name);
+        }
+        if (name.isEmpty()) {
+            name = c.keyword;
+            name.replace(QLatin1Char('-'), QLatin1Char(' '));
+            if (!name.isEmpty())
+                name[0] = name[0].toUpper();
+        }
+        names << name;
+    }
+    return names;
 }
 
 } // namespace
@@ -90,10 +137,57 @@ bool clsPrinter::setPaperSize(int16_t paperNumber)
     return m_paperSize == paperNumber;
 }
 
+const modCups::Capabilities& clsPrinter::capabilities() const
+{
+    if (!m_capabilities) {
+        m_capabilities = std::make_unique<modCups::Capabilities>(m_pdf ? modCups::Capabilities()
+                                                                       : modCups::capabilities(m_deviceName));
+    }
+    return *m_capabilities;
+}
+
+QList<int16_t> clsPrinter::binNumbers() const
+{
+    QList<int16_t> numbers;
+    for (int32_t n : numbersOf(capabilities().sources, modMediaNumbers::kSources))
+        numbers << static_cast<int16_t>(n);
+    return numbers;
+}
+
+QStringList clsPrinter::binNames() const
+{
+    return namesOf(capabilities().sources, modMediaNumbers::kSourceNames);
+}
+
+QList<int32_t> clsPrinter::mediaTypeNumbers() const
+{
+    return numbersOf(capabilities().mediaTypes, modMediaNumbers::kMediaTypes);
+}
+
+QStringList clsPrinter::mediaTypeNames() const
+{
+    return namesOf(capabilities().mediaTypes, modMediaNumbers::kMediaTypeNames);
+}
+
+QString clsPrinter::binKeyword(int16_t bin) const
+{
+    const QList<int16_t> numbers = binNumbers();
+    const qsizetype i = numbers.indexOf(bin);
+    return i < 0 ? QString() : capabilities().sources[i].keyword;
+}
+
+QString clsPrinter::mediaTypeKeyword(int32_t mediaType) const
+{
+    const QList<int32_t> numbers = mediaTypeNumbers();
+    const qsizetype i = numbers.indexOf(mediaType);
+    return i < 0 ? QString() : capabilities().mediaTypes[i].keyword;
+}
+
 bool clsPrinter::setPaperBin(int16_t bin)
 {
-    // Queues take their tray from their own options: only automatic
-    // selection is offered.
+    // Automatic selection is always there: the job then names no tray.
+    if (bin == modMediaNumbers::kAutoSource || binNumbers().contains(bin))
+        m_paperBin = bin;
     return bin == m_paperBin;
 }
 
@@ -135,7 +229,31 @@ bool clsPrinter::setPrintQuality(int16_t quality)
 
 bool clsPrinter::setMediaType(int32_t mediaType)
 {
+    const QList<int32_t> numbers = mediaTypeNumbers();
+    // Plain paper stands for "whatever is loaded" on a printer that lists none.
+    if (numbers.contains(mediaType) || (numbers.isEmpty() && mediaType == modMediaNumbers::kPlainMedia))
+        m_mediaType = mediaType;
     return mediaType == m_mediaType;
+}
+
+modCups::JobOptions clsPrinter::jobOptions() const
+{
+    modCups::JobOptions options;
+    const QString media = QPageSize::key(QPageSize::id(m_paperSize));
+    if (!media.isEmpty() && QPageSize::id(m_paperSize) != QPageSize::Custom)
+        options << qMakePair(QByteArrayLiteral("media"), media.toUtf8());
+    const QString source = m_paperBin == modMediaNumbers::kAutoSource ? QString() : binKeyword(m_paperBin);
+    if (!source.isEmpty())
+        options << qMakePair(QByteArrayLiteral("media-source"), source.toUtf8());
+    const QString type = mediaTypeKeyword(m_mediaType);
+    if (!type.isEmpty())
+        options << qMakePair(QByteArrayLiteral("media-type"), type.toUtf8());
+    if (m_copies > 1)
+        options << qMakePair(QByteArrayLiteral("copies"), QByteArray::number(m_copies));
+    options << qMakePair(QByteArrayLiteral("sides"), m_duplex == 2   ? QByteArrayLiteral("two-sided-short-edge")
+                                                     : m_duplex == 3 ? QByteArrayLiteral("two-sided-long-edge")
+                                                                     : QByteArrayLiteral("one-sided"));
+    return options;
 }
 
 QList<int16_t> clsPrinter::paperNumbers() const
@@ -212,20 +330,40 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
         printer->setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                            QPageLayout::Portrait, QMarginsF()));
     } else {
-        printer->setPrinterName(m_deviceName);
-        if (!printer->isValid())
+        // The pages go into a PDF file sent to the queue when the job ends.
+        if (!isAvailable()) {
+            m_lastError = QStringLiteral("The printer \"%1\" is not available.").arg(m_deviceName);
             return false;
-        printer->setPageSize(QPageSize(QPageSize::id(m_paperSize)));
-        printer->setPageOrientation(m_orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
-        printer->setDuplex(m_duplex == 2   ? QPrinter::DuplexShortSide
-                           : m_duplex == 3 ? QPrinter::DuplexLongSide
-                                           : QPrinter::DuplexNone);
-        if (m_printQuality > 0)
-            printer->setResolution(m_printQuality);
+        }
+        auto spool = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/quillory-job-XXXXXX.pdf"));
+        if (!spool->open()) {
+            m_lastError = spool->errorString();
+            return false;
+        }
+        spool->close();
+        printer->setCopyCount(1);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(spool->fileName());
+        const QList<double> margins = unprintableMargins();
+        printer->setFullPage(false);
+        QPageSize paper(QPageSize::id(m_paperSize));
+        if (!paper.isValid())
+            paper = QPageSize(QSizeF(pageWidthMils * 72.0 / 1000.0, pageHeightMils * 72.0 / 1000.0), QPageSize::Point,
+                              QString(), QPageSize::FuzzyMatch);
+        printer->setPageLayout(QPageLayout(paper,
+                                           m_orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape,
+                                           QMarginsF(margins[0] / 1000.0, margins[1] / 1000.0, margins[2] / 1000.0,
+                                                     margins[3] / 1000.0),
+                                           QPageLayout::Inch, QMarginsF()));
+        const int32_t dpi = resolution();
+        printer->setResolution(dpi > 0 ? dpi : kPdfResolution);
+        m_spoolFile = std::move(spool);
     }
     auto target = std::make_shared<clsDrawTarget>(printer.get());
-    if (!target->hdc()->isActive())
+    if (!target->hdc()->isActive()) {
+        m_spoolFile.reset();
         return false;
+    }
     m_printer = std::move(printer);
     m_target = std::move(target);
     m_pages = 1;
@@ -246,16 +384,23 @@ bool clsPrinter::endDoc()
     if (!m_target)
         return false;
     m_target->hdc()->end();
+    bool sent = true;
+    if (m_spoolFile) {
+        QString error;
+        m_lastJobId = modCups::printPdfFile(m_deviceName, m_spoolFile->fileName(), m_printer->docName(), jobOptions(),
+                                            error);
+        sent = m_lastJobId > 0;
+        m_lastError = sent ? QString()
+                           : QStringLiteral("The printer \"%1\" refused the job: %2").arg(m_deviceName, error);
+    }
     closeJob();
-    return true;
+    return sent;
 }
 
 bool clsPrinter::abortDoc()
 {
     if (!m_target)
         return false;
-    if (!m_pdf)
-        m_printer->abort();
     m_target->hdc()->end();
     closeJob();
     if (m_pdf)
@@ -265,6 +410,7 @@ bool clsPrinter::abortDoc()
 
 void clsPrinter::closeJob()
 {
+    m_spoolFile.reset();
     m_firstPagePending = false;
     m_target.reset();
     m_printer.reset();

@@ -3,8 +3,15 @@
 // that always exists and writes its pages into a file. It holds the
 // settings of the next job (paper number, bin, orientation, copies,
 // duplex, print quality, media type) and, while a job runs, the job itself
-// (a QPrinter and the draw target painting its pages). Every job chooses
-// its printer: nothing here changes a system-wide default.
+// (a QPrinter and the draw target painting its pages). A queue's pages are
+// drawn into a PDF file that is sent to the queue when the job ends, with
+// the job's paper, tray, media type, copies and sides as options of that
+// job: nothing here changes a queue's defaults or a system-wide default.
+//
+// Trays and media types are the queue's "media-source" and "media-type"
+// values, numbered as documents store them (modMediaNumbersTable.h).
+#include "print/printers/modCups.h"
+
 #include <QList>
 #include <QPageSize>
 #include <QSizeF>
@@ -13,6 +20,7 @@
 #include <memory>
 
 class QPrinter;
+class QTemporaryFile;
 class clsDrawTarget;
 
 class clsPrinter {
@@ -62,6 +70,23 @@ public:
     QList<int16_t> paperNumbers() const;
     QStringList paperNames() const;
     QList<QSizeF> paperSizes() const;
+    // The trays and media types the printer offers, numbers and names in
+    // parallel; empty for a printer that lists none (and the PDF printer).
+    QList<int16_t> binNumbers() const;
+    QStringList binNames() const;
+    QList<int32_t> mediaTypeNumbers() const;
+    QStringList mediaTypeNames() const;
+    // The IPP keyword of a tray or media type number; empty when the
+    // printer does not offer it.
+    QString binKeyword(int16_t bin) const;
+    QString mediaTypeKeyword(int32_t mediaType) const;
+    // The options the next job carries to its queue.
+    modCups::JobOptions jobOptions() const;
+    // Why the last job failed; empty after a job that went through.
+    QString lastError() const { return m_lastError; }
+    // The scheduler's id of the last job sent; 0 for none.
+    int32_t lastJobId() const { return m_lastJobId; }
+
     // The largest copy count the printer makes itself, at least 1.
     int32_t maxCopies() const;
     // The printer's resolution in dots per inch; 0 when it reports none.
@@ -94,6 +119,7 @@ public:
 
 private:
     void closeJob();
+    const modCups::Capabilities& capabilities() const;
 
     QString m_deviceName;
     bool m_pdf = false;
@@ -106,6 +132,11 @@ private:
     int16_t m_printQuality = 0;
     int32_t m_mediaType = 1;
     std::unique_ptr<QPrinter> m_printer;
+    // The drawn pages of a queue's job until it is sent.
+    std::unique_ptr<QTemporaryFile> m_spoolFile;
+    QString m_lastError;
+    int32_t m_lastJobId = 0;
+    mutable std::unique_ptr<modCups::Capabilities> m_capabilities;
     std::shared_ptr<clsDrawTarget> m_target;
     int32_t m_pages = 0;
     bool m_firstPagePending = false;

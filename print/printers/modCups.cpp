@@ -1,5 +1,7 @@
 #include "print/printers/modCups.h"
 
+#include <QFile>
+
 #include <cups/cups.h>
 
 namespace modCups {
@@ -131,6 +133,108 @@ int32_t defaultResolution(const QString& name)
         cupsFreeDestInfo(info);
     }
     return result;
+}
+
+namespace {
+
+// The values of one attribute the queue supports, with their shown texts.
+QList<Choice> supportedChoices(cups_dest_t* dest, cups_dinfo_t* info, const char* attribute)
+{
+    QList<Choice> list;
+    ipp_attribute_t* a = cupsFindDestSupported(CUPS_HTTP_DEFAULT, dest, info, attribute);
+    if (!a)
+        return list;
+    for (int i = 0; i < ippGetCount(a); ++i) {
+        const char* keyword = ippGetString(a, i, nullptr);
+        if (!keyword)
+            continue;
+        const char* shown = cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, dest, info, attribute, keyword);
+        list << Choice{QString::fromUtf8(keyword), QString::fromUtf8(shown && *shown ? shown : keyword)};
+    }
+    return list;
+}
+
+// Hundredths of a millimetre to mils.
+double hundredthsToMils(int v)
+{
+    return v * 1000.0 / 2540.0;
+}
+
+} // namespace
+
+Capabilities capabilities(const QString& name)
+{
+    Capabilities caps;
+    if (!isSchedulerRunning())
+        return caps;
+    Dests dests;
+    cups_dest_t* dest = dests.find(name);
+    if (!dest)
+        return caps;
+    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    if (!info)
+        return caps;
+    caps.sources = supportedChoices(dest, info, CUPS_MEDIA_SOURCE);
+    caps.mediaTypes = supportedChoices(dest, info, CUPS_MEDIA_TYPE);
+    const int count = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+    for (int i = 0; i < count; ++i) {
+        cups_size_t size{};
+        if (!cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size))
+            continue;
+        MediaSize m;
+        m.name = QString::fromUtf8(size.media);
+        m.width = hundredthsToMils(size.width);
+        m.height = hundredthsToMils(size.length);
+        m.left = hundredthsToMils(size.left);
+        m.top = hundredthsToMils(size.top);
+        m.right = hundredthsToMils(size.right);
+        m.bottom = hundredthsToMils(size.bottom);
+        caps.media << m;
+    }
+    cupsFreeDestInfo(info);
+    return caps;
+}
+
+int32_t printPdfFile(const QString& name, const QString& path, const QString& title, const JobOptions& options,
+                     QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return 0;
+    }
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+    if (!http) {
+        error = QStringLiteral("The print scheduler cannot be reached.");
+        return 0;
+    }
+    cups_option_t* cupsOptions = nullptr;
+    int count = 0;
+    for (const auto& o : options)
+        count = cupsAddOption(o.first.constData(), o.second.constData(), count, &cupsOptions);
+    const QByteArray queue = name.toUtf8();
+    const QByteArray jobTitle = title.toUtf8();
+    int32_t jobId = cupsCreateJob(http, queue.constData(), jobTitle.constData(), count, cupsOptions);
+    cupsFreeOptions(count, cupsOptions);
+    bool ok = jobId > 0
+              && cupsStartDocument(http, queue.constData(), jobId, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
+                     == HTTP_STATUS_CONTINUE;
+    while (ok && !file.atEnd()) {
+        const QByteArray chunk = file.read(64 * 1024);
+        ok = cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) == HTTP_STATUS_CONTINUE;
+    }
+    if (jobId > 0) {
+        const ipp_status_t status = cupsFinishDocument(http, queue.constData());
+        ok = ok && status <= IPP_STATUS_OK_CONFLICTING;
+        if (!ok)
+            cupsCancelJob2(http, queue.constData(), jobId, 0);
+    }
+    if (!ok) {
+        error = QString::fromUtf8(cupsLastErrorString());
+        jobId = 0;
+    }
+    httpClose(http);
+    return jobId;
 }
 
 } // namespace modCups

@@ -3,7 +3,9 @@
 // names, which is the default, the make and model the driver reports, and
 // the queue's copy limit and default resolution. Without a scheduler every
 // list is empty and every question answers its neutral value.
+#include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
 
@@ -30,5 +32,35 @@ QString defaultQueueName();
 int32_t maxCopies(const QString& name);
 // The queue's default resolution in dots per inch; 0 when unknown.
 int32_t defaultResolution(const QString& name);
+
+// One value a queue offers for a job attribute: the IPP keyword the job
+// carries and the text the scheduler shows for it.
+struct Choice {
+    QString keyword;
+    QString name;
+};
+// A paper size of the queue's media database, in mils, with its margins.
+struct MediaSize {
+    QString name;
+    double width = 0;
+    double height = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+// What a queue offers: its paper sources (trays, "media-source"), media
+// types ("media-type") and paper sizes ("media-col-database"), each in the
+// scheduler's order; empty lists when it reports none.
+struct Capabilities {
+    QList<Choice> sources;
+    QList<Choice> mediaTypes;
+    QList<MediaSize> media;
+};
+Capabilities capabilities(const QString& name);
+
+using JobOptions = QList<QPair<QByteArray, QByteArray>>;
+// Sends a PDF file to the queue as one job carrying the options (this job
+// only: nothing changes the queue's defaults). The job id, 0 on failure
+// with the scheduler's reason in error.
+int32_t printPdfFile(const QString& name, const QString& path, const QString& title, const JobOptions& options,
+                     QString& error);
 
 } // namespace modCups

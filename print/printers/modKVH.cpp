@@ -153,6 +153,7 @@ bool kvhStartDoc(clsDrawContext& context)
         return true;
     }
     setPaperBin(printer.get(), static_cast<int16_t>(settings->getBinNumber()));
+    setMediaType(printer.get(), settings->getPaperTypeNumber());
     setPaperNumber(printer.get(), static_cast<int16_t>(settings->getPaperNumber()));
     setPrintQuality(printer.get(), settings->getPrintQuality());
     const auto page = document->getPageSettings();
@@ -171,7 +172,14 @@ bool kvhEndDoc(clsDrawContext& context)
     if (context.getDrawDevice().getHPrinter() != 0)
         return modThermalJob::endRawDocument(context);
     const PrinterPtr printer = getPrinterForContext(&context);
-    return printer && printer->endDoc();
+    if (!printer)
+        return false;
+    if (!printer->endDoc()) {
+        if (!printer->lastError().isEmpty())
+            reportPrinterError("kvhEndDoc", printer->lastError());
+        return false;
+    }
+    return true;
 }
 
 bool kvhStartPage(clsDrawContext& context)
@@ -362,24 +370,36 @@ QList<QSizeF> getPaperSizes(const clsPrinter* printer)
     return list;
 }
 
-QList<int16_t> getBinNumbers(const clsPrinter*)
+QList<int16_t> getBinNumbers(const clsPrinter* printer)
 {
-    return {kAutoBin};
+    QList<int16_t> list = printer ? printer->binNumbers() : QList<int16_t>();
+    if (list.isEmpty() || list.size() != getBinNames(printer).size())
+        return {kAutoBin};
+    return list;
 }
 
-QStringList getBinNames(const clsPrinter*)
+QStringList getBinNames(const clsPrinter* printer)
 {
-    return {QStringLiteral("Automatically Select")};
+    QStringList list = printer ? printer->binNames() : QStringList();
+    if (list.isEmpty())
+        list << QStringLiteral("Automatically Select");
+    return list;
 }
 
-QList<int32_t> getMediaTypeNumbers(const clsPrinter*)
+QList<int32_t> getMediaTypeNumbers(const clsPrinter* printer)
 {
-    return {1};
+    QList<int32_t> list = printer ? printer->mediaTypeNumbers() : QList<int32_t>();
+    if (list.isEmpty())
+        list << 1;
+    return list;
 }
 
-QStringList getMediaTypeNames(const clsPrinter*)
+QStringList getMediaTypeNames(const clsPrinter* printer)
 {
-    return {QStringLiteral("Plain Paper")};
+    QStringList list = printer ? printer->mediaTypeNames() : QStringList();
+    if (list.isEmpty())
+        list << QStringLiteral("Plain Paper");
+    return list;
 }
 
 bool getPaperSize(const clsPrinter* printer, int32_t paperNumber, double& width, double& height)

@@ -1,13 +1,16 @@
 // The progress window runs the job and reports its true outcome: Stop
 // (confirmed) ends it keeping the printed labels, Cancel drops it, and a
 // missing document runs nothing.
+#include "document/clsIDModules.h"
 #include "print/dialogs/frmPrintProgress.h"
+#include "print/stripe/clsMagStripe.h"
 #include "print/tests/printTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace printTest;
@@ -46,4 +49,48 @@ TEST(PrintProgress, StopKeepsTheJobCancelDropsItAndTheWindowCloses)
     EXPECT_FALSE(window.spawnPrintTask(frmPrintProgress::taskPrint, nullptr, nullptr, nullptr, 1, 1, 0, true));
     EXPECT_FALSE(window.spawnPrintTask(7, makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed), nullptr, nullptr, 1, 1,
                                        0, true));
+}
+
+// A stripe track on a printer that is no card printer asks before the job:
+// No ends the run before anything prints (not a cancel), Yes prints; a card
+// printer is not asked.
+TEST(PrintProgress, AStripeOnAPrinterWithoutStripesIsConfirmedFirst)
+{
+    struct Case {
+        const char* name;
+        int32_t printerType;
+        int32_t reply;
+        bool asked;
+        clsPrintEngine::Outcome outcome;
+    };
+    const Case cases[] = {
+        {"standard printer, no", 8, mb::No, true, clsPrintEngine::Outcome::notRun},
+        {"standard printer, yes", 8, mb::Yes, true, clsPrintEngine::Outcome::printed},
+        {"card printer", 1, mb::No, false, clsPrintEngine::Outcome::printed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.pdf"));
+        auto document = makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed);
+        const auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+        ASSERT_TRUE(stripe);
+        stripe->getTrackData(1)->setTrackEnabled(true);
+        printToPdf(*document, path);
+        settingsOf(*document)->setPrinterType(c.printerType);
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(c.reply);
+        frmPrintProgress window;
+        EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, document, nullptr, nullptr, 1, 1, 0, false));
+        EXPECT_EQ(window.getOutcome(), c.outcome);
+        const auto& shown = modMessageBox::recorder().shown();
+        const bool asked = std::any_of(shown.begin(), shown.end(), [](const clsRecordingMessageBox::Shown& s) {
+            return s.title == QStringLiteral("Magnetic Stripe Not Supported");
+        });
+        EXPECT_EQ(asked, c.asked);
+        if (asked) {
+            EXPECT_TRUE(shown.front().text.startsWith(clsPrinter::pdfPrinterName()));
+        }
+        EXPECT_EQ(QFile::exists(path), c.outcome == clsPrintEngine::Outcome::printed);
+    }
 }

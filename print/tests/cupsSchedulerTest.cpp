@@ -1,0 +1,430 @@
+// Printers through a real CUPS scheduler the test starts on a free local
+// port with its own configuration, spool, cache and log folders: a raw
+// queue (no driver) and a queue with trays and media types, both sending
+// their jobs to a socket the test listens on. Discovery lists the queues
+// with what they offer, a drawn job arrives with its tray and media type
+// as options of that job only, and without a scheduler the PDF printer is
+// all there is.
+#include "graphics/clsDrawTarget.h"
+#include "print/engine/clsPrintEngine.h"
+#include "print/printers/clsPrinter.h"
+#include "print/printers/modCups.h"
+#include "print/printers/modKVH.h"
+#include "print/tests/printTestSupport.h"
+
+#include <QDir>
+#include <algorithm>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTextStream>
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace printTest;
+
+namespace {
+
+const QString kRawQueue = QStringLiteral("QuilloryRaw");
+const QString kCardQueue = QStringLiteral("QuilloryCard");
+
+// A queue's driver description: US Letter and A4, four trays, three media
+// types; PDF goes to the device as it is.
+const char* const kCardPpd = R"PPD(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "QCARD.PPD"
+*Manufacturer: "Quillory"
+*Product: "(Test Card Printer)"
+*ModelName: "Quillory Test Card Printer"
+*ShortNickName: "Quillory Test Card Printer"
+*NickName: "Quillory Test Card Printer"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/vnd.cups-pdf application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Letter
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea Letter/US Letter: "18 36 594 756"
+*ImageableArea A4/A4: "18 36 577 806"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter/US Letter: "612 792"
+*PaperDimension A4/A4: "595 842"
+*OpenUI *InputSlot/Paper Source: PickOne
+*OrderDependency: 20 AnySetup *InputSlot
+*DefaultInputSlot: Auto
+*InputSlot Auto/Automatically Select: ""
+*InputSlot Tray1/Tray 1: ""
+*InputSlot Tray2/Tray 2: ""
+*InputSlot Manual/Manual Feed: ""
+*CloseUI: *InputSlot
+*OpenUI *MediaType/Media Type: PickOne
+*OrderDependency: 30 AnySetup *MediaType
+*DefaultMediaType: Plain
+*MediaType Plain/Plain Paper: ""
+*MediaType Labels/Labels: ""
+*MediaType Cardstock/Card Stock: ""
+*CloseUI: *MediaType
+*DefaultFont: Courier
+*Font Courier: Standard "(002.004S)" Standard ROM
+)PPD";
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Points libcups of this process (and the tools it starts) at a server.
+void useServer(const QString& server)
+{
+    if (server.isEmpty()) {
+        qunsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
+        return;
+    }
+    qputenv("CUPS_SERVER", server.toUtf8());
+    cupsSetServer(server.toUtf8().constData());
+}
+
+// The port-9100 printer behind the queues: takes each connection's bytes.
+class SocketPrinter {
+public:
+    SocketPrinter()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                m_jobs << QByteArray();
+                const qsizetype index = m_jobs.size() - 1;
+                QObject::connect(s, &QTcpSocket::readyRead, [this, s, index] { m_jobs[index] += s->readAll(); });
+                QObject::connect(s, &QTcpSocket::disconnected, [this, s] {
+                    ++m_finished;
+                    s->deleteLater();
+                });
+            }
+        });
+    }
+    QString uri() const { return QStringLiteral("socket://127.0.0.1:%1").arg(m_server.serverPort()); }
+    // Waits until that many jobs have arrived whole.
+    bool waitForJobs(int count, int ms = 30000)
+    {
+        return QTest::qWaitFor([&] { return m_finished >= count; }, ms);
+    }
+    const QList<QByteArray>& jobs() const { return m_jobs; }
+
+private:
+    QTcpServer m_server;
+    QList<QByteArray> m_jobs;
+    int m_finished = 0;
+};
+
+// A CUPS scheduler of the test's own, in the foreground, on a free port.
+class LocalScheduler {
+public:
+    LocalScheduler()
+    {
+        const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"),
+                                                             {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        m_lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"),
+                                                   {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+        if (cupsd.isEmpty() || m_lpadmin.isEmpty()) {
+            m_skipReason = "cupsd or lpadmin is not installed (scripts/setup installs cups)";
+            return;
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftopdf"), {QStringLiteral("/usr/lib/cups/filter")})
+                .isEmpty()) {
+            m_skipReason = "the CUPS filters are not installed (scripts/setup installs cups)";
+            return;
+        }
+        const QString root = m_dir.path();
+        for (const char* sub : {"spool", "cache", "state", "log", "tmp", "ppd"})
+            QDir(root).mkpath(QString::fromLatin1(sub));
+        // Filters run as the scheduler's unprivileged user when it runs as root.
+        QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                        | QFileDevice::ExeOther);
+        QFile::setPermissions(root + QStringLiteral("/tmp"), QFileDevice::Permissions(0x7777));
+        m_port = freePort();
+        write(QStringLiteral("cups-files.conf"),
+              QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+                             "TempDir %1/tmp\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                             "PageLog %1/log/page_log\nSandboxing Relaxed\n")
+                  .arg(root));
+        write(QStringLiteral("cupsd.conf"),
+              QStringLiteral("Listen 127.0.0.1:%1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+                             "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                  .arg(m_port));
+        m_cupsd.setProgram(cupsd);
+        m_cupsd.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
+                              QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});
+        m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+        m_cupsd.start();
+        if (!m_cupsd.waitForStarted(10000)) {
+            m_skipReason = "cupsd does not start here: " + m_cupsd.errorString().toStdString();
+            return;
+        }
+        const bool listening = QTest::qWaitFor(
+            [&] {
+                if (m_cupsd.state() != QProcess::Running)
+                    return true;
+                QTcpSocket probe;
+                probe.connectToHost(QHostAddress::LocalHost, m_port);
+                return probe.waitForConnected(200);
+            },
+            15000);
+        if (!listening || m_cupsd.state() != QProcess::Running) {
+            m_skipReason = "cupsd did not come up in this environment: "
+                           + QString::fromUtf8(m_cupsd.readAll()).trimmed().toStdString() + " "
+                           + log().right(600).toStdString();
+            return;
+        }
+        useServer(server());
+    }
+    ~LocalScheduler()
+    {
+        useServer(QString());
+        if (m_cupsd.state() == QProcess::Running) {
+            m_cupsd.terminate();
+            if (!m_cupsd.waitForFinished(10000))
+                m_cupsd.kill();
+            m_cupsd.waitForFinished(5000);
+        }
+    }
+    const std::string& skipReason() const { return m_skipReason; }
+    QString server() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    QString log() const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("log/error_log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // Runs lpadmin against this scheduler; its output when it failed.
+    QString lpadmin(const QStringList& arguments)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), server());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(m_lpadmin, arguments);
+        p.waitForFinished(30000);
+        return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
+    }
+    // The queue's options with their defaults marked, as lpoptions lists them.
+    QString queueDefaults(const QString& queue)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), server());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue, QStringLiteral("-l")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QString ppdPath()
+    {
+        write(QStringLiteral("card.ppd"), QString::fromLatin1(kCardPpd));
+        return m_dir.filePath(QStringLiteral("card.ppd"));
+    }
+
+private:
+    void write(const QString& name, const QString& text)
+    {
+        QFile f(m_dir.filePath(name));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(text.toUtf8());
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_cupsd;
+    QString m_lpadmin;
+    quint16 m_port = 0;
+    std::string m_skipReason;
+};
+
+// One attribute of a job as the scheduler holds it.
+QString jobAttribute(int32_t jobId, const char* name)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d", jobId);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QString value;
+    if (ipp_attribute_t* a = response ? ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr) {
+        if (const char* v = ippGetString(a, 0, nullptr))
+            value = QString::fromUtf8(v);
+        else
+            value = QString::number(ippGetInteger(a, 0));
+    }
+    ippDelete(response);
+    return value;
+}
+
+class CupsScheduler : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_scheduler = std::make_unique<LocalScheduler>();
+        if (!m_scheduler->skipReason().empty())
+            GTEST_SKIP() << m_scheduler->skipReason();
+        ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-p"), kRawQueue, QStringLiteral("-E"), QStringLiteral("-v"),
+                                        m_printer.uri(), QStringLiteral("-m"), QStringLiteral("raw")}),
+                  QString());
+        ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-p"), kCardQueue, QStringLiteral("-E"), QStringLiteral("-v"),
+                                        m_printer.uri(), QStringLiteral("-P"), m_scheduler->ppdPath()}),
+                  QString());
+    }
+    void TearDown() override { m_scheduler.reset(); }
+
+    SocketPrinter m_printer;
+    std::unique_ptr<LocalScheduler> m_scheduler;
+};
+
+} // namespace
+
+TEST_F(CupsScheduler, DiscoveryListsTheQueuesWithTheirTraysAndMediaTypes)
+{
+    EXPECT_TRUE(modCups::isSchedulerRunning());
+    const QStringList names = modKVH::kvhGetPrinterNames();
+    EXPECT_TRUE(names.contains(kRawQueue)) << names.join(u',').toStdString();
+    EXPECT_TRUE(names.contains(kCardQueue));
+    EXPECT_EQ(names.last(), clsPrinter::pdfPrinterName());
+    EXPECT_TRUE(modKVH::arePrintersInstalled());
+    EXPECT_NE(modKVH::kvhGetDefaultPrinterName(), clsPrinter::pdfPrinterName());
+
+    struct Case {
+        QString queue;
+        QStringList binNames;
+        QList<int16_t> binNumbers;
+        QStringList mediaNames;
+        QList<int32_t> mediaNumbers;
+    };
+    const Case cases[] = {
+        {kCardQueue,
+         {QStringLiteral("Automatically Select"), QStringLiteral("Tray 1"), QStringLiteral("Tray 2"),
+          QStringLiteral("Manual Feed")},
+         {7, 257, 258, 4},
+         {QStringLiteral("Plain Paper"), QStringLiteral("Labels"), QStringLiteral("Card Stock")},
+         {1, 257, 258}},
+        // A queue without a driver lists nothing: the fixed fallbacks.
+        {kRawQueue, {QStringLiteral("Automatically Select")}, {7}, {QStringLiteral("Plain Paper")}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue.toStdString());
+        const PrinterPtr printer = modKVH::kvhSelectPrinter(c.queue);
+        ASSERT_TRUE(printer);
+        EXPECT_TRUE(modKVH::isPrinterAvailable(printer.get()));
+        EXPECT_EQ(modKVH::getBinNames(printer.get()), c.binNames);
+        EXPECT_EQ(modKVH::getBinNumbers(printer.get()), c.binNumbers);
+        EXPECT_EQ(modKVH::getMediaTypeNames(printer.get()), c.mediaNames);
+        EXPECT_EQ(modKVH::getMediaTypeNumbers(printer.get()), c.mediaNumbers);
+        // A tray the printer does not offer is refused and the setting stays.
+        EXPECT_FALSE(modKVH::setPaperBin(printer.get(), 99));
+        EXPECT_EQ(modKVH::getPaperBin(printer.get()), 7);
+        for (int16_t bin : c.binNumbers)
+            EXPECT_TRUE(modKVH::setPaperBin(printer.get(), bin));
+    }
+    const PrinterPtr card = modKVH::kvhSelectPrinter(kCardQueue);
+    EXPECT_EQ(card->driverName(), QStringLiteral("Quillory Test Card Printer"));
+    EXPECT_EQ(modKVH::getPrinterDPI(card.get(), 203), 300);
+    const modCups::Capabilities caps = modCups::capabilities(kCardQueue);
+    ASSERT_EQ(caps.media.size(), 2);
+    const auto letter = std::find_if(caps.media.begin(), caps.media.end(),
+                                     [](const modCups::MediaSize& m) { return m.name.contains(u"letter"); });
+    ASSERT_NE(letter, caps.media.end());
+    EXPECT_NEAR(letter->width, 8500, 1);
+    EXPECT_NEAR(letter->height, 11000, 1);
+    EXPECT_NEAR(letter->left, 250, 1);
+    // The papers of the queue, with their standard numbers and sizes.
+    const QList<int16_t> papers = modKVH::getPaperNumbers(card.get());
+    EXPECT_TRUE(papers.contains(1)) << modKVH::getPaperNames(card.get()).join(u',').toStdString();
+    EXPECT_TRUE(papers.contains(9));
+    double width = 0, height = 0;
+    ASSERT_TRUE(modKVH::getPaperSize(card.get(), 9, width, height));
+    EXPECT_NEAR(width, 8268, 2);
+    EXPECT_NEAR(height, 11693, 2);
+}
+
+TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
+{
+    // A document printed through the engine on the raw queue reaches the printer.
+    auto document = makeDocument({8500, 11000, 2, 2, 3370, 2125, 500, 500, 250, 250}, kRed);
+    settingsOf(*document)->setPrinterName(kRawQueue);
+    settingsOf(*document)->synchronizeWithPrinter();
+    ASSERT_EQ(settingsOf(*document)->getPrinterName(), kRawQueue);
+    clsPrintEngine engine;
+    EXPECT_TRUE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+    ASSERT_TRUE(m_printer.waitForJobs(1)) << m_scheduler->log().right(2000).toStdString();
+    EXPECT_TRUE(m_printer.jobs()[0].startsWith("%PDF"));
+
+    // The card queue gets tray 2 and labels for this job only.
+    const QString defaultsBefore = m_scheduler->queueDefaults(kCardQueue);
+    clsPrinter printer(kCardQueue);
+    ASSERT_TRUE(modKVH::setPaperBin(&printer, 258));
+    ASSERT_TRUE(modKVH::setMediaType(&printer, 257));
+    ASSERT_TRUE(printer.startDoc(QStringLiteral("Tray job"), 8500, 11000));
+    printer.target()->hdc()->painter()->fillRect(QRect(100, 100, 500, 500), Qt::black);
+    ASSERT_TRUE(printer.endDoc()) << printer.lastError().toStdString();
+    ASSERT_GT(printer.lastJobId(), 0);
+    EXPECT_EQ(jobAttribute(printer.lastJobId(), "media-source"), QStringLiteral("tray-2"));
+    EXPECT_EQ(jobAttribute(printer.lastJobId(), "media-type"), QStringLiteral("labels"));
+    ASSERT_TRUE(m_printer.waitForJobs(2)) << m_scheduler->log().right(2000).toStdString();
+    EXPECT_TRUE(m_printer.jobs()[1].contains("%PDF"));
+    // The queue's own defaults are what they were.
+    EXPECT_EQ(m_scheduler->queueDefaults(kCardQueue), defaultsBefore);
+    EXPECT_TRUE(defaultsBefore.contains(QStringLiteral("InputSlot/Paper Source: *Auto")));
+
+    // A job the queue cannot take is a failure, never a success.
+    clsPrinter gone(kCardQueue);
+    ASSERT_TRUE(gone.startDoc(QStringLiteral("Refused"), 8500, 11000));
+    ASSERT_EQ(m_scheduler->lpadmin({QStringLiteral("-x"), kCardQueue}), QString());
+    EXPECT_FALSE(gone.endDoc());
+    EXPECT_FALSE(gone.lastError().isEmpty());
+}
+
+// Without a scheduler (nothing listens where libcups looks) discovery
+// offers the PDF printer alone, and a document bound to a queue that is
+// gone falls back to it.
+TEST(CupsWithoutScheduler, DiscoveryDegradesToThePdfPrinter)
+{
+    useServer(QStringLiteral("127.0.0.1:%1").arg(freePort()));
+    EXPECT_FALSE(modCups::isSchedulerRunning());
+    EXPECT_EQ(modKVH::kvhGetPrinterNames(), QStringList{clsPrinter::pdfPrinterName()});
+    EXPECT_EQ(modKVH::kvhGetDefaultPrinterName(), clsPrinter::pdfPrinterName());
+    EXPECT_FALSE(modKVH::arePrintersInstalled());
+    EXPECT_EQ(modKVH::kvhSelectPrinter(kRawQueue), nullptr);
+    clsPrinter queue(kRawQueue);
+    EXPECT_FALSE(queue.startDoc(QStringLiteral("Nowhere"), 8500, 11000));
+    EXPECT_EQ(modKVH::getBinNames(&queue), QStringList{QStringLiteral("Automatically Select")});
+    auto document = makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed);
+    settingsOf(*document)->setPrinterName(kRawQueue);
+    settingsOf(*document)->synchronizeWithPrinter();
+    EXPECT_EQ(settingsOf(*document)->getPrinterName(), clsPrinter::pdfPrinterName());
+    useServer(QString());
+}
