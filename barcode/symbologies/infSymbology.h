@@ -8,6 +8,9 @@
 
 class clsBarcodeProperties;
 class clsDrawTarget;
+namespace modBarcode {
+struct BoxBackground;
+}
 
 // Why data cannot be drawn as it stands.
 enum BarcodeDataIssue : int32_t {
@@ -35,6 +38,8 @@ public:
     virtual int32_t getSymbology() const = 0;
     // Told when a drawing was refused, with the reason.
     virtual void noteDrawIssue(int32_t /*issue*/, const QString& /*detail*/) {}
+    // The box's back colour still to paint under the symbol, or none.
+    virtual modBarcode::BoxBackground* getBoxBackground() const { return nullptr; }
 };
 
 class infSymbology {
