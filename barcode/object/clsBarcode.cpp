@@ -393,6 +393,22 @@ QString clsBarcode::getDataForDrawing(clsDrawContext& context) const
 
 void clsBarcode::draw(clsDrawContext& context)
 {
+    // The box is sized for the data and the symbol drawn from one encoding.
+    struct HeldEncodings {
+        const infSymbology* symbology;
+        explicit HeldEncodings(const infSymbology* s) : symbology(s)
+        {
+            if (symbology)
+                symbology->holdEncodings(true);
+        }
+        ~HeldEncodings()
+        {
+            if (symbology)
+                symbology->holdEncodings(false);
+        }
+        HeldEncodings(const HeldEncodings&) = delete;
+        HeldEncodings& operator=(const HeldEncodings&) = delete;
+    } held(m_object.get());
     const QString data = getDataForDrawing(context);
     if (data.isEmpty() || getRefinedData(data).isEmpty())
         return;
