@@ -1,10 +1,11 @@
 // Encodes per second of Code 128, GS1-128, EAN-13, Code 39 and Interleaved
-// 2 of 5, and symbols drawn per
-// second, side by side with the zint library encoding the same inputs in
-// the same run; the ratio ours / zint is printed for each pair (target: at
-// least 1). Encoding is data to modules; drawing is a whole symbol with its
-// readable text on a 300 dpi picture (zint: its raster buffer of the same
-// size in dots).
+// 2 of 5, and symbols of Code 128, GS1-128 and EAN-13 drawn per second,
+// side by side with the zint library on the same inputs in the same run;
+// the ratio ours / zint is printed for each pair (target: at least 1).
+// Encoding is data to modules. Drawing is a whole symbol with its readable
+// text as a raster of the same size on both sides (see OursDraw and
+// ZintDraw below for what each side does). The machine may be shared:
+// compare the ratios of one run, not times across runs.
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/identifiers/clsUccAIDB.h"
 #include "barcode/object/clsBarcode.h"

@@ -191,14 +191,20 @@ const QImage& textBlock(const CachedFont& f, const QString& text, const ShapedTe
                         quint32 under, const QColor& colour, QImage::Format format, QPainter::RenderHints hints)
 {
     static QHash<QString, QImage> cache;
+    static qsizetype keptBytes = 0;
     const QString key = blockKey(f, text, format, hints) + QChar(0x1F) + QString::number(under, 16) +
                         QLatin1Char('/') + QString::number(colour.rgba(), 16);
     auto found = cache.find(key);
     if (found != cache.end())
         return found.value();
-    if (cache.size() > 256)
+    // A few megabytes of blocks: the texts a run of labels repeats.
+    constexpr qsizetype kBudget = 8 * 1024 * 1024;
+    if (keptBytes > kBudget || cache.size() > 256) {
         cache.clear();
+        keptBytes = 0;
+    }
     QImage block(ink.size(), format);
+    keptBytes += block.sizeInBytes();
     block.fill(under);
     {
         QPainter painter(&block);
@@ -234,9 +240,11 @@ bool copyTextBlock(clsDrawTarget* target, QPainter* painter, int32_t x, int32_t 
     const quint32 under = reinterpret_cast<const quint32*>(image->constScanLine(visible.top()))[visible.left()];
     for (int row = visible.top(); row <= visible.bottom(); ++row) {
         const auto* line = reinterpret_cast<const quint32*>(image->constScanLine(row)) + visible.left();
+        quint32 differs = 0; // a whole line at a time, which vectorises
         for (int i = 0; i < visible.width(); ++i)
-            if (line[i] != under)
-                return false;
+            differs |= line[i] ^ under;
+        if (differs)
+            return false;
     }
     const QImage& block = textBlock(f, text, shaped, *ink, under, colour, image->format(), painter->renderHints());
     if (block.size() != area.size())
