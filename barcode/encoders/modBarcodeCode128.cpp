@@ -24,6 +24,7 @@ struct NameEntry {
 
 struct Tables {
     QVector<NameEntry> names;
+    std::array<QVector<qsizetype>, 7> namesOfLength; // indexes into names, by name length
     std::array<QString, 107> patterns;
 };
 
@@ -56,6 +57,9 @@ Tables buildTables()
         addName(t, cTail[i], SetC, 100 + i);
     for (int i = 0; i < 107; ++i)
         t.patterns[i] = QString::fromLatin1(kModulePatterns[i]);
+    for (qsizetype i = 0; i < t.names.size(); ++i)
+        if (t.names[i].name.size() < static_cast<qsizetype>(t.namesOfLength.size()))
+            t.namesOfLength[t.names[i].name.size()].append(i);
     return t;
 }
 
@@ -69,9 +73,12 @@ const NameEntry* findName(QStringView name)
 {
     if (name.size() < 2 || name.size() > 6)
         return nullptr;
-    for (const NameEntry& e : tables().names)
-        if (e.name.size() == name.size() && std::equal(name.begin(), name.end(), e.name.cbegin()))
+    const Tables& t = tables();
+    for (qsizetype i : t.namesOfLength[name.size()]) {
+        const NameEntry& e = t.names[i];
+        if (std::equal(name.begin(), name.end(), e.name.cbegin()))
             return &e;
+    }
     return nullptr;
 }
 
@@ -355,12 +362,19 @@ int32_t computeCheckValue(const QString& values)
 QString getBarStream(const QVector<int32_t>& values)
 {
     const Tables& t = tables();
-    QString out;
-    out.reserve(values.size() * 11 + 2);
+    // The patterns up to the first value that has none, written in place.
+    qsizetype count = 0, length = 0;
     for (int32_t v : values) {
         if (v < 0 || v > kStop)
             break;
-        out += t.patterns[v];
+        length += t.patterns[v].size();
+        ++count;
+    }
+    QString out(length, Qt::Uninitialized);
+    QChar* at = out.data();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& pattern = t.patterns[values[i]];
+        at = std::copy(pattern.cbegin(), pattern.cend(), at);
     }
     return out;
 }
