@@ -31,6 +31,7 @@
 #include <zint.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <map>
 #include <memory>
 #include <vector>
@@ -325,6 +326,7 @@ BENCHMARK(ZintDrawEan13);
 // Keeps each run's rate so the pairs can be compared at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : benchmark::ConsoleReporter(isatty(1) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {

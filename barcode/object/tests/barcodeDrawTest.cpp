@@ -141,6 +141,8 @@ TEST_F(BarcodeDraw, DirectWritesGiveThePaintersPixels)
         double angle = 0.0;
         int32_t style = 1;
         int32_t left = 300, top = 250, width = 2600, height = 1000;
+        double reduction = 0.0;
+        bool busyUnder = true; // a pattern under the box shows pixels left unpainted
     };
     const int32_t white = 0xFFFFFF, black = 0, yellow = 0x00FFFF, navy = 0x800000;
     const Case cases[] = {
@@ -166,6 +168,11 @@ TEST_F(BarcodeDraw, DirectWritesGiveThePaintersPixels)
         // Boxes reaching past the picture's edges.
         {Code128, "EDGE", 1, white, black, 0, 0.0, 1, -400, -200},
         {Ean13, "400638133393", 1, white, black, 0, 0.0, 1, 2000, 1300},
+        // Bars overhanging a box too narrow for them (the spaces outside the
+        // box take the back colour on a picture, so the canvas is plain);
+        // reduced bars.
+        {Code128, "Quillory Visitor 2024-06-01", 1, white, black, 0, 0.0, 1, 300, 250, 150, 1000, 0.0, false},
+        {Code128, "ID-000123", 1, white, black, 0, 0.0, 1, 300, 250, 2600, 1000, 3.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.data) + " symbology " + std::to_string(c.symbology) + " angle " +
@@ -185,13 +192,13 @@ TEST_F(BarcodeDraw, DirectWritesGiveThePaintersPixels)
             p->setForeColor(c.fore);
             p->setEan13Ext(c.extension);
             p->setAngle(c.angle);
+            p->setBarReduction(c.reduction);
             p->getHRTextProperties()->setFontName(QStringLiteral("Arial"));
             p->getHRTextProperties()->setTextDisplayed(c.placement >= 0);
             p->getHRTextProperties()->setTextPlacement(std::max(0, c.placement));
             p->getHRTextProperties()->setTextStyle(c.style);
             Canvas canvas;
-            // Something under the box, so a pixel left unpainted shows.
-            for (int y = 0; y < canvas.image.height(); y += 7)
+            for (int y = 0; y < canvas.image.height() && c.busyUnder; y += 7)
                 for (int x = 0; x < canvas.image.width(); ++x)
                     canvas.image.setPixel(x, y, qRgb(x % 256, 40, 200));
             if (throughPainter)
