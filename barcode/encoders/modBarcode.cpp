@@ -123,9 +123,107 @@ bool drawPlainStreamRows(const BarCanvas& c, const QString& stream, int32_t star
     return true;
 }
 
+// The bars of a stream of plain bars ("1"), guard bars ("2") and shortened
+// bars ("5") on an unturned symbol, written with the box's pending
+// background in one pass: every row of the background rectangle is the
+// back colour with the bars that cross that row, copied from one of at
+// most eight prepared rows (which of the three kinds of bars reach the
+// row). The result is what painting the background and then filling each
+// bar gives. False when the case does not apply (a turned symbol, another
+// device, a clip, bars reaching outside the background...).
+bool drawBarsOnBackground(const BarCanvas& c, const QString& stream, int32_t start, int32_t moduleWidth,
+                          int32_t bottom, int32_t top)
+{
+    const BoxBackground* back = c.background;
+    QImage* image = c.target->image();
+    gdi::Surface* dc = c.target->hdc();
+    if (!back || !back->pending || c.quadrant != 0 || !image || !image->isDetached() || dc->clipRegion() ||
+        !dc->painter() || !dc->painter()->transform().isIdentity() || dc->rasterOp() != gdi::r2CopyPen ||
+        c.reductionMils >= 1.0 || back->colour == modColor::reservedColor ||
+        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    // The rows each kind of bar covers, as drawBarStream gives them.
+    const int32_t h = c.textHeight;
+    const bool below = c.text->getTextPlacement() == 1;
+    struct Span {
+        int32_t y0, y1;
+    };
+    const Span spans[3] = {{top, bottom},
+                           below ? Span{top, bottom + h / 2} : Span{top - h / 2, bottom},
+                           {c.text->getTextPlacement() != 0 ? top + h : top,
+                            c.text->getTextPlacement() != 1 ? bottom - h : bottom}};
+    bool present[3] = {false, false, false};
+    for (QChar ch : stream) {
+        switch (ch.unicode()) {
+        case u'0': break;
+        case u'1': present[0] = true; break;
+        case u'2': present[1] = true; break;
+        case u'5': present[2] = true; break;
+        default: return false;
+        }
+    }
+    const QRect box = back->pixels.normalized();
+    if (box.isEmpty())
+        return false;
+    const int32_t boxLeft = box.left(), boxRight = box.left() + box.width();
+    const int32_t boxTop = box.top(), boxBottom = box.top() + box.height();
+    const int32_t x0 = c.boxX + start, x1 = x0 + static_cast<int32_t>(stream.size()) * moduleWidth;
+    if (x0 < boxLeft || x1 > boxRight)
+        return false;
+    for (int k = 0; k < 3; ++k)
+        if (present[k] && spans[k].y0 < spans[k].y1 &&
+            (c.boxY + spans[k].y0 < boxTop || c.boxY + spans[k].y1 > boxBottom))
+            return false;
+    // The background rectangle on the picture.
+    const int32_t left = std::max(boxLeft, 0), right = std::min(boxRight, image->width());
+    const int32_t firstRow = std::max(boxTop, 0), endRow = std::min(boxBottom, image->height());
+    if (right > left && endRow > firstRow) {
+        const quint32 bar = gdi::toQColor(c.fore).rgba();
+        const quint32 space = gdi::toQColor(back->colour).rgba();
+        const int32_t width = right - left;
+        QVector<quint32> rows[8];
+        uchar* bits = image->bits();
+        const qsizetype stride = image->bytesPerLine();
+        for (int32_t y = firstRow; y < endRow; ++y) {
+            int mask = 0;
+            for (int k = 0; k < 3; ++k)
+                if (present[k] && y >= c.boxY + spans[k].y0 && y < c.boxY + spans[k].y1)
+                    mask |= 1 << k;
+            QVector<quint32>& row = rows[mask];
+            if (row.isEmpty()) {
+                row.fill(space, width);
+                if (mask) {
+                    int32_t x = x0;
+                    for (QChar ch : stream) {
+                        const int kind = ch == QLatin1Char('1') ? 0 : ch == QLatin1Char('2') ? 1 : ch == QLatin1Char('5') ? 2 : -1;
+                        if (kind >= 0 && (mask & (1 << kind))) {
+                            const int32_t from = std::max(x, left), to = std::min(x + moduleWidth, right);
+                            if (to > from)
+                                std::fill(row.begin() + (from - left), row.begin() + (to - left), bar);
+                        }
+                        x += moduleWidth;
+                    }
+                }
+            }
+            std::memcpy(reinterpret_cast<quint32*>(bits + y * stride) + left, row.constData(),
+                        static_cast<size_t>(width) * sizeof(quint32));
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int32_t BarCanvas::dots(double mils) const { return roundWhole(mils * dotsPerMil); }
+
+void BoxBackground::paintNow()
+{
+    if (!pending)
+        return;
+    pending = false;
+    if (paint)
+        paint();
+}
 
 bool initializeBarcodeTables()
 {
@@ -280,6 +378,13 @@ bool drawBarStream(const BarCanvas& c, const QString& stream, int32_t start, int
 {
     if (!c.target)
         return false;
+    if (c.background && c.background->pending) {
+        if (drawBarsOnBackground(c, stream, start, moduleWidth, bottom, top)) {
+            c.background->pending = false;
+            return true;
+        }
+        c.background->paintNow();
+    }
     if (drawPlainStreamRows(c, stream, start, moduleWidth, bottom, top))
         return true;
     const int32_t h = c.textHeight;

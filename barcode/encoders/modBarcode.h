@@ -16,8 +16,10 @@
 // are dots relative to the box's top-left corner, for the unturned symbol.
 #include "platform/gdi/gdiTypes.h"
 
+#include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class clsBarcodeProperties;
 class clsHRTextProperties;
@@ -64,6 +66,20 @@ void forEachPiece(QStringView text, QChar separator, F piece)
 // The height of "gM" in that font, in mils.
 int32_t getFontTextHeight(const QString& fontName, int32_t fontSize);
 
+// The back colour a barcode paints over its box before the symbol. The bar
+// drawing may write it in the same pass as the bars, so each pixel of the
+// box is written once; otherwise paint() draws it the ordinary way before
+// anything else of the symbol is drawn.
+struct BoxBackground {
+    QRect pixels; // the rectangle the ordinary painting covers, in device pixels
+    gdi::ColorRef colour = 0;
+    std::function<void()> paint;
+    bool pending = false;
+
+    // Paints the background now unless it was painted already.
+    void paintNow();
+};
+
 // One drawing of one symbol: the box in device dots and the settings read
 // from the barcode's properties.
 struct BarCanvas {
@@ -78,6 +94,7 @@ struct BarCanvas {
     double reductionMils = 0.0;
     int32_t textHeight = 0; // dots
     bool printer = false;
+    BoxBackground* background = nullptr; // still to paint under the symbol, or none
 
     int32_t dots(double mils) const;
 };
@@ -92,7 +109,8 @@ bool beginCanvas(BarCanvas& canvas, clsDrawTarget* target, int32_t x, int32_t y,
 // at least one dot and a symbol too wide overhangs the box.
 bool layoutModules(const BarCanvas& canvas, int32_t modules, int32_t& moduleWidth, int32_t& left);
 // Draws the stream from start with the module width; bars run from top to
-// bottom (dots from the box's top). False when a bar cannot be drawn.
+// bottom (dots from the box's top). A pending background is painted first,
+// or with the bars in one pass. False when a bar cannot be drawn.
 bool drawBarStream(const BarCanvas& canvas, const QString& stream, int32_t start, int32_t moduleWidth,
                    int32_t bottom, int32_t top);
 // Draws the text in the band [start, start + width): alignment 0 left, 1

@@ -24,6 +24,7 @@ struct NameEntry {
 
 struct Tables {
     QVector<NameEntry> names;
+    std::array<QVector<qsizetype>, 7> namesOfLength; // indexes into names, by name length
     std::array<QString, 107> patterns;
 };
 
@@ -56,6 +57,9 @@ Tables buildTables()
         addName(t, cTail[i], SetC, 100 + i);
     for (int i = 0; i < 107; ++i)
         t.patterns[i] = QString::fromLatin1(kModulePatterns[i]);
+    for (qsizetype i = 0; i < t.names.size(); ++i)
+        if (t.names[i].name.size() < static_cast<qsizetype>(t.namesOfLength.size()))
+            t.namesOfLength[t.names[i].name.size()].append(i);
     return t;
 }
 
@@ -69,20 +73,24 @@ const NameEntry* findName(QStringView name)
 {
     if (name.size() < 2 || name.size() > 6)
         return nullptr;
-    for (const NameEntry& e : tables().names)
-        if (e.name.size() == name.size() && std::equal(name.begin(), name.end(), e.name.cbegin()))
+    const Tables& t = tables();
+    for (qsizetype i : t.namesOfLength[name.size()]) {
+        const NameEntry& e = t.names[i];
+        if (std::equal(name.begin(), name.end(), e.name.cbegin()))
             return &e;
+    }
     return nullptr;
 }
 
-bool isSpecialName(QStringView name, int32_t mode)
+// The entry of a special name the mode reads (any set's name in Auto).
+const NameEntry* specialName(QStringView name, int32_t mode)
 {
     const NameEntry* e = findName(name);
     if (!e)
-        return false;
+        return nullptr;
     if (mode == Auto)
-        return e->value[SetA] >= 0 || e->value[SetB] >= 0 || e->value[SetC] >= 0;
-    return mode >= SetA && mode <= SetC && e->value[mode] >= 0;
+        return e->value[SetA] >= 0 || e->value[SetB] >= 0 || e->value[SetC] >= 0 ? e : nullptr;
+    return mode >= SetA && mode <= SetC && e->value[mode] >= 0 ? e : nullptr;
 }
 
 struct Token {
@@ -90,9 +98,10 @@ struct Token {
     qsizetype length = 0;
     bool name = false;
     qsizetype next = 0; // where the next token starts
+    const NameEntry* entry = nullptr; // the name's entry
 };
 
-Token readToken(QStringView data, qsizetype pos, int32_t set, int32_t mode)
+Token readNameOrCharacters(QStringView data, qsizetype pos, int32_t set, int32_t mode)
 {
     Token t;
     if (pos + 1 < data.size() && data[pos] == QLatin1Char('[') && data[pos + 1] == QLatin1Char('[')) {
@@ -104,14 +113,31 @@ Token readToken(QStringView data, qsizetype pos, int32_t set, int32_t mode)
                 close = k - pos - 2;
                 break;
             }
-        if (close >= 0 && isSpecialName(data.mid(pos + 2, close), mode)) {
-            t.begin = pos + 2;
-            t.length = close;
-            t.name = true;
-            t.next = pos + 2 + close + 2;
-            return t;
+        if (close >= 0) {
+            if (const NameEntry* e = specialName(data.mid(pos + 2, close), mode)) {
+                t.begin = pos + 2;
+                t.length = close;
+                t.name = true;
+                t.next = pos + 2 + close + 2;
+                t.entry = e;
+                return t;
+            }
         }
     }
+    t.begin = pos;
+    t.length = set == SetC ? std::min<qsizetype>(2, data.size() - pos) : 1;
+    t.next = pos + t.length;
+    return t;
+}
+
+// The token at pos: a special name "[[" name "]]" the mode reads, else one
+// character (two in code set C). Most tokens are characters: only a "["
+// takes the look for a name.
+inline Token readToken(QStringView data, qsizetype pos, int32_t set, int32_t mode)
+{
+    if (pos < data.size() && data[pos] == QLatin1Char('['))
+        return readNameOrCharacters(data, pos, set, mode);
+    Token t;
     t.begin = pos;
     t.length = set == SetC ? std::min<qsizetype>(2, data.size() - pos) : 1;
     t.next = pos + t.length;
@@ -122,10 +148,8 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 int32_t symbolValue(QStringView data, const Token& t, int32_t set)
 {
-    if (t.name) {
-        const NameEntry* e = findName(data.mid(t.begin, t.length));
-        return e ? e->value[set] : -1;
-    }
+    if (t.name)
+        return t.entry ? t.entry->value[set] : -1;
     if (set == SetC) {
         if (t.length == 2 && isDigit(data[t.begin]) && isDigit(data[t.begin + 1]))
             return (data[t.begin].unicode() - '0') * 10 + (data[t.begin + 1].unicode() - '0');
@@ -338,12 +362,19 @@ int32_t computeCheckValue(const QString& values)
 QString getBarStream(const QVector<int32_t>& values)
 {
     const Tables& t = tables();
-    QString out;
-    out.reserve(values.size() * 11 + 2);
+    // The patterns up to the first value that has none, written in place.
+    qsizetype count = 0, length = 0;
     for (int32_t v : values) {
         if (v < 0 || v > kStop)
             break;
-        out += t.patterns[v];
+        length += t.patterns[v].size();
+        ++count;
+    }
+    QString out(length, Qt::Uninitialized);
+    QChar* at = out.data();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& pattern = t.patterns[values[i]];
+        at = std::copy(pattern.cbegin(), pattern.cend(), at);
     }
     return out;
 }

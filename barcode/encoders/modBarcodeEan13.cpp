@@ -7,6 +7,8 @@
 #include "core/helpers/modNumericHandler.h"
 #include "platform/kvqlib/kvqBarcode.h"
 
+#include <algorithm>
+
 namespace modBarcodeEan13 {
 
 using namespace modBarcodeEanTables;
@@ -48,27 +50,39 @@ QString markGuards(const QString& pattern)
 
 QString getBarStream(const QString& mainData, const clsHRTextProperties* text)
 {
-    QString start = modBarcodeAttributes::getStartBitPattern(modBarcodeAttributes::Ean13);
-    QString centre = modBarcodeAttributes::getCenterBitPattern(modBarcodeAttributes::Ean13);
-    if (isExtendedStyle(text)) {
-        start = markGuards(start);
-        centre = markGuards(centre);
-    }
+    // The guard patterns as the attribute table holds them, plain and with
+    // their bars marked as guards for the extended text style.
+    static const QString plainStart = modBarcodeAttributes::getStartBitPattern(modBarcodeAttributes::Ean13);
+    static const QString plainCentre = modBarcodeAttributes::getCenterBitPattern(modBarcodeAttributes::Ean13);
+    static const QString guardStart = markGuards(plainStart), guardCentre = markGuards(plainCentre);
+    const bool extended = isExtendedStyle(text);
+    const QString& start = extended ? guardStart : plainStart;
+    const QString& centre = extended ? guardCentre : plainCentre;
     // A position beyond the data reads as the digit 0.
     const auto digit = [&](qsizetype i) {
-        const QChar c = i < mainData.size() ? mainData.at(i) : QLatin1Char('0');
+        if (i >= mainData.size())
+            return 0;
+        const QChar c = mainData.at(i);
+        if (c.unicode() < 0x80)
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - u'0' : 0;
         return c.isDigit() ? c.digitValue() : 0;
     };
+    // Written in place: every number-set pattern is 7 modules.
+    QString out(start.size() * 2 + centre.size() + 12 * 7, Qt::Uninitialized);
+    QChar* at = out.data();
+    const auto put = [&](const QString& guard) { at = std::copy(guard.cbegin(), guard.cend(), at); };
+    const auto pattern = [&](const char* p) {
+        for (int k = 0; k < 7; ++k)
+            *at++ = QLatin1Char(p[k]);
+    };
     const char* parity = kEan13Parity[digit(0)];
-    QString out;
-    out.reserve(95);
-    out += start;
+    put(start);
     for (int i = 1; i <= 6; ++i)
-        out += QLatin1String(parity[i - 1] == 'A' ? kSetA[digit(i)] : kSetB[digit(i)]);
-    out += centre;
+        pattern(parity[i - 1] == 'A' ? kSetA[digit(i)] : kSetB[digit(i)]);
+    put(centre);
     for (int i = 7; i <= 12; ++i)
-        out += QLatin1String(kSetC[digit(i)]);
-    out += start;
+        pattern(kSetC[digit(i)]);
+    put(start);
     return out;
 }
 

@@ -6,9 +6,13 @@
 #include "platform/runtime/rtVariant.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 #include <QVector>
+#include <cstring>
+#include <optional>
 
 namespace modBarcodeText {
 namespace {
@@ -28,6 +32,7 @@ gdi::LogFont makeFont(const QString& fontName, double points, double dpi, int32_
 struct CachedFont {
     gdi::FontSpec spec;
     QFontMetricsF metrics{QFont()};
+    QString key; // the face and pixel height
 };
 
 const CachedFont& cachedFont(const QString& fontName, double points, double dpi)
@@ -42,9 +47,216 @@ const CachedFont& cachedFont(const QString& fontName, double points, double dpi)
         CachedFont made;
         made.spec = gdi::makeFont(lf);
         made.metrics = QFontMetricsF(made.spec.font);
+        made.key = key;
         found = cache.insert(key, made);
     }
     return found.value();
+}
+
+// The shaped glyphs of one text in one font, with the baseline at y = 0,
+// and its width in pixels before the font's horizontal scale. Readable
+// texts repeat (the same data drawn on every label, the same digits), so a
+// text is shaped once per font and then drawn from its glyphs.
+struct ShapedText {
+    QList<QGlyphRun> runs;
+    double advance = 0.0;
+};
+
+const ShapedText& shapedText(const CachedFont& f, const QString& text)
+{
+    static QHash<QString, ShapedText> cache;
+    QString key;
+    key.reserve(f.key.size() + 1 + text.size());
+    key += f.key;
+    key += QChar(0x1F);
+    key += text;
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return found.value();
+    if (cache.size() > 1024)
+        cache.clear();
+    ShapedText shaped;
+    // The painter lays out a one-line text the same way: no wrapping, the
+    // baseline at the line's ascent.
+    QTextLayout layout(text, f.spec.font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setNumColumns(static_cast<int>(text.size()));
+    layout.endLayout();
+    const double baseline = line.isValid() ? line.ascent() : 0.0;
+    shaped.runs = layout.glyphRuns();
+    for (QGlyphRun& run : shaped.runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& at : positions)
+            at.ry() -= baseline;
+        run.setPositions(positions);
+    }
+    shaped.advance = f.metrics.horizontalAdvance(text);
+    return cache.insert(key, shaped).value();
+}
+
+// Texts of printable Latin-1 characters are shaped the same way by a
+// layout as by the painter; others (controls, other scripts) are left to
+// the painter.
+bool isPlainLatin(const QString& text)
+{
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+// Draws the shaped text with its top-left corner at the painter's origin.
+void paintShaped(QPainter& painter, const CachedFont& f, const ShapedText& shaped, const QColor& ink)
+{
+    painter.translate(0, f.metrics.ascent());
+    painter.scale(f.spec.xScale, 1.0);
+    painter.setPen(ink);
+    for (const QGlyphRun& run : shaped.runs)
+        painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+QString blockKey(const CachedFont& f, const QString& text, QImage::Format format, QPainter::RenderHints hints)
+{
+    return f.key + QChar(0x1F) + text + QChar(0x1F) + QString::number(int(format)) + QLatin1Char('/') +
+           QString::number(int(hints));
+}
+
+// Where the text's glyphs touch pixels, relative to its top-left corner:
+// the pixels black glyphs change on white (any coverage changes them). An
+// empty rectangle when nothing is touched; nullopt when the ink could not
+// be bounded.
+std::optional<QRect> inkRect(const CachedFont& f, const QString& text, const ShapedText& shaped,
+                             QImage::Format format, QPainter::RenderHints hints)
+{
+    static QHash<QString, std::optional<QRect>> cache;
+    const QString key = blockKey(f, text, format, hints);
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return found.value();
+    if (cache.size() > 1024)
+        cache.clear();
+    // The text's cell and the glyphs' boxes with a wide frame that must
+    // stay untouched.
+    QRectF bounds(0, 0, shaped.advance * f.spec.xScale, f.metrics.ascent() + f.metrics.descent());
+    for (const QGlyphRun& run : shaped.runs) {
+        const QRectF glyphs = run.boundingRect();
+        bounds |= QRectF(glyphs.left() * f.spec.xScale, glyphs.top() + f.metrics.ascent(),
+                         glyphs.width() * f.spec.xScale, glyphs.height());
+    }
+    const int frame = 8 + f.spec.emPixels / 4;
+    const QRect rect = bounds.toAlignedRect().adjusted(-frame, -frame, frame, frame);
+    std::optional<QRect> ink;
+    QImage probe(rect.size(), format);
+    if (!probe.isNull() && rect.width() < 20000 && rect.height() < 20000) {
+        const quint32 white = 0xFFFFFFFFu;
+        probe.fill(white);
+        {
+            QPainter painter(&probe);
+            painter.setRenderHints(hints);
+            painter.translate(-rect.left(), -rect.top());
+            paintShaped(painter, f, shaped, QColor(Qt::black));
+        }
+        int left = probe.width(), top = probe.height(), right = -1, bottom = -1;
+        for (int y = 0; y < probe.height(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(probe.constScanLine(y));
+            for (int x = 0; x < probe.width(); ++x)
+                if (line[x] != white) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        }
+        if (right < 0)
+            ink = QRect();
+        else if (left > 0 && top > 0 && right < probe.width() - 1 && bottom < probe.height() - 1)
+            ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(rect.topLeft());
+    }
+    return cache.insert(key, ink).value();
+}
+
+// The pixels of the text's ink rectangle drawn over one colour. Glyphs are
+// blended into what lies under them, so over a plain area the outcome
+// depends only on that colour, the text colour, the font and the text: it
+// is made once and then copied.
+const QImage& textBlock(const CachedFont& f, const QString& text, const ShapedText& shaped, const QRect& ink,
+                        quint32 under, const QColor& colour, QImage::Format format, QPainter::RenderHints hints)
+{
+    static QHash<QString, QImage> cache;
+    static qsizetype keptBytes = 0;
+    const QString key = blockKey(f, text, format, hints) + QChar(0x1F) + QString::number(under, 16) +
+                        QLatin1Char('/') + QString::number(colour.rgba(), 16);
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return found.value();
+    // A few megabytes of blocks: the texts a run of labels repeats.
+    constexpr qsizetype kBudget = 8 * 1024 * 1024;
+    if (keptBytes > kBudget || cache.size() > 256) {
+        cache.clear();
+        keptBytes = 0;
+    }
+    QImage block(ink.size(), format);
+    keptBytes += block.sizeInBytes();
+    block.fill(under);
+    {
+        QPainter painter(&block);
+        painter.setRenderHints(hints);
+        painter.translate(-ink.left(), -ink.top());
+        paintShaped(painter, f, shaped, colour);
+    }
+    return cache.insert(key, block).value();
+}
+
+// Copies the text's block to an image whose pixels under the text's ink
+// are of one colour; false (nothing drawn) when the case does not apply.
+bool copyTextBlock(clsDrawTarget* target, QPainter* painter, int32_t x, int32_t y, const CachedFont& f,
+                   const QString& text, const QColor& colour)
+{
+    QImage* image = target->image();
+    gdi::Surface* dc = target->hdc();
+    if (!image || !image->isDetached() || f.spec.xScale != 1.0 || dc->clipRegion() || painter->hasClipping() ||
+        !painter->transform().isIdentity() || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter->opacity() != 1.0 ||
+        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const ShapedText& shaped = shapedText(f, text);
+    const std::optional<QRect> ink = inkRect(f, text, shaped, image->format(), painter->renderHints());
+    if (!ink)
+        return false;
+    // Glyphs are blended pixel by pixel, so the part of the block on the
+    // picture gives what drawing there gives; the rest would be cut off.
+    const QRect area = ink->translated(x, y);
+    const QRect visible = area & image->rect();
+    if (visible.isEmpty())
+        return true;
+    const quint32 under = reinterpret_cast<const quint32*>(image->constScanLine(visible.top()))[visible.left()];
+    for (int row = visible.top(); row <= visible.bottom(); ++row) {
+        const auto* line = reinterpret_cast<const quint32*>(image->constScanLine(row)) + visible.left();
+        quint32 differs = 0; // a whole line at a time, which vectorises
+        for (int i = 0; i < visible.width(); ++i)
+            differs |= line[i] ^ under;
+        if (differs)
+            return false;
+    }
+    const QImage& block = textBlock(f, text, shaped, *ink, under, colour, image->format(), painter->renderHints());
+    if (block.size() != area.size())
+        return false;
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    const int skipX = visible.left() - area.left(), skipY = visible.top() - area.top();
+    for (int row = 0; row < visible.height(); ++row)
+        std::memcpy(reinterpret_cast<quint32*>(bits + (visible.top() + row) * stride) + visible.left(),
+                    reinterpret_cast<const quint32*>(block.constScanLine(skipY + row)) + skipX,
+                    static_cast<size_t>(visible.width()) * sizeof(quint32));
+    return true;
 }
 
 } // namespace
@@ -77,7 +289,8 @@ int32_t textWidthPixels(clsDrawTarget* target, const QString& fontName, double p
     if (!target || text.isEmpty())
         return 0;
     const CachedFont& f = cachedFont(fontName, points, target->hdc()->dpiY());
-    return static_cast<int32_t>(rt::roundHalfEven(f.metrics.horizontalAdvance(text) * f.spec.xScale));
+    const double advance = isPlainLatin(text) ? shapedText(f, text).advance : f.metrics.horizontalAdvance(text);
+    return static_cast<int32_t>(rt::roundHalfEven(advance * f.spec.xScale));
 }
 
 bool drawTextPixels(clsDrawTarget* target, int32_t x, int32_t y, const QString& text, const QString& fontName,
@@ -87,14 +300,22 @@ bool drawTextPixels(clsDrawTarget* target, int32_t x, int32_t y, const QString& 
     if (!painter || !painter->isActive())
         return false;
     const CachedFont& f = cachedFont(fontName, points, target->hdc()->dpiY());
+    const QColor ink = gdi::toQColor(colour);
+    const bool plain = isPlainLatin(text);
+    if (plain && angle == 0 && copyTextBlock(target, painter, x, y, f, text, ink))
+        return true;
     painter->save();
     painter->translate(x, y);
     painter->rotate(-angle);
-    painter->translate(0, f.metrics.ascent());
-    painter->scale(f.spec.xScale, 1.0);
-    painter->setFont(f.spec.font);
-    painter->setPen(gdi::toQColor(colour));
-    painter->drawText(QPointF(0, 0), text);
+    if (plain) {
+        paintShaped(*painter, f, shapedText(f, text), ink);
+    } else {
+        painter->translate(0, f.metrics.ascent());
+        painter->scale(f.spec.xScale, 1.0);
+        painter->setPen(ink);
+        painter->setFont(f.spec.font);
+        painter->drawText(QPointF(0, 0), text);
+    }
     painter->restore();
     return true;
 }

@@ -34,9 +34,13 @@ void insertFNC1CharsAndRemoveBrackets(QString& data, const clsUccAIDB* table)
             return;
         if (index == 1)
             out += fnc1;
-        for (QChar c : piece)
-            if (c != QLatin1Char(')'))
-                out += c;
+        for (qsizetype from = 0; from < piece.size();) {
+            qsizetype close = piece.indexOf(u')', from);
+            if (close < 0)
+                close = piece.size();
+            out += piece.mid(from, close - from);
+            from = close + 1;
+        }
         if (!last && (flat ? needsSeparatorFlat(piece, *table) : needsFNC1Separator(piece.toString(), table)))
             out += fnc1;
     });

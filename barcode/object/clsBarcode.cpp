@@ -8,6 +8,7 @@
 #include "barcode/symbologies/modSymbologyFactory.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/files/modFilePathsCommon.h"
+#include "core/helpers/modMeasurements.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
@@ -350,6 +351,35 @@ bool clsBarcode::renderSymbol(clsDrawTarget* device, const QString& data)
     return m_object && m_object->renderBarcode(device, getLeft(), getTop(), data, *this);
 }
 
+bool clsBarcode::paintSymbol(clsDrawTarget* device, const QString& data)
+{
+    const int32_t back = m_properties->getBackColor();
+    if (!device || static_cast<gdi::ColorRef>(back) == modColor::reservedColor)
+        return renderSymbol(device, data);
+    const BoundingBoxPtr page = getBoundingBox();
+    const int32_t x1 = page->getXMin(), y1 = page->getYMin(), x2 = page->getXMax(), y2 = page->getYMax();
+    // The drawing properties the rectangle leaves on the device, set alike
+    // when the background is written with the bars.
+    device->setFillStyle(0);
+    device->setDrawStyle(0);
+    device->setDrawWidth(modMeasurements::convertWidthToPixelsMinOne(device, 0));
+    device->setForeColor(static_cast<gdi::ColorRef>(back));
+    device->setFillColor(static_cast<gdi::ColorRef>(back));
+    modBarcode::BoxBackground background;
+    background.pending = true;
+    background.colour = static_cast<gdi::ColorRef>(back);
+    const int32_t left = modMeasurements::getPixelX(device, x1), top = modMeasurements::getPixelY(device, y1);
+    const int32_t right = modMeasurements::getPixelX(device, x2), bottom = modMeasurements::getPixelY(device, y2);
+    background.pixels = QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                              QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
+    background.paint = [&] { modGraphics::kvqRectangle(device, x1, y1, x2, y2, 0, 0, back, 0, back); };
+    m_background = &background;
+    const bool ok = renderSymbol(device, data);
+    m_background = nullptr;
+    background.paintNow();
+    return ok;
+}
+
 QString clsBarcode::getDataForDrawing(clsDrawContext& context) const
 {
     if (context.getDrawMode() == clsDrawContext::dmDesign || !m_data.containsVariableField())
@@ -363,6 +393,22 @@ QString clsBarcode::getDataForDrawing(clsDrawContext& context) const
 
 void clsBarcode::draw(clsDrawContext& context)
 {
+    // The box is sized for the data and the symbol drawn from one encoding.
+    struct HeldEncodings {
+        const infSymbology* symbology;
+        explicit HeldEncodings(const infSymbology* s) : symbology(s)
+        {
+            if (symbology)
+                symbology->holdEncodings(true);
+        }
+        ~HeldEncodings()
+        {
+            if (symbology)
+                symbology->holdEncodings(false);
+        }
+        HeldEncodings(const HeldEncodings&) = delete;
+        HeldEncodings& operator=(const HeldEncodings&) = delete;
+    } held(m_object.get());
     const QString data = getDataForDrawing(context);
     if (data.isEmpty() || getRefinedData(data).isEmpty())
         return;
@@ -370,16 +416,10 @@ void clsBarcode::draw(clsDrawContext& context)
     adjustBounds(data);
     if (context.isThermalPrinter() || !device)
         return;
-    const int32_t back = m_properties->getBackColor();
-    if (static_cast<gdi::ColorRef>(back) != modColor::reservedColor) {
-        const BoundingBoxPtr page = getBoundingBox();
-        modGraphics::kvqRectangle(device.get(), page->getXMin(), page->getYMin(), page->getXMax(), page->getYMax(), 0, 0,
-                                  back, 0, back);
-    }
     const int32_t fore = m_properties->getForeColor();
     if (context.getDrawAttributes().getPrintPanel() == 2)
         m_properties->setForeColor(0);
-    const bool ok = renderSymbol(device.get(), data);
+    const bool ok = paintSymbol(device.get(), data);
     m_properties->setForeColor(fore);
     // A refusal is told when it matters: on paper. The design view shows
     // the data as a token instead of bars.

@@ -99,6 +99,11 @@ public:
     void draw(clsDrawContext& context) override;
     // Draws the data on a device (what draw does after choosing the data).
     bool renderSymbol(clsDrawTarget* device, const QString& data);
+    // Paints the box's back colour (none when it is the transparent colour)
+    // and draws the data over it: what draw does on the device. Where the
+    // device allows, the background and the bars are written in one pass.
+    bool paintSymbol(clsDrawTarget* device, const QString& data);
+    modBarcode::BoxBackground* getBoxBackground() const override { return m_background; }
     void noteDrawIssue(int32_t issue, const QString& detail) override;
     int32_t lastDrawIssue() const { return m_lastIssue; }
     void correctColors(int32_t oldMask, int32_t newMask) override { m_properties->correctColors(oldMask, newMask); }
@@ -125,4 +130,5 @@ private:
     std::shared_ptr<clsBarcodeProperties> m_properties;
     int32_t m_lastIssue = diNone;
     QString m_lastIssueDetail;
+    modBarcode::BoxBackground* m_background = nullptr; // while paintSymbol draws
 };

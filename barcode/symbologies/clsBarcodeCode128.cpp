@@ -29,7 +29,11 @@ QString clsBarcodeCode128::writeObject() const
 
 QString clsBarcodeCode128::getRefinedData(const QString& raw, const clsBarcodeProperties*) const
 {
-    return raw.isEmpty() ? QString() : modBarcodeCode128::getRefinedData(raw, m_codeSet, true);
+    if (const QString* kept = m_memo.refinedFor(raw))
+        return *kept;
+    const QString refined = raw.isEmpty() ? QString() : modBarcodeCode128::getRefinedData(raw, m_codeSet, true);
+    m_memo.keepRefined(raw, refined);
+    return refined;
 }
 
 QVector<int32_t> clsBarcodeCode128::getSymbolValueList(const QString& refined, bool includeCheckDigit) const
@@ -43,7 +47,11 @@ QVector<int32_t> clsBarcodeCode128::getSymbolValueList(const QString& refined, b
 
 QString clsBarcodeCode128::getBarStreamForData(const QString& refined, bool includeCheckDigit) const
 {
-    return modBarcodeCode128::getBarStream(getSymbolValueList(refined, includeCheckDigit));
+    if (const QString* kept = m_memo.streamFor(refined, includeCheckDigit))
+        return *kept;
+    const QString stream = modBarcodeCode128::getBarStream(getSymbolValueList(refined, includeCheckDigit));
+    m_memo.keepStream(refined, includeCheckDigit, stream);
+    return stream;
 }
 
 QString clsBarcodeCode128::getCheckDigit(const QString& refined) const

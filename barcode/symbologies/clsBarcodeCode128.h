@@ -20,6 +20,7 @@ public:
     bool renderBarcode(clsDrawTarget* device, int32_t x, int32_t y, const QString& raw,
                        infBarcodeHost& barcode) const override;
     int32_t checkData(const QString& raw, const clsBarcodeProperties* properties, QString* detail) const override;
+    void holdEncodings(bool hold) const override { m_memo.hold(hold); }
 
     void setCode128CodeSet(int32_t codeSet) { m_codeSet = codeSet; }
     int32_t getCode128CodeSet() const { return m_codeSet; }
@@ -29,4 +30,5 @@ public:
 
 private:
     int32_t m_codeSet;
+    mutable EncodingMemo m_memo;
 };

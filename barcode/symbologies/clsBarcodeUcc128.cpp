@@ -289,6 +289,8 @@ QString clsBarcodeUcc128::padElementsForCodeSetC(const QString& refined, const c
 
 QString clsBarcodeUcc128::getRefinedData(const QString& raw, const clsBarcodeProperties*) const
 {
+    if (const QString* kept = m_memo.refinedFor(raw))
+        return *kept;
     const auto t = table();
     if (raw.isEmpty() || !t || !t->isLinked())
         return QString();
@@ -306,6 +308,7 @@ QString clsBarcodeUcc128::getRefinedData(const QString& raw, const clsBarcodePro
     }
     if (m_codeSet == modBarcodeCode128::SetC && modBarcode::digitsOf(result).size() % 2 == 1)
         result = padElementsForCodeSetC(result, t.get());
+    m_memo.keepRefined(raw, result);
     return result;
 }
 
@@ -320,7 +323,11 @@ QVector<int32_t> clsBarcodeUcc128::getSymbolValueList(const QString& refined, bo
 
 QString clsBarcodeUcc128::getBarStreamForData(const QString& refined, bool includeCheckDigit) const
 {
-    return modBarcodeCode128::getBarStream(getSymbolValueList(refined, includeCheckDigit));
+    if (const QString* kept = m_memo.streamFor(refined, includeCheckDigit))
+        return *kept;
+    const QString stream = modBarcodeCode128::getBarStream(getSymbolValueList(refined, includeCheckDigit));
+    m_memo.keepStream(refined, includeCheckDigit, stream);
+    return stream;
 }
 
 QString clsBarcodeUcc128::getCheckDigit(const QString& refined) const

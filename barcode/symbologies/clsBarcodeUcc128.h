@@ -25,6 +25,7 @@ public:
     bool renderBarcode(clsDrawTarget* device, int32_t x, int32_t y, const QString& raw,
                        infBarcodeHost& barcode) const override;
     int32_t checkData(const QString& raw, const clsBarcodeProperties* properties, QString* detail) const override;
+    void holdEncodings(bool hold) const override { m_memo.hold(hold); }
 
     void setCode128CodeSet(int32_t codeSet) { m_codeSet = codeSet; }
     int32_t getCode128CodeSet() const { return m_codeSet; }
@@ -43,5 +44,6 @@ private:
     QString padElementsForCodeSetC(const QString& refined, const clsUccAIDB* table) const;
 
     int32_t m_codeSet;
+    mutable EncodingMemo m_memo;
     std::shared_ptr<clsUccAIDB> m_table;
 };

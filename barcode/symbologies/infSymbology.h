@@ -8,6 +8,9 @@
 
 class clsBarcodeProperties;
 class clsDrawTarget;
+namespace modBarcode {
+struct BoxBackground;
+}
 
 // Why data cannot be drawn as it stands.
 enum BarcodeDataIssue : int32_t {
@@ -35,6 +38,8 @@ public:
     virtual int32_t getSymbology() const = 0;
     // Told when a drawing was refused, with the reason.
     virtual void noteDrawIssue(int32_t /*issue*/, const QString& /*detail*/) {}
+    // The box's back colour still to paint under the symbol, or none.
+    virtual modBarcode::BoxBackground* getBoxBackground() const { return nullptr; }
 };
 
 class infSymbology {
@@ -67,6 +72,55 @@ public:
     {
         return diNone;
     }
+    // While a drawing holds the encodings, a symbology may keep what it
+    // refined and encoded for the data, so sizing the box and drawing the
+    // symbol encode it once; released (and forgotten) when the drawing ends.
+    virtual void holdEncodings(bool /*hold*/) const {}
+};
+
+// What a symbology refined and encoded for the last data while a drawing
+// holds its encodings; nothing is kept otherwise.
+class EncodingMemo {
+public:
+    void hold(bool on)
+    {
+        *this = EncodingMemo();
+        m_held = on;
+    }
+    const QString* refinedFor(const QString& raw) const
+    {
+        return m_held && m_hasRefined && raw == m_raw ? &m_refined : nullptr;
+    }
+    void keepRefined(const QString& raw, const QString& refined)
+    {
+        if (!m_held)
+            return;
+        m_raw = raw;
+        m_refined = refined;
+        m_hasRefined = true;
+    }
+    const QString* streamFor(const QString& refined, bool includeCheckDigit) const
+    {
+        return m_held && m_hasStream && includeCheckDigit == m_streamIncludesCheck && refined == m_streamData
+                   ? &m_stream
+                   : nullptr;
+    }
+    void keepStream(const QString& refined, bool includeCheckDigit, const QString& stream)
+    {
+        if (!m_held)
+            return;
+        m_streamData = refined;
+        m_streamIncludesCheck = includeCheckDigit;
+        m_stream = stream;
+        m_hasStream = true;
+    }
+
+private:
+    bool m_held = false;
+    bool m_hasRefined = false;
+    bool m_hasStream = false;
+    bool m_streamIncludesCheck = false;
+    QString m_raw, m_refined, m_streamData, m_stream;
 };
 
 using SymbologyPtr = std::shared_ptr<infSymbology>;

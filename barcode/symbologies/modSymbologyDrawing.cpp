@@ -15,6 +15,7 @@ bool drawSymbol(clsDrawTarget* device, int32_t x, int32_t y, infBarcodeHost& bar
         !modBarcode::beginCanvas(canvas, device, x, y, barcode.getWidth(), barcode.getHeight(),
                                  barcode.getBarcodeProperties()))
         return false;
+    canvas.background = barcode.getBoxBackground();
     Layout layout;
     layout.modules = modules;
     if (!modBarcode::layoutModules(canvas, modules, layout.moduleWidth, layout.left)) {
@@ -41,6 +42,7 @@ bool drawFixedSymbol(clsDrawTarget* device, int32_t x, int32_t y, infBarcodeHost
         !modBarcode::beginCanvas(canvas, device, x, y, barcode.getWidth(), barcode.getHeight(),
                                  barcode.getBarcodeProperties()))
         return false;
+    canvas.background = barcode.getBoxBackground();
     Layout layout;
     layout.moduleWidth = std::max(1, canvas.dots(moduleMils));
     layout.modules = static_cast<int32_t>(stream.size());

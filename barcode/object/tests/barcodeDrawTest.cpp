@@ -1,7 +1,11 @@
 // The barcode object drawn through a draw context: the box fitted to the
 // data, print panel 2 in black with the colour kept, a transparent back
-// colour, and a refusal told when it reaches the printer.
+// colour, a refusal told when it reaches the printer, and the direct
+// writes into a picture giving the painter's pixels.
 #include "barcode/modBarcodeRegistration.h"
+#include "barcode/symbologies/clsBarcodeProperties.h"
+#include "barcode/symbologies/clsBarcodeUcc128.h"
+#include "barcode/symbologies/clsHRTextProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/tests/barcodeTestSupport.h"
 #include "graphics/clsDrawContext.h"
@@ -119,4 +123,97 @@ TEST_F(BarcodeDraw, ARefusalIsToldOnThePrinter)
     b.draw(context);
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(shown().front().text.startsWith(QStringLiteral("The data 01234567890 cannot be written as UPC-E")));
+}
+
+// A drawing whose device allows it writes the back colour, bars and text
+// straight into the picture (one pass for the box, copied text blocks);
+// the same drawing through the painter alone (a clip over the whole picture
+// turns the direct writes off) must give the same pixels, for every kind
+// of bar stream, text band, colour and turn.
+TEST_F(BarcodeDraw, DirectWritesGiveThePaintersPixels)
+{
+    struct Case {
+        int32_t symbology;
+        const char* data;
+        int32_t placement; // 1 text below, 0 above, -1 text hidden
+        int32_t back, fore;
+        int32_t extension = 0;
+        double angle = 0.0;
+        int32_t style = 1;
+        int32_t left = 300, top = 250, width = 2600, height = 1000;
+        double reduction = 0.0;
+        bool busyUnder = true; // a pattern under the box shows pixels left unpainted
+    };
+    const int32_t white = 0xFFFFFF, black = 0, yellow = 0x00FFFF, navy = 0x800000;
+    const Case cases[] = {
+        {Code128, "ID-000123", 1, white, black},
+        {Code128, "X", 0, yellow, navy},
+        {Code128, "Quillory Visitor 2024-06-01", -1, white, black},
+        {Code128, "12345678901234567890", 1, navy, yellow},
+        {Ucc128, "(01)09506000134352(17)250101(10)ABC123", 1, white, black},
+        {Ucc128, "(00)106141410000000019", 0, yellow, black},
+        {Ean13, "400638133393", 1, white, black},
+        {Ean13, "590123412345", 0, yellow, navy, 0, 0.0, 0},
+        {Ean13, "97803064061512", 1, white, black, 1},
+        {Ean13, "978030640615", 0, white, black, 2, 0.0, 1, 300, 250, 3200},
+        {UpcA, "03600029145", 1, white, black},
+        {UpcE, "0425261", 1, yellow, black},
+        {Ean8, "9638507", 1, white, black},
+        {Isbn, "978030640615", 1, white, black},
+        {Code39, "QUILLORY 42", 1, white, black},
+        {Interleaved2Of5, "00012345678905", 0, white, navy},
+        {Postnet, "12345", 1, white, black},
+        {Code128, "ID-000123", 1, white, black, 0, 90.0},
+        {Ean13, "400638133393", 1, yellow, black, 0, 180.0},
+        // Boxes reaching past the picture's edges.
+        {Code128, "EDGE", 1, white, black, 0, 0.0, 1, -400, -200},
+        {Ean13, "400638133393", 1, white, black, 0, 0.0, 1, 2000, 1300},
+        // Bars overhanging a box too narrow for them (the spaces outside the
+        // box take the back colour on a picture, so the canvas is plain);
+        // reduced bars.
+        {Code128, "Quillory Visitor 2024-06-01", 1, white, black, 0, 0.0, 1, 300, 250, 150, 1000, 0.0, false},
+        {Code128, "ID-000123", 1, white, black, 0, 0.0, 1, 300, 250, 2600, 1000, 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.data) + " symbology " + std::to_string(c.symbology) + " angle " +
+                     std::to_string(c.angle));
+        auto drawn = [&](bool throughPainter) {
+            clsBarcode b;
+            b.setSymbology(c.symbology);
+            if (auto* ucc = dynamic_cast<clsBarcodeUcc128*>(b.getBarcodeObject()))
+                ucc->setAITable(seedTable());
+            b.setStaticData(QString::fromLatin1(c.data));
+            b.setLeft(c.left);
+            b.setTop(c.top);
+            b.setWidth(c.width);
+            b.setHeight(c.height);
+            clsBarcodeProperties* p = b.getBarcodeProperties();
+            p->setBackColor(c.back);
+            p->setForeColor(c.fore);
+            p->setEan13Ext(c.extension);
+            p->setAngle(c.angle);
+            p->setBarReduction(c.reduction);
+            p->getHRTextProperties()->setFontName(QStringLiteral("Arial"));
+            p->getHRTextProperties()->setTextDisplayed(c.placement >= 0);
+            p->getHRTextProperties()->setTextPlacement(std::max(0, c.placement));
+            p->getHRTextProperties()->setTextStyle(c.style);
+            Canvas canvas;
+            for (int y = 0; y < canvas.image.height() && c.busyUnder; y += 7)
+                for (int x = 0; x < canvas.image.width(); ++x)
+                    canvas.image.setPixel(x, y, qRgb(x % 256, 40, 200));
+            if (throughPainter)
+                canvas.target->hdc()->selectClipRegion(QRegion(canvas.image.rect()));
+            b.draw(canvas.context);
+            // Twice: the second drawing takes the kept text blocks.
+            b.draw(canvas.context);
+            return canvas.image;
+        };
+        const QImage direct = drawn(false), painted = drawn(true);
+        ASSERT_EQ(direct.size(), painted.size());
+        int differing = 0;
+        for (int y = 0; y < direct.height(); ++y)
+            for (int x = 0; x < direct.width(); ++x)
+                differing += direct.pixel(x, y) != painted.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
