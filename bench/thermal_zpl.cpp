@@ -1,11 +1,17 @@
 // Writing 10,000 ZPL labels into a raw job on a file: per label the stored
-// format with a line, a box outline and a 304 x 81 dot graphic field, its
-// recall with the quantity and its deletion. The anchor writes the same
+// format with a line, a box outline, a 304 x 81 dot graphic field and four
+// barcodes whose data changes with the label (Code 128 with lower-case
+// letters and a caret, EAN-13, PDF417, Data Matrix), its recall with the
+// quantity and its deletion. The anchor writes the same
 // number of bytes, already built, to a file with the standard library.
+#include "barcode/encoders/modBarcode.h"
+#include "barcode/object/clsBarcode.h"
+#include "barcode/twod/clsBarcode2d.h"
 #include "benchAnchor.h"
 #include "platform/spool/modSpool.h"
 #include "print/thermal/modThermalBits.h"
 #include "print/thermal/modZPL2.h"
+#include "print/thermal/modZPL2Barcode.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -17,9 +23,35 @@ namespace {
 
 constexpr int kLabels = 10000;
 
+std::unique_ptr<clsBarcode> linear(int32_t symbology, int32_t top)
+{
+    auto b = std::make_unique<clsBarcode>();
+    b->setSymbology(symbology);
+    b->setLeft(500);
+    b->setTop(top);
+    b->setWidth(1800);
+    b->setHeight(500);
+    return b;
+}
+
+std::unique_ptr<clsBarcode2d> twoD(int32_t codeType, int32_t left)
+{
+    auto b = std::make_unique<clsBarcode2d>();
+    b->setCodeType(codeType);
+    b->setModuleWidth(15);
+    b->setLeft(left);
+    b->setTop(1200);
+    return b;
+}
+
 int64_t writeLabels(const QString& path)
 {
     const clsZPL2Settings settings;
+    modBarcode::initializeBarcodeTables();
+    const auto code128 = linear(8, 700);
+    const auto ean13 = linear(2, 1300);
+    const auto pdf417 = twoD(0, 2500);
+    const auto dataMatrix = twoD(1, 3400);
     QImage text(304, 81, QImage::Format_RGB32);
     text.fill(Qt::white);
     for (int x = 0; x < 304; x += 3)
@@ -31,6 +63,11 @@ int64_t writeLabels(const QString& path)
         bytes += modSpool::writeRaw(handle, modZPL2::lineCommand(500, 1000, 3500, 1000, 20, 203));
         bytes += modSpool::writeRaw(handle, modZPL2::outlineCommand(100, 100, 3900, 1900, 10, 203));
         bytes += modSpool::writeRaw(handle, modZPL2::pictureCommand(text, 250, 250, 1500, 400, 203));
+        const QString serial = QString::number(100000 + i);
+        bytes += modSpool::writeRaw(handle, modZPL2::barcodeCommand(*code128, "Lot^a-" + serial, 203));
+        bytes += modSpool::writeRaw(handle, modZPL2::barcodeCommand(*ean13, "590123" + serial, 203));
+        bytes += modSpool::writeRaw(handle, modZPL2::barcode2dCommand(*pdf417, "Serial\\" + serial + "~1", 203));
+        bytes += modSpool::writeRaw(handle, modZPL2::barcode2dCommand(*dataMatrix, "SN" + serial, 203));
         bytes += modSpool::writeRaw(handle, modZPL2::labelEnd(settings, 1));
     }
     modSpool::endRawJob(handle);
