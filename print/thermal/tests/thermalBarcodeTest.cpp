@@ -8,7 +8,6 @@
 #include "print/thermal/modZPL2Barcode.h"
 #include "print/thermal/tests/thermalBarcodeSupport.h"
 
-#include <QRegularExpression>
 
 namespace {
 
