@@ -20,7 +20,7 @@
 #include "print/thermal/modZPL2.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cctype>
 
 namespace modZPL2 {
 namespace {
