@@ -242,3 +242,20 @@ TEST_F(ThermalLabel, EPL2LabelOfShapesTextsAndBarcodesWithCopies)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ThermalLabel, DataWithALineBreakIsRefusedWithAMessageAndTheLabelGoesOn)
+{
+    const QByteArray stream = job(modThermalJob::ptZPL2, 1, [this](clsDrawContext& context) {
+        barcode({Code128Symbol, "Line 1\r\n^XZ~JR"})->draw(context);
+        barcode({Code128Symbol, "Next"})->draw(context);
+    });
+    EXPECT_FALSE(stream.contains("Line 1"));
+    EXPECT_TRUE(stream.contains("^FH\\^FD>:Next^FS\r\n^XZ\r\n^XA\r\n^XFR:QL2_FMT.ZPL\r\n^PQ1,0,0,N\r\n"));
+    EXPECT_EQ(stream.count("^XZ"), 5);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("Code 128"))) << shown()[0].text.toStdString();
+}
+
+} // namespace
