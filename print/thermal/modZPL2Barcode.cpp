@@ -414,11 +414,12 @@ QByteArray barcode2dCommand(const clsBarcode2d& b, const QString& data, int32_t 
                num(pdf->getEccLevel()) + "," + num(b.getNumOfDataCodewordCols()) + ",," + yn(pdf->isTruncated()) +
                fieldData(bytes, true) + kCrlf;
     }
-    // Data Matrix reads an escape character in its data; a tilde of the
-    // data is kept a data character by naming another escape character.
+    // Data Matrix reads an escape character in its data (a tilde unless
+    // named); data holding a tilde or an underscore names one it does not
+    // hold, so every data character stays data.
     QByteArray escape;
-    if (bytes.contains('~')) {
-        for (const char c : QByteArray("`|_@#{}[]!")) {
+    if (bytes.contains('~') || bytes.contains('_')) {
+        for (const char c : QByteArray("`|@#{}[]!")) {
             if (!bytes.contains(c)) {
                 escape = "," + QByteArray(1, c);
                 break;
