@@ -13,6 +13,7 @@
 #include "print/thermal/modZPL2.h"
 #include "print/thermal/modZPL2Barcode.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -44,10 +45,9 @@ std::unique_ptr<clsBarcode2d> twoD(int32_t codeType, int32_t left)
     return b;
 }
 
-int64_t writeLabels(const QString& path)
+int64_t writeLabels(const QString& path, int64_t& barcodeFields)
 {
     const clsZPL2Settings settings;
-    modBarcode::initializeBarcodeTables();
     const auto code128 = linear(8, 700);
     const auto ean13 = linear(2, 1300);
     const auto pdf417 = twoD(0, 2500);
@@ -64,10 +64,13 @@ int64_t writeLabels(const QString& path)
         bytes += modSpool::writeRaw(handle, modZPL2::outlineCommand(100, 100, 3900, 1900, 10, 203));
         bytes += modSpool::writeRaw(handle, modZPL2::pictureCommand(text, 250, 250, 1500, 400, 203));
         const QString serial = QString::number(100000 + i);
-        bytes += modSpool::writeRaw(handle, modZPL2::barcodeCommand(*code128, "Lot^a-" + serial, 203));
-        bytes += modSpool::writeRaw(handle, modZPL2::barcodeCommand(*ean13, "590123" + serial, 203));
-        bytes += modSpool::writeRaw(handle, modZPL2::barcode2dCommand(*pdf417, "Serial\\" + serial + "~1", 203));
-        bytes += modSpool::writeRaw(handle, modZPL2::barcode2dCommand(*dataMatrix, "SN" + serial, 203));
+        for (const QByteArray& field : {modZPL2::barcodeCommand(*code128, "Lot^a-" + serial, 203),
+                                        modZPL2::barcodeCommand(*ean13, "590123" + serial, 203),
+                                        modZPL2::barcode2dCommand(*pdf417, "Serial\\" + serial + "~1", 203),
+                                        modZPL2::barcode2dCommand(*dataMatrix, "SN" + serial, 203)}) {
+            barcodeFields += field.count("^FS");
+            bytes += modSpool::writeRaw(handle, field);
+        }
         bytes += modSpool::writeRaw(handle, modZPL2::labelEnd(settings, 1));
     }
     modSpool::endRawJob(handle);
@@ -79,10 +82,12 @@ void BM_WriteZplLabels(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("labels.zpl"));
     int64_t bytes = 0;
+    int64_t barcodeFields = 0;
     const double start = benchAnchor::cpuNow();
     int runs = 0;
     for (auto _ : state) {
-        bytes = writeLabels(path);
+        barcodeFields = 0;
+        bytes = writeLabels(path, barcodeFields);
         ++runs;
     }
     const double ours = benchAnchor::secondsSince(start) / std::max(1, runs);
@@ -95,8 +100,24 @@ void BM_WriteZplLabels(benchmark::State& state)
     });
     benchAnchor::setRatio(state, "fwrite", ours, anchor);
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["barcode_fields"] = static_cast<double>(barcodeFields);
+    if (barcodeFields != 4 * kLabels)
+        state.SkipWithError("a barcode field was not written");
 }
 
 BENCHMARK(BM_WriteZplLabels)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+// The barcode objects measure their readable line with the font database,
+// which needs the application object.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    modBarcode::initializeBarcodeTables();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
