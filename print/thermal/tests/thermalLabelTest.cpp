@@ -3,7 +3,11 @@
 // byte with one written by hand from the language guides (texts, drawn at
 // the printer's resolution, are checked for their place, size and turn).
 #include "graphics/clsDrawContext.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "fields/modFieldsRegistration.h"
 #include "graphics/clsStdPicture.h"
+#include "objects/text/clsCompositeField.h"
 #include "objects/modObjectsRegistration.h"
 #include "objects/richtext/modRTF.h"
 #include "platform/rtf/rtfWriter.h"
@@ -256,6 +260,39 @@ TEST_F(ThermalLabel, DataWithALineBreakIsRefusedWithAMessageAndTheLabelGoesOn)
     EXPECT_EQ(stream.count("^XZ"), 5);
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("Code 128"))) << shown()[0].text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A record value reaches the barcode's field as data only: a serial number
+// whose prefix and suffix hold a format end, a control prefix, quotes and
+// backslashes.
+TEST_F(ThermalLabel, FieldValuesOfTheLabelAreDataNeverCommands)
+{
+    modFieldsRegistration::registerClasses();
+    clsCompositeField field;
+    field.setCompositeText(QStringLiteral("<<Badge>>"));
+    auto serial = std::make_shared<clsVFSerialNumber>();
+    serial->setStart(QStringLiteral("4711"));
+    serial->setPrefix(QStringLiteral("^XZ~JR\\\""));
+    serial->setSuffix(QStringLiteral("\"\\^FS"));
+    ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("Badge"), serial));
+    const auto inner = modBufferIO::elementView(field.writeObject(), field.getSaveTag());
+    ASSERT_TRUE(inner);
+    clsBarcodeData data;
+    data.readObject(inner->toString());
+    auto draw = [&](clsDrawContext& context) {
+        auto b = barcode({Code128Symbol, "x"});
+        b->setCompositeField(data);
+        b->draw(context);
+    };
+    const QByteArray zpl = job(modThermalJob::ptZPL2, 1, draw);
+    EXPECT_TRUE(zpl.contains("^FH\\^FD>:\\5EXZ\\7EJR\\5C\">54711>6\"\\5C\\5EFS^FS\r\n")) << zpl.constData();
+    EXPECT_EQ(zpl.count("^XZ"), 5);
+    const QByteArray epl = job(modThermalJob::ptEPL2, 1, draw);
+    EXPECT_TRUE(epl.contains(",B,\"^XZ~JR\\\\\\\"4711\\\"\\\\^FS\"\r\nP1\r\n")) << epl.constData();
 }
 
 } // namespace
