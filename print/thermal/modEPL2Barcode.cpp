@@ -218,7 +218,8 @@ QByteArray barcodeCommand(const clsBarcode& b, const QString& data, int32_t dpi)
     int32_t x = std::max(0, dots(page->getX(), dpi));
     int32_t y = std::max(0, dots(page->getY(), dpi));
     const int32_t r = getBarcodeRotation(quarterTurns(properties->getAngle()), x, y, width, fullHeight);
-    const int32_t barHeight = readable ? std::max(0, fullHeight - kTextBand) : fullHeight;
+    // The printer takes heights of 1 dot and more.
+    const int32_t barHeight = std::max(1, readable ? fullHeight - kTextBand : fullHeight);
     const int32_t bars = object->getTotalBarsInOriginalData(data, b.isCheckDigitIncluded(), properties);
     if (bars <= 0)
         return {};

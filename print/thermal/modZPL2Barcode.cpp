@@ -319,8 +319,10 @@ QByteArray barcodeCommand(const clsBarcode& b, const QString& data, int32_t dpi)
     int32_t y = std::max(0, dots(page->getY(), dpi));
     int32_t h = std::clamp(dots(b.getHeight(), dpi), 1, 32000);
     const int32_t band = readable ? kTextBand : 0;
-    h = std::max(0, h - band);
-    const int32_t addOnHeight = h - kAddOnDrop;
+    // The printer takes heights of 1 dot and more: a box too low for the
+    // readable line still gets bars.
+    h = std::max(1, h - band);
+    const int32_t addOnHeight = std::max(1, h - kAddOnDrop);
     const int32_t total = object->getTotalBarsInOriginalData(data, b.isCheckDigitIncluded(), properties);
     if (total <= 0)
         return {};

@@ -145,6 +145,11 @@ TEST_F(ZPL2Barcodes, AddOnIsASecondFieldBesideTheMainSymbol)
               "^FO102,244^BY2,2.0^BEN,92,Y,N^FH\\^FD590123412345^FS\r\n"
               "^FO312,271^BY2,2.0^BSN,65,Y,Y^FH\\^FD12^FS\r\n");
     EXPECT_EQ(b->getBarcodeProperties()->getEan13Ext(), 1) << "the add-on kind is kept";
+    // A box too low for the readable line still gets bars a dot high.
+    auto low = barcode({.symbology = Ean13, .data = "59012341234512", .height = 10, .addOn = 1});
+    const QByteArray lowCommand = modZPL2::barcodeCommand(*low, low->getStaticData(), 203);
+    EXPECT_TRUE(lowCommand.contains("^BEN,1,Y,N^") && lowCommand.contains("^BSN,1,Y,Y^")) << lowCommand.constData();
+    EXPECT_TRUE(modEPL2::barcodeCommand(*low, low->getStaticData(), 203).contains(",E32,2,4,1,B,"));
     // Turned half round the add-on lies to the left: the main field moves
     // right by the add-on's width.
     auto turned = barcode({.symbology = Ean13, .data = "59012341234512", .angle = 180, .addOn = 1});
