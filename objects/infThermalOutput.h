@@ -24,4 +24,10 @@ public:
                            int32_t thickness) = 0;
     virtual bool printImage(clsDrawContext& context, const PicturePtr& picture, int32_t x, int32_t y, int32_t width,
                             int32_t height, bool keepAspect) = 0;
+    // A text object, drawn by itself at the printer's resolution (turned
+    // as on the screen) and sent as a graphic.
+    virtual bool printText(clsDrawContext& /*context*/, infDesignObject& /*text*/) { return false; }
+    // A 1D or 2D barcode object in the printer's own barcode command (a 2D
+    // symbol the language has no command for is sent as a graphic).
+    virtual bool printBarcode(clsDrawContext& /*context*/, infDesignObject& /*barcode*/) { return false; }
 };

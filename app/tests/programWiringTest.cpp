@@ -482,11 +482,18 @@ TEST_F(ProgramWiring, LabelPrintersAndStripesUseThePrintLayer)
     auto* thermal = modServices::Service<infThermalOutput>::get("ProgramWiring");
     ASSERT_NE(thermal, nullptr);
     EXPECT_TRUE(thermal->printLine(context, 500, 1000, 3500, 1000, 20));
+    // A barcode object hands itself to the printer's own barcode command.
+    clsBarcode barcode;
+    barcode.setSymbology(modBarcodeAttributes::Code128);
+    barcode.setStaticData(QStringLiteral("Ab>"));
+    barcode.draw(context);
     ASSERT_TRUE(modKVH::kvhEndPage(context));
     ASSERT_TRUE(modKVH::kvhEndDoc(context));
     QFile file(printer->outputFileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("^XA\r\n^DFR:QL2_FMT.ZPL\r\n^FO102,203^GB608,0,4^FS\r\n^XZ\r\n"));
+    const QByteArray job = file.readAll();
+    EXPECT_TRUE(job.contains("^XA\r\n^DFR:QL2_FMT.ZPL\r\n^FO102,203^GB608,0,4^FS\r\n"));
+    EXPECT_TRUE(job.contains("^FH\\^FD>:Ab><^FS\r\n^XZ\r\n")) << job.constData();
     modMainCommon::shutdown(QString());
 }
 

@@ -1,6 +1,8 @@
 #include "barcode/object/clsBarcode.h"
 
 #include "objects/text/clsCompositeField.h"
+#include "objects/infThermalOutput.h"
+#include "texts/modServices.h"
 
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/encoders/modBarcodeCode128.h"
@@ -414,7 +416,14 @@ void clsBarcode::draw(clsDrawContext& context)
         return;
     const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
     adjustBounds(data);
-    if (context.isThermalPrinter() || !device)
+    // Label printers draw the bars themselves from their own barcode
+    // command, written by the thermal layer.
+    if (context.isThermalPrinter()) {
+        if (auto* thermal = modServices::Service<infThermalOutput>::get("Barcode.draw"))
+            thermal->printBarcode(context, *this);
+        return;
+    }
+    if (!device)
         return;
     const int32_t fore = m_properties->getForeColor();
     if (context.getDrawAttributes().getPrintPanel() == 2)

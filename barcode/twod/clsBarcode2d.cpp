@@ -7,7 +7,9 @@
 #include "graphics/clsPoint.h"
 #include "graphics/modColor.h"
 #include "graphics/modGraphics.h"
+#include "objects/infThermalOutput.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modServices.h"
 
 #include <cmath>
 
@@ -236,9 +238,14 @@ void clsBarcode2d::draw(clsDrawContext& context)
         return;
     const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
     adjustBounds(data);
-    // Label printers get no bitmap of the symbol: their own 2D commands are
-    // written by the thermal layer.
-    if (context.isThermalPrinter() || !device)
+    // Label printers get their own 2D commands, written by the thermal
+    // layer, with this label's data.
+    if (context.isThermalPrinter()) {
+        if (auto* thermal = modServices::Service<infThermalOutput>::get("Barcode2d.draw"))
+            thermal->printBarcode(context, *this);
+        return;
+    }
+    if (!device)
         return;
     if (static_cast<gdi::ColorRef>(m_backColor) != modColor::reservedColor) {
         const BoundingBoxPtr page = getDisplayBoundingBox();

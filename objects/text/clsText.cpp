@@ -8,10 +8,12 @@
 #include "graphics/modColor.h"
 #include "graphics/modGraphics.h"
 #include "objects/richtext/modRTF.h"
+#include "objects/infThermalOutput.h"
 #include "objects/text/clsRtfBox.h"
 #include "objects/text/modRTB.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modServices.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modCLShare.h"
 
@@ -331,6 +333,12 @@ bool clsText::drawBackground(clsDrawContext& context)
 void clsText::draw(clsDrawContext& context)
 {
     recalculateBounds();
+    // A label printer gets the text drawn at its resolution as a graphic.
+    if (context.isThermalPrinter()) {
+        if (auto* thermal = modServices::Service<infThermalOutput>::get("Text.draw"))
+            thermal->printText(context, *this);
+        return;
+    }
     const std::shared_ptr<clsDrawTarget> target = context.getDrawDevice().getDeviceObject();
     if (!target)
         return;

@@ -1,12 +1,18 @@
 #include "print/thermal/clsThermalOutput.h"
 
+#include "barcode/object/clsBarcode.h"
+#include "barcode/twod/clsBarcode2d.h"
 #include "document/infDesignObject.h"
+#include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "print/thermal/modEPL2.h"
+#include "print/thermal/modEPL2Barcode.h"
+#include "print/thermal/modThermalBarcodes.h"
 #include "print/thermal/modThermalBits.h"
 #include "print/thermal/modThermalJob.h"
 #include "print/thermal/modZPL2.h"
+#include "print/thermal/modZPL2Barcode.h"
 
 #include <QPainter>
 #include <cmath>
@@ -44,6 +50,85 @@ QImage clsThermalOutput::renderObject(infDesignObject& object, int32_t xMin, int
     object.draw(scratch);
     target.reset();
     return image;
+}
+
+QImage clsThermalOutput::renderObjectForJob(const clsDrawContext& job, infDesignObject& object, int32_t dpi)
+{
+    const BoundingBoxPtr box = object.getBoundingBox();
+    if (!box)
+        return {};
+    const int32_t w = std::max(0, modThermalBits::milsToDots(box->getWidth(), dpi));
+    const int32_t h = std::max(0, modThermalBits::milsToDots(box->getHeight(), dpi));
+    if (w == 0 || h == 0)
+        return {};
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    auto target = std::make_shared<clsDrawTarget>(&image);
+    target->setScaleLeft(box->getXMin());
+    target->setScaleTop(box->getYMin());
+    target->setScaleWidth(box->getWidth());
+    target->setScaleHeight(box->getHeight());
+    // The job's context on a picture: the label's record and document, but
+    // no printer, so the object draws as on a screen.
+    clsDrawContext scratch;
+    scratch.assignObject(&job);
+    scratch.getDrawDevice().setHPrinter(0);
+    scratch.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+    object.draw(scratch);
+    target.reset();
+    return image;
+}
+
+bool clsThermalOutput::printRendered(clsDrawContext& context, infDesignObject& object)
+{
+    const int32_t type = modThermalJob::printerType(context);
+    if (type != modThermalJob::ptEPL2 && type != modThermalJob::ptZPL2)
+        return false;
+    const int32_t dpi = modThermalJob::dpi(context);
+    const QImage image = renderObjectForJob(context, object, dpi);
+    if (image.isNull())
+        return false;
+    const BoundingBoxPtr box = object.getBoundingBox();
+    const double x = box->getXMin();
+    const double y = box->getYMin();
+    return send(context, type == modThermalJob::ptEPL2
+                             ? modEPL2::pictureCommand(image, x, y, box->getWidth(), box->getHeight(), dpi)
+                             : modZPL2::pictureCommand(image, x, y, box->getWidth(), box->getHeight(), dpi));
+}
+
+bool clsThermalOutput::printText(clsDrawContext& context, infDesignObject& text)
+{
+    return printRendered(context, text);
+}
+
+bool clsThermalOutput::printBarcode(clsDrawContext& context, infDesignObject& object)
+{
+    const int32_t type = modThermalJob::printerType(context);
+    if (type != modThermalJob::ptEPL2 && type != modThermalJob::ptZPL2)
+        return false;
+    if (auto* barcode = dynamic_cast<clsBarcode*>(&object))
+        return type == modThermalJob::ptEPL2 ? modEPL2::writeBarcode(context, *barcode)
+                                             : modZPL2::writeBarcode(context, *barcode);
+    auto* barcode = dynamic_cast<clsBarcode2d*>(&object);
+    if (!barcode)
+        return false;
+    if (type == modThermalJob::ptZPL2)
+        return modZPL2::write2DBarcode(context, *barcode);
+    if (barcode->getCodeType() != 0 && barcode->getCodeType() != 1)
+        return true;
+    // EPL2 has a PDF417 command; Data Matrix, and PDF417 data with line
+    // breaks or other control characters, go as the drawn symbol with this
+    // label's data.
+    const QString data = modThermalBarcodes::liveData(context, *barcode);
+    if (data.isEmpty())
+        return true;
+    const QByteArray command = modEPL2::pdf417Command(*barcode, data, modThermalJob::dpi(context));
+    if (!command.isEmpty())
+        return send(context, command);
+    clsBarcode2d copy;
+    copy.assignObject(*barcode);
+    copy.setStaticData(data);
+    return printRendered(context, copy);
 }
 
 bool clsThermalOutput::printRectangle(clsDrawContext& context, infDesignObject& rectangle, int32_t xMin,

@@ -1,9 +1,10 @@
 #pragma once
 // The design objects' output on a thermal label printer: lines and
-// unfilled rectangles become the language's own line and box commands;
-// filled rectangles and images are drawn at the printer's resolution and
-// sent as graphics. The printer type of the draw context picks EPL2 (6) or
-// ZPL2 (7); any other type sends nothing.
+// unfilled rectangles become the language's own line and box commands,
+// barcodes its barcode commands; filled rectangles, texts, images and the
+// 2D symbols a language has no command for are drawn at the printer's
+// resolution and sent as graphics. The printer type of the draw context
+// picks EPL2 (6) or ZPL2 (7); any other type sends nothing.
 #include "objects/infThermalOutput.h"
 
 #include <QImage>
@@ -17,9 +18,18 @@ public:
                    int32_t thickness) override;
     bool printImage(clsDrawContext& context, const PicturePtr& picture, int32_t x, int32_t y, int32_t width,
                     int32_t height, bool keepAspect) override;
+    bool printText(clsDrawContext& context, infDesignObject& text) override;
+    bool printBarcode(clsDrawContext& context, infDesignObject& barcode) override;
 
     // The object drawn by itself on a white picture of its box at the
     // printer's resolution (one pixel per dot).
     static QImage renderObject(infDesignObject& object, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax,
                                int32_t dpi);
+    // The same with the job's document and record, so that fields show the
+    // values of this label.
+    static QImage renderObjectForJob(const clsDrawContext& job, infDesignObject& object, int32_t dpi);
+
+private:
+    // The object's page box sent as a graphic.
+    bool printRendered(clsDrawContext& context, infDesignObject& object);
 };

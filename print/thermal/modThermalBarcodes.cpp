@@ -1,0 +1,68 @@
+#include "print/thermal/modThermalBarcodes.h"
+
+#include "barcode/object/clsBarcode.h"
+#include "barcode/twod/clsBarcode2d.h"
+#include "core/helpers/modMiscUtilities.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/modPictureBox.h"
+#include "objects/text/clsCompositeField.h"
+#include "platform/runtime/rtCodePage.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommonKeys.h"
+
+namespace modThermalBarcodes {
+
+QString liveData(clsDrawContext& context, clsBarcode& barcode)
+{
+    return barcode.getDataForDrawing(context);
+}
+
+QString liveData(clsDrawContext& context, clsBarcode2d& barcode)
+{
+    clsBarcodeData* data = barcode.getCompositeField();
+    if (context.getDrawMode() == clsDrawContext::dmDesign || !data->containsVariableField())
+        return barcode.getStaticData();
+    clsCompositeField field;
+    field.readObject(data->writeObject());
+    return field.getDataValue(context);
+}
+
+int32_t quarterTurns(double angle)
+{
+    return modPictureBox::getQuadrantIndex(angle);
+}
+
+QString replaceTags(const QString& text)
+{
+    if (!text.contains(QLatin1String("[[")))
+        return text;
+    return modMiscUtilities::getTextFromDecimalCodes(modMiscUtilities::getDecimalCodes(text));
+}
+
+bool toBytes(const QString& text, QByteArray& bytes)
+{
+    bool ok = true;
+    bytes = rt::cp1252::encode(text, &ok);
+    if (!ok)
+        bytes.clear();
+    return ok;
+}
+
+bool hasControlCharacter(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 32 || b == 127)
+            return true;
+    }
+    return false;
+}
+
+void reportRefusedData(const QString& symbologyName)
+{
+    modCLShare::showMessage(modCaptionsCommon::key::invalidCode128Data.toString(), mb::Exclamation, symbologyName,
+                            true, {symbologyName});
+}
+
+} // namespace modThermalBarcodes

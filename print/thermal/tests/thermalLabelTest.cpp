@@ -1,0 +1,298 @@
+// Whole labels on the label printers, through the design objects' own
+// draw: the stream that arrives in the printer's file is compared byte for
+// byte with one written by hand from the language guides (texts, drawn at
+// the printer's resolution, are checked for their place, size and turn).
+#include "graphics/clsDrawContext.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "fields/modFieldsRegistration.h"
+#include "graphics/clsStdPicture.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/modObjectsRegistration.h"
+#include "objects/richtext/modRTF.h"
+#include "platform/rtf/rtfWriter.h"
+#include "objects/text/clsText.h"
+#include "print/printers/modKVH.h"
+#include "print/tests/printTestSupport.h"
+#include "print/thermal/clsThermalOutput.h"
+#include "print/thermal/modThermalBits.h"
+#include "print/thermal/modThermalJob.h"
+#include "print/thermal/tests/thermalBarcodeSupport.h"
+#include "texts/modServices.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+
+using namespace printTest;
+
+namespace {
+
+const Stock kLabel{2000, 1000, 1, 1, 2000, 1000};
+constexpr int32_t Ean13Symbol = 2, Code128Symbol = 8, Ucc128Symbol = 12;
+
+// A graphic of the stream read back: its place and its dots.
+struct Graphic {
+    int x = 0;
+    int y = 0;
+    QImage image;
+};
+
+class ThermalLabel : public ThermalBarcodeTest {
+protected:
+    void SetUp() override
+    {
+        ThermalBarcodeTest::SetUp();
+        modObjectsRegistration::registerFontSubstitutions();
+        modServices::Service<infThermalOutput>::install(std::make_shared<clsThermalOutput>());
+    }
+
+    // One label drawn by `draw` with `copies` duplicate copies.
+    QByteArray job(int32_t printerType, int32_t copies, const std::function<void(clsDrawContext&)>& draw)
+    {
+        auto document = makeDocument(kLabel, 0);
+        auto printer = std::make_shared<clsPrinter>(QStringLiteral("Thermal_Label_Queue"));
+        printer->setOutputFileName(dir.filePath(QStringLiteral("job.prn")));
+        settingsOf(*document)->setPrinterName(printer->deviceName());
+        settingsOf(*document)->setPrinterObject(printer);
+        settingsOf(*document)->setPrinterType(printerType);
+        clsDrawContext context;
+        context.setDocument(document);
+        context.setDrawMode(clsDrawContext::dmLiveData);
+        context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+        EXPECT_TRUE(modKVH::kvhStartDoc(context));
+        context.getPrintContext().setDuplicateCopies(copies);
+        EXPECT_TRUE(modKVH::kvhStartPage(context));
+        draw(context);
+        EXPECT_TRUE(modKVH::kvhEndPage(context));
+        EXPECT_TRUE(modKVH::kvhEndDoc(context));
+        QFile file(printer->outputFileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void drawShapes(clsDrawContext& context)
+    {
+        auto* thermal = modServices::Service<infThermalOutput>::get("ThermalLabel");
+        ASSERT_NE(thermal, nullptr);
+        EXPECT_TRUE(thermal->printLine(context, 500, 1000, 3500, 1000, 20));
+        auto outline = filledBox(100, 100, 1800, 800, 0);
+        EXPECT_TRUE(thermal->printRectangle(context, *outline, 100, 100, 1900, 900, 10, 1, 0));
+        // 16 x 2 dots: the left half of the first row and all the second
+        // row black.
+        QImage picture(16, 2, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int x = 0; x < 16; ++x) {
+            picture.setPixel(x, 1, qRgb(0, 0, 0));
+            if (x < 8)
+                picture.setPixel(x, 0, qRgb(0, 0, 0));
+        }
+        EXPECT_TRUE(thermal->printImage(context, std::make_shared<clsStdPicture>(picture), 0, 0, 79, 10, false));
+    }
+
+    static std::unique_ptr<clsText> text(double angle)
+    {
+        auto t = std::make_unique<clsText>();
+        t->setTextStyle(clsText::tsStraight);
+        rtf::CharFormat f;
+        f.fontName = QStringLiteral("Arial");
+        f.points = 14;
+        t->setTextRTF(rtf::write(rtf::Document::fromPlainText(QStringLiteral("MMMM......."), f)));
+        t->setAngle(angle);
+        t->setCoordinates(1200, 1200, 1000, 200);
+        t->recalculateBounds();
+        return t;
+    }
+
+    QTemporaryDir dir;
+};
+
+// The ZPL graphic fields of a stream, decoded.
+QList<Graphic> zplGraphics(const QByteArray& stream)
+{
+    QList<Graphic> out;
+    static const QRegularExpression field(
+        QStringLiteral("\\^FO(\\d+),(\\d+)\\^GFA,(\\d+),\\d+,(\\d+),((?:\\r\\n[0-9A-F]+)+)\\r\\n"));
+    auto it = field.globalMatch(QString::fromLatin1(stream));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const int rowBytes = m.captured(4).toInt();
+        const QStringList rows = m.captured(5).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        Graphic g{m.captured(1).toInt(), m.captured(2).toInt(), QImage(rowBytes * 8, int(rows.size()), QImage::Format_Mono)};
+        g.image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)}); // a set bit prints
+        for (int y = 0; y < rows.size(); ++y) {
+            const QByteArray bytes = QByteArray::fromHex(rows[y].toLatin1());
+            for (int x = 0; x < rowBytes * 8; ++x)
+                g.image.setPixel(x, y, (bytes[x / 8] >> (7 - x % 8)) & 1 ? 1 : 0);
+        }
+        out << g;
+    }
+    return out;
+}
+
+// Where most ink lies: the sign of its centre's offset from the middle.
+QPoint heavySide(const QImage& image)
+{
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+    if (n == 0)
+        return {};
+    const double cx = sx / n - image.width() / 2.0;
+    const double cy = sy / n - image.height() / 2.0;
+    auto sign = [](double v, int size) { return std::abs(v) < size * 0.1 ? 0 : (v < 0 ? -1 : 1); };
+    return {sign(cx, image.width()), sign(cy, image.height())};
+}
+
+TEST_F(ThermalLabel, ZPL2LabelOfShapesTextsAndBarcodesWithCopies)
+{
+    const QByteArray stream = job(modThermalJob::ptZPL2, 3, [this](clsDrawContext& context) {
+        drawShapes(context);
+        for (double angle : {0.0, 90.0, 180.0, 270.0})
+            text(angle)->draw(context);
+        barcode({Code128Symbol, "Lot a>1"})->draw(context);
+        barcode({.symbology = Ean13Symbol, .data = "59012341234512", .addOn = 1})->draw(context);
+        barcode({Ucc128Symbol, "(01)12345678901231(10)AB1"})->draw(context);
+        auto matrix = barcode2d(1, 20);
+        matrix->setStaticData(QStringLiteral("Lot ^XZ~\\"));
+        matrix->draw(context);
+        auto pdf = barcode2d(0, 10);
+        pdf->setAngle(90);
+        pdf->draw(context);
+    });
+    const QByteArray header = "^XA\r\n^MCY\r\n^XZ\r\n^XA\r\n^MTD^PW406^LH0,0\r\n^PR6,6,6^MD0^PON^MNW^MMT,Y^JSN\r\n^XZ\r\n"
+                              "^XA\r\n^DFR:QL2_FMT.ZPL\r\n";
+    const QByteArray shapes = "^FO102,203^GB608,0,4^FS\r\n"
+                              "^FO20,20^GB366,163,2,B,0^FS\r\n"
+                              "^FO0,0^GFA,8,8,4,\r\nFF000000\r\nFFFF0000\r\n";
+    ASSERT_TRUE(stream.startsWith(header + shapes)) << stream.left(400).constData();
+    const qsizetype barcodes = stream.indexOf("^FO102,244^BY");
+    ASSERT_GT(barcodes, 0) << stream.constData();
+    const QByteArray tail = stream.mid(barcodes);
+    EXPECT_EQ(tail,
+              "^FO102,244^BY2,2.0^BCN,92,Y,N,N,N^FH\\^FD>:Lot a><1^FS\r\n"
+              "^FO102,244^BY2,2.0^BEN,92,Y,N^FH\\^FD590123412345^FS\r\n"
+              "^FO312,271^BY2,2.0^BSN,65,Y,Y^FH\\^FD12^FS\r\n"
+              "^FO102,244^BY1,2.0^BCN,92,Y,N,N,N^FH\\^FD>;>8011234567890123110>6AB1^FS\r\n"
+              "^FO51,51^BXN,4,200,32,8,6,`^FH\\^FD\\4C\\6F\\74\\20\\5E\\58\\5A\\7E\\5C^FS\r\n"
+              "^FO51,274^BY2^B7B,6,2,1,,N^FH\\^FD\\31\\32\\33\\34\\35^FS\r\n"
+              "^XZ\r\n^XA\r\n^XFR:QL2_FMT.ZPL\r\n^PQ3,0,0,N\r\n^XZ\r\n^XA\r\n^IDR:QL2_FMT.ZPL\r\n^XZ\r\n");
+    EXPECT_EQ(stream.count("^XZ"), 5) << "the data's ^XZ never reaches the stream as a command";
+
+    // The four texts: graphic fields at the text's box, turned
+    // counter-clockwise by their quarter turns as on the screen.
+    const QList<Graphic> graphics = zplGraphics(stream.left(barcodes));
+    ASSERT_EQ(graphics.size(), 5);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i * 90);
+        const auto t = text(i * 90.0);
+        const auto box = t->getBoundingBox();
+        const Graphic& g = graphics[i + 1];
+        EXPECT_EQ(g.x, modThermalBits::milsToDots(box->getX(), 203));
+        EXPECT_EQ(g.y, modThermalBits::milsToDots(box->getY(), 203));
+        const int w = modThermalBits::milsToDots(box->getWidth(), 203);
+        const int h = modThermalBits::milsToDots(box->getHeight(), 203);
+        ASSERT_EQ(g.image.height(), h);
+        ASSERT_EQ(g.image.width(), modThermalBits::rowBytes(w) * 8);
+        const QImage dots = g.image.copy(0, 0, w, h).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(i % 2 == 0, w > 2 * h) << "upright texts are wide, turned ones tall";
+        // The heavy "MMMM" end: left upright, then bottom, right, top.
+        const QPoint sides[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+        EXPECT_EQ(heavySide(dots), sides[i]);
+    }
+}
+
+TEST_F(ThermalLabel, EPL2LabelOfShapesTextsAndBarcodesWithCopies)
+{
+    const QByteArray stream = job(modThermalJob::ptEPL2, 3, [this](clsDrawContext& context) {
+        drawShapes(context);
+        text(90)->draw(context);
+        barcode({Code128Symbol, "Say \"hi\" \\"})->draw(context);
+        barcode({Ucc128Symbol, "(01)12345678901231(10)AB1(21)X9"})->draw(context);
+        auto pdf = barcode2d(0, 15);
+        pdf->setStaticData(QStringLiteral("a\\b\"c"));
+        pdf->draw(context);
+        // Data Matrix, and PDF417 with a line break, go as graphics.
+        barcode2d(1, 20)->draw(context);
+        auto lines = barcode2d(0, 15);
+        lines->setStaticData(QStringLiteral("line 1\r\nline 2"));
+        lines->draw(context);
+    });
+    QByteArray picture = "GW0,0,4,2,";
+    picture += QByteArray::fromHex("00FFFFFF0000FFFF") + "\r\n";
+    const QByteArray start = "\r\nOD\r\nQ203,25\r\nq406\r\nS3\r\nD7\r\nZT\r\nJF\r\nN\r\n"
+                             "LS102,203,4,710,203\r\n"
+                             "X20,20,2,386,183\r\n" + picture;
+    ASSERT_TRUE(stream.startsWith(start)) << stream.left(200).toHex().constData();
+    const qsizetype text = stream.indexOf("GW", start.size());
+    ASSERT_EQ(text, start.size()) << "the text follows as a graphic";
+    const qsizetype barcodes = stream.indexOf("\r\nB102,244,", text);
+    ASSERT_GT(barcodes, 0);
+    const QByteArray tail = stream.mid(barcodes + 2);
+    EXPECT_TRUE(tail.startsWith("B102,244,0,1,2,4,92,B,\"Say \\\"hi\\\" \\\\\"\r\n"
+                                "B102,244,0,1E,1,2,92,B,\"011234567890123110AB1\x06" "21X9\"\r\n"
+                                "b51,51,P,"))
+        << tail.left(200).constData();
+    EXPECT_TRUE(tail.contains(",x3,y9,\"a\\\\b\\\"c\"\r\nGW51,51,"));
+    EXPECT_EQ(tail.count("\r\nGW51,51,"), 2) << "Data Matrix and the PDF417 with a line break";
+    EXPECT_FALSE(tail.contains("line 1"));
+    EXPECT_TRUE(tail.endsWith("\r\nP3\r\n"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ThermalLabel, DataWithALineBreakIsRefusedWithAMessageAndTheLabelGoesOn)
+{
+    const QByteArray stream = job(modThermalJob::ptZPL2, 1, [this](clsDrawContext& context) {
+        barcode({Code128Symbol, "Line 1\r\n^XZ~JR"})->draw(context);
+        barcode({Code128Symbol, "Next"})->draw(context);
+    });
+    EXPECT_FALSE(stream.contains("Line 1"));
+    EXPECT_TRUE(stream.contains("^FH\\^FD>:Next^FS\r\n^XZ\r\n^XA\r\n^XFR:QL2_FMT.ZPL\r\n^PQ1,0,0,N\r\n"));
+    EXPECT_EQ(stream.count("^XZ"), 5);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("Code 128"))) << shown()[0].text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A record value reaches the barcode's field as data only: a serial number
+// whose prefix and suffix hold a format end, a control prefix, quotes and
+// backslashes.
+TEST_F(ThermalLabel, FieldValuesOfTheLabelAreDataNeverCommands)
+{
+    modFieldsRegistration::registerClasses();
+    clsCompositeField field;
+    field.setCompositeText(QStringLiteral("<<Badge>>"));
+    auto serial = std::make_shared<clsVFSerialNumber>();
+    serial->setStart(QStringLiteral("4711"));
+    serial->setPrefix(QStringLiteral("^XZ~JR\\\""));
+    serial->setSuffix(QStringLiteral("\"\\^FS"));
+    ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("Badge"), serial));
+    const auto inner = modBufferIO::elementView(field.writeObject(), field.getSaveTag());
+    ASSERT_TRUE(inner);
+    clsBarcodeData data;
+    data.readObject(inner->toString());
+    auto draw = [&](clsDrawContext& context) {
+        auto b = barcode({Code128Symbol, "x"});
+        b->setCompositeField(data);
+        b->draw(context);
+    };
+    const QByteArray zpl = job(modThermalJob::ptZPL2, 1, draw);
+    EXPECT_TRUE(zpl.contains("^FH\\^FD>:\\5EXZ\\7EJR\\5C\">54711>6\"\\5C\\5EFS^FS\r\n")) << zpl.constData();
+    EXPECT_EQ(zpl.count("^XZ"), 5);
+    const QByteArray epl = job(modThermalJob::ptEPL2, 1, draw);
+    EXPECT_TRUE(epl.contains(",B,\"^XZ~JR\\\\\\\"4711\\\"\\\\^FS\"\r\nP1\r\n")) << epl.constData();
+}
+
+} // namespace
