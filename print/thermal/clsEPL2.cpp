@@ -5,10 +5,8 @@
 
 using modThermalSettingsIO::readWhole;
 
-QString clsEPL2::writeObject() const
+QString clsEPL2::writeBlock() const
 {
-    if (isUnchangedSinceRead())
-        return m_read->first;
     using namespace modBufferIO;
     QString t = writeValue(u"EPL2PrintMode", printMode);
     t += writeValue(u"EPL2PageMode", pageMode);
@@ -45,35 +43,4 @@ void clsEPL2::readFields(const QString& b)
     cutterInterval = readWhole(b, u"EPL2CutterInterval", 1, cutterInterval);
     cutPosition = readWhole(b, u"EPL2CutPosition", 500, cutPosition);
     extraFeed = readWhole(b, u"EPL2ExtraFeed", 0, extraFeed);
-}
-
-bool clsEPL2::readObject(const QString& buffer)
-{
-    readFields(buffer);
-    // The block is kept to be written back only when it alone reads as
-    // these values (keys outside it, or none at all, are written anew).
-    const QString block = modThermalSettingsIO::blockAsRead(buffer, getSaveTag());
-    clsEPL2 probe;
-    probe.readFields(block);
-    const auto& values = static_cast<const clsEPL2Values&>(*this);
-    if (static_cast<const clsEPL2Values&>(probe) == values)
-        m_read.emplace(block, values);
-    else
-        m_read.reset();
-    return true;
-}
-
-bool clsEPL2::assignObject(const infPersistent& other)
-{
-    const auto* o = dynamic_cast<const clsEPL2*>(&other);
-    if (!o)
-        return false;
-    static_cast<clsEPL2Values&>(*this) = *o;
-    m_read = o->m_read;
-    return true;
-}
-
-bool clsEPL2::isUnchangedSinceRead() const
-{
-    return m_read && m_read->second == static_cast<const clsEPL2Values&>(*this);
 }

@@ -6,11 +6,10 @@
 // setter stores its value unchanged. The fields are public so the command
 // writer reads them directly. A block read and not changed is written back
 // exactly as it was read.
-#include "core/taggedtext/infPersistent.h"
+#include "print/thermal/clsThermalSettingsBlock.h"
 
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 struct clsEPL2Values {
     int32_t printMode = 0;        // 0 direct thermal, 1 thermal transfer
@@ -31,19 +30,10 @@ struct clsEPL2Values {
     bool operator==(const clsEPL2Values&) const = default;
 };
 
-class clsEPL2 : public infPersistent, public clsEPL2Values {
+class clsEPL2 : public clsThermalSettingsBlock<clsEPL2, clsEPL2Values> {
 public:
     QString className() const override { return QStringLiteral("clsEPL2"); }
     QString getSaveTag() const override { return QStringLiteral("AdvancedPrinterSettingsEPL2"); }
-    // The block: fifteen elements in their stored order inside the tag.
-    QString writeObject() const override;
-    // Reads the keys from any text holding them (the printer settings hand
-    // their whole block); a missing key takes its default.
-    bool readObject(const QString& buffer) override;
-    bool assignObject(const infPersistent& other) override;
-    // True when the values are those last read and the block as read is
-    // what writeObject gives.
-    bool isUnchangedSinceRead() const;
 
     int32_t getGapOffset() const { return gapOffset; }
     void setGapOffset(int32_t v) { gapOffset = v; }
@@ -77,8 +67,10 @@ public:
     void setGapHeight(int32_t v) { gapHeight = v; }
 
 private:
+    friend class clsThermalSettingsBlock<clsEPL2, clsEPL2Values>;
+    // Reads the keys from any text holding them (the printer settings hand
+    // their whole block); a missing key takes its default.
     void readFields(const QString& buffer);
-    // The block exactly as read (empty when the text held none) and the
-    // values read from it.
-    std::optional<std::pair<QString, clsEPL2Values>> m_read;
+    // The block: the elements in their stored order inside the tag.
+    QString writeBlock() const;
 };

@@ -5,10 +5,8 @@
 
 using modThermalSettingsIO::readWhole;
 
-QString clsZPL2::writeObject() const
+QString clsZPL2::writeBlock() const
 {
-    if (isUnchangedSinceRead())
-        return m_read->first;
     using namespace modBufferIO;
     QString t = writeValue(u"ZPL2PrintMode", printMode);
     t += writeValue(u"ZPL2PageMode", pageMode);
@@ -50,35 +48,4 @@ void clsZPL2::readFields(const QString& b)
     backfeedPercentage = readWhole(b, u"ZPL2BackfeedPercentage", 0, backfeedPercentage);
     topAdjustment = readWhole(b, u"ZPL2TopAdjustment", 0, topAdjustment);
     tearOffAdjustment = readWhole(b, u"ZPL2TearOffAdjustment", 0, tearOffAdjustment);
-}
-
-bool clsZPL2::readObject(const QString& buffer)
-{
-    readFields(buffer);
-    // The block is kept to be written back only when it alone reads as
-    // these values (keys outside it, or none at all, are written anew).
-    const QString block = modThermalSettingsIO::blockAsRead(buffer, getSaveTag());
-    clsZPL2 probe;
-    probe.readFields(block);
-    const auto& values = static_cast<const clsZPL2Values&>(*this);
-    if (static_cast<const clsZPL2Values&>(probe) == values)
-        m_read.emplace(block, values);
-    else
-        m_read.reset();
-    return true;
-}
-
-bool clsZPL2::assignObject(const infPersistent& other)
-{
-    const auto* o = dynamic_cast<const clsZPL2*>(&other);
-    if (!o)
-        return false;
-    static_cast<clsZPL2Values&>(*this) = *o;
-    m_read = o->m_read;
-    return true;
-}
-
-bool clsZPL2::isUnchangedSinceRead() const
-{
-    return m_read && m_read->second == static_cast<const clsZPL2Values&>(*this);
 }

@@ -6,11 +6,10 @@
 // mils (negative shifts allowed). A plain record: every setter stores its
 // value unchanged. The fields are public so the command writer reads them
 // directly. A block read and not changed is written back exactly as read.
-#include "core/taggedtext/infPersistent.h"
+#include "print/thermal/clsThermalSettingsBlock.h"
 
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 struct clsZPL2Values {
     int32_t printMode = 0;        // 0 direct thermal, other thermal transfer
@@ -33,18 +32,10 @@ struct clsZPL2Values {
     bool operator==(const clsZPL2Values&) const = default;
 };
 
-class clsZPL2 : public infPersistent, public clsZPL2Values {
+class clsZPL2 : public clsThermalSettingsBlock<clsZPL2, clsZPL2Values> {
 public:
     QString className() const override { return QStringLiteral("clsZPL2"); }
     QString getSaveTag() const override { return QStringLiteral("AdvancedPrinterSettingsZPL2"); }
-    QString writeObject() const override;
-    // Reads the keys from any text holding them (the printer settings hand
-    // their whole block). A missing or empty key takes its default on
-    // reading, which prints top first; a number beyond 32 bits leaves the
-    // field as it was.
-    bool readObject(const QString& buffer) override;
-    bool assignObject(const infPersistent& other) override;
-    bool isUnchangedSinceRead() const;
 
     int32_t getPrintMode() const { return printMode; }
     void setPrintMode(int32_t v) { printMode = v; }
@@ -82,6 +73,12 @@ public:
     void setTearOffAdjustment(int32_t v) { tearOffAdjustment = v; }
 
 private:
+    friend class clsThermalSettingsBlock<clsZPL2, clsZPL2Values>;
+    // Reads the keys from any text holding them (the printer settings hand
+    // their whole block). A missing or empty key takes its default on
+    // reading, which prints top first; a number beyond 32 bits leaves the
+    // field as it was.
     void readFields(const QString& buffer);
-    std::optional<std::pair<QString, clsZPL2Values>> m_read;
+    // The block: the elements in their stored order inside the tag.
+    QString writeBlock() const;
 };

@@ -14,9 +14,6 @@ namespace modThermalSettingsIO {
 clsEPL2 readEPL2(const QString& block);
 clsZPL2 readZPL2(const QString& block);
 
-// The first element of that tag exactly as it stands in the buffer, with
-// the line break after it; empty when there is none.
-QString blockAsRead(const QString& buffer, QStringView tag);
 // A whole number element rounded half to even: the fallback when it is
 // missing or empty, the current value when it does not fit in 32 bits.
 int32_t readWhole(const QString& buffer, QStringView key, int32_t fallback, int32_t current);
