@@ -16,6 +16,7 @@
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDOSession.h"
 #include "fields/dialogs/modFieldDialogs.h"
+#include "dialogs/find/clsZDOFindDialogs.h"
 #include "fields/infFieldColumns.h"
 #include "fields/modFieldsRegistration.h"
 #include "data/session/infZDOConnectPrompt.h"
@@ -154,6 +155,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
     Service<infInsertSymbolDialog>::install(std::make_shared<clsPendingInsertSymbolDialog>());
+    Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -199,6 +201,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infZDOConnectPrompt>(),
         check<infVFDialog>(),
         check<infInsertSymbolDialog>(),
+        check<infZDOFindDialogs>(),
     };
 }
 

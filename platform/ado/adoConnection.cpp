@@ -190,6 +190,12 @@ bool Connection::open(const QString& connectionString, const QString& password)
             if (!ok)
                 m_error.fail(errProvider, sqlErrorText(db.lastError()));
         }
+        if (ok && driver == Driver::SQLite) {
+            // Sorts and temporary results stay in memory: spilled to temporary
+            // files they cost more than the sort itself.
+            QSqlQuery pragma(db);
+            pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        }
         if (ok && driver == Driver::ODBC) {
             const QString probe = db.driver()->escapeIdentifier(QStringLiteral("x"), QSqlDriver::TableName);
             const qsizetype at = probe.indexOf(u'x');

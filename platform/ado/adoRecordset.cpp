@@ -6,6 +6,10 @@
 #include "platform/ado/adoValue.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <QSet>
+#include <algorithm>
+#include <vector>
+
 namespace ado {
 
 namespace {
@@ -78,12 +82,26 @@ void Recordset::close()
     m_identity = Identity::None;
     m_editMode = EditMode::None;
     m_pending.clear();
+    m_keyset = false;
+    m_keyColumns.clear();
+    m_columnCache.clear();
 }
 
 bool Recordset::fetch()
 {
     m_editMode = EditMode::None;
     m_pending.clear();
+    m_columnCache.clear();
+    m_keyset = false;
+    if (fetchKeyset())
+        return true;
+    m_keyset = false;
+    m_error.clear();
+    return fetchAll();
+}
+
+bool Recordset::fetchAll()
+{
     Command cmd(m_connection, m_sql);
     cmd.setParameters(m_parameters);
     QueryResult result;
@@ -109,6 +127,275 @@ bool Recordset::fetch()
     m_open = true;
     resolveIdentity();
     return true;
+}
+
+QString Recordset::keyedQuery(const QStringList& select) const
+{
+    return QStringLiteral("SELECT %1 FROM (%2) AS q").arg(select.join(QStringLiteral(", ")), m_sql);
+}
+
+QString Recordset::keyText(const QVariant& key) const
+{
+    if (key.typeId() != QMetaType::QVariantList)
+        return key.toString();
+    QStringList parts;
+    for (const QVariant& v : key.toList())
+        parts << v.toString();
+    return parts.join(QChar(0x1f));
+}
+
+bool Recordset::fetchKeyset()
+{
+    // Only a single SELECT can stand inside another query, and only rows
+    // of a table with a primary key can be found again by key. A probe
+    // that fails inside a PostgreSQL transaction would spoil it.
+    if (m_requestedTable.isEmpty() || m_hiddenRowid)
+        return false;
+    const QString text = m_sql.trimmed();
+    if (!text.startsWith(QLatin1String("select"), Qt::CaseInsensitive) || text.contains(u';'))
+        return false;
+    if (m_connection->inTransaction() && m_connection->driver() == Driver::PostgreSQL)
+        return false;
+    const QStringList key = primaryKey(*m_connection, m_requestedTable);
+    if (key.isEmpty())
+        return false;
+    const Dialect& d = m_connection->dialect();
+    QStringList select;
+    for (const QString& k : key)
+        select << QStringLiteral("q.") + d.quote(k);
+    Command cmd(m_connection, keyedQuery(select));
+    cmd.setParameters(m_parameters);
+    QList<FieldInfo> keyFields;
+    QList<QVariant> flat;
+    if (!cmd.executeFlat(keyFields, flat))
+        return false;
+    const int width = int(key.size());
+    const int count = int(flat.size()) / width;
+    if (count == 0)
+        return false;
+
+    m_rows.clear();
+    m_rows.resize(count);
+    bool integers = width == 1;
+    for (int r = 0; r < count; ++r) {
+        Row& row = m_rows[r];
+        row.loaded = false;
+        if (width == 1) {
+            row.key = flat.at(r);
+            integers = integers && (row.key.typeId() == QMetaType::LongLong || row.key.typeId() == QMetaType::Int);
+        } else {
+            row.key = QVariant(QVariantList(flat.mid(r * width, width)));
+        }
+        for (int c = 0; c < width; ++c)
+            if (isNullish(flat.at(r * width + c)))
+                return false;
+    }
+    // A key met twice (a join that repeats the table's rows) cannot tell
+    // its rows apart: such a query is fetched whole.
+    if (integers) {
+        std::vector<qlonglong> keys;
+        keys.reserve(size_t(count));
+        for (const Row& row : m_rows)
+            keys.push_back(row.key.toLongLong());
+        const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
+        const quint64 span = quint64(*high) - quint64(*low) + 1;
+        if (span <= quint64(count) * 64) {
+            // Keys of a table are mostly dense: one bit per possible key.
+            std::vector<bool> seen(size_t(span), false);
+            for (qlonglong k : keys) {
+                const size_t at = size_t(quint64(k) - quint64(*low));
+                if (seen[at])
+                    return false;
+                seen[at] = true;
+            }
+        } else {
+            std::sort(keys.begin(), keys.end());
+            if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
+                return false;
+        }
+    } else {
+        QSet<QString> seen;
+        seen.reserve(count);
+        for (const Row& row : m_rows) {
+            const QString k = keyText(row.key);
+            if (seen.contains(k))
+                return false;
+            seen.insert(k);
+        }
+    }
+
+    m_keyColumns = key;
+    m_keyset = true;
+    m_open = true;
+    m_pos = 0;
+    m_fields.clear();
+    if (!loadAround(0))
+        return false;
+    resolveIdentity();
+    // The identity found from the fields must be the key the rows were
+    // read by.
+    bool same = m_identity == Identity::PrimaryKey && m_keyFields.size() == key.size();
+    for (int i = 0; same && i < m_keyFields.size(); ++i)
+        same = m_columnOf.value(m_keyFields[i]).compare(key[i], Qt::CaseInsensitive) == 0;
+    if (!same) {
+        m_open = false;
+        return false;
+    }
+    return true;
+}
+
+bool Recordset::loadAround(int pos) const
+{
+    constexpr int kPage = 200;
+    const int count = int(m_rows.size());
+    const int from = std::max(0, std::min(pos - kPage / 4, count - kPage));
+    const int to = std::min(count, from + kPage);
+    QList<int> wanted;
+    for (int p = from; p < to; ++p)
+        if (!m_rows[p].loaded)
+            wanted << p;
+    if (wanted.isEmpty())
+        return true;
+
+    const Dialect& d = m_connection->dialect();
+    const int width = int(m_keyColumns.size());
+    QVariantList binds = m_parameters;
+    QString where;
+    if (width == 1) {
+        QStringList marks;
+        for (int p : wanted) {
+            marks << QStringLiteral("?");
+            binds << m_rows[p].key;
+        }
+        where = QStringLiteral("q.%1 IN (%2)").arg(d.quote(m_keyColumns.first()), marks.join(QStringLiteral(", ")));
+    } else {
+        QStringList one;
+        for (const QString& k : m_keyColumns)
+            one << QStringLiteral("q.") + d.quote(k) + QStringLiteral(" = ?");
+        const QString tuple = u'(' + one.join(QStringLiteral(" AND ")) + u')';
+        QStringList tuples;
+        for (int p : wanted) {
+            tuples << tuple;
+            binds << m_rows[p].key.toList();
+        }
+        where = tuples.join(QStringLiteral(" OR "));
+    }
+    Command cmd(m_connection, keyedQuery({QStringLiteral("*")}) + QStringLiteral(" WHERE ") + where);
+    cmd.setParameters(binds);
+    QueryResult result;
+    if (!cmd.executeQuery(result))
+        return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
+    if (m_fields.isEmpty())
+        const_cast<Recordset*>(this)->m_fields = result.fields;
+    if (result.fields.size() != m_fields.size())
+        return m_error.fail(errProvider, QStringLiteral("The records changed their columns; read them again."));
+    QList<int> keyIndex;
+    for (const QString& k : m_keyColumns) {
+        int at = -1;
+        for (int i = 0; i < result.fields.size() && at < 0; ++i)
+            if (result.fields[i].name.compare(k, Qt::CaseInsensitive) == 0)
+                at = i;
+        if (at < 0)
+            return m_error.fail(errItemNotFound, QStringLiteral("Item cannot be found in the collection: \"%1\".").arg(k));
+        keyIndex << at;
+    }
+    QHash<QString, int> page;
+    page.reserve(wanted.size());
+    for (int p : wanted)
+        page.insert(keyText(m_rows[p].key), p);
+    for (auto& values : result.rows) {
+        QVariant key;
+        if (width == 1) {
+            key = values.value(keyIndex.first());
+        } else {
+            QVariantList parts;
+            for (int i : keyIndex)
+                parts << values.value(i);
+            key = parts;
+        }
+        const auto it = page.constFind(keyText(key));
+        if (it == page.constEnd())
+            continue;
+        Row& row = m_rows[it.value()];
+        row.values = std::move(values);
+        row.loaded = true;
+        row.identityKnown = true;
+        page.erase(it);
+    }
+    // Rows deleted since their keys were read: empty, and not written to.
+    for (int p : std::as_const(page)) {
+        Row& row = m_rows[p];
+        row.values = QList<QVariant>(m_fields.size(), rt::Null());
+        row.loaded = true;
+        row.identityKnown = false;
+    }
+    return true;
+}
+
+QList<QVariant> Recordset::columnValues(int index) const
+{
+    QList<QVariant> out;
+    if (!m_open || index < 0 || index >= m_fields.size())
+        return out;
+    out.reserve(m_rows.size());
+    if (!m_keyset) {
+        for (const Row& row : m_rows)
+            out << row.values.value(index);
+        return out;
+    }
+    auto cached = m_columnCache.constFind(index);
+    if (cached == m_columnCache.constEnd()) {
+        const Dialect& d = m_connection->dialect();
+        QStringList select;
+        for (const QString& k : m_keyColumns)
+            select << QStringLiteral("q.") + d.quote(k);
+        select << QStringLiteral("q.") + d.quote(m_fields[index].name);
+        Command cmd(m_connection, keyedQuery(select));
+        cmd.setParameters(m_parameters);
+        QList<FieldInfo> fields;
+        QList<QVariant> flat;
+        QList<QVariant> column(m_rows.size(), rt::Null());
+        const int width = int(m_keyColumns.size()) + 1;
+        if (cmd.executeFlat(fields, flat)) {
+            const int n = int(flat.size()) / width;
+            if (width == 2 && !m_rows.isEmpty() && (m_rows.first().key.typeId() == QMetaType::LongLong
+                                                    || m_rows.first().key.typeId() == QMetaType::Int)) {
+                QHash<qlonglong, int> at;
+                at.reserve(m_rows.size());
+                for (int p = 0; p < m_rows.size(); ++p)
+                    if (m_rows[p].key.isValid())
+                        at.insert(m_rows[p].key.toLongLong(), p);
+                for (int r = 0; r < n; ++r)
+                    if (const auto it = at.constFind(flat.at(r * width).toLongLong()); it != at.constEnd())
+                        column[it.value()] = flat.at(r * width + 1);
+            } else {
+                QHash<QString, int> at;
+                at.reserve(m_rows.size());
+                for (int p = 0; p < m_rows.size(); ++p)
+                    if (m_rows[p].key.isValid())
+                        at.insert(keyText(m_rows[p].key), p);
+                for (int r = 0; r < n; ++r) {
+                    const QVariant key = width == 2 ? flat.at(r * width)
+                                                    : QVariant(QVariantList(flat.mid(r * width, width - 1)));
+                    if (const auto it = at.constFind(keyText(key)); it != at.constEnd())
+                        column[it.value()] = flat.at(r * width + width - 1);
+                }
+            }
+        } else {
+            // The column cannot be named alone (a name the query repeats):
+            // read the rows themselves.
+            for (int p = 0; p < m_rows.size(); ++p) {
+                if (!m_rows[p].loaded && !loadAround(p))
+                    return {};
+                column[p] = m_rows[p].values.value(index);
+            }
+        }
+        cached = m_columnCache.insert(index, column);
+    }
+    const QList<QVariant>& column = cached.value();
+    for (int p = 0; p < m_rows.size(); ++p)
+        out << (m_rows[p].loaded ? m_rows[p].values.value(index) : column.value(p));
+    return out;
 }
 
 void Recordset::resolveIdentity()
@@ -221,7 +508,7 @@ bool Recordset::checkCurrent() const
         return false;
     if (!hasCurrentRecord())
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
-    return true;
+    return m_rows[m_pos].loaded || loadAround(m_pos);
 }
 
 bool Recordset::leaveRow()
@@ -320,6 +607,8 @@ QVariant Recordset::value(const QString& name) const
 QVariant Recordset::originalValue(int index) const
 {
     if (!hasCurrentRecord() || index < 0 || index >= m_fields.size())
+        return QVariant();
+    if (!m_rows[m_pos].loaded && !loadAround(m_pos))
         return QVariant();
     return m_rows[m_pos].values.value(index);
 }
@@ -477,6 +766,7 @@ bool Recordset::saveEdit()
         return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
     if (cmd.rowsAffected() == 0)
         return m_error.fail(errRowChanged, kChanged);
+    m_columnCache.clear();
 
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
         row.values[it.key()] = isNullish(it.value()) ? rt::Null() : it.value();
@@ -548,6 +838,7 @@ bool Recordset::saveNew()
     }
     m_pending.clear();
     m_editMode = EditMode::None;
+    m_columnCache.clear();
     // Read the new row back: defaults and numbers the database gave it.
     // A row that cannot be found again stays as written and cannot be
     // edited until the records are read again.
@@ -582,6 +873,7 @@ bool Recordset::deleteCurrent()
     if (cmd.rowsAffected() == 0)
         return m_error.fail(errRowChanged, kChanged);
     m_rows.removeAt(m_pos);
+    m_columnCache.clear();
     return true;
 }
 
