@@ -490,6 +490,14 @@ bool clsZDORecordset::readColumnValues(const QString& column, QList<QVariant>& v
     const int index = m_rows.fieldIndex(column);
     if (!m_rows.isOpen() || index < 0)
         return false;
+    if (m_rows.editMode() == ado::EditMode::None) {
+        // One read of the column rather than one visit per selected record.
+        const QList<QVariant> column = m_rows.columnValues(index);
+        for (int32_t i = 1; i <= m_selection->getNumberOfItems(); ++i)
+            if (const int32_t p = m_selection->getItem(i); p >= 1 && p <= column.size())
+                values << column.at(p - 1);
+        return true;
+    }
     const int32_t keep = getAbsolutePosition();
     for (int32_t i = 1; i <= m_selection->getNumberOfItems(); ++i)
         if (m_rows.setAbsolutePosition(m_selection->getItem(i)))

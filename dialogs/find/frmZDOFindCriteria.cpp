@@ -39,7 +39,7 @@ frmZDOFindCriteria::frmZDOFindCriteria(QWidget* parent) : QDialog(parent)
     lblLookIn = named(new QLabel(QStringLiteral("&Look In :"), this), "lblLookIn");
     cboLookIn = named(new QComboBox(this), "cboLookIn");
     // Column names are shown as they are, never translated.
-    cboLookIn->setProperty("tag", QStringLiteral("DNT"));
+    cboLookIn->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     lblLookIn->setBuddy(cboLookIn);
     lblMatchCriteria = named(new QLabel(QStringLiteral("&Match :"), this), "lblMatchCriteria");
     cboMatchCriteria = named(new QComboBox(this), "cboMatchCriteria");

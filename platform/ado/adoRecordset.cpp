@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoSchema.h"
 #include "platform/ado/adoValue.h"
 #include "platform/runtime/rtVariant.h"
@@ -134,6 +135,17 @@ QString Recordset::keyedQuery(const QStringList& select) const
     return QStringLiteral("SELECT %1 FROM (%2) AS q").arg(select.join(QStringLiteral(", ")), m_sql);
 }
 
+bool Recordset::queryFlat(const QString& sql, QList<QVariant>& values) const
+{
+    values.clear();
+    if (sqliteQueryFlat(*m_connection, sql, m_parameters, values))
+        return true;
+    Command cmd(m_connection, sql);
+    cmd.setParameters(m_parameters);
+    QList<FieldInfo> fields;
+    return cmd.executeFlat(fields, values);
+}
+
 QString Recordset::keyText(const QVariant& key) const
 {
     if (key.typeId() != QMetaType::QVariantList)
@@ -163,11 +175,8 @@ bool Recordset::fetchKeyset()
     QStringList select;
     for (const QString& k : key)
         select << QStringLiteral("q.") + d.quote(k);
-    Command cmd(m_connection, keyedQuery(select));
-    cmd.setParameters(m_parameters);
-    QList<FieldInfo> keyFields;
     QList<QVariant> flat;
-    if (!cmd.executeFlat(keyFields, flat))
+    if (!queryFlat(keyedQuery(select), flat))
         return false;
     const int width = int(key.size());
     const int count = int(flat.size()) / width;
@@ -350,13 +359,10 @@ QList<QVariant> Recordset::columnValues(int index) const
         for (const QString& k : m_keyColumns)
             select << QStringLiteral("q.") + d.quote(k);
         select << QStringLiteral("q.") + d.quote(m_fields[index].name);
-        Command cmd(m_connection, keyedQuery(select));
-        cmd.setParameters(m_parameters);
-        QList<FieldInfo> fields;
         QList<QVariant> flat;
         QList<QVariant> column(m_rows.size(), rt::Null());
         const int width = int(m_keyColumns.size()) + 1;
-        if (cmd.executeFlat(fields, flat)) {
+        if (queryFlat(keyedQuery(select), flat)) {
             const int n = int(flat.size()) / width;
             if (width == 2 && !m_rows.isEmpty() && (m_rows.first().key.typeId() == QMetaType::LongLong
                                                     || m_rows.first().key.typeId() == QMetaType::Int)) {

@@ -121,6 +121,8 @@ private:
     // stay empty and lose their identity.
     bool loadAround(int pos) const;
     QString keyText(const QVariant& key) const;
+    // A query of the rows' parameters, its values row after row.
+    bool queryFlat(const QString& sql, QList<QVariant>& values) const;
     QString keyedQuery(const QStringList& select) const;
     void resolveIdentity();
     bool checkOpen() const;

@@ -369,3 +369,27 @@ TEST(SessionRecordset, DerivedRowsAreFoundByTheirKeys)
     second->moveToFirstRecord();
     EXPECT_EQ(second->getFieldValue(QStringLiteral("Note")).toString(), QStringLiteral("second"));
 }
+
+// The print quantities of the selected records, read in selection order
+// from one read of the column.
+TEST(SessionRecordset, QuantitiesFollowTheSelection)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("qty.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"),
+         {QStringLiteral("CREATE TABLE Cards (ID INTEGER PRIMARY KEY, Copies TEXT)"),
+          QStringLiteral("INSERT INTO Cards (Copies) VALUES ('3'), ('0'), ('-2'), (''), ('4 copies'), (NULL)")});
+    auto s = openOn(path, "Cards");
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    clsSelectionList picked;
+    picked.setLimits(1, 6);
+    picked.addRange(1, 5);
+    r->setSelectionList(&picked);
+    clsZDOQuantity* q = r->getZDOQuantity();
+    q->setQuantityColumn(QStringLiteral("Copies"));
+    q->setApplyToPrinting(true);
+    ASSERT_TRUE(r->synchronizeZDOQuantity());
+    EXPECT_EQ(q->getQuantities(), (QList<int32_t>{3, 0, 0, 0, 4}));
+}
