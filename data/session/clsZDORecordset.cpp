@@ -291,6 +291,9 @@ QVariant clsZDORecordset::getFieldValue(const QString& column) const
     // with every column of its tables.
     if (!m_command || m_command->getCommandType() != 2 || !m_options.getOptimizeDataFetch())
         return QVariant();
+    const ZDOXColumnListPtr all = m_command->getZDOXColumnList();
+    if (!all || !all->doesColumnExist(column))
+        return QVariant();
     auto* self = const_cast<clsZDORecordset*>(this);
     self->m_additionalColumns = self->getAllColumnsForCurrentRow();
     if (!m_additionalColumns || !m_additionalColumns->isPointingToValidRecord())

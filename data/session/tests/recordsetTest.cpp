@@ -320,6 +320,20 @@ TEST(SessionRecordset, GridTextsFollowTheColumnType)
     ASSERT_NE(fetched, nullptr);
     EXPECT_TRUE(fetched->doesColumnExist(QStringLiteral("Name")));
     EXPECT_FALSE(fetched->doesColumnExist(QStringLiteral("Photo")));
+
+    // Rows read with their text columns only: the picture of the current
+    // record comes from the row read again with every column.
+    s->getCommand()->getSelectStatement()->getSelectColumnChoice()->setColumnChoice(1);
+    s->getCommand()->synchronize();
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_FALSE(r->getFieldNames().contains(QStringLiteral("Photo")));
+    ASSERT_TRUE(r->setAbsolutePosition(1));
+    EXPECT_FALSE(r->getFetchedFieldValue(QStringLiteral("Photo")).isValid());
+    auto whole = r->getAllColumnsForCurrentRow();
+    ASSERT_NE(whole, nullptr);
+    ASSERT_TRUE(whole->moveToFirstRecord());
+    EXPECT_EQ(whole->getFieldValue(QStringLiteral("Photo")).toByteArray(), QByteArray("\x01\x02"));
+    EXPECT_FALSE(r->getFieldValue(QStringLiteral("Nope")).isValid());
 }
 
 // The rows read again for columns the recordset does not hold: the
