@@ -85,6 +85,8 @@ void Recordset::close()
     m_pending.clear();
     m_keyset = false;
     m_keyColumns.clear();
+    m_lazyFields.clear();
+    m_pageSelect = QStringLiteral("*");
     m_columnCache.clear();
 }
 
@@ -94,9 +96,13 @@ bool Recordset::fetch()
     m_pending.clear();
     m_columnCache.clear();
     m_keyset = false;
+    m_lazyFields.clear();
+    m_pageSelect = QStringLiteral("*");
     if (fetchKeyset())
         return true;
     m_keyset = false;
+    m_lazyFields.clear();
+    m_pageSelect = QStringLiteral("*");
     m_error.clear();
     return fetchAll();
 }
@@ -135,13 +141,14 @@ QString Recordset::keyedQuery(const QStringList& select) const
     return QStringLiteral("SELECT %1 FROM (%2) AS q").arg(select.join(QStringLiteral(", ")), m_sql);
 }
 
-bool Recordset::queryFlat(const QString& sql, QList<QVariant>& values) const
+bool Recordset::queryFlat(const QString& sql, QList<QVariant>& values, const QVariantList& extra) const
 {
     values.clear();
-    if (sqliteQueryFlat(*m_connection, sql, m_parameters, values))
+    const QVariantList binds = m_parameters + extra;
+    if (sqliteQueryFlat(*m_connection, sql, binds, values))
         return true;
     Command cmd(m_connection, sql);
-    cmd.setParameters(m_parameters);
+    cmd.setParameters(binds);
     QList<FieldInfo> fields;
     return cmd.executeFlat(fields, values);
 }
@@ -238,6 +245,31 @@ bool Recordset::fetchKeyset()
     m_open = true;
     m_pos = 0;
     m_fields.clear();
+    m_lazyFields.clear();
+    m_pageSelect = QStringLiteral("*");
+    // The columns first, without rows: binary ones are left out of the
+    // pages when every column can be named on its own.
+    {
+        Command probe(m_connection, keyedQuery({QStringLiteral("*")}) + QStringLiteral(" WHERE 1 = 0"));
+        probe.setParameters(m_parameters);
+        QueryResult none;
+        if (!probe.executeQuery(none))
+            return false;
+        m_fields = none.fields;
+        QStringList names, select;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            const QString n = m_fields[i].name;
+            const bool binary = m_fields[i].type.id() == QMetaType::QByteArray;
+            if (binary)
+                m_lazyFields << i;
+            names << n.toLower();
+            select << (binary ? QStringLiteral("NULL AS ") + d.quote(n) : QStringLiteral("q.") + d.quote(n));
+        }
+        if (QSet<QString>(names.begin(), names.end()).size() != names.size())
+            m_lazyFields.clear();
+        if (!m_lazyFields.isEmpty())
+            m_pageSelect = select.join(QStringLiteral(", "));
+    }
     if (!loadAround(0))
         return false;
     resolveIdentity();
@@ -289,13 +321,19 @@ bool Recordset::loadAround(int pos) const
         }
         where = tuples.join(QStringLiteral(" OR "));
     }
-    Command cmd(m_connection, keyedQuery({QStringLiteral("*")}) + QStringLiteral(" WHERE ") + where);
+    Command cmd(m_connection, keyedQuery({m_pageSelect}) + QStringLiteral(" WHERE ") + where);
     cmd.setParameters(binds);
     QueryResult result;
     if (!cmd.executeQuery(result))
         return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
-    if (m_fields.isEmpty())
-        const_cast<Recordset*>(this)->m_fields = result.fields;
+    auto& fields = const_cast<Recordset*>(this)->m_fields;
+    if (fields.isEmpty())
+        fields = result.fields;
+    // A column the engine could not type without rows takes the type its
+    // values give.
+    for (int i = 0; i < fields.size() && i < result.fields.size(); ++i)
+        if (!fields[i].type.isValid() && !isLazy(i))
+            fields[i].type = result.fields[i].type;
     if (result.fields.size() != m_fields.size())
         return m_error.fail(errProvider, QStringLiteral("The records changed their columns; read them again."));
     QList<int> keyIndex;
@@ -329,6 +367,7 @@ bool Recordset::loadAround(int pos) const
         row.values = std::move(values);
         row.loaded = true;
         row.identityKnown = true;
+        row.blobsLoaded = m_lazyFields.isEmpty();
         page.erase(it);
     }
     // Rows deleted since their keys were read: empty, and not written to.
@@ -336,8 +375,41 @@ bool Recordset::loadAround(int pos) const
         Row& row = m_rows[p];
         row.values = QList<QVariant>(m_fields.size(), rt::Null());
         row.loaded = true;
+        row.blobsLoaded = true;
         row.identityKnown = false;
     }
+    return true;
+}
+
+QString Recordset::keyCondition(const Row& row, QVariantList& binds) const
+{
+    const Dialect& d = m_connection->dialect();
+    QStringList parts;
+    const QVariantList key = m_keyColumns.size() == 1 ? QVariantList{row.key} : row.key.toList();
+    for (int k = 0; k < m_keyColumns.size(); ++k) {
+        parts << QStringLiteral("q.") + d.quote(m_keyColumns[k]) + QStringLiteral(" = ?");
+        binds << key.value(k);
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+bool Recordset::loadBlobs(int pos) const
+{
+    Row& row = m_rows[pos];
+    if (row.blobsLoaded)
+        return true;
+    const Dialect& d = m_connection->dialect();
+    QStringList select;
+    for (int i : m_lazyFields)
+        select << QStringLiteral("q.") + d.quote(m_fields[i].name);
+    QVariantList binds;
+    const QString where = keyCondition(row, binds);
+    QList<QVariant> flat;
+    if (!queryFlat(keyedQuery(select) + QStringLiteral(" WHERE ") + where, flat, binds))
+        return m_error.fail(errProvider, QStringLiteral("The record's pictures could not be read."));
+    for (int f = 0; f < m_lazyFields.size(); ++f)
+        row.values[m_lazyFields[f]] = flat.size() == m_lazyFields.size() ? flat.at(f) : rt::Null();
+    row.blobsLoaded = true;
     return true;
 }
 
@@ -400,7 +472,8 @@ QList<QVariant> Recordset::columnValues(int index) const
     }
     const QList<QVariant>& column = cached.value();
     for (int p = 0; p < m_rows.size(); ++p)
-        out << (m_rows[p].loaded ? m_rows[p].values.value(index) : column.value(p));
+        out << (m_rows[p].loaded && (m_rows[p].blobsLoaded || !isLazy(index)) ? m_rows[p].values.value(index)
+                                                                                : column.value(p));
     return out;
 }
 
@@ -597,6 +670,8 @@ QVariant Recordset::value(int index) const
     const auto pending = m_pending.constFind(index);
     if (pending != m_pending.constEnd())
         return pending.value();
+    if (isLazy(index) && !loadBlobs(m_pos))
+        return QVariant();
     return m_rows[m_pos].values.value(index);
 }
 
@@ -616,6 +691,8 @@ QVariant Recordset::originalValue(int index) const
         return QVariant();
     if (!m_rows[m_pos].loaded && !loadAround(m_pos))
         return QVariant();
+    if (isLazy(index) && !loadBlobs(m_pos))
+        return QVariant();
     return m_rows[m_pos].values.value(index);
 }
 
@@ -631,6 +708,9 @@ bool Recordset::setValue(int index, const QVariant& value)
     if (!isFieldUpdatable(index))
         return m_error.fail(errNotUpdatable,
             QStringLiteral("The field \"%1\" cannot be modified.").arg(m_fields[index].name));
+    // The value as read must be known: the save compares it.
+    if (isLazy(index) && !loadBlobs(m_pos))
+        return false;
     if (m_editMode == EditMode::None)
         m_editMode = EditMode::Editing;
     m_pending[index] = value;

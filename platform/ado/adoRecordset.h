@@ -80,6 +80,8 @@ public:
     QVariant value(const QString& name) const;
     // The value as fetched, before pending changes.
     QVariant originalValue(int index) const;
+    // In a keyset, pictures and other binary fields are read for a row
+    // only when asked for, so walking the rows never loads them.
     // One field of every row, by position (index 0 = row 1), as the rows
     // stand without pending changes; empty on error. In a keyset the
     // column is read in one query and kept until the rows change.
@@ -109,6 +111,7 @@ private:
         QVariant key;             // in a keyset: the key value (a list when composite)
         bool identityKnown = true;
         bool loaded = true;
+        bool blobsLoaded = true;  // false: the binary fields hold placeholders
     };
     enum class Identity { None, PrimaryKey, Rowid };
 
@@ -121,8 +124,14 @@ private:
     // stay empty and lose their identity.
     bool loadAround(int pos) const;
     QString keyText(const QVariant& key) const;
-    // A query of the rows' parameters, its values row after row.
-    bool queryFlat(const QString& sql, QList<QVariant>& values) const;
+    // A query of the rows' parameters (then the extra values), its values
+    // row after row.
+    bool queryFlat(const QString& sql, QList<QVariant>& values, const QVariantList& extra = {}) const;
+    // The binary fields of the row at pos, read when first asked for.
+    bool loadBlobs(int pos) const;
+    bool isLazy(int index) const { return m_lazyFields.contains(index); }
+    // The key condition of one row ("q.k = ?" ...), its values appended.
+    QString keyCondition(const Row& row, QVariantList& binds) const;
     QString keyedQuery(const QStringList& select) const;
     void resolveIdentity();
     bool checkOpen() const;
@@ -159,6 +168,8 @@ private:
 
     bool m_keyset = false;
     QStringList m_keyColumns;                         // key names as the query gives them
+    QList<int> m_lazyFields;                          // binary fields read row by row
+    QString m_pageSelect = QStringLiteral("*");       // what a page reads
     mutable QHash<int, QList<QVariant>> m_columnCache; // keyset columns read whole
 };
 

@@ -416,3 +416,50 @@ TEST(AdoRecordset, KeysetRowsGoneOrRepeatedAreNeverMixedUp)
     EXPECT_FALSE(joined.isKeyset());
     EXPECT_EQ(joined.recordCount(), 2 * db.scalar(QStringLiteral("SELECT COUNT(*) FROM crowd WHERE team = 1")).toInt());
 }
+
+// Pictures in a keyset are read for the row that asks for them, and an
+// edit of a picture still finds a change made by someone else.
+TEST(AdoRecordset, KeysetPicturesAreReadPerRowAndStillConflict)
+{
+    AdoTestDatabase db(manyPeople());
+    auto setup = db.connect();
+    for (int id : {3, 450, 999}) {
+        ado::Command put(setup, QStringLiteral("UPDATE crowd SET photo = ? WHERE id = ?"));
+        put.setParameters({QByteArray(3, char(id % 256)), id});
+        ASSERT_TRUE(put.execute());
+    }
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(db.connect(), QStringLiteral("SELECT * FROM crowd ORDER BY id DESC"), {}, QStringLiteral("crowd")));
+    ASSERT_TRUE(rs.isKeyset());
+    const int photo = rs.fieldIndex(QStringLiteral("photo"));
+    for (int id : {999, 450, 3, 4}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(rs.setAbsolutePosition(1001 - id));
+        ASSERT_EQ(rs.value(QStringLiteral("id")).toInt(), id);
+        const QVariant v = rs.value(photo);
+        if (id == 4)
+            EXPECT_TRUE(rt::isNull(v));
+        else
+            EXPECT_EQ(v.toByteArray(), QByteArray(3, char(id % 256)));
+    }
+    const QList<QVariant> column = rs.columnValues(photo);
+    EXPECT_EQ(column.at(1001 - 450 - 1).toByteArray(), QByteArray(3, char(450 % 256)));
+
+    // Someone else changes the picture of row 3 after it was read here.
+    ASSERT_TRUE(rs.setAbsolutePosition(1001 - 3));
+    ASSERT_TRUE(rs.setValue(photo, QByteArray("mine")));
+    ado::Command theirs(setup, QStringLiteral("UPDATE crowd SET photo = ? WHERE id = 3"));
+    theirs.setParameters({QByteArray("theirs")});
+    ASSERT_TRUE(theirs.execute());
+    EXPECT_FALSE(rs.update());
+    EXPECT_TRUE(rs.lastWasConflict());
+    rs.cancelUpdate();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT photo FROM crowd WHERE id = 3")).toByteArray(), QByteArray("theirs"));
+
+    // A picture not yet read is read before it is changed, so its change is
+    // compared with what the database holds.
+    ASSERT_TRUE(rs.setAbsolutePosition(1001 - 999));
+    ASSERT_TRUE(rs.setValue(photo, QByteArray("new")));
+    EXPECT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT photo FROM crowd WHERE id = 999")).toByteArray(), QByteArray("new"));
+}
