@@ -1,7 +1,9 @@
 #pragma once
-// The recordset of a data session: the rows of its command fetched once
-// into a client-side recordset (platform/ado), moved through, searched and
-// edited there. Edits go back row by row through the row's identity (the
+// The recordset of a data session: the rows of its command read into a
+// client-side recordset (platform/ado: their keys in the engine's order,
+// their values as they are visited), moved through, searched and edited
+// there. They are read again only when the statement that would run
+// changed. Edits go back row by row through the row's identity (the
 // primary key or the SQLite rowid); a row that another connection changed
 // since it was read is reported as a conflict, never overwritten. Without
 // such an identity the recordset is read-only and every write is refused.

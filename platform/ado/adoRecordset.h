@@ -15,8 +15,10 @@
 // A query over a table with a primary key is opened as a keyset: only the
 // keys of its rows are read, in the query's order (the engine filters and
 // sorts), and the rows' values are read by key a page at a time when a row
-// is first visited. A whole column is read in one query when a search
-// needs it (columnValues). Other queries fetch every row at once.
+// is first visited; its pictures and other binary fields only when they
+// are asked for, so walking the rows never loads them. A whole column is
+// read in one query when a search needs it (columnValues). Other queries
+// fetch every row at once.
 #include "platform/ado/adoError.h"
 #include "platform/ado/adoField.h"
 
@@ -80,8 +82,6 @@ public:
     QVariant value(const QString& name) const;
     // The value as fetched, before pending changes.
     QVariant originalValue(int index) const;
-    // In a keyset, pictures and other binary fields are read for a row
-    // only when asked for, so walking the rows never loads them.
     // One field of every row, by position (index 0 = row 1), as the rows
     // stand without pending changes; empty on error. In a keyset the
     // column is read in one query and kept until the rows change.
