@@ -7,6 +7,7 @@
 #include "platform/ado/adoValue.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <vector>
@@ -172,6 +173,13 @@ bool Recordset::fetchKeyset()
         return false;
     const QString text = m_sql.trimmed();
     if (!text.startsWith(QLatin1String("select"), Qt::CaseInsensitive) || text.contains(u';'))
+        return false;
+    // A page finds its rows by key through the query only when the engine
+    // can push the key condition into it; grouped, distinct, limited or
+    // combined results would be computed whole for every page.
+    static const QRegularExpression whole(QStringLiteral("\\b(distinct|group\\s+by|limit|top|union|intersect|except)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (whole.match(text).hasMatch())
         return false;
     if (m_connection->inTransaction() && m_connection->driver() == Driver::PostgreSQL)
         return false;

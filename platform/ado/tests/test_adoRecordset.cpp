@@ -414,6 +414,13 @@ TEST(AdoRecordset, KeysetRowsGoneOrRepeatedAreNeverMixedUp)
     ASSERT_TRUE(joined.open(mine, QStringLiteral("SELECT crowd.* FROM crowd JOIN teams ON crowd.team = teams.team"), {},
                             QStringLiteral("crowd")));
     EXPECT_FALSE(joined.isKeyset());
+    // Results the engine computes whole are read whole.
+    for (const char* sql : {"SELECT DISTINCT * FROM crowd", "SELECT * FROM crowd ORDER BY id LIMIT 10",
+                            "SELECT * FROM crowd WHERE id < 5 UNION SELECT * FROM crowd WHERE id > 995"}) {
+        ado::Recordset whole;
+        ASSERT_TRUE(whole.open(mine, QString::fromLatin1(sql), {}, QStringLiteral("crowd"))) << sql;
+        EXPECT_FALSE(whole.isKeyset()) << sql;
+    }
     EXPECT_EQ(joined.recordCount(), 2 * db.scalar(QStringLiteral("SELECT COUNT(*) FROM crowd WHERE team = 1")).toInt());
 }
 
