@@ -97,6 +97,7 @@ bool Recordset::fetch()
     m_pending.clear();
     m_columnCache.clear();
     m_keyset = false;
+    m_typed = false;
     m_lazyFields.clear();
     m_pageSelect = QStringLiteral("*");
     if (fetchKeyset())
@@ -295,7 +296,7 @@ bool Recordset::fetchKeyset()
 
 bool Recordset::loadAround(int pos) const
 {
-    constexpr int kPage = 200;
+    constexpr int kPage = 500;
     const int count = int(m_rows.size());
     const int from = std::max(0, std::min(pos - kPage / 4, count - kPage));
     const int to = std::min(count, from + kPage);
@@ -311,12 +312,12 @@ bool Recordset::loadAround(int pos) const
     QVariantList binds = m_parameters;
     QString where;
     if (width == 1) {
-        QStringList marks;
-        for (int p : wanted) {
-            marks << QStringLiteral("?");
-            binds << m_rows[p].key;
+        where = QStringLiteral("q.") + d.quote(m_keyColumns.first()) + QStringLiteral(" IN (");
+        for (int i = 0; i < wanted.size(); ++i) {
+            where += i ? QStringLiteral(", ?") : QStringLiteral("?");
+            binds << m_rows[wanted[i]].key;
         }
-        where = QStringLiteral("q.%1 IN (%2)").arg(d.quote(m_keyColumns.first()), marks.join(QStringLiteral(", ")));
+        where += u')';
     } else {
         QStringList one;
         for (const QString& k : m_keyColumns)
@@ -329,26 +330,42 @@ bool Recordset::loadAround(int pos) const
         }
         where = tuples.join(QStringLiteral(" OR "));
     }
-    Command cmd(m_connection, keyedQuery({m_pageSelect}) + QStringLiteral(" WHERE ") + where);
-    cmd.setParameters(binds);
-    QueryResult result;
-    if (!cmd.executeQuery(result))
-        return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
-    auto& fields = const_cast<Recordset*>(this)->m_fields;
-    if (fields.isEmpty())
-        fields = result.fields;
-    // A column the engine could not type without rows takes the type its
-    // values give.
-    for (int i = 0; i < fields.size() && i < result.fields.size(); ++i)
-        if (!fields[i].type.isValid() && !isLazy(i))
-            fields[i].type = result.fields[i].type;
-    if (result.fields.size() != m_fields.size())
-        return m_error.fail(errProvider, QStringLiteral("The records changed their columns; read them again."));
+    const QString sql = keyedQuery({m_pageSelect}) + QStringLiteral(" WHERE ") + where;
+
+    // The first page goes through the driver, which also types the columns
+    // the engine could not type without rows; later pages go straight to
+    // SQLite where the connection is one.
+    QList<QList<QVariant>> rows;
+    QList<QVariant> flat;
+    if (m_typed && sqliteQueryFlat(*m_connection, sql, binds, flat)) {
+        const int n = int(m_fields.size());
+        rows.reserve(n ? flat.size() / n : 0);
+        for (int r = 0; n && r + n <= flat.size(); r += n)
+            rows.append(flat.mid(r, n));
+    } else {
+        Command cmd(m_connection, sql);
+        cmd.setParameters(binds);
+        QueryResult result;
+        if (!cmd.executeQuery(result))
+            return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
+        auto& fields = const_cast<Recordset*>(this)->m_fields;
+        if (fields.isEmpty())
+            fields = result.fields;
+        // A column the engine could not type without rows takes the type
+        // its values give.
+        for (int i = 0; i < fields.size() && i < result.fields.size(); ++i)
+            if (!fields[i].type.isValid() && !isLazy(i))
+                fields[i].type = result.fields[i].type;
+        if (result.fields.size() != m_fields.size())
+            return m_error.fail(errProvider, QStringLiteral("The records changed their columns; read them again."));
+        rows = std::move(result.rows);
+        m_typed = true;
+    }
     QList<int> keyIndex;
     for (const QString& k : m_keyColumns) {
         int at = -1;
-        for (int i = 0; i < result.fields.size() && at < 0; ++i)
-            if (result.fields[i].name.compare(k, Qt::CaseInsensitive) == 0)
+        for (int i = 0; i < m_fields.size() && at < 0; ++i)
+            if (m_fields[i].name.compare(k, Qt::CaseInsensitive) == 0)
                 at = i;
         if (at < 0)
             return m_error.fail(errItemNotFound, QStringLiteral("Item cannot be found in the collection: \"%1\".").arg(k));
@@ -358,7 +375,7 @@ bool Recordset::loadAround(int pos) const
     page.reserve(wanted.size());
     for (int p : wanted)
         page.insert(keyText(m_rows[p].key), p);
-    for (auto& values : result.rows) {
+    for (auto& values : rows) {
         QVariant key;
         if (width == 1) {
             key = values.value(keyIndex.first());

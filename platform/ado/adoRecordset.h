@@ -170,6 +170,7 @@ private:
     QStringList m_keyColumns;                         // key names as the query gives them
     QList<int> m_lazyFields;                          // binary fields read row by row
     QString m_pageSelect = QStringLiteral("*");       // what a page reads
+    mutable bool m_typed = false;                     // a page typed the columns
     mutable QHash<int, QList<QVariant>> m_columnCache; // keyset columns read whole
 };
 
