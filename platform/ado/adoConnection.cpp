@@ -192,12 +192,10 @@ bool Connection::open(const QString& connectionString, const QString& password)
         }
         if (ok && driver == Driver::SQLite) {
             // Sorts and temporary results stay in memory: spilled to temporary
-            // files they cost more than the sort itself. A cache of up to
-            // 32 MB keeps the pages of a large table that a keyset reads by
-            // key, in sorted order, from being read again and again.
+            // files they cost more than the sort itself. (Set here, before
+            // any temporary table exists; it reads nothing of the file.)
             QSqlQuery pragma(db);
             pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
-            pragma.exec(QStringLiteral("PRAGMA cache_size = -32768"));
         }
         if (ok && driver == Driver::ODBC) {
             const QString probe = db.driver()->escapeIdentifier(QStringLiteral("x"), QSqlDriver::TableName);

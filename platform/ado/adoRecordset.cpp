@@ -187,6 +187,14 @@ bool Recordset::fetchKeyset()
     const QStringList key = primaryKey(*m_connection, m_requestedTable);
     if (key.isEmpty())
         return false;
+    if (m_connection->driver() == Driver::SQLite) {
+        // A cache of up to 32 MB keeps the pages of a large table that the
+        // rows are read from by key, in sorted order, from being read again
+        // and again. Asked here, where the file is read anyway, so a lock
+        // held elsewhere is waited for once.
+        Command cache(m_connection, QStringLiteral("PRAGMA cache_size = -32768"));
+        cache.execute();
+    }
     const Dialect& d = m_connection->dialect();
     QStringList select;
     for (const QString& k : key)
