@@ -347,7 +347,7 @@ TEST(SessionRecordset, DerivedRowsAreFoundByTheirKeys)
     exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"),
          cardholderSql(false)
              + QStringList{QStringLiteral("CREATE TABLE Loose (Code VARCHAR(20), Note VARCHAR(40))"),
-                           QStringLiteral("INSERT INTO Loose VALUES ('a', 'first'), ('b', 'second'), (NULL, 'third')")});
+                           QStringLiteral("INSERT INTO Loose VALUES ('a', 'first'), ('b', 'second'), (NULL, 'third'), (NULL, NULL)")});
     auto s = openOn(path, "Cardholders");
     clsZDORecordset* r = rs(*s);
     ASSERT_NE(r, nullptr);
@@ -382,6 +382,13 @@ TEST(SessionRecordset, DerivedRowsAreFoundByTheirKeys)
     ASSERT_EQ(second->getRecordCount(), 1);
     second->moveToFirstRecord();
     EXPECT_EQ(second->getFieldValue(QStringLiteral("Note")).toString(), QStringLiteral("second"));
+    ASSERT_TRUE(l->moveToMatchingRecord(QStringLiteral("Note"), QStringLiteral("third"), 1, 1, false));
+    auto third = l->getAllColumnsForCurrentRow();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->getRecordCount(), 1);
+    ASSERT_TRUE(l->moveToLastRecord());
+    ASSERT_TRUE(l->getFieldValue(QStringLiteral("Note")).isNull() || l->getFieldValue(QStringLiteral("Note")).toString().isEmpty());
+    EXPECT_EQ(l->getAllColumnsForCurrentRow(), nullptr);
 }
 
 // The print quantities of the selected records, read in selection order
