@@ -16,6 +16,7 @@
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDOSession.h"
 #include "fields/dialogs/modFieldDialogs.h"
+#include "dialogs/find/clsZDOFindDialogs.h"
 #include "fields/infFieldColumns.h"
 #include "fields/modFieldsRegistration.h"
 #include "data/session/infZDOConnectPrompt.h"
@@ -159,6 +160,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
     Service<infInsertSymbolDialog>::install(std::make_shared<clsPendingInsertSymbolDialog>());
     Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
+    Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -207,6 +209,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infVFDialog>(),
         check<infImagePreviewDialog>(),
         check<infInsertSymbolDialog>(),
+        check<infZDOFindDialogs>(),
     };
 }
 

@@ -1,8 +1,11 @@
 // Filters, sorts and finds in a session's recordset over 10,000, 100,000
 // and 1,000,000 SQLite cardholders (the argument), against the anchor: the
 // same SELECT run directly through Qt SQL, every row read once. A filter
-// and a sort open the session's recordset on the filtered or sorted
-// command; a find searches the open recordset for the last row's name.
+// and a sort are chosen on an open session, timed until the first record
+// of the filtered or sorted rows is read; a find searches the open
+// recordset for the last row's name; a walk visits every sorted record
+// as the print loop does. The times shown are those of the timed part
+// (CPU time).
 #include "benchAnchor.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/clsZDOSort.h"
@@ -125,14 +128,22 @@ void runOpen(benchmark::State& state, void (*prepare)(clsZDOSession&), const QSt
     double total = 0;
     for (auto _ : state) {
         auto s = session(path);
-        prepare(*s);
-        const double start = benchAnchor::cpuNow();
         if (!s->synchronize(true)) {
             state.SkipWithError("the session did not open");
             break;
         }
-        total += benchAnchor::secondsSince(start);
-        benchmark::DoNotOptimize(s->getRecordset()->getRecordCount());
+        // Timed: choosing the criteria on the open session until the
+        // first record of the new rows can be read.
+        const double start = benchAnchor::cpuNow();
+        prepare(*s);
+        if (!s->synchronize(true) || !s->getRecordset()->moveToFirstRecord()) {
+            state.SkipWithError("the session did not open");
+            break;
+        }
+        benchmark::DoNotOptimize(s->getRecordset()->getFieldValue(QStringLiteral("LastName")));
+        const double spent = benchAnchor::secondsSince(start);
+        total += spent;
+        state.SetIterationTime(spent);
     }
     benchAnchor::setRatio(state, "qtsql", total / double(state.iterations()), reference);
 }
@@ -164,7 +175,9 @@ void BM_RecordsetFind(benchmark::State& state)
     for (auto _ : state) {
         const double start = benchAnchor::cpuNow();
         const bool found = r->moveToMatchingRecord(QStringLiteral("LastName"), last, 1, 1, false);
-        total += benchAnchor::secondsSince(start);
+        const double spent = benchAnchor::secondsSince(start);
+        total += spent;
+        state.SetIterationTime(spent);
         if (!found) {
             state.SkipWithError("the last row was not found");
             break;
@@ -173,8 +186,41 @@ void BM_RecordsetFind(benchmark::State& state)
     benchAnchor::setRatio(state, "qtsql", total / double(state.iterations()), reference);
 }
 
+// Every record of the sorted rows visited in order and one field read, as
+// the print loop does: the rows are read a page at a time.
+void BM_RecordsetWalk(benchmark::State& state)
+{
+    const QString path = database(int(state.range(0)));
+    const double reference = anchor(path, QStringLiteral("SELECT * FROM Cardholders ORDER BY Company DESC"));
+    double total = 0;
+    for (auto _ : state) {
+        auto s = session(path);
+        setSort(*s);
+        if (!s->synchronize(true)) {
+            state.SkipWithError("the session did not open");
+            break;
+        }
+        infZDORecordset* r = s->getRecordset();
+        const double start = benchAnchor::cpuNow();
+        int32_t n = 0;
+        for (bool ok = r->moveToFirstRecord(); ok && r->isPointingToValidRecord(); ok = r->moveToNextRecord()) {
+            benchmark::DoNotOptimize(r->getFieldValue(QStringLiteral("LastName")));
+            ++n;
+        }
+        const double spent = benchAnchor::secondsSince(start);
+        if (n != r->getRecordCount()) {
+            state.SkipWithError("not every record was visited");
+            break;
+        }
+        total += spent;
+        state.SetIterationTime(spent);
+    }
+    benchAnchor::setRatio(state, "qtsql", total / double(state.iterations()), reference);
+}
+
 } // namespace
 
-BENCHMARK(BM_RecordsetFilter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RecordsetSort)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RecordsetFind)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecordsetWalk)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_RecordsetFilter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_RecordsetSort)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_RecordsetFind)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();

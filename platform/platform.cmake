@@ -10,3 +10,6 @@ target_link_libraries(q_platform PUBLIC Qt6::Svg PkgConfig::LIBWMF ${EMF2SVG_LIB
 # Raw label-printer jobs go to CUPS queues through libcups.
 find_library(QUILLORY_SPOOL_CUPS_LIBRARY NAMES cups REQUIRED)
 target_link_libraries(q_platform PUBLIC ${QUILLORY_SPOOL_CUPS_LIBRARY})
+# The keyset of a recordset reads its keys through SQLite's own interface.
+find_library(QUILLORY_SQLITE_LIBRARY NAMES sqlite3 REQUIRED)
+target_link_libraries(q_platform PUBLIC ${QUILLORY_SQLITE_LIBRARY})

@@ -9,6 +9,7 @@
 #include "shell/help/frmHelpViewer.h"
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
+#include "dialogs/find/frmZDOFindCriteria.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -254,6 +255,7 @@ const std::vector<WindowCase>& windows()
         {"frmSplashScreen", [] { return new frmSplashScreen; }},
         {"frmTooltip", [] { return new frmTooltip(QStringLiteral("/nonexistent/tips.txt"), nullptr); }},
         {"frmVerifyPassword", [] { return new frmVerifyPassword; }},
+        {"frmZDOFindCriteria", [] { return new frmZDOFindCriteria; }},
     };
     return list;
 }

@@ -3,6 +3,7 @@
 #include "data/catalog/clsZDOXColumn.h"
 #include "data/select/modDBConstants.h"
 #include "data/select/modZDOSQL.h"
+#include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
 #include "data/types/modADODataTypes.h"
 #include "platform/ado/adoCommand.h"
@@ -10,6 +11,9 @@
 #include "platform/ado/adoJetSql.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
+#include "texts/modMSGDB.h"
+
+#include <algorithm>
 
 #include <QDate>
 #include <QDateTime>
@@ -183,5 +187,52 @@ std::shared_ptr<clsZDOFilterCriteria> getFilterCriteriaForColumnValue(const clsZ
     c->getColumnValue()->setValue(text);
     return c;
 }
+
+bool areRecordsPresent(clsZDOSession* session)
+{
+    if (!session)
+        return false;
+    clsZDOCommand* command = session->getCommand();
+    if (command)
+        command->synchronize();
+    infZDORecordset* records = session->getRecordset();
+    if (records)
+        records->synchronize();
+    if (records && records->containsRecords())
+        return true;
+    modMSGDB::showNoRecordsToPrintMessage(command && command->isFilterApplied(),
+                                          command ? command->getLinkedTableNameWithCategory() : QString());
+    return false;
+}
+
+bool isRecordsetSearchable(const infZDORecordset* records)
+{
+    if (!records || !records->isRecordsetOpen())
+        return false;
+    if (records->containsRecords())
+        return true;
+    modMSGDB::showNoRecordsForSearchMessage();
+    return false;
+}
+
+QList<std::pair<QString, int32_t>> getQuantityColumns(clsZDOSession* session)
+{
+    QList<std::pair<QString, int32_t>> out;
+    infZDORecordset* records = session ? session->getRecordset() : nullptr;
+    const ZDOXColumnListPtr columns = records ? records->getZDOXColumnList() : nullptr;
+    if (!columns)
+        return out;
+    for (int32_t i = 1; i <= columns->getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* c = columns->getColumnAtIndex(i);
+        if (c && isDataTypeInColumnCategory(c->getColumnType(), c->getColumnSize(), 0))
+            out.append({c->getColumnName(), c->getColumnType()});
+    }
+    return out;
+}
+
+int32_t getValidCacheSize(int32_t size) { return std::clamp(size, 1, 100); }
+int32_t getValidTimeout(int32_t seconds) { return std::clamp(seconds, 10, 600); }
+int32_t getValidConnectionTimeout(int32_t seconds) { return seconds <= 0 ? 15 : getValidTimeout(seconds); }
+int32_t getValidCommandTimeout(int32_t seconds) { return seconds <= 0 ? 30 : getValidTimeout(seconds); }
 
 } // namespace modZDO

@@ -12,8 +12,11 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <QList>
 #include <memory>
+#include <utility>
 
+class clsZDOSession;
 class clsZDOXColumn;
 class infZDORecordset;
 
@@ -40,5 +43,21 @@ QString getCompareMethodName(int32_t method);
 // for an empty value or another type.
 std::shared_ptr<clsZDOFilterCriteria> getFilterCriteriaForColumnValue(const clsZDOXColumn* column,
                                                                       const QVariant& value);
+
+// Synchronises the session's command and recordset; true when it holds
+// records, otherwise shows why there are none (filtered or not) and false.
+bool areRecordsPresent(clsZDOSession* session);
+// Open and holding records; an open recordset without records shows the
+// no-records-for-search message. Closed or missing: false, no message.
+bool isRecordsetSearchable(const infZDORecordset* records);
+// The names and ADO types of the session's numeric and text columns, the
+// choices of a print-quantity column.
+QList<std::pair<QString, int32_t>> getQuantityColumns(clsZDOSession* session);
+
+// Ranges of the data-session options (time-outs in seconds).
+int32_t getValidCacheSize(int32_t size);
+int32_t getValidTimeout(int32_t seconds);
+int32_t getValidConnectionTimeout(int32_t seconds);
+int32_t getValidCommandTimeout(int32_t seconds);
 
 } // namespace modZDO

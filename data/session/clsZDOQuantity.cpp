@@ -111,9 +111,11 @@ int32_t clsZDOQuantity::quantityOf(const QVariant& value)
         return 0;
     bool ok = false;
     double v = 0;
-    if (value.typeId() == QMetaType::QString)
-        v = rt::textToDouble(value.toString().trimmed(), &ok);
-    else
+    if (value.typeId() == QMetaType::QString) {
+        // The leading number of the text: "4 copies" prints 4.
+        v = rt::val(value.toString());
+        ok = true;
+    } else
         v = value.toDouble(&ok);
     if (!ok || !std::isfinite(v) || v <= 0)
         return 0;

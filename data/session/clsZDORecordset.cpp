@@ -1,5 +1,12 @@
 #include "data/session/clsZDORecordset.h"
 
+#include "core/helpers/modNumericHandler.h"
+#include "core/helpers/modString.h"
+#include "data/filter/clsZDOFilter.h"
+#include "data/filter/modZDOMatch.h"
+#include "platform/runtime/rtError.h"
+#include "platform/runtime/rtVariant.h"
+
 #include "core/taggedtext/modBufferIO.h"
 #include "data/types/modADO.h"
 #include "data/types/modADODataTypes.h"
@@ -124,19 +131,28 @@ bool clsZDORecordset::synchronize()
     Guard guard(m_synchronizing);
     if (!m_command || !m_command->getActiveConnection())
         return false;
-    const bool similar = m_rows.isOpen() && m_openedOn && m_openedOn->isSimilarAs(m_command);
+    // The rows are read again only when what would run changed: the
+    // statement, its values, the table edits go to, or the connection.
+    ado::EngineStatement st;
+    if (!m_command->getEngineStatement(st)) {
+        closeRecordset();
+        return fail(m_command->peekErrorMessage());
+    }
+    const auto connection = m_command->getActiveConnection()->getAdoConnection();
+    // Edits write to the command's table; a read-only lock opens without one.
+    const QString table = m_options.getLockType() == kLockReadOnly ? QString() : m_command->getLinkedTable();
+    const bool similar = m_rows.isOpen() && m_openedOn && st.sql == m_openedSql && st.values == m_openedValues
+        && table == m_openedTable && connection.get() == m_openedConnection;
     if (!similar) {
         closeRecordset();
-        ado::EngineStatement st;
-        if (!m_command->getEngineStatement(st))
-            return fail(m_command->peekErrorMessage());
-        // Edits write to the command's table; a read-only lock opens without one.
-        const QString table = m_options.getLockType() == kLockReadOnly ? QString() : m_command->getLinkedTable();
-        if (!m_rows.open(m_command->getActiveConnection()->getAdoConnection(), st.sql, st.values, table))
+        if (!m_rows.open(connection, st.sql, st.values, table))
             return fail(m_rows.lastError());
-        if (!m_openedOn)
-            m_openedOn = std::make_unique<clsZDOCommand>();
+        m_openedOn = std::make_unique<clsZDOCommand>();
         m_openedOn->assignObject(m_command);
+        m_openedSql = st.sql;
+        m_openedValues = st.values;
+        m_openedTable = table;
+        m_openedConnection = connection.get();
         m_types.clear();
         for (int i = 0; i < m_rows.fieldCount(); ++i) {
             clsZDOXColumn c;
@@ -156,6 +172,11 @@ bool clsZDORecordset::closeRecordset()
     m_rows.close();
     m_types.clear();
     m_openedOn.reset();
+    m_openedSql.clear();
+    m_openedValues.clear();
+    m_openedTable.clear();
+    m_openedConnection = nullptr;
+    m_additionalColumns.reset();
     return true;
 }
 
@@ -227,16 +248,232 @@ int32_t clsZDORecordset::getColumnType(const QString& column) const
     return typeOfField(m_rows.fieldIndex(column));
 }
 
+int clsZDORecordset::fetchedIndex(const QString& column) const
+{
+    if (!m_rows.isOpen() || column.isEmpty())
+        return -1;
+    int index = m_rows.fieldIndex(column);
+    if (index < 0) {
+        const int dot = int(column.indexOf(u'.'));
+        if (dot > 0)
+            index = m_rows.fieldIndex(column.mid(dot + 1));
+    }
+    return index;
+}
+
 bool clsZDORecordset::doesFieldExist(const QString& column) const
 {
-    return m_rows.isOpen() && !column.isEmpty() && m_rows.fieldIndex(column) >= 0;
+    if (!m_rows.isOpen() || column.isEmpty())
+        return false;
+    if (fetchedIndex(column) >= 0)
+        return true;
+    if (!m_command || m_command->getCommandType() != 2)
+        return false;
+    const ZDOXColumnListPtr all = m_command->getZDOXColumnList();
+    return all && all->doesColumnExist(column);
+}
+
+QVariant clsZDORecordset::getFetchedFieldValue(const QString& column) const
+{
+    const int index = fetchedIndex(column);
+    if (!isPointingToValidRecord() || index < 0)
+        return QVariant();
+    return m_rows.value(index);
 }
 
 QVariant clsZDORecordset::getFieldValue(const QString& column) const
 {
-    if (!isPointingToValidRecord() || m_rows.fieldIndex(column) < 0)
+    if (!isPointingToValidRecord())
         return QVariant();
-    return m_rows.value(column);
+    if (fetchedIndex(column) >= 0)
+        return getFetchedFieldValue(column);
+    // A column the rows were not read with: read the current row again
+    // with every column of its tables.
+    if (!m_command || m_command->getCommandType() != 2 || !m_options.getOptimizeDataFetch())
+        return QVariant();
+    const ZDOXColumnListPtr all = m_command->getZDOXColumnList();
+    if (!all || !all->doesColumnExist(column))
+        return QVariant();
+    auto* self = const_cast<clsZDORecordset*>(this);
+    self->m_additionalColumns = self->getAllColumnsForCurrentRow();
+    if (!m_additionalColumns || !m_additionalColumns->isPointingToValidRecord())
+        return QVariant();
+    return m_additionalColumns->getFetchedFieldValue(column);
+}
+
+QString clsZDORecordset::getFieldValueForRecordGrid(int32_t adoType, const QString& column) const
+{
+    if (modADODataTypes::isBinaryDataType(adoType))
+        return QStringLiteral("Binary Data");
+    const int index = fetchedIndex(column);
+    if (!isPointingToValidRecord() || index < 0)
+        return QString();
+    const QVariant v = m_rows.value(index);
+    if (modADODataTypes::isBooleanDataType(adoType))
+        return modNumericHandler::isEmptyValue(v) ? QString() : modString::booleanToText(v.toBool());
+    if (modADODataTypes::isSupportedDataType(adoType)) {
+        if (v.isNull() || !v.isValid())
+            return QString();
+        bool ok = true;
+        const QString text = rt::cStr(v, &ok);
+        if (!ok)
+            rt::clearError();
+        return ok ? text : QString();
+    }
+    return QStringLiteral("Unsupported Data");
+}
+
+QString clsZDORecordset::getDelimitedFieldValue(const QString& delimiter, int32_t adoType, const QString& column) const
+{
+    const QString d = modADODataTypes::isTextDataType(adoType) ? delimiter : QString();
+    return d + getFieldValueForRecordGrid(adoType, column) + d;
+}
+
+ZDOXColumnListPtr clsZDORecordset::getFetchedZDOXColumnList() const
+{
+    auto out = std::make_shared<clsZDOXColumnList>();
+    for (int i = 0; i < m_rows.fieldCount(); ++i) {
+        clsZDOXColumn c;
+        c.setFromADOField(m_rows.field(i));
+        if (modZDO::isDataTypeInColumnCategory(c.getColumnType(), c.getColumnSize(), 7))
+            out->addColumn(&c);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- derived rows
+
+ZDOXColumnListPtr clsZDORecordset::getKeyColumnList()
+{
+    if (!m_command || m_command->getCommandType() != 2)
+        return nullptr;
+    ZDOXColumnListPtr all = m_command->getZDOXColumnList();
+    if (!all || all->getNumberOfColumns() == 0)
+        all = getZDOXColumnList();
+    if (!all)
+        return std::make_shared<clsZDOXColumnList>();
+    ZDOXColumnListPtr keys = all->getPrimaryColumnList();
+    if (keys && keys->getNumberOfColumns() > 0)
+        return keys;
+    auto match = std::make_shared<clsZDOXColumnList>();
+    for (int32_t i = 1; i <= all->getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* c = all->getColumnAtIndex(i);
+        if (c && modZDO::isDataTypeInColumnCategory(c->getColumnType(), c->getColumnSize(), 5))
+            match->addColumn(c);
+    }
+    return match;
+}
+
+QVariant clsZDORecordset::getColumnValueForFilterCriteria(const QString& column) const
+{
+    if (!isPointingToValidRecord() || fetchedIndex(column) < 0)
+        return QVariant();
+    const QVariant v = getFetchedFieldValue(column);
+    return modNumericHandler::isEmptyValue(v) ? QVariant(QString()) : v;
+}
+
+std::unique_ptr<clsZDORecordset> clsZDORecordset::getAdditionalColumnsForFilter(const clsZDOSelectColumnChoice* columns,
+                                                                                const clsZDOSelectFilterChoice* filter)
+{
+    if (!columns || !filter || !m_command || m_command->getCommandType() != 2 || !m_rows.isOpen())
+        return nullptr;
+    auto command = std::make_unique<clsZDOCommand>();
+    command->assignObject(m_command);
+    command->setActiveConnection(m_command->getActiveConnection());
+    command->setCommandType(2);
+    command->getSelectStatement()->setSelectColumnChoice(columns);
+    command->getSelectStatement()->setSelectFilterChoice(filter);
+    command->synchronize();
+    auto derived = std::make_unique<clsZDORecordset>();
+    derived->getRecordsetOptions()->setOptimizeDataFetch(false);
+    derived->m_ownCommand = std::move(command);
+    derived->setActiveCommand(derived->m_ownCommand.get());
+    derived->synchronize();
+    return derived;
+}
+
+std::unique_ptr<clsZDORecordset> clsZDORecordset::additionalColumnsForKeys(const clsZDOSelectColumnChoice* columns,
+                                                                           const ZDOXColumnListPtr& keys,
+                                                                           const QList<QVariant>& values)
+{
+    if (!keys)
+        return nullptr;
+    clsZDOSelectFilterChoice choice;
+    choice.setFilterChoice(1);
+    auto* filter = dynamic_cast<clsZDOFilter*>(choice.getFilterObject());
+    if (!filter)
+        return nullptr;
+    filter->setFilterOption(1);
+    clsZDOFilterCriteriaList* list = filter->getFilterCriteriaList();
+    for (int32_t i = 1; i <= keys->getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* c = keys->getColumnAtIndex(i);
+        const auto criterion = c ? modZDO::getFilterCriteriaForColumnValue(c, values.value(i - 1)) : nullptr;
+        if (!criterion)
+            continue;
+        if (const int32_t n = list->getNumberOfFilterCriteria(); n > 0)
+            list->getFilterCriteria(n)->setLogicalOperation(2);
+        list->addFilterCriteria(criterion.get());
+    }
+    // Without a value to find the row by, the filter would select every
+    // row of the tables: no row is read instead.
+    const int32_t n = list->getNumberOfFilterCriteria();
+    if (n == 0)
+        return nullptr;
+    list->getFilterCriteria(n)->setLogicalOperation(1);
+    return getAdditionalColumnsForFilter(columns, &choice);
+}
+
+std::unique_ptr<clsZDORecordset> clsZDORecordset::getAdditionalColumnsForCurrentRow(const clsZDOSelectColumnChoice* columns)
+{
+    if (!columns || !m_command || m_command->getCommandType() != 2 || !m_rows.isOpen())
+        return nullptr;
+    const ZDOXColumnListPtr keys = getKeyColumnList();
+    if (!keys)
+        return nullptr;
+    QList<QVariant> values;
+    for (int32_t i = 1; i <= keys->getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* c = keys->getColumnAtIndex(i);
+        values << (c ? getColumnValueForFilterCriteria(c->getColumnName()) : QVariant());
+    }
+    return additionalColumnsForKeys(columns, keys, values);
+}
+
+std::unique_ptr<clsZDORecordset> clsZDORecordset::getAdditionalColumnsForMatchingRow(const clsZDOSelectColumnChoice* columns,
+                                                                                     const QStringList& names,
+                                                                                     const QVariantList& values)
+{
+    if (!columns || !m_command || m_command->getCommandType() != 2 || !m_rows.isOpen())
+        return nullptr;
+    const ZDOXColumnListPtr all = getKeyColumnList();
+    const ZDOXColumnListPtr keys = all ? all->getColumnListForColumnNames(names) : nullptr;
+    if (!keys)
+        return nullptr;
+    QList<QVariant> keyValues;
+    for (int32_t i = 1; i <= keys->getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* c = keys->getColumnAtIndex(i);
+        int at = -1;
+        for (int n = 0; c && n < names.size() && at < 0; ++n)
+            if (names[n].compare(c->getColumnName(), Qt::CaseInsensitive) == 0)
+                at = n;
+        keyValues << (at >= 0 ? values.value(at) : QVariant());
+    }
+    return additionalColumnsForKeys(columns, keys, keyValues);
+}
+
+std::unique_ptr<clsZDORecordset> clsZDORecordset::getBlankRow()
+{
+    clsZDOSelectColumnChoice all;
+    all.setColumnChoice(0);
+    clsZDOSelectFilterChoice none;
+    none.setFilterChoice(3);
+    return getAdditionalColumnsForFilter(&all, &none);
+}
+
+std::unique_ptr<clsZDORecordset> clsZDORecordset::getAllColumnsForCurrentRow()
+{
+    clsZDOSelectColumnChoice all;
+    all.setColumnChoice(0);
+    return getAdditionalColumnsForCurrentRow(&all);
 }
 
 ZDOXColumnListPtr clsZDORecordset::getZDOXColumnList()
@@ -256,6 +493,14 @@ bool clsZDORecordset::readColumnValues(const QString& column, QList<QVariant>& v
     const int index = m_rows.fieldIndex(column);
     if (!m_rows.isOpen() || index < 0)
         return false;
+    if (m_rows.editMode() == ado::EditMode::None) {
+        // One read of the column rather than one visit per selected record.
+        const QList<QVariant> column = m_rows.columnValues(index);
+        for (int32_t i = 1; i <= m_selection->getNumberOfItems(); ++i)
+            if (const int32_t p = m_selection->getItem(i); p >= 1 && p <= column.size())
+                values << column.at(p - 1);
+        return true;
+    }
     const int32_t keep = getAbsolutePosition();
     for (int32_t i = 1; i <= m_selection->getNumberOfItems(); ++i)
         if (m_rows.setAbsolutePosition(m_selection->getItem(i)))
@@ -312,9 +557,9 @@ bool sameDateTime(const QVariant& cell, const QVariant& wanted)
 bool clsZDORecordset::moveToMatchingRecord(const QString& column, const QString& value, int32_t direction,
                                             int32_t startPosition, bool looseMatch)
 {
-    if (!doesFieldExist(column) || !containsRecords())
+    const int index = fetchedIndex(column);
+    if (index < 0 || !containsRecords())
         return false;
-    const int index = m_rows.fieldIndex(column);
     const int32_t type = typeOfField(index);
     const bool text = modADODataTypes::isTextDataType(type);
     const QVariant wanted = typedValue(type, value);
@@ -324,11 +569,18 @@ bool clsZDORecordset::moveToMatchingRecord(const QString& column, const QString&
     const int32_t count = m_rows.recordCount();
     const int32_t step = direction < 0 ? -1 : 1;
     int32_t pos = startPosition < 1 ? (step > 0 ? 1 : count) : qMin(startPosition, count);
-    const int32_t keep = getAbsolutePosition();
+    // The column is read once (in a keyset, in one query) and compared in
+    // memory; only the row found is visited.
+    const QList<QVariant> cells = m_rows.columnValues(index);
+    if (cells.size() != count)
+        return false;
+    const bool boolean = modADODataTypes::isBooleanDataType(type);
+    const bool numeric = modADODataTypes::isNumericDataType(type);
+    const bool date = modADODataTypes::isDateTimeDataType(type);
+    const bool wantedBool = wanted.toBool();
+    const double wantedNumber = wanted.toDouble();
     for (; pos >= 1 && pos <= count; pos += step) {
-        if (!m_rows.setAbsolutePosition(pos))
-            break;
-        const QVariant cell = m_rows.value(index);
+        const QVariant& cell = cells.at(pos - 1);
         if (cell.isNull())
             continue;
         bool hit = false;
@@ -339,23 +591,21 @@ bool clsZDORecordset::moveToMatchingRecord(const QString& column, const QString&
             // finds them too.
             if (!hit && !looseMatch && wantedDate.isValid())
                 hit = sameDateTime(cell, wantedDate);
-        } else if (modADODataTypes::isBooleanDataType(type)) {
-            hit = cell.toBool() == wanted.toBool();
-        } else if (modADODataTypes::isNumericDataType(type)) {
+        } else if (boolean) {
+            hit = cell.toBool() == wantedBool;
+        } else if (numeric) {
             bool ok = false;
             const double d = cell.toDouble(&ok);
-            hit = ok && d == wanted.toDouble();
-        } else if (modADODataTypes::isDateTimeDataType(type)) {
+            hit = ok && d == wantedNumber;
+        } else if (date) {
             hit = sameDateTime(cell, wanted);
         } else {
             hit = cell.toString() == value;
         }
         if (hit)
-            return true;
+            return m_rows.setAbsolutePosition(pos) || fail(m_rows.lastError());
     }
-    // Ran off the end: the position is where the search began.
-    if (keep > 0)
-        m_rows.setAbsolutePosition(keep);
+    // Nothing found: the position stays where it was.
     return false;
 }
 

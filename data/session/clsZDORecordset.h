@@ -1,7 +1,9 @@
 #pragma once
-// The recordset of a data session: the rows of its command fetched once
-// into a client-side recordset (platform/ado), moved through, searched and
-// edited there. Edits go back row by row through the row's identity (the
+// The recordset of a data session: the rows of its command read into a
+// client-side recordset (platform/ado: their keys in the engine's order,
+// their values as they are visited), moved through, searched and edited
+// there. They are read again only when the statement that would run
+// changed. Edits go back row by row through the row's identity (the
 // primary key or the SQLite rowid); a row that another connection changed
 // since it was read is reported as a conflict, never overwritten. Without
 // such an identity the recordset is read-only and every write is refused.
@@ -52,6 +54,30 @@ public:
     bool doesFieldExist(const QString& column) const override;
     QStringList getFieldNames() const override { return m_rows.fieldNames(); }
     ZDOXColumnListPtr getZDOXColumnList() override;
+    // The fetched columns of every supported type but binary.
+    ZDOXColumnListPtr getFetchedZDOXColumnList() const;
+    // The value of a fetched column only (no derived recordset).
+    QVariant getFetchedFieldValue(const QString& column) const;
+    // The record grid's text of a fetched column: "Binary Data" for binary
+    // types, "True"/"False" (empty for no value) for Booleans, the value's
+    // text for other supported types, "Unsupported Data" otherwise.
+    QString getFieldValueForRecordGrid(int32_t adoType, const QString& column) const;
+    // The grid text, in the delimiter for text types.
+    QString getDelimitedFieldValue(const QString& delimiter, int32_t adoType, const QString& column) const;
+
+    // Derived recordsets over a private copy of the SELECT-model command,
+    // opened once, owned by the caller; none for another kind of command,
+    // a closed recordset or missing choices.
+    std::unique_ptr<clsZDORecordset> getBlankRow();
+    std::unique_ptr<clsZDORecordset> getAllColumnsForCurrentRow();
+    std::unique_ptr<clsZDORecordset> getAdditionalColumnsForCurrentRow(const clsZDOSelectColumnChoice* columns);
+    // The rows whose named key columns hold the values (values[i] for
+    // names[i]).
+    std::unique_ptr<clsZDORecordset> getAdditionalColumnsForMatchingRow(const clsZDOSelectColumnChoice* columns,
+                                                                        const QStringList& names,
+                                                                        const QVariantList& values);
+    std::unique_ptr<clsZDORecordset> getAdditionalColumnsForFilter(const clsZDOSelectColumnChoice* columns,
+                                                                   const clsZDOSelectFilterChoice* filter);
     // The ADO type of a fetched column; 0 when there is none.
     int32_t getColumnType(const QString& column) const;
     // The engine rows themselves.
@@ -92,6 +118,16 @@ private:
     bool readColumnValues(const QString& column, QList<QVariant>& values) override;
 
     bool fail(const QString& message);
+    // The columns that identify a row: the primary key, else the match
+    // columns; none for a command that is not a SELECT model.
+    ZDOXColumnListPtr getKeyColumnList();
+    QVariant getColumnValueForFilterCriteria(const QString& column) const;
+    std::unique_ptr<clsZDORecordset> additionalColumnsForKeys(const clsZDOSelectColumnChoice* columns,
+                                                              const ZDOXColumnListPtr& keys,
+                                                              const QList<QVariant>& values);
+    // The field index of a fetched column; a qualified name (table.column)
+    // is tried by its column too.
+    int fetchedIndex(const QString& column) const;
     bool requireEditable();
     int32_t typeOfField(int index) const;
 
@@ -104,6 +140,12 @@ private:
     clsZDOQuantity m_quantity;
     ado::Recordset m_rows;
     std::unique_ptr<clsZDOCommand> m_openedOn;
+    QString m_openedSql;                                  // what the rows were read with
+    QVariantList m_openedValues;
+    QString m_openedTable;
+    const void* m_openedConnection = nullptr;
+    std::unique_ptr<clsZDOCommand> m_ownCommand;          // a derived recordset's private command
+    std::unique_ptr<clsZDORecordset> m_additionalColumns; // the last row read for a column not fetched
     QList<int32_t> m_types;   // ADO type per fetched field
     QString m_error;
 };

@@ -45,7 +45,16 @@ bool Command::executeQuery(QueryResult& out)
     return run(true, &out);
 }
 
-bool Command::run(bool forRows, QueryResult* out)
+bool Command::executeFlat(QList<FieldInfo>& fields, QList<QVariant>& values)
+{
+    values.clear();
+    QueryResult head;
+    const bool ok = run(true, &head, &values);
+    fields = head.fields;
+    return ok;
+}
+
+bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
 {
     m_error.clear();
     m_rowsAffected = -1;
@@ -79,7 +88,11 @@ bool Command::run(bool forRows, QueryResult* out)
         const QSqlRecord rec = query.record();
         for (int i = 0; i < rec.count(); ++i)
             out->fields.append(fieldInfoOf(rec.field(i)));
-        while (query.next()) {
+        const int n = rec.count();
+        while (flat && query.next())
+            for (int i = 0; i < n; ++i)
+                flat->append(fromSqlValue(query.value(i)));
+        while (!flat && query.next()) {
             QList<QVariant> row;
             row.reserve(rec.count());
             for (int i = 0; i < rec.count(); ++i)

@@ -42,6 +42,10 @@ public:
     bool execute();
     // Runs a query and fetches all its rows into out.
     bool executeQuery(QueryResult& out);
+    // Runs a query and appends its values row after row to one flat list
+    // (row r, column c at r * fields.size() + c): no list per row, for
+    // queries of many rows and few columns.
+    bool executeFlat(QList<FieldInfo>& fields, QList<QVariant>& values);
 
     // Of the last successful execute(): rows changed, -1 when unknown.
     int rowsAffected() const { return m_rowsAffected; }
@@ -53,7 +57,7 @@ public:
     int32_t lastErrorNumber() const { return m_error.number(); }
 
 private:
-    bool run(bool forRows, QueryResult* out);
+    bool run(bool forRows, QueryResult* out, QList<QVariant>* flat = nullptr);
 
     std::shared_ptr<Connection> m_connection;
     QString m_text;

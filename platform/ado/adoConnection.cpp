@@ -190,6 +190,13 @@ bool Connection::open(const QString& connectionString, const QString& password)
             if (!ok)
                 m_error.fail(errProvider, sqlErrorText(db.lastError()));
         }
+        if (ok && driver == Driver::SQLite) {
+            // Sorts and temporary results stay in memory: spilled to temporary
+            // files they cost more than the sort itself. (Set here, before
+            // any temporary table exists; it reads nothing of the file.)
+            QSqlQuery pragma(db);
+            pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        }
         if (ok && driver == Driver::ODBC) {
             const QString probe = db.driver()->escapeIdentifier(QStringLiteral("x"), QSqlDriver::TableName);
             const qsizetype at = probe.indexOf(u'x');

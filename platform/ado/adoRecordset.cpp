@@ -2,9 +2,15 @@
 
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoSchema.h"
 #include "platform/ado/adoValue.h"
 #include "platform/runtime/rtVariant.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace ado {
 
@@ -78,12 +84,33 @@ void Recordset::close()
     m_identity = Identity::None;
     m_editMode = EditMode::None;
     m_pending.clear();
+    m_keyset = false;
+    m_keyColumns.clear();
+    m_lazyFields.clear();
+    m_pageSelect = QStringLiteral("*");
+    m_columnCache.clear();
 }
 
 bool Recordset::fetch()
 {
     m_editMode = EditMode::None;
     m_pending.clear();
+    m_columnCache.clear();
+    m_keyset = false;
+    m_typed = false;
+    m_lazyFields.clear();
+    m_pageSelect = QStringLiteral("*");
+    if (fetchKeyset())
+        return true;
+    m_keyset = false;
+    m_lazyFields.clear();
+    m_pageSelect = QStringLiteral("*");
+    m_error.clear();
+    return fetchAll();
+}
+
+bool Recordset::fetchAll()
+{
     Command cmd(m_connection, m_sql);
     cmd.setParameters(m_parameters);
     QueryResult result;
@@ -109,6 +136,378 @@ bool Recordset::fetch()
     m_open = true;
     resolveIdentity();
     return true;
+}
+
+QString Recordset::keyedQuery(const QStringList& select) const
+{
+    return QStringLiteral("SELECT %1 FROM (%2) AS q").arg(select.join(QStringLiteral(", ")), m_sql);
+}
+
+bool Recordset::queryFlat(const QString& sql, QList<QVariant>& values, const QVariantList& extra) const
+{
+    values.clear();
+    const QVariantList binds = m_parameters + extra;
+    if (sqliteQueryFlat(*m_connection, sql, binds, values))
+        return true;
+    Command cmd(m_connection, sql);
+    cmd.setParameters(binds);
+    QList<FieldInfo> fields;
+    return cmd.executeFlat(fields, values);
+}
+
+QString Recordset::keyText(const QVariant& key) const
+{
+    if (key.typeId() != QMetaType::QVariantList)
+        return key.toString();
+    QStringList parts;
+    for (const QVariant& v : key.toList())
+        parts << v.toString();
+    return parts.join(QChar(0x1f));
+}
+
+bool Recordset::fetchKeyset()
+{
+    // Only a single SELECT can stand inside another query, and only rows
+    // of a table with a primary key can be found again by key. A probe
+    // that fails inside a PostgreSQL transaction would spoil it.
+    if (m_requestedTable.isEmpty() || m_hiddenRowid)
+        return false;
+    const QString text = m_sql.trimmed();
+    if (!text.startsWith(QLatin1String("select"), Qt::CaseInsensitive) || text.contains(u';'))
+        return false;
+    // A page finds its rows by key through the query only when the engine
+    // can push the key condition into it; grouped, distinct, limited or
+    // combined results would be computed whole for every page.
+    static const QRegularExpression whole(QStringLiteral("\\b(distinct|group\\s+by|limit|top|union|intersect|except)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (whole.match(text).hasMatch())
+        return false;
+    if (m_connection->inTransaction() && m_connection->driver() == Driver::PostgreSQL)
+        return false;
+    const QStringList key = primaryKey(*m_connection, m_requestedTable);
+    if (key.isEmpty())
+        return false;
+    if (m_connection->driver() == Driver::SQLite) {
+        // A cache of up to 32 MB keeps the pages of a large table that the
+        // rows are read from by key, in sorted order, from being read again
+        // and again. Asked here, where the file is read anyway, so a lock
+        // held elsewhere is waited for once.
+        Command cache(m_connection, QStringLiteral("PRAGMA cache_size = -32768"));
+        cache.execute();
+    }
+    const Dialect& d = m_connection->dialect();
+    QStringList select;
+    for (const QString& k : key)
+        select << QStringLiteral("q.") + d.quote(k);
+    QList<QVariant> flat;
+    if (!queryFlat(keyedQuery(select), flat))
+        return false;
+    const int width = int(key.size());
+    const int count = int(flat.size()) / width;
+    if (count == 0)
+        return false;
+
+    m_rows.clear();
+    m_rows.resize(count);
+    bool integers = width == 1;
+    for (int r = 0; r < count; ++r) {
+        Row& row = m_rows[r];
+        row.loaded = false;
+        if (width == 1) {
+            row.key = flat.at(r);
+            integers = integers && (row.key.typeId() == QMetaType::LongLong || row.key.typeId() == QMetaType::Int);
+        } else {
+            row.key = QVariant(QVariantList(flat.mid(r * width, width)));
+        }
+        for (int c = 0; c < width; ++c)
+            if (isNullish(flat.at(r * width + c)))
+                return false;
+    }
+    // A key met twice (a join that repeats the table's rows) cannot tell
+    // its rows apart: such a query is fetched whole.
+    if (integers) {
+        std::vector<qlonglong> keys;
+        keys.reserve(size_t(count));
+        for (const Row& row : m_rows)
+            keys.push_back(row.key.toLongLong());
+        const auto [low, high] = std::minmax_element(keys.begin(), keys.end());
+        const quint64 span = quint64(*high) - quint64(*low) + 1;
+        if (span <= quint64(count) * 64) {
+            // Keys of a table are mostly dense: one bit per possible key.
+            std::vector<bool> seen(size_t(span), false);
+            for (qlonglong k : keys) {
+                const size_t at = size_t(quint64(k) - quint64(*low));
+                if (seen[at])
+                    return false;
+                seen[at] = true;
+            }
+        } else {
+            std::sort(keys.begin(), keys.end());
+            if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
+                return false;
+        }
+    } else {
+        QSet<QString> seen;
+        seen.reserve(count);
+        for (const Row& row : m_rows) {
+            const QString k = keyText(row.key);
+            if (seen.contains(k))
+                return false;
+            seen.insert(k);
+        }
+    }
+
+    m_keyColumns = key;
+    m_keyset = true;
+    m_open = true;
+    m_pos = 0;
+    m_fields.clear();
+    m_lazyFields.clear();
+    m_pageSelect = QStringLiteral("*");
+    // The columns first, without rows: binary ones are left out of the
+    // pages when every column can be named on its own.
+    {
+        Command probe(m_connection, keyedQuery({QStringLiteral("*")}) + QStringLiteral(" WHERE 1 = 0"));
+        probe.setParameters(m_parameters);
+        QueryResult none;
+        if (!probe.executeQuery(none))
+            return false;
+        m_fields = none.fields;
+        QStringList names, select;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            const QString n = m_fields[i].name;
+            const bool binary = m_fields[i].type.id() == QMetaType::QByteArray;
+            if (binary)
+                m_lazyFields << i;
+            names << n.toLower();
+            select << (binary ? QStringLiteral("NULL AS ") + d.quote(n) : QStringLiteral("q.") + d.quote(n));
+        }
+        if (QSet<QString>(names.begin(), names.end()).size() != names.size())
+            m_lazyFields.clear();
+        if (!m_lazyFields.isEmpty())
+            m_pageSelect = select.join(QStringLiteral(", "));
+    }
+    if (!loadAround(0))
+        return false;
+    resolveIdentity();
+    // The identity found from the fields must be the key the rows were
+    // read by.
+    bool same = m_identity == Identity::PrimaryKey && m_keyFields.size() == key.size();
+    for (int i = 0; same && i < m_keyFields.size(); ++i)
+        same = m_columnOf.value(m_keyFields[i]).compare(key[i], Qt::CaseInsensitive) == 0;
+    if (!same) {
+        m_open = false;
+        return false;
+    }
+    return true;
+}
+
+bool Recordset::loadAround(int pos) const
+{
+    constexpr int kPage = 500;
+    const int count = int(m_rows.size());
+    const int from = std::max(0, std::min(pos - kPage / 4, count - kPage));
+    const int to = std::min(count, from + kPage);
+    QList<int> wanted;
+    for (int p = from; p < to; ++p)
+        if (!m_rows[p].loaded)
+            wanted << p;
+    if (wanted.isEmpty())
+        return true;
+
+    const Dialect& d = m_connection->dialect();
+    const int width = int(m_keyColumns.size());
+    QVariantList binds = m_parameters;
+    QString where;
+    if (width == 1) {
+        where = QStringLiteral("q.") + d.quote(m_keyColumns.first()) + QStringLiteral(" IN (");
+        for (int i = 0; i < wanted.size(); ++i) {
+            where += i ? QStringLiteral(", ?") : QStringLiteral("?");
+            binds << m_rows[wanted[i]].key;
+        }
+        where += u')';
+    } else {
+        QStringList one;
+        for (const QString& k : m_keyColumns)
+            one << QStringLiteral("q.") + d.quote(k) + QStringLiteral(" = ?");
+        const QString tuple = u'(' + one.join(QStringLiteral(" AND ")) + u')';
+        QStringList tuples;
+        for (int p : wanted) {
+            tuples << tuple;
+            binds << m_rows[p].key.toList();
+        }
+        where = tuples.join(QStringLiteral(" OR "));
+    }
+    const QString sql = keyedQuery({m_pageSelect}) + QStringLiteral(" WHERE ") + where;
+
+    // The first page goes through the driver, which also types the columns
+    // the engine could not type without rows; later pages go straight to
+    // SQLite where the connection is one.
+    QList<QList<QVariant>> rows;
+    QList<QVariant> flat;
+    if (m_typed && sqliteQueryFlat(*m_connection, sql, binds, flat)) {
+        const int n = int(m_fields.size());
+        rows.reserve(n ? flat.size() / n : 0);
+        for (int r = 0; n && r + n <= flat.size(); r += n)
+            rows.append(flat.mid(r, n));
+    } else {
+        Command cmd(m_connection, sql);
+        cmd.setParameters(binds);
+        QueryResult result;
+        if (!cmd.executeQuery(result))
+            return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
+        auto& fields = const_cast<Recordset*>(this)->m_fields;
+        if (fields.isEmpty())
+            fields = result.fields;
+        // A column the engine could not type without rows takes the type
+        // its values give.
+        for (int i = 0; i < fields.size() && i < result.fields.size(); ++i)
+            if (!fields[i].type.isValid() && !isLazy(i))
+                fields[i].type = result.fields[i].type;
+        if (result.fields.size() != m_fields.size())
+            return m_error.fail(errProvider, QStringLiteral("The records changed their columns; read them again."));
+        rows = std::move(result.rows);
+        m_typed = true;
+    }
+    QList<int> keyIndex;
+    for (const QString& k : m_keyColumns) {
+        int at = -1;
+        for (int i = 0; i < m_fields.size() && at < 0; ++i)
+            if (m_fields[i].name.compare(k, Qt::CaseInsensitive) == 0)
+                at = i;
+        if (at < 0)
+            return m_error.fail(errItemNotFound, QStringLiteral("Item cannot be found in the collection: \"%1\".").arg(k));
+        keyIndex << at;
+    }
+    QHash<QString, int> page;
+    page.reserve(wanted.size());
+    for (int p : wanted)
+        page.insert(keyText(m_rows[p].key), p);
+    for (auto& values : rows) {
+        QVariant key;
+        if (width == 1) {
+            key = values.value(keyIndex.first());
+        } else {
+            QVariantList parts;
+            for (int i : keyIndex)
+                parts << values.value(i);
+            key = parts;
+        }
+        const auto it = page.constFind(keyText(key));
+        if (it == page.constEnd())
+            continue;
+        Row& row = m_rows[it.value()];
+        row.values = std::move(values);
+        row.loaded = true;
+        row.identityKnown = true;
+        row.blobsLoaded = m_lazyFields.isEmpty();
+        page.erase(it);
+    }
+    // Rows deleted since their keys were read: empty, and not written to.
+    for (int p : std::as_const(page)) {
+        Row& row = m_rows[p];
+        row.values = QList<QVariant>(m_fields.size(), rt::Null());
+        row.loaded = true;
+        row.blobsLoaded = true;
+        row.identityKnown = false;
+    }
+    return true;
+}
+
+QString Recordset::keyCondition(const Row& row, QVariantList& binds) const
+{
+    const Dialect& d = m_connection->dialect();
+    QStringList parts;
+    const QVariantList key = m_keyColumns.size() == 1 ? QVariantList{row.key} : row.key.toList();
+    for (int k = 0; k < m_keyColumns.size(); ++k) {
+        parts << QStringLiteral("q.") + d.quote(m_keyColumns[k]) + QStringLiteral(" = ?");
+        binds << key.value(k);
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+bool Recordset::loadBlobs(int pos) const
+{
+    Row& row = m_rows[pos];
+    if (row.blobsLoaded)
+        return true;
+    const Dialect& d = m_connection->dialect();
+    QStringList select;
+    for (int i : m_lazyFields)
+        select << QStringLiteral("q.") + d.quote(m_fields[i].name);
+    QVariantList binds;
+    const QString where = keyCondition(row, binds);
+    QList<QVariant> flat;
+    if (!queryFlat(keyedQuery(select) + QStringLiteral(" WHERE ") + where, flat, binds))
+        return m_error.fail(errProvider, QStringLiteral("The record's pictures could not be read."));
+    for (int f = 0; f < m_lazyFields.size(); ++f)
+        row.values[m_lazyFields[f]] = flat.size() == m_lazyFields.size() ? flat.at(f) : rt::Null();
+    row.blobsLoaded = true;
+    return true;
+}
+
+QList<QVariant> Recordset::columnValues(int index) const
+{
+    QList<QVariant> out;
+    if (!m_open || index < 0 || index >= m_fields.size())
+        return out;
+    out.reserve(m_rows.size());
+    if (!m_keyset) {
+        for (const Row& row : m_rows)
+            out << row.values.value(index);
+        return out;
+    }
+    auto cached = m_columnCache.constFind(index);
+    if (cached == m_columnCache.constEnd()) {
+        const Dialect& d = m_connection->dialect();
+        QStringList select;
+        for (const QString& k : m_keyColumns)
+            select << QStringLiteral("q.") + d.quote(k);
+        select << QStringLiteral("q.") + d.quote(m_fields[index].name);
+        QList<QVariant> flat;
+        QList<QVariant> column(m_rows.size(), rt::Null());
+        const int width = int(m_keyColumns.size()) + 1;
+        if (queryFlat(keyedQuery(select), flat)) {
+            const int n = int(flat.size()) / width;
+            if (width == 2 && !m_rows.isEmpty() && (m_rows.first().key.typeId() == QMetaType::LongLong
+                                                    || m_rows.first().key.typeId() == QMetaType::Int)) {
+                QHash<qlonglong, int> at;
+                at.reserve(m_rows.size());
+                for (int p = 0; p < m_rows.size(); ++p)
+                    if (m_rows[p].key.isValid())
+                        at.insert(m_rows[p].key.toLongLong(), p);
+                for (int r = 0; r < n; ++r)
+                    if (const auto it = at.constFind(flat.at(r * width).toLongLong()); it != at.constEnd())
+                        column[it.value()] = flat.at(r * width + 1);
+            } else {
+                QHash<QString, int> at;
+                at.reserve(m_rows.size());
+                for (int p = 0; p < m_rows.size(); ++p)
+                    if (m_rows[p].key.isValid())
+                        at.insert(keyText(m_rows[p].key), p);
+                for (int r = 0; r < n; ++r) {
+                    const QVariant key = width == 2 ? flat.at(r * width)
+                                                    : QVariant(QVariantList(flat.mid(r * width, width - 1)));
+                    if (const auto it = at.constFind(keyText(key)); it != at.constEnd())
+                        column[it.value()] = flat.at(r * width + width - 1);
+                }
+            }
+        } else {
+            // The column cannot be named alone (a name the query repeats):
+            // read the rows themselves.
+            for (int p = 0; p < m_rows.size(); ++p) {
+                if (!m_rows[p].loaded && !loadAround(p))
+                    return {};
+                column[p] = m_rows[p].values.value(index);
+            }
+        }
+        cached = m_columnCache.insert(index, column);
+    }
+    const QList<QVariant>& column = cached.value();
+    for (int p = 0; p < m_rows.size(); ++p)
+        out << (m_rows[p].loaded && (m_rows[p].blobsLoaded || !isLazy(index)) ? m_rows[p].values.value(index)
+                                                                                : column.value(p));
+    return out;
 }
 
 void Recordset::resolveIdentity()
@@ -221,7 +620,7 @@ bool Recordset::checkCurrent() const
         return false;
     if (!hasCurrentRecord())
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
-    return true;
+    return m_rows[m_pos].loaded || loadAround(m_pos);
 }
 
 bool Recordset::leaveRow()
@@ -304,6 +703,8 @@ QVariant Recordset::value(int index) const
     const auto pending = m_pending.constFind(index);
     if (pending != m_pending.constEnd())
         return pending.value();
+    if (isLazy(index) && !loadBlobs(m_pos))
+        return QVariant();
     return m_rows[m_pos].values.value(index);
 }
 
@@ -321,6 +722,10 @@ QVariant Recordset::originalValue(int index) const
 {
     if (!hasCurrentRecord() || index < 0 || index >= m_fields.size())
         return QVariant();
+    if (!m_rows[m_pos].loaded && !loadAround(m_pos))
+        return QVariant();
+    if (isLazy(index) && !loadBlobs(m_pos))
+        return QVariant();
     return m_rows[m_pos].values.value(index);
 }
 
@@ -336,6 +741,9 @@ bool Recordset::setValue(int index, const QVariant& value)
     if (!isFieldUpdatable(index))
         return m_error.fail(errNotUpdatable,
             QStringLiteral("The field \"%1\" cannot be modified.").arg(m_fields[index].name));
+    // The value as read must be known: the save compares it.
+    if (isLazy(index) && !loadBlobs(m_pos))
+        return false;
     if (m_editMode == EditMode::None)
         m_editMode = EditMode::Editing;
     m_pending[index] = value;
@@ -477,6 +885,7 @@ bool Recordset::saveEdit()
         return m_error.fail(cmd.lastErrorNumber(), cmd.lastError());
     if (cmd.rowsAffected() == 0)
         return m_error.fail(errRowChanged, kChanged);
+    m_columnCache.clear();
 
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
         row.values[it.key()] = isNullish(it.value()) ? rt::Null() : it.value();
@@ -548,6 +957,7 @@ bool Recordset::saveNew()
     }
     m_pending.clear();
     m_editMode = EditMode::None;
+    m_columnCache.clear();
     // Read the new row back: defaults and numbers the database gave it.
     // A row that cannot be found again stays as written and cannot be
     // edited until the records are read again.
@@ -582,6 +992,7 @@ bool Recordset::deleteCurrent()
     if (cmd.rowsAffected() == 0)
         return m_error.fail(errRowChanged, kChanged);
     m_rows.removeAt(m_pos);
+    m_columnCache.clear();
     return true;
 }
 

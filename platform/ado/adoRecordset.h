@@ -11,9 +11,18 @@
 // after the last, both at once when there are no rows. Moving away from a
 // row with a pending edit saves the edit first (and does not move when that
 // fails). After deleteCurrent() the row that followed becomes current.
+//
+// A query over a table with a primary key is opened as a keyset: only the
+// keys of its rows are read, in the query's order (the engine filters and
+// sorts), and the rows' values are read by key a page at a time when a row
+// is first visited; its pictures and other binary fields only when they
+// are asked for, so walking the rows never loads them. A whole column is
+// read in one query when a search needs it (columnValues). Other queries
+// fetch every row at once.
 #include "platform/ado/adoError.h"
 #include "platform/ado/adoField.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -73,6 +82,12 @@ public:
     QVariant value(const QString& name) const;
     // The value as fetched, before pending changes.
     QVariant originalValue(int index) const;
+    // One field of every row, by position (index 0 = row 1), as the rows
+    // stand without pending changes; empty on error. In a keyset the
+    // column is read in one query and kept until the rows change.
+    QList<QVariant> columnValues(int index) const;
+    // Whether the rows are read by key on demand.
+    bool isKeyset() const { return m_keyset; }
 
     // Changes a field of the current row; starts an edit when none is
     // pending. Saved by update(), dropped by cancelUpdate().
@@ -91,13 +106,33 @@ public:
 
 private:
     struct Row {
-        QList<QVariant> values;
+        QList<QVariant> values;   // empty until read, in a keyset
         QVariant rowid;
+        QVariant key;             // in a keyset: the key value (a list when composite)
         bool identityKnown = true;
+        bool loaded = true;
+        bool blobsLoaded = true;  // false: the binary fields hold placeholders
     };
     enum class Identity { None, PrimaryKey, Rowid };
 
     bool fetch();
+    bool fetchAll();
+    // Tries to open as a keyset; false (nothing changed) when the query
+    // does not allow it.
+    bool fetchKeyset();
+    // Reads the values of the unread rows around pos; rows that are gone
+    // stay empty and lose their identity.
+    bool loadAround(int pos) const;
+    QString keyText(const QVariant& key) const;
+    // A query of the rows' parameters (then the extra values), its values
+    // row after row.
+    bool queryFlat(const QString& sql, QList<QVariant>& values, const QVariantList& extra = {}) const;
+    // The binary fields of the row at pos, read when first asked for.
+    bool loadBlobs(int pos) const;
+    bool isLazy(int index) const { return m_lazyFields.contains(index); }
+    // The key condition of one row ("q.k = ?" ...), its values appended.
+    QString keyCondition(const Row& row, QVariantList& binds) const;
+    QString keyedQuery(const QStringList& select) const;
     void resolveIdentity();
     bool checkOpen() const;
     bool checkCurrent() const;
@@ -116,7 +151,7 @@ private:
     bool m_open = false;
 
     QList<FieldInfo> m_fields;
-    QList<Row> m_rows;
+    mutable QList<Row> m_rows;
     int m_pos = 0;
 
     QString m_table;                 // table edits write to
@@ -130,6 +165,13 @@ private:
     QMap<int, QVariant> m_pending;
     int m_posBeforeAdd = 0;
     mutable ErrorState m_error;
+
+    bool m_keyset = false;
+    QStringList m_keyColumns;                         // key names as the query gives them
+    QList<int> m_lazyFields;                          // binary fields read row by row
+    QString m_pageSelect = QStringLiteral("*");       // what a page reads
+    mutable bool m_typed = false;                     // a page typed the columns
+    mutable QHash<int, QList<QVariant>> m_columnCache; // keyset columns read whole
 };
 
 } // namespace ado

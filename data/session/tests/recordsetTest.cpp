@@ -260,3 +260,157 @@ TEST(SessionRecordset, WithoutARowIdentityNothingIsWritten)
     ASSERT_TRUE(r->requeryRecordset());
     EXPECT_EQ(r->getRecordCount(), 4);
 }
+
+namespace {
+
+std::unique_ptr<clsZDOSession> openOn(const QString& path, const char* table)
+{
+    auto s = std::make_unique<clsZDOSession>();
+    s->getAddress()->setDBType(1);
+    s->getAddress()->setConnectionSettings(path);
+    EXPECT_TRUE(s->isConnected()) << s->peekErrorMessage().toStdString();
+    s->getCommand()->setLinkedTable(QString::fromLatin1(table));
+    EXPECT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    return s;
+}
+
+} // namespace
+
+// What the record grid shows of a field, by the type its caller knows.
+TEST(SessionRecordset, GridTextsFollowTheColumnType)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grid.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"),
+         {QStringLiteral("CREATE TABLE Cards (ID INTEGER PRIMARY KEY, Name TEXT, Num INTEGER, Flag BOOLEAN, Photo BLOB)"),
+          QStringLiteral("INSERT INTO Cards VALUES (1, 'He said \"hi\"', 42, 1, x'0102'), (2, NULL, NULL, NULL, NULL)")});
+    auto s = openOn(path, "Cards");
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    struct Case {
+        int32_t position;
+        int32_t type;
+        const char* column;
+        const char* delimiter;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, 202, "Name", "\"", "\"He said \"hi\"\""},
+        {1, 3, "Num", "\"", "42"},
+        {1, 11, "Flag", "", "True"},
+        {1, 205, "Photo", "", "Binary Data"},
+        {2, 205, "Photo", "", "Binary Data"},
+        {1, 72, "Name", "", "Unsupported Data"},
+        {2, 11, "Flag", "", ""},
+        {2, 202, "Name", "'", "''"},
+        {2, 3, "Num", "", ""},
+        {1, 202, "Cards.Name", "", "He said \"hi\""},
+        {1, 202, "Nope", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " at " + std::to_string(c.position));
+        ASSERT_TRUE(r->setAbsolutePosition(c.position));
+        EXPECT_EQ(r->getDelimitedFieldValue(QString::fromLatin1(c.delimiter), c.type, QString::fromLatin1(c.column)),
+                  QString::fromLatin1(c.expected));
+    }
+    EXPECT_TRUE(r->doesFieldExist(QStringLiteral("Cards.Num")));
+    EXPECT_FALSE(r->doesFieldExist(QString()));
+    const ZDOXColumnListPtr fetched = r->getFetchedZDOXColumnList();
+    ASSERT_NE(fetched, nullptr);
+    EXPECT_TRUE(fetched->doesColumnExist(QStringLiteral("Name")));
+    EXPECT_FALSE(fetched->doesColumnExist(QStringLiteral("Photo")));
+
+    // Rows read with their text columns only: the picture of the current
+    // record comes from the row read again with every column.
+    s->getCommand()->getSelectStatement()->getSelectColumnChoice()->setColumnChoice(1);
+    s->getCommand()->synchronize();
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    EXPECT_FALSE(r->getFieldNames().contains(QStringLiteral("Photo")));
+    ASSERT_TRUE(r->setAbsolutePosition(1));
+    EXPECT_FALSE(r->getFetchedFieldValue(QStringLiteral("Photo")).isValid());
+    auto whole = r->getAllColumnsForCurrentRow();
+    ASSERT_NE(whole, nullptr);
+    ASSERT_TRUE(whole->moveToFirstRecord());
+    EXPECT_EQ(whole->getFieldValue(QStringLiteral("Photo")).toByteArray(), QByteArray("\x01\x02"));
+    EXPECT_FALSE(r->getFieldValue(QStringLiteral("Nope")).isValid());
+}
+
+// The rows read again for columns the recordset does not hold: the
+// current row by its key (or by its match columns without one), a row by
+// named key values, and a blank row with every column.
+TEST(SessionRecordset, DerivedRowsAreFoundByTheirKeys)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("derived.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"),
+         cardholderSql(false)
+             + QStringList{QStringLiteral("CREATE TABLE Loose (Code VARCHAR(20), Note VARCHAR(40))"),
+                           QStringLiteral("INSERT INTO Loose VALUES ('a', 'first'), ('b', 'second'), (NULL, 'third'), (NULL, NULL)")});
+    auto s = openOn(path, "Cardholders");
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->setAbsolutePosition(3));
+    auto row = r->getAllColumnsForCurrentRow();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getRecordCount(), 1) << row->peekErrorMessage().toStdString();
+    row->moveToFirstRecord();
+    EXPECT_EQ(row->getFieldValue(QStringLiteral("Last Name")), r->getFieldValue(QStringLiteral("Last Name")));
+
+    clsZDOSelectColumnChoice all;
+    auto byKey = r->getAdditionalColumnsForMatchingRow(&all, {QStringLiteral("id")}, {2});
+    ASSERT_NE(byKey, nullptr);
+    ASSERT_EQ(byKey->getRecordCount(), 1);
+    byKey->moveToFirstRecord();
+    EXPECT_EQ(byKey->getFieldValue(QStringLiteral("Last Name")).toString(), QStringLiteral("O'Neil"));
+
+    auto blank = r->getBlankRow();
+    ASSERT_NE(blank, nullptr);
+    EXPECT_TRUE(blank->isRecordsetOpen());
+    EXPECT_EQ(blank->getRecordCount(), 0);
+    EXPECT_EQ(blank->getFieldNames(), r->getFieldNames());
+
+    // Without a primary key the short texts identify the row; a row whose
+    // key is empty is never taken for every row.
+    auto loose = openOn(path, "Loose");
+    clsZDORecordset* l = rs(*loose);
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->moveToMatchingRecord(QStringLiteral("Note"), QStringLiteral("second"), 1, 1, false));
+    auto second = l->getAllColumnsForCurrentRow();
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->getRecordCount(), 1);
+    second->moveToFirstRecord();
+    EXPECT_EQ(second->getFieldValue(QStringLiteral("Note")).toString(), QStringLiteral("second"));
+    ASSERT_TRUE(l->moveToMatchingRecord(QStringLiteral("Note"), QStringLiteral("third"), 1, 1, false));
+    auto third = l->getAllColumnsForCurrentRow();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->getRecordCount(), 1);
+    ASSERT_TRUE(l->moveToLastRecord());
+    ASSERT_TRUE(l->getFieldValue(QStringLiteral("Note")).isNull() || l->getFieldValue(QStringLiteral("Note")).toString().isEmpty());
+    EXPECT_EQ(l->getAllColumnsForCurrentRow(), nullptr);
+}
+
+// The print quantities of the selected records, read in selection order
+// from one read of the column.
+TEST(SessionRecordset, QuantitiesFollowTheSelection)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("qty.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"),
+         {QStringLiteral("CREATE TABLE Cards (ID INTEGER PRIMARY KEY, Copies TEXT)"),
+          QStringLiteral("INSERT INTO Cards (Copies) VALUES ('3'), ('0'), ('-2'), (''), ('4 copies'), (NULL)")});
+    auto s = openOn(path, "Cards");
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    clsSelectionList picked;
+    picked.setLimits(1, 6);
+    picked.addRange(1, 5);
+    r->setSelectionList(&picked);
+    clsZDOQuantity* q = r->getZDOQuantity();
+    q->setQuantityColumn(QStringLiteral("Copies"));
+    q->setApplyToPrinting(true);
+    ASSERT_TRUE(r->synchronizeZDOQuantity());
+    EXPECT_EQ(q->getQuantities(), (QList<int32_t>{3, 0, 0, 0, 4}));
+}

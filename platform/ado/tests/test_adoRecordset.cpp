@@ -320,3 +320,153 @@ TEST(AdoRecordset, OddTableNamesAndKeylessRowidTablesStayEditable)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(\"v a l\") FROM (SELECT * FROM \"we\"\"ird name\" ORDER BY 1)")).toString(),
               QStringLiteral("2,4"));
 }
+
+namespace {
+
+// 1,000 rows with many ties in the sort column, so pages and order matter.
+QStringList manyPeople()
+{
+    QStringList sql{QStringLiteral("CREATE TABLE crowd (id INTEGER PRIMARY KEY, name TEXT, team INTEGER, photo BLOB)"),
+                    QStringLiteral("CREATE TABLE teams (team INTEGER, title TEXT)"),
+                    QStringLiteral("INSERT INTO teams VALUES (1, 'one'), (1, 'uno')")};
+    QStringList values;
+    for (int i = 1; i <= 1000; ++i)
+        values << QStringLiteral("(%1, 'P%2', %3, NULL)").arg(i).arg(1000 - i, 4, 10, QChar(u'0')).arg(i % 7);
+    sql << QStringLiteral("INSERT INTO crowd VALUES ") + values.join(u',');
+    return sql;
+}
+
+QStringList walk(ado::Recordset& rs, bool backwards)
+{
+    QStringList out;
+    if (backwards) {
+        for (bool ok = rs.moveLast(); ok && !rs.isBOF(); ok = rs.movePrevious())
+            out.prepend(rs.value(QStringLiteral("name")).toString());
+    } else {
+        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext())
+            out << rs.value(QStringLiteral("name")).toString();
+    }
+    return out;
+}
+
+} // namespace
+
+// Rows read by key a page at a time give what a full read gives, in the
+// engine's order, walking either way and column by column.
+TEST(AdoRecordset, KeysetReadsRowsOnDemandInTheEnginesOrder)
+{
+    AdoTestDatabase db(manyPeople());
+    auto c = db.connect();
+    const QString sql = QStringLiteral("SELECT * FROM crowd WHERE team <> ? ORDER BY team DESC, name");
+    ado::Recordset whole, keyed;
+    ASSERT_TRUE(whole.open(c, sql, {3}));
+    ASSERT_TRUE(keyed.open(c, sql, {3}, QStringLiteral("crowd")));
+    EXPECT_FALSE(whole.isKeyset());
+    ASSERT_TRUE(keyed.isKeyset());
+    EXPECT_EQ(keyed.recordCount(), whole.recordCount());
+    EXPECT_EQ(keyed.fieldNames(), whole.fieldNames());
+    const QStringList expected = walk(whole, false);
+    EXPECT_EQ(walk(keyed, false), expected);
+    ado::Recordset backwards;
+    ASSERT_TRUE(backwards.open(c, sql, {3}, QStringLiteral("crowd")));
+    EXPECT_EQ(walk(backwards, true), expected);
+
+    ado::Recordset jumps;
+    ASSERT_TRUE(jumps.open(c, sql, {3}, QStringLiteral("crowd")));
+    const QList<QVariant> names = jumps.columnValues(jumps.fieldIndex(QStringLiteral("name")));
+    ASSERT_EQ(names.size(), expected.size());
+    for (int p : {700, 1, 857, 350, 351, 200}) {
+        SCOPED_TRACE(p);
+        ASSERT_TRUE(jumps.setAbsolutePosition(p));
+        EXPECT_EQ(jumps.value(QStringLiteral("name")).toString(), expected.at(p - 1));
+        EXPECT_EQ(names.at(p - 1).toString(), expected.at(p - 1));
+    }
+    EXPECT_TRUE(rt::isNull(jumps.value(QStringLiteral("photo"))));
+
+    // An edit through the keyset is seen by the column read afterwards.
+    ASSERT_TRUE(jumps.setAbsolutePosition(5));
+    ASSERT_TRUE(jumps.setValue(QStringLiteral("name"), QStringLiteral("Renamed")));
+    ASSERT_TRUE(jumps.update());
+    EXPECT_EQ(jumps.columnValues(jumps.fieldIndex(QStringLiteral("name"))).at(4).toString(), QStringLiteral("Renamed"));
+}
+
+// A row deleted by someone else after the keys were read is empty and
+// cannot be written; a query that repeats a key is read whole.
+TEST(AdoRecordset, KeysetRowsGoneOrRepeatedAreNeverMixedUp)
+{
+    AdoTestDatabase db(manyPeople());
+    auto mine = db.connect();
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(mine, QStringLiteral("SELECT * FROM crowd ORDER BY id"), {}, QStringLiteral("crowd")));
+    ASSERT_TRUE(rs.isKeyset());
+    ado::Command gone(db.connect(), QStringLiteral("DELETE FROM crowd WHERE id = 900"));
+    ASSERT_TRUE(gone.execute());
+    ASSERT_TRUE(rs.setAbsolutePosition(900));
+    EXPECT_TRUE(rt::isNull(rs.value(QStringLiteral("name"))));
+    ASSERT_TRUE(rs.setValue(QStringLiteral("name"), QStringLiteral("ghost")));
+    EXPECT_FALSE(rs.update());
+    rs.cancelUpdate();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM crowd WHERE name = 'ghost'")).toInt(), 0);
+    ASSERT_TRUE(rs.setAbsolutePosition(901));
+    EXPECT_EQ(rs.value(QStringLiteral("id")).toInt(), 901);
+
+    ado::Recordset joined;
+    ASSERT_TRUE(joined.open(mine, QStringLiteral("SELECT crowd.* FROM crowd JOIN teams ON crowd.team = teams.team"), {},
+                            QStringLiteral("crowd")));
+    EXPECT_FALSE(joined.isKeyset());
+    // Results the engine computes whole are read whole.
+    for (const char* sql : {"SELECT DISTINCT * FROM crowd", "SELECT * FROM crowd ORDER BY id LIMIT 10",
+                            "SELECT * FROM crowd WHERE id < 5 UNION SELECT * FROM crowd WHERE id > 995"}) {
+        ado::Recordset whole;
+        ASSERT_TRUE(whole.open(mine, QString::fromLatin1(sql), {}, QStringLiteral("crowd"))) << sql;
+        EXPECT_FALSE(whole.isKeyset()) << sql;
+    }
+    EXPECT_EQ(joined.recordCount(), 2 * db.scalar(QStringLiteral("SELECT COUNT(*) FROM crowd WHERE team = 1")).toInt());
+}
+
+// Pictures in a keyset are read for the row that asks for them, and an
+// edit of a picture still finds a change made by someone else.
+TEST(AdoRecordset, KeysetPicturesAreReadPerRowAndStillConflict)
+{
+    AdoTestDatabase db(manyPeople());
+    auto setup = db.connect();
+    for (int id : {3, 450, 999}) {
+        ado::Command put(setup, QStringLiteral("UPDATE crowd SET photo = ? WHERE id = ?"));
+        put.setParameters({QByteArray(3, char(id % 256)), id});
+        ASSERT_TRUE(put.execute());
+    }
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(db.connect(), QStringLiteral("SELECT * FROM crowd ORDER BY id DESC"), {}, QStringLiteral("crowd")));
+    ASSERT_TRUE(rs.isKeyset());
+    const int photo = rs.fieldIndex(QStringLiteral("photo"));
+    for (int id : {999, 450, 3, 4}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(rs.setAbsolutePosition(1001 - id));
+        ASSERT_EQ(rs.value(QStringLiteral("id")).toInt(), id);
+        const QVariant v = rs.value(photo);
+        if (id == 4)
+            EXPECT_TRUE(rt::isNull(v));
+        else
+            EXPECT_EQ(v.toByteArray(), QByteArray(3, char(id % 256)));
+    }
+    const QList<QVariant> column = rs.columnValues(photo);
+    EXPECT_EQ(column.at(1001 - 450 - 1).toByteArray(), QByteArray(3, char(450 % 256)));
+
+    // Someone else changes the picture of row 3 after it was read here.
+    ASSERT_TRUE(rs.setAbsolutePosition(1001 - 3));
+    ASSERT_TRUE(rs.setValue(photo, QByteArray("mine")));
+    ado::Command theirs(setup, QStringLiteral("UPDATE crowd SET photo = ? WHERE id = 3"));
+    theirs.setParameters({QByteArray("theirs")});
+    ASSERT_TRUE(theirs.execute());
+    EXPECT_FALSE(rs.update());
+    EXPECT_TRUE(rs.lastWasConflict());
+    rs.cancelUpdate();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT photo FROM crowd WHERE id = 3")).toByteArray(), QByteArray("theirs"));
+
+    // A picture not yet read is read before it is changed, so its change is
+    // compared with what the database holds.
+    ASSERT_TRUE(rs.setAbsolutePosition(1001 - 999));
+    ASSERT_TRUE(rs.setValue(photo, QByteArray("new")));
+    EXPECT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT photo FROM crowd WHERE id = 999")).toByteArray(), QByteArray("new"));
+}

@@ -1,0 +1,31 @@
+#include "dialogs/find/clsZDOFindDialogs.h"
+
+#include "data/filter/clsZDOFind.h"
+#include "dialogs/find/frmZDOFindCriteria.h"
+#include "widgets/progress/frmProcessProgress.h"
+
+#include <QApplication>
+
+bool clsZDOFindDialogs::showFindCriteriaDialog(clsZDOFind& find)
+{
+    frmZDOFindCriteria dialog(QApplication::activeWindow());
+    if (!dialog.initializeUI(&find))
+        return false;
+    dialog.exec();
+    if (!dialog.getExitStatus())
+        return false;
+    find.setFindCriteria(dialog.getFindCriteria());
+    return true;
+}
+
+void clsZDOFindDialogs::showProcessProgress(infZDOFindProcess& process, const QString& title, const QString& message,
+                                            const QString& progressCaption)
+{
+    frmProcessProgress dialog(QApplication::activeWindow());
+    QObject::connect(&dialog, &frmProcessProgress::startProcess, &dialog, [&] {
+        process.startProcess();
+        dialog.hideForm();
+    });
+    QObject::connect(&dialog, &frmProcessProgress::endProcess, &dialog, [&] { process.endProcess(); });
+    frmProcessProgress::showProcessProgressDialog(dialog, title, message, progressCaption);
+}
