@@ -154,6 +154,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
     Service<infInsertSymbolDialog>::install(std::make_shared<clsPendingInsertSymbolDialog>());
+    Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -199,6 +200,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infZDOConnectPrompt>(),
         check<infVFDialog>(),
         check<infInsertSymbolDialog>(),
+        check<infZDOReportPrinter>(),
     };
 }
 
@@ -230,7 +232,7 @@ QStringList storedClassNames()
         QStringLiteral("clsZDOAddress"), QStringLiteral("clsZDOParameter"), QStringLiteral("clsZDOParameterList"),
         QStringLiteral("clsZDOQuantity"), QStringLiteral("clsZDOSchema"), QStringLiteral("clsDBColumnFormatText"),
         QStringLiteral("clsDBColumnFormatNumeric"), QStringLiteral("clsDBColumnFormatDateTime"),
-        QStringLiteral("clsDBColumnFormatBinary"),
+        QStringLiteral("clsDBColumnFormatBinary"), QStringLiteral("clsField"),
         // Data sessions, custom joins and the session's parts.
         QStringLiteral("clsZDOSession"), QStringLiteral("clsZDOSchemaJoin"), QStringLiteral("clsZDOSchemaJoinList"),
         QStringLiteral("clsZDOFilter"), QStringLiteral("clsZDOFilterCriteria"), QStringLiteral("clsZDOSort"),
