@@ -10,14 +10,20 @@
 #include "data/tests/dataTestPrint.h"
 #include "data/types/modADORecordset.h"
 #include "document/clsDocument.h"
+#include "document/modDocumentClasses.h"
+#include "document/modDocumentRootClasses.h"
 #include "document/modDocumentFile.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoRecordset.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/tests/modalDriver.h"
+#include "testsupport/fakeShellServices.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modServices.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,6 +36,8 @@ struct AllowingPrompt : infZDOConnectPrompt {
 
 void setUpData()
 {
+    modDocumentRootClasses::registerClasses();
+    modDocumentClasses::registerClasses();
     modDataRegistration::registerClasses();
     modServices::Service<infZDOConnectPrompt>::install(std::make_shared<AllowingPrompt>());
     modMessageBox::recorder().clear();
@@ -164,6 +172,7 @@ TEST(DataSessionUtilities, SessionOfAnotherDocument)
 
     const auto imported = modZDOMisc::XtractZDOSessionFromFile(file);
     ASSERT_NE(imported, nullptr);
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
     EXPECT_EQ(imported->writeObject(), session->writeObject());
     EXPECT_TRUE(imported->isStoredOrigin());
     ASSERT_TRUE(imported->synchronize(true)) << imported->peekErrorMessage().toStdString();
@@ -242,4 +251,56 @@ TEST(DataSessionUtilities, ReportAndExportOfASessionsRecords)
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_EQ(modMessageBox::recorder().shown()[0].text, QStringLiteral("There are no records to print."));
     modServices::Service<infZDOReportPrinter>::uninstall();
+}
+
+TEST(DataSessionUtilities, ImportAndExportThroughTheFileDialogs)
+{
+    setUpData();
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("p.db"));
+    people(db);
+    auto session = std::make_shared<clsZDOSession>();
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(db);
+    session->getCommand()->setLinkedTable(QStringLiteral("People"));
+    clsDocument document;
+    document.setZDOSession(session);
+    const QString file = dir.filePath(QStringLiteral("badge.kvq"));
+    ASSERT_TRUE(modDocumentFile::saveDocument(document, file));
+
+    QString title;
+    const auto typeAndAccept = [&title](const QString& name) {
+        whenModalShows([&title, name](QWidget* modal) {
+            auto* box = qobject_cast<frmCommonDialog*>(modal);
+            if (!box) {
+                static_cast<QDialog*>(modal)->reject();
+                return;
+            }
+            title = box->windowTitle();
+            box->fileNameBox()->setText(name);
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(box, "accept");
+            if (box->isVisible())
+                box->reject();
+        });
+    };
+    // The dialogs open in the workstation's working folder.
+    testfakes::shellHost().workingDirectory = dir.path();
+    typeAndAccept(QStringLiteral("badge.kvq"));
+    const auto imported = modZDOMisc::importZDOSessionFromAnotherFile(nullptr);
+    EXPECT_EQ(title, QStringLiteral("Import Database Settings From..."));
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->writeObject(), session->writeObject());
+
+    ASSERT_TRUE(imported->synchronize(true)) << imported->peekErrorMessage().toStdString();
+    typeAndAccept(QStringLiteral("visits"));
+    EXPECT_TRUE(modZDOMisc::exportRecordsToFile(imported.get()));
+    EXPECT_EQ(title, QStringLiteral("Save As..."));
+    EXPECT_TRUE(readFile(dir.filePath(QStringLiteral("visits.csv"))).startsWith(QStringLiteral("\"ID\",\"Name\"")));
+
+    whenModalShows([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(modZDOMisc::importZDOSessionFromAnotherFile(nullptr), nullptr);
+    for (const auto& shown : modMessageBox::recorder().shown())
+        ADD_FAILURE() << shown.text.toStdString();
+    testfakes::installShellFakes();
 }
