@@ -161,6 +161,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infInsertSymbolDialog>::install(std::make_shared<clsPendingInsertSymbolDialog>());
     Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
+    Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -210,6 +211,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infImagePreviewDialog>(),
         check<infInsertSymbolDialog>(),
         check<infZDOFindDialogs>(),
+        check<infZDOReportPrinter>(),
     };
 }
 
@@ -241,7 +243,7 @@ QStringList storedClassNames()
         QStringLiteral("clsZDOAddress"), QStringLiteral("clsZDOParameter"), QStringLiteral("clsZDOParameterList"),
         QStringLiteral("clsZDOQuantity"), QStringLiteral("clsZDOSchema"), QStringLiteral("clsDBColumnFormatText"),
         QStringLiteral("clsDBColumnFormatNumeric"), QStringLiteral("clsDBColumnFormatDateTime"),
-        QStringLiteral("clsDBColumnFormatBinary"),
+        QStringLiteral("clsDBColumnFormatBinary"), QStringLiteral("clsField"),
         // Data sessions, custom joins and the session's parts.
         QStringLiteral("clsZDOSession"), QStringLiteral("clsZDOSchemaJoin"), QStringLiteral("clsZDOSchemaJoinList"),
         QStringLiteral("clsZDOFilter"), QStringLiteral("clsZDOFilterCriteria"), QStringLiteral("clsZDOSort"),

@@ -1,6 +1,7 @@
 #include "data/modDataRegistration.h"
 
 #include "core/taggedtext/modClasses.h"
+#include "data/catalog/clsField.h"
 #include "data/catalog/clsZDOParameterList.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/filter/clsZDOFilter.h"
@@ -23,6 +24,7 @@ void registerClasses()
 {
     modClasses::registerClass<clsZDOParameter>(QStringLiteral("clsZDOParameter"));
     modClasses::registerClass<clsZDOParameterList>(QStringLiteral("clsZDOParameterList"));
+    modClasses::registerClass<clsField>(QStringLiteral("clsField"));
     modClasses::registerClass<clsZDOQuantity>(QStringLiteral("clsZDOQuantity"));
     modClasses::registerClass<clsZDOSchema>(QStringLiteral("clsZDOSchema"));
     modClasses::registerClass<clsZDOAddress>(QStringLiteral("clsZDOAddress"));

@@ -17,6 +17,7 @@
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
+#include "data/catalog/clsField.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/clsZDOSort.h"
 #include "data/records/clsZDORecordServices.h"
@@ -327,6 +328,7 @@ TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
     EXPECT_NE(dynamic_cast<clsZDORecordset*>(session->getRecordset()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<clsZDOFilter>(modClasses::kvqCreateObject(QStringLiteral("clsZDOFilter"))), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<clsZDOSort>(modClasses::kvqCreateObject(QStringLiteral("clsZDOSort"))), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<clsField>(modClasses::kvqCreateObject(QStringLiteral("clsField"))), nullptr);
     using modServices::Service;
     EXPECT_NE(dynamic_cast<const clsZDORecordReader*>(Service<infRecordReader>::get("test")), nullptr);
     EXPECT_NE(dynamic_cast<const clsZDORecordColumns*>(Service<infRecordColumns>::get("test")), nullptr);

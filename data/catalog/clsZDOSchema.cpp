@@ -95,7 +95,8 @@ ZDOXTableListPtr clsZDOSchema::getZDOXTableList(const QString& tableName)
 
 ZDOXColumnListPtr clsZDOSchema::getZDOXColumnList(const QString& tableName, bool prefixTableNames)
 {
-    return getZDOXTableList(tableName)->getZDOXColumnList(this, prefixTableNames);
+    bool prefix = prefixTableNames;
+    return getZDOXTableList(tableName)->getZDOXColumnList(this, prefix);
 }
 
 void clsZDOSchema::fillBoxWithTablesForCategory(QWidget* box, int32_t category, const QString& selected)

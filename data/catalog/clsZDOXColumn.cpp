@@ -1,5 +1,7 @@
 #include "data/catalog/clsZDOXColumn.h"
 
+#include "data/filter/modZDOMatch.h"
+#include "data/select/modZDOSQL.h"
 #include "data/types/modADODataTypes.h"
 #include "platform/ado/adoDialect.h"
 #include "platform/ado/adoField.h"
@@ -46,4 +48,48 @@ QString clsZDOXColumn::getColumnDefinitionSQL(const ado::Dialect& dialect, bool 
     else if (!m_nullable || inPrimaryKey || modADODataTypes::isBooleanDataType(m_type))
         sql += QStringLiteral(" NOT NULL");
     return sql;
+}
+
+void clsZDOXColumn::assignObject(const clsZDOXColumn& other)
+{
+    m_name = other.m_name;
+    m_type = other.m_type;
+    m_size = other.m_size;
+    m_autoNumber = other.m_autoNumber;
+    m_keyType = other.m_keyType;
+    m_nullable = other.m_nullable;
+}
+
+bool clsZDOXColumn::isBinary() const
+{
+    return modZDO::isDataTypeInColumnCategory(m_type, m_size, 1);
+}
+
+void clsZDOXColumn::renameTable(const QString& oldTable, const QString& newTable)
+{
+    m_name = modZDOSQL::renameTableInName(m_name, oldTable, newTable);
+}
+
+void clsZDOXColumn::renameColumn(const QString& table, const QString& oldName, const QString& newName)
+{
+    m_name = modZDOSQL::renameColumnInName(m_name, table, oldName, newName);
+}
+
+std::shared_ptr<clsZDOXColumn> clsZDOXColumn::getColumnWithTableNamePrefixed(const QString& tableName) const
+{
+    auto copy = std::make_shared<clsZDOXColumn>();
+    copy->assignObject(*this);
+    copy->m_name = tableName + u'.' + m_name;
+    return copy;
+}
+
+bool clsZDOXColumn::isSameAs(const clsZDOXColumn* other) const
+{
+    return other && m_name.compare(other->m_name, Qt::CaseInsensitive) == 0 && m_type == other->m_type
+        && m_size == other->m_size && m_autoNumber == other->m_autoNumber;
+}
+
+QString clsZDOXColumn::getSQLString(const QString& prefix, const QString& suffix) const
+{
+    return modZDOSQL::getQuotedName(m_name, prefix, suffix);
 }

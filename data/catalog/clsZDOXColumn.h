@@ -26,13 +26,35 @@ public:
     int32_t getKeyType() const { return m_keyType; }
     void setIsNullable(bool v) { m_nullable = v; }
     bool getIsNullable() const { return m_nullable; }
-    // Seed and increment of an auto-numbered column; 1 and 1 unless set.
+    // An auto-numbered column that starts at Seed and steps by Increment;
+    // otherwise the engine chooses the start and the step is 1.
+    void setCustomizeAutoNumber(bool v) { m_customize = v; }
+    bool getCustomizeAutoNumber() const { return m_customize; }
     void setSeed(int32_t v) { m_seed = v; }
     int32_t getSeed() const { return m_seed; }
     void setIncrement(int32_t v) { m_increment = v; }
     int32_t getIncrement() const { return m_increment; }
 
-    void assignObject(const clsZDOXColumn& other) { *this = other; }
+    // Copies name, type, size, nullability, auto-number flag and key type;
+    // the auto-number customisation stays as it is (it travels only on the
+    // column a dialog hands to the catalog).
+    void assignObject(const clsZDOXColumn& other);
+
+    bool isPrimaryKey() const { return m_keyType == 1; }
+    bool isUniqueKey() const { return m_keyType == 3; }
+    bool isBinary() const;
+    // A qualified name whose table part is the old table gets the new one.
+    void renameTable(const QString& oldTable, const QString& newTable);
+    // The column part is renamed when the name is unqualified or its table
+    // part is the given table.
+    void renameColumn(const QString& table, const QString& oldName, const QString& newName);
+    // A copy named table "." column, with no quoting.
+    std::shared_ptr<clsZDOXColumn> getColumnWithTableNamePrefixed(const QString& tableName) const;
+    bool isValid() const { return !m_name.trimmed().isEmpty(); }
+    // Name (without regard to case), type, size and auto-number flag.
+    bool isSameAs(const clsZDOXColumn* other) const;
+    // Each part of the name between "." quoted.
+    QString getSQLString(const QString& prefix, const QString& suffix) const;
 
     // From a catalog column of the engine; a type we do not handle gives -1.
     void setFromColumnInfo(const ado::ColumnInfo& info);
@@ -51,6 +73,7 @@ private:
     bool m_autoNumber = false;
     int32_t m_keyType = 0;
     bool m_nullable = true;
+    bool m_customize = false;
     int32_t m_seed = 1;
     int32_t m_increment = 1;
 };

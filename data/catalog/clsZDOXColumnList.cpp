@@ -1,12 +1,25 @@
 #include "data/catalog/clsZDOXColumnList.h"
 
-#include "data/types/modADODataTypes.h"
+#include "data/filter/modZDOMatch.h"
+#include "data/select/modZDOSQL.h"
 
 bool clsZDOXColumnList::addColumn(const clsZDOXColumn* column)
 {
     if (!column || doesColumnExist(column->getColumnName()))
         return false;
-    m_columns.append(std::make_shared<clsZDOXColumn>(*column));
+    auto copy = std::make_shared<clsZDOXColumn>();
+    copy->assignObject(*column);
+    m_columns.append(copy);
+    return true;
+}
+
+bool clsZDOXColumnList::appendColumns(const clsZDOXColumnList* other)
+{
+    if (!other)
+        return false;
+    const QList<ZDOXColumnPtr> items = other->m_columns;
+    for (const ZDOXColumnPtr& c : items)
+        addColumn(c.get());
     return true;
 }
 
@@ -15,10 +28,40 @@ void clsZDOXColumnList::assignObject(const clsZDOXColumnList* other)
     if (other == this)
         return;
     m_columns.clear();
-    if (!other)
-        return;
-    for (const ZDOXColumnPtr& c : other->m_columns)
-        m_columns.append(std::make_shared<clsZDOXColumn>(*c));
+    appendColumns(other);
+}
+
+bool clsZDOXColumnList::removeColumn(const QString& name)
+{
+    return removeColumnAtIndex(getColumnIndex(name));
+}
+
+bool clsZDOXColumnList::removeColumnAtIndex(int32_t index)
+{
+    if (index < 1 || index > m_columns.size())
+        return false;
+    m_columns.removeAt(index - 1);
+    return true;
+}
+
+int32_t clsZDOXColumnList::getColumnIndex(const QString& name) const
+{
+    for (int32_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i]->getColumnName().compare(name, Qt::CaseInsensitive) == 0)
+            return i + 1;
+    return 0;
+}
+
+void clsZDOXColumnList::renameTable(const QString& oldTable, const QString& newTable)
+{
+    for (const ZDOXColumnPtr& c : m_columns)
+        c->renameTable(oldTable, newTable);
+}
+
+void clsZDOXColumnList::renameColumn(const QString& table, const QString& oldName, const QString& newName)
+{
+    for (const ZDOXColumnPtr& c : m_columns)
+        c->renameColumn(table, oldName, newName);
 }
 
 clsZDOXColumn* clsZDOXColumnList::getColumnAtIndex(int32_t index) const
@@ -30,10 +73,8 @@ clsZDOXColumn* clsZDOXColumnList::getColumnAtIndex(int32_t index) const
 
 clsZDOXColumn* clsZDOXColumnList::getColumn(const QString& name) const
 {
-    for (const ZDOXColumnPtr& c : m_columns)
-        if (c->getColumnName().compare(name, Qt::CaseInsensitive) == 0)
-            return c.get();
-    return nullptr;
+    const int32_t index = getColumnIndex(name);
+    return index > 0 ? m_columns[index - 1].get() : nullptr;
 }
 
 QStringList clsZDOXColumnList::getColumnNames() const
@@ -62,11 +103,8 @@ void clsZDOXColumnList::setKeyTypeToColumns(int32_t keyType, const QStringList& 
 std::shared_ptr<clsZDOXColumnList> clsZDOXColumnList::getColumnListWithTableNamePrefixed(const QString& tableName) const
 {
     auto out = std::make_shared<clsZDOXColumnList>();
-    for (const ZDOXColumnPtr& c : m_columns) {
-        clsZDOXColumn copy = *c;
-        copy.setColumnName(tableName + u'.' + c->getColumnName());
-        out->addColumn(&copy);
-    }
+    for (const ZDOXColumnPtr& c : m_columns)
+        out->addColumn(c->getColumnWithTableNamePrefixed(tableName).get());
     return out;
 }
 
@@ -80,31 +118,60 @@ std::shared_ptr<clsZDOXColumnList> clsZDOXColumnList::filtered(Pred keep) const
     return out;
 }
 
+std::shared_ptr<clsZDOXColumnList> clsZDOXColumnList::getColumnListForKeyType(int32_t keyType) const
+{
+    return filtered([keyType](const clsZDOXColumn& c) { return c.getKeyType() == keyType; });
+}
+
+std::shared_ptr<clsZDOXColumnList> clsZDOXColumnList::getColumnListForColumnCategory(int32_t category) const
+{
+    return filtered([category](const clsZDOXColumn& c) {
+        return modZDO::isDataTypeInColumnCategory(c.getColumnType(), c.getColumnSize(), category);
+    });
+}
+
 std::shared_ptr<clsZDOXColumnList> clsZDOXColumnList::getPrimaryColumnList() const
 {
-    return filtered([](const clsZDOXColumn& c) { return c.getKeyType() == 1; });
-}
-
-std::shared_ptr<clsZDOXColumnList> clsZDOXColumnList::getCharacterColumnList() const
-{
-    return filtered([](const clsZDOXColumn& c) { return modADODataTypes::isTextDataType(c.getColumnType()); });
-}
-
-std::shared_ptr<clsZDOXColumnList> clsZDOXColumnList::getBinaryColumnList() const
-{
-    return filtered([](const clsZDOXColumn& c) { return modADODataTypes::isBinaryDataType(c.getColumnType()); });
-}
-
-std::shared_ptr<clsZDOXColumnList> clsZDOXColumnList::getTextColumnList() const
-{
-    return filtered([](const clsZDOXColumn& c) { return !modADODataTypes::isBinaryDataType(c.getColumnType()); });
+    return getColumnListForKeyType(1);
 }
 
 std::shared_ptr<clsZDOXColumnList> clsZDOXColumnList::getPictureColumnList() const
 {
     auto out = getCharacterColumnList();
-    const auto binary = getBinaryColumnList();
-    for (int32_t i = 1; i <= binary->getNumberOfColumns(); ++i)
-        out->addColumn(binary->getColumnAtIndex(i));
+    out->appendColumns(getBinaryColumnList().get());
     return out;
+}
+
+bool clsZDOXColumnList::raisePosition(int32_t index)
+{
+    return index > 1 && repositionColumn(index, index - 1);
+}
+
+bool clsZDOXColumnList::lowerPosition(int32_t index)
+{
+    return index < m_columns.size() && index >= 1 && repositionColumn(index, index + 1);
+}
+
+bool clsZDOXColumnList::repositionColumn(int32_t index, int32_t newIndex)
+{
+    const int32_t n = int32_t(m_columns.size());
+    if (index < 1 || index > n || newIndex < 1 || newIndex > n)
+        return false;
+    m_columns.move(index - 1, newIndex - 1);
+    return true;
+}
+
+bool clsZDOXColumnList::isSameAs(const clsZDOXColumnList* other) const
+{
+    if (!other)
+        return false;
+    for (const ZDOXColumnPtr& c : m_columns)
+        if (!c->isSameAs(other->getColumn(c->getColumnName())))
+            return false;
+    return m_columns.size() == other->m_columns.size();
+}
+
+QString clsZDOXColumnList::getSQLString(const QString& prefix, const QString& suffix) const
+{
+    return modZDOSQL::getQuotedNameList(getColumnNames(), prefix, suffix);
 }

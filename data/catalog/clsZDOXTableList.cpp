@@ -1,6 +1,7 @@
 #include "data/catalog/clsZDOXTableList.h"
 
 #include "data/catalog/clsZDOXColumnList.h"
+#include "data/select/modZDOSQL.h"
 
 bool clsZDOXTableList::addTable(const clsZDOXTable* table)
 {
@@ -60,15 +61,80 @@ bool clsZDOXTableList::containsTablesOfTableType(int32_t tableType) const
     return false;
 }
 
-std::shared_ptr<clsZDOXColumnList> clsZDOXTableList::getZDOXColumnList(clsZDOSchema* schema, bool prefix) const
+std::shared_ptr<clsZDOXColumnList> clsZDOXTableList::getZDOXColumnList(clsZDOSchema* schema, bool& prefix) const
 {
+    if (!schema || m_tables.isEmpty())
+        return nullptr;
+    if (m_tables.size() > 1)
+        prefix = true;
     auto out = std::make_shared<clsZDOXColumnList>();
+    for (const ZDOXTablePtr& t : m_tables)
+        out->appendColumns(t->getZDOXColumnList(schema, prefix).get());
+    return out;
+}
+
+bool clsZDOXTableList::removeTable(const QString& name)
+{
+    for (int32_t i = 0; i < m_tables.size(); ++i)
+        if (m_tables[i]->getTableName().compare(name, Qt::CaseInsensitive) == 0)
+            return removeTableAtIndex(i + 1);
+    return false;
+}
+
+bool clsZDOXTableList::removeTableAtIndex(int32_t index)
+{
+    if (index < 1 || index > m_tables.size())
+        return false;
+    m_tables.removeAt(index - 1);
+    return true;
+}
+
+QString clsZDOXTableList::getFirstTableName() const
+{
+    for (const ZDOXTablePtr& t : m_tables)
+        if (t->getTableType() == 0)
+            return t->getTableName();
+    return QString();
+}
+
+std::shared_ptr<clsZDOXTableList> clsZDOXTableList::getZDOXTableListForTableNames(const QStringList& names) const
+{
+    auto out = std::make_shared<clsZDOXTableList>();
     for (const ZDOXTablePtr& t : m_tables) {
-        const auto cols = t->getZDOXColumnList(schema, prefix);
-        if (!cols)
-            continue;
-        for (int32_t i = 1; i <= cols->getNumberOfColumns(); ++i)
-            out->addColumn(cols->getColumnAtIndex(i));
+        const QString name = t->getTableName();
+        if (!name.trimmed().isEmpty() && names.contains(name, Qt::CaseInsensitive))
+            out->addTable(t.get());
     }
     return out;
+}
+
+QStringList clsZDOXTableList::getTableNames() const
+{
+    QStringList out;
+    for (const ZDOXTablePtr& t : m_tables)
+        out << t->getTableName();
+    return out;
+}
+
+std::shared_ptr<clsZDOParameterList> clsZDOXTableList::getParameterList() const
+{
+    auto out = std::make_shared<clsZDOParameterList>();
+    for (const ZDOXTablePtr& t : m_tables)
+        out->appendParameters(t->getParameterList());
+    return out;
+}
+
+bool clsZDOXTableList::isSameAs(const clsZDOXTableList* other) const
+{
+    if (!other)
+        return false;
+    for (const ZDOXTablePtr& t : m_tables)
+        if (!t->isSameAs(other->getTable(t->getTableName())))
+            return false;
+    return m_tables.size() == other->m_tables.size();
+}
+
+QString clsZDOXTableList::getSQLString(const QString& prefix, const QString& suffix) const
+{
+    return modZDOSQL::getQuotedNameList(getTableNames(), prefix, suffix);
 }

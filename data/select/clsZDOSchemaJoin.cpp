@@ -96,7 +96,8 @@ ZDOXTableListPtr clsZDOSchemaJoin::getZDOXTableList(clsZDOSchema* schema) const
 ZDOXColumnListPtr clsZDOSchemaJoin::getZDOXColumnList(clsZDOSchema* schema) const
 {
     const ZDOXTableListPtr tables = getZDOXTableList(schema);
-    return tables ? tables->getZDOXColumnList(schema, true) : nullptr;
+    bool prefix = true;
+    return tables ? tables->getZDOXColumnList(schema, prefix) : nullptr;
 }
 
 bool clsZDOSchemaJoin::synchronize(clsZDOSchema* schema)

@@ -133,7 +133,8 @@ ZDOXColumnListPtr clsZDOSelectTableChoice::getZDOXColumnList(const clsZDOSelectS
     const ZDOXTableListPtr tables = getZDOXTableList(statement);
     if (!tables || tables->getNumberOfTables() == 0)
         return nullptr;
-    return tables->getZDOXColumnList(statement.getActiveSchema(), tables->getNumberOfTables() > 1);
+    bool prefix = false;
+    return tables->getZDOXColumnList(statement.getActiveSchema(), prefix);
 }
 
 ZDOXColumnListPtr clsZDOSelectTableChoice::getProbedColumnList(const clsZDOSelectStatement& statement) const

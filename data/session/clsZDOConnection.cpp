@@ -3,6 +3,7 @@
 #include "core/collections/clsEventLock.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/session/infZDOConnectPrompt.h"
+#include "data/session/modZDOSchemaDump.h"
 #include "data/sources/modZDODBTypes.h"
 #include "data/sources/modZDOSourceOpen.h"
 #include "platform/ado/adoConnection.h"
@@ -259,4 +260,11 @@ void clsZDOConnection::eveColumnRenamed(const QString& table, const QString& old
 {
     if (!m_events->areEventsLocked())
         raise([&](infZDOConnectionEvents& l) { l.connectionColumnRenamed(table, oldColumn, newColumn); });
+}
+
+QStringList clsZDOConnection::writeConnectionSchemaToDebugWindow(int32_t schemaKind) const
+{
+    if (!isConnectionOpen())
+        return {};
+    return modZDOSchemaDump::writeSchemaToDebugOutput(m_ado.get(), schemaKind);
 }

@@ -19,6 +19,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class clsZDOConnection : public infZDOConnection, private infZDOSchemaEvents {
@@ -73,6 +74,9 @@ public:
     bool getAutoUpdate() const { return m_autoUpdate; }
     // The active address changed: reopens when auto-update is on.
     void activeAddressModified();
+    // A developer's dump of one schema rowset to the diagnostic output
+    // (see modZDOSchemaDump); returns the lines.
+    QStringList writeConnectionSchemaToDebugWindow(int32_t schemaKind) const;
 
 private:
     infZDOConnection* eveGetActiveConnection() override { return this; }

@@ -3,12 +3,28 @@
 #include "core/files/modFilePathsCommon.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/catalog/infZDOConnection.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDOReportPrinter.h"
 #include "data/sources/clsZDOAddress.h"
+#include "data/sources/modZDODBTypes.h"
 #include "data/types/modADO.h"
+#include "data/types/modADORecordset.h"
+#include "document/clsDocument.h"
+#include "document/modDocumentFile.h"
+#include "platform/ado/adoRecordset.h"
+#include "platform/runtime/rtError.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/preferences/infPreferenceSources.h"
+#include "shell/preferences/modDefaults.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCatalogue.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMSGFile.h"
+#include "texts/modMessages.h"
+#include "texts/modServices.h"
 #include "texts/modZDOTextsKeys.h"
 
 #include <QFile>
@@ -113,6 +129,158 @@ QString getLinkedTableError(infZDOConnection* connection, clsZDOSchema* schema, 
     if (columns->getNumberOfColumns() == 0)
         return modMSGDB::getMessageNoFieldsInTable();
     return QString();
+}
+
+QString createNewDatabase()
+{
+    const QString path = modCommonDialog::browseForSaveAs(modCatalogue::text(modZDOTexts::key::saveAsTitle), QString(),
+                                                          modZDODBTypes::getFileFilter(1), QString(),
+                                                          QStringLiteral("mdb"));
+    rt::clearError();
+    return path.isEmpty() ? QString() : createNewDatabaseAt(path);
+}
+
+std::shared_ptr<clsZDOSession> XtractZDOSessionFromFile(const QString& path)
+{
+    try {
+        clsDocument document;
+        if (!modDocumentFile::openDocument(document, path))
+            return nullptr;
+        auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+        if (!session)
+            throw std::runtime_error("no data session");
+        return session;
+    } catch (const std::exception&) {
+        modCLShare::reportError(QStringLiteral("XtractZDOSessionFromFile"), rt::errObjectNotSet);
+        return nullptr;
+    }
+}
+
+std::shared_ptr<clsZDOSession> importZDOSessionFromAnotherFile(QWidget* parent)
+{
+    const auto chosen = modCommonDialog::browseForDesignFiles(
+        QString(), modCatalogue::text(modZDOTexts::key::importDatabaseSettingsTitle), parent, false);
+    if (!chosen || chosen->count() < 1)
+        return nullptr;
+    return XtractZDOSessionFromFile(chosen->item(1));
+}
+
+namespace {
+
+QString usersLinkedTable()
+{
+    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
+    const auto options = user ? user->getOptionsDatabase() : nullptr;
+    return options ? options->getLinkedTable() : QString();
+}
+
+// The default address as the data layer's own address class.
+void giveAddress(clsZDOSession* session, const std::shared_ptr<clsDataSourceAddress>& address)
+{
+    if (const auto* own = dynamic_cast<const clsZDOAddress*>(address.get())) {
+        session->setAddress(own);
+        return;
+    }
+    clsZDOAddress copy;
+    if (address) {
+        copy.setDBType(address->getDBType());
+        copy.setConnectionSettings(address->getConnectionSettings());
+        copy.setUserID(address->getUserID());
+    }
+    session->setAddress(&copy);
+}
+
+} // namespace
+
+void linkSessionToDefaultDatabase(clsZDOSession* session)
+{
+    if (!session)
+        return;
+    if (!session->isLinked()) {
+        giveAddress(session, std::dynamic_pointer_cast<clsDataSourceAddress>(modDefaults::getDefaultDatabaseAddress()));
+        session->synchronize(false);
+        if (session->isLinked()) {
+            session->getCommand()->setLinkedTable(usersLinkedTable());
+        } else {
+            session->setAddress(getSampleDatabaseAddress().get());
+            session->getCommand()->setLinkedTable(QString());
+        }
+    }
+    session->synchronize(true);
+    rt::clearError();
+}
+
+QString getDBFieldSourceError(clsZDOSession* session, int32_t fieldKind)
+{
+    if (!session)
+        return QString();
+    return getDBFieldSourceError(session->getConnection(), session->getSchema(),
+                                 session->getCommand()->getLinkedTable(), fieldKind);
+}
+
+QString getLinkedTableError(clsZDOSession* session)
+{
+    if (!session || !session->isLinked())
+        return modMSGDB::getMessageConnectionNotEstablished();
+    return getLinkedTableError(session->getConnection(), session->getSchema(), session->getCommand()->getLinkedTable(),
+                               session->getRecordset()->isRecordsetOpen());
+}
+
+void printReport(const QList<modZDOExport::Column>* columns, ado::Recordset* records, int32_t locationId,
+                 int32_t cardSourceId)
+{
+    if (!modADORecordset::hasRecords(records)) {
+        modMessages::showNoRecordsToPrintMessage();
+        return;
+    }
+    if (!columns || locationId <= 0)
+        return;
+    if (auto* printer = modServices::Service<infZDOReportPrinter>::get("modZDOMisc.printReport"))
+        printer->showPrintReportDialog(*records, *columns, locationId, cardSourceId);
+}
+
+QList<modZDOExport::Column> getExportColumns(clsZDOSession* session)
+{
+    QList<modZDOExport::Column> out;
+    const ZDOXColumnListPtr list = session ? session->getRecordset()->getZDOXColumnList() : nullptr;
+    for (int32_t i = 1; list && i <= list->getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* c = list->getColumnAtIndex(i);
+        out.append({c->getColumnName(), c->getColumnName(), c->getColumnType()});
+    }
+    return out;
+}
+
+bool exportRecordsToPath(clsZDOSession* session, const QString& path)
+{
+    auto* records = session ? dynamic_cast<clsZDORecordset*>(session->getRecordset()) : nullptr;
+    const QList<modZDOExport::Column> columns = getExportColumns(session);
+    if (!records || !records->isRecordsetOpen() || !records->containsRecords() || columns.isEmpty()) {
+        modMessages::showNoLogEntriesToSaveMessage();
+        return false;
+    }
+    QString separator;
+    QString quote;
+    modZDOExport::choosePunctuation(path, separator, quote);
+    QString error;
+    if (!modZDOExport::exportRecordset(path, columns, records->rows(), separator, quote, true, &error)) {
+        modMSGFile::showErrorSavingFileMessage(path);
+        return false;
+    }
+    return true;
+}
+
+bool exportRecordsToFile(clsZDOSession* session)
+{
+    if (!session) {
+        modMessages::showNoLogEntriesToSaveMessage();
+        return false;
+    }
+    const QString filter = modCatalogue::text(modZDOTexts::key::exportFilterCsv) + QStringLiteral("|*.csv|")
+        + modCatalogue::text(modZDOTexts::key::exportFilterText) + QStringLiteral("|*.txt");
+    const QString path = modCommonDialog::browseForSaveAs(modCatalogue::text(modZDOTexts::key::saveAsTitle), QString(),
+                                                          filter, QString(), QStringLiteral("csv"));
+    rt::clearError();
+    return !path.isEmpty() && exportRecordsToPath(session, path);
 }
 
 } // namespace modZDOMisc

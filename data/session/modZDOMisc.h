@@ -7,9 +7,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/session/modZDOExport.h"
+
+class QWidget;
 class clsZDOAddress;
 class clsZDOSchema;
+class clsZDOSession;
 class infZDOConnection;
+namespace ado {
+class Recordset;
+}
 
 namespace modZDOMisc {
 
@@ -20,6 +27,24 @@ std::shared_ptr<clsZDOAddress> getAccessDatabaseAddress(const QString& path);
 // replaced, and put back when the creation fails. Empty when nothing was
 // created (a file held open elsewhere is reported as access denied).
 QString createNewDatabaseAt(const QString& path);
+// Asks for the file name ("Save As...", the Access file filter, default
+// extension "mdb") and creates the database there; empty when cancelled or
+// nothing was created.
+QString createNewDatabase();
+
+// The data session of a design document the user picks ("Import Database
+// Settings From..."); nullptr when none was picked or it cannot be read.
+// The session is of stored origin: it connects read-only and asks before
+// reaching a new server.
+std::shared_ptr<clsZDOSession> importZDOSessionFromAnotherFile(QWidget* parent);
+// The data session of the document at the path; nullptr, reported, when
+// the document cannot be opened or holds none.
+std::shared_ptr<clsZDOSession> XtractZDOSessionFromFile(const QString& path);
+
+// An unlinked session gets the user's default database and the user's
+// linked table; when that cannot be reached, the sample database with no
+// linked table. Then its rows are fetched. Nothing for no session.
+void linkSessionToDefaultDatabase(clsZDOSession* session);
 
 // Why the source cannot supply a database field (field kind 1 a picture,
 // any other a text), or empty when it can. A file source must exist and
@@ -31,5 +56,23 @@ QString getDBFieldSourceError(infZDOConnection* connection, clsZDOSchema* schema
 // it can; an open recordset needs no further test.
 QString getLinkedTableError(infZDOConnection* connection, clsZDOSchema* schema, const QString& linkedTable,
                             bool recordsetOpen);
+// The same questions asked of a session (its connection, schema, linked
+// table and recordset); empty for no session's field source.
+QString getDBFieldSourceError(clsZDOSession* session, int32_t fieldKind);
+QString getLinkedTableError(clsZDOSession* session);
+
+// Hands the records to the Print Report dialog, or says there is nothing
+// to print. Nothing happens without columns or for location 0.
+void printReport(const QList<modZDOExport::Column>* columns, ado::Recordset* records, int32_t locationId,
+                 int32_t cardSourceId);
+// The columns a session's records are exported and printed with: those of
+// its recordset, each captioned by its name.
+QList<modZDOExport::Column> getExportColumns(clsZDOSession* session);
+// Asks for a .csv or .txt file and writes the session's records to it
+// (CSV with quotes, else tab-delimited); says when there is nothing to
+// save. False when nothing was written.
+bool exportRecordsToFile(clsZDOSession* session);
+// The same without the dialog.
+bool exportRecordsToPath(clsZDOSession* session, const QString& path);
 
 } // namespace modZDOMisc

@@ -5,6 +5,7 @@
 #include "data/sources/clsZDOSourceConnection.h"
 #include "data/sources/modZDODBTypeOleODBC.h"
 #include "data/tests/dataTestPrint.h"
+#include "data/tests/odbcEnvironment.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "testsupport/tempPostgres.h"
@@ -48,46 +49,8 @@ void exec(const std::shared_ptr<ado::Connection>& c, const QString& sql)
     ASSERT_TRUE(cmd.execute()) << sql.toStdString() << ": " << cmd.lastError().toStdString();
 }
 
-// One ODBC set-up per test program: the driver manager reads its ini
-// files once per process. System DSNs CardsDSN and Payroll on an SQLite
-// file, and an empty user odbc.ini.
-struct OdbcEnvironment {
-    QTemporaryDir dir;
-    QString database;
-    bool ready = false;
-};
-
-const QString kSqliteOdbcDriver = QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so");
-
-OdbcEnvironment& odbcEnvironment()
-{
-    static OdbcEnvironment env = [] {
-        OdbcEnvironment e;
-        e.database = e.dir.filePath(QStringLiteral("cards.db"));
-        auto c = std::make_shared<ado::Connection>();
-        if (!c->open(QStringLiteral("Data Source=\"%1\";Create=True").arg(e.database)))
-            return e;
-        ado::Command(c, QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, Name VARCHAR(30), Photo BLOB)"))
-            .execute();
-        ado::Command(c, QStringLiteral("INSERT INTO Cardholders VALUES (1, 'Ana', NULL)")).execute();
-        QFile inst(e.dir.filePath(QStringLiteral("odbcinst.ini")));
-        inst.open(QIODevice::WriteOnly);
-        inst.write(QStringLiteral("[SQLite3 Test]\nDriver=%1\n").arg(kSqliteOdbcDriver).toUtf8());
-        inst.close();
-        QFile ini(e.dir.filePath(QStringLiteral("odbc.ini")));
-        ini.open(QIODevice::WriteOnly);
-        ini.write(QStringLiteral("[CardsDSN]\nDriver=SQLite3 Test\nDatabase=%1\n\n[Payroll]\nDriver=SQLite3 Test\n"
-                                 "Database=%1\n")
-                      .arg(e.database)
-                      .toUtf8());
-        ini.close();
-        qputenv("ODBCSYSINI", e.dir.path().toUtf8());
-        qputenv("ODBCINI", e.dir.filePath(QStringLiteral("user.ini")).toUtf8());
-        e.ready = true;
-        return e;
-    }();
-    return env;
-}
+using dataTests::kSqliteOdbcDriver;
+using dataTests::odbcEnvironment;
 
 } // namespace
 

@@ -338,3 +338,55 @@ TEST(DataSession, OpensAThrowawayPostgreSQLDatabase)
     ASSERT_TRUE(stored.isConnected()) << stored.peekErrorMessage().toStdString();
     EXPECT_TRUE(stored.getConnection()->isStructureReadOnly());
 }
+
+#include "data/tests/odbcEnvironment.h"
+
+TEST(DataSession, OpensAnOdbcDataSourceAndJoinsFiltersAndSorts)
+{
+    if (!QFile::exists(dataTests::kSqliteOdbcDriver))
+        GTEST_SKIP() << "the SQLite ODBC driver is not installed";
+    ASSERT_TRUE(dataTests::odbcEnvironment().ready);
+    installPrompt();
+    clsZDOSession s;
+    s.getAddress()->setDBType(8);
+    s.getAddress()->setConnectionSettings(QStringLiteral("StaffDSN"));
+    ASSERT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
+    s.getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+    EXPECT_EQ(s.getRecordset()->getRecordCount(), 4);
+
+    // The stored dialect's wildcard and date reach the driver as bound values.
+    clsZDOSelectStatement* st = s.getCommand()->getSelectStatement();
+    st->getSelectFilterChoice()->setFilterChoice(1);
+    st->getSelectFilterChoice()->getFilterObject()->setOption(2);
+    st->getSelectFilterChoice()->getFilterObject()->setCustomSQL(
+        QStringLiteral("[LastName] like 'Sm*' and [Since] > #2020-01-01#"));
+    st->getSelectSortChoice()->setSortChoice(1);
+    st->getSelectSortChoice()->getSortObject()->setOption(2);
+    st->getSelectSortChoice()->getSortObject()->setCustomSQL(QStringLiteral(" [LastName] DESC"));
+    ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+    EXPECT_EQ(column(s.getRecordset(), QStringLiteral("LastName")), QStringList{"Smith"});
+
+    auto* joins = dynamic_cast<clsZDOSchemaJoinList*>(s.getSchema()->getJoinSources());
+    ASSERT_NE(joins, nullptr);
+    clsZDOSchemaJoin join;
+    join.setLHSTableName(QStringLiteral("Cardholders"));
+    join.setRHSTableName(QStringLiteral("Departments"));
+    join.getFilter()->setOption(2);
+    join.getFilter()->setCustomSQL(QStringLiteral("[Cardholders].[DeptID] = [Departments].[DeptID]"));
+    ASSERT_TRUE(joins->addJoin(QStringLiteral("$Staff"), &join));
+    s.getCommand()->setLinkedTable(QStringLiteral("$Staff"));
+    st->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[DeptName] = 'Security'"));
+    ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+    EXPECT_EQ(column(s.getRecordset(), QStringLiteral("LastName")), (QStringList{"Smythe", "Oduya"}));
+
+    // A filter naming a column the source lacks is refused with the
+    // driver's own words. (Qualified: SQLite reads an unknown quoted bare
+    // name as a text.)
+    clsZDOConditionBlock bad;
+    bad.setOption(2);
+    bad.setCustomSQL(QStringLiteral("[Departments].[Nowhere] = 1"));
+    EXPECT_FALSE(s.getCommand()->isFilterValid(&bad));
+    EXPECT_TRUE(s.getCommand()->peekErrorMessage().contains(QStringLiteral("Nowhere"), Qt::CaseInsensitive))
+        << s.getCommand()->peekErrorMessage().toStdString();
+}

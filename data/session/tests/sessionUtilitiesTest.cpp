@@ -1,0 +1,306 @@
+// What the windows ask around a data session: the recordset helpers, the
+// schema dump, a session taken from another document, linking a new
+// session to the default database, the report and the export of records.
+#include "data/modDataRegistration.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDOConnectPrompt.h"
+#include "data/session/infZDOReportPrinter.h"
+#include "data/session/modZDOMisc.h"
+#include "data/session/modZDOSchemaDump.h"
+#include "data/tests/dataTestPrint.h"
+#include "data/types/modADORecordset.h"
+#include "document/clsDocument.h"
+#include "document/modDocumentClasses.h"
+#include "document/modDocumentRootClasses.h"
+#include "document/modDocumentFile.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoRecordset.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/tests/modalDriver.h"
+#include "testsupport/fakeShellServices.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/modServices.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AllowingPrompt : infZDOConnectPrompt {
+    std::optional<QString> askPassword(const clsZDOAddress&) override { return std::nullopt; }
+    bool approveNewSource(const QString&) override { return true; }
+};
+
+void setUpData()
+{
+    modDocumentRootClasses::registerClasses();
+    modDocumentClasses::registerClasses();
+    modDataRegistration::registerClasses();
+    modServices::Service<infZDOConnectPrompt>::install(std::make_shared<AllowingPrompt>());
+    modMessageBox::recorder().clear();
+}
+
+std::shared_ptr<ado::Connection> people(const QString& path)
+{
+    auto c = std::make_shared<ado::Connection>();
+    EXPECT_TRUE(c->open(QStringLiteral("Data Source=\"%1\";Create=True").arg(path)));
+    for (const char* sql : {"CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, Age INTEGER, Note TEXT)",
+                            "INSERT INTO People VALUES (1, 'Ana', 31, 'says \"hi\"'), (2, '=1+1', NULL, NULL)",
+                            "CREATE TABLE Empty (X INTEGER)"})
+        EXPECT_TRUE(ado::Command(c, QString::fromLatin1(sql)).execute()) << sql;
+    return c;
+}
+
+QString readFile(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+struct RecordingReportPrinter : infZDOReportPrinter {
+    QStringList calls;
+    void showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns, int32_t location,
+                               int32_t cardSource) override
+    {
+        calls << QStringLiteral("%1 rows, %2 columns, location %3, source %4")
+                     .arg(records.recordCount())
+                     .arg(columns.size())
+                     .arg(location)
+                     .arg(cardSource);
+    }
+};
+
+} // namespace
+
+TEST(ADORecordsetHelpers, NeutralAnswersMovesAndValues)
+{
+    QTemporaryDir dir;
+    const auto c = people(dir.filePath(QStringLiteral("p.db")));
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM People ORDER BY ID")));
+    using namespace modADORecordset;
+    EXPECT_TRUE(hasRecords(&rs));
+    EXPECT_EQ(getAbsolutePosition(&rs), 1);
+    EXPECT_EQ(rsGetFieldValue(&rs, QStringLiteral("People.Name")).toString(), QStringLiteral("Ana"));
+    EXPECT_FALSE(getADOFieldByName(&rs, QStringLiteral("People.")).has_value());
+    EXPECT_TRUE(moveNext(&rs));
+    // Blank values: 0 for a number, "" for a text.
+    EXPECT_EQ(rsGetFieldValue(&rs, QStringLiteral("Age")), QVariant(int16_t(0)));
+    EXPECT_EQ(rsGetFieldValue(&rs, QStringLiteral("Note")), QVariant(QString()));
+    EXPECT_EQ(rsGetFieldValue(&rs, QStringLiteral("Nowhere")), QVariant());
+    EXPECT_TRUE(moveNext(&rs));
+    EXPECT_TRUE(isEOF(&rs));
+    EXPECT_FALSE(moveNext(&rs));
+    EXPECT_FALSE(isOnValidRecord(&rs));
+    EXPECT_EQ(getAbsolutePosition(&rs), 0);
+    EXPECT_TRUE(moveFirst(&rs));
+    EXPECT_TRUE(setAbsolutePosition(&rs, 2));
+    EXPECT_EQ(rsGetFieldValue(&rs, QStringLiteral("ID")).toInt(), 2);
+    EXPECT_EQ(getColumnListForColumnCategory(&rs, 7)->getColumnNames(),
+              (QStringList{"ID", "Name", "Age", "Note"}));
+
+    ado::Recordset empty;
+    ASSERT_TRUE(empty.open(c, QStringLiteral("SELECT * FROM Empty")));
+    EXPECT_FALSE(hasRecords(&empty));
+    EXPECT_FALSE(isOnValidRecord(&empty));
+    EXPECT_EQ(getAbsolutePosition(&empty), 0);
+    EXPECT_EQ(rsGetFieldValue(&empty, QStringLiteral("X")), QVariant());
+    EXPECT_FALSE(setAbsolutePosition(&empty, 1));
+
+    EXPECT_FALSE(isEOF(nullptr));
+    EXPECT_FALSE(hasRecords(nullptr));
+    EXPECT_FALSE(moveFirst(nullptr));
+    EXPECT_FALSE(getADOFieldByName(nullptr, QStringLiteral("X")).has_value());
+    ASSERT_NE(getColumnListForColumnCategory(nullptr, 8), nullptr);
+    EXPECT_EQ(getColumnListForColumnCategory(nullptr, 8)->getNumberOfColumns(), 0);
+    EXPECT_FALSE(hasUpdatableField(nullptr));
+
+    ado::Recordset editable;
+    ASSERT_TRUE(editable.openTable(c, QStringLiteral("People")));
+    EXPECT_TRUE(supportsUpdate(&editable));
+    EXPECT_TRUE(hasUpdatableField(&editable));
+    EXPECT_TRUE(isFieldUpdatable(&editable, QStringLiteral("Name")));
+    ASSERT_TRUE(editable.setValue(QStringLiteral("Name"), QStringLiteral("Changed")));
+    cancelPendingUpdate(&editable);
+    EXPECT_EQ(editable.editMode(), ado::EditMode::None);
+    EXPECT_EQ(editable.value(QStringLiteral("Name")).toString(), QStringLiteral("Ana"));
+    closeRecordset(&editable);
+    EXPECT_FALSE(isOpen(&editable));
+}
+
+TEST(SchemaDump, RowsetsOfAnOpenSession)
+{
+    setUpData();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.db"));
+    people(path);
+    clsZDOSession s;
+    s.getAddress()->setDBType(1);
+    s.getAddress()->setConnectionSettings(path);
+    ASSERT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
+    const QStringList columns = s.getConnection()->writeConnectionSchemaToDebugWindow(modZDOSchemaDump::adSchemaColumns);
+    ASSERT_GE(columns.size(), 6);
+    EXPECT_TRUE(columns[0].startsWith(QStringLiteral("TABLE_NAME\tCOLUMN_NAME")));
+    EXPECT_TRUE(columns.contains(QStringLiteral("People\tAge\t3\tTrue\tInteger\t"))) << columns.join(u'|').toStdString();
+    EXPECT_TRUE(s.getConnection()
+                    ->writeConnectionSchemaToDebugWindow(modZDOSchemaDump::adSchemaPrimaryKeys)
+                    .contains(QStringLiteral("People\tID\t1")));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    EXPECT_TRUE(s.getConnection()->writeConnectionSchemaToDebugWindow(31).isEmpty());
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(modMessageBox::recorder().shown()[0].text, QStringLiteral("Schema not supported."));
+}
+
+TEST(DataSessionUtilities, SessionOfAnotherDocument)
+{
+    setUpData();
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("p.db"));
+    people(db);
+    auto session = std::make_shared<clsZDOSession>();
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(db);
+    session->getCommand()->setLinkedTable(QStringLiteral("People"));
+    clsDocument document;
+    document.setZDOSession(session);
+    const QString file = dir.filePath(QStringLiteral("badge.kvq"));
+    ASSERT_TRUE(modDocumentFile::saveDocument(document, file));
+
+    const auto imported = modZDOMisc::XtractZDOSessionFromFile(file);
+    ASSERT_NE(imported, nullptr);
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    EXPECT_EQ(imported->writeObject(), session->writeObject());
+    EXPECT_TRUE(imported->isStoredOrigin());
+    ASSERT_TRUE(imported->synchronize(true)) << imported->peekErrorMessage().toStdString();
+    EXPECT_EQ(imported->getRecordset()->getRecordCount(), 2);
+
+    modMessageBox::recorder().clear();
+    EXPECT_EQ(modZDOMisc::XtractZDOSessionFromFile(dir.filePath(QStringLiteral("gone.kvq"))), nullptr);
+    EXPECT_FALSE(modMessageBox::recorder().shown().empty());
+}
+
+TEST(DataSessionUtilities, LinkingANewSessionToTheDefaultDatabase)
+{
+    setUpData();
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("p.db"));
+    people(db);
+    clsZDOSession linked;
+    linked.getAddress()->setDBType(1);
+    linked.getAddress()->setConnectionSettings(db);
+    linked.getCommand()->setLinkedTable(QStringLiteral("People"));
+    modZDOMisc::linkSessionToDefaultDatabase(&linked);
+    EXPECT_EQ(linked.getAddress()->getConnectionSettings(), db);
+    EXPECT_EQ(linked.getCommand()->getLinkedTable(), QStringLiteral("People"));
+    EXPECT_TRUE(linked.getRecordset()->isRecordsetOpen());
+
+    // No user and no sample database here: the session ends on the sample
+    // database's address with no linked table.
+    clsZDOSession lost;
+    lost.getAddress()->setDBType(1);
+    lost.getAddress()->setConnectionSettings(dir.filePath(QStringLiteral("gone.db")));
+    lost.getCommand()->setLinkedTable(QStringLiteral("People"));
+    modZDOMisc::linkSessionToDefaultDatabase(&lost);
+    EXPECT_EQ(lost.getAddress()->getConnectionSettings(),
+              modZDOMisc::getSampleDatabaseAddress()->getConnectionSettings());
+    EXPECT_EQ(lost.getCommand()->getLinkedTable(), QString());
+    modZDOMisc::linkSessionToDefaultDatabase(nullptr);
+}
+
+TEST(DataSessionUtilities, ReportAndExportOfASessionsRecords)
+{
+    setUpData();
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("p.db"));
+    const auto c = people(db);
+    clsZDOSession s;
+    s.getAddress()->setDBType(1);
+    s.getAddress()->setConnectionSettings(db);
+    s.getCommand()->setLinkedTable(QStringLiteral("People"));
+    ASSERT_TRUE(s.synchronize(true)) << s.peekErrorMessage().toStdString();
+
+    const QString csv = dir.filePath(QStringLiteral("log.CSV"));
+    ASSERT_TRUE(modZDOMisc::exportRecordsToPath(&s, csv));
+    EXPECT_EQ(readFile(csv), QStringLiteral("\"ID\",\"Name\",\"Age\",\"Note\"\r\n1,\"Ana\",31,\"says \"\"hi\"\"\"\r\n"
+                                            "2,\"'=1+1\",,\"\""));
+    const QString txt = dir.filePath(QStringLiteral("log"));
+    ASSERT_TRUE(modZDOMisc::exportRecordsToPath(&s, txt));
+    EXPECT_EQ(readFile(txt), QStringLiteral("ID\tName\tAge\tNote\r\n1\tAna\t31\tsays \"hi\"\r\n2\t'=1+1\t\t"));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    EXPECT_FALSE(modZDOMisc::exportRecordsToFile(nullptr));
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(modMessageBox::recorder().shown()[0].text, QStringLiteral("There are no log entries to save."));
+
+    auto printer = std::make_shared<RecordingReportPrinter>();
+    modServices::Service<infZDOReportPrinter>::install(printer);
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM People")));
+    const QList<modZDOExport::Column> columns = modZDOMisc::getExportColumns(&s);
+    modZDOMisc::printReport(&columns, &rs, 0, 2);
+    EXPECT_TRUE(printer->calls.isEmpty());
+    modZDOMisc::printReport(&columns, &rs, 3, 2);
+    EXPECT_EQ(printer->calls, QStringList{"2 rows, 4 columns, location 3, source 2"});
+    modMessageBox::recorder().clear();
+    ado::Recordset none;
+    ASSERT_TRUE(none.open(c, QStringLiteral("SELECT * FROM Empty")));
+    modZDOMisc::printReport(&columns, &none, 3, 2);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(modMessageBox::recorder().shown()[0].text, QStringLiteral("There are no records to print."));
+    modServices::Service<infZDOReportPrinter>::uninstall();
+}
+
+TEST(DataSessionUtilities, ImportAndExportThroughTheFileDialogs)
+{
+    setUpData();
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("p.db"));
+    people(db);
+    auto session = std::make_shared<clsZDOSession>();
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(db);
+    session->getCommand()->setLinkedTable(QStringLiteral("People"));
+    clsDocument document;
+    document.setZDOSession(session);
+    const QString file = dir.filePath(QStringLiteral("badge.kvq"));
+    ASSERT_TRUE(modDocumentFile::saveDocument(document, file));
+
+    QString title;
+    const auto typeAndAccept = [&title](const QString& name) {
+        whenModalShows([&title, name](QWidget* modal) {
+            auto* box = qobject_cast<frmCommonDialog*>(modal);
+            if (!box) {
+                static_cast<QDialog*>(modal)->reject();
+                return;
+            }
+            title = box->windowTitle();
+            box->fileNameBox()->setText(name);
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(box, "accept");
+            if (box->isVisible())
+                box->reject();
+        });
+    };
+    // The dialogs open in the workstation's working folder.
+    testfakes::shellHost().workingDirectory = dir.path();
+    typeAndAccept(QStringLiteral("badge.kvq"));
+    const auto imported = modZDOMisc::importZDOSessionFromAnotherFile(nullptr);
+    EXPECT_EQ(title, QStringLiteral("Import Database Settings From..."));
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->writeObject(), session->writeObject());
+
+    ASSERT_TRUE(imported->synchronize(true)) << imported->peekErrorMessage().toStdString();
+    typeAndAccept(QStringLiteral("visits"));
+    EXPECT_TRUE(modZDOMisc::exportRecordsToFile(imported.get()));
+    EXPECT_EQ(title, QStringLiteral("Save As..."));
+    EXPECT_TRUE(readFile(dir.filePath(QStringLiteral("visits.csv"))).startsWith(QStringLiteral("\"ID\",\"Name\"")));
+
+    whenModalShows([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(modZDOMisc::importZDOSessionFromAnotherFile(nullptr), nullptr);
+    for (const auto& shown : modMessageBox::recorder().shown())
+        ADD_FAILURE() << shown.text.toStdString();
+    testfakes::installShellFakes();
+}
