@@ -1,8 +1,11 @@
 // Field types offered per kind of source, data-type names, and the column
 // formats: their blocks, comparisons and the texts they show.
+#include "data/catalog/clsZDOSchema.h"
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "data/format/clsDBColumnFormatText.h"
 #include "data/format/modZDOValueFormat.h"
+#include "data/modDataRegistration.h"
+#include "data/select/clsZDOSchemaJoin.h"
 #include "data/tests/dataTestPrint.h"
 #include "data/types/modZDODataTypeFormatting.h"
 
@@ -146,16 +149,27 @@ TEST(ColumnFormats, ShownTexts)
     QLocale::setDefault(QLocale::system());
 }
 
-#include "data/catalog/clsZDOSchema.h"
-
 TEST(SchemaBlock, StoredCustomJoinsWriteBackUnchanged)
 {
-    // Until the custom-join model is registered, the stored list is kept
-    // as it was read.
-    const QString stored = QStringLiteral("<Schema><SchemaJoinList><ArrayList><NumberOfItems>2</NumberOfItems>\r\n"
-                                          "<Item>\r\n<TypeName>clsZDOSchemaJoin</TypeName>\r\n</Item>\r\n"
-                                          "</ArrayList>\r\n</SchemaJoinList>\r\n</Schema>\r\n");
+    // A schema holding a custom join, written, read into a new schema and
+    // written again, gives the same text.
+    modDataRegistration::registerClasses();
     clsZDOSchema schema;
-    ASSERT_TRUE(schema.readObject(stored));
-    EXPECT_EQ(schema.writeObject(), stored);
+    auto* joins = dynamic_cast<clsZDOSchemaJoinList*>(schema.getJoinSources());
+    ASSERT_NE(joins, nullptr);
+    clsZDOSchemaJoin join;
+    join.setLHSTableName(QStringLiteral("Cardholders"));
+    join.setRHSTableName(QStringLiteral("Departments"));
+    join.getFilter()->setOption(2);
+    join.getFilter()->setCustomSQL(QStringLiteral("[Cardholders].[DeptID] = [Departments].[DeptID]"));
+    ASSERT_TRUE(joins->addJoin(QStringLiteral("$Staff"), &join));
+    const QString stored = schema.writeObject();
+    ASSERT_TRUE(stored.contains(QStringLiteral("clsZDOSchemaJoin")));
+
+    clsZDOSchema again;
+    ASSERT_TRUE(again.readObject(stored));
+    EXPECT_EQ(again.writeObject(), stored);
+    auto* read = dynamic_cast<clsZDOSchemaJoinList*>(again.getJoinSources());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->getNumberOfJoins(), 1);
 }
