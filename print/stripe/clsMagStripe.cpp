@@ -2,7 +2,15 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsBoundingBox.h"
+#include "document/clsDocument.h"
+#include "document/clsObject.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
 #include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
+#include "graphics/modGraphics.h"
+#include "texts/modL10.h"
+#include "texts/modThermalTextsKeys.h"
 #include "print/stripe/modMagStripe.h"
 
 #include <cmath>
@@ -128,11 +136,66 @@ bool clsMagStripe::isAnyTrackEnabled() const
 
 bool clsMagStripe::draw(clsDrawContext& context)
 {
-    if (context.getDrawDevice().getDeviceType() != clsDrawDevice::dtPrinter || !isAnyTrackEnabled())
+    if (!isAnyTrackEnabled())
         return false;
+    const bool liveData = context.getDrawMode() == clsDrawContext::dmLiveData;
     QString texts[3];
-    for (int32_t n = 1; n <= 3; ++n)
-        if (m_tracks[n - 1].isTrackEnabled())
-            texts[n - 1] = m_tracks[n - 1].getRefinedData(context, n);
-    return modMagStripe::encodeMagStripe(context, texts[0], texts[1], texts[2], m_coercivity);
+    for (int32_t n = 1; n <= 3; ++n) {
+        clsTrackData& track = m_tracks[n - 1];
+        if (track.isTrackEnabled())
+            texts[n - 1] = liveData ? track.getRefinedData(context, n) : track.getCompositeField().getCompositeText();
+    }
+    if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPrinter)
+        return modMagStripe::encodeMagStripe(context, texts[0], texts[1], texts[2], m_coercivity);
+    // On the screen the stripe is shown on the back of the card only.
+    if (context.getDesignContext().getDesignSide() != 1)
+        return false;
+    const std::shared_ptr<clsDrawTarget> target = context.getDrawDevice().getDeviceObject();
+    if (!target)
+        return false;
+    fitToCardOutline(context);
+    const int32_t xMin = m_box[0], yMin = m_box[1], xMax = m_box[0] + m_box[2], yMax = m_box[1] + m_box[3];
+    modGraphics::kvqRectangle(target.get(), xMin, yMin, xMax, yMax, 0, 1, 0, 0, 0);
+    displayMagStripeText(*target, texts);
+    return true;
+}
+
+void clsMagStripe::fitToCardOutline(const clsDrawContext& context)
+{
+    const std::shared_ptr<clsDocument> document = context.getDocument();
+    if (!document || !document->getPageSettings() || !document->getPageSettings()->getTemplateInfo())
+        return;
+    const ObjectPtr outline = document->getPageSettings()->getTemplateInfo()->getOutlineObject();
+    const BoundingBoxPtr box = outline ? outline->getBoundingBox() : nullptr;
+    if (!box)
+        return;
+    const int32_t width = static_cast<int32_t>(std::lround(box->getWidth()));
+    const int32_t height = static_cast<int32_t>(std::lround(box->getHeight()));
+    // A band 500 mils across, 250 mils in from the card's top (landscape)
+    // or left edge (portrait), the whole length of the card.
+    const std::array<int32_t, 4> fitted =
+        width > height ? std::array<int32_t, 4>{0, 250, width, 500} : std::array<int32_t, 4>{250, 0, 500, height};
+    if (fitted != m_box) {
+        m_box = fitted;
+        touch();
+    }
+}
+
+void clsMagStripe::displayMagStripeText(clsDrawTarget& target, const QString (&texts)[3]) const
+{
+    QString display;
+    for (int32_t n = 1; n <= 3; ++n) {
+        if (!m_tracks[n - 1].isTrackEnabled())
+            continue;
+        QString text = texts[n - 1];
+        if (text.size() > 32)
+            text = text.left(32) + QStringLiteral("...");
+        display += modL10::getLocalizedString(modThermalTexts::key::stripeTrackLabel.toString(), {QString::number(n)}) +
+                   text + QStringLiteral("\r\n");
+    }
+    if (display.isEmpty())
+        return;
+    const bool landscape = m_box[2] > m_box[3];
+    modGraphics::kvqDrawTokenStr(&target, m_box[0], landscape ? m_box[1] : m_box[1] + m_box[3], landscape ? 0.0 : 90.0,
+                                 display, 0xFFFFFF);
 }

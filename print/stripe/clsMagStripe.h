@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+class clsDrawTarget;
+
 class clsMagStripe : public infMagStripe {
 public:
     clsMagStripe() = default;
@@ -27,6 +29,9 @@ public:
     QVariant getProperty(int32_t) const override { return false; }
     // On a printer: encodes the enabled tracks' data for the current record
     // through the printer's stripe encoder; nothing is drawn on the card.
+    // On the screen, for the back of the card only: a black band fitted to
+    // the card outline with one white line per enabled track (record data
+    // in live mode, the tagged text otherwise).
     bool draw(clsDrawContext& context) override;
 
     int32_t getCoercivity() const { return m_coercivity; }
@@ -47,6 +52,8 @@ public:
 
 private:
     QString writeFields() const;
+    void fitToCardOutline(const clsDrawContext& context);
+    void displayMagStripeText(clsDrawTarget& target, const QString (&texts)[3]) const;
 
     int32_t m_coercivity = 1;
     std::array<int32_t, 4> m_box{0, 0, 1, 1};

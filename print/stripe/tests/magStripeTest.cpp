@@ -1,10 +1,15 @@
 // The magnetic stripe: its block round-trips byte for byte inside a
-// document, a changed stripe writes its fields, and the track data keeps
-// room for the sentinels and the check character and refuses them inside.
+// document, a changed stripe writes its fields, the track data keeps room
+// for the sentinels and the check character and refuses them inside, and
+// the screen shows the stripe as a band on the back of the card only.
 #include "document/clsDocument.h"
 #include "document/clsIDModules.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
 #include "print/stripe/clsMagStripe.h"
+#include "print/tests/printTestSupport.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,3 +92,81 @@ TEST(TrackData, RefiningKeepsRoomForSentinelsAndRefusesThem)
 }
 
 } // namespace
+
+namespace {
+
+// The stripe drawn on a white canvas of 10 mils a pixel for one side of
+// the card.
+QImage drawStripe(const std::shared_ptr<clsDocument>& document, clsMagStripe& stripe, int32_t side, int width,
+                  int height)
+{
+    QImage canvas(width, height, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    auto target = std::make_shared<clsDrawTarget>(&canvas);
+    target->setScaleMode(clsScaleSurface::smUser);
+    target->setScaleLeft(0);
+    target->setScaleTop(0);
+    target->setScaleWidth(width * 10.0);
+    target->setScaleHeight(height * 10.0);
+    clsDrawContext context;
+    context.setDocument(document);
+    context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+    context.getDesignContext().setDesignSide(side);
+    stripe.draw(context);
+    return canvas;
+}
+
+int darkPixels(const QImage& image, int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += qGray(image.pixel(x, y)) < 60;
+    return n;
+}
+
+} // namespace
+
+TEST(MagStripe, TheScreenShowsABandFittedToTheCardOnTheBackOnly)
+{
+    struct Case {
+        const char* name;
+        double width, height;
+        std::array<int32_t, 4> box; // left, top, width, height in mils
+    } cases[] = {
+        {"landscape CR80", 3375, 2125, {0, 250, 3375, 500}},
+        {"portrait CR80", 2125, 3375, {250, 0, 500, 3375}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = printTest::makeDocument({c.width, c.height, 1, 1, c.width, c.height}, 0xFFFFFF);
+        clsMagStripe stripe;
+        clsTrackData* track = stripe.getTrackData(1);
+        track->setTrackEnabled(true);
+        track->getCompositeField().setCompositeText(QStringLiteral("SMITH^JOHN"));
+        const int w = static_cast<int>(c.width / 10), h = static_cast<int>(c.height / 10);
+
+        const QImage front = drawStripe(document, stripe, 0, w, h);
+        EXPECT_EQ(darkPixels(front, 0, 0, w, h), 0);
+
+        const QImage back = drawStripe(document, stripe, 1, w, h);
+        EXPECT_EQ((std::array<int32_t, 4>{stripe.getLeft(), stripe.getTop(), stripe.getWidth(), stripe.getHeight()}),
+                  c.box);
+        const int x0 = c.box[0] / 10, y0 = c.box[1] / 10, x1 = (c.box[0] + c.box[2]) / 10,
+                  y1 = (c.box[1] + c.box[3]) / 10;
+        const int band = (x1 - x0) * (y1 - y0);
+        const int dark = darkPixels(back, x0, y0, x1, y1);
+        // Black across the band, with the track's white text line on it.
+        EXPECT_GT(dark, band * 8 / 10);
+        EXPECT_LT(dark, band);
+        // Nothing outside the band.
+        EXPECT_EQ(darkPixels(back, 0, 0, w, h) - dark, 0);
+        // The fitted box is the stripe's new stored box.
+        EXPECT_TRUE(stripe.writeObject().contains(QStringLiteral("<Height>%1</Height>").arg(c.box[3])));
+    }
+
+    // No track enabled: nothing is shown.
+    const auto document = printTest::makeDocument({3375, 2125, 1, 1, 3375, 2125}, 0xFFFFFF);
+    clsMagStripe idle;
+    EXPECT_EQ(darkPixels(drawStripe(document, idle, 1, 337, 212), 0, 0, 337, 212), 0);
+}
