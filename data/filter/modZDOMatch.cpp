@@ -3,6 +3,7 @@
 #include "data/catalog/clsZDOXColumn.h"
 #include "data/select/modDBConstants.h"
 #include "data/select/modZDOSQL.h"
+#include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
 #include "data/types/modADODataTypes.h"
@@ -13,6 +14,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modMSGDB.h"
 
+#include <QComboBox>
 #include <algorithm>
 
 #include <QDate>
@@ -228,6 +230,19 @@ QList<std::pair<QString, int32_t>> getQuantityColumns(clsZDOSession* session)
             out.append({c->getColumnName(), c->getColumnType()});
     }
     return out;
+}
+
+void fillBoxWithQuantityColumns(QComboBox* box, clsZDOSession* session)
+{
+    infZDORecordset* records = box && session ? session->getRecordset() : nullptr;
+    if (!records || !records->getZDOXColumnList())
+        return;
+    box->clear();
+    for (const auto& [name, type] : getQuantityColumns(session))
+        box->addItem(name, type);
+    const clsZDOQuantity* quantity = session->getDBQuantity();
+    const int found = quantity ? box->findText(quantity->getQuantityColumn(), Qt::MatchFixedString | Qt::MatchCaseSensitive) : -1;
+    box->setCurrentIndex(found >= 0 ? found : (box->count() > 0 ? 0 : -1));
 }
 
 int32_t getValidCacheSize(int32_t size) { return std::clamp(size, 1, 100); }

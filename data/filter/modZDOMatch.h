@@ -20,6 +20,8 @@ class clsZDOSession;
 class clsZDOXColumn;
 class infZDORecordset;
 
+class QComboBox;
+
 namespace modZDO {
 
 enum class MatchResult { Matches, NoMatch, Error };
@@ -53,6 +55,10 @@ bool isRecordsetSearchable(const infZDORecordset* records);
 // The names and ADO types of the session's numeric and text columns, the
 // choices of a print-quantity column.
 QList<std::pair<QString, int32_t>> getQuantityColumns(clsZDOSession* session);
+// Fills the box with those columns (item data: the ADO type) and selects
+// the session's print-quantity column, or the first entry when it is not
+// among them. A missing box, session or column list leaves the box as it is.
+void fillBoxWithQuantityColumns(QComboBox* box, clsZDOSession* session);
 
 // Ranges of the data-session options (time-outs in seconds).
 int32_t getValidCacheSize(int32_t size);
