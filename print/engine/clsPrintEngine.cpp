@@ -44,6 +44,7 @@ void clsPrintEngine::prepareDrawContext(clsDrawContext& context, const std::shar
     controller->setDocument(document);
     controller->setRecordset(recordset);
     context.getPrintContext().setPrintController(controller);
+    context.getPrintContext().setJobState(std::make_shared<clsPrintJobState>());
 }
 
 namespace {
@@ -90,6 +91,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
     m_outcome = Outcome::failed;
     m_pagesPrinted = 0;
     m_pendingRecordUpdates.clear();
+    m_lastLabel = LabelDrawn();
     if (!document)
         return false;
     clsDrawContext context;
@@ -132,6 +134,17 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
             m_outcome = outcome;
             return false;
         };
+        // A page is started on the printer when its first label is about to
+        // be drawn (processPage), so a Stop between pages leaves no blank
+        // page or card behind.
+        const auto printSideOfPage = [&](int32_t side) {
+            m_pageToStart = true;
+            m_pageStarted = false;
+            const PageResult r =
+                processPage(context, side, printDPI, printAsGraphics, showPrompts, false, printSide == 2);
+            m_pageToStart = false;
+            return r;
+        };
         bool stopped = false;
         for (int32_t pass = 1; pass <= copies && !stopped; ++pass) {
             for (int32_t page = 1; page <= pages && !stopped; ++page) {
@@ -144,29 +157,34 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                     modKVH::kvhApplyCopies(context);
                 }
                 modKVH::setDuplex(printer.get(), printSide == 2);
-                if (!modKVH::kvhStartPage(context))
-                    return abandon(Outcome::failed);
                 const int32_t side = printSide == 2 ? 0 : printSide;
-                PageResult r = processPage(context, side, printDPI, printAsGraphics, showPrompts, false, printSide == 2);
+                PageResult r = printSideOfPage(side);
+                const bool frontPrinted = m_pageStarted;
                 if (r == PageResult::ok && printSide == 2) {
                     modKVH::kvhEndPage(context);
-                    if (!modKVH::kvhStartPage(context))
-                        return abandon(Outcome::failed);
-                    r = processPage(context, 1, printDPI, printAsGraphics, showPrompts, false, true);
+                    r = printSideOfPage(1);
                 }
                 if (r == PageResult::cancelled)
                     return abandon(Outcome::cancelled);
                 if (r == PageResult::failed)
                     return abandon(Outcome::failed);
-                if (!modKVH::kvhEndPage(context))
-                    return abandon(Outcome::failed);
-                ++m_pagesPrinted;
-                commitRecordUpdates(context);
                 stopped = r == PageResult::stopped;
-                if (spoolEachPage)
+                if (m_pageStarted && !modKVH::kvhEndPage(context))
+                    return abandon(Outcome::failed);
+                const bool printed = frontPrinted || m_pageStarted;
+                if (printed) {
+                    ++m_pagesPrinted;
+                    commitRecordUpdates(context);
+                }
+                if (spoolEachPage && (printed || !stopped))
                     modKVH::kvhEndDoc(context);
+                else if (spoolEachPage)
+                    modKVH::kvhAbortDoc(context);
             }
         }
+        // A job stopped before its first label keeps nothing.
+        if (stopped && m_pagesPrinted == 0)
+            return abandon(Outcome::stopped);
         if (!spoolEachPage)
             modKVH::kvhEndDoc(context);
         updateAfterPrinting(context);

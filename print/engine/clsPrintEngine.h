@@ -84,6 +84,9 @@ private:
     bool renderCardPicture(clsDrawContext& context, CardPicture& card, const CollLayersPtr& layers);
     bool paintCardPicture(clsDrawContext& context, const CardPicture& card, double x, double y, double width,
                           double height, bool mirror);
+    // After a Stop before a cell was drawn: the counters and the records
+    // go back to the last label printed.
+    void backToLastLabel(clsDrawContext& context, int32_t lastCell);
     void updateAfterPrinting(clsDrawContext& context);
     // Auto-update fields of the records whose labels the accepted page holds.
     void commitRecordUpdates(clsDrawContext& context);
@@ -93,4 +96,14 @@ private:
     int32_t m_pagesPrinted = 0;
     // Record positions printed on the open page, written when it is accepted.
     std::vector<int32_t> m_pendingRecordUpdates;
+    // The label number and record of the last label drawn in the job.
+    struct LabelDrawn {
+        int32_t label = 0;
+        int32_t record = 0;
+    };
+    LabelDrawn m_lastLabel;
+    // While printing: the page is started on the printer before its first
+    // label is drawn; whether it was.
+    bool m_pageToStart = false;
+    bool m_pageStarted = false;
 };
