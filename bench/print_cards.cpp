@@ -133,11 +133,11 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
     tpl->getOutlineObject()->setLabelWidth(3375);
     tpl->getOutlineObject()->setLabelHeight(2125);
     document->getPageSettings()->setTemplateInfo(tpl);
-    auto session = std::make_shared<clsZDOSession>();
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
     session->getAddress()->setDBType(1);
     session->getAddress()->setConnectionSettings(database);
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
-    document->setZDOSession(session);
+    session->synchronize(true);
 
     clsDesign& design = *std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())->getCurrentDesign();
     clsDBImage picture;

@@ -38,6 +38,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -124,10 +125,11 @@ std::shared_ptr<clsVFDatabase> column(const QString& name)
 }
 
 // The serial of every object starts at `start` and moves past each job.
-std::shared_ptr<clsVFSerialNumber> serial(int32_t serializeOn = clsDrawContext::soLabel)
+std::shared_ptr<clsVFSerialNumber> serial(int32_t serializeOn = clsDrawContext::soLabel,
+                                          const QString& start = QStringLiteral("5001"))
 {
     auto field = std::make_shared<clsVFSerialNumber>();
-    field->setStart(QStringLiteral("5001"));
+    field->setStart(start);
     field->setMax(QStringLiteral("999999"));
     field->setSerializeOn(serializeOn);
     field->setPaddingOption(2);
@@ -191,7 +193,7 @@ constexpr auto kDataMatrixText = "QUILLORY CARDHOLDER";
 // The card design: the photo, the names, the serial and date, a Code 128 of
 // the id and a Data Matrix on the front; on the back a Code 128 of the id,
 // the serial and the date, and the names again.
-void design(clsDocument& document, bool twoSided, int32_t serializeOn)
+void design(clsDocument& document, bool twoSided, int32_t serializeOn, const QString& serialStart)
 {
     const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
     clsDesign& d = *designs->getCurrentDesign();
@@ -203,7 +205,7 @@ void design(clsDocument& document, bool twoSided, int32_t serializeOn)
             {{QStringLiteral("Last"), column(QStringLiteral("Last"))},
              {QStringLiteral("First"), column(QStringLiteral("First"))}});
     addText(d, 0, 1250, 450, QStringLiteral("No. <<Serial>> of <<Issued>>"),
-            {{QStringLiteral("Serial"), serial(serializeOn)}, {QStringLiteral("Issued"), today()}});
+            {{QStringLiteral("Serial"), serial(serializeOn, serialStart)}, {QStringLiteral("Issued"), today()}});
     addCode128(d, 0, 1250, 900, 1800, QStringLiteral("<<ID>>"), {{QStringLiteral("ID"), column(QStringLiteral("ID"))}});
     clsBarcode2d matrix;
     matrix.setCodeType(1);
@@ -216,7 +218,7 @@ void design(clsDocument& document, bool twoSided, int32_t serializeOn)
     d.setDoubleSided(true);
     addCode128(d, 1, 150, 250, 3000, QStringLiteral("<<ID>>-<<Serial>>-<<Issued>>"),
                {{QStringLiteral("ID"), column(QStringLiteral("ID"))},
-                {QStringLiteral("Serial"), serial()},
+                {QStringLiteral("Serial"), serial(serializeOn, serialStart)},
                 {QStringLiteral("Issued"), today()}});
     addText(d, 1, 150, 1200, QStringLiteral("Back of <<First>> <<Last>>"),
             {{QStringLiteral("First"), column(QStringLiteral("First"))},
@@ -249,17 +251,25 @@ void setStock(clsDocument& document, const Stock& s)
     document.getPageSettings()->setTemplateInfo(tpl);
 }
 
-std::shared_ptr<clsDocument> boundDocument(const QString& database, const Stock& stock, bool twoSided,
-                                           const QString& pdf, int32_t serializeOn = clsDrawContext::soLabel)
+// The document's data session reads the Cardholders table of the file.
+void bindSession(clsDocument& document, const QString& database)
 {
-    auto document = std::make_shared<clsDocument>();
-    setStock(*document, stock);
-    auto session = std::make_shared<clsZDOSession>();
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    ASSERT_TRUE(session);
     session->getAddress()->setDBType(1);
     session->getAddress()->setConnectionSettings(database);
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
-    document->setZDOSession(session);
-    design(*document, twoSided, serializeOn);
+    EXPECT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+}
+
+std::shared_ptr<clsDocument> boundDocument(const QString& database, const Stock& stock, bool twoSided,
+                                           const QString& pdf, int32_t serializeOn = clsDrawContext::soLabel,
+                                           const QString& serialStart = QStringLiteral("5001"))
+{
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, stock);
+    bindSession(*document, database);
+    design(*document, twoSided, serializeOn, serialStart);
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
     auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
@@ -346,34 +356,50 @@ private:
 struct Symbol {
     ZXing::BarcodeFormat format;
     QString text;
-    QPointF centre; // mils
 };
 
-std::vector<Symbol> decodeAll(const QImage& image)
+// The symbols in an area (mils) of a page. The page is cut to the area so
+// the photo beside a symbol does not take its quiet zone.
+std::vector<Symbol> decodeIn(const QImage& page, const QRectF& mils)
 {
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const QRect area(static_cast<int>(mils.x() * kDpi / 1000), static_cast<int>(mils.y() * kDpi / 1000),
+                     static_cast<int>(mils.width() * kDpi / 1000), static_cast<int>(mils.height() * kDpi / 1000));
+    const QImage grey = page.copy(area).convertToFormat(QImage::Format_Grayscale8);
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::DataMatrix);
-    hints.setTryHarder(false);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                                 static_cast<int>(grey.bytesPerLine()));
     std::vector<Symbol> out;
-    for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints)) {
-        const auto c = r.position().center();
-        out.push_back({r.format(), QString::fromStdString(r.text()),
-                       QPointF(c.x * 1000.0 / kDpi, c.y * 1000.0 / kDpi)});
-    }
+    for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints))
+        out.push_back({r.format(), QString::fromStdString(r.text())});
     return out;
+}
+
+// Where the design puts its symbols on a label, from the label's corner.
+const QRectF kFrontCode128(1150, 750, 2225, 750);
+const QRectF kFrontMatrix(0, 1375, 1200, 750);
+const QRectF kBackCode128(0, 100, 3375, 900);
+
+// The texts of the symbols in an area of the label at (x, y).
+QStringList symbolsAt(const QImage& page, double x, double y, const QRectF& area,
+                      ZXing::BarcodeFormat format)
+{
+    QStringList texts;
+    for (const Symbol& s : decodeIn(page, area.translated(x, y)))
+        if (s.format == format)
+            texts << s.text;
+    return texts;
 }
 
 // Whether the photo at the label's top-left corner (x, y) has the colour of
 // record id's photo.
 bool photoIsRecords(const QImage& page, double x, double y, int id)
 {
+    // Poppler's grey of a colour.
     const QColor want = photoColour(id);
-    const int grey = qGray(want.rgb());
-    const QColor got = page.pixelColor(static_cast<int>((x + 625) * kDpi / 1000), static_cast<int>((y + 750) * kDpi / 1000));
-    return std::abs(qGray(got.rgb()) - grey) <= 12;
+    const int grey = static_cast<int>(0.3 * want.red() + 0.59 * want.green() + 0.11 * want.blue() + 0.5);
+    const int got = qGray(page.pixel(static_cast<int>((x + 625) * kDpi / 1000), static_cast<int>((y + 750) * kDpi / 1000)));
+    return std::abs(got - grey) <= 6;
 }
 
 class PrintJob : public FreshAppData {
@@ -423,16 +449,20 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
     constexpr int kSheets = kRecords / kPerSheet;
     ASSERT_EQ(pdfPages(sheetPdf), kSheets);
 
-    // Two-sided cards from the same records: the serials go on from the
-    // sheets' last one.
+    // Two-sided cards from the same records, numbered on from the sheets.
     const QString cardPdf = dir.filePath(QStringLiteral("cards.pdf"));
-    auto cards = boundDocument(database, kCard, true, cardPdf);
+    auto cards = boundDocument(database, kCard, true, cardPdf, clsDrawContext::soLabel,
+                               QString::number(5001 + kRecords));
     selectAll(*cards);
     clsPrintEngine cardEngine;
     ASSERT_TRUE(cardEngine.printPages(cards, 1, 9999, 2, false, 300, false, false));
     EXPECT_EQ(cardEngine.getOutcome(), clsPrintEngine::Outcome::printed);
     ASSERT_EQ(pdfPages(cardPdf), 2 * kRecords);
     const QDate dayAfter = QDate::currentDate();
+    if (qEnvironmentVariableIsSet("KEEP_PRINT_JOB")) {
+        QFile::copy(sheetPdf, qEnvironmentVariable("KEEP_PRINT_JOB") + QStringLiteral("/sheets.pdf"));
+        QFile::copy(cardPdf, qEnvironmentVariable("KEEP_PRINT_JOB") + QStringLiteral("/cards.pdf"));
+    }
     const auto dated = [&](const QString& text) {
         return text.contains(dateText(dayBefore)) || text.contains(dateText(dayAfter));
     };
@@ -480,23 +510,16 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
         SCOPED_TRACE(page);
         const QImage image = sheetRaster.page(page);
         ASSERT_FALSE(image.isNull());
-        std::map<int, QString> code128ByCell;
-        int matrices = 0;
-        for (const Symbol& s : decodeAll(image)) {
-            const int column = s.centre.x() < kSheet.leftMargin + kSheet.labelWidth + kSheet.columnGap / 2 ? 1 : 2;
-            const int row = static_cast<int>((s.centre.y() - kSheet.topMargin) / (kSheet.labelHeight + kSheet.rowGap)) + 1;
-            const int cell = (row - 1) * 2 + column;
-            if (s.format == ZXing::BarcodeFormat::Code128)
-                code128ByCell[cell] = s.text;
-            else if (s.text == QString::fromLatin1(kDataMatrixText))
-                ++matrices;
-        }
-        EXPECT_EQ(matrices, kPerSheet);
         for (int cell = 1; cell <= kPerSheet; ++cell) {
             const int id = (page - 1) * kPerSheet + cell;
-            EXPECT_EQ(code128ByCell[cell], QString::number(id)) << "cell " << cell;
             const double x = kSheet.leftMargin + ((cell - 1) % 2) * (kSheet.labelWidth + kSheet.columnGap);
             const double y = kSheet.topMargin + ((cell - 1) / 2) * (kSheet.labelHeight + kSheet.rowGap);
+            EXPECT_EQ(symbolsAt(image, x, y, kFrontCode128, ZXing::BarcodeFormat::Code128),
+                      QStringList{QString::number(id)})
+                << "cell " << cell;
+            EXPECT_EQ(symbolsAt(image, x, y, kFrontMatrix, ZXing::BarcodeFormat::DataMatrix),
+                      QStringList{QString::fromLatin1(kDataMatrixText)})
+                << "cell " << cell;
             EXPECT_TRUE(photoIsRecords(image, x, y, id)) << "cell " << cell;
             // A cross mark's stroke left of the cell's top-left corner.
             EXPECT_LT(qGray(image.pixel(static_cast<int>((x - 50) * kDpi / 1000), static_cast<int>(y * kDpi / 1000))),
@@ -514,15 +537,13 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
         SCOPED_TRACE(id);
         const QImage front = cardRaster.page(2 * id - 1);
         ASSERT_FALSE(front.isNull());
-        QStringList frontCodes;
-        for (const Symbol& s : decodeAll(front))
-            frontCodes << s.text;
-        frontCodes.sort();
-        EXPECT_EQ(frontCodes, (QStringList{QString::number(id), QString::fromLatin1(kDataMatrixText)}));
+        EXPECT_EQ(symbolsAt(front, 0, 0, kFrontCode128, ZXing::BarcodeFormat::Code128), QStringList{QString::number(id)});
+        EXPECT_EQ(symbolsAt(front, 0, 0, kFrontMatrix, ZXing::BarcodeFormat::DataMatrix),
+                  QStringList{QString::fromLatin1(kDataMatrixText)});
         EXPECT_TRUE(photoIsRecords(front, 0, 0, id));
-        const std::vector<Symbol> back = decodeAll(cardRaster.page(2 * id));
-        ASSERT_EQ(back.size(), 1u);
-        const QStringList parts = back.front().text.split(QLatin1Char('-'));
+        const QStringList back = symbolsAt(cardRaster.page(2 * id), 0, 0, kBackCode128, ZXing::BarcodeFormat::Code128);
+        ASSERT_EQ(back.size(), 1);
+        const QStringList parts = back.front().split(QLatin1Char('-'));
         ASSERT_EQ(parts.size(), 3);
         EXPECT_EQ(parts[0], QString::number(id));
         // The back's serial is the front's: the same label.
@@ -539,11 +560,7 @@ TEST_F(PrintJob, TextAndBarcodeTakeARecordsColumnASerialAndTheDate)
     const QString pdf = dir.filePath(QStringLiteral("live.pdf"));
     auto document = std::make_shared<clsDocument>();
     setStock(*document, kCard);
-    auto session = std::make_shared<clsZDOSession>();
-    session->getAddress()->setDBType(1);
-    session->getAddress()->setConnectionSettings(database);
-    session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
-    document->setZDOSession(session);
+    bindSession(*document, database);
     const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
     clsDesign& d = *designs->getCurrentDesign();
     addText(d, 0, 150, 150, QStringLiteral("Card <<Last>> / <<Serial>> / <<Issued>>"),
@@ -570,9 +587,8 @@ TEST_F(PrintJob, TextAndBarcodeTakeARecordsColumnASerialAndTheDate)
         const QString serialNumber = QString::number(5000 + id);
         EXPECT_TRUE(texts[id - 1].contains(QStringLiteral("Card %1 / %2 / %3").arg(lastName(id), serialNumber, date)))
             << texts[id - 1].toStdString();
-        const std::vector<Symbol> symbols = decodeAll(raster.page(id));
-        ASSERT_EQ(symbols.size(), 1u);
-        EXPECT_EQ(symbols.front().text, QStringLiteral("%1-%2-%3").arg(id).arg(serialNumber, date));
+        EXPECT_EQ(symbolsAt(raster.page(id), 0, 0, QRectF(0, 750, 3375, 900), ZXing::BarcodeFormat::Code128),
+                  QStringList{QStringLiteral("%1-%2-%3").arg(id).arg(serialNumber, date)});
     }
 }
 

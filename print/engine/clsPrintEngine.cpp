@@ -6,6 +6,7 @@
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modDrawServices.h"
 #include "graphics/modGraphics.h"
+#include "objects/text/infVariableField.h"
 #include "platform/runtime/rtError.h"
 #include "print/engine/clsPrintController.h"
 #include "print/engine/clsPrintOptions.h"
@@ -219,7 +220,10 @@ void clsPrintEngine::updateAfterPrinting(clsDrawContext& context)
     if (!document)
         return;
     try {
-        document->setProperty(kPropertyUpdateStart, QVariant::fromValue(static_cast<void*>(&context)));
+        // The fields read the job's context as a clsDrawContext*: a value of
+        // any other type would leave every serial number where it was, and
+        // the next job would print the same numbers again.
+        document->setProperty(kPropertyUpdateStart, QVariant::fromValue(&context));
     } catch (...) {
         rt::clearError();
     }
