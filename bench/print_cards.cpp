@@ -6,6 +6,7 @@
 // widely used open-source label program merges such cards at 26 cards per
 // second), the PDF's size and the number of image objects in it (each
 // distinct photo is embedded once).
+#include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "barcode/object/clsBarcode.h"
@@ -233,6 +234,8 @@ int main(int argc, char** argv)
     QTemporaryDir appData;
     qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
     QApplication app(argc, argv);
+    modAppRoot::assemble(modMainCommon::mainWindow);
+    modAppRoot::useHeadlessChoices();
     modMainTessarySuite::registerProgram();
     modMainCommon::ShellServices services;
     services.showLoginDialog = [] { return false; };
