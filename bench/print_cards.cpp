@@ -220,6 +220,8 @@ static void BM_PrintDatabaseCardsToPdf(benchmark::State& state)
     state.counters["distinct_photos"] = kPhotos;
     if (!ok)
         state.SkipWithError("the print job failed");
+    else if (imageObjects(bytes) != kPhotos)
+        state.SkipWithError("the PDF does not hold each distinct photo exactly once");
     std::printf("%d cards: %.0f cards/s (%.1f x the 26 cards/s anchor), PDF %.1f MB, %d image objects for %d "
                 "distinct photos\n",
                 kCards, cardsPerSecond, cardsPerSecond / kAnchorCardsPerSecond,

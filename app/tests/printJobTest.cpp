@@ -681,3 +681,24 @@ TEST_F(PrintJob, ASerialNumberThatCannotBeComputedStopsTheJob)
     ASSERT_FALSE(shown().empty());
     EXPECT_TRUE(shown().back().text.contains(QStringLiteral("number system symbols"))) << shown().back().text.toStdString();
 }
+
+// Copies of each record are consecutive labels of the same record; the
+// serial number counts labels.
+TEST_F(PrintJob, CopiesOfARecordFollowEachOther)
+{
+    database = makeCardholders(dir, 3);
+    const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
+    auto document = boundDocument(database, kCard, false, pdf);
+    std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(2);
+    selectAll(*document, 3);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    const QStringList texts = pageTexts(pdf);
+    ASSERT_EQ(texts.size(), 6);
+    for (int label = 1; label <= 6; ++label) {
+        SCOPED_TRACE(label);
+        const int id = (label + 1) / 2;
+        EXPECT_TRUE(texts[label - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
+        EXPECT_TRUE(texts[label - 1].contains(QStringLiteral("No. %1 of").arg(5000 + label)));
+    }
+}

@@ -183,11 +183,13 @@ TEST_F(PrintEngine, StopKeepsThePrintedLabelsAndCancelDropsTheJob)
         EXPECT_EQ(engine.printPages(document, 1, 2, 0, false, 300, false, false), c.pagesKept > 0);
         EXPECT_EQ(engine.getOutcome(), c.outcome);
         EXPECT_EQ(progress.polls, c.stopAtLabel);
-        if (!c.cancel)
+        if (!c.cancel) {
             EXPECT_EQ(engine.getPagesPrinted(), c.pagesKept);
+        }
         EXPECT_EQ(QFile::exists(pdfPath()), c.pagesKept > 0);
-        if (c.pagesKept > 0)
+        if (c.pagesKept > 0) {
             ASSERT_EQ(pdfPages(pdfPath()), c.pagesKept);
+        }
         if (c.pagesKept == 2) {
             const QImage second = rasterise(pdfPath(), 2);
             EXPECT_EQ(colourAt(second, cellCorner(2).x() + 500, cellCorner(2).y() + 500), kRed);
