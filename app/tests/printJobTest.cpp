@@ -50,7 +50,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace {
@@ -459,6 +458,7 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
     EXPECT_EQ(cardEngine.getOutcome(), clsPrintEngine::Outcome::printed);
     ASSERT_EQ(pdfPages(cardPdf), 2 * kRecords);
     const QDate dayAfter = QDate::currentDate();
+    // KEEP_PRINT_JOB=<folder> keeps both PDFs to look at.
     if (qEnvironmentVariableIsSet("KEEP_PRINT_JOB")) {
         QFile::copy(sheetPdf, qEnvironmentVariable("KEEP_PRINT_JOB") + QStringLiteral("/sheets.pdf"));
         QFile::copy(cardPdf, qEnvironmentVariable("KEEP_PRINT_JOB") + QStringLiteral("/cards.pdf"));
