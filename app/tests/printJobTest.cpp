@@ -468,6 +468,14 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
     };
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
 
+    // Each distinct photo is embedded once in each file, however many
+    // labels show it.
+    for (const QString& path : {sheetPdf, cardPdf}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().count("/Subtype /Image"), kPhotos) << path.toStdString();
+    }
+
     // Every label's text: its record's names, its own serial and the date.
     std::set<int> serials;
     const QStringList sheetTexts = pageTexts(sheetPdf);
