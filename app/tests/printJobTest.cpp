@@ -12,6 +12,7 @@
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "core/taggedtext/modBufferIO.h"
+#include "data/records/clsZDORecordServices.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsCollDesigns.h"
@@ -21,6 +22,7 @@
 #include "document/clsObject.h"
 #include "fields/kinds/clsVFDate.h"
 #include "fields/kinds/clsVFSerialNumber.h"
+#include "graphics/clsDrawTarget.h"
 #include "graphics/modDrawServices.h"
 #include "objects/images/clsDBImage.h"
 #include "objects/text/clsCompositeField.h"
@@ -709,4 +711,88 @@ TEST_F(PrintJob, CopiesOfARecordFollowEachOther)
         EXPECT_TRUE(texts[label - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
         EXPECT_TRUE(texts[label - 1].contains(QStringLiteral("No. %1 of").arg(5000 + label)));
     }
+}
+
+namespace {
+
+// The data layer's record services, noting which records a job marks as
+// printed.
+class MarkingRecords : public clsZDOPrintRecords {
+public:
+    mutable std::vector<int32_t> printed;
+    bool updateAutoUpdateFields(const clsDocument& document, clsZDORecordset& records, int32_t position,
+                                int32_t action, clsDrawContext& context) const override
+    {
+        if (action == 2)
+            printed.push_back(position);
+        return clsZDOPrintRecords::updateAutoUpdateFields(document, records, position, action, context);
+    }
+};
+
+// Stops or cancels the job at a label.
+class StopOrCancelAt : public infPrintProgress {
+public:
+    int32_t label = 0;
+    bool cancel = false;
+    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t, CollLayersPtr&, bool& cancelCurrentJob,
+                                 bool&) override
+    {
+        const bool now = context.getPrintContext().getLabelCounter().getNowPrinting() == label;
+        cancelCurrentJob = now && cancel;
+        return now;
+    }
+};
+
+} // namespace
+
+// A record is marked printed once the printer accepted the document its
+// card is in: a two-sided card once, after its back; a stopped job for the
+// cards it printed; a cancelled or previewed one never.
+TEST_F(PrintJob, RecordsAreMarkedPrintedOnlyWhenThePrinterTookTheirCards)
+{
+    database = makeCardholders(dir, 4);
+    const QString pdf = dir.filePath(QStringLiteral("marked.pdf"));
+    auto marking = std::make_shared<MarkingRecords>();
+    modServices::Service<infPrintRecords>::install(marking);
+    struct Case {
+        const char* name;
+        bool twoSided;
+        int32_t stopAt;
+        bool cancel;
+        std::vector<int32_t> printed;
+    };
+    const Case cases[] = {
+        {"two-sided", true, 0, false, {1, 2, 3, 4}},
+        {"stopped", false, 3, false, {1, 2}},
+        {"stopped, two-sided", true, 3, false, {1, 2}},
+        // The PDF printer's job is one document: a Cancel drops its pages.
+        {"cancelled", false, 3, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = boundDocument(database, kCard, c.twoSided, pdf);
+        selectAll(*document, 4);
+        marking->printed.clear();
+        StopOrCancelAt progress;
+        progress.label = c.stopAt;
+        progress.cancel = c.cancel;
+        clsPrintEngine engine;
+        engine.setProgress(&progress);
+        engine.printPages(document, 1, 99, c.twoSided ? 2 : 0, false, 300, false, false);
+        EXPECT_EQ(marking->printed, c.printed);
+    }
+    // A preview marks nothing.
+    auto document = boundDocument(database, kCard, false, pdf);
+    selectAll(*document, 4);
+    marking->printed.clear();
+    QImage picture(340, 213, QImage::Format_RGB32);
+    {
+        auto target = std::make_shared<clsDrawTarget>(&picture);
+        clsPrintEngine engine;
+        EXPECT_TRUE(engine.previewCurrentPage(target, document, modDrawServices::sessionRecordset(*document), 2, 0,
+                                              false, false));
+        target->hdc()->end();
+    }
+    EXPECT_TRUE(marking->printed.empty());
+    modServices::Service<infPrintRecords>::install(std::make_shared<clsZDOPrintRecords>());
 }

@@ -173,21 +173,25 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 if (m_pageStarted && !modKVH::kvhEndPage(context))
                     return abandon(Outcome::failed);
                 const bool printed = frontPrinted || m_pageStarted;
-                if (printed) {
+                if (printed)
                     ++m_pagesPrinted;
+                if (spoolEachPage && (printed || !stopped)) {
+                    if (!modKVH::kvhEndDoc(context))
+                        return abandon(Outcome::failed);
                     commitRecordUpdates(context);
-                }
-                if (spoolEachPage && (printed || !stopped))
-                    modKVH::kvhEndDoc(context);
-                else if (spoolEachPage)
+                } else if (spoolEachPage) {
                     modKVH::kvhAbortDoc(context);
+                }
             }
         }
         // A job stopped before its first label keeps nothing.
         if (stopped && m_pagesPrinted == 0)
             return abandon(Outcome::stopped);
-        if (!spoolEachPage)
-            modKVH::kvhEndDoc(context);
+        if (!spoolEachPage) {
+            if (!modKVH::kvhEndDoc(context))
+                return abandon(Outcome::failed);
+            commitRecordUpdates(context);
+        }
         updateAfterPrinting(context);
         m_outcome = stopped ? Outcome::stopped : Outcome::printed;
         return m_pagesPrinted > 0;

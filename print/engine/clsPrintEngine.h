@@ -11,8 +11,9 @@
 // Outcomes: a finished job; a job stopped by the user, which ends normally
 // with the labels drawn so far; a cancelled job, which is dropped; a failed
 // job, dropped and reported. A record's auto-update fields are written only
-// once the page holding its label was accepted by the printer, and never
-// for a dropped page.
+// once the printer accepted the document holding its label (the job's one
+// document, or the page's own when each page is spooled), and never for a
+// dropped one.
 #include "document/clsCollLayers.h"
 #include "print/engine/clsPaperMetrics.h"
 
@@ -88,13 +89,15 @@ private:
     // go back to the last label printed.
     void backToLastLabel(clsDrawContext& context, int32_t lastCell);
     void updateAfterPrinting(clsDrawContext& context);
-    // Auto-update fields of the records whose labels the accepted page holds.
+    // Auto-update fields of the records whose labels the accepted document
+    // holds.
     void commitRecordUpdates(clsDrawContext& context);
 
     infPrintProgress* m_progress = nullptr;
     Outcome m_outcome = Outcome::notRun;
     int32_t m_pagesPrinted = 0;
-    // Record positions printed on the open page, written when it is accepted.
+    // Record positions printed in the open document, written when the
+    // printer accepts it.
     std::vector<int32_t> m_pendingRecordUpdates;
     // The label number and record of the last label drawn in the job.
     struct LabelDrawn {
