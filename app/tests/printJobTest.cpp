@@ -13,6 +13,7 @@
 #include "barcode/twod/clsBarcode2d.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/records/clsZDORecordServices.h"
+#include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsCollDesigns.h"
@@ -795,4 +796,37 @@ TEST_F(PrintJob, RecordsAreMarkedPrintedOnlyWhenThePrinterTookTheirCards)
     }
     EXPECT_TRUE(marking->printed.empty());
     modServices::Service<infPrintRecords>::install(std::make_shared<clsZDOPrintRecords>());
+}
+
+// With the quantity read from a column, each record prints as many labels
+// as its row asks, one after the other.
+TEST_F(PrintJob, EachRecordPrintsTheQuantityItsRowAsks)
+{
+    database = makeCardholders(dir, 3);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobQuantity"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Copies INTEGER")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Cardholders SET Copies = CASE ID WHEN 1 THEN 2 WHEN 2 THEN 1 ELSE 3 END")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("printJobQuantity"));
+    const QString pdf = dir.filePath(QStringLiteral("quantity.pdf"));
+    auto document = boundDocument(database, kCard, false, pdf);
+    selectAll(*document, 3);
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    session->getDBQuantity()->setQuantityColumn(QStringLiteral("Copies"));
+    session->getDBQuantity()->setApplyToPrinting(true);
+    ASSERT_TRUE(session->synchronizeDBQuantity());
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    const QStringList texts = pageTexts(pdf);
+    const int expected[] = {1, 1, 2, 3, 3, 3};
+    ASSERT_EQ(texts.size(), 6);
+    for (int label = 1; label <= 6; ++label) {
+        SCOPED_TRACE(label);
+        const int id = expected[label - 1];
+        EXPECT_TRUE(texts[label - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
+    }
 }
