@@ -2,3 +2,10 @@
 if(TARGET test_app)
   target_compile_definitions(test_app PRIVATE QUILLORY_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
+# The print-job test decodes the printed barcodes; the programs never link it.
+if(TARGET test_app)
+  if(NOT TARGET ZXing::ZXing)
+    find_package(ZXing REQUIRED)
+  endif()
+  target_link_libraries(test_app PRIVATE ZXing::ZXing)
+endif()

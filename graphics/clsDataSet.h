@@ -1,9 +1,10 @@
 #pragma once
-// The data a draw pass reads: the job's system data (its date and time)
-// and the records (the recordset of the document's data session; none in
-// design views of unbound documents). The record type belongs to the data
-// layer and is only referred to here.
+// The data a draw pass reads: the job's system data (its date and time),
+// the user-defined data and the records (the recordset of the document's
+// data session; none in design views of unbound documents). The record
+// type belongs to the data layer and is only referred to here.
 #include "graphics/clsSystemData.h"
+#include "graphics/clsUserDefinedData.h"
 
 #include <memory>
 
@@ -18,17 +19,23 @@ public:
     clsSystemData& getSystemData() { return m_systemData; }
     const clsSystemData& getSystemData() const { return m_systemData; }
     void setSystemData(const clsSystemData* data) { m_systemData.assignObject(data); }
+    clsUserDefinedData& getUserDefinedData() { return m_userData; }
+    const clsUserDefinedData& getUserDefinedData() const { return m_userData; }
+    void setUserDefinedData(const clsUserDefinedData* data) { m_userData.assignObject(data); }
 
-    // Takes over the source's records reference and copies its system data.
+    // Takes over the source's records reference and copies its system and
+    // user-defined data into the held ones.
     void assignObject(const clsDataSet* source)
     {
         if (source) {
             m_records = source->m_records;
             m_systemData.assignObject(&source->m_systemData);
+            m_userData.assignObject(&source->m_userData);
         }
     }
 
 private:
     clsSystemData m_systemData;
+    clsUserDefinedData m_userData;
     std::shared_ptr<clsZDORecordset> m_records;
 };

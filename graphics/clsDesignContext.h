@@ -1,5 +1,7 @@
 #pragma once
-// Which side of a design a pass draws and whether it draws the background.
+// Which side of a design a pass draws (0 front, 1 back) and whether it
+// draws the side's background first. A new context draws the front with
+// its background, as a print job's context does.
 #include <cstdint>
 
 class clsDesignContext {
@@ -18,5 +20,5 @@ public:
 
 private:
     int32_t m_designSide = 0;
-    bool m_drawBackground = false;
+    bool m_drawBackground = true;
 };

@@ -26,12 +26,15 @@ bool clsDrawContext::isThermalPrinter() const
     return modDrawServices::isThermalPrinterType(type);
 }
 
-clsDrawContext::SequenceInputs clsDrawContext::readSequenceInputs() const
+clsDrawContext::SequenceInputs clsDrawContext::readSequenceInputs(int32_t serializeOn) const
 {
     SequenceInputs in;
     if (!m_document)
         return in;
     in.linked = modDrawServices::isLinkedWithDB(*m_document);
+    // Numbering by label needs no record: the print selection is not searched.
+    if (!in.linked || (serializeOn != soRecord && serializeOn != soCopy))
+        return in;
     int32_t recordPosition = 0;
     if (const auto records = m_dataSet.getRecords())
         recordPosition = modDrawServices::absolutePosition(*records);
@@ -46,7 +49,7 @@ int32_t clsDrawContext::copies() const
 
 int32_t clsDrawContext::getSequencePos(int32_t serializeOn) const
 {
-    const SequenceInputs in = readSequenceInputs();
+    const SequenceInputs in = readSequenceInputs(serializeOn);
     const int64_t label = m_printContext.getLabelCounter().getNowPrinting();
     if (in.linked && serializeOn == soRecord)
         return in.selectionIndex;
@@ -61,7 +64,7 @@ int32_t clsDrawContext::getSequencePos(int32_t serializeOn) const
 
 int32_t clsDrawContext::getSequenceMax(int32_t serializeOn) const
 {
-    const SequenceInputs in = readSequenceInputs();
+    const SequenceInputs in = readSequenceInputs(serializeOn);
     if (in.linked && serializeOn == soRecord)
         return modDrawServices::printSelectionCount(*m_document);
     if (in.linked && serializeOn == soCopy && modDrawServices::quantityAppliesToPrinting(*m_document))

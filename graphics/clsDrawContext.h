@@ -69,7 +69,7 @@ private:
         bool linked = false;
         int32_t selectionIndex = 0;
     };
-    SequenceInputs readSequenceInputs() const;
+    SequenceInputs readSequenceInputs(int32_t serializeOn) const;
     int32_t copies() const;
 
     std::shared_ptr<clsDocument> m_document;

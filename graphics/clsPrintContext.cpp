@@ -8,6 +8,8 @@ void clsPrintContext::assignObject(const clsPrintContext* source)
     m_pages.assignObject(&source->m_pages);
     m_labels.assignObject(&source->m_labels);
     m_cells.assignObject(&source->m_cells);
+    if (source->m_jobState)
+        m_jobState = source->m_jobState;
     if (source->m_controller) {
         if (m_controller)
             m_controller->assignObject(*source->m_controller);

@@ -1,8 +1,10 @@
 #pragma once
 // The print-job state a draw pass carries: the number of duplicate copies,
-// the page, label and cell counters and the print controller. Meaningful
-// only while the print engine runs a print or a preview.
+// the page, label and cell counters, the print controller and the job's
+// shared state. Meaningful only while the print engine runs a print or a
+// preview.
 #include "graphics/clsPrintCounter.h"
+#include "graphics/clsPrintJobState.h"
 #include "graphics/infPrintController.h"
 
 #include <cstdint>
@@ -20,9 +22,14 @@ public:
     const clsPrintCounter& getCellCounter() const { return m_cells; }
     std::shared_ptr<infPrintController> getPrintController() const { return m_controller; }
     void setPrintController(std::shared_ptr<infPrintController> controller) { m_controller = std::move(controller); }
+    // The state the job shares with every copy of its context; none outside
+    // a print job.
+    std::shared_ptr<clsPrintJobState> getJobState() const { return m_jobState; }
+    void setJobState(std::shared_ptr<clsPrintJobState> state) { m_jobState = std::move(state); }
 
     // Copies the duplicate copies, then each counter and the controller
     // through their own copy; a source without a controller leaves ours.
+    // The job state is shared, not copied.
     void assignObject(const clsPrintContext* source);
 
 private:
@@ -31,4 +38,5 @@ private:
     clsPrintCounter m_labels;
     clsPrintCounter m_cells;
     std::shared_ptr<infPrintController> m_controller;
+    std::shared_ptr<clsPrintJobState> m_jobState;
 };

@@ -119,7 +119,10 @@ QString clsVFSerialNumber::getFieldValue(clsDrawContext& context)
     const int32_t position = context.getSequencePos(m_serializeOn);
     const auto term = tryComputeSequenceTerm(position);
     if (!term) {
-        // Printing the start again would repeat a number already issued.
+        // Printing the start again would repeat a number already issued:
+        // the print job learns that this label has no number and stops.
+        if (const auto job = context.getPrintContext().getJobState())
+            job->noteFieldFailure(QStringLiteral("clsVFSerialNumber.getFieldValue"));
         rt::raise(rt::errInvalidPropertyValue,
                   QStringLiteral("The serial number field has no number system symbols."));
         modCLShare::reportError(QStringLiteral("clsVFSerialNumber.getFieldValue"), rt::errNumber());

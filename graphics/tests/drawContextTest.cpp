@@ -252,3 +252,69 @@ TEST_F(DrawContextTest, SettersCopyAndAssignSharesOnlyTheDocument)
     EXPECT_FALSE(fresh.getForceToPanel());
     EXPECT_FALSE(fresh.getIgnoreVisibility());
 }
+
+// The data set keeps its held system data and shares its records; a new
+// design context draws the front with its background; a job's state is
+// shared by every copy of its context.
+TEST_F(DrawContextTest, DataSetDesignContextAndJobStateFollowTheirCopyRules)
+{
+    clsDrawContext ctx;
+    clsSystemData& held = ctx.getDataSet().getSystemData();
+    clsSystemData earlier;
+    earlier.setDate(QDate(2024, 12, 31));
+    earlier.setTime(QTime(23, 59, 58));
+    ctx.getDataSet().setSystemData(&earlier);
+    EXPECT_EQ(&ctx.getDataSet().getSystemData(), &held);
+    EXPECT_EQ(held.getDate(), QDate(2024, 12, 31));
+
+    auto records = std::make_shared<clsZDORecordset>();
+    ctx.getDataSet().setRecords(records);
+    clsDrawContext copy;
+    copy.assignObject(&ctx);
+    // A copy made later still has the moment of the original.
+    EXPECT_EQ(copy.getDataSet().getSystemData().getDate(), QDate(2024, 12, 31));
+    EXPECT_EQ(copy.getDataSet().getSystemData().getTime(), QTime(23, 59, 58));
+    EXPECT_EQ(copy.getDataSet().getRecords(), records);
+
+    const clsDesignContext fresh;
+    EXPECT_EQ(fresh.getDesignSide(), 0);
+    EXPECT_TRUE(fresh.getDrawBackground());
+
+    EXPECT_EQ(ctx.getPrintContext().getJobState(), nullptr);
+    ctx.getPrintContext().setJobState(std::make_shared<clsPrintJobState>());
+    clsDrawContext pass;
+    pass.assignObject(&ctx);
+    ASSERT_EQ(pass.getPrintContext().getJobState(), ctx.getPrintContext().getJobState());
+    pass.getPrintContext().getJobState()->noteFieldFailure(QStringLiteral("serial"));
+    pass.getPrintContext().getJobState()->noteFieldFailure(QStringLiteral("later"));
+    EXPECT_TRUE(ctx.getPrintContext().getJobState()->hasFieldFailure());
+    EXPECT_EQ(ctx.getPrintContext().getJobState()->takeFieldFailure(), QStringLiteral("serial"));
+    EXPECT_FALSE(ctx.getPrintContext().getJobState()->hasFieldFailure());
+}
+
+// Pictures kept for a job are found by their file's bytes and the oldest
+// go once the kept pixels pass the limit.
+TEST(PrintJobState, PicturesAreFoundByTheirBytesAndTheOldestGoFirst)
+{
+    // Room for two pictures of 40 x 40 pixels (6,400 bytes each).
+    clsPrintJobState job(2 * 6400);
+    const QByteArray a("photo a"), b("photo b");
+    const PicturePtr pa = makePicture(QImage(40, 40, QImage::Format_RGB32));
+    job.keepPicture(a, pa);
+    EXPECT_EQ(job.findPicture(QByteArray("photo a")), pa);
+    EXPECT_EQ(job.findPicture(b), nullptr);
+    job.keepPicture(b, nullptr);
+    EXPECT_EQ(job.picturesKept(), 1);
+    std::vector<PicturePtr> more;
+    for (int i = 0; i < 2; ++i) {
+        more.push_back(makePicture(QImage(40, 40, QImage::Format_RGB32)));
+        job.keepPicture(QByteArray("more ") + QByteArray::number(i), more.back());
+    }
+    EXPECT_EQ(job.findPicture(a), nullptr);
+    EXPECT_EQ(job.findPicture("more 0"), more[0]);
+    EXPECT_EQ(job.findPicture("more 1"), more[1]);
+    // A picture larger than the room is not kept.
+    job.keepPicture("huge", makePicture(QImage(100, 100, QImage::Format_RGB32)));
+    EXPECT_EQ(job.findPicture("huge"), nullptr);
+    EXPECT_EQ(job.picturesKept(), 2);
+}

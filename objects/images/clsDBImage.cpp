@@ -86,7 +86,20 @@ PicturePtr clsDBImage::getRecordPicture(const clsDrawContext& context) const
     clsFieldValue value;
     const auto first = columns->currentColumn(context, names.first());
     if (first && first->binary) {
-        value.setValue(modDBPicture::getPictureColumnValue(*first, &context));
+        // A photo that comes back on many labels of a job is decoded once and
+        // drawn as the same picture, so the printer (a PDF) takes it once.
+        const QVariant bytes = modDBPicture::getPictureColumnValue(*first, &context);
+        const auto job = context.getPrintContext().getJobState();
+        const QByteArray key = job && bytes.typeId() == QMetaType::QByteArray ? bytes.toByteArray() : QByteArray();
+        if (!key.isEmpty()) {
+            if (PicturePtr kept = job->findPicture(key))
+                return kept;
+        }
+        value.setValue(bytes);
+        PicturePtr picture = value.generatePicture();
+        if (!key.isEmpty())
+            job->keepPicture(key, picture);
+        return picture;
     } else {
         const QString path = modDBText::fillDBFields(m_dbText, [&](const QString& name) -> std::optional<QString> {
             const auto column = columns->currentColumn(context, name);

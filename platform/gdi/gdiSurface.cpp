@@ -249,7 +249,13 @@ bool Surface::drawShape(const QPainterPath& fill, const QPainterPath& outline)
 {
     if (!isActive())
         return false;
-    m_painter->save();
+    // Only what is set here is put back: a full save and restore would make
+    // a PDF page restate its whole graphics state after every shape.
+    const QPen oldPen = m_painter->pen();
+    const QBrush oldBrush = m_painter->brush();
+    const QBrush oldBackground = m_painter->background();
+    const Qt::BGMode oldMode = m_painter->backgroundMode();
+    const QPainter::CompositionMode oldComposition = m_painter->compositionMode();
     applyBackground();
     if (m_brush.kind != Brush::Null) {
         m_painter->setPen(Qt::NoPen);
@@ -257,9 +263,13 @@ bool Surface::drawShape(const QPainterPath& fill, const QPainterPath& outline)
         m_painter->drawPath(fill);
     }
     const QPen pen = makePen();
-    if (pen.style() != Qt::NoPen)
+    if (pen.style() != Qt::NoPen && !outline.isEmpty())
         m_painter->strokePath(outline, pen);
-    m_painter->restore();
+    m_painter->setPen(oldPen);
+    m_painter->setBrush(oldBrush);
+    m_painter->setBackground(oldBackground);
+    m_painter->setBackgroundMode(oldMode);
+    m_painter->setCompositionMode(oldComposition);
     return true;
 }
 
@@ -272,8 +282,17 @@ static QRectF edgeRect(int32_t left, int32_t top, int32_t right, int32_t bottom)
 bool Surface::rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     QPainterPath fill, outline;
-    fill.addRect(edgeRect(left, top, right, bottom));
-    outline.addRect(outlineRect(left, top, right, bottom));
+    const QRectF edges = edgeRect(left, top, right, bottom);
+    fill.addRect(edges);
+    // A solid one-pixel outline in the fill's own colour lies within the
+    // filled rectangle: the fill alone gives the same pixels with half the
+    // drawing (on a PDF page one path instead of two, for every module of
+    // a 2D barcode).
+    const bool outlineInFill = m_brush.kind == Brush::Solid && m_pen.color == m_brush.color &&
+                               (m_pen.style == psSolid || m_pen.style == psInsideFrame) && m_pen.width <= 1 &&
+                               m_rop == r2CopyPen && edges.width() >= 1 && edges.height() >= 1;
+    if (!outlineInFill)
+        outline.addRect(outlineRect(left, top, right, bottom));
     return drawShape(fill, outline);
 }
 

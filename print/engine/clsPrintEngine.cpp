@@ -6,6 +6,7 @@
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modDrawServices.h"
 #include "graphics/modGraphics.h"
+#include "objects/text/infVariableField.h"
 #include "platform/runtime/rtError.h"
 #include "print/engine/clsPrintController.h"
 #include "print/engine/clsPrintOptions.h"
@@ -44,6 +45,7 @@ void clsPrintEngine::prepareDrawContext(clsDrawContext& context, const std::shar
     controller->setDocument(document);
     controller->setRecordset(recordset);
     context.getPrintContext().setPrintController(controller);
+    context.getPrintContext().setJobState(std::make_shared<clsPrintJobState>());
 }
 
 namespace {
@@ -90,6 +92,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
     m_outcome = Outcome::failed;
     m_pagesPrinted = 0;
     m_pendingRecordUpdates.clear();
+    m_lastLabel = LabelDrawn();
     if (!document)
         return false;
     clsDrawContext context;
@@ -132,6 +135,17 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
             m_outcome = outcome;
             return false;
         };
+        // A page is started on the printer when its first label is about to
+        // be drawn (processPage), so a Stop between pages leaves no blank
+        // page or card behind.
+        const auto printSideOfPage = [&](int32_t side) {
+            m_pageToStart = true;
+            m_pageStarted = false;
+            const PageResult r =
+                processPage(context, side, printDPI, printAsGraphics, showPrompts, false, printSide == 2);
+            m_pageToStart = false;
+            return r;
+        };
         bool stopped = false;
         for (int32_t pass = 1; pass <= copies && !stopped; ++pass) {
             for (int32_t page = 1; page <= pages && !stopped; ++page) {
@@ -144,31 +158,40 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                     modKVH::kvhApplyCopies(context);
                 }
                 modKVH::setDuplex(printer.get(), printSide == 2);
-                if (!modKVH::kvhStartPage(context))
-                    return abandon(Outcome::failed);
                 const int32_t side = printSide == 2 ? 0 : printSide;
-                PageResult r = processPage(context, side, printDPI, printAsGraphics, showPrompts, false, printSide == 2);
+                PageResult r = printSideOfPage(side);
+                const bool frontPrinted = m_pageStarted;
                 if (r == PageResult::ok && printSide == 2) {
                     modKVH::kvhEndPage(context);
-                    if (!modKVH::kvhStartPage(context))
-                        return abandon(Outcome::failed);
-                    r = processPage(context, 1, printDPI, printAsGraphics, showPrompts, false, true);
+                    r = printSideOfPage(1);
                 }
                 if (r == PageResult::cancelled)
                     return abandon(Outcome::cancelled);
                 if (r == PageResult::failed)
                     return abandon(Outcome::failed);
-                if (!modKVH::kvhEndPage(context))
-                    return abandon(Outcome::failed);
-                ++m_pagesPrinted;
-                commitRecordUpdates(context);
                 stopped = r == PageResult::stopped;
-                if (spoolEachPage)
-                    modKVH::kvhEndDoc(context);
+                if (m_pageStarted && !modKVH::kvhEndPage(context))
+                    return abandon(Outcome::failed);
+                const bool printed = frontPrinted || m_pageStarted;
+                if (printed)
+                    ++m_pagesPrinted;
+                if (spoolEachPage && (printed || !stopped)) {
+                    if (!modKVH::kvhEndDoc(context))
+                        return abandon(Outcome::failed);
+                    commitRecordUpdates(context);
+                } else if (spoolEachPage) {
+                    modKVH::kvhAbortDoc(context);
+                }
             }
         }
-        if (!spoolEachPage)
-            modKVH::kvhEndDoc(context);
+        // A job stopped before its first label keeps nothing.
+        if (stopped && m_pagesPrinted == 0)
+            return abandon(Outcome::stopped);
+        if (!spoolEachPage) {
+            if (!modKVH::kvhEndDoc(context))
+                return abandon(Outcome::failed);
+            commitRecordUpdates(context);
+        }
         updateAfterPrinting(context);
         m_outcome = stopped ? Outcome::stopped : Outcome::printed;
         return m_pagesPrinted > 0;
@@ -201,7 +224,10 @@ void clsPrintEngine::updateAfterPrinting(clsDrawContext& context)
     if (!document)
         return;
     try {
-        document->setProperty(kPropertyUpdateStart, QVariant::fromValue(static_cast<void*>(&context)));
+        // The fields read the job's context as a clsDrawContext*: a value of
+        // any other type would leave every serial number where it was, and
+        // the next job would print the same numbers again.
+        document->setProperty(kPropertyUpdateStart, QVariant::fromValue(&context));
     } catch (...) {
         rt::clearError();
     }

@@ -11,8 +11,9 @@
 // Outcomes: a finished job; a job stopped by the user, which ends normally
 // with the labels drawn so far; a cancelled job, which is dropped; a failed
 // job, dropped and reported. A record's auto-update fields are written only
-// once the page holding its label was accepted by the printer, and never
-// for a dropped page.
+// once the printer accepted the document holding its label (the job's one
+// document, or the page's own when each page is spooled), and never for a
+// dropped one.
 #include "document/clsCollLayers.h"
 #include "print/engine/clsPaperMetrics.h"
 
@@ -84,13 +85,28 @@ private:
     bool renderCardPicture(clsDrawContext& context, CardPicture& card, const CollLayersPtr& layers);
     bool paintCardPicture(clsDrawContext& context, const CardPicture& card, double x, double y, double width,
                           double height, bool mirror);
+    // After a Stop before a cell was drawn: the counters and the records
+    // go back to the last label printed.
+    void backToLastLabel(clsDrawContext& context, int32_t lastCell);
     void updateAfterPrinting(clsDrawContext& context);
-    // Auto-update fields of the records whose labels the accepted page holds.
+    // Auto-update fields of the records whose labels the accepted document
+    // holds.
     void commitRecordUpdates(clsDrawContext& context);
 
     infPrintProgress* m_progress = nullptr;
     Outcome m_outcome = Outcome::notRun;
     int32_t m_pagesPrinted = 0;
-    // Record positions printed on the open page, written when it is accepted.
+    // Record positions printed in the open document, written when the
+    // printer accepts it.
     std::vector<int32_t> m_pendingRecordUpdates;
+    // The label number and record of the last label drawn in the job.
+    struct LabelDrawn {
+        int32_t label = 0;
+        int32_t record = 0;
+    };
+    LabelDrawn m_lastLabel;
+    // While printing: the page is started on the printer before its first
+    // label is drawn; whether it was.
+    bool m_pageToStart = false;
+    bool m_pageStarted = false;
 };

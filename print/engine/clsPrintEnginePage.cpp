@@ -123,13 +123,15 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
             bool cancel = false;
             bool freeze = false;
             if (m_progress && m_progress->shouldPrintingBeStopped(context, side, layers, cancel, freeze)) {
-                // The cell was not drawn: the last printed cell is the one before.
-                pc.getCellCounter().setNowPrinting(cell - 1);
                 if (cancel) {
+                    pc.getCellCounter().setNowPrinting(cell - 1);
                     if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPrinter)
                         modKVH::kvhAbortDoc(context);
                     return PageResult::cancelled;
                 }
+                // The cell was not drawn: what moves past the job (serial
+                // numbers, the start cell) must see the last label printed.
+                backToLastLabel(context, cell - 1);
                 return PageResult::stopped;
             }
             bool serialChanged = false;
@@ -144,9 +146,23 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
                 if (printAsGraphics)
                     renderCardPicture(context, card, layers);
             }
+            if (m_pageToStart) {
+                m_pageToStart = false;
+                if (!modKVH::kvhStartPage(context))
+                    return PageResult::failed;
+                m_pageStarted = true;
+            }
             if (!positionAndProcessLabel(context, layers, printAsGraphics ? &card : nullptr, side == 1, downColumns,
                                          printAsGraphics, printInverted))
                 return PageResult::failed;
+            // A field without its value (a serial number that could not be
+            // computed) would print a wrong or repeated label: the job stops;
+            // the field has told the user why.
+            if (const auto job = pc.getJobState(); job && job->hasFieldFailure()) {
+                job->takeFieldFailure();
+                return PageResult::failed;
+            }
+            m_lastLabel = {pc.getLabelCounter().getNowPrinting(), record};
             if (controller->isLinkedWithDB() && !isPreview && (!isDuplex || side == 1))
                 m_pendingRecordUpdates.push_back(record);
             anyCell = true;
@@ -155,6 +171,22 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("processPage"), &e);
         return PageResult::failed;
+    }
+}
+
+void clsPrintEngine::backToLastLabel(clsDrawContext& context, int32_t lastCell)
+{
+    clsPrintContext& pc = context.getPrintContext();
+    pc.getCellCounter().setNowPrinting(lastCell);
+    if (m_lastLabel.label <= 0)
+        return;
+    pc.getLabelCounter().setNowPrinting(m_lastLabel.label);
+    const auto controller =
+        std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
+    const auto records = context.getDataSet().getRecords();
+    if (controller && controller->isPullingFromDB() && records) {
+        if (const auto* service = modServices::Service<infPrintRecords>::get("clsPrintEngine.processPage"))
+            service->setAbsolutePosition(*records, m_lastLabel.record);
     }
 }
 

@@ -153,13 +153,20 @@ TEST_F(PrintEngine, StopKeepsThePrintedLabelsAndCancelDropsTheJob)
 {
     struct Case {
         const char* name;
+        int32_t stopAtLabel;
         bool cancel;
         clsPrintEngine::Outcome outcome;
-        bool fileKept;
+        int pagesKept; // 0: no file
+        int32_t nextStartCell;
     };
     const Case cases[] = {
-        {"stop", false, clsPrintEngine::Outcome::stopped, true},
-        {"cancel", true, clsPrintEngine::Outcome::cancelled, false},
+        // Labels 1 to 8: the whole first sheet and two cells of the second.
+        {"stop", 9, false, clsPrintEngine::Outcome::stopped, 2, 3},
+        {"cancel", 9, true, clsPrintEngine::Outcome::cancelled, 0, 1},
+        // A Stop at a sheet's first cell leaves no blank sheet behind.
+        {"stop between sheets", 7, false, clsPrintEngine::Outcome::stopped, 1, 1},
+        // Nothing printed, nothing kept.
+        {"stop before the first label", 1, false, clsPrintEngine::Outcome::stopped, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,26 +176,44 @@ TEST_F(PrintEngine, StopKeepsThePrintedLabelsAndCancelDropsTheJob)
         optionsOf(*document)->setUpdateStart(true);
         printToPdf(*document, pdfPath());
         ScriptedProgress progress;
-        progress.stopAtLabel = 9;
+        progress.stopAtLabel = c.stopAtLabel;
         progress.cancel = c.cancel;
         clsPrintEngine engine;
         engine.setProgress(&progress);
-        EXPECT_EQ(engine.printPages(document, 1, 2, 0, false, 300, false, false), c.fileKept);
+        EXPECT_EQ(engine.printPages(document, 1, 2, 0, false, 300, false, false), c.pagesKept > 0);
         EXPECT_EQ(engine.getOutcome(), c.outcome);
-        EXPECT_EQ(progress.polls, 9);
-        EXPECT_EQ(QFile::exists(pdfPath()), c.fileKept);
-        if (c.fileKept) {
-            // Labels 1 to 8: the whole first sheet and two cells of the second.
-            ASSERT_EQ(pdfPages(pdfPath()), 2);
+        EXPECT_EQ(progress.polls, c.stopAtLabel);
+        if (!c.cancel) {
+            EXPECT_EQ(engine.getPagesPrinted(), c.pagesKept);
+        }
+        EXPECT_EQ(QFile::exists(pdfPath()), c.pagesKept > 0);
+        if (c.pagesKept > 0) {
+            ASSERT_EQ(pdfPages(pdfPath()), c.pagesKept);
+        }
+        if (c.pagesKept == 2) {
             const QImage second = rasterise(pdfPath(), 2);
             EXPECT_EQ(colourAt(second, cellCorner(2).x() + 500, cellCorner(2).y() + 500), kRed);
             EXPECT_EQ(colourAt(second, cellCorner(3).x() + 500, cellCorner(3).y() + 500), kWhite);
-            // The next job continues at the cell that was not printed.
-            EXPECT_EQ(optionsOf(*document)->getStartPrintingAt(), 3);
-        } else {
-            EXPECT_EQ(optionsOf(*document)->getStartPrintingAt(), 1);
         }
+        // The next job continues at the cell that was not printed.
+        EXPECT_EQ(optionsOf(*document)->getStartPrintingAt(), c.nextStartCell);
     }
+}
+
+// A side's background colour is printed under its layers.
+TEST_F(PrintEngine, TheSidesBackgroundIsPrinted)
+{
+    auto document = makeDocument(kCard, kRed);
+    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const CollLayersPtr front = designs->getCurrentDesign()->getLayers(0);
+    front->setApplyBackgroundColor(true);
+    front->setBackgroundColor(kBlue);
+    printToPdf(*document, pdfPath());
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+    const QImage image = rasterise(pdfPath(), 1);
+    EXPECT_EQ(colourAt(image, 800, 1000), kRed);
+    EXPECT_EQ(colourAt(image, 2500, 1000), kBlue);
 }
 
 TEST_F(PrintEngine, ALabelBeyondThePageIsReportedAndFailsTheJob)

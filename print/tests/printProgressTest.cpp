@@ -1,6 +1,7 @@
 // The progress window runs the job and reports its true outcome: Stop
-// (confirmed) ends it keeping the printed labels, Cancel drops it, and a
-// missing document runs nothing.
+// (confirmed) ends it normally, Cancel drops it, and a missing document runs
+// nothing. Both buttons act at the first label here, so nothing is printed
+// and no file is left (the engine's tests stop after printed labels).
 #include "document/clsIDModules.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "print/stripe/clsMagStripe.h"
@@ -25,7 +26,7 @@ TEST(PrintProgress, StopKeepsTheJobCancelDropsItAndTheWindowCloses)
         bool fileKept;
     };
     const Case cases[] = {
-        {"stop", false, true, clsPrintEngine::Outcome::stopped, true},
+        {"stop", false, true, clsPrintEngine::Outcome::stopped, false},
         {"cancel", true, false, clsPrintEngine::Outcome::cancelled, false},
     };
     for (const Case& c : cases) {

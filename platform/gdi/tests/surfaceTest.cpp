@@ -57,6 +57,27 @@ TEST(GdiSurface, RectangleOutlineSitsOnOutermostPixelsAndFillInside)
                         {9, 9, kWhite}});
 }
 
+// An outline of the fill's own colour adds nothing to the fill: the box
+// covers exactly its pixels, one-pixel boxes included, and the painter's
+// pen and brush are as they were afterwards.
+TEST(GdiSurface, RectangleWithAnOutlineOfItsFillColourCoversExactlyItsBox)
+{
+    QImage img = whiteImage();
+    {
+        Surface dc(&img);
+        dc.selectPen({psSolid, 0, kRed, capRound});
+        dc.selectBrush({Brush::Solid, kRed, 0});
+        const QPen pen = dc.painter()->pen();
+        const QBrush brush = dc.painter()->brush();
+        EXPECT_TRUE(dc.rectangle(10, 10, 20, 20));
+        EXPECT_TRUE(dc.rectangle(30, 30, 31, 31));
+        EXPECT_EQ(dc.painter()->pen(), pen);
+        EXPECT_EQ(dc.painter()->brush(), brush);
+    }
+    expectSamples(img, {{10, 10, kRed}, {19, 19, kRed}, {15, 15, kRed}, {20, 15, kWhite}, {15, 20, kWhite},
+                        {9, 9, kWhite}, {30, 30, kRed}, {31, 30, kWhite}, {30, 31, kWhite}});
+}
+
 TEST(GdiSurface, InsideFramePenStaysWithinTheBox)
 {
     QImage img = whiteImage();

@@ -1,0 +1,832 @@
+// Database-bound print jobs through every real layer: a SQLite file of
+// 1,000 cardholders with their photos as BLOBs, a design with the record's
+// names, a serial number and the job's date in text, the photo, a Code 128
+// of the record's id and a Data Matrix, printed to PDF on a label sheet with
+// crop marks and on two-sided CR80 cards. The PDF is read back with
+// poppler: every page rasterised and its barcodes decoded by zxing-cpp, the
+// text of every page extracted.
+#define ZX_USE_UTF8
+#include "app/modMainCommon.h"
+#include "app/modMainTessarySuite.h"
+#include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "barcode/twod/clsBarcode2d.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "data/records/clsZDORecordServices.h"
+#include "data/session/clsZDOQuantity.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
+#include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "fields/kinds/clsVFDate.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "graphics/clsDrawTarget.h"
+#include "graphics/modDrawServices.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/text/clsTextField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "platform/rtf/rtfWriter.h"
+#include "print/engine/clsPrintEngine.h"
+#include "print/engine/clsPrintOptions.h"
+#include "print/engine/infPrintProgress.h"
+#include "print/printers/clsPrinter.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/tests/shellTestSupport.h"
+#include "texts/modServices.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <ZXing/ReadBarcode.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr int kRecords = 1000;
+constexpr int kPhotos = 7;
+// Rasterising resolution: one pixel is 5 mils.
+constexpr int kDpi = 200;
+
+// The photo of record `id`: one of kPhotos plain colours.
+QColor photoColour(int id)
+{
+    return QColor::fromHsv(((id % kPhotos) * 360) / kPhotos, 255, 200);
+}
+
+QByteArray photoBytes(int index)
+{
+    QImage image(96, 120, QImage::Format_RGB32);
+    image.fill(photoColour(index));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+QString firstName(int id) { return QStringLiteral("Ann%1").arg(id); }
+QString lastName(int id) { return QStringLiteral("Lee%1").arg(id * 7); }
+
+// A SQLite file of `count` cardholders with ids 1 to count.
+QString makeCardholders(const QTemporaryDir& dir, int count = kRecords)
+{
+    const QString path = dir.filePath(QStringLiteral("cardholders.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobFixture"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral(
+            "CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, First TEXT, Last TEXT, Photo BLOB)")));
+        db.transaction();
+        QByteArray photos[kPhotos];
+        for (int i = 0; i < kPhotos; ++i)
+            photos[i] = photoBytes(i);
+        q.prepare(QStringLiteral("INSERT INTO Cardholders VALUES (?, ?, ?, ?)"));
+        for (int id = 1; id <= count; ++id) {
+            q.addBindValue(id);
+            q.addBindValue(firstName(id));
+            q.addBindValue(lastName(id));
+            q.addBindValue(photos[id % kPhotos]);
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("printJobFixture"));
+    return path;
+}
+
+QString rtfOf(const QString& text)
+{
+    rtf::CharFormat f;
+    f.fontName = QStringLiteral("Arial");
+    f.points = 9;
+    return rtf::write(rtf::Document::fromPlainText(text, f, rtf::alignLeft));
+}
+
+std::shared_ptr<clsVFDatabase> column(const QString& name)
+{
+    auto field = std::make_shared<clsVFDatabase>();
+    field->setFieldName(name);
+    return field;
+}
+
+// The serial of every object starts at `start` and moves past each job.
+std::shared_ptr<clsVFSerialNumber> serial(int32_t serializeOn = clsDrawContext::soLabel,
+                                          const QString& start = QStringLiteral("5001"))
+{
+    auto field = std::make_shared<clsVFSerialNumber>();
+    field->setStart(start);
+    field->setMax(QStringLiteral("999999"));
+    field->setSerializeOn(serializeOn);
+    field->setPaddingOption(2);
+    field->setUpdateStart(true);
+    return field;
+}
+
+std::shared_ptr<clsVFDate> today()
+{
+    auto field = std::make_shared<clsVFDate>();
+    field->setFormatString(QStringLiteral("MM/DD/YYYY"));
+    return field;
+}
+
+void addObject(clsDesign& design, int32_t side, int32_t type, const infDesignObject& data)
+{
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(type, &data);
+    design.getLayers(side)->getLayerItem(1)->getObjects()->addObject(object);
+}
+
+void addText(clsDesign& design, int32_t side, int32_t x, int32_t y, const QString& text,
+             const std::vector<std::pair<QString, VariableFieldPtr>>& fields)
+{
+    clsTextField field;
+    clsText& properties = field.getTextProperties();
+    properties.setTextRTF(rtfOf(text));
+    properties.getTextBoxProperties().setFitToBox(false);
+    properties.getTextBoxProperties().setBoxWidth(2000);
+    properties.getTextBoxProperties().setBoxHeight(300);
+    properties.setCoordinates(x, y, 2000, 300);
+    for (const auto& [name, value] : fields)
+        field.getCompositeField().getVFList()->addVariableField(name, value);
+    addObject(design, side, infDesignObject::otTextField, field);
+}
+
+// A Code 128 whose data is the composite text with its fields.
+void addCode128(clsDesign& design, int32_t side, int32_t x, int32_t y, int32_t width, const QString& text,
+                const std::vector<std::pair<QString, VariableFieldPtr>>& fields)
+{
+    clsCompositeField composite;
+    composite.setCompositeText(text);
+    for (const auto& [name, value] : fields)
+        composite.getVFList()->addVariableField(name, value);
+    clsBarcodeData data;
+    const auto inner = modBufferIO::elementView(composite.writeObject(), composite.getSaveTag());
+    ASSERT_TRUE(inner);
+    data.readObject(inner->toString());
+    clsBarcode barcode;
+    barcode.setSymbology(modBarcodeAttributes::Code128);
+    barcode.setCompositeField(data);
+    barcode.setLeft(x);
+    barcode.setTop(y);
+    barcode.setWidth(width);
+    barcode.setHeight(450);
+    addObject(design, side, infDesignObject::otBarcode, barcode);
+}
+
+constexpr auto kDataMatrixText = "QUILLORY CARDHOLDER";
+
+// The card design: the photo, the names, the serial and date, a Code 128 of
+// the id and a Data Matrix on the front; on the back a Code 128 of the id,
+// the serial and the date, and the names again.
+void design(clsDocument& document, bool twoSided, int32_t serializeOn, const QString& serialStart)
+{
+    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    clsDesign& d = *designs->getCurrentDesign();
+    clsDBImage photo;
+    photo.setDBText(QStringLiteral("<<Photo>>"));
+    photo.reshape(125, 125, 1000, 1250);
+    addObject(d, 0, infDesignObject::otDBImage, photo);
+    addText(d, 0, 1250, 125, QStringLiteral("<<Last>>, <<First>>"),
+            {{QStringLiteral("Last"), column(QStringLiteral("Last"))},
+             {QStringLiteral("First"), column(QStringLiteral("First"))}});
+    addText(d, 0, 1250, 450, QStringLiteral("No. <<Serial>> of <<Issued>>"),
+            {{QStringLiteral("Serial"), serial(serializeOn, serialStart)}, {QStringLiteral("Issued"), today()}});
+    addCode128(d, 0, 1250, 900, 1800, QStringLiteral("<<ID>>"), {{QStringLiteral("ID"), column(QStringLiteral("ID"))}});
+    clsBarcode2d matrix;
+    matrix.setCodeType(1);
+    matrix.setStaticData(QString::fromLatin1(kDataMatrixText));
+    matrix.setLeft(200);
+    matrix.setTop(1450);
+    addObject(d, 0, infDesignObject::otBarcode2d, matrix);
+    if (!twoSided)
+        return;
+    d.setDoubleSided(true);
+    addCode128(d, 1, 150, 250, 3000, QStringLiteral("<<ID>>-<<Serial>>-<<Issued>>"),
+               {{QStringLiteral("ID"), column(QStringLiteral("ID"))},
+                {QStringLiteral("Serial"), serial(serializeOn, serialStart)},
+                {QStringLiteral("Issued"), today()}});
+    addText(d, 1, 150, 1200, QStringLiteral("Back of <<First>> <<Last>>"),
+            {{QStringLiteral("First"), column(QStringLiteral("First"))},
+             {QStringLiteral("Last"), column(QStringLiteral("Last"))}});
+}
+
+struct Stock {
+    double pageWidth, pageHeight;
+    int32_t rows, columns;
+    double labelWidth, labelHeight, leftMargin, topMargin, columnGap, rowGap;
+};
+
+// Letter sheets of 2 by 4 card-sized labels; a CR80 card.
+const Stock kSheet{8500, 11000, 4, 2, 3375, 2125, 750, 500, 250, 250};
+const Stock kCard{3375, 2125, 1, 1, 3375, 2125, 0, 0, 0, 0};
+
+void setStock(clsDocument& document, const Stock& s)
+{
+    auto tpl = std::make_shared<clsTemplateInfo>();
+    tpl->setPageWidth(s.pageWidth);
+    tpl->setPageHeight(s.pageHeight);
+    tpl->setRows(s.rows);
+    tpl->setColumns(s.columns);
+    tpl->setLeftMargin(s.leftMargin);
+    tpl->setTopMargin(s.topMargin);
+    tpl->setColumnSeparation(s.columnGap);
+    tpl->setRowSeparation(s.rowGap);
+    tpl->getOutlineObject()->setLabelWidth(s.labelWidth);
+    tpl->getOutlineObject()->setLabelHeight(s.labelHeight);
+    document.getPageSettings()->setTemplateInfo(tpl);
+}
+
+// The document's data session reads the Cardholders table of the file.
+void bindSession(clsDocument& document, const QString& database)
+{
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    ASSERT_TRUE(session);
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(database);
+    session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    EXPECT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+}
+
+std::shared_ptr<clsDocument> boundDocument(const QString& database, const Stock& stock, bool twoSided,
+                                           const QString& pdf, int32_t serializeOn = clsDrawContext::soLabel,
+                                           const QString& serialStart = QStringLiteral("5001"))
+{
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, stock);
+    bindSession(*document, database);
+    design(*document, twoSided, serializeOn, serialStart);
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    settings->setPrinterName(printer->deviceName());
+    settings->setPrinterObject(printer);
+    return document;
+}
+
+// Selects the first `count` records of the document's recordset for printing.
+void selectAll(const clsDocument& document, int count = kRecords)
+{
+    const auto records = modDrawServices::sessionRecordset(document);
+    ASSERT_TRUE(records);
+    records->getSelectionList()->clear();
+    records->getSelectionList()->addRange(1, count);
+}
+
+bool havePoppler()
+{
+    for (const char* tool : {"pdftoppm", "pdftotext", "pdfinfo"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return false;
+    return true;
+}
+
+int pdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished(60000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The text of each page, in page order.
+QStringList pageTexts(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(120000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Rasterises every page in grey into `dir` (four poppler processes over
+// page ranges); the picture of page n is pages(n).
+class Raster {
+public:
+    Raster(const QString& pdf, int pages, const QString& dir) : m_dir(dir)
+    {
+        constexpr int kProcesses = 4;
+        std::vector<std::unique_ptr<QProcess>> running;
+        const int per = (pages + kProcesses - 1) / kProcesses;
+        for (int first = 1; first <= pages; first += per) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-gray"), QStringLiteral("-aa"), QStringLiteral("no"),
+                      QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-r"),
+                      QString::number(kDpi), QStringLiteral("-f"), QString::number(first), QStringLiteral("-l"),
+                      QString::number(std::min(pages, first + per - 1)), pdf, dir + QStringLiteral("/p")});
+            running.push_back(std::move(p));
+        }
+        for (auto& p : running)
+            p->waitForFinished(300000);
+        const QStringList files = QDir(dir).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
+        m_width = files.isEmpty() ? 0 : files.first().mid(2, files.first().size() - 6).size();
+        m_count = static_cast<int>(files.size());
+    }
+    int count() const { return m_count; }
+    QImage page(int n) const
+    {
+        return QImage(m_dir + QStringLiteral("/p-%1.pgm").arg(n, static_cast<int>(m_width), 10, QLatin1Char('0')));
+    }
+
+private:
+    QString m_dir;
+    qsizetype m_width = 0;
+    int m_count = 0;
+};
+
+struct Symbol {
+    ZXing::BarcodeFormat format;
+    QString text;
+};
+
+// The symbols in an area (mils) of a page. The page is cut to the area so
+// the photo beside a symbol does not take its quiet zone.
+std::vector<Symbol> decodeIn(const QImage& page, const QRectF& mils)
+{
+    const QRect area(static_cast<int>(mils.x() * kDpi / 1000), static_cast<int>(mils.y() * kDpi / 1000),
+                     static_cast<int>(mils.width() * kDpi / 1000), static_cast<int>(mils.height() * kDpi / 1000));
+    const QImage grey = page.copy(area).convertToFormat(QImage::Format_Grayscale8);
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::DataMatrix);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(grey.bytesPerLine()));
+    std::vector<Symbol> out;
+    for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints))
+        out.push_back({r.format(), QString::fromStdString(r.text())});
+    return out;
+}
+
+// Where the design puts its symbols on a label, from the label's corner.
+const QRectF kFrontCode128(1150, 750, 2225, 750);
+const QRectF kFrontMatrix(0, 1375, 1200, 750);
+const QRectF kBackCode128(0, 100, 3375, 900);
+
+// The texts of the symbols in an area of the label at (x, y).
+QStringList symbolsAt(const QImage& page, double x, double y, const QRectF& area,
+                      ZXing::BarcodeFormat format)
+{
+    QStringList texts;
+    for (const Symbol& s : decodeIn(page, area.translated(x, y)))
+        if (s.format == format)
+            texts << s.text;
+    return texts;
+}
+
+// Whether the photo at the label's top-left corner (x, y) has the colour of
+// record id's photo.
+bool photoIsRecords(const QImage& page, double x, double y, int id)
+{
+    // Poppler's grey of a colour.
+    const QColor want = photoColour(id);
+    const int grey = static_cast<int>(0.3 * want.red() + 0.59 * want.green() + 0.11 * want.blue() + 0.5);
+    const int got = qGray(page.pixel(static_cast<int>((x + 625) * kDpi / 1000), static_cast<int>((y + 750) * kDpi / 1000)));
+    return std::abs(got - grey) <= 6;
+}
+
+class PrintJob : public FreshAppData {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        if (!havePoppler())
+            GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+        modMainTessarySuite::registerProgram();
+        modMainCommon::ShellServices services;
+        services.showLoginDialog = [] { return false; };
+        services.showSplashScreen = [] {};
+        modMainCommon::setShellServices(std::move(services));
+        ASSERT_TRUE(modMainCommon::startup());
+    }
+    void TearDown() override
+    {
+        modMainCommon::shutdown(QString());
+        modMainCommon::setBuildHooks({});
+        modProductBuildCommon::resetBuild();
+        FreshAppData::TearDown();
+    }
+    QTemporaryDir dir;
+    QString database;
+};
+
+QString dateText(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+
+} // namespace
+
+TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
+{
+    database = makeCardholders(dir);
+    const QDate dayBefore = QDate::currentDate();
+
+    // Label sheets with cross marks at the cells' corners.
+    const QString sheetPdf = dir.filePath(QStringLiteral("sheets.pdf"));
+    auto sheets = boundDocument(database, kSheet, false, sheetPdf);
+    std::dynamic_pointer_cast<clsPrinterSettings>(sheets->getPrinterSettings())->setCropMarks(2);
+    ASSERT_TRUE(sheets->isLinkedWithDB());
+    selectAll(*sheets);
+    clsPrintEngine sheetEngine;
+    ASSERT_TRUE(sheetEngine.printPages(sheets, 1, 9999, 0, false, 300, false, false));
+    EXPECT_EQ(sheetEngine.getOutcome(), clsPrintEngine::Outcome::printed);
+    constexpr int kPerSheet = 8;
+    constexpr int kSheets = kRecords / kPerSheet;
+    ASSERT_EQ(pdfPages(sheetPdf), kSheets);
+
+    // Two-sided cards from the same records, numbered on from the sheets.
+    const QString cardPdf = dir.filePath(QStringLiteral("cards.pdf"));
+    auto cards = boundDocument(database, kCard, true, cardPdf, clsDrawContext::soLabel,
+                               QString::number(5001 + kRecords));
+    selectAll(*cards);
+    clsPrintEngine cardEngine;
+    ASSERT_TRUE(cardEngine.printPages(cards, 1, 9999, 2, false, 300, false, false));
+    EXPECT_EQ(cardEngine.getOutcome(), clsPrintEngine::Outcome::printed);
+    ASSERT_EQ(pdfPages(cardPdf), 2 * kRecords);
+    const QDate dayAfter = QDate::currentDate();
+    // KEEP_PRINT_JOB=<folder> keeps both PDFs to look at.
+    if (qEnvironmentVariableIsSet("KEEP_PRINT_JOB")) {
+        QFile::copy(sheetPdf, qEnvironmentVariable("KEEP_PRINT_JOB") + QStringLiteral("/sheets.pdf"));
+        QFile::copy(cardPdf, qEnvironmentVariable("KEEP_PRINT_JOB") + QStringLiteral("/cards.pdf"));
+    }
+    const auto dated = [&](const QString& text) {
+        return text.contains(dateText(dayBefore)) || text.contains(dateText(dayAfter));
+    };
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+
+    // Each distinct photo is embedded once in each file, however many
+    // labels show it.
+    for (const QString& path : {sheetPdf, cardPdf}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().count("/Subtype /Image"), kPhotos) << path.toStdString();
+    }
+
+    // Every label's text: its record's names, its own serial and the date.
+    std::set<int> serials;
+    const QStringList sheetTexts = pageTexts(sheetPdf);
+    ASSERT_EQ(sheetTexts.size(), kSheets);
+    const QRegularExpression serialText(QStringLiteral("No\\. (\\d+) of"));
+    for (int page = 1; page <= kSheets; ++page) {
+        const QString& text = sheetTexts[page - 1];
+        for (int cell = 1; cell <= kPerSheet; ++cell) {
+            const int id = (page - 1) * kPerSheet + cell;
+            EXPECT_TRUE(text.contains(lastName(id) + QStringLiteral(", ") + firstName(id))) << id;
+        }
+        for (auto it = serialText.globalMatch(text); it.hasNext();)
+            EXPECT_TRUE(serials.insert(it.next().captured(1).toInt()).second) << "duplicate serial on page " << page;
+        EXPECT_TRUE(dated(text)) << page;
+    }
+    const QStringList cardTexts = pageTexts(cardPdf);
+    ASSERT_EQ(cardTexts.size(), 2 * kRecords);
+    for (int id = 1; id <= kRecords; ++id) {
+        const QString& front = cardTexts[2 * id - 2];
+        EXPECT_TRUE(front.contains(lastName(id) + QStringLiteral(", ") + firstName(id))) << id;
+        const auto m = serialText.match(front);
+        ASSERT_TRUE(m.hasMatch()) << id;
+        EXPECT_TRUE(serials.insert(m.captured(1).toInt()).second) << "duplicate serial on card " << id;
+        EXPECT_TRUE(dated(front)) << id;
+        EXPECT_TRUE(cardTexts[2 * id - 1].contains(QStringLiteral("Back of ") + firstName(id) + QLatin1Char(' ') +
+                                                   lastName(id)))
+            << id;
+    }
+    // 2,000 labels numbered 5001 to 7000, each once.
+    ASSERT_EQ(serials.size(), size_t(2 * kRecords));
+    EXPECT_EQ(*serials.begin(), 5001);
+    EXPECT_EQ(*serials.rbegin(), 5000 + 2 * kRecords);
+
+    // Every sheet: each cell's Code 128 is its record's id, in its cell, next
+    // to its record's photo; every cell has its Data Matrix and cross marks.
+    const QTemporaryDir sheetPictures;
+    const Raster sheetRaster(sheetPdf, kSheets, sheetPictures.path());
+    ASSERT_EQ(sheetRaster.count(), kSheets);
+    for (int page = 1; page <= kSheets; ++page) {
+        SCOPED_TRACE(page);
+        const QImage image = sheetRaster.page(page);
+        ASSERT_FALSE(image.isNull());
+        for (int cell = 1; cell <= kPerSheet; ++cell) {
+            const int id = (page - 1) * kPerSheet + cell;
+            const double x = kSheet.leftMargin + ((cell - 1) % 2) * (kSheet.labelWidth + kSheet.columnGap);
+            const double y = kSheet.topMargin + ((cell - 1) / 2) * (kSheet.labelHeight + kSheet.rowGap);
+            EXPECT_EQ(symbolsAt(image, x, y, kFrontCode128, ZXing::BarcodeFormat::Code128),
+                      QStringList{QString::number(id)})
+                << "cell " << cell;
+            EXPECT_EQ(symbolsAt(image, x, y, kFrontMatrix, ZXing::BarcodeFormat::DataMatrix),
+                      QStringList{QString::fromLatin1(kDataMatrixText)})
+                << "cell " << cell;
+            EXPECT_TRUE(photoIsRecords(image, x, y, id)) << "cell " << cell;
+            // A cross mark's stroke left of the cell's top-left corner.
+            EXPECT_LT(qGray(image.pixel(static_cast<int>((x - 50) * kDpi / 1000), static_cast<int>(y * kDpi / 1000))),
+                      128)
+                << "cell " << cell;
+        }
+    }
+
+    // Every card: the front's Code 128 and Data Matrix, the back's Code 128
+    // of the id, the serial and the date.
+    const QTemporaryDir cardPictures;
+    const Raster cardRaster(cardPdf, 2 * kRecords, cardPictures.path());
+    ASSERT_EQ(cardRaster.count(), 2 * kRecords);
+    for (int id = 1; id <= kRecords; ++id) {
+        SCOPED_TRACE(id);
+        const QImage front = cardRaster.page(2 * id - 1);
+        ASSERT_FALSE(front.isNull());
+        EXPECT_EQ(symbolsAt(front, 0, 0, kFrontCode128, ZXing::BarcodeFormat::Code128), QStringList{QString::number(id)});
+        EXPECT_EQ(symbolsAt(front, 0, 0, kFrontMatrix, ZXing::BarcodeFormat::DataMatrix),
+                  QStringList{QString::fromLatin1(kDataMatrixText)});
+        EXPECT_TRUE(photoIsRecords(front, 0, 0, id));
+        const QStringList back = symbolsAt(cardRaster.page(2 * id), 0, 0, kBackCode128, ZXing::BarcodeFormat::Code128);
+        ASSERT_EQ(back.size(), 1);
+        const QStringList parts = back.front().split(QLatin1Char('-'));
+        ASSERT_EQ(parts.size(), 3);
+        EXPECT_EQ(parts[0], QString::number(id));
+        // The back's serial is the front's: the same label.
+        EXPECT_EQ(parts[1], serialText.match(cardTexts[2 * id - 2]).captured(1));
+        EXPECT_TRUE(dated(parts[2]));
+    }
+}
+
+// A text and a Code 128 printed in live data take the record's column, the
+// label's serial number and the job's date.
+TEST_F(PrintJob, TextAndBarcodeTakeARecordsColumnASerialAndTheDate)
+{
+    database = makeCardholders(dir, 3);
+    const QString pdf = dir.filePath(QStringLiteral("live.pdf"));
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    bindSession(*document, database);
+    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    clsDesign& d = *designs->getCurrentDesign();
+    addText(d, 0, 150, 150, QStringLiteral("Card <<Last>> / <<Serial>> / <<Issued>>"),
+            {{QStringLiteral("Last"), column(QStringLiteral("Last"))},
+             {QStringLiteral("Serial"), serial()},
+             {QStringLiteral("Issued"), today()}});
+    addCode128(d, 0, 150, 900, 3000, QStringLiteral("<<ID>>-<<Serial>>-<<Issued>>"),
+               {{QStringLiteral("ID"), column(QStringLiteral("ID"))},
+                {QStringLiteral("Serial"), serial()},
+                {QStringLiteral("Issued"), today()}});
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    selectAll(*document, 3);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    const QString date = dateText(QDate::currentDate());
+    const QStringList texts = pageTexts(pdf);
+    ASSERT_EQ(texts.size(), 3);
+    const QTemporaryDir pictures;
+    const Raster raster(pdf, 3, pictures.path());
+    for (int id = 1; id <= 3; ++id) {
+        SCOPED_TRACE(id);
+        const QString serialNumber = QString::number(5000 + id);
+        EXPECT_TRUE(texts[id - 1].contains(QStringLiteral("Card %1 / %2 / %3").arg(lastName(id), serialNumber, date)))
+            << texts[id - 1].toStdString();
+        EXPECT_EQ(symbolsAt(raster.page(id), 0, 0, QRectF(0, 750, 3375, 900), ZXing::BarcodeFormat::Code128),
+                  QStringList{QStringLiteral("%1-%2-%3").arg(id).arg(serialNumber, date)});
+    }
+}
+
+namespace {
+
+// Stops the job when the label counter reaches stopAtLabel.
+class StopAtLabel : public infPrintProgress {
+public:
+    explicit StopAtLabel(int32_t label) : m_label(label) {}
+    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t, CollLayersPtr&, bool& cancelCurrentJob,
+                                 bool&) override
+    {
+        cancelCurrentJob = false;
+        return context.getPrintContext().getLabelCounter().getNowPrinting() == m_label;
+    }
+
+private:
+    int32_t m_label;
+};
+
+// The serial numbers printed on the pages of a PDF ("No. <n> of").
+std::vector<int> serialsIn(const QString& pdf)
+{
+    std::vector<int> out;
+    static const QRegularExpression serialText(QStringLiteral("No\\. (\\d+) of"));
+    for (const QString& page : pageTexts(pdf))
+        for (auto it = serialText.globalMatch(page); it.hasNext();)
+            out.push_back(it.next().captured(1).toInt());
+    return out;
+}
+
+} // namespace
+
+// A job stopped by the user moves each serial number past the last label it
+// printed, by label and by record: the next job goes on with the next number,
+// none printed twice and none skipped.
+TEST_F(PrintJob, AStoppedJobsNextJobGoesOnWithTheNextSerialNumber)
+{
+    database = makeCardholders(dir, 12);
+    for (const int32_t serializeOn : {clsDrawContext::soLabel, clsDrawContext::soRecord}) {
+        SCOPED_TRACE(serializeOn);
+        const QString first = dir.filePath(QStringLiteral("first.pdf"));
+        const QString second = dir.filePath(QStringLiteral("second.pdf"));
+        auto document = boundDocument(database, kCard, false, first, serializeOn);
+        selectAll(*document, 12);
+        StopAtLabel stop(8);
+        clsPrintEngine stopped;
+        stopped.setProgress(&stop);
+        ASSERT_TRUE(stopped.printPages(document, 1, 99, 0, false, 300, false, false));
+        EXPECT_EQ(stopped.getOutcome(), clsPrintEngine::Outcome::stopped);
+        ASSERT_EQ(pdfPages(first), 7);
+
+        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())
+            ->getPrinterObject()
+            ->setOutputFileName(second);
+        clsPrintEngine next;
+        ASSERT_TRUE(next.printPages(document, 1, 99, 0, false, 300, false, false));
+        std::vector<int> serials = serialsIn(first);
+        const std::vector<int> more = serialsIn(second);
+        serials.insert(serials.end(), more.begin(), more.end());
+        std::vector<int> expected(7 + 12);
+        for (size_t i = 0; i < expected.size(); ++i)
+            expected[i] = 5001 + static_cast<int>(i);
+        EXPECT_EQ(serials, expected);
+    }
+}
+
+// A serial number that cannot be computed stops the job with the field's
+// message: no card is printed without its number.
+TEST_F(PrintJob, ASerialNumberThatCannotBeComputedStopsTheJob)
+{
+    database = makeCardholders(dir, 3);
+    const QString pdf = dir.filePath(QStringLiteral("failed.pdf"));
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    auto broken = serial();
+    broken->setNumberSystem(9);
+    broken->setNSSymbols(QString());
+    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    addText(*designs->getCurrentDesign(), 0, 150, 150, QStringLiteral("No. <<Serial>>"),
+            {{QStringLiteral("Serial"), broken}});
+    std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(3);
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    clsPrintEngine engine;
+    EXPECT_FALSE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_FALSE(shown().empty());
+    EXPECT_TRUE(shown().back().text.contains(QStringLiteral("number system symbols"))) << shown().back().text.toStdString();
+}
+
+// Copies of each record are consecutive labels of the same record; the
+// serial number counts labels.
+TEST_F(PrintJob, CopiesOfARecordFollowEachOther)
+{
+    database = makeCardholders(dir, 3);
+    const QString pdf = dir.filePath(QStringLiteral("copies.pdf"));
+    auto document = boundDocument(database, kCard, false, pdf);
+    std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(2);
+    selectAll(*document, 3);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    const QStringList texts = pageTexts(pdf);
+    ASSERT_EQ(texts.size(), 6);
+    for (int label = 1; label <= 6; ++label) {
+        SCOPED_TRACE(label);
+        const int id = (label + 1) / 2;
+        EXPECT_TRUE(texts[label - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
+        EXPECT_TRUE(texts[label - 1].contains(QStringLiteral("No. %1 of").arg(5000 + label)));
+    }
+}
+
+namespace {
+
+// The data layer's record services, noting which records a job marks as
+// printed.
+class MarkingRecords : public clsZDOPrintRecords {
+public:
+    mutable std::vector<int32_t> printed;
+    bool updateAutoUpdateFields(const clsDocument& document, clsZDORecordset& records, int32_t position,
+                                int32_t action, clsDrawContext& context) const override
+    {
+        if (action == 2)
+            printed.push_back(position);
+        return clsZDOPrintRecords::updateAutoUpdateFields(document, records, position, action, context);
+    }
+};
+
+// Stops or cancels the job at a label.
+class StopOrCancelAt : public infPrintProgress {
+public:
+    int32_t label = 0;
+    bool cancel = false;
+    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t, CollLayersPtr&, bool& cancelCurrentJob,
+                                 bool&) override
+    {
+        const bool now = context.getPrintContext().getLabelCounter().getNowPrinting() == label;
+        cancelCurrentJob = now && cancel;
+        return now;
+    }
+};
+
+} // namespace
+
+// A record is marked printed once the printer accepted the document its
+// card is in: a two-sided card once, after its back; a stopped job for the
+// cards it printed; a cancelled or previewed one never.
+TEST_F(PrintJob, RecordsAreMarkedPrintedOnlyWhenThePrinterTookTheirCards)
+{
+    database = makeCardholders(dir, 4);
+    const QString pdf = dir.filePath(QStringLiteral("marked.pdf"));
+    auto marking = std::make_shared<MarkingRecords>();
+    modServices::Service<infPrintRecords>::install(marking);
+    struct Case {
+        const char* name;
+        bool twoSided;
+        int32_t stopAt;
+        bool cancel;
+        std::vector<int32_t> printed;
+    };
+    const Case cases[] = {
+        {"two-sided", true, 0, false, {1, 2, 3, 4}},
+        {"stopped", false, 3, false, {1, 2}},
+        {"stopped, two-sided", true, 3, false, {1, 2}},
+        // The PDF printer's job is one document: a Cancel drops its pages.
+        {"cancelled", false, 3, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = boundDocument(database, kCard, c.twoSided, pdf);
+        selectAll(*document, 4);
+        marking->printed.clear();
+        StopOrCancelAt progress;
+        progress.label = c.stopAt;
+        progress.cancel = c.cancel;
+        clsPrintEngine engine;
+        engine.setProgress(&progress);
+        engine.printPages(document, 1, 99, c.twoSided ? 2 : 0, false, 300, false, false);
+        EXPECT_EQ(marking->printed, c.printed);
+    }
+    // A preview marks nothing.
+    auto document = boundDocument(database, kCard, false, pdf);
+    selectAll(*document, 4);
+    marking->printed.clear();
+    QImage picture(340, 213, QImage::Format_RGB32);
+    {
+        auto target = std::make_shared<clsDrawTarget>(&picture);
+        clsPrintEngine engine;
+        EXPECT_TRUE(engine.previewCurrentPage(target, document, modDrawServices::sessionRecordset(*document), 2, 0,
+                                              false, false));
+        target->hdc()->end();
+    }
+    EXPECT_TRUE(marking->printed.empty());
+    modServices::Service<infPrintRecords>::install(std::make_shared<clsZDOPrintRecords>());
+}
+
+// With the quantity read from a column, each record prints as many labels
+// as its row asks, one after the other.
+TEST_F(PrintJob, EachRecordPrintsTheQuantityItsRowAsks)
+{
+    database = makeCardholders(dir, 3);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobQuantity"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Copies INTEGER")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Cardholders SET Copies = CASE ID WHEN 1 THEN 2 WHEN 2 THEN 1 ELSE 3 END")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("printJobQuantity"));
+    const QString pdf = dir.filePath(QStringLiteral("quantity.pdf"));
+    auto document = boundDocument(database, kCard, false, pdf);
+    selectAll(*document, 3);
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    session->getDBQuantity()->setQuantityColumn(QStringLiteral("Copies"));
+    session->getDBQuantity()->setApplyToPrinting(true);
+    ASSERT_TRUE(session->synchronizeDBQuantity());
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    const QStringList texts = pageTexts(pdf);
+    const int expected[] = {1, 1, 2, 3, 3, 3};
+    ASSERT_EQ(texts.size(), 6);
+    for (int label = 1; label <= 6; ++label) {
+        SCOPED_TRACE(label);
+        const int id = expected[label - 1];
+        EXPECT_TRUE(texts[label - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
+    }
+}

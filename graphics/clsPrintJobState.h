@@ -1,0 +1,39 @@
+#pragma once
+// What one print job shares across every copy of its draw context: the
+// note that a field could not give its value to the label being drawn
+// (the print engine then fails the job rather than print the label without
+// it), and the pictures decoded from the job's records, keyed by their
+// file's bytes, so a photo that comes back on many labels is decoded once
+// and reaches the printer as the same picture (a PDF embeds it once).
+#include "graphics/clsStdPicture.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <deque>
+
+class clsPrintJobState {
+public:
+    // Decoded pixels kept at most; the oldest pictures go first beyond it.
+    static constexpr int64_t kPictureBytesKept = 256LL * 1024 * 1024;
+
+    explicit clsPrintJobState(int64_t pictureBytesKept = kPictureBytesKept) : m_limit(pictureBytesKept) {}
+
+    void noteFieldFailure(const QString& location);
+    bool hasFieldFailure() const { return !m_fieldFailure.isEmpty(); }
+    // Where the first failure since the last take was noted; clears it.
+    QString takeFieldFailure();
+
+    // The picture kept for these bytes; nullptr when none is.
+    PicturePtr findPicture(const QByteArray& bytes) const;
+    void keepPicture(const QByteArray& bytes, const PicturePtr& picture);
+    int32_t picturesKept() const { return static_cast<int32_t>(m_pictures.size()); }
+
+private:
+    QString m_fieldFailure;
+    QHash<QByteArray, PicturePtr> m_pictures;
+    std::deque<QByteArray> m_order;
+    int64_t m_pictureBytes = 0;
+    int64_t m_limit;
+};
