@@ -75,6 +75,9 @@ private:
                        int32_t endPage, int32_t& pages, int32_t& copies);
     PageResult processPage(clsDrawContext& context, int32_t side, int32_t printDPI, bool printAsGraphics,
                            bool showPrompts, bool isPreview, bool isDuplex);
+    // On the front of a card on a card printer: the document's magnetic
+    // stripe, when a track is enabled, goes to the printer's encoder.
+    bool printMagStripe(clsDrawContext& context);
     bool positionAndProcessLabel(clsDrawContext& context, const CollLayersPtr& layers, CardPicture* card,
                                  bool isBack, bool downColumns, bool printAsGraphics, bool printInverted);
     bool processLabel(clsDrawContext& context, CardPicture* card, double x, double y, double width, double height,

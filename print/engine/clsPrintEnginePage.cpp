@@ -17,6 +17,8 @@
 #include "print/engine/modBorder.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
+#include "print/printers/modPrinterTypes.h"
+#include "print/stripe/clsMagStripe.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modServices.h"
@@ -152,6 +154,9 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
                     return PageResult::failed;
                 m_pageStarted = true;
             }
+            // The card's magnetic stripe is encoded while its front prints.
+            if (side == 0 && !printMagStripe(context))
+                return PageResult::failed;
             if (!positionAndProcessLabel(context, layers, printAsGraphics ? &card : nullptr, side == 1, downColumns,
                                          printAsGraphics, printInverted))
                 return PageResult::failed;
@@ -305,6 +310,27 @@ bool clsPrintEngine::drawLabelLayers(clsDrawContext& context, double x, double y
     } catch (...) {
         clip.restoreClipRegion();
         rt::clearError();
+        return false;
+    }
+}
+
+bool clsPrintEngine::printMagStripe(clsDrawContext& context)
+{
+    const std::shared_ptr<clsDocument> document = context.getDocument();
+    if (!document)
+        return false;
+    try {
+        const auto modules = document->getIDModules();
+        const auto stripe = modules ? std::dynamic_pointer_cast<clsMagStripe>(modules->getMagStripe()) : nullptr;
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        // Only card printers take track data; label and office printers
+        // never receive it.
+        if (stripe && stripe->isAnyTrackEnabled() && settings
+            && modPrinterTypes::isCardPrinterType(settings->getPrinterType()))
+            stripe->draw(context);
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("clsPrintEngine.printMagStripe"), &e);
         return false;
     }
 }

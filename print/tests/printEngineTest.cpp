@@ -5,11 +5,14 @@
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/infPrintProgress.h"
 #include "print/tests/printTestSupport.h"
+#include "document/clsIDModules.h"
+#include "print/stripe/clsMagStripe.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace printTest;
@@ -288,4 +291,41 @@ TEST(PrintLayout, RowsAndColumnsFollowThePrintingOrderAndTheBackMirrors)
     double l, r, t, b;
     clsPrintEngine::getPrintableOffsets(m, 2, l, r, t, b);
     EXPECT_EQ((std::vector<double>{l, r, t, b}), (std::vector<double>{3, 4, 2, 1}));
+}
+
+TEST_F(PrintEngine, TheStripeGoesToCardPrintersOnlyWhileTheFrontPrints)
+{
+    struct Case {
+        const char* name;
+        int32_t printerType;
+        bool stripeSent;
+    } cases[] = {{"card printer", 0, true}, {"office printer", 9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = makeDocument(kCard, kRed, kBlack);
+        auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+        ASSERT_NE(stripe, nullptr);
+        stripe->getTrackData(1)->setTrackEnabled(true);
+        stripe->getTrackData(1)->getCompositeField().setCompositeText(QStringLiteral("SMITH^JOHN"));
+        stripe->touch();
+        const QString path = dir.filePath(QStringLiteral("%1.pdf").arg(c.printerType));
+        printToPdf(*document, path);
+        settingsOf(*document)->setPrinterType(c.printerType);
+
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+        QFile sent(path + QStringLiteral(".stripe"));
+        EXPECT_EQ(sent.exists(), c.stripeSent);
+        if (c.stripeSent) {
+            ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+            // One card: the track once, sent with its front only.
+            EXPECT_EQ(sent.readAll().count("SMITH^JOHN"), 1);
+        }
+        // The card itself printed, with nothing of the track data drawn on it.
+        EXPECT_GE(pdfPages(path), 1);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        EXPECT_FALSE(text.readAllStandardOutput().contains("SMITH"));
+    }
 }
