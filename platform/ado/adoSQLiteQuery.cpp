@@ -357,11 +357,16 @@ bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QV
         else
             return false;
     }
-    // Texts compare by their bytes in UTF-8 only in a database in UTF-8.
+    // Texts compare by their bytes in UTF-8 only in a database in UTF-8;
+    // rows read without ORDER BY come in the order the sorter is fed only
+    // while the engine is not asked to reverse them.
     {
-        Statement enc;
+        Statement enc, reverse;
         if (!prepare(db, QStringLiteral("PRAGMA encoding"), enc) || sqlite3_step(enc.st) != SQLITE_ROW
             || qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(enc.st, 0)), "UTF-8") != 0)
+            return false;
+        if (!prepare(db, QStringLiteral("PRAGMA reverse_unordered_selects"), reverse)
+            || sqlite3_step(reverse.st) != SQLITE_ROW || sqlite3_column_int(reverse.st, 0) != 0)
             return false;
     }
     QStringList select = keySelect;
@@ -400,8 +405,10 @@ bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QV
         const char* schema = sqlite3_column_database_name(st.st, c);
         if (!table || !column)
             return false;
+        // A qualified name is the table's column, never a result's alias.
         if (!terms[t].qualifier.isEmpty()
-            && terms[t].qualifier.compare(QString::fromUtf8(table), Qt::CaseInsensitive) != 0)
+            && (terms[t].qualifier.compare(QString::fromUtf8(table), Qt::CaseInsensitive) != 0
+                || terms[t].column.compare(QString::fromUtf8(column), Qt::CaseInsensitive) != 0))
             return false;
         if (!terms[t].collation.isEmpty())
             continue;

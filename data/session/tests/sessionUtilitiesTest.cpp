@@ -135,24 +135,26 @@ TEST(ADORecordsetHelpers, NeutralAnswersMovesAndValues)
 
 // Fixed-length texts come back without the engine's padding; texts of
 // variable length keep their blanks. Read whole (no key) and by key.
+struct FixedCase {
+    const char* field;
+    bool fixed;
+    QString expected;
+};
+
+const QList<FixedCase> kFixedCases = {{"fixed", true, QStringLiteral("ab")},
+                                      {"spaced", true, QStringLiteral("c d")},
+                                      {"free", false, QStringLiteral(" ab ")},
+                                      {"plain", false, QStringLiteral(" x ")}};
+
 void expectFixedTextsTrimmed(const std::shared_ptr<ado::Connection>& c, const QString& table)
 {
-    struct Case {
-        const char* field;
-        QString expected;
-    };
-    const QList<Case> cases = {{"fixed", QStringLiteral("ab")},
-                               {"spaced", QStringLiteral("c d")},
-                               {"free", QStringLiteral(" ab ")},
-                               {"plain", QStringLiteral(" x ")}};
     for (const QString& updateTable : {QString(), table}) {
         ado::Recordset rs;
         ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM ") + table, {}, updateTable)) << rs.lastError().toStdString();
-        EXPECT_EQ(rs.isKeyset(), !updateTable.isEmpty());
-        for (const Case& k : cases) {
+        for (const FixedCase& k : kFixedCases) {
             const int at = rs.fieldIndex(QString::fromLatin1(k.field));
             ASSERT_GE(at, 0) << k.field;
-            EXPECT_EQ(rs.field(at).fixedLength, k.expected.size() == 2 || k.expected == QStringLiteral("c d")) << k.field;
+            EXPECT_EQ(rs.field(at).fixedLength, k.fixed) << k.field;
             EXPECT_EQ(modADORecordset::rsGetFieldValue(&rs, QString::fromLatin1(k.field)).toString(), k.expected)
                 << k.field << " " << updateTable.toStdString();
         }

@@ -104,6 +104,7 @@ TEST(AdoSQLiteSort, WhatCannotBeReproducedIsSortedByTheEngine)
         "SELECT * FROM T ORDER BY Indexed",             // the index gives the order
         "SELECT ID, upper(Name) AS U FROM T ORDER BY U", // a computed column
         "SELECT ID, Name COLLATE NOCASE AS Name FROM T ORDER BY Name",
+        "SELECT ID, Mixed AS Name FROM T ORDER BY T.Name", // the table's column, not the alias
         "SELECT * FROM T",                              // nothing to sort
     };
     for (const QString& sql : left) {
@@ -118,6 +119,11 @@ TEST(AdoSQLiteSort, WhatCannotBeReproducedIsSortedByTheEngine)
             walked << rs.value(QStringLiteral("ID"));
         EXPECT_EQ(walked, engineKeys(c, sql, {})) << sql.toStdString();
     }
+    // Rows read in reverse would reverse the order of ties.
+    ASSERT_TRUE(ado::Command(c, QStringLiteral("PRAGMA reverse_unordered_selects = 1")).execute());
+    QList<QVariant> keys;
+    EXPECT_FALSE(ado::sqliteSortedKeys(*c, QStringLiteral("SELECT * FROM T ORDER BY Name"), {},
+                                       {QStringLiteral("q.\"ID\"")}, keys));
 }
 
 TEST(AdoSQLiteSort, RecordsetWalksTheEnginesOrder)
