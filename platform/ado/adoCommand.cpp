@@ -1,7 +1,10 @@
 #include "platform/ado/adoCommand.h"
 
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSQLiteQuery.h"
 #include "platform/ado/adoValue.h"
+
+#include <QRegularExpression>
 
 #include <QSqlError>
 #include <QSqlField>
@@ -9,6 +12,29 @@
 #include <QSqlRecord>
 
 namespace ado {
+
+namespace {
+
+// Whether a result column is a fixed-length text that the engine pads with
+// blanks, from the type each driver gives for it.
+bool isFixedLengthText(Driver driver, const QSqlField& field, const QString& declared)
+{
+    switch (driver) {
+    case Driver::PostgreSQL: return field.typeID() == 1042;                        // bpchar
+    case Driver::ODBC: return field.typeID() == 1 || field.typeID() == -8;        // SQL_CHAR, SQL_WCHAR
+    case Driver::SQLite: {
+        // CHAR(n), CHARACTER(n), NCHAR(n), NATIONAL CHARACTER(n); not VARCHAR.
+        static const QRegularExpression fixed(
+            QStringLiteral("^\\s*(national\\s+)?(n?char|character)\\s*\\(\\s*\\d+\\s*\\)\\s*$"),
+            QRegularExpression::CaseInsensitiveOption);
+        return fixed.match(declared).hasMatch();
+    }
+    case Driver::None: break;
+    }
+    return false;
+}
+
+} // namespace
 
 Command::Command(std::shared_ptr<Connection> connection, const QString& text)
     : m_connection(std::move(connection)), m_text(text)
@@ -86,8 +112,13 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
 
     if (forRows) {
         const QSqlRecord rec = query.record();
-        for (int i = 0; i < rec.count(); ++i)
-            out->fields.append(fieldInfoOf(rec.field(i)));
+        const Driver driver = m_connection->driver();
+        const QStringList declared = driver == Driver::SQLite ? sqliteDeclaredTypes(query) : QStringList();
+        for (int i = 0; i < rec.count(); ++i) {
+            FieldInfo f = fieldInfoOf(rec.field(i));
+            f.fixedLength = isFixedLengthText(driver, rec.field(i), declared.value(i));
+            out->fields.append(f);
+        }
         const int n = rec.count();
         while (flat && query.next())
             for (int i = 0; i < n; ++i)

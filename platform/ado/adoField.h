@@ -16,6 +16,10 @@ struct FieldInfo {
     bool autoIncrement = false;
     bool required = false;   // declared NOT NULL, when the driver tells
     QString table;           // the base table, when the driver tells
+    // A text of fixed length, padded by the engine with blanks: CHAR(n) in
+    // PostgreSQL (bpchar) and ODBC (SQL_CHAR, SQL_WCHAR), a column declared
+    // CHAR(n) in SQLite.
+    bool fixedLength = false;
 };
 
 FieldInfo fieldInfoOf(const QSqlField& field);

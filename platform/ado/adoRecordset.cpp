@@ -199,8 +199,10 @@ bool Recordset::fetchKeyset()
     QStringList select;
     for (const QString& k : key)
         select << QStringLiteral("q.") + d.quote(k);
+    // SQLite's keys in a sorted order are sorted here when that gives the
+    // engine's order: its sorter takes most of the time of the query.
     QList<QVariant> flat;
-    if (!queryFlat(keyedQuery(select), flat))
+    if (!sqliteSortedKeys(*m_connection, m_sql, m_parameters, select, flat) && !queryFlat(keyedQuery(select), flat))
         return false;
     const int width = int(key.size());
     const int count = int(flat.size()) / width;

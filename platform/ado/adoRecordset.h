@@ -14,7 +14,8 @@
 //
 // A query over a table with a primary key is opened as a keyset: only the
 // keys of its rows are read, in the query's order (the engine filters and
-// sorts), and the rows' values are read by key a page at a time when a row
+// sorts; on SQLite a sort by plain columns is done here on the keys and
+// sort columns, in the engine's exact order), and the rows' values are read by key a page at a time when a row
 // is first visited; its pictures and other binary fields only when they
 // are asked for, so walking the rows never loads them. A whole column is
 // read in one query when a search needs it (columnValues). Other queries

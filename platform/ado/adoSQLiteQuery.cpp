@@ -5,8 +5,19 @@
 #include "platform/runtime/rtVariant.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlResult>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace ado {
 
@@ -68,7 +79,486 @@ QVariant read(sqlite3_stmt* st, int column)
     }
 }
 
+// ---------------------------------------------------------------- sorting
+
+enum class Collation { Binary, NoCase, RTrim };
+
+struct SortTerm {
+    QString qualifier;   // the table named before the column, if any
+    QString column;
+    QString collation;   // given in the ORDER BY, upper case; empty when none
+    bool descending = false;
+    Collation rule = Collation::Binary;
+};
+
+// One value as the engine's sorter sees it.
+struct SortValue {
+    quint8 kind = 0;     // 0 NULL, 1 number, 2 text, 3 blob
+    bool real = false;
+    quint32 length = 0;  // text (UTF-8) or blob: its bytes in the arena
+    size_t offset = 0;
+    union {
+        sqlite3_int64 i = 0;
+        double r;
+    };
+    quint64 prefix = 0;  // the first 8 bytes as compared, big-endian
+};
+
+bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+// Reads an identifier at pos (bare, "quoted", [bracketed] or `quoted`).
+bool readIdentifier(const QString& s, qsizetype& pos, QString& out)
+{
+    if (pos >= s.size())
+        return false;
+    const QChar c = s.at(pos);
+    if (c == u'"' || c == u'`' || c == u'[') {
+        const QChar close = c == u'[' ? QChar(u']') : c;
+        out.clear();
+        for (qsizetype i = pos + 1; i < s.size(); ++i) {
+            if (s.at(i) == close) {
+                if (close != u']' && i + 1 < s.size() && s.at(i + 1) == close) {
+                    out += close;
+                    ++i;
+                    continue;
+                }
+                pos = i + 1;
+                return !out.isEmpty();
+            }
+            out += s.at(i);
+        }
+        return false;
+    }
+    if (!isIdentStart(c))
+        return false;
+    qsizetype i = pos;
+    while (i < s.size() && isIdentPart(s.at(i)))
+        ++i;
+    out = s.mid(pos, i - pos);
+    pos = i;
+    return true;
+}
+
+void skipBlanks(const QString& s, qsizetype& pos)
+{
+    while (pos < s.size() && s.at(pos).isSpace())
+        ++pos;
+}
+
+bool readWord(const QString& s, qsizetype& pos, QLatin1StringView word)
+{
+    qsizetype at = pos;
+    skipBlanks(s, at);
+    if (s.mid(at, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+        return false;
+    if (at + word.size() < s.size() && isIdentPart(s.at(at + word.size())))
+        return false;
+    pos = at + word.size();
+    return true;
+}
+
+// Splits "base ORDER BY terms" where the ORDER BY stands outside any
+// parenthesis, quote or comment and its terms are plain column names.
+bool splitOrderBy(const QString& sql, QString& base, QList<SortTerm>& terms)
+{
+    qsizetype orderAt = -1;
+    int depth = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            const qsizetype end = sql.indexOf(close, i + 1);
+            if (end < 0)
+                return false;
+            i = end;
+        } else if (c == u'-' && sql.mid(i, 2) == QLatin1String("--")) {
+            return false;
+        } else if (c == u'/' && sql.mid(i, 2) == QLatin1String("/*")) {
+            return false;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        } else if (depth == 0 && (c == u'o' || c == u'O') && (i == 0 || !isIdentPart(sql.at(i - 1)))) {
+            qsizetype at = i;
+            if (readWord(sql, at, QLatin1StringView("order")) && readWord(sql, at, QLatin1StringView("by")))
+                orderAt = i;
+        }
+    }
+    if (orderAt < 0 || depth != 0)
+        return false;
+    base = sql.left(orderAt);
+    qsizetype pos = orderAt;
+    readWord(sql, pos, QLatin1StringView("order"));
+    readWord(sql, pos, QLatin1StringView("by"));
+    terms.clear();
+    for (;;) {
+        SortTerm t;
+        skipBlanks(sql, pos);
+        QString name;
+        if (!readIdentifier(sql, pos, name))
+            return false;
+        if (pos < sql.size() && sql.at(pos) == u'.') {
+            ++pos;
+            t.qualifier = name;
+            if (!readIdentifier(sql, pos, name))
+                return false;
+        }
+        t.column = name;
+        if (readWord(sql, pos, QLatin1StringView("collate"))) {
+            skipBlanks(sql, pos);
+            QString coll;
+            if (!readIdentifier(sql, pos, coll))
+                return false;
+            t.collation = coll.toUpper();
+        }
+        if (readWord(sql, pos, QLatin1StringView("desc")))
+            t.descending = true;
+        else
+            readWord(sql, pos, QLatin1StringView("asc"));
+        terms << t;
+        skipBlanks(sql, pos);
+        if (pos >= sql.size())
+            break;
+        if (sql.at(pos) != u',')
+            return false;   // NULLS FIRST/LAST and anything else
+        ++pos;
+    }
+    return !terms.isEmpty();
+}
+
+struct Statement {
+    sqlite3_stmt* st = nullptr;
+    ~Statement() { sqlite3_finalize(st); }
+};
+
+bool prepare(sqlite3* db, const QString& sql, Statement& out)
+{
+    return sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * sizeof(QChar)), &out.st, nullptr) == SQLITE_OK
+        && out.st;
+}
+
+// The lines of the engine's plan for a query.
+bool planOf(sqlite3* db, const QString& sql, QStringList& lines)
+{
+    Statement st;
+    if (!prepare(db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, st))
+        return false;
+    int step;
+    while ((step = sqlite3_step(st.st)) == SQLITE_ROW)
+        lines << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.st, 3)));
+    return step == SQLITE_DONE;
+}
+
+int compareText(const char* a, size_t na, const char* b, size_t nb, Collation rule)
+{
+    if (rule == Collation::RTrim) {
+        while (na && a[na - 1] == ' ')
+            --na;
+        while (nb && b[nb - 1] == ' ')
+            --nb;
+    }
+    const size_t n = std::min(na, nb);
+    int r = 0;
+    if (rule == Collation::NoCase) {
+        // Only the ASCII letters are folded.
+        for (size_t k = 0; k < n && r == 0; ++k) {
+            unsigned char x = static_cast<unsigned char>(a[k]), y = static_cast<unsigned char>(b[k]);
+            if (x >= 'A' && x <= 'Z')
+                x = static_cast<unsigned char>(x + 32);
+            if (y >= 'A' && y <= 'Z')
+                y = static_cast<unsigned char>(y + 32);
+            r = int(x) - int(y);
+        }
+    } else if (n) {
+        r = std::memcmp(a, b, n);
+    }
+    if (r != 0)
+        return r < 0 ? -1 : 1;
+    return na < nb ? -1 : (na > nb ? 1 : 0);
+}
+
+// An integer against a real, exactly.
+int compareIntReal(sqlite3_int64 i, double r)
+{
+    if (r < -9223372036854775808.0)
+        return 1;
+    if (r >= 9223372036854775808.0)
+        return -1;
+    const auto y = static_cast<sqlite3_int64>(r);
+    if (i < y)
+        return -1;
+    if (i > y)
+        return 1;
+    const double s = static_cast<double>(i);
+    return s < r ? -1 : (s > r ? 1 : 0);
+}
+
+// The first 8 bytes of a text as the collation compares them, zero-padded:
+// a smaller prefix is a smaller text.
+quint64 prefixOf(const char* p, size_t n, Collation rule)
+{
+    if (rule == Collation::RTrim)
+        while (n && p[n - 1] == ' ')
+            --n;
+    quint64 out = 0;
+    for (size_t k = 0; k < 8; ++k) {
+        unsigned char c = k < n ? static_cast<unsigned char>(p[k]) : 0;
+        if (rule == Collation::NoCase && c >= 'A' && c <= 'Z')
+            c = static_cast<unsigned char>(c + 32);
+        out = (out << 8) | c;
+    }
+    return out;
+}
+
+int compareValues(const SortValue& a, const SortValue& b, Collation rule, const std::string& arena)
+{
+    if (a.kind != b.kind)
+        return a.kind < b.kind ? -1 : 1;
+    switch (a.kind) {
+    case 1:
+        if (!a.real && !b.real)
+            return a.i < b.i ? -1 : (a.i > b.i ? 1 : 0);
+        if (a.real && b.real)
+            return a.r < b.r ? -1 : (a.r > b.r ? 1 : 0);
+        return a.real ? -compareIntReal(b.i, a.r) : compareIntReal(a.i, b.r);
+    case 2:
+    case 3:
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix ? -1 : 1;
+        return compareText(arena.data() + a.offset, a.length, arena.data() + b.offset, b.length,
+                           a.kind == 2 ? rule : Collation::Binary);
+    default: return 0;
+    }
+}
+
 } // namespace
+
+bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QVariantList& parameters,
+                      const QStringList& keySelect, QList<QVariant>& out)
+{
+    sqlite3* db = handleOf(connection);
+    if (!db || keySelect.isEmpty())
+        return false;
+    QString base;
+    QList<SortTerm> terms;
+    if (!splitOrderBy(sql, base, terms))
+        return false;
+    for (SortTerm& t : terms) {
+        if (t.collation.isEmpty())
+            continue;
+        if (t.collation == QLatin1String("BINARY"))
+            t.rule = Collation::Binary;
+        else if (t.collation == QLatin1String("NOCASE"))
+            t.rule = Collation::NoCase;
+        else if (t.collation == QLatin1String("RTRIM"))
+            t.rule = Collation::RTrim;
+        else
+            return false;
+    }
+    // Texts compare by their bytes in UTF-8 only in a database in UTF-8;
+    // rows read without ORDER BY come in the order the sorter is fed only
+    // while the engine is not asked to reverse them.
+    {
+        Statement enc, reverse;
+        if (!prepare(db, QStringLiteral("PRAGMA encoding"), enc) || sqlite3_step(enc.st) != SQLITE_ROW
+            || qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(enc.st, 0)), "UTF-8") != 0)
+            return false;
+        if (!prepare(db, QStringLiteral("PRAGMA reverse_unordered_selects"), reverse)
+            || sqlite3_step(reverse.st) != SQLITE_ROW || sqlite3_column_int(reverse.st, 0) != 0)
+            return false;
+    }
+    QStringList select = keySelect;
+    for (const SortTerm& t : terms) {
+        QString quoted = t.column;
+        quoted.replace(u'"', QStringLiteral("\"\""));
+        select << QStringLiteral("q.\"") + quoted + u'"';
+    }
+    const QString sorted = QStringLiteral("SELECT %1 FROM (%2) AS q").arg(keySelect.join(QStringLiteral(", ")), sql);
+    const QString unsorted = QStringLiteral("SELECT %1 FROM (%2) AS q").arg(select.join(QStringLiteral(", ")), base);
+
+    // The engine must read the rows as the unsorted query reads them and
+    // sort all of them afterwards; its sorter keeps rows that compare equal
+    // in the order read.
+    QStringList sortedPlan, unsortedPlan;
+    if (!planOf(db, sorted, sortedPlan) || !planOf(db, unsorted, unsortedPlan))
+        return false;
+    if (sortedPlan.count(QStringLiteral("USE TEMP B-TREE FOR ORDER BY")) != 1)
+        return false;
+    sortedPlan.removeOne(QStringLiteral("USE TEMP B-TREE FOR ORDER BY"));
+    if (sortedPlan != unsortedPlan)
+        return false;
+
+    Statement st;
+    if (!prepare(db, unsorted, st))
+        return false;
+    const int width = int(keySelect.size());
+    if (sqlite3_column_count(st.st) != width + terms.size())
+        return false;
+    // Each term must be a column of a table, and its collation that
+    // column's: BINARY, NOCASE or RTRIM.
+    for (int t = 0; t < terms.size(); ++t) {
+        const int c = width + t;
+        const char* table = sqlite3_column_table_name(st.st, c);
+        const char* column = sqlite3_column_origin_name(st.st, c);
+        const char* schema = sqlite3_column_database_name(st.st, c);
+        if (!table || !column)
+            return false;
+        // A qualified name is the table's column, never a result's alias.
+        if (!terms[t].qualifier.isEmpty()
+            && (terms[t].qualifier.compare(QString::fromUtf8(table), Qt::CaseInsensitive) != 0
+                || terms[t].column.compare(QString::fromUtf8(column), Qt::CaseInsensitive) != 0))
+            return false;
+        if (!terms[t].collation.isEmpty())
+            continue;
+        const char* collation = nullptr;
+        if (sqlite3_table_column_metadata(db, schema, table, column, nullptr, &collation, nullptr, nullptr, nullptr)
+                != SQLITE_OK
+            || !collation)
+            return false;
+        if (sqlite3_stricmp(collation, "BINARY") == 0)
+            terms[t].rule = Collation::Binary;
+        else if (sqlite3_stricmp(collation, "NOCASE") == 0)
+            terms[t].rule = Collation::NoCase;
+        else if (sqlite3_stricmp(collation, "RTRIM") == 0)
+            terms[t].rule = Collation::RTrim;
+        else
+            return false;
+    }
+    if (sqlite3_bind_parameter_count(st.st) != parameters.size())
+        return false;
+    for (int i = 0; i < parameters.size(); ++i)
+        if (!bind(st.st, i + 1, parameters[i]))
+            return false;
+
+    const int nTerms = int(terms.size());
+    // Keys of one integer column (the usual case) are kept as integers.
+    std::vector<sqlite3_int64> integerKeys;
+    QList<QVariant> keys;
+    bool integers = width == 1;
+    std::vector<SortValue> values;
+    std::string arena;
+    int step;
+    int rows = 0;
+    while ((step = sqlite3_step(st.st)) == SQLITE_ROW) {
+        ++rows;
+        if (integers && sqlite3_column_type(st.st, 0) == SQLITE_INTEGER) {
+            integerKeys.push_back(sqlite3_column_int64(st.st, 0));
+        } else {
+            if (integers) {
+                integers = false;
+                for (sqlite3_int64 k : integerKeys)
+                    keys.append(QVariant(qlonglong(k)));
+            }
+            for (int c = 0; c < width; ++c)
+                keys.append(read(st.st, c));
+        }
+        for (int t = 0; t < nTerms; ++t) {
+            const int c = width + t;
+            SortValue v;
+            const int type = sqlite3_column_type(st.st, c);
+            switch (type) {
+            case SQLITE_INTEGER:
+                v.kind = 1;
+                v.i = sqlite3_column_int64(st.st, c);
+                break;
+            case SQLITE_FLOAT:
+                v.kind = 1;
+                v.real = true;
+                v.r = sqlite3_column_double(st.st, c);
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                const bool text = type == SQLITE_TEXT;
+                v.kind = text ? 2 : 3;
+                const auto* p = text ? reinterpret_cast<const char*>(sqlite3_column_text(st.st, c))
+                                     : static_cast<const char*>(sqlite3_column_blob(st.st, c));
+                const size_t n = size_t(sqlite3_column_bytes(st.st, c));
+                v.offset = arena.size();
+                v.length = quint32(n);
+                if (p)
+                    arena.append(p, n);
+                v.prefix = prefixOf(p ? p : "", p ? n : 0, text ? terms[t].rule : Collation::Binary);
+                break;
+            }
+            default: break;
+            }
+            values.push_back(v);
+        }
+    }
+    if (step != SQLITE_DONE)
+        return false;
+
+    // Each term's values are ranked: the distinct values (few, mostly) are
+    // sorted with the collation and values that compare equal share a rank.
+    // The rows are then put in order by their ranks, the last term first,
+    // each pass keeping the order the rows had: rows that compare equal
+    // stay in the order they were read in.
+    std::vector<int> order(static_cast<size_t>(rows));
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<quint32> rank(static_cast<size_t>(rows));
+    std::vector<int> next(static_cast<size_t>(rows));
+    for (int t = nTerms - 1; t >= 0; --t) {
+        // One map per kind: a text and a blob of the same bytes differ.
+        std::unordered_map<std::string_view, quint32> distinctOf[4];
+        std::vector<int> firstRow;
+        std::string numbers(size_t(rows) * 9, '\0');
+        for (int r = 0; r < rows; ++r) {
+            const SortValue& v = values[size_t(r) * nTerms + t];
+            std::string_view identity;
+            if (v.kind >= 2) {
+                identity = std::string_view(arena.data() + v.offset, v.length);
+            } else {
+                char* at = numbers.data() + size_t(r) * 9;
+                at[0] = char(v.kind == 0 ? 0 : (v.real ? 2 : 1));
+                std::memcpy(at + 1, &v.i, 8);
+                identity = std::string_view(at, 9);
+            }
+            const auto [it, added] = distinctOf[v.kind].emplace(identity, quint32(firstRow.size()));
+            if (added)
+                firstRow.push_back(r);
+            rank[size_t(r)] = it->second;
+        }
+        std::vector<quint32> byValue(firstRow.size());
+        std::iota(byValue.begin(), byValue.end(), 0u);
+        const Collation rule = terms[t].rule;
+        auto valueOf = [&](quint32 d) -> const SortValue& { return values[size_t(firstRow[d]) * nTerms + t]; };
+        std::sort(byValue.begin(), byValue.end(), [&](quint32 a, quint32 b) {
+            return compareValues(valueOf(a), valueOf(b), rule, arena) < 0;
+        });
+        std::vector<quint32> rankOf(firstRow.size());
+        quint32 ranks = 0;
+        for (size_t k = 0; k < byValue.size(); ++k) {
+            if (k && compareValues(valueOf(byValue[k - 1]), valueOf(byValue[k]), rule, arena) != 0)
+                ++ranks;
+            rankOf[byValue[k]] = ranks;
+        }
+        // A stable counting sort of the current order by this term's rank.
+        std::vector<int> start(size_t(ranks) + 2, 0);
+        for (int r = 0; r < rows; ++r) {
+            quint32 k = rankOf[rank[size_t(r)]];
+            if (terms[t].descending)
+                k = ranks - k;
+            rank[size_t(r)] = k;
+            ++start[k + 1];
+        }
+        for (size_t k = 1; k < start.size(); ++k)
+            start[k] += start[k - 1];
+        for (int r : order)
+            next[size_t(start[rank[size_t(r)]]++)] = r;
+        order.swap(next);
+    }
+    out.reserve(out.size() + qsizetype(rows) * width);
+    for (int r : order) {
+        if (integers)
+            out.append(QVariant(qlonglong(integerKeys[size_t(r)])));
+        else
+            for (int c = 0; c < width; ++c)
+                out.append(keys.at(r * width + c));
+    }
+    return true;
+}
 
 bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
                      QList<QVariant>& out)
@@ -96,6 +586,22 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
         return false;
     out.append(values);
     return true;
+}
+
+QStringList sqliteDeclaredTypes(const QSqlQuery& query)
+{
+    QStringList out;
+    const QSqlResult* result = query.result();
+    const QVariant v = result ? result->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3_stmt*") != 0)
+        return out;
+    sqlite3_stmt* st = *static_cast<sqlite3_stmt* const*>(v.constData());
+    if (!st)
+        return out;
+    const int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i)
+        out << QString::fromUtf8(sqlite3_column_decltype(st, i));
+    return out;
 }
 
 } // namespace ado

@@ -4,7 +4,10 @@
 // every row). Values are bound and read exactly as the Qt driver binds and
 // reads them; only the per-row work of the driver is saved.
 #include <QList>
+#include <QStringList>
 #include <QVariant>
+
+class QSqlQuery;
 
 namespace ado {
 
@@ -15,5 +18,24 @@ class Connection;
 // through the driver, which reports the failure.
 bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
                      QList<QVariant>& out);
+
+// The keys of a query that ends in ORDER BY, in the order the engine gives
+// them, sorted here rather than by the engine's sorter: keySelect names the
+// key columns of the query as "q" (q."ID"). The query without its ORDER BY
+// is read once (keys and sort columns) and its rows sorted with SQLite's
+// own comparison: NULLs first, numbers by value, texts by the column's
+// collation (BINARY, NOCASE, RTRIM), blobs by bytes, DESC reversed, rows
+// that compare equal in the order they were read, as the engine's sorter
+// keeps them. Only when the engine would read the rows the same way and
+// sort them whole afterwards; false (out unchanged) in every other case:
+// another engine, ORDER BY an expression or a position, another
+// collation, an index that gives the order, a database not in UTF-8.
+bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QVariantList& parameters,
+                      const QStringList& keySelect, QList<QVariant>& out);
+
+// The declared type of each column of a query run through the Qt SQLite
+// driver ("CHAR(10)", "TEXT"...; empty for an expression), read from its
+// statement; empty when the query is not one of SQLite.
+QStringList sqliteDeclaredTypes(const QSqlQuery& query);
 
 } // namespace ado

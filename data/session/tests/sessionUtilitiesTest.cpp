@@ -18,6 +18,7 @@
 #include "platform/ado/adoRecordset.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/tests/modalDriver.h"
+#include "testsupport/tempPostgres.h"
 #include "testsupport/fakeShellServices.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modServices.h"
@@ -130,6 +131,62 @@ TEST(ADORecordsetHelpers, NeutralAnswersMovesAndValues)
     EXPECT_EQ(editable.value(QStringLiteral("Name")).toString(), QStringLiteral("Ana"));
     closeRecordset(&editable);
     EXPECT_FALSE(isOpen(&editable));
+}
+
+// Fixed-length texts come back without the engine's padding; texts of
+// variable length keep their blanks. Read whole (no key) and by key.
+struct FixedCase {
+    const char* field;
+    bool fixed;
+    QString expected;
+};
+
+const QList<FixedCase> kFixedCases = {{"fixed", true, QStringLiteral("ab")},
+                                      {"spaced", true, QStringLiteral("c d")},
+                                      {"free", false, QStringLiteral(" ab ")},
+                                      {"plain", false, QStringLiteral(" x ")}};
+
+void expectFixedTextsTrimmed(const std::shared_ptr<ado::Connection>& c, const QString& table)
+{
+    for (const QString& updateTable : {QString(), table}) {
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM ") + table, {}, updateTable)) << rs.lastError().toStdString();
+        for (const FixedCase& k : kFixedCases) {
+            const int at = rs.fieldIndex(QString::fromLatin1(k.field));
+            ASSERT_GE(at, 0) << k.field;
+            EXPECT_EQ(rs.field(at).fixedLength, k.fixed) << k.field;
+            EXPECT_EQ(modADORecordset::rsGetFieldValue(&rs, QString::fromLatin1(k.field)).toString(), k.expected)
+                << k.field << " " << updateTable.toStdString();
+        }
+    }
+}
+
+TEST(ADORecordsetHelpers, FixedLengthTextsLoseTheirPaddingOnSQLite)
+{
+    QTemporaryDir dir;
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(QStringLiteral("Data Source=\"%1\";Create=True").arg(dir.filePath(QStringLiteral("f.db")))));
+    for (const char* sql :
+         {"CREATE TABLE Codes (ID INTEGER PRIMARY KEY, fixed CHAR(6), spaced NCHAR ( 8 ), free VARCHAR(6), plain TEXT)",
+          // SQLite keeps what it is given: the padding and NULs are stored.
+          "INSERT INTO Codes VALUES (1, '  ab' || char(0) || char(0), ' c d    ', ' ab ', ' x ')"})
+        ASSERT_TRUE(ado::Command(c, QString::fromLatin1(sql)).execute()) << sql;
+    expectFixedTextsTrimmed(c, QStringLiteral("Codes"));
+}
+
+TEST(ADORecordsetHelpers, FixedLengthTextsLoseTheirPaddingOnPostgreSQL)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(pg.connectionString())) << c->lastError().toStdString();
+    for (const char* sql : {"CREATE TABLE codes (id SERIAL PRIMARY KEY, fixed CHAR(6), spaced CHARACTER(8), "
+                            "free VARCHAR(6), plain TEXT)",
+                            "INSERT INTO codes (fixed, spaced, free, plain) VALUES ('ab', ' c d', ' ab ', ' x ')"})
+        ASSERT_TRUE(ado::Command(c, QString::fromLatin1(sql)).execute()) << sql;
+    expectFixedTextsTrimmed(c, QStringLiteral("codes"));
 }
 
 TEST(SchemaDump, RowsetsOfAnOpenSession)

@@ -1,0 +1,143 @@
+// Keys of a sorted SQLite query sorted in memory give exactly the engine's
+// ORDER BY order, ties included; what cannot be reproduced is left to the
+// engine.
+#include "adoTestDatabase.h"
+
+#include "platform/ado/adoRecordset.h"
+#include "platform/ado/adoSQLiteQuery.h"
+
+namespace {
+
+// Values of every kind the sort meets, many of them equal (ties) or equal
+// but for case, accents or trailing blanks.
+QStringList mixedTable(int rows)
+{
+    const QStringList mixed = {"NULL", "2", "2.0", "-1", "1.5", "'b'", "'B'", "'a'", "'é'", "'e '", "'e'", "''",
+                               "x'00'", "x'61'", "9223372036854775807", "9.3e18", "'10'", "'Z'"};
+    const QStringList names = {"NULL", "'anna'", "'Anna'", "'ANNA '", "'anna  '", "'Émile'", "'émile'", "'emile'",
+                               "'zoë'", "'Zoe'", "' anna'", "'b'", "'B'"};
+    QStringList sql = {QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, Mixed, Name TEXT, "
+                                      "NameNc TEXT COLLATE NOCASE, NameRt TEXT COLLATE RTRIM, Pic BLOB, Num REAL, "
+                                      "Indexed TEXT)"),
+                       QStringLiteral("CREATE INDEX TIndexed ON T (Indexed)")};
+    QStringList values;
+    for (int i = 0; i < rows; ++i) {
+        // Keys inserted out of order: the engine reads them by key.
+        const int id = (i * 7919) % rows + 1;
+        const QString name = names[(i * 5) % names.size()];
+        values << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8)")
+                      .arg(id)
+                      .arg(mixed[i % mixed.size()], name, names[(i * 3) % names.size()], name,
+                           i % 4 ? QStringLiteral("x'0102'") : QStringLiteral("NULL"))
+                      .arg(i % 3 == 0 ? QStringLiteral("NULL") : QString::number((i % 5) * 0.5))
+                      .arg(names[i % names.size()]);
+        if (values.size() == 500 || i == rows - 1) {
+            sql << QStringLiteral("INSERT INTO T VALUES ") + values.join(QStringLiteral(", "));
+            values.clear();
+        }
+    }
+    return sql;
+}
+
+QList<QVariant> engineKeys(const std::shared_ptr<ado::Connection>& c, const QString& sql, const QVariantList& params)
+{
+    ado::Command cmd(c, QStringLiteral("SELECT q.\"ID\" FROM (%1) AS q").arg(sql));
+    cmd.setParameters(params);
+    QList<ado::FieldInfo> fields;
+    QList<QVariant> keys;
+    EXPECT_TRUE(cmd.executeFlat(fields, keys)) << cmd.lastError().toStdString();
+    return keys;
+}
+
+} // namespace
+
+TEST(AdoSQLiteSort, InMemoryOrderIsTheEnginesOrder)
+{
+    AdoTestDatabase db(mixedTable(2000));
+    auto c = db.connect();
+    // A small page cache makes the engine's sorter spill and merge runs,
+    // as it does with large tables.
+    ASSERT_TRUE(ado::Command(c, QStringLiteral("PRAGMA cache_size = 8")).execute());
+    struct Case {
+        const char* sql;
+        QVariantList params;
+    };
+    const QList<Case> cases = {
+        {"SELECT * FROM T ORDER BY Mixed", {}},
+        {"SELECT * FROM T ORDER BY Mixed DESC", {}},
+        {"SELECT * FROM T ORDER BY Name", {}},
+        {"SELECT * FROM T ORDER BY Name DESC", {}},
+        {"SELECT * FROM T ORDER BY NameNc", {}},
+        {"SELECT * FROM T ORDER BY NameNc DESC", {}},
+        {"SELECT * FROM T ORDER BY NameRt", {}},
+        {"SELECT * FROM T ORDER BY NameRt DESC", {}},
+        {"SELECT * FROM T ORDER BY Name COLLATE NOCASE", {}},
+        {"SELECT * FROM T ORDER BY Name COLLATE RTRIM DESC", {}},
+        {"SELECT * FROM T ORDER BY NameNc COLLATE BINARY ASC", {}},
+        {"SELECT * FROM T ORDER BY Mixed, Name DESC", {}},
+        {"SELECT * FROM T ORDER BY NameNc DESC, Mixed", {}},
+        {"SELECT * FROM T ORDER BY Num DESC, NameRt, Pic", {}},
+        {"SELECT * FROM T ORDER BY Pic DESC", {}},
+        {"SELECT * FROM \"T\" ORDER BY \"T\".\"Mixed\" DESC, [Name]", {}},
+        {"SELECT ID, Name AS Label, Mixed FROM T ORDER BY Label DESC", {}},
+        {"SELECT * FROM T WHERE Mixed > ? AND Name <> 'b' ORDER BY Mixed DESC, NameNc", {1}},
+        {"SELECT * FROM T WHERE (ID % 2) = 0 ORDER BY Name", {}},
+    };
+    for (const Case& k : cases) {
+        const QString sql = QString::fromUtf8(k.sql);
+        const QList<QVariant> expected = engineKeys(c, sql, k.params);
+        QList<QVariant> keys;
+        ASSERT_TRUE(ado::sqliteSortedKeys(*c, sql, k.params, {QStringLiteral("q.\"ID\"")}, keys)) << k.sql;
+        ASSERT_EQ(keys.size(), expected.size()) << k.sql;
+        EXPECT_EQ(keys, expected) << k.sql;
+    }
+}
+
+TEST(AdoSQLiteSort, WhatCannotBeReproducedIsSortedByTheEngine)
+{
+    AdoTestDatabase db(mixedTable(300));
+    auto c = db.connect();
+    const QStringList left = {
+        "SELECT * FROM T ORDER BY lower(Name)",         // an expression
+        "SELECT * FROM T ORDER BY 3",                   // a position
+        "SELECT * FROM T ORDER BY Name NULLS LAST",
+        "SELECT * FROM T ORDER BY Indexed",             // the index gives the order
+        "SELECT ID, upper(Name) AS U FROM T ORDER BY U", // a computed column
+        "SELECT ID, Name COLLATE NOCASE AS Name FROM T ORDER BY Name",
+        "SELECT ID, Mixed AS Name FROM T ORDER BY T.Name", // the table's column, not the alias
+        "SELECT * FROM T",                              // nothing to sort
+    };
+    for (const QString& sql : left) {
+        QList<QVariant> keys;
+        EXPECT_FALSE(ado::sqliteSortedKeys(*c, sql, {}, {QStringLiteral("q.\"ID\"")}, keys)) << sql.toStdString();
+        EXPECT_TRUE(keys.isEmpty());
+        // The recordset still gives the engine's order.
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(c, sql, {}, QStringLiteral("T"))) << rs.lastError().toStdString();
+        QList<QVariant> walked;
+        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext())
+            walked << rs.value(QStringLiteral("ID"));
+        EXPECT_EQ(walked, engineKeys(c, sql, {})) << sql.toStdString();
+    }
+    // Rows read in reverse would reverse the order of ties.
+    ASSERT_TRUE(ado::Command(c, QStringLiteral("PRAGMA reverse_unordered_selects = 1")).execute());
+    QList<QVariant> keys;
+    EXPECT_FALSE(ado::sqliteSortedKeys(*c, QStringLiteral("SELECT * FROM T ORDER BY Name"), {},
+                                       {QStringLiteral("q.\"ID\"")}, keys));
+}
+
+TEST(AdoSQLiteSort, RecordsetWalksTheEnginesOrder)
+{
+    AdoTestDatabase db(mixedTable(1200));
+    auto c = db.connect();
+    for (const QString& sql : {QStringLiteral("SELECT * FROM T ORDER BY NameNc DESC, Mixed"),
+                               QStringLiteral("SELECT * FROM T ORDER BY Mixed")}) {
+        ado::Recordset rs;
+        ASSERT_TRUE(rs.open(c, sql, {}, QStringLiteral("T"))) << rs.lastError().toStdString();
+        ASSERT_TRUE(rs.isKeyset());
+        QList<QVariant> walked;
+        for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext())
+            walked << rs.value(QStringLiteral("ID"));
+        EXPECT_EQ(walked, engineKeys(c, sql, {})) << sql.toStdString();
+    }
+}
