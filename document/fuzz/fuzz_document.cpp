@@ -2,10 +2,11 @@
 // settings, designs, sides, layers, objects and groups, opaque members, the
 // pictures they carry and the old-release layouts), starting from a
 // realistic document with every block kind (fuzz_document/): one design
-// with both sides, layers, and one object of each kind, a group among them,
-// small enough that a run takes milliseconds under the sanitizers. Beyond
-// the sanitizers it checks that a document read once settles: written, read
-// and written again, it gives the same text.
+// with both sides and their layers, and the object kinds (a group holding a
+// rectangle and a line, a picture, a text field), small enough that a run
+// takes milliseconds under the sanitizers. Beyond the sanitizers it checks
+// that a document read once settles: written, read and written again, it
+// gives the same text.
 #include "document/clsDocument.h"
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
