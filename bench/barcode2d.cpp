@@ -11,6 +11,7 @@
 #include <zint.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,14 @@ void Pdf417Encode(benchmark::State& state)
         modBarcode2dPdf417::Symbol symbol;
         QString message;
         benchmark::DoNotOptimize(modBarcode2dPdf417::encode(data, modBarcode2dPdf417::Request{}, symbol, message));
+        // The codewords' 17-module patterns in their rows' clusters, as zint
+        // ends with the symbol's modules.
+        std::vector<uint32_t> patterns;
+        patterns.reserve(symbol.codewords.size());
+        const size_t perRow = static_cast<size_t>(symbol.columns) + 2;
+        for (size_t i = 0; i < symbol.codewords.size(); ++i)
+            patterns.push_back(modBarcode2dPdf417::getPattern(static_cast<int32_t>(i / perRow % 3), symbol.codewords[i]));
+        benchmark::DoNotOptimize(patterns.data());
     }
     state.SetItemsProcessed(state.iterations());
     benchAnchor::setRatio(state, "zint", timer.perIteration(state), anchor);

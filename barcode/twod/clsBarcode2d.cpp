@@ -5,10 +5,15 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsPoint.h"
+#include "graphics/geoLong.h"
 #include "graphics/modColor.h"
 #include "graphics/modGraphics.h"
 #include "objects/infThermalOutput.h"
+#include "objects/shapes/modShapeSupport.h"
+#include "platform/gdi/gdiSurface.h"
+#include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
+#include "texts/modCLShare.h"
 #include "texts/modServices.h"
 
 #include <cmath>
@@ -260,6 +265,35 @@ void clsBarcode2d::draw(clsDrawContext& context)
     if (context.getDrawMode() != clsDrawContext::dmDesign || m_data.containsVariableField())
         return;
     modGraphics::kvqDrawTokenBox(device.get(), getDisplayBoundingBox().get(), m_angle, data, fore, false);
+}
+
+void clsBarcode2d::drawThumbnailPicture(clsDrawContext& context)
+{
+    const std::shared_ptr<clsDrawTarget> target = context.getDrawDevice().getDeviceObject();
+    if (!target)
+        return;
+    modGraphics::kvqDrawTokenStr(target.get(), whole(target->currentX()), whole(target->currentY()), 0.0,
+                                 getStaticData(), static_cast<int32_t>(target->foreColor()));
+}
+
+void clsBarcode2d::showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
+                                  int32_t dyMax)
+{
+    const BoundingBoxPtr box = getDisplayBoundingBox();
+    const auto l = geoLong::add(box->getXMin(), dxMin), t = geoLong::add(box->getYMin(), dyMin);
+    const auto r = geoLong::add(box->getXMax(), dxMax), b = geoLong::add(box->getYMax(), dyMax);
+    if (!l || !t || !r || !b || !dc) {
+        rt::raise(dc ? rt::errOverflow : rt::errObjectNotSet);
+        modCLShare::reportError(QStringLiteral("showGhostImage"), rt::errNumber());
+        return;
+    }
+    clsBoundingBox ghost;
+    ghost.setCornerPoints(*l, *t, *r, *b);
+    // The overlay the design surface hands over lies on the canvas, so the
+    // canvas's pixels are the outline's screen coordinates.
+    const modShapeSupport::GhostScale scale(canvas, dc);
+    const auto pixels = ghost.getBoxInPixels(scale.surface());
+    dc->rectangle(pixels->getXMin(), pixels->getYMin(), pixels->getXMax() + 1, pixels->getYMax() + 1);
 }
 
 bool clsBarcode2d::drawSymbol(clsDrawTarget* device, const QString& data)

@@ -113,6 +113,15 @@ public:
     // Draws the symbol of the data on a device (what draw does after fitting
     // the box and drawing the background); false when nothing could be drawn.
     bool drawSymbol(clsDrawTarget* device, const QString& data);
+    // The object's picture in the toolbox and object lists: the composite
+    // text, tags included, printed on the device at its current position in
+    // the device's colour. Nothing without a device.
+    void drawThumbnailPicture(clsDrawContext& context) override;
+    // The display box with its edges shifted as modify would, outlined on dc
+    // in the canvas's pixels with the pen and brush the caller selected; a
+    // shift that overflows, or no dc, is reported and draws nothing.
+    void showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
+                        int32_t dyMax) override;
     void correctColors(int32_t oldMask, int32_t newMask) override;
 
     // Properties by number: 0 fore colour, 1 back colour, 5 angle, 11 fit.

@@ -1,8 +1,12 @@
 // Feeds arbitrary text to the document reader (header, page and document
 // settings, designs, sides, layers, objects and groups, opaque members, the
 // pictures they carry and the old-release layouts), starting from a
-// realistic document with every block kind (fuzz_document/). Beyond the sanitizers it checks that a document
-// read once settles: written, read and written again, it gives the same text.
+// realistic document with every block kind (fuzz_document/): one design
+// with both sides and their layers, and the object kinds (a group holding a
+// rectangle and a line, a picture, a text field), small enough that a run
+// takes milliseconds under the sanitizers. Beyond the sanitizers it checks
+// that a document read once settles: written, read and written again, it
+// gives the same text.
 #include "document/clsDocument.h"
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
@@ -36,9 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     clsDocument first;
     if (!first.readObject(rt::cp1252::decode(bytes)))
         return 0;
+    const QString once = first.writeObject();
     clsDocument second;
-    second.readObject(first.writeObject());
+    second.readObject(once);
     const QString settled = second.writeObject();
+    // Read and written again it gave the same text: reading that text once
+    // more gives the same document, so it has settled.
+    if (settled == once)
+        return 0;
     clsDocument third;
     third.readObject(settled);
     if (third.writeObject() != settled)
