@@ -4,7 +4,6 @@
 #include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
 #include "core/taggedtext/modBufferIO.h"
-#include "barcode/object/clsBarcodeData.h"
 #include "fields/kinds/clsVFFillIn.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "objects/images/clsUserImage.h"
@@ -509,15 +508,11 @@ TEST_F(ProgramWiring, BarcodesCarryTheirFieldsValuesWhenPrinted)
     auto serial = std::make_shared<clsVFSerialNumber>();
     serial->setStart(QStringLiteral("4711"));
     ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("Badge"), serial));
-    const auto inner = modBufferIO::elementView(field.writeObject(), field.getSaveTag());
-    ASSERT_TRUE(inner);
-    clsBarcodeData data;
-    data.readObject(inner->toString());
 
     const DesignObjectPtr object = modObjectKinds::createObject(infDesignObject::otBarcode);
     auto barcode = std::dynamic_pointer_cast<clsBarcode>(object);
     ASSERT_TRUE(barcode);
-    barcode->setCompositeField(data);
+    barcode->setCompositeField(&field);
     clsDrawContext context;
     context.setDrawMode(clsDrawContext::dmDesign);
     EXPECT_EQ(barcode->getDataForDrawing(context), QStringLiteral("<<Badge>>"));
