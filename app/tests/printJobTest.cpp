@@ -611,15 +611,16 @@ TEST_F(PrintJob, TextAndBarcodeTakeARecordsColumnASerialAndTheDate)
 }
 
 // A design whose only serial number is in a Code 128 is a serialised job:
-// each copy is its own label with its own number (drawn, and as one card
-// picture per label), and the next job goes on after the last number.
+// each copy is its own label on the sheet with its own number (drawn, and
+// as a new card picture per label), and the next job goes on after the
+// last number.
 TEST_F(PrintJob, ASerialInABarcodeAloneNumbersEachLabel)
 {
     for (const bool asPicture : {false, true}) {
         SCOPED_TRACE(asPicture ? "card picture" : "drawn");
         const QString pdf = dir.filePath(QStringLiteral("serial.pdf"));
         auto document = std::make_shared<clsDocument>();
-        setStock(*document, kCard);
+        setStock(*document, kSheet);
         const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
         addCode128(*designs->getCurrentDesign(), 0, 150, 500, 3000, QStringLiteral("S<<Serial>>"),
                    {{QStringLiteral("Serial"), serial()}});
@@ -634,12 +635,15 @@ TEST_F(PrintJob, ASerialInABarcodeAloneNumbersEachLabel)
             printer->setOutputFileName(pdf);
             clsPrintEngine engine;
             ASSERT_TRUE(engine.printPages(document, 1, 99, 0, asPicture, 300, false, false));
-            ASSERT_EQ(pdfPages(pdf), copies);
+            ASSERT_EQ(pdfPages(pdf), 1);
             const QTemporaryDir pictures;
-            const Raster raster(pdf, copies, pictures.path());
-            ASSERT_EQ(raster.count(), copies);
-            for (int page = 1; page <= copies; ++page)
-                decoded << symbolsAt(raster.page(page), 0, 0, QRectF(0, 350, 3375, 900), ZXing::BarcodeFormat::Code128);
+            const Raster raster(pdf, 1, pictures.path());
+            ASSERT_EQ(raster.count(), 1);
+            for (int cell = 1; cell <= copies; ++cell) {
+                const double x = kSheet.leftMargin + ((cell - 1) % 2) * (kSheet.labelWidth + kSheet.columnGap);
+                const double y = kSheet.topMargin + ((cell - 1) / 2) * (kSheet.labelHeight + kSheet.rowGap);
+                decoded << symbolsAt(raster.page(1), x, y, QRectF(0, 350, 3375, 900), ZXing::BarcodeFormat::Code128);
+            }
             QFile::remove(pdf);
         }
         EXPECT_EQ(decoded, (QStringList{QStringLiteral("S5001"), QStringLiteral("S5002"), QStringLiteral("S5003"),
@@ -647,6 +651,33 @@ TEST_F(PrintJob, ASerialInABarcodeAloneNumbersEachLabel)
                                         QStringLiteral("S5007")}));
     }
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+}
+
+// Printed as card pictures on a sheet, each label with a serial number in
+// its text is a picture of its own: two labels never show the same one.
+TEST_F(PrintJob, ASerialInTextIsANewCardPictureOnEveryLabel)
+{
+    const QString pdf = dir.filePath(QStringLiteral("pictures.pdf"));
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kSheet);
+    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    addText(*designs->getCurrentDesign(), 0, 150, 150, QStringLiteral("No. <<Serial>>"),
+            {{QStringLiteral("Serial"), serial()}});
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(2);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, true, 300, false, false));
+    const QTemporaryDir pictures;
+    const Raster raster(pdf, 1, pictures.path());
+    ASSERT_EQ(raster.count(), 1);
+    const auto label = [&](int column) {
+        const double x = kSheet.leftMargin + column * (kSheet.labelWidth + kSheet.columnGap);
+        return raster.page(1).copy(QRect(static_cast<int>(x * kDpi / 1000), static_cast<int>(kSheet.topMargin * kDpi / 1000),
+                                         static_cast<int>(kSheet.labelWidth * kDpi / 1000), 100));
+    };
+    EXPECT_NE(label(0), label(1)) << "the second label shows the first label's picture";
 }
 
 // A document whose only database fields are in its barcodes is bound to
