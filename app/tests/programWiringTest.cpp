@@ -12,6 +12,7 @@
 #include "objects/text/clsCompositeField.h"
 #include "objects/textinput/jCompositeText.h"
 #include "barcode/object/clsBarcode.h"
+#include "barcode/twod/clsBarcode2d.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
@@ -89,6 +90,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -509,17 +512,27 @@ TEST_F(ProgramWiring, BarcodesCarryTheirFieldsValuesWhenPrinted)
     serial->setStart(QStringLiteral("4711"));
     ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("Badge"), serial));
 
-    const DesignObjectPtr object = modObjectKinds::createObject(infDesignObject::otBarcode);
-    auto barcode = std::dynamic_pointer_cast<clsBarcode>(object);
-    ASSERT_TRUE(barcode);
-    barcode->setCompositeField(&field);
-    clsDrawContext context;
-    context.setDrawMode(clsDrawContext::dmDesign);
-    EXPECT_EQ(barcode->getDataForDrawing(context), QStringLiteral("<<Badge>>"));
-    context.setDrawMode(clsDrawContext::dmLiveData);
-    const QString printed = barcode->getDataForDrawing(context);
-    EXPECT_TRUE(printed.contains(QStringLiteral("4711"))) << printed.toStdString();
-    EXPECT_FALSE(printed.contains(QStringLiteral("<<")));
+    const auto linear = std::dynamic_pointer_cast<clsBarcode>(modObjectKinds::createObject(infDesignObject::otBarcode));
+    const auto twoD =
+        std::dynamic_pointer_cast<clsBarcode2d>(modObjectKinds::createObject(infDesignObject::otBarcode2d));
+    ASSERT_TRUE(linear);
+    ASSERT_TRUE(twoD);
+    linear->setCompositeField(&field);
+    twoD->setCompositeField(&field);
+    for (const std::function<QString(clsDrawContext&)>& data :
+         {std::function<QString(clsDrawContext&)>([&](clsDrawContext& c) { return linear->getDataForDrawing(c); }),
+          std::function<QString(clsDrawContext&)>([&](clsDrawContext& c) { return twoD->getDataForDrawing(c); })}) {
+        clsDrawContext context;
+        context.setDrawMode(clsDrawContext::dmDesign);
+        EXPECT_EQ(data(context), QStringLiteral("<<Badge>>"));
+        context.setDrawMode(clsDrawContext::dmLiveData);
+        const QString printed = data(context);
+        EXPECT_TRUE(printed.contains(QStringLiteral("4711"))) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(QStringLiteral("<<")));
+    }
+    // Their serial number makes them serialised objects of the document.
+    EXPECT_TRUE(linear->isSerialized());
+    EXPECT_TRUE(twoD->isSerialized());
 }
 
 // The label-printer settings dialog and the stripe dialog are reached

@@ -1,6 +1,6 @@
 #include "barcode/object/clsBarcode.h"
-#include "barcode/object/modBarcodeFields.h"
 
+#include "barcode/object/modBarcodeFields.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/infThermalOutput.h"
 #include "texts/modServices.h"

@@ -1,6 +1,6 @@
 #include "barcode/twod/clsBarcode2d.h"
-#include "barcode/object/modBarcodeFields.h"
 
+#include "barcode/object/modBarcodeFields.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsDrawContext.h"
