@@ -160,11 +160,9 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
     clsCompositeField composite;
     composite.setCompositeText(QStringLiteral("<<ID>>"));
     composite.getVFList()->addVariableField(QStringLiteral("ID"), column(QStringLiteral("ID")));
-    clsBarcodeData data;
-    data.readObject(modBufferIO::elementView(composite.writeObject(), composite.getSaveTag())->toString());
     clsBarcode code128;
     code128.setSymbology(modBarcodeAttributes::Code128);
-    code128.setCompositeField(data);
+    code128.setCompositeField(&composite);
     code128.setLeft(1250);
     code128.setTop(900);
     code128.setWidth(1800);

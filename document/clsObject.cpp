@@ -206,7 +206,8 @@ ArrayListPtr clsObject::getObjectsOfType(int32_t objectType) const
 
 bool clsObject::needsSerialUpdate(clsDrawContext& context) const
 {
-    if (!m_data || (m_type != otObjectGroup && m_type != otTextField))
+    // The objects whose fields can hold a serial number answer for them.
+    if (!m_data || (m_type != otObjectGroup && m_type != otTextField && m_type != otBarcode && m_type != otBarcode2d))
         return false;
     return m_data->needsSerialUpdate(context);
 }

@@ -176,13 +176,9 @@ void addCode128(clsDesign& design, int32_t side, int32_t x, int32_t y, int32_t w
     composite.setCompositeText(text);
     for (const auto& [name, value] : fields)
         composite.getVFList()->addVariableField(name, value);
-    clsBarcodeData data;
-    const auto inner = modBufferIO::elementView(composite.writeObject(), composite.getSaveTag());
-    ASSERT_TRUE(inner);
-    data.readObject(inner->toString());
     clsBarcode barcode;
     barcode.setSymbology(modBarcodeAttributes::Code128);
-    barcode.setCompositeField(data);
+    barcode.setCompositeField(&composite);
     barcode.setLeft(x);
     barcode.setTop(y);
     barcode.setWidth(width);
@@ -190,10 +186,25 @@ void addCode128(clsDesign& design, int32_t side, int32_t x, int32_t y, int32_t w
     addObject(design, side, infDesignObject::otBarcode, barcode);
 }
 
-constexpr auto kDataMatrixText = "QUILLORY CARDHOLDER";
+// A Data Matrix of the record's id and last name.
+void addDataMatrix(clsDesign& design, int32_t side, int32_t x, int32_t y)
+{
+    clsBarcode2d matrix;
+    matrix.setCodeType(1);
+    clsCompositeField composite;
+    composite.setCompositeText(QStringLiteral("QUILLORY <<ID>> <<Last>>"));
+    composite.getVFList()->addVariableField(QStringLiteral("ID"), column(QStringLiteral("ID")));
+    composite.getVFList()->addVariableField(QStringLiteral("Last"), column(QStringLiteral("Last")));
+    matrix.setCompositeField(&composite);
+    matrix.setLeft(x);
+    matrix.setTop(y);
+    addObject(design, side, infDesignObject::otBarcode2d, matrix);
+}
+
+QString dataMatrixText(int id) { return QStringLiteral("QUILLORY %1 %2").arg(id).arg(lastName(id)); }
 
 // The card design: the photo, the names, the serial and date, a Code 128 of
-// the id and a Data Matrix on the front; on the back a Code 128 of the id,
+// the id and a Data Matrix of the id and last name on the front; on the back a Code 128 of the id,
 // the serial and the date, and the names again.
 void design(clsDocument& document, bool twoSided, int32_t serializeOn, const QString& serialStart)
 {
@@ -209,12 +220,7 @@ void design(clsDocument& document, bool twoSided, int32_t serializeOn, const QSt
     addText(d, 0, 1250, 450, QStringLiteral("No. <<Serial>> of <<Issued>>"),
             {{QStringLiteral("Serial"), serial(serializeOn, serialStart)}, {QStringLiteral("Issued"), today()}});
     addCode128(d, 0, 1250, 900, 1800, QStringLiteral("<<ID>>"), {{QStringLiteral("ID"), column(QStringLiteral("ID"))}});
-    clsBarcode2d matrix;
-    matrix.setCodeType(1);
-    matrix.setStaticData(QString::fromLatin1(kDataMatrixText));
-    matrix.setLeft(200);
-    matrix.setTop(1450);
-    addObject(d, 0, infDesignObject::otBarcode2d, matrix);
+    addDataMatrix(d, 0, 200, 1450);
     if (!twoSided)
         return;
     d.setDoubleSided(true);
@@ -513,7 +519,8 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
     EXPECT_EQ(*serials.rbegin(), 5000 + 2 * kRecords);
 
     // Every sheet: each cell's Code 128 is its record's id, in its cell, next
-    // to its record's photo; every cell has its Data Matrix and cross marks.
+    // to its record's photo; every cell has its record's Data Matrix and
+    // cross marks.
     const QTemporaryDir sheetPictures;
     const Raster sheetRaster(sheetPdf, kSheets, sheetPictures.path());
     ASSERT_EQ(sheetRaster.count(), kSheets);
@@ -529,7 +536,7 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
                       QStringList{QString::number(id)})
                 << "cell " << cell;
             EXPECT_EQ(symbolsAt(image, x, y, kFrontMatrix, ZXing::BarcodeFormat::DataMatrix),
-                      QStringList{QString::fromLatin1(kDataMatrixText)})
+                      QStringList{dataMatrixText(id)})
                 << "cell " << cell;
             EXPECT_TRUE(photoIsRecords(image, x, y, id)) << "cell " << cell;
             // A cross mark's stroke left of the cell's top-left corner.
@@ -550,7 +557,7 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
         ASSERT_FALSE(front.isNull());
         EXPECT_EQ(symbolsAt(front, 0, 0, kFrontCode128, ZXing::BarcodeFormat::Code128), QStringList{QString::number(id)});
         EXPECT_EQ(symbolsAt(front, 0, 0, kFrontMatrix, ZXing::BarcodeFormat::DataMatrix),
-                  QStringList{QString::fromLatin1(kDataMatrixText)});
+                  QStringList{dataMatrixText(id)});
         EXPECT_TRUE(photoIsRecords(front, 0, 0, id));
         const QStringList back = symbolsAt(cardRaster.page(2 * id), 0, 0, kBackCode128, ZXing::BarcodeFormat::Code128);
         ASSERT_EQ(back.size(), 1);
@@ -600,6 +607,111 @@ TEST_F(PrintJob, TextAndBarcodeTakeARecordsColumnASerialAndTheDate)
             << texts[id - 1].toStdString();
         EXPECT_EQ(symbolsAt(raster.page(id), 0, 0, QRectF(0, 750, 3375, 900), ZXing::BarcodeFormat::Code128),
                   QStringList{QStringLiteral("%1-%2-%3").arg(id).arg(serialNumber, date)});
+    }
+}
+
+// A design whose only serial number is in a Code 128 is a serialised job:
+// each copy is its own label on the sheet with its own number (drawn, and
+// as a new card picture per label), and the next job goes on after the
+// last number.
+TEST_F(PrintJob, ASerialInABarcodeAloneNumbersEachLabel)
+{
+    for (const bool asPicture : {false, true}) {
+        SCOPED_TRACE(asPicture ? "card picture" : "drawn");
+        const QString pdf = dir.filePath(QStringLiteral("serial.pdf"));
+        auto document = std::make_shared<clsDocument>();
+        setStock(*document, kSheet);
+        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+        addCode128(*designs->getCurrentDesign(), 0, 150, 500, 3000, QStringLiteral("S<<Serial>>"),
+                   {{QStringLiteral("Serial"), serial()}});
+        ASSERT_TRUE(document->isSerialized());
+        ASSERT_FALSE(document->isLinkedWithDB());
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+        QStringList decoded;
+        for (const int copies : {5, 2}) {
+            options->setCopies(copies);
+            printer->setOutputFileName(pdf);
+            clsPrintEngine engine;
+            ASSERT_TRUE(engine.printPages(document, 1, 99, 0, asPicture, 300, false, false));
+            ASSERT_EQ(pdfPages(pdf), 1);
+            const QTemporaryDir pictures;
+            const Raster raster(pdf, 1, pictures.path());
+            ASSERT_EQ(raster.count(), 1);
+            for (int cell = 1; cell <= copies; ++cell) {
+                const double x = kSheet.leftMargin + ((cell - 1) % 2) * (kSheet.labelWidth + kSheet.columnGap);
+                const double y = kSheet.topMargin + ((cell - 1) / 2) * (kSheet.labelHeight + kSheet.rowGap);
+                decoded << symbolsAt(raster.page(1), x, y, QRectF(0, 350, 3375, 900), ZXing::BarcodeFormat::Code128);
+            }
+            QFile::remove(pdf);
+        }
+        EXPECT_EQ(decoded, (QStringList{QStringLiteral("S5001"), QStringLiteral("S5002"), QStringLiteral("S5003"),
+                                        QStringLiteral("S5004"), QStringLiteral("S5005"), QStringLiteral("S5006"),
+                                        QStringLiteral("S5007")}));
+    }
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+}
+
+// Printed as card pictures on a sheet, each label with a serial number in
+// its text is a picture of its own: two labels never show the same one.
+TEST_F(PrintJob, ASerialInTextIsANewCardPictureOnEveryLabel)
+{
+    const QString pdf = dir.filePath(QStringLiteral("pictures.pdf"));
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kSheet);
+    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    addText(*designs->getCurrentDesign(), 0, 150, 150, QStringLiteral("No. <<Serial>>"),
+            {{QStringLiteral("Serial"), serial()}});
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(2);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, true, 300, false, false));
+    const QTemporaryDir pictures;
+    const Raster raster(pdf, 1, pictures.path());
+    ASSERT_EQ(raster.count(), 1);
+    const auto label = [&](int column) {
+        const double x = kSheet.leftMargin + column * (kSheet.labelWidth + kSheet.columnGap);
+        return raster.page(1).copy(QRect(static_cast<int>(x * kDpi / 1000), static_cast<int>(kSheet.topMargin * kDpi / 1000),
+                                         static_cast<int>(kSheet.labelWidth * kDpi / 1000), 100));
+    };
+    EXPECT_NE(label(0), label(1)) << "the second label shows the first label's picture";
+}
+
+// A document whose only database fields are in its barcodes is bound to
+// the database: each record prints its own label, the Code 128 and the
+// Data Matrix carrying that record's values.
+TEST_F(PrintJob, BarcodesAloneBindTheDocumentToItsRecords)
+{
+    database = makeCardholders(dir, 3);
+    const QString pdf = dir.filePath(QStringLiteral("bound.pdf"));
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    bindSession(*document, database);
+    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    clsDesign& d = *designs->getCurrentDesign();
+    addCode128(d, 0, 1250, 900, 1800, QStringLiteral("<<ID>>"), {{QStringLiteral("ID"), column(QStringLiteral("ID"))}});
+    addDataMatrix(d, 0, 200, 1450);
+    EXPECT_TRUE(document->isLinkedWithDB());
+    EXPECT_TRUE(document->containsDBField(QStringLiteral("Last")));
+    EXPECT_FALSE(document->isSerialized());
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    selectAll(*document, 3);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    ASSERT_EQ(pdfPages(pdf), 3);
+    const QTemporaryDir pictures;
+    const Raster raster(pdf, 3, pictures.path());
+    for (int id = 1; id <= 3; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(symbolsAt(raster.page(id), 0, 0, kFrontCode128, ZXing::BarcodeFormat::Code128),
+                  QStringList{QString::number(id)});
+        EXPECT_EQ(symbolsAt(raster.page(id), 0, 0, kFrontMatrix, ZXing::BarcodeFormat::DataMatrix),
+                  QStringList{dataMatrixText(id)});
     }
 }
 

@@ -4,7 +4,6 @@
 #include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
 #include "core/taggedtext/modBufferIO.h"
-#include "barcode/object/clsBarcodeData.h"
 #include "fields/kinds/clsVFFillIn.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "objects/images/clsUserImage.h"
@@ -13,6 +12,7 @@
 #include "objects/text/clsCompositeField.h"
 #include "objects/textinput/jCompositeText.h"
 #include "barcode/object/clsBarcode.h"
+#include "barcode/twod/clsBarcode2d.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
@@ -90,6 +90,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -509,22 +511,28 @@ TEST_F(ProgramWiring, BarcodesCarryTheirFieldsValuesWhenPrinted)
     auto serial = std::make_shared<clsVFSerialNumber>();
     serial->setStart(QStringLiteral("4711"));
     ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("Badge"), serial));
-    const auto inner = modBufferIO::elementView(field.writeObject(), field.getSaveTag());
-    ASSERT_TRUE(inner);
-    clsBarcodeData data;
-    data.readObject(inner->toString());
 
-    const DesignObjectPtr object = modObjectKinds::createObject(infDesignObject::otBarcode);
-    auto barcode = std::dynamic_pointer_cast<clsBarcode>(object);
-    ASSERT_TRUE(barcode);
-    barcode->setCompositeField(data);
-    clsDrawContext context;
-    context.setDrawMode(clsDrawContext::dmDesign);
-    EXPECT_EQ(barcode->getDataForDrawing(context), QStringLiteral("<<Badge>>"));
-    context.setDrawMode(clsDrawContext::dmLiveData);
-    const QString printed = barcode->getDataForDrawing(context);
-    EXPECT_TRUE(printed.contains(QStringLiteral("4711"))) << printed.toStdString();
-    EXPECT_FALSE(printed.contains(QStringLiteral("<<")));
+    const auto linear = std::dynamic_pointer_cast<clsBarcode>(modObjectKinds::createObject(infDesignObject::otBarcode));
+    const auto twoD =
+        std::dynamic_pointer_cast<clsBarcode2d>(modObjectKinds::createObject(infDesignObject::otBarcode2d));
+    ASSERT_TRUE(linear);
+    ASSERT_TRUE(twoD);
+    linear->setCompositeField(&field);
+    twoD->setCompositeField(&field);
+    for (const std::function<QString(clsDrawContext&)>& data :
+         {std::function<QString(clsDrawContext&)>([&](clsDrawContext& c) { return linear->getDataForDrawing(c); }),
+          std::function<QString(clsDrawContext&)>([&](clsDrawContext& c) { return twoD->getDataForDrawing(c); })}) {
+        clsDrawContext context;
+        context.setDrawMode(clsDrawContext::dmDesign);
+        EXPECT_EQ(data(context), QStringLiteral("<<Badge>>"));
+        context.setDrawMode(clsDrawContext::dmLiveData);
+        const QString printed = data(context);
+        EXPECT_TRUE(printed.contains(QStringLiteral("4711"))) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(QStringLiteral("<<")));
+    }
+    // Their serial number makes them serialised objects of the document.
+    EXPECT_TRUE(linear->isSerialized());
+    EXPECT_TRUE(twoD->isSerialized());
 }
 
 // The label-printer settings dialog and the stripe dialog are reached

@@ -1,5 +1,6 @@
 #include "barcode/object/clsBarcode.h"
 
+#include "barcode/object/modBarcodeFields.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/infThermalOutput.h"
 #include "texts/modServices.h"
@@ -78,7 +79,7 @@ void clsBarcode::setSymbology(int32_t code)
     text->setTextStyle(modBarcodeAttributes::getDefaultTextStyle(code));
     if (!isTextFormatAvailable())
         text->setApplyTextFormat(false);
-    m_data.setCompositeText(getDefaultData());
+    m_composite->setCompositeText(getDefaultData());
 }
 
 QString clsBarcode::getBarcodeIdentifier() const { return modBarcodeAttributes::getBarcodeIdentifier(m_symbology); }
@@ -384,13 +385,29 @@ bool clsBarcode::paintSymbol(clsDrawTarget* device, const QString& data)
 
 QString clsBarcode::getDataForDrawing(clsDrawContext& context) const
 {
-    if (context.getDrawMode() == clsDrawContext::dmDesign || !m_data.containsVariableField())
+    if (context.getDrawMode() == clsDrawContext::dmDesign || !modBarcodeFields::holdsFieldTag(getStaticData()))
         return getStaticData();
     // With live data the composite field puts each field's value (the
     // record's column, the serial number, the date...) in place of its tag.
-    clsCompositeField field;
-    field.readObject(m_data.writeObject());
-    return field.getDataValue(context);
+    return m_composite->getDataValue(context);
+}
+
+void clsBarcode::setCompositeField(const clsCompositeField* field)
+{
+    if (!field) {
+        m_composite->assignObject(clsCompositeField());
+        return;
+    }
+    if (field != m_composite.get())
+        m_composite->assignObject(*field);
+}
+
+ArrayListPtr clsBarcode::getObjectsOfType(int32_t objectType) const
+{
+    auto list = std::make_shared<clsArrayList>();
+    for (const VariableFieldPtr& field : m_composite->getObjectsOfType(objectType))
+        list->add(field);
+    return list;
 }
 
 void clsBarcode::draw(clsDrawContext& context)
@@ -434,7 +451,7 @@ void clsBarcode::draw(clsDrawContext& context)
     // the data as a token instead of bars.
     if (!ok && m_lastIssue != diNone && device->isPrinter())
         showIssue(m_lastIssue, m_lastIssueDetail, device.get());
-    if (context.getDrawMode() != clsDrawContext::dmDesign || m_data.containsVariableField())
+    if (context.getDrawMode() != clsDrawContext::dmDesign || modBarcodeFields::holdsFieldTag(getStaticData()))
         return;
     if (ok)
         modGraphics::kvqDrawTokenBox(device.get(), getBoundingBox().get(), m_properties->getAngle(), data, fore, false);
@@ -466,6 +483,8 @@ bool clsBarcode::setProperty(int32_t id, const QVariant& value)
     case pidFontName:
         setTextFont(value.toString(), whole(m_properties->getHRTextProperties()->getFontSize()));
         return true;
+    case pidVariableField:
+        return m_composite->setProperty(id, value);
     case pidRefresh:
         adjustBounds(getStaticData());
         return true;
@@ -495,6 +514,7 @@ bool clsBarcode::isPropertyEditable(int32_t id) const
     case pidAngle: return true;
     case pidFontSize:
     case pidFontName: return m_properties->getHRTextProperties()->isTextDisplayed();
+    case pidVariableField: return m_composite->isPropertyEditable(id);
     default: return false;
     }
 }
@@ -506,7 +526,7 @@ QString clsBarcode::writeObject() const
     using namespace modBufferIO;
     QString content = m_box.writeObject() + kCrLf + writeValue(u"Symbology", m_symbology) + kCrLf +
                       m_properties->writeObject() + kCrLf + writeBoolean(u"IncludeCheckDigit", isCheckDigitIncluded()) +
-                      kCrLf + m_data.writeObject() + kCrLf + (m_object ? m_object->writeObject() : QString()) + kCrLf;
+                      kCrLf + m_composite->writeObject() + kCrLf + (m_object ? m_object->writeObject() : QString()) + kCrLf;
     return writeElement(getSaveTag(), content);
 }
 
@@ -545,16 +565,16 @@ bool clsBarcode::readObject(const QString& source)
         m_properties->readObject(buffer);
     includeCheckDigit(readBoolean(buffer, u"IncludeCheckDigit", false));
     if (const QVariant data = readElement(buffer, u"CompositeField"); data.isValid())
-        m_data.readObject(data.toString());
+        m_composite->readObject(data.toString());
     else
-        m_data.setCompositeText(readText(buffer, u"FixedInputData"));
+        modBarcodeFields::readOldData(buffer, *m_composite);
     if (m_object && !m_object->getSaveTag().isEmpty()) {
         const QVariant own = readElement(buffer, m_object->getSaveTag());
         m_object->readObject(own.isValid() ? own.toString() : QString());
     }
-    if (m_symbology == modBarcodeAttributes::Ucc128 && !m_data.containsVariableField() &&
+    if (m_symbology == modBarcodeAttributes::Ucc128 && !modBarcodeFields::holdsFieldTag(getStaticData()) &&
         !getStaticData().startsWith(QLatin1Char('(')))
-        m_data.setCompositeText(convertOldUccData(getStaticData()));
+        m_composite->setCompositeText(convertOldUccData(getStaticData()));
     return true;
 }
 
@@ -567,7 +587,7 @@ bool clsBarcode::assignObject(const infPersistent& other)
         m_object->assignObject(*o->m_object);
     setSymbology(o->getSymbology());
     m_properties->assignObject(*o->m_properties);
-    m_data.assignObject(o->m_data);
+    setCompositeField(o->m_composite.get());
     if (m_object && o->m_object)
         m_object->assignObject(*o->m_object);
     m_box = o->m_box;

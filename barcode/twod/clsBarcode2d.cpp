@@ -1,5 +1,6 @@
 #include "barcode/twod/clsBarcode2d.h"
 
+#include "barcode/object/modBarcodeFields.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsDrawContext.h"
@@ -45,7 +46,7 @@ void clsBarcode2d::setCodeType(int32_t codeType)
         m_object = std::make_shared<clsBarcode2dPdf417>();
     else if (codeType == 1)
         m_object = std::make_shared<clsBarcode2dDataMatrix>();
-    m_data.setCompositeText(getDefaultData());
+    m_composite->setCompositeText(getDefaultData());
     if (!m_object)
         return;
     setModuleWidth(m_object->getDefaultModuleWidth());
@@ -236,9 +237,34 @@ void clsBarcode2d::adjustBounds(const QString& data)
 
 // Drawing.
 
+QString clsBarcode2d::getDataForDrawing(clsDrawContext& context) const
+{
+    if (context.getDrawMode() == clsDrawContext::dmDesign || !modBarcodeFields::holdsFieldTag(getStaticData()))
+        return getStaticData();
+    return m_composite->getDataValue(context);
+}
+
+void clsBarcode2d::setCompositeField(const clsCompositeField* field)
+{
+    if (!field) {
+        m_composite->assignObject(clsCompositeField());
+        return;
+    }
+    if (field != m_composite.get())
+        m_composite->assignObject(*field);
+}
+
+ArrayListPtr clsBarcode2d::getObjectsOfType(int32_t objectType) const
+{
+    auto list = std::make_shared<clsArrayList>();
+    for (const VariableFieldPtr& field : m_composite->getObjectsOfType(objectType))
+        list->add(field);
+    return list;
+}
+
 void clsBarcode2d::draw(clsDrawContext& context)
 {
-    const QString data = getStaticData();
+    const QString data = getDataForDrawing(context);
     if (data.isEmpty())
         return;
     const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
@@ -262,7 +288,7 @@ void clsBarcode2d::draw(clsDrawContext& context)
         m_foreColor = 0;
     drawSymbol(device.get(), data);
     m_foreColor = fore;
-    if (context.getDrawMode() != clsDrawContext::dmDesign || m_data.containsVariableField())
+    if (context.getDrawMode() != clsDrawContext::dmDesign || modBarcodeFields::holdsFieldTag(getStaticData()))
         return;
     modGraphics::kvqDrawTokenBox(device.get(), getDisplayBoundingBox().get(), m_angle, data, fore, false);
 }
@@ -414,6 +440,8 @@ bool clsBarcode2d::setProperty(int32_t id, const QVariant& value)
             return false;
         setAngle(value.toDouble());
         return true;
+    case pidVariableField:
+        return m_composite->setProperty(id, value);
     case pidRefresh:
         adjustBounds(getStaticData());
         return true;
@@ -435,6 +463,8 @@ QVariant clsBarcode2d::getProperty(int32_t id) const
 
 bool clsBarcode2d::isPropertyEditable(int32_t id) const
 {
+    if (id == pidVariableField)
+        return m_composite->isPropertyEditable(id);
     return id == pidPenColor || id == pidFillColor || id == pidAngle;
 }
 
@@ -458,7 +488,7 @@ QString clsBarcode2d::writeObject() const
     content += writeValue(u"Angle", m_angle);
     content += writeValue(u"HAlign", m_hAlign);
     content += writeValue(u"VAlign", m_vAlign);
-    content += m_data.writeObject() + kCrLf;
+    content += m_composite->writeObject() + kCrLf;
     if (m_object)
         content += m_object->writeObject() + kCrLf;
     return writeElement(getSaveTag(), content);
@@ -490,9 +520,9 @@ bool clsBarcode2d::readObject(const QString& buffer)
     setHAlign(whole(number(u"HAlign", m_hAlign)));
     setVAlign(whole(number(u"VAlign", m_vAlign)));
     if (const QVariant data = readElement(buffer, u"CompositeField"); data.isValid())
-        m_data.readObject(data.toString());
+        m_composite->readObject(data.toString());
     else
-        m_data.setCompositeText(readText(buffer, u"FixedInputData"));
+        modBarcodeFields::readOldData(buffer, *m_composite);
     if (m_object) {
         const QVariant own = getElementWithTags(buffer, m_object->getSaveTag());
         if (own.isValid())
@@ -524,6 +554,6 @@ bool clsBarcode2d::assignObject(const infPersistent& other)
     setVAlign(o->m_vAlign);
     if (m_object && o->m_object)
         m_object->assignBarcodeObject(*o->m_object);
-    m_data.assignObject(o->m_data);
+    setCompositeField(o->m_composite.get());
     return true;
 }

@@ -50,6 +50,9 @@ public:
     void correctColors(int32_t oldMask, int32_t newMask) override { m_text->correctColors(oldMask, newMask); }
 
     bool isSerialized() const override { return m_composite->isSerialized(); }
+    // A serial number taking a new value for the label: a card picture
+    // drawn for the previous label cannot be used again.
+    bool needsSerialUpdate(clsDrawContext& context) const override { return m_composite->needsUpdate(context); }
     bool isLinkedWithDB(const clsZDOSession* session) const override { return m_composite->isLinkedWithDB(session); }
     bool containsDBField(const QString& name) const override { return m_composite->containsDBField(name); }
     bool containsAnyDBField() const override { return m_composite->containsAnyDBField(); }

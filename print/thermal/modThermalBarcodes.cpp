@@ -20,12 +20,7 @@ QString liveData(clsDrawContext& context, clsBarcode& barcode)
 
 QString liveData(clsDrawContext& context, clsBarcode2d& barcode)
 {
-    clsBarcodeData* data = barcode.getCompositeField();
-    if (context.getDrawMode() == clsDrawContext::dmDesign || !data->containsVariableField())
-        return barcode.getStaticData();
-    clsCompositeField field;
-    field.readObject(data->writeObject());
-    return field.getDataValue(context);
+    return barcode.getDataForDrawing(context);
 }
 
 int32_t quarterTurns(double angle)

@@ -279,13 +279,9 @@ TEST_F(ThermalLabel, FieldValuesOfTheLabelAreDataNeverCommands)
     serial->setPrefix(QStringLiteral("^XZ~JR\\\""));
     serial->setSuffix(QStringLiteral("\"\\^FS"));
     ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("Badge"), serial));
-    const auto inner = modBufferIO::elementView(field.writeObject(), field.getSaveTag());
-    ASSERT_TRUE(inner);
-    clsBarcodeData data;
-    data.readObject(inner->toString());
     auto draw = [&](clsDrawContext& context) {
         auto b = barcode({Code128Symbol, "x"});
-        b->setCompositeField(data);
+        b->setCompositeField(&field);
         b->draw(context);
     };
     const QByteArray zpl = job(modThermalJob::ptZPL2, 1, draw);
