@@ -103,8 +103,9 @@ TEST_F(BarcodeFields, VariableDataQuestionsAreAnsweredByTheFields)
         for (const Held& h : bothKinds(QStringLiteral("N<<F>>"))) {
             SCOPED_TRACE(testing::Message() << h.name << " field type " << c.fieldType);
             auto field = std::make_shared<CountingField>(c.fieldType);
-            if (c.fieldType)
+            if (c.fieldType) {
                 ASSERT_TRUE(h.field->getVFList()->addVariableField(QStringLiteral("F"), field));
+            }
             // Through the object wrapper, as documents, layers and the print
             // engine ask.
             auto object = std::make_shared<clsObject>();
@@ -182,8 +183,9 @@ TEST_F(BarcodeFields, FieldsAreStoredReadAndCopied)
             SCOPED_TRACE(copied ? "copied" : "read");
             const std::vector<Held> other = bothKinds(QStringLiteral("x"));
             const DesignObjectPtr made = h.type == infDesignObject::otBarcode ? other[0].object : other[1].object;
-            if (copied)
+            if (copied) {
                 ASSERT_TRUE(made->assignObject(*h.object));
+            }
             else
                 ASSERT_TRUE(made->readObject(text));
             EXPECT_EQ(made->writeObject().toStdString(), text.toStdString());

@@ -307,14 +307,12 @@ TEST_F(Barcode2dObject, DrawnSymbolsDecodeAtEveryAngle)
                 b.setNumOfDataCodewordColsOption(c.columns > 0 ? 1 : 0);
                 b.setNumOfDataCodewordCols(std::max(1, c.columns));
             }
-            QImage kept;
-            const TwodDecoded d = drawAndDecode2d(b, 300, &kept);
-            if (!d.found && qEnvironmentVariableIsSet("KEEP_2D"))
-                kept.save(QStringLiteral("/tmp/b2d/fail_%1.png").arg(angle));
+            const TwodDecoded d = drawAndDecode2d(b, 300);
             EXPECT_TRUE(d.found) << c.data.toStdString() << " at " << angle;
             EXPECT_EQ(d.text, c.data) << angle;
-            if (c.codeType == 0 && c.eccLevel >= 0 && d.found)
+            if (c.codeType == 0 && c.eccLevel >= 0 && d.found) {
                 EXPECT_EQ(d.ecLevel, std::to_string(c.eccLevel));
+            }
         }
     }
 }

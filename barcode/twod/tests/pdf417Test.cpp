@@ -164,13 +164,15 @@ TEST(Pdf417Symbols, DecodeAtEveryLevelColumnCountAndLayout)
             Symbol s;
             QString message;
             ASSERT_TRUE(encode(c.data, request, s, message)) << c.data.toStdString();
-            if (c.level >= 0)
+            if (c.level >= 0) {
                 EXPECT_EQ(s.eccLevel, c.level);
+            }
             const TwodDecoded d = decodeImage(symbolImage(s, truncated));
             EXPECT_TRUE(d.found) << c.data.toStdString() << " truncated " << truncated;
             EXPECT_EQ(d.text, c.data);
-            if (d.found)
+            if (d.found) {
                 EXPECT_EQ(d.ecLevel, std::to_string(s.eccLevel));
+            }
         }
     }
 }
