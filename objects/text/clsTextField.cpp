@@ -3,7 +3,7 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
 #include "graphics/clsDrawContext.h"
-#include "objects/text/clsVFDatabase.h"
+#include "objects/text/clsOldCompositeField.h"
 #include "objects/text/modCompositeText.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
@@ -13,23 +13,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int32_t kErrInvalidUseOfNull = 94;
-
-// The composite field as the older-release reader fills it.
-class clsOldCompositeField : public modOldDocumentHooks::infOldCompositeField {
-public:
-    explicit clsOldCompositeField(clsCompositeField& field) : m_field(field) {}
-    void setCompositeText(const QString& text) override { m_field.setCompositeText(text); }
-    QString getCompositeText() const override { return m_field.getCompositeText(); }
-    bool addDatabaseField(const QString& fieldName) override
-    {
-        auto field = std::make_shared<clsVFDatabase>();
-        field->setFieldName(fieldName);
-        return m_field.getVFList()->addVariableField(fieldName, field);
-    }
-
-private:
-    clsCompositeField& m_field;
-};
 
 // The composite field an older block gives for a text.
 QString derivedCompositeBlock(const QString& textRTF)
