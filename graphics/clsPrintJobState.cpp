@@ -1,5 +1,7 @@
 #include "graphics/clsPrintJobState.h"
 
+#include <algorithm>
+
 namespace {
 
 int64_t pixelBytes(const PicturePtr& picture)
@@ -33,10 +35,30 @@ void clsPrintJobState::keepPicture(const QByteArray& bytes, const PicturePtr& pi
     if (!picture || bytes.isEmpty() || size > m_limit || m_pictures.contains(bytes))
         return;
     while (!m_order.empty() && m_pictureBytes + size > m_limit) {
-        m_pictureBytes -= pixelBytes(m_pictures.take(m_order.front()));
+        const PicturePtr gone = m_pictures.take(m_order.front());
+        m_pictureBytes -= pixelBytes(gone);
+        for (const PicturePtr& turned : m_turned.take(gone.get()))
+            m_pictureBytes -= pixelBytes(turned);
         m_order.pop_front();
     }
     m_pictures.insert(bytes, picture);
     m_order.push_back(bytes);
     m_pictureBytes += size;
+}
+
+PicturePtr clsPrintJobState::turnedPicture(const PicturePtr& picture, int32_t quarters,
+                                           const std::function<PicturePtr()>& turn)
+{
+    if (!picture || quarters < 1 || quarters > 3)
+        return turn();
+    const auto kept = std::find_if(m_pictures.cbegin(), m_pictures.cend(),
+                                   [&](const PicturePtr& p) { return p.get() == picture.get(); });
+    if (kept == m_pictures.cend())
+        return turn();
+    PicturePtr& slot = m_turned[picture.get()][quarters - 1];
+    if (!slot) {
+        slot = turn();
+        m_pictureBytes += pixelBytes(slot);
+    }
+    return slot;
 }

@@ -11,7 +11,9 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <array>
 #include <deque>
+#include <functional>
 
 class clsPrintJobState {
 public:
@@ -29,10 +31,18 @@ public:
     PicturePtr findPicture(const QByteArray& bytes) const;
     void keepPicture(const QByteArray& bytes, const PicturePtr& picture);
     int32_t picturesKept() const { return static_cast<int32_t>(m_pictures.size()); }
+    // A kept picture turned by 1 to 3 quarter turns: made once by `turn`
+    // and then the same picture for the rest of the job, so a turned photo
+    // too reaches the printer once. A picture the job does not keep is
+    // turned anew each time.
+    PicturePtr turnedPicture(const PicturePtr& picture, int32_t quarters,
+                             const std::function<PicturePtr()>& turn);
 
 private:
     QString m_fieldFailure;
     QHash<QByteArray, PicturePtr> m_pictures;
+    // The turned forms of kept pictures, by picture and quarter turns 1-3.
+    QHash<const clsStdPicture*, std::array<PicturePtr, 3>> m_turned;
     std::deque<QByteArray> m_order;
     int64_t m_pictureBytes = 0;
     int64_t m_limit;

@@ -318,3 +318,31 @@ TEST(PrintJobState, PicturesAreFoundByTheirBytesAndTheOldestGoFirst)
     EXPECT_EQ(job.findPicture("huge"), nullptr);
     EXPECT_EQ(job.picturesKept(), 2);
 }
+
+// A kept picture is turned once for the job; any other is turned each time,
+// and a kept picture that goes takes its turned forms with it.
+TEST(PrintJobState, KeptPicturesAreTurnedOncePerJob)
+{
+    clsPrintJobState job(4 * 6400);
+    const PicturePtr kept = makePicture(QImage(40, 40, QImage::Format_RGB32));
+    const PicturePtr other = makePicture(QImage(40, 40, QImage::Format_RGB32));
+    job.keepPicture("photo", kept);
+    int turns = 0;
+    const auto turn = [&] {
+        ++turns;
+        return makePicture(QImage(40, 40, QImage::Format_RGB32));
+    };
+    const PicturePtr once = job.turnedPicture(kept, 1, turn);
+    EXPECT_EQ(job.turnedPicture(kept, 1, turn), once);
+    EXPECT_NE(job.turnedPicture(kept, 2, turn), once);
+    EXPECT_EQ(turns, 2);
+    job.turnedPicture(other, 1, turn);
+    job.turnedPicture(other, 1, turn);
+    EXPECT_EQ(turns, 4);
+    // Two more pictures push the kept one (and its turned forms) out.
+    for (int i = 0; i < 2; ++i)
+        job.keepPicture(QByteArray("more ") + QByteArray::number(i), makePicture(QImage(40, 40, QImage::Format_RGB32)));
+    EXPECT_EQ(job.findPicture("photo"), nullptr);
+    job.turnedPicture(kept, 1, turn);
+    EXPECT_EQ(turns, 5);
+}

@@ -5,6 +5,7 @@
 #include "core/taggedtext/modBufferIOPicture.h"
 #include "core/helpers/modNumericHandler.h"
 #include "graphics/clsDrawContext.h"
+#include "graphics/clsPrintJobState.h"
 #include "graphics/geoLong.h"
 #include "graphics/modColor.h"
 #include "graphics/modPictureBox.h"
@@ -260,8 +261,12 @@ void clsImage::draw(clsDrawContext& context)
             return;
         const int32_t quarters = modImageTone::quadrantIndex(m_angle);
         PicturePtr turned = m_picture;
-        if (quarters != 0 && modPictureBox::isValidPicture(m_picture))
-            turned = modPictureBox::getRotatedImage(m_picture, quarters * 90.0, 0xFFFFFF);
+        if (quarters != 0 && modPictureBox::isValidPicture(m_picture)) {
+            const auto turn = [&] { return modPictureBox::getRotatedImage(m_picture, quarters * 90.0, 0xFFFFFF); };
+            // A photo the print job keeps is turned once for the whole job.
+            const auto job = context.getPrintContext().getJobState();
+            turned = job ? job->turnedPicture(m_picture, quarters, turn) : turn();
+        }
         if (!modPictureBox::isValidPicture(turned)) {
             drawBorder(context, *box);
             return;
