@@ -139,11 +139,9 @@ int32_t clsZDORecordDrawServices::printSelectionIndex(const clsDocument& documen
     const clsZDORecordset* r = documentRecords(document);
     if (!r)
         return 0;
-    const auto list = r->getSelectionList();
-    for (int32_t i = 1; i <= list->getNumberOfItems(); ++i)
-        if (list->getItem(i) == recordPosition)
-            return i;
-    return 0;
+    // The record's place among the selected records, from the runs (a job
+    // asks this for every label).
+    return r->getSelectionList()->getIndex(recordPosition);
 }
 
 int32_t clsZDORecordDrawServices::printSelectionCount(const clsDocument& document) const
