@@ -402,14 +402,6 @@ void clsBarcode::setCompositeField(const clsCompositeField* field)
         m_composite->assignObject(*field);
 }
 
-ArrayListPtr clsBarcode::getObjectsOfType(int32_t objectType) const
-{
-    auto list = std::make_shared<clsArrayList>();
-    for (const VariableFieldPtr& field : m_composite->getObjectsOfType(objectType))
-        list->add(field);
-    return list;
-}
-
 void clsBarcode::draw(clsDrawContext& context)
 {
     // The box is sized for the data and the symbol drawn from one encoding.

@@ -254,14 +254,6 @@ void clsBarcode2d::setCompositeField(const clsCompositeField* field)
         m_composite->assignObject(*field);
 }
 
-ArrayListPtr clsBarcode2d::getObjectsOfType(int32_t objectType) const
-{
-    auto list = std::make_shared<clsArrayList>();
-    for (const VariableFieldPtr& field : m_composite->getObjectsOfType(objectType))
-        list->add(field);
-    return list;
-}
-
 void clsBarcode2d::draw(clsDrawContext& context)
 {
     const QString data = getDataForDrawing(context);

@@ -28,7 +28,7 @@ QString derivedCompositeBlock(const QString& textRTF)
 } // namespace
 
 clsTextField::clsTextField()
-    : m_composite(std::make_shared<clsCompositeField>()), m_text(std::make_shared<clsText>())
+    : m_text(std::make_shared<clsText>())
 {
 }
 
@@ -81,14 +81,6 @@ void clsTextField::draw(clsDrawContext& context)
             modCLShare::reportError(QStringLiteral("DBField.draw"), number);
         rt::clearError();
     }
-}
-
-ArrayListPtr clsTextField::getObjectsOfType(int32_t objectType) const
-{
-    auto list = std::make_shared<clsArrayList>();
-    for (const VariableFieldPtr& field : m_composite->getObjectsOfType(objectType))
-        list->add(field);
-    return list;
 }
 
 bool clsTextField::setProperty(int32_t id, const QVariant& value)

@@ -44,7 +44,7 @@ QString rtfOf(const QString& text)
     return rtf::write(rtf::Document::fromPlainText(text, f, rtf::alignLeft));
 }
 
-// A text object "<<A>> <<B>> ..." holding one fill-in field per spec, in
+// A text object "<<A>> <<B>> ..." holding one fill-in field per entry, in
 // that order.
 ObjectPtr fillInText(const std::vector<FieldSpec>& specs, int32_t width = 3000, int32_t height = 600)
 {
