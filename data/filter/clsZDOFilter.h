@@ -7,6 +7,7 @@
 // every text and date, and a value that is not a plain number is written as
 // a quoted text, so nothing typed as a value can change the statement.
 #include "core/collections/clsArrayList.h"
+#include "data/filter/clsZDOCriteriaCondition.h"
 #include "data/select/infZDOFilter.h"
 
 #include <QString>
@@ -110,29 +111,13 @@ private:
     QString m_error;
 };
 
-class clsZDOFilter : public infZDOCondition {
+class clsZDOFilter : public clsZDOCriteriaCondition<clsZDOFilter, clsZDOFilterCriteriaList> {
 public:
+    static constexpr char16_t kOptionKey[] = u"FilterOption";
+    static constexpr char16_t kCustomKey[] = u"CustomSQLFilter";
+
     QString className() const override { return QStringLiteral("clsZDOFilter"); }
     QString getSaveTag() const override { return QStringLiteral("Filter"); }
-    QString writeObject() const override;
-    bool readObject(const QString& buffer) override;
-    bool assignObject(const infPersistent& other) override;
-
-    int32_t getOption() const override { return m_option; }
-    void setOption(int32_t option) override { m_option = option; }
-    QString getCustomSQL() const override { return m_custom; }
-    void setCustomSQL(const QString& text) override { m_custom = text; }
-    QString getCondition(const QString& prefix, const QString& suffix) const override
-    {
-        return getMatchCondition(prefix, suffix);
-    }
-    bool synchronize(const clsZDOXColumnList* columns) override;
-    bool isSameAs(const infZDOCondition* other) const override;
-    void renameTable(const QString& oldTable, const QString& newTable) override { m_criteria.renameTable(oldTable, newTable); }
-    void renameColumn(const QString& table, const QString& oldColumn, const QString& newColumn) override
-    {
-        m_criteria.renameColumn(table, oldColumn, newColumn);
-    }
 
     void setFilterOption(int32_t option) { m_option = option; }
     int32_t getFilterOption() const { return m_option; }
@@ -141,18 +126,16 @@ public:
     void setFilterCriteriaList(const clsZDOFilterCriteriaList* list) { m_criteria.assignObject(list); }
     clsZDOFilterCriteriaList* getFilterCriteriaList() { return &m_criteria; }
     const clsZDOFilterCriteriaList* getFilterCriteriaList() const { return &m_criteria; }
-    void setToDefault();
-    QString getMatchCondition(const QString& prefix, const QString& suffix) const;
+    QString getMatchCondition(const QString& prefix, const QString& suffix) const { return getCondition(prefix, suffix); }
     QString getMatchConditionForValidation(const QString& prefix, const QString& suffix) const
     {
         return modZDOConditions::getMatchConditionForValidation(*this, prefix, suffix);
     }
     bool isValidFilter(const clsZDOXColumnList* columns) { return m_criteria.isFilterCriteriaValid(columns); }
 
-private:
-    int32_t m_option = 0;
-    QString m_custom;
-    clsZDOFilterCriteriaList m_criteria;
+    // What the criteria list gives as the condition.
+    QString criteriaCondition(const QString& prefix, const QString& suffix) const { return m_criteria.getMatchCondition(prefix, suffix); }
+    void clearCriteria() { m_criteria.clearCriteriaList(); }
 };
 
 namespace modZDOFilterText {

@@ -4,6 +4,7 @@
 // The ORDER BY text is written in the stored dialect; a custom text goes
 // through the engine translation, which accepts one statement only.
 #include "core/collections/clsArrayList.h"
+#include "data/filter/clsZDOCriteriaCondition.h"
 #include "data/select/infZDOFilter.h"
 
 class clsZDOXColumnList;
@@ -65,29 +66,13 @@ private:
     QString m_error;
 };
 
-class clsZDOSort : public infZDOCondition {
+class clsZDOSort : public clsZDOCriteriaCondition<clsZDOSort, clsZDOSortCriteriaList> {
 public:
+    static constexpr char16_t kOptionKey[] = u"SortOption";
+    static constexpr char16_t kCustomKey[] = u"CustomSQLSort";
+
     QString className() const override { return QStringLiteral("clsZDOSort"); }
     QString getSaveTag() const override { return QStringLiteral("ZDOSort"); }
-    QString writeObject() const override;
-    bool readObject(const QString& buffer) override;
-    bool assignObject(const infPersistent& other) override;
-
-    int32_t getOption() const override { return m_option; }
-    void setOption(int32_t option) override { m_option = option; }
-    QString getCustomSQL() const override { return m_custom; }
-    void setCustomSQL(const QString& text) override { m_custom = text; }
-    QString getCondition(const QString& prefix, const QString& suffix) const override
-    {
-        return getSortCondition(prefix, suffix);
-    }
-    bool synchronize(const clsZDOXColumnList* columns) override;
-    bool isSameAs(const infZDOCondition* other) const override;
-    void renameTable(const QString& oldTable, const QString& newTable) override { m_criteria.renameTable(oldTable, newTable); }
-    void renameColumn(const QString& table, const QString& oldColumn, const QString& newColumn) override
-    {
-        m_criteria.renameColumn(table, oldColumn, newColumn);
-    }
 
     void setSortOption(int32_t option) { m_option = option; }
     int32_t getSortOption() const { return m_option; }
@@ -96,11 +81,9 @@ public:
     void setSortCriteriaList(const clsZDOSortCriteriaList* list) { m_criteria.assignObject(list); }
     clsZDOSortCriteriaList* getSortCriteriaList() { return &m_criteria; }
     const clsZDOSortCriteriaList* getSortCriteriaList() const { return &m_criteria; }
-    void setToDefault();
-    QString getSortCondition(const QString& prefix, const QString& suffix) const;
+    QString getSortCondition(const QString& prefix, const QString& suffix) const { return getCondition(prefix, suffix); }
 
-private:
-    int32_t m_option = 0;
-    QString m_custom;
-    clsZDOSortCriteriaList m_criteria;
+    // What the criteria list gives as the condition.
+    QString criteriaCondition(const QString& prefix, const QString& suffix) const { return m_criteria.getSortCondition(prefix, suffix); }
+    void clearCriteria() { m_criteria.clearSortCriteriaList(); }
 };

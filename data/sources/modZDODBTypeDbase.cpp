@@ -3,25 +3,11 @@
 #include "data/sources/modZDODBTypes.h"
 #include "data/sources/modZDODBTypesTable.h"
 #include "data/sources/modZDOVersionedSettings.h"
-#include "data/types/modZDOListBox.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace modZDODBTypeDbase {
-
-namespace {
-
-using modZDODBTypesTable::kDbaseVersions;
-
-const modZDODBTypesTable::VersionRow* version(int32_t index)
-{
-    if (index < 0 || index >= int32_t(std::size(kDbaseVersions)))
-        return nullptr;
-    return &kDbaseVersions[index];
-}
-
-} // namespace
 
 QString getDescription() { return QStringLiteral("dBASE File (*.dbf)"); }
 QString getFileFilter() { return modZDODBTypes::getFileFilter(4); }
@@ -49,32 +35,21 @@ QString getConnectionSettings(int32_t fileType, const QString& path)
     return modZDOVersionedSettings::settings(fileType, path);
 }
 
-int32_t getDriverId(int32_t fileType)
-{
-    const auto* v = version(fileType);
-    return v ? v->driverId : 0;
-}
+int32_t getDriverId(int32_t fileType) { return modZDOVersionedSettings::driverId(modZDODBTypesTable::kDbaseVersions, fileType); }
 
 QString getDriverFileTypeName(int32_t fileType)
 {
-    const auto* v = version(fileType);
-    return v ? QString::fromLatin1(v->fil) : QString();
+    return modZDOVersionedSettings::driverFileTypeName(modZDODBTypesTable::kDbaseVersions, fileType);
 }
 
 QString getFileTypeName(int32_t fileType)
 {
-    const auto* v = version(fileType);
-    return v ? QString::fromLatin1(v->listEntry) : QString();
+    return modZDOVersionedSettings::fileTypeName(modZDODBTypesTable::kDbaseVersions, fileType);
 }
 
 void fillBoxWithFileTypes(QWidget* box)
 {
-    if (!modZDOListBox::isListBox(box))
-        return;
-    modZDOListBox::clear(box);
-    for (const auto& v : kDbaseVersions)
-        modZDOListBox::addItem(box, QString::fromLatin1(v.listEntry));
-    modZDOListBox::selectIndex(box, 2);
+    modZDOVersionedSettings::fillBoxWithVersions(box, modZDODBTypesTable::kDbaseVersions, 2);
 }
 
 bool isDataTypeSupported(int32_t adoType)

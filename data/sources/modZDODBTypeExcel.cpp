@@ -3,25 +3,11 @@
 #include "data/sources/modZDODBTypes.h"
 #include "data/sources/modZDODBTypesTable.h"
 #include "data/sources/modZDOVersionedSettings.h"
-#include "data/types/modZDOListBox.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace modZDODBTypeExcel {
-
-namespace {
-
-using modZDODBTypesTable::kExcelVersions;
-
-const modZDODBTypesTable::VersionRow* version(int32_t index)
-{
-    if (index < 0 || index >= int32_t(std::size(kExcelVersions)))
-        return nullptr;
-    return &kExcelVersions[index];
-}
-
-} // namespace
 
 QString getDescription() { return QStringLiteral("Microsoft Excel (*.xls)"); }
 QString getFileFilter() { return modZDODBTypes::getFileFilter(2); }
@@ -47,32 +33,21 @@ QString getConnectionSettings(int32_t fileType, const QString& path)
     return modZDOVersionedSettings::settings(fileType, path);
 }
 
-int32_t getDriverId(int32_t fileType)
-{
-    const auto* v = version(fileType);
-    return v ? v->driverId : 0;
-}
+int32_t getDriverId(int32_t fileType) { return modZDOVersionedSettings::driverId(modZDODBTypesTable::kExcelVersions, fileType); }
 
 QString getDriverFileTypeName(int32_t fileType)
 {
-    const auto* v = version(fileType);
-    return v ? QString::fromLatin1(v->fil) : QString();
+    return modZDOVersionedSettings::driverFileTypeName(modZDODBTypesTable::kExcelVersions, fileType);
 }
 
 QString getFileTypeName(int32_t fileType)
 {
-    const auto* v = version(fileType);
-    return v ? QString::fromLatin1(v->listEntry) : QString();
+    return modZDOVersionedSettings::fileTypeName(modZDODBTypesTable::kExcelVersions, fileType);
 }
 
 void fillBoxWithFileTypes(QWidget* box)
 {
-    if (!modZDOListBox::isListBox(box))
-        return;
-    modZDOListBox::clear(box);
-    for (const auto& v : kExcelVersions)
-        modZDOListBox::addItem(box, QString::fromLatin1(v.listEntry));
-    modZDOListBox::selectIndex(box, 5);
+    modZDOVersionedSettings::fillBoxWithVersions(box, modZDODBTypesTable::kExcelVersions, 5);
 }
 
 bool isDataTypeSupported(int32_t adoType)

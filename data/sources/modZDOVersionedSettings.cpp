@@ -1,5 +1,6 @@
 #include "data/sources/modZDOVersionedSettings.h"
 
+#include "data/types/modZDOListBox.h"
 #include "platform/runtime/rtVariant.h"
 
 #include <algorithm>
@@ -31,6 +32,43 @@ QString baseName(const QString& path)
     QString name = path.mid(slash + 1).trimmed();
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? name : name.left(dot);
+}
+
+namespace {
+
+const modZDODBTypesTable::VersionRow* versionAt(Versions versions, int32_t index)
+{
+    return index >= 0 && index < static_cast<int64_t>(versions.size()) ? &versions[static_cast<size_t>(index)] : nullptr;
+}
+
+} // namespace
+
+int32_t driverId(Versions versions, int32_t fileType)
+{
+    const auto* v = versionAt(versions, fileType);
+    return v ? v->driverId : 0;
+}
+
+QString driverFileTypeName(Versions versions, int32_t fileType)
+{
+    const auto* v = versionAt(versions, fileType);
+    return v ? QString::fromLatin1(v->fil) : QString();
+}
+
+QString fileTypeName(Versions versions, int32_t fileType)
+{
+    const auto* v = versionAt(versions, fileType);
+    return v ? QString::fromLatin1(v->listEntry) : QString();
+}
+
+void fillBoxWithVersions(QWidget* box, Versions versions, int32_t selected)
+{
+    if (!modZDOListBox::isListBox(box))
+        return;
+    modZDOListBox::clear(box);
+    for (const auto& v : versions)
+        modZDOListBox::addItem(box, QString::fromLatin1(v.listEntry));
+    modZDOListBox::selectIndex(box, selected);
 }
 
 } // namespace modZDOVersionedSettings

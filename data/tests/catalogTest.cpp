@@ -8,6 +8,7 @@
 #include "data/sources/modZDOSourceOpen.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "data/tests/catalogTestSupport.h"
 #include "data/tests/dataTestPrint.h"
 #include "texts/clsRecordingMessageBox.h"
 
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <shapefil.h>
+
+using catalogTest::describe;
+using catalogTest::tableNames;
 
 namespace {
 
@@ -44,31 +48,6 @@ std::unique_ptr<Opened> openSource(int32_t type, const QString& settings)
     EXPECT_TRUE(o->connection.open()) << o->connection.lastError().toStdString();
     EXPECT_EQ(o->catalog()->peekErrorMessage(), QString());
     return o;
-}
-
-QStringList tableNames(clsZDOXCatalog* catalog)
-{
-    QStringList out;
-    const auto list = catalog->getZDOXTableList();
-    for (int32_t i = 1; list && i <= list->getNumberOfTables(); ++i)
-        out << list->getTableAtIndex(i)->getTableName() + QStringLiteral(":")
-                + QString::number(list->getTableAtIndex(i)->getTableType());
-    return out;
-}
-
-QStringList describe(const ZDOXColumnListPtr& cols)
-{
-    QStringList out;
-    for (int32_t i = 1; cols && i <= cols->getNumberOfColumns(); ++i) {
-        const clsZDOXColumn* c = cols->getColumnAtIndex(i);
-        out << QStringLiteral("%1 %2/%3 k%4%5")
-                   .arg(c->getColumnName())
-                   .arg(c->getColumnType())
-                   .arg(c->getColumnSize())
-                   .arg(c->getKeyType())
-                   .arg(c->getIsAutoNumber() ? QStringLiteral(" auto") : QString());
-    }
-    return out;
 }
 
 // Records what the schema passes up to its connection.

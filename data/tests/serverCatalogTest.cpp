@@ -4,6 +4,7 @@
 #include "data/catalog/clsZDOXCatalog.h"
 #include "data/sources/clsZDOSourceConnection.h"
 #include "data/sources/modZDODBTypeOleODBC.h"
+#include "data/tests/catalogTestSupport.h"
 #include "data/tests/dataTestPrint.h"
 #include "data/tests/odbcEnvironment.h"
 #include "platform/ado/adoCommand.h"
@@ -15,30 +16,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+using catalogTest::describe;
 
-QStringList describe(const ZDOXColumnListPtr& cols)
-{
-    QStringList out;
-    for (int32_t i = 1; cols && i <= cols->getNumberOfColumns(); ++i) {
-        const clsZDOXColumn* c = cols->getColumnAtIndex(i);
-        out << QStringLiteral("%1 %2/%3 k%4%5")
-                   .arg(c->getColumnName())
-                   .arg(c->getColumnType())
-                   .arg(c->getColumnSize())
-                   .arg(c->getKeyType())
-                   .arg(c->getIsAutoNumber() ? QStringLiteral(" auto") : QString());
-    }
-    return out;
-}
+namespace {
 
 QStringList tableNames(clsZDOXCatalog* catalog)
 {
-    QStringList out;
-    const auto list = catalog->getZDOXTableList();
-    for (int32_t i = 1; list && i <= list->getNumberOfTables(); ++i)
-        out << list->getTableAtIndex(i)->getTableName() + QStringLiteral(":")
-                + QString::number(list->getTableAtIndex(i)->getTableType());
+    QStringList out = catalogTest::tableNames(catalog);
     out.sort();
     return out;
 }
