@@ -235,6 +235,16 @@ TEST(DataSession, BlocksRoundTripAndNeverHoldAPassword)
     old.getAddress()->setConnectionSettings(QStringLiteral("/data/v.csv"));
     EXPECT_NE(old.writeObject(), foreign);
     EXPECT_TRUE(old.writeObject().contains(QStringLiteral("<ColumnAttributesList>x</ColumnAttributesList>")));
+
+    // A damaged block that holds the session's tag again settles: written,
+    // read and written again it gives the same text (it grew at every save).
+    const QString nested = QStringLiteral("<ZDOSession><ZDOSession>") + foreign.mid(QStringLiteral("<ZDOSession>").size());
+    clsZDOSession damaged;
+    ASSERT_TRUE(damaged.readObject(nested));
+    const QString once = damaged.writeObject();
+    clsZDOSession reread;
+    reread.readObject(once);
+    EXPECT_EQ(reread.writeObject(), once);
 }
 
 TEST(DataSession, OpensACsvWithItsSchemaIni)
