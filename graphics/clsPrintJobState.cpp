@@ -1,6 +1,5 @@
 #include "graphics/clsPrintJobState.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -36,12 +35,14 @@ void clsPrintJobState::keepPicture(const QByteArray& bytes, const PicturePtr& pi
         return;
     while (!m_order.empty() && m_pictureBytes + size > m_limit) {
         const PicturePtr gone = m_pictures.take(m_order.front());
+        m_keptPictures.remove(gone.get());
         m_pictureBytes -= pixelBytes(gone);
         for (const PicturePtr& turned : m_turned.take(gone.get()))
             m_pictureBytes -= pixelBytes(turned);
         m_order.pop_front();
     }
     m_pictures.insert(bytes, picture);
+    m_keptPictures.insert(picture.get());
     m_order.push_back(bytes);
     m_pictureBytes += size;
 }
@@ -51,9 +52,7 @@ PicturePtr clsPrintJobState::turnedPicture(const PicturePtr& picture, int32_t qu
 {
     if (!picture || quarters < 1 || quarters > 3)
         return turn();
-    const auto kept = std::find_if(m_pictures.cbegin(), m_pictures.cend(),
-                                   [&](const PicturePtr& p) { return p.get() == picture.get(); });
-    if (kept == m_pictures.cend())
+    if (!m_keptPictures.contains(picture.get()))
         return turn();
     PicturePtr& slot = m_turned[picture.get()][quarters - 1];
     if (!slot) {

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <array>
@@ -41,6 +42,8 @@ public:
 private:
     QString m_fieldFailure;
     QHash<QByteArray, PicturePtr> m_pictures;
+    // The kept pictures themselves, to know a picture the job keeps at once.
+    QSet<const clsStdPicture*> m_keptPictures;
     // The turned forms of kept pictures, by picture and quarter turns 1-3.
     QHash<const clsStdPicture*, std::array<PicturePtr, 3>> m_turned;
     std::deque<QByteArray> m_order;
