@@ -14,7 +14,8 @@ const QStringList kFolders = {
     QStringLiteral("graphics"), QStringLiteral("document"), QStringLiteral("objects"),  QStringLiteral("barcode"),
     QStringLiteral("fields"),   QStringLiteral("print"),    QStringLiteral("data"),     QStringLiteral("widgets"),
     QStringLiteral("visitor"),  QStringLiteral("designer"), QStringLiteral("templates"), QStringLiteral("records"),
-    QStringLiteral("images"),   QStringLiteral("dialogs"),  QStringLiteral("operator"), QStringLiteral("app"),
+    QStringLiteral("images"),   QStringLiteral("dialogs"),  QStringLiteral("operator"), QStringLiteral("desk"),
+    QStringLiteral("app"),
 };
 
 } // namespace
