@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -40,6 +41,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBoundaryFinder>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -225,11 +227,31 @@ void loadStrings(int32_t languageCode, const QStringList& keys, const QStringLis
         s.translations.append(encodeLineBreaks(translations[i]));
     }
     s.code = languageCode;
+    QLocale::setDefault(getLocaleForCode(languageCode));
 }
 
 int32_t languageCode() { return strings().code; }
 
-void clearStrings() { strings() = Strings{}; }
+void clearStrings()
+{
+    strings() = Strings{};
+    QLocale::setDefault(getLocaleForCode(0));
+}
+
+QLocale getLocaleForCode(int32_t code)
+{
+    // Taken before the first change, so English always returns to it.
+    static const QLocale started;
+    switch (code) {
+    case 1: return QLocale(QLocale::French, QLocale::France);
+    case 2: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 3: return QLocale(QLocale::Dutch, QLocale::Netherlands);
+    case 4: return QLocale(QLocale::Hindi, QLocale::India);
+    default: return started;
+    }
+}
+
+QLocale getLocale() { return getLocaleForCode(strings().code); }
 
 } // namespace modL10
 
@@ -595,6 +617,36 @@ void clearActionMarks(QWidget* form)
 }
 
 } // namespace
+
+int shortcutPosition(const QString& caption, QString* shown)
+{
+    QString plain;
+    int at = -1;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != QLatin1Char('&') && at < 0)
+                at = static_cast<int>(plain.size());
+        }
+        plain += caption[i];
+    }
+    if (shown)
+        *shown = plain;
+    return at;
+}
+
+bool shortcutSplitsLetter(const QString& caption)
+{
+    QString plain;
+    const int at = shortcutPosition(caption, &plain);
+    if (at < 0)
+        return false;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, plain);
+    clusters.setPosition(at);
+    if (!clusters.isAtBoundary())
+        return true;
+    return clusters.toNextBoundary() != at + 1;
+}
 
 int32_t resizedOptionWidthTwips(double textTwips)
 {

@@ -2,6 +2,7 @@
 // Looking up the shown texts: every caption and message is written in
 // English in the code and looked up by that text in the strings of the
 // workstation's language; "{%s}" placeholders are filled from arguments.
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -48,6 +49,14 @@ void loadStrings(int32_t languageCode, const QStringList& keys, const QStringLis
 int32_t languageCode();
 // Drops the loaded strings (language 0, empty arrays).
 void clearStrings();
+
+// The locale of a language the windows show in: its month and weekday
+// names and its date, time and number formats. English keeps the locale
+// the program started with. Loading a language's strings (and dropping
+// them) makes its locale the default one, so QLocale() follows the
+// windows' language.
+QLocale getLocaleForCode(int32_t code);
+QLocale getLocale();
 
 // The comparison of the lookup: case-insensitive, by the user's locale.
 int compareKeys(const QString& a, const QString& b);
@@ -98,6 +107,16 @@ bool isDoNotTranslate(const QObject* control);
 // Tags a control "DNT": its text is data (a name, a path, a number) or was
 // already looked up when it was set.
 void setDoNotTranslate(QObject* control);
+
+// Where the shortcut marker ("&") of a caption puts its letter in the text
+// as shown (the caption without its markers, "&&" showing one "&"); -1
+// when the caption has none.
+int shortcutPosition(const QString& caption, QString* shown = nullptr);
+// True when the shortcut letter is not a grapheme cluster of its own: the
+// underline would split a letter from its vowel sign or other marks, which
+// breaks the letter on screen. Such a caption takes the "(&X)" form after
+// its text instead.
+bool shortcutSplitsLetter(const QString& caption);
 
 // The width, in twips, of a check box tagged "NR" whose translated caption
 // measures textTwips: 1.44 times the text plus 315 for the box and margin.

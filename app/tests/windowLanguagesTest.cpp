@@ -2,6 +2,12 @@
 // language and compares them control by control: every text a user can see
 // must be a row of the language database with a translation in that
 // language, and the translated window must show exactly that translation.
+// In every language each label, button, check box and frame title must fit
+// its control once the window is shown and laid out, and a shortcut marker
+// must pick a whole letter (never a part of a grapheme cluster) and work.
+// Each window's picture, per language and tab page, goes to the folder
+// named by QUILLORY_WINDOW_PICTURES (default: window-pictures beside the
+// test program) for review.
 #include "shell/help/frmAbout.h"
 #include "testsupport/fakeTextsServices.h"
 #include "shell/startup/frmAddL10DB.h"
@@ -15,7 +21,19 @@
 #include "dialogs/thermal/frmMagStripe.h"
 #include "dialogs/thermal/frmZPL2.h"
 #include "print/stripe/clsMagStripe.h"
+#include "app/frmDatabasePassword.h"
 #include "app/frmPlaceholderMain.h"
+#include "shell/preferences/clsDataSourceAddress.h"
+#include "barcode/dialogs/frmUccAIData.h"
+#include "barcode/dialogs/frmUccAIList.h"
+#include "data/session/frmZDOOptions.h"
+#include "data/sources/frmZDODSNAdmin.h"
+#include "data/sources/frmZDODataLink.h"
+#include "fields/dialogs/frmSerialNumberOptions.h"
+#include "fields/dialogs/frmVFDialogs.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "objects/textinput/frmInsertSpecialChar.h"
+#include "widgets/datetime/frmDateSelector.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "shell/startup/frmSelectInterface.h"
@@ -35,28 +53,39 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBoundaryFinder>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace {
@@ -82,6 +111,8 @@ bool isClosed(const QWidget* w)
 class Collector {
 public:
     std::vector<Shown> shown;
+    // Texts of controls tagged "DNT": set by the code as they stand.
+    std::vector<Shown> kept;
 
     void window(QWidget* form)
     {
@@ -92,7 +123,9 @@ public:
     }
 
 private:
-    void add(const QString& where, const QString& text) { shown.push_back({where, text}); }
+    void add(const QString& where, const QString& text) { m_into->push_back({where, text}); }
+
+    std::vector<Shown>* m_into = &shown;
 
     void actions(const QString& where, const QList<QAction*>& list)
     {
@@ -114,8 +147,13 @@ private:
         for (int i = 0; i < kids.size(); ++i) {
             QWidget* w = kids[i];
             const QString at = path + (w->objectName().isEmpty() ? QString::number(i) : w->objectName()) + QLatin1Char('/');
-            if (!isDnt(w))
+            if (!isDnt(w)) {
                 control(w, at);
+            } else {
+                m_into = &kept;
+                control(w, at);
+                m_into = &shown;
+            }
             children(w, at);
         }
     }
@@ -168,18 +206,258 @@ bool needsRow(const QString& text)
     return text.contains(letter);
 }
 
+QString picturesFolder()
+{
+    const QString named = qEnvironmentVariable("QUILLORY_WINDOW_PICTURES");
+    return named.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("window-pictures"))
+                           : named;
+}
+
+// The faults a shown window has in one language: texts cut off by their
+// control and shortcut markers that break a letter or show as "&".
+class Inspector {
+public:
+    QStringList faults;
+
+    explicit Inspector(QString window) : m_window(std::move(window)) {}
+
+    void page(QWidget* form)
+    {
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(form) || insideClosed(w, form) || isDnt(w))
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(w))
+                label(l);
+            else if (auto* b = qobject_cast<QPushButton*>(w))
+                pushButton(b);
+            else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+                box(static_cast<QAbstractButton*>(w));
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                frame(g);
+        }
+    }
+
+private:
+    static bool insideClosed(const QWidget* w, const QWidget* form)
+    {
+        for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+            if (isClosed(p))
+                return true;
+        return false;
+    }
+
+    static bool takesFocus(const QWidget* w)
+    {
+        while (w->focusProxy())
+            w = w->focusProxy();
+        return w->focusPolicy() != Qt::NoFocus;
+    }
+
+    QString name(const QWidget* w, const QString& text) const
+    {
+        return m_window + QStringLiteral(" ") + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
+            QStringLiteral(" \"") + text + QStringLiteral("\"");
+    }
+
+    void cut(const QWidget* w, const QString& text, const QSize& needs)
+    {
+        faults << name(w, text) + QStringLiteral(" is cut off: needs %1x%2, has %3x%4")
+                                      .arg(needs.width())
+                                      .arg(needs.height())
+                                      .arg(w->width())
+                                      .arg(w->height());
+    }
+
+    void shortcut(const QWidget* w, const QString& text)
+    {
+        if (modL10::shortcutSplitsLetter(text))
+            faults << name(w, text) + QStringLiteral(" puts its shortcut inside a letter");
+    }
+
+    void label(QLabel* l)
+    {
+        const QString text = l->text();
+        if (text.isEmpty() || !l->pixmap().isNull())
+            return;
+        const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (!rich) {
+            shortcut(l, text);
+            if (modL10::shortcutPosition(text) >= 0 && !l->buddy())
+                faults << name(l, text) + QStringLiteral(" shows its shortcut marker: the label has no buddy");
+            else if (l->buddy() && !takesFocus(l->buddy()))
+                faults << name(l, text) + QStringLiteral(" has a buddy that cannot take the focus");
+        }
+        if (l->wordWrap()) {
+            const int needs = l->heightForWidth(l->width());
+            if (needs > l->height())
+                cut(l, text, QSize(l->width(), needs));
+            return;
+        }
+        const QSize needs = l->sizeHint();
+        if (needs.width() > l->width() || needs.height() > l->height())
+            cut(l, text, needs);
+    }
+
+    void pushButton(QPushButton* b)
+    {
+        const QString text = b->text();
+        if (text.isEmpty())
+            return;
+        shortcut(b, text);
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = text;
+        option.icon = b->icon();
+        option.iconSize = b->iconSize();
+        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        QString plain;
+        modL10::shortcutPosition(text, &plain);
+        const QFontMetrics metrics(b->font());
+        int width = metrics.horizontalAdvance(plain);
+        if (!b->icon().isNull())
+            width += b->iconSize().width() + 4;
+        const int height = metrics.height();
+        if (width > room.width() || height > room.height())
+            cut(b, text, QSize(width, height));
+    }
+
+    void box(QAbstractButton* b)
+    {
+        const QString text = b->text();
+        if (text.isEmpty())
+            return;
+        shortcut(b, text);
+        const QSize needs = b->sizeHint();
+        if (needs.width() > b->width() || needs.height() > b->height())
+            cut(b, text, needs);
+    }
+
+    void frame(QGroupBox* g)
+    {
+        const QString text = g->title();
+        if (text.isEmpty())
+            return;
+        shortcut(g, text);
+        QStyleOptionGroupBox option;
+        option.initFrom(g);
+        option.text = text;
+        option.subControls = QStyle::SC_GroupBoxLabel | (g->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+        option.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+        option.lineWidth = 1;
+        const QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+        if (title.right() >= g->width())
+            cut(g, text, QSize(title.right() + 1, title.height()));
+    }
+
+    QString m_window;
+};
+
+// Every page of a window: the window as it opens, then each further page of
+// each tab control in it.
+template <class Visit>
+void eachPage(QWidget* form, Visit visit)
+{
+    visit(QString());
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+        const int first = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == first)
+                continue;
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            visit(QStringLiteral("-") + (tabs->objectName().isEmpty() ? QStringLiteral("tab") : tabs->objectName()) +
+                  QString::number(i));
+        }
+        tabs->setCurrentIndex(first);
+    }
+}
+
+using RowTexts = std::array<QString, 5>;
+
 struct Translations {
-    QHash<QString, std::array<QString, 5>> byKey;
+    QHash<QString, RowTexts> byKey;
+
     Translations()
     {
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
         for (const auto& row : languageSeed::kRows) {
-            std::array<QString, 5> t;
+            RowTexts t;
             for (int i = 0; i < 5; ++i)
                 t[i] = modL10::decodeLineBreaks(QString::fromUtf16(row.texts[i]));
             byKey.insert(t[0], t);
+            const QStringList parts = t[0].split(modL10::kPlaceholder);
+            // A row of placeholders with a word or two around them would
+            // match almost any text.
+            if (parts.size() > 1 && parts.join(QString()).count(letter) >= 6) {
+                QStringList escaped;
+                for (const QString& part : parts)
+                    escaped << QRegularExpression::escape(part);
+                m_patterns.push_back(
+                    {QRegularExpression(QStringLiteral("^") + escaped.join(QStringLiteral("(.*?)")) + QStringLiteral("$"),
+                                        QRegularExpression::DotMatchesEverythingOption),
+                     t});
+            }
         }
     }
+
+    // The row an English text shows: the row of that text, or a row with
+    // placeholders filled in, its translations filled the same way.
+    std::optional<RowTexts> find(const QString& english) const
+    {
+        if (const auto row = byKey.constFind(english); row != byKey.constEnd())
+            return *row;
+        for (const Pattern& p : m_patterns) {
+            const QRegularExpressionMatch m = p.english.match(english);
+            if (!m.hasMatch())
+                continue;
+            QVariantList args;
+            for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+                args << m.captured(i);
+            RowTexts filled;
+            for (size_t i = 0; i < filled.size(); ++i)
+                if (!p.texts[i].isEmpty())
+                    filled[i] = modL10::fillPlaceholders(p.texts[i], modL10::kPlaceholder, args, true);
+            return filled;
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Pattern {
+        QRegularExpression english;
+        RowTexts texts;
+    };
+    std::vector<Pattern> m_patterns;
 };
+
+// Month and weekday names as English writes them, where a language writes
+// them otherwise.
+QStringList englishDates(const QLocale& language)
+{
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QStringList found;
+    for (int month = 1; month <= 12; ++month)
+        for (auto format : {QLocale::LongFormat, QLocale::ShortFormat})
+            if (us.monthName(month, format) != language.monthName(month, format))
+                found << us.monthName(month, format);
+    for (int day = 1; day <= 7; ++day)
+        for (auto format : {QLocale::LongFormat, QLocale::ShortFormat})
+            if (us.dayName(day, format) != language.dayName(day, format))
+                found << us.dayName(day, format);
+    return found;
+}
+
+// The English date word or date in a text, or an empty text.
+QString englishDateIn(const QString& text, const QStringList& dates)
+{
+    for (const QString& d : dates) {
+        const QRegularExpression word(QStringLiteral("(^|[^\\p{L}\\d])") + QRegularExpression::escape(d) +
+                                      QStringLiteral("($|[^\\p{L}\\d])"));
+        if (text.contains(word))
+            return d;
+    }
+    return QString();
+}
 
 struct WindowCase {
     const char* name;
@@ -203,19 +481,57 @@ protected:
         FreshAppData::TearDown();
     }
 
-    std::vector<Shown> open(const WindowCase& c, int32_t language)
+    Collector open(const WindowCase& c, int32_t language)
+    {
+        Collector collect;
+        show(c, language, [&](QWidget* w) { collect.window(w); });
+        return collect;
+    }
+
+    // Inspects every page of the window and saves its picture.
+    QStringList inspect(const WindowCase& c, int32_t language)
+    {
+        const QString languageName = modL10::getLanguageNameForCode(language);
+        const QString window = QString::fromLatin1(c.name);
+        Inspector inspector(window + QStringLiteral(" in ") + languageName);
+        const QDir folder(picturesFolder());
+        show(c, language, [&](QWidget* w) {
+            eachPage(w, [&](const QString& page) {
+                inspector.page(w);
+                const QString file = folder.filePath(window + QLatin1Char('-') + languageName + page + QStringLiteral(".png"));
+                if (!w->grab().save(file))
+                    inspector.faults << QStringLiteral("cannot save ") + file;
+            });
+        });
+        return inspector.faults;
+    }
+
+private:
+    template <class Use>
+    void show(const WindowCase& c, int32_t language, Use use)
     {
         modL10::clearStrings();
         modL10::openLanguageDatabaseAt(modLanguageDatabase::getLanguageDatabasePath(), language);
         std::unique_ptr<QWidget> w(c.open());
         w->show();
         QApplication::processEvents();
-        Collector collect;
-        collect.window(w.get());
+        use(w.get());
         w->hide();
-        return collect.shown;
     }
 };
+
+// A variable-field dialog as its launcher opens it: localised, then given
+// a new field of its kind.
+template <class Dialog>
+QWidget* fieldDialog()
+{
+    auto* f = new Dialog;
+    modL10::localizeForm(f);
+    ItemDescListPtr list;
+    ItemDescPtr descriptor;
+    f->initialize(list, descriptor);
+    return f;
+}
 
 const std::vector<WindowCase>& windows()
 {
@@ -224,7 +540,14 @@ const std::vector<WindowCase>& windows()
         {"frmAddL10DB", [] { return new frmAddL10DB; }},
         {"frmCommonDialog", [] { return new frmCommonDialog(nullptr, true); }},
         {"frmHelpViewer", [] { return new frmHelpViewer(QString()); }},
-        {"frmLaunchProcess", [] { return new frmLaunchProcess; }},
+        {"frmLaunchProcess", [] {
+             // As the badge editor opens it, with no program to start.
+             auto* f = new frmLaunchProcess;
+             f->initialize(QString(), {}, modL10::tr(QStringLiteral("Editing Design...")),
+                           modL10::tr(QStringLiteral("Close {%s} when you are finished to return to {%s}."),
+                                      QStringLiteral("Tessary"), QStringLiteral("Halvern")));
+             return f;
+         }},
         {"frmLogin", [] { return new frmLogin; }},
         {"frmOptions", [] { return new frmOptions; }},
         {"frmEPL2", [] {
@@ -256,6 +579,34 @@ const std::vector<WindowCase>& windows()
         {"frmTooltip", [] { return new frmTooltip(QStringLiteral("/nonexistent/tips.txt"), nullptr); }},
         {"frmVerifyPassword", [] { return new frmVerifyPassword; }},
         {"frmZDOFindCriteria", [] { return new frmZDOFindCriteria; }},
+        {"frmVFDate", [] { return fieldDialog<frmVFDate>(); }},
+        {"frmVFTime", [] { return fieldDialog<frmVFTime>(); }},
+        {"frmVFSerialNumber", [] { return fieldDialog<frmVFSerialNumber>(); }},
+        {"frmVFFillIn", [] { return fieldDialog<frmVFFillIn>(); }},
+        {"frmSerialNumberOptions", [] {
+             auto* f = new frmSerialNumberOptions;
+             modL10::localizeForm(f);
+             clsVFSerialNumber field;
+             f->initializeUI(&field, true);
+             return f;
+         }},
+        {"frmUccAIData", [] { return new frmUccAIData; }},
+        {"frmUccAIList", [] { return new frmUccAIList; }},
+        {"frmInsertSpecialChar", [] { return new frmInsertSpecialChar; }},
+        {"frmDateSelector", [] {
+             auto* f = new frmDateSelector;
+             modL10::localizeForm(f);
+             return f;
+         }},
+        {"frmZDOOptions", [] { return new frmZDOOptions; }},
+        {"frmZDODSNAdmin", [] { return new frmZDODSNAdmin; }},
+        {"frmZDODataLink", [] { return new frmZDODataLink; }},
+        {"frmDatabasePassword", [] {
+             clsDataSourceAddress address;
+             address.setUserID(QStringLiteral("badges"));
+             address.setConnectionSettings(QStringLiteral("Driver=PostgreSQL;Server=db"));
+             return new frmDatabasePassword(address);
+         }},
     };
     return list;
 }
@@ -268,10 +619,10 @@ TEST_F(WindowLanguages, EveryShownTextIsARowAndShowsItsTranslationInEveryLanguag
     QStringList wrong;
     for (const WindowCase& c : windows()) {
         const QString window = QString::fromLatin1(c.name);
-        const std::vector<Shown> english = open(c, 0);
+        const std::vector<Shown> english = open(c, 0).shown;
         for (int32_t language = 1; language <= 4; ++language) {
             const QString name = modL10::getLanguageNameForCode(language);
-            const std::vector<Shown> shown = open(c, language);
+            const std::vector<Shown> shown = open(c, language).shown;
             if (shown.size() != english.size()) {
                 wrong << window + QStringLiteral(" shows other controls in ") + name;
                 continue;
@@ -281,8 +632,8 @@ TEST_F(WindowLanguages, EveryShownTextIsARowAndShowsItsTranslationInEveryLanguag
                 if (!needsRow(e.text))
                     continue;
                 const QString where = window + QStringLiteral(" ") + e.where + QStringLiteral(": \"") + e.text + '"';
-                const auto row = rows.byKey.constFind(e.text);
-                if (row == rows.byKey.constEnd()) {
+                const auto row = rows.find(e.text);
+                if (!row) {
                     if (!missing.contains(where))
                         missing << where;
                     continue;
@@ -298,6 +649,41 @@ TEST_F(WindowLanguages, EveryShownTextIsARowAndShowsItsTranslationInEveryLanguag
     EXPECT_TRUE(missing.isEmpty()) << "Texts without a row:\n" << missing.join('\n').toStdString();
     EXPECT_TRUE(untranslated.isEmpty()) << "Rows without a translation:\n" << untranslated.join('\n').toStdString();
     EXPECT_TRUE(wrong.isEmpty()) << "Texts not translated:\n" << wrong.join('\n').toStdString();
+}
+
+// Texts the code sets as they stand (limits, previews, sample dates) must
+// have been looked up and formatted in the window's language.
+TEST_F(WindowLanguages, TextsSetByTheCodeFollowTheLanguage)
+{
+    static const Translations rows;
+    QStringList english;
+    for (const WindowCase& c : windows()) {
+        const QString window = QString::fromLatin1(c.name);
+        for (int32_t language = 1; language <= 4; ++language) {
+            const QString name = modL10::getLanguageNameForCode(language);
+            const QStringList dates = englishDates(modL10::getLocaleForCode(language));
+            for (const Shown& k : open(c, language).kept) {
+                const QString where = window + QStringLiteral(" ") + k.where + QStringLiteral(": \"") + k.text +
+                    QStringLiteral("\" in ") + name;
+                const auto row = rows.find(k.text);
+                if (row && !(*row)[static_cast<size_t>(language)].isEmpty() && (*row)[static_cast<size_t>(language)] != k.text)
+                    english << where;
+                else if (const QString date = englishDateIn(k.text, dates); !date.isEmpty())
+                    english << where + QStringLiteral(" (") + date + QLatin1Char(')');
+            }
+        }
+    }
+    EXPECT_TRUE(english.isEmpty()) << "Left in English:\n" << english.join('\n').toStdString();
+}
+
+TEST_F(WindowLanguages, EveryTextFitsAndEveryShortcutIsAWholeLetterInEveryLanguage)
+{
+    ASSERT_TRUE(QDir().mkpath(picturesFolder()));
+    QStringList faults;
+    for (const WindowCase& c : windows())
+        for (int32_t language = 0; language <= 4; ++language)
+            faults << inspect(c, language);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 } // namespace

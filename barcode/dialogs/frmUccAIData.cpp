@@ -52,6 +52,8 @@ frmUccAIData::frmUccAIData(QWidget* parent) : QDialog(parent)
     lblLotExplanation = label(localized(key::labelLotOrDecimal), "lblLotExplanation", fraFixedData);
     jftUcc128 = new jFilteredLine(fraFixedData);
     jftUcc128->setObjectName(QStringLiteral("jftUcc128"));
+    // Its tool tip is the AI's title from the identifier table, as it stands.
+    modL10::setDoNotTranslate(jftUcc128);
     lblDataFormat = label(localized(key::labelDataFormat), "lblDataFormat", fraFixedData);
     lblTagDataCheckChar = label(localized(key::labelCheck), "lblTagDataCheckChar", fraFixedData);
     txtDataCheckChar = new QLineEdit(fraFixedData);

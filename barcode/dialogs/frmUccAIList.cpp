@@ -26,8 +26,8 @@ frmUccAIList::frmUccAIList(QWidget* parent) : QDialog(parent)
     setWindowTitle(localized(key::captionSelectAI));
     msgAI = new QTableWidget(0, 2, this);
     msgAI->setObjectName(QStringLiteral("msgAI"));
-    // The column headers stay as they are, untranslated.
-    msgAI->setHorizontalHeaderLabels({QStringLiteral("AI"), QStringLiteral("Description")});
+    // The grid is not walked by the localiser: its headers are looked up here.
+    msgAI->setHorizontalHeaderLabels({QStringLiteral("AI"), localized(key::labelDescription)});
     msgAI->setProperty(modL10::kTagProperty, QStringLiteral("DNT"));
     msgAI->setSelectionBehavior(QAbstractItemView::SelectRows);
     msgAI->setSelectionMode(QAbstractItemView::SingleSelection);

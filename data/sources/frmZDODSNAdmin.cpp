@@ -51,6 +51,8 @@ frmZDODSNAdmin::frmZDODSNAdmin(QWidget* parent) : QDialog(parent)
     cboDriver = new QComboBox(this);
     cboDriver->setObjectName(QStringLiteral("cboDriver"));
     cboDriver->addItems(modZDODBTypeOleODBC::getODBCDrivers());
+    // The drivers' names as unixODBC lists them.
+    modL10::setDoNotTranslate(cboDriver);
     txtDatabase = new QLineEdit(this);
     txtDatabase->setObjectName(QStringLiteral("txtDatabase"));
     cmdAdd = button(this, "cmdAdd", QStringLiteral("Add"));

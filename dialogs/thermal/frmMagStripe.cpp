@@ -9,6 +9,7 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "texts/modThermalTextsKeys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,19 +25,18 @@ namespace {
 
 struct TrackFacts {
     int32_t isoBPI;
-    const char* maxCaption;
-    const char* usableCaption;
-    const char* separatorCaption;
+    int32_t maxChars;
+    QStringView usableChars;
+    const char* separator;
 };
 
 // The captions state the data characters a track holds, sentinels and
 // check character excluded.
 const TrackFacts kTracks[4] = {
-    {0, "", "", ""},
-    {210, "Maximum characters : 76", "Usable characters : Space $ ( ) - / 0 To 9 A To Z(All Caps)",
-     "Separator character : ^"},
-    {75, "Maximum characters : 37", "Usable characters : 0 To 9 ", "Separator character : ="},
-    {210, "Maximum characters : 104", "Usable characters : 0 To 9 ", "Separator character : ="},
+    {0, 0, u"", ""},
+    {210, 76, modThermalTexts::key::stripeCharsAlphanumeric, "^"},
+    {75, 37, modThermalTexts::key::stripeCharsDigits, "="},
+    {210, 104, modThermalTexts::key::stripeCharsDigits, "="},
 };
 
 } // namespace
@@ -116,9 +116,12 @@ void frmMagStripe::fillControls()
         editor->setMaxLength(modMagStripe::getMaxLength(standard, n));
         editor->setUsableChars(modMagStripe::getUsableChars(standard, n));
         editor->setISOBPI(kTracks[n].isoBPI);
-        editor->setMaxLengthCaption(QString::fromLatin1(kTracks[n].maxCaption));
-        editor->setUsableCharCaption(QString::fromLatin1(kTracks[n].usableCaption));
-        editor->setSeparatorCharCaption(QString::fromLatin1(kTracks[n].separatorCaption));
+        const TrackFacts& facts = kTracks[n];
+        editor->setMaxLengthCaption(modL10::tr(modThermalTexts::key::stripeMaxChars.toString(), facts.maxChars));
+        editor->setUsableCharCaption(modL10::tr(modThermalTexts::key::stripeUsableChars.toString(),
+                                                modL10::getLocalizedString(facts.usableChars.toString())));
+        editor->setSeparatorCharCaption(modL10::tr(modThermalTexts::key::stripeSeparatorChar.toString(),
+                                                   QString::fromLatin1(facts.separator)));
         editor->setDocument(m_document, track);
         chkEnableTrack[n]->setChecked(track->isTrackEnabled());
         fraTrackData[n]->setEnabled(track->isTrackEnabled());

@@ -111,6 +111,7 @@ frmZPL2::frmZPL2(QWidget* parent) : QDialog(parent), m_events(std::make_shared<c
     addRow(grid, 3, lblPause, cboPauseMode);
     addRow(grid, 4, lblCutter, cboCutterMode);
     grid->addWidget(lblInterval, 5, 0);
+    lblInterval->setBuddy(txtPauseInterval);
     auto* intervals = new QHBoxLayout;
     intervals->addWidget(txtPauseInterval);
     intervals->addWidget(txtCutterInterval);
@@ -253,6 +254,8 @@ void frmZPL2::applyEnablingRules()
     chkPauseAfterCut->setEnabled(cut);
     lblPause->setVisible(!cut);
     txtPauseInterval->setVisible(!cut);
+    // The one caption serves whichever interval box shows.
+    lblInterval->setBuddy(cut ? txtCutterInterval : txtPauseInterval);
     if (cut) {
         const bool interval = cboCutterMode->currentData().toInt() == 3;
         lblInterval->setEnabled(interval);

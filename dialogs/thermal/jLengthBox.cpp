@@ -20,6 +20,8 @@ jLengthBox::jLengthBox(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_spin, 1);
     layout->addWidget(m_unitLabel);
+    // A caption's access key and the tab key reach the number.
+    setFocusProxy(m_spin);
     connect(m_spin, &QDoubleSpinBox::valueChanged, this, &jLengthBox::fromSpin);
     refresh();
 }

@@ -8,6 +8,7 @@
 #include "document/clsDocument.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/textinput/jCompositeText.h"
+#include "objects/textinput/jRichTextBox.h"
 #include "print/stripe/clsTrackData.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -28,7 +29,7 @@ jTrackData::jTrackData(QWidget* parent) : QWidget(parent), m_events(std::make_sh
     fraTrackData = named(new QFrame(this), "fraTrackData");
     jCompositeText1 = named(new jCompositeText(fraTrackData), "jCompositeText1");
     lblFixedData = label("Enter &Data To Encode", "lblFixedData", fraTrackData);
-    lblFixedData->setBuddy(jCompositeText1);
+    lblFixedData->setBuddy(jCompositeText1->getRtbBox());
     lblAllowedCharSet = label("", "lblAllowedCharSet", fraTrackData);
     lblMaxLength = label("", "lblMaxLength", fraTrackData);
     lblSeparatorChar = label("", "lblSeparatorChar", fraTrackData);
@@ -42,7 +43,8 @@ jTrackData::jTrackData(QWidget* parent) : QWidget(parent), m_events(std::make_sh
     inner->addWidget(lblMaxLength);
     inner->addWidget(lblSeparatorChar);
 
-    cboEncodingStandard = list("cboEncodingStandard", {QStringLiteral("ISO"), QStringLiteral("Custom")}, this);
+    cboEncodingStandard = list("cboEncodingStandard",
+                               {QStringLiteral("ISO"), modL10::getLocalizedString(QStringLiteral("Custom"))}, this);
     modL10::setDoNotTranslate(cboEncodingStandard);
     cboEncodingStandard->setCurrentIndex(0);
     lblEncodingStandards = label("E&ncoding", "lblEncodingStandards", this);

@@ -57,6 +57,7 @@ jSerialNumberOptions::jSerialNumberOptions(QWidget* parent)
     lblNumberSystem->setBuddy(cboNumberSystem);
     lblMax->setBuddy(txtRolloverAfter);
     lblMin->setBuddy(txtRolloverFrom);
+    lblRepeat->setBuddy(jSpinText_Repeat->numberBox());
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblNumberSystem, 0, 0);

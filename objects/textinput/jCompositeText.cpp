@@ -235,9 +235,10 @@ void jCompositeText::resizeEvent(QResizeEvent* event)
     const int top = toPixels(this, kTextTopTwips);
     const int boxHeight =
         std::max(0, static_cast<int>((heightTwips - kTextTopTwips - kEditHeightTwips - kGapTwips) / tpp));
-    jHyperLabel_Insert->setGeometry(toPixels(this, 30), toPixels(this, 30),
-                                    std::max(toPixels(this, 495), jHyperLabel_Insert->sizeHint().width()),
-                                    toPixels(this, 195));
+    // The link grows with its text (and its font's height) above the box.
+    const QSize link = jHyperLabel_Insert->sizeHint();
+    jHyperLabel_Insert->setGeometry(toPixels(this, 30), toPixels(this, 30), std::max(toPixels(this, 495), link.width()),
+                                    std::max(toPixels(this, 195), link.height()));
     jFilteredRTB1->setGeometry(0, top, width(), boxHeight);
     cmdEditVF->setGeometry(width() - buttonWidth, height() - buttonHeight, buttonWidth, buttonHeight);
 }

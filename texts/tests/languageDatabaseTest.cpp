@@ -1,5 +1,6 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "testsupport/fakeTextsServices.h"
+#include "texts/languageSeedRows.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modLanguageDatabase.h"
@@ -7,7 +8,9 @@
 #include "texts/modTextsHost.h"
 
 #include <QFile>
+#include <QDate>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -320,6 +323,62 @@ TEST_F(LanguageDatabase, DesignIsNotTheVerbDesign)
     modL10::openLanguageDatabaseAt(kBuilt, 1);
     EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("Design")), QStringLiteral("Conception"));
     EXPECT_EQ(modL10::getLocalizedString(QStringLiteral("design")), QStringLiteral("concevoir"));
+}
+
+// A shortcut letter underlined apart from its vowel sign breaks the letter
+// (Hindi shows a dotted circle): every row's marker must pick a whole
+// grapheme cluster, or the row uses the "(&X)" form.
+TEST_F(LanguageDatabase, EveryShortcutMarkerPicksAWholeLetter)
+{
+    struct Case {
+        QString caption;
+        bool splits;
+    };
+    const Case cases[] = {
+        {QStringLiteral("&Open"), false},
+        {QStringLiteral("Fill && Stroke"), false},
+        {QStringLiteral("&\u0916\u094B\u0932\u0947\u0902"), true},        // before a consonant with its vowel sign
+        {QStringLiteral("\u0916\u094B\u0932\u0947\u0902 (&O)"), false},
+        {QStringLiteral("\u092E\u093E&\u0928"), false},                     // a consonant standing alone
+        {QStringLiteral("\u0915&\u094D\u0937"), true},                      // before a virama
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(modL10::shortcutSplitsLetter(c.caption), c.splits) << c.caption.toStdString();
+
+    QStringList broken;
+    for (const auto& row : languageSeed::kRows)
+        for (const char16_t* text : row.texts) {
+            const QString caption = QString::fromUtf16(text);
+            if (modL10::shortcutSplitsLetter(caption))
+                broken << caption;
+        }
+    EXPECT_TRUE(broken.isEmpty()) << broken.join('\n').toStdString();
+}
+
+// Month and weekday names and date formats follow the windows' language.
+TEST_F(LanguageDatabase, LoadingALanguageMakesItsLocaleTheDefault)
+{
+    const QLocale started;
+    struct Case {
+        int32_t code;
+        QString january;
+        QString shortDate; // 18 December 2026
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("janvier"), QStringLiteral("18/12/2026")},
+        {2, QStringLiteral("enero"), QStringLiteral("18/12/26")},
+        {3, QStringLiteral("januari"), QStringLiteral("18-12-2026")},
+        {4, QStringLiteral("\u091C\u0928\u0935\u0930\u0940"), QStringLiteral("18/12/26")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        modL10::openLanguageDatabaseAt(kBuilt, c.code);
+        EXPECT_EQ(QLocale().monthName(1), c.january);
+        EXPECT_EQ(QLocale().toString(QDate(2026, 12, 18), QLocale::ShortFormat), c.shortDate);
+        modL10::releaseLanguageDatabase();
+        modL10::clearStrings();
+        EXPECT_EQ(QLocale(), started);
+    }
 }
 
 } // namespace
