@@ -224,7 +224,9 @@ public:
     void page(QWidget* form)
     {
         for (QWidget* w : form->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(form) || insideClosed(w, form) || isDnt(w))
+            // Texts the code sets as they stand must fit as well; only
+            // their "&" may be data.
+            if (!w->isVisibleTo(form) || insideClosed(w, form))
                 continue;
             if (auto* l = qobject_cast<QLabel*>(w))
                 label(l);
@@ -270,7 +272,7 @@ private:
 
     void shortcut(const QWidget* w, const QString& text)
     {
-        if (modL10::shortcutSplitsLetter(text))
+        if (!isDnt(w) && modL10::shortcutSplitsLetter(text))
             faults << name(w, text) + QStringLiteral(" puts its shortcut inside a letter");
     }
 
@@ -280,7 +282,7 @@ private:
         if (text.isEmpty() || !l->pixmap().isNull())
             return;
         const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-        if (!rich) {
+        if (!rich && !isDnt(l)) {
             shortcut(l, text);
             if (modL10::shortcutPosition(text) >= 0 && !l->buddy())
                 faults << name(l, text) + QStringLiteral(" shows its shortcut marker: the label has no buddy");

@@ -62,7 +62,6 @@ jTrackData::jTrackData(QWidget* parent) : QWidget(parent), m_events(std::make_sh
     grid->addWidget(cboEncodingStandard, 1, 1);
     grid->addWidget(lblBitsPerInch, 1, 2);
     grid->addWidget(jBitsPerInch, 1, 3);
-    setMinimumSize(modTwips::toPixels(kMinWidthTwips), modTwips::toPixels(kMinHeightTwips));
 
     connect(cboEncodingStandard, &QComboBox::activated, this, &jTrackData::cboEncodingStandard_Click);
     connect(jCompositeText1, &jCompositeText::eveEnterPressed, this, [this] {
@@ -101,6 +100,12 @@ void jTrackData::setDocument(std::shared_ptr<clsDocument>& document, const clsTr
     m_standard = standard;
     jBitsPerInch->setValue(standard == 1 ? track->getBitsPerInch() : m_isoBPI);
     showForStandard(standard);
+}
+
+QSize jTrackData::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(
+        QSize(modTwips::toPixels(kMinWidthTwips), modTwips::toPixels(kMinHeightTwips)));
 }
 
 void jTrackData::setUsableChars(const QString& chars)

@@ -26,6 +26,9 @@ public:
     explicit jTrackData(QWidget* parent = nullptr);
     ~jTrackData() override;
 
+    // The design size, or more where the texts of a language need it.
+    QSize minimumSizeHint() const override;
+
     // Fills the editor from the track; an empty document reference gets a
     // new document.
     void setDocument(std::shared_ptr<clsDocument>& document, const clsTrackData* track);

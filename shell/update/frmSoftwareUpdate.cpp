@@ -124,6 +124,17 @@ void frmSoftwareUpdate::enterSearching()
     lblLinkLabel->hide();
     cmdRetry->hide();
     lblStatus->setText(captionSearchingForUpdates());
+    growToText();
+}
+
+void frmSoftwareUpdate::growToText()
+{
+    // The status wraps: a longer text, or a longer language, needs more
+    // lines than the window had room for when it opened.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void frmSoftwareUpdate::showOutcome(int32_t errorCode, bool newerVersion, const QString& publishedVersion)
@@ -149,6 +160,7 @@ void frmSoftwareUpdate::showOutcome(int32_t errorCode, bool newerVersion, const 
         lblStatus->setText(messageNoNewUpdates());
         cmdRetry->hide();
     }
+    growToText();
     emit checkFinished();
 }
 

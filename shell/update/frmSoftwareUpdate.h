@@ -46,6 +46,7 @@ protected:
 private:
     void build();
     void enterSearching();
+    void growToText();
     void showOutcome(int32_t errorCode, bool newerVersion, const QString& publishedVersion);
 
     clsUpdateCheck* m_check = nullptr;
