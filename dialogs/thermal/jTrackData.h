@@ -26,7 +26,8 @@ public:
     explicit jTrackData(QWidget* parent = nullptr);
     ~jTrackData() override;
 
-    // The design size, or more where the texts of a language need it.
+    // The design size, or more where the captions of a language need it
+    // (a fixed minimum would cut them off).
     QSize minimumSizeHint() const override;
 
     // Fills the editor from the track; an empty document reference gets a

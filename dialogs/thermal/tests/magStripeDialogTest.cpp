@@ -13,6 +13,7 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "widgets/controls/modTwips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -173,9 +175,14 @@ TEST_F(MagStripeDialog, TheDocumentsStripeTakesTheEditOnlyWhenConfirmed)
 TEST(TrackEditor, KeepsItsSmallestSize)
 {
     registerThermalTestClasses();
-    jTrackData editor;
-    editor.resize(modTwips::toPixels(5000), modTwips::toPixels(4000));
-    EXPECT_EQ(editor.size(), QSize(modTwips::toPixels(6270), modTwips::toPixels(5505)));
+    QWidget window;
+    auto* editor = new jTrackData(&window);
+    (new QVBoxLayout(&window))->addWidget(editor);
+    window.show();
+    window.resize(modTwips::toPixels(5000), modTwips::toPixels(4000));
+    QApplication::processEvents();
+    EXPECT_GE(editor->width(), modTwips::toPixels(6270));
+    EXPECT_GE(editor->height(), modTwips::toPixels(5505));
 }
 
 } // namespace
