@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -123,6 +124,22 @@ void frmTooltip::storeTipCount(const QString& value)
     settings.setValue(kTipCountKey, value);
 }
 
+namespace {
+
+// The tips of every language ship as UTF-8 (Hindi has no one-byte code
+// page); a file in the Windows code page of the older releases is read as
+// such. A file that is not valid UTF-8 is taken for the latter.
+QString decodeTipsFile(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    return rt::cp1252::decode(bytes);
+}
+
+} // namespace
+
 bool frmTooltip::loadTips(const QString& path)
 {
     try {
@@ -136,13 +153,13 @@ bool frmTooltip::loadTips(const QString& path)
             modCLShare::reportError(QStringLiteral("frmTooltip.loadTips"), rt::errPathFileAccess);
             return false;
         }
-        while (!file.atEnd()) {
-            QByteArray line = file.readLine();
-            while (line.endsWith('\n') || line.endsWith('\r'))
-                line.chop(1);
-            if (line.isEmpty() || line.startsWith('#'))
+        for (const QString& line : decodeTipsFile(file.readAll()).split(QLatin1Char('\n'))) {
+            QString tip = line;
+            while (tip.endsWith(QLatin1Char('\r')))
+                tip.chop(1);
+            if (tip.isEmpty() || tip.startsWith(QLatin1Char('#')))
                 continue;
-            m_tips << rt::cp1252::decode(line);
+            m_tips << tip;
         }
 
         bool ok = false;

@@ -129,6 +129,20 @@ QString defaultPage()
     return QString::fromUtf8(modHelpTopics::kDefaultPage.data(), modHelpTopics::kDefaultPage.size());
 }
 
+// The default topic of the running program, when its page is there.
+QString programDefaultPage(const QString& folder)
+{
+    const QByteArray program = modShellUiHost::productTexts().programBaseName.toUtf8();
+    for (const auto& row : modHelpTopics::kProgramDefaultPages) {
+        if (std::string_view(program.constData(), static_cast<size_t>(program.size())) != row.program)
+            continue;
+        const QString page = QString::fromUtf8(row.page.data(), static_cast<qsizetype>(row.page.size()));
+        if (QFileInfo(QDir(folder).filePath(page)).isFile())
+            return page;
+    }
+    return defaultPage();
+}
+
 } // namespace
 
 int32_t getHelpContextIDForFormName(const QString& formName)
@@ -168,7 +182,7 @@ frmHelpViewer* showHTMLHelp(QWidget* owner, const QString& folder, int32_t comma
         QString page;
         switch (command) {
         case cmdDisplayTopic:
-            page = defaultPage();
+            page = programDefaultPage(folder);
             break;
         case cmdDisplayToc:
             page = defaultPage() + QStringLiteral("#contents");

@@ -163,4 +163,16 @@ inline constexpr TopicPage kTopicPages[] = {
 
 inline constexpr std::string_view kDefaultPage = "index.html";
 
+struct ProgramPage {
+    std::string_view program; // the program's run-together name
+    std::string_view page;
+};
+
+// The page a program's help opens at for a window without a topic of its
+// own (each program shipped a help file of its own, opening at its own
+// page); a program not listed opens the contents.
+inline constexpr ProgramPage kProgramDefaultPages[] = {
+    {"Halvern", "visitor.html"},
+};
+
 } // namespace modHelpTopics

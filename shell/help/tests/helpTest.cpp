@@ -1,4 +1,5 @@
 #include "shell/help/frmHelpViewer.h"
+#include "testsupport/fakeShellServices.h"
 #include "shell/help/modHelp.h"
 #include "shell/help/modHelpPaths.h"
 #include "shell/startup/modShellUiHost.h"
@@ -8,6 +9,8 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -186,6 +189,105 @@ TEST_F(HelpTest, F1OpensTheWindowsTopicAndHelpFromAModalDialogBelongsToIt)
     ASSERT_NE(modHelp::openViewer(), nullptr);
     EXPECT_NE(modHelp::openViewer()->parentWidget(), &options);
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
+
+// The pages of every language, with the anchors the topics and the index
+// link to; a language whose pages are missing gets the English ones.
+TEST_F(HelpTest, EachLanguageOpensItsOwnPagesAndFallsBackToEnglish)
+{
+    const QDir english(sourceResourcesFolder() + QStringLiteral("/help"));
+    const QStringList pages = english.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(pages.isEmpty());
+    auto anchors = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        QStringList names;
+        static const QRegularExpression name(QStringLiteral("(?:name|href)=\"([^\"]*)\""));
+        for (auto it = name.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
+            names << it.next().captured(1);
+        // The index is sorted by each language's own words.
+        names.sort();
+        return names.join(' ').toStdString();
+    };
+    struct Case {
+        int language;
+        const char* folder;
+        const char* title; // of the options page
+    };
+    const Case cases[] = {
+        {0, "help", "Options"},
+        {1, "help/French", "Options"},
+        {2, "help/Spanish", "Opciones"},
+        {3, "help/Dutch", "Opties"},
+        {4, "help/Hindi", "\u0935\u093F\u0915\u0932\u094D\u092A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        testfakes::shellHost().language = c.language;
+        const QDir folder(modHelpPaths::getHelpFolder());
+        EXPECT_EQ(folder.canonicalPath(), QDir(sourceResourcesFolder() + '/' + c.folder).canonicalPath());
+        for (const QString& page : pages)
+            EXPECT_EQ(anchors(folder.filePath(page)), anchors(english.filePath(page))) << page.toStdString();
+        modHelp::showHelpTopic(17);
+        frmHelpViewer* viewer = modHelp::openViewer();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(QDir(viewer->helpFolder()).canonicalPath(), folder.canonicalPath());
+        EXPECT_EQ(viewer->currentPage(), QStringLiteral("options.html"));
+        QFile options(folder.filePath(QStringLiteral("options.html")));
+        ASSERT_TRUE(options.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(options.readAll())
+                        .contains(QStringLiteral("<title>") + QString::fromUtf8(c.title) + QStringLiteral("</title>")));
+        modHelp::closeAllHelp();
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir onlyEnglish;
+    ASSERT_TRUE(QDir().mkpath(onlyEnglish.filePath(QStringLiteral("help"))));
+    ASSERT_TRUE(QFile::copy(english.filePath(QStringLiteral("index.html")),
+                            onlyEnglish.filePath(QStringLiteral("help/index.html"))));
+    modHelpPaths::setResourcesFolder(onlyEnglish.path());
+    testfakes::shellHost().language = 3;
+    EXPECT_EQ(modHelpPaths::getHelpFolder(), onlyEnglish.filePath(QStringLiteral("help")));
+    testfakes::shellHost().language = 0;
+}
+
+// A window without a topic of its own opens its program's page: the
+// visitor program's own page in the visitor program, the contents in the
+// card program.
+TEST_F(HelpTest, F1InAWindowWithoutATopicOpensItsProgramsPage)
+{
+    modHelp::registerHelpKey();
+    const auto texts = testfakes::shellHost().texts;
+    struct Case {
+        const char* program;
+        const char* window;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"Halvern", "frmHalvern", "visitor.html"},
+        {"Halvern", "frmAbout", "visitor.html"},
+        {"Tessary", "frmAbout", "index.html"},
+        {"Halvern", "frmOptions", "options.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.window);
+        testfakes::shellHost().texts = [c] {
+            ShellProductTexts t;
+            t.programBaseName = QString::fromUtf8(c.program);
+            return t;
+        };
+        QWidget window;
+        window.setObjectName(QString::fromUtf8(c.window));
+        auto* inner = new QLineEdit(&window);
+        window.show();
+        inner->setFocus();
+        QTest::keyClick(inner, Qt::Key_F1);
+        ASSERT_NE(modHelp::openViewer(), nullptr);
+        EXPECT_EQ(modHelp::openViewer()->currentPage(), QString::fromUtf8(c.page));
+        modHelp::closeAllHelp();
+        QApplication::processEvents();
+    }
+    testfakes::shellHost().texts = texts;
 }
 
 } // namespace

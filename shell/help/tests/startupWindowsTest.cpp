@@ -119,19 +119,44 @@ TEST_F(TipsTest, OkAndEscapeStoreTheStartupOptionButTheFrameDoesNot)
     EXPECT_TRUE(modShellUiHost::getShowTipsDialog());
 }
 
-TEST_F(TipsTest, ShippedTipsFilesHoldTwentyTipsEach)
+// Every language ships both programs' tips, twenty each, in UTF-8.
+TEST_F(TipsTest, ShippedTipsFilesHoldTwentyTipsEachInEveryLanguage)
 {
     modHelpPaths::setResourcesFolder(sourceResourcesFolder());
-    for (const char* program : {"Tessary", "Halvern"}) {
-        testfakes::shellHost().texts = [program] {
+    struct Case {
+        int language;
+        const char* program;
+        const char* firstWord;
+    };
+    const Case cases[] = {
+        {0, "Tessary", "Hold"},      {0, "Halvern", "Scan"},
+        {1, "Tessary", "Maintenez"}, {1, "Halvern", "Numérisez"},
+        {2, "Tessary", "Mantenga"},  {2, "Halvern", "Escanee"},
+        {3, "Tessary", "Houd"},      {3, "Halvern", "Scan"},
+        {4, "Tessary", "किसी"},      {4, "Halvern", "बिना"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.language) + " " + c.program);
+        testfakes::shellHost().language = c.language;
+        testfakes::shellHost().texts = [c] {
             modShellUiHost::ProductTexts texts;
-            texts.programBaseName = QString::fromUtf8(program);
+            texts.programBaseName = QString::fromUtf8(c.program);
             return texts;
         };
         frmTooltip dialog;
-        EXPECT_EQ(dialog.tips().size(), 20) << program;
+        ASSERT_EQ(dialog.tips().size(), 20);
+        EXPECT_EQ(dialog.tips().first().section(QLatin1Char(' '), 0, 0), QString::fromUtf8(c.firstWord));
     }
     modHelpPaths::setResourcesFolder(QString());
+}
+
+// A tips file of an older release is in the Windows code page.
+TEST_F(TipsTest, ReadsUtf8AndTheOlderWindowsCodePage)
+{
+    writeTips("caf\xE9 \x93quoted\x94\n");
+    EXPECT_EQ(frmTooltip(m_path, nullptr).tips(), QStringList{QStringLiteral("café “quoted”")});
+    writeTips("\xEF\xBB\xBF" "caf\xC3\xA9\n\xE0\xA4\x95\n");
+    EXPECT_EQ(frmTooltip(m_path, nullptr).tips(), (QStringList{QStringLiteral("café"), QStringLiteral("क")}));
 }
 
 TEST(SplashScreenTest, ClosesOnTheSecondTickOrAtOnceOnAClick)
