@@ -29,7 +29,9 @@
 #include "data/session/frmZDOOptions.h"
 #include "data/sources/frmZDODSNAdmin.h"
 #include "data/sources/frmZDODataLink.h"
+#include "document/clsDocument.h"
 #include "fields/dialogs/frmSerialNumberOptions.h"
+#include "fields/dialogs/frmVFDatabase.h"
 #include "fields/dialogs/frmVFDialogs.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "objects/textinput/frmInsertSpecialChar.h"
@@ -590,6 +592,16 @@ const std::vector<WindowCase>& windows()
              modL10::localizeForm(f);
              clsVFSerialNumber field;
              f->initializeUI(&field, true);
+             return f;
+         }},
+        {"frmVFDatabase", [] {
+             // A design without a data source: the window offers to set one up.
+             static const auto document = std::make_shared<clsDocument>();
+             auto* f = new frmVFDatabase;
+             modL10::localizeForm(f);
+             ItemDescListPtr list;
+             ItemDescPtr descriptor;
+             f->initializeVFDatabase(document.get(), list, descriptor);
              return f;
          }},
         {"frmUccAIData", [] { return new frmUccAIData; }},
