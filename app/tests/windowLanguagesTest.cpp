@@ -36,6 +36,9 @@
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "objects/textinput/frmInsertSpecialChar.h"
 #include "widgets/datetime/frmDateSelector.h"
+#include "widgets/progress/frmProcessProgress.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modMSGDB.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "shell/startup/frmSelectInterface.h"
@@ -259,7 +262,9 @@ private:
 
     QString name(const QWidget* w, const QString& text) const
     {
-        return m_window + QStringLiteral(" ") + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
+        const QString control =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        return m_window + QStringLiteral(" ") + control +
             QStringLiteral(" \"") + text + QStringLiteral("\"");
     }
 
@@ -283,7 +288,8 @@ private:
         const QString text = l->text();
         if (text.isEmpty() || !l->pixmap().isNull())
             return;
-        const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const bool rich =
+            l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         if (!rich && !isDnt(l)) {
             shortcut(l, text);
             if (modL10::shortcutPosition(text) >= 0 && !l->buddy())
@@ -345,7 +351,8 @@ private:
         QStyleOptionGroupBox option;
         option.initFrom(g);
         option.text = text;
-        option.subControls = QStyle::SC_GroupBoxLabel | (g->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+        option.subControls =
+            QStyle::SC_GroupBoxLabel | (g->isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
         option.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
         option.lineWidth = 1;
         const QRect title = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
@@ -396,10 +403,8 @@ struct Translations {
                 QStringList escaped;
                 for (const QString& part : parts)
                     escaped << QRegularExpression::escape(part);
-                m_patterns.push_back(
-                    {QRegularExpression(QStringLiteral("^") + escaped.join(QStringLiteral("(.*?)")) + QStringLiteral("$"),
-                                        QRegularExpression::DotMatchesEverythingOption),
-                     t});
+                const QString whole = QStringLiteral("^") + escaped.join(QStringLiteral("(.*?)")) + QStringLiteral("$");
+                m_patterns.push_back({QRegularExpression(whole, QRegularExpression::DotMatchesEverythingOption), t});
             }
         }
     }
@@ -502,7 +507,8 @@ protected:
         show(c, language, [&](QWidget* w) {
             eachPage(w, [&](const QString& page) {
                 inspector.page(w);
-                const QString file = folder.filePath(window + QLatin1Char('-') + languageName + page + QStringLiteral(".png"));
+                const QString file =
+                    folder.filePath(window + QLatin1Char('-') + languageName + page + QStringLiteral(".png"));
                 if (!w->grab().save(file))
                     inspector.faults << QStringLiteral("cannot save ") + file;
             });
@@ -604,6 +610,14 @@ const std::vector<WindowCase>& windows()
              f->initializeVFDatabase(document.get(), list, descriptor);
              return f;
          }},
+        {"frmProcessProgress", [] {
+             // As a search through the records shows it.
+             auto* f = new frmProcessProgress;
+             f->initializeUI(modCaptionsCommon::getCaptionFind(),
+                             modMSGDB::getMessageSearchingDatabase(QStringLiteral("Smith")),
+                             modCaptionsCommon::getCaptionSearchingRecords());
+             return f;
+         }},
         {"frmUccAIData", [] { return new frmUccAIData; }},
         {"frmUccAIList", [] { return new frmUccAIList; }},
         {"frmInsertSpecialChar", [] { return new frmInsertSpecialChar; }},
@@ -680,7 +694,8 @@ TEST_F(WindowLanguages, TextsSetByTheCodeFollowTheLanguage)
                 const QString where = window + QStringLiteral(" ") + k.where + QStringLiteral(": \"") + k.text +
                     QStringLiteral("\" in ") + name;
                 const auto row = rows.find(k.text);
-                if (row && !(*row)[static_cast<size_t>(language)].isEmpty() && (*row)[static_cast<size_t>(language)] != k.text)
+                const QString translated = row ? (*row)[static_cast<size_t>(language)] : QString();
+                if (!translated.isEmpty() && translated != k.text)
                     english << where;
                 else if (const QString date = englishDateIn(k.text, dates); !date.isEmpty())
                     english << where + QStringLiteral(" (") + date + QLatin1Char(')');
