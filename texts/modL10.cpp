@@ -641,6 +641,10 @@ bool shortcutSplitsLetter(const QString& caption)
     const int at = shortcutPosition(caption, &plain);
     if (at < 0)
         return false;
+    // A consonant after a virama joins the one before it into a conjunct,
+    // whether or not the boundary finder counts them as one cluster.
+    if (at > 0 && plain[at - 1].combiningClass() == 9)
+        return true;
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, plain);
     clusters.setPosition(at);
     if (!clusters.isAtBoundary())

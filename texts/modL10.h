@@ -112,9 +112,9 @@ void setDoNotTranslate(QObject* control);
 // as shown (the caption without its markers, "&&" showing one "&"); -1
 // when the caption has none.
 int shortcutPosition(const QString& caption, QString* shown = nullptr);
-// True when the shortcut letter is not a grapheme cluster of its own: the
-// underline would split a letter from its vowel sign or other marks, which
-// breaks the letter on screen. Such a caption takes the "(&X)" form after
+// True when the shortcut letter is not a grapheme cluster of its own (or
+// the second half of a conjunct): the underline would split a letter from
+// its vowel sign or other marks, which breaks the letter on screen. Such a caption takes the "(&X)" form after
 // its text instead.
 bool shortcutSplitsLetter(const QString& caption);
 

@@ -341,6 +341,7 @@ TEST_F(LanguageDatabase, EveryShortcutMarkerPicksAWholeLetter)
         {QStringLiteral("\u0916\u094B\u0932\u0947\u0902 (&O)"), false},
         {QStringLiteral("\u092E\u093E&\u0928"), false},                     // a consonant standing alone
         {QStringLiteral("\u0915&\u094D\u0937"), true},                      // before a virama
+        {QStringLiteral("\u0915\u094D&\u0937"), true},                      // inside a conjunct
     };
     for (const Case& c : cases)
         EXPECT_EQ(modL10::shortcutSplitsLetter(c.caption), c.splits) << c.caption.toStdString();
