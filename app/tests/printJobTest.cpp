@@ -35,6 +35,8 @@
 #include "print/engine/infPrintProgress.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
+#include "print/stripe/clsMagStripe.h"
+#include "document/clsIDModules.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
@@ -268,6 +270,15 @@ void bindSession(clsDocument& document, const QString& database)
     session->getAddress()->setConnectionSettings(database);
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
     EXPECT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+}
+
+// An empty CR80 card bound to the Cardholders table of the file.
+std::shared_ptr<clsDocument> cardBoundTo(const QString& database)
+{
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    bindSession(*document, database);
+    return document;
 }
 
 std::shared_ptr<clsDocument> boundDocument(const QString& database, const Stock& stock, bool twoSided,
@@ -576,9 +587,7 @@ TEST_F(PrintJob, TextAndBarcodeTakeARecordsColumnASerialAndTheDate)
 {
     database = makeCardholders(dir, 3);
     const QString pdf = dir.filePath(QStringLiteral("live.pdf"));
-    auto document = std::make_shared<clsDocument>();
-    setStock(*document, kCard);
-    bindSession(*document, database);
+    auto document = cardBoundTo(database);
     const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
     clsDesign& d = *designs->getCurrentDesign();
     addText(d, 0, 150, 150, QStringLiteral("Card <<Last>> / <<Serial>> / <<Issued>>"),
@@ -687,9 +696,7 @@ TEST_F(PrintJob, BarcodesAloneBindTheDocumentToItsRecords)
 {
     database = makeCardholders(dir, 3);
     const QString pdf = dir.filePath(QStringLiteral("bound.pdf"));
-    auto document = std::make_shared<clsDocument>();
-    setStock(*document, kCard);
-    bindSession(*document, database);
+    auto document = cardBoundTo(database);
     const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
     clsDesign& d = *designs->getCurrentDesign();
     addCode128(d, 0, 1250, 900, 1800, QStringLiteral("<<ID>>"), {{QStringLiteral("ID"), column(QStringLiteral("ID"))}});
@@ -713,6 +720,43 @@ TEST_F(PrintJob, BarcodesAloneBindTheDocumentToItsRecords)
         EXPECT_EQ(symbolsAt(raster.page(id), 0, 0, kFrontMatrix, ZXing::BarcodeFormat::DataMatrix),
                   QStringList{dataMatrixText(id)});
     }
+}
+
+// A card whose only record fields are on its magnetic stripe: one card per
+// record, and beside the printed file the stripe commands of every card, in
+// the order of the cards.
+TEST_F(PrintJob, AStripeAloneBindsTheCardToItsRecordsAndEncodesEveryCard)
+{
+    database = makeCardholders(dir, 3);
+    const QString pdf = dir.filePath(QStringLiteral("striped.pdf"));
+    auto document = cardBoundTo(database);
+    auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+    ASSERT_TRUE(stripe);
+    clsTrackData* track = stripe->getTrackData(1);
+    track->setTrackEnabled(true);
+    clsCompositeField& field = track->getCompositeField();
+    field.setCompositeText(QStringLiteral("<<Last>>^<<First>>"));
+    ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("Last"), column(QStringLiteral("Last"))));
+    ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("First"), column(QStringLiteral("First"))));
+    stripe->touch();
+    EXPECT_TRUE(document->isLinkedWithDB());
+    EXPECT_TRUE(document->containsDBField(QStringLiteral("Last")));
+    EXPECT_FALSE(document->containsDBField(QStringLiteral("Photo")));
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    settings->setPrinterObject(printer);
+    settings->setPrinterType(0);
+    selectAll(*document, 3);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    EXPECT_EQ(pdfPages(pdf), 3);
+    QFile sent(pdf + QStringLiteral(".stripe"));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    QByteArray expected;
+    for (int id = 1; id <= 3; ++id)
+        expected += "~1" + (lastName(id) + QLatin1Char('^') + firstName(id)).toUpper().toLatin1() + "\r\n";
+    EXPECT_EQ(sent.readAll(), expected);
 }
 
 namespace {

@@ -116,6 +116,15 @@ public:
     std::shared_ptr<clsDrawTarget> target() const { return m_target; }
     // Pages started in the open or last job.
     int32_t pagesInJob() const { return m_pages; }
+    // True the first time it is asked after startDoc: the first card of a
+    // job starts the file written beside the output afresh, the later cards
+    // of the job add to it.
+    bool startsSideFile()
+    {
+        const bool first = !m_sideFileStarted;
+        m_sideFileStarted = true;
+        return first;
+    }
 
 private:
     void closeJob();
@@ -138,6 +147,7 @@ private:
     int32_t m_lastJobId = 0;
     mutable std::unique_ptr<modCups::Capabilities> m_capabilities;
     std::shared_ptr<clsDrawTarget> m_target;
+    bool m_sideFileStarted = false;
     int32_t m_pages = 0;
     bool m_firstPagePending = false;
 };
