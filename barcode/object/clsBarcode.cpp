@@ -15,7 +15,6 @@
 #include "core/files/modFilePathsCommon.h"
 #include "core/helpers/modMeasurements.h"
 #include "graphics/clsControlPoints.h"
-#include "data/session/clsZDORecordset.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsPoint.h"
@@ -446,8 +445,7 @@ void clsBarcode::draw(clsDrawContext& context)
     const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
     if (recordValueBreaksLine(context)) {
         // Refused like typed data the symbology cannot carry; told on paper.
-        const auto records = context.getDataSet().getRecords();
-        noteDrawIssue(diRecordLineBreak, QString::number(records ? records->getAbsolutePosition() : 0));
+        noteDrawIssue(diRecordLineBreak, QString::number(context.getSequencePos(clsDrawContext::soRecord)));
         if (context.isThermalPrinter() || (device && device->isPrinter()))
             showIssue(m_lastIssue, m_lastIssueDetail, device.get());
         return;

@@ -8,7 +8,6 @@
 #include "barcode/symbologies/modSymbologyDrawing.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/helpers/modMiscUtilities.h"
-#include "core/helpers/modNumericHandler.h"
 #include "core/helpers/modString.h"
 #include "platform/runtime/rtVariant.h"
 
@@ -86,13 +85,6 @@ QString clsBarcodeUcc128::refineAIData(const clsUccAISpec& spec, QString& ai, bo
     if (ai.isEmpty())
         return QString();
     QString d = modBarcodeCode128::getRefinedData(data, m_codeSet, false);
-    if (spec.containsDecimalInfo()) {
-        const int32_t n = modNumericHandler::getLongFromString(ai.right(1));
-        if (n < spec.getMinLen())
-            ai = ai.left(ai.size() - 1) + QString::number(spec.getMinLen());
-        else if (n > spec.getMaxLen())
-            ai = ai.left(ai.size() - 1) + QString::number(spec.getMaxLen());
-    }
     if (spec.getIsDataNumeric())
         d = modBarcode::digitsOf(d);
     d = d.left(spec.getMaxLen());
@@ -137,11 +129,13 @@ QString clsBarcodeUcc128::refineElement(const QString& element, bool pad, const 
     // The rules of a stored form: held by the table, or a copy read for us.
     UccAISpecPtr owned;
     const auto rulesOf = [&](const QString& ai) -> const clsUccAISpec* {
-        QString stored = ai;
-        clsUccAIDB::stripLotOrDecimalNumber(stored);
+        // A decimal position beyond its family's (3109) is no identifier.
+        if (!table->isAIPresent(ai))
+            return nullptr;
+        const QString stored = table->storedForm(ai);
         if (const clsUccAISpec* held = table->findSpec(stored))
             return held;
-        owned = table->isAIPresent(ai) ? table->getAISpec(stored) : nullptr;
+        owned = table->getAISpec(stored);
         return owned.get();
     };
     const clsUccAISpec* spec = nullptr;
@@ -216,13 +210,6 @@ void clsBarcodeUcc128::appendRefinedElement(QString& out, QStringView element, b
     } else {
         const QString refined = modBarcodeCode128::getRefinedData(data.toString(), m_codeSet, false);
         d.append(reinterpret_cast<const char16_t*>(refined.utf16()), refined.size());
-    }
-    if (spec->decimalInfo) {
-        const int32_t n = ai.last() - u'0';
-        if (n < spec->minLen)
-            replaceLastWith(ai, spec->minLen);
-        else if (n > spec->maxLen)
-            replaceLastWith(ai, spec->maxLen);
     }
     const bool numeric = spec->numeric;
     if (numeric) {
