@@ -208,6 +208,10 @@ void clsBarcode::showIssue(int32_t issue, const QString& detail, clsDrawTarget* 
                                     mb::Exclamation, getBarcodeIdentifier(), true, args);
         break;
     }
+    case diAIDataFormat:
+        modCLShare::showMessage(modBarcodeTexts::key::aiDataFormat.toString(), mb::Exclamation, title, true,
+                                issueArguments(detail));
+        break;
     case diRecordLineBreak:
         modCLShare::showMessage(modBarcodeTexts::key::recordDataLineBreak.toString(), mb::Exclamation,
                                 getBarcodeIdentifier(), true, {detail, getBarcodeIdentifier()});

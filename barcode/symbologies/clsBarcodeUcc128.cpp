@@ -3,6 +3,7 @@
 #include "barcode/encoders/modBarcodeCode128.h"
 #include "barcode/encoders/modBarcodeUcc128.h"
 #include "barcode/identifiers/clsUccAIDB.h"
+#include "barcode/identifiers/modUccAIFormat.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/symbologies/modSymbologyDrawing.h"
@@ -348,6 +349,21 @@ int32_t clsBarcodeUcc128::checkData(const QString& raw, const clsBarcodeProperti
         }
     }
     QString data = getRefinedData(raw, properties);
+    // Each element's data as its AI's format gives it: digits where digits
+    // stand, check digits that hold, the lengths of the components.
+    for (const QString& element : data.split(QLatin1Char('('), Qt::SkipEmptyParts)) {
+        const qsizetype close = element.indexOf(QLatin1Char(')'));
+        if (close < 0)
+            continue;
+        const QString ai = element.left(close);
+        const UccAISpecPtr spec = t->getAISpec(t->storedForm(ai));
+        if (spec && !spec->getFormat().isEmpty() &&
+            !modUccAIFormat::matchesFormat(spec->getFormat(), QStringView(element).mid(close + 1))) {
+            if (detail)
+                *detail = ai + kIssueDetailSeparator + spec->getFormat();
+            return diAIDataFormat;
+        }
+    }
     modBarcodeUcc128::insertFNC1CharsAndRemoveBrackets(data, t.get());
     if (!modBarcodeCode128::canEncode(data, m_codeSet)) {
         if (detail)

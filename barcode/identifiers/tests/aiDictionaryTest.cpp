@@ -82,7 +82,7 @@ QString sampleOf(const QList<Component>& components)
             case u'N': part += QChar(u'0' + (i * 7 + 3) % 10); break;
             case u'X': part += QStringLiteral("Ab1-/.")[i % 6]; break;
             case u'Y': part += QStringLiteral("AB12-")[i % 5]; break;
-            default: part += QStringLiteral("Zz9+/=")[i % 6]; break;
+            default: part += QStringLiteral("Zz9-_=")[i % 6]; break;
             }
         }
         if (c.check) {
@@ -174,5 +174,34 @@ TEST_F(AIDictionary, IdentifiersOutsideTheDictionaryAreRefused)
         clsBarcodeUcc128 ucc;
         ucc.setAITable(table);
         EXPECT_EQ(ucc.checkData(QStringLiteral("(%1)123456").arg(QLatin1String(ai)), nullptr, nullptr), diUnknownAI);
+    }
+}
+
+TEST_F(AIDictionary, DataAgainstItsIdentifiersFormatIsRefused)
+{
+    const auto table = seedTable();
+    const QString gdti = QStringLiteral("123456789012") + modBarcodeUcc128::getDataCheckCharacter(QStringLiteral("123456789012"));
+    const QChar wrong = QChar(u'0' + (gdti.back().unicode() - u'0' + 1) % 10);
+    struct Case {
+        QString raw;
+        int32_t issue;
+        QString detail;
+    } cases[] = {
+        {QStringLiteral("(253)") + gdti + QStringLiteral("DOC-7"), diNone, QString()},
+        {QStringLiteral("(253)") + gdti.left(12) + wrong + QStringLiteral("DOC-7"), diAIDataFormat,
+         QStringLiteral("253\x1fN13c+[X..17]")},
+        {QStringLiteral("(253)12345678901A4"), diAIDataFormat, QStringLiteral("253\x1fN13c+[X..17]")},
+        {QStringLiteral("(421)12AB"), diAIDataFormat, QStringLiteral("421\x1fN3+X..9")},
+        {QStringLiteral("(421)250AB"), diNone, QString()},
+        {QStringLiteral("(8003)0") + gdti.left(12) + wrong, diAIDataFormat, QStringLiteral("8003\x1fN1+N13c+[X..16]")},
+        {QStringLiteral("(7003)2512312359(10)A1"), diNone, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw.toStdString());
+        clsBarcodeUcc128 ucc;
+        ucc.setAITable(table);
+        QString detail;
+        EXPECT_EQ(ucc.checkData(c.raw, nullptr, &detail), c.issue);
+        EXPECT_EQ(detail, c.detail);
     }
 }
