@@ -236,6 +236,22 @@ bool clsUccAIDB::openFile(const QString& path)
     return true;
 }
 
+bool clsUccAIDB::holdsCompiledTable() const
+{
+    if (!m_allLoaded || m_specs.size() != compiledCount())
+        return false;
+    for (const modUccAITable::Row& row : modUccAITable::kRows) {
+        const auto found = m_specs.constFind(QString::fromUtf8(row.ai));
+        if (found == m_specs.constEnd() || found->getFormat() != QLatin1String(row.format) ||
+            found->getIsDataNumeric() != row.numeric || found->getMinLen() != row.minLen ||
+            found->getMaxLen() != row.maxLen || found->getUsesDataCheckDigit() != row.checkDigit ||
+            found->getHasPredefinedLength() != row.predefined || found->getMaxDecimal() != row.maxDecimal ||
+            found->getDescription() != QString::fromUtf8(row.description))
+            return false;
+    }
+    return true;
+}
+
 int32_t clsUccAIDB::compiledCount() { return static_cast<int32_t>(std::size(modUccAITable::kRows)); }
 
 bool clsUccAIDB::createDatabaseFile(const QString& path)
@@ -289,7 +305,7 @@ bool clsUccAIDB::loadDB()
         const QString path = modFilePathsCommon::getBarcodeTablesDBPath();
         // A file missing, or written by an older program with fewer
         // identifiers, is written afresh from the compiled table.
-        bool open = QFileInfo(path).isFile() && openFile(path) && m_specs.size() == compiledCount();
+        bool open = QFileInfo(path).isFile() && openFile(path) && holdsCompiledTable();
         if (!open) {
             m_session.reset();
             open = createDatabaseFile(path) && openFile(path);

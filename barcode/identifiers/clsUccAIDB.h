@@ -44,6 +44,8 @@ public:
     static bool createDatabaseFile(const QString& path);
     // The number of stored forms the compiled table holds.
     static int32_t compiledCount();
+    // The open file holds exactly the compiled table's rules.
+    bool holdsCompiledTable() const;
 
     // The once-per-run report of an unreadable table is given again (tests).
     static void forgetReportedFailure();
