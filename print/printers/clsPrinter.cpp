@@ -406,6 +406,8 @@ bool clsPrinter::abortDoc()
     closeJob();
     if (m_pdf)
         QFile::remove(m_outputFile);
+    if (m_sideFileStarted && !m_outputFile.isEmpty())
+        QFile::remove(sideFileName());
     return true;
 }
 

@@ -116,9 +116,11 @@ public:
     std::shared_ptr<clsDrawTarget> target() const { return m_target; }
     // Pages started in the open or last job.
     int32_t pagesInJob() const { return m_pages; }
+    // The file beside the output file that takes what goes with the cards
+    // (their stripe commands); a dropped job takes it away with the output.
+    QString sideFileName() const { return m_outputFile + QStringLiteral(".stripe"); }
     // True the first time it is asked after startDoc: the first card of a
-    // job starts the file written beside the output afresh, the later cards
-    // of the job add to it.
+    // job starts the side file afresh, the later cards of the job add to it.
     bool startsSideFile()
     {
         const bool first = !m_sideFileStarted;

@@ -37,7 +37,7 @@ QString stripeDestination(const clsDrawContext& context)
 // beside that file, every card of the job after the one before.
 bool writeBesideOutput(clsPrinter& printer, const QByteArray& commands, QString& error)
 {
-    QFile file(printer.outputFileName() + QStringLiteral(".stripe"));
+    QFile file(printer.sideFileName());
     const bool first = printer.startsSideFile();
     if (!file.open(first ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly | QIODevice::Append)) {
         error = file.errorString();

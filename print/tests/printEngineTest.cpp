@@ -362,4 +362,14 @@ TEST_F(PrintEngine, EveryCardsStripeIsKeptBesideThePrintedFileInOrder)
     }
     EXPECT_EQ(sent[0], "~2;12=7?~2;12=8?~2;12=9?");
     EXPECT_EQ(sent[1].count("~2;12="), 3) << sent[1].constData();
+
+    // A cancelled job leaves neither its cards nor their stripes.
+    ScriptedProgress progress;
+    progress.stopAtLabel = 3;
+    progress.cancel = true;
+    clsPrintEngine engine;
+    engine.setProgress(&progress);
+    EXPECT_FALSE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_FALSE(QFile::exists(pdfPath() + QStringLiteral(".stripe")));
 }
