@@ -1,24 +1,26 @@
-# The application-identifier database is built from its seed at build time
-# (next to the language database) and again from the seed in the
-# application data folder when a program finds it missing.
+# The application-identifier table is generated from its data file: a
+# constexpr table compiled into the library (the programs write their
+# database file from it) and the database file the tests open.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(QUILLORY_BARCODE_DATABASE ${CMAKE_BINARY_DIR}/resources/tarvelBarcodeTables.dat)
+set(quillory_ai_table_header ${CMAKE_BINARY_DIR}/generated/barcode/identifiers/modUccAITable.h)
 add_custom_command(
-  OUTPUT ${QUILLORY_BARCODE_DATABASE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/resources
-  COMMAND ${CMAKE_COMMAND} -E rm -f ${QUILLORY_BARCODE_DATABASE}
-  COMMAND Python3::Interpreter -c "import sqlite3,sys; c=sqlite3.connect(sys.argv[2]); c.executescript(open(sys.argv[1],encoding='utf-8').read()); c.commit()"
-          ${CMAKE_SOURCE_DIR}/resources/sql/tarvelBarcodeTables.sql ${QUILLORY_BARCODE_DATABASE}
-  DEPENDS ${CMAKE_SOURCE_DIR}/resources/sql/tarvelBarcodeTables.sql
-  COMMENT "Building the application-identifier database"
+  OUTPUT ${quillory_ai_table_header} ${QUILLORY_BARCODE_DATABASE}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/barcode/identifiers/generate_ai_table.py
+          --header ${quillory_ai_table_header} --database ${QUILLORY_BARCODE_DATABASE}
+          ${CMAKE_SOURCE_DIR}/barcode/identifiers/applicationIdentifiers.tsv
+  DEPENDS ${CMAKE_SOURCE_DIR}/barcode/identifiers/generate_ai_table.py
+          ${CMAKE_SOURCE_DIR}/barcode/identifiers/applicationIdentifiers.tsv
+  COMMENT "Generating the application-identifier table"
   VERBATIM)
-add_custom_target(q_barcode_database DEPENDS ${QUILLORY_BARCODE_DATABASE})
-add_dependencies(q_barcode q_barcode_database)
+target_sources(q_barcode PRIVATE ${quillory_ai_table_header})
+target_include_directories(q_barcode PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
 # Decoders are oracles of the tests only; the programs never link them.
 if(TARGET test_barcode)
   find_package(ZXing REQUIRED)
   target_link_libraries(test_barcode PRIVATE ZXing::ZXing)
   target_compile_definitions(test_barcode PRIVATE
-    QUILLORY_BUILT_BARCODE_DATABASE="${QUILLORY_BARCODE_DATABASE}")
+    QUILLORY_BUILT_BARCODE_DATABASE="${QUILLORY_BARCODE_DATABASE}"
+    QUILLORY_AI_SYNTAX_FIXTURE="${CMAKE_SOURCE_DIR}/barcode/identifiers/tests/data/gs1AISyntax.txt")
 endif()

@@ -15,14 +15,12 @@
 #include "barcode/symbologies/clsBarcodeEanUpc.h"
 #include "barcode/symbologies/clsBarcodeUcc128.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
-#include "core/files/modFilePathsCommon.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawDevice.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/gdi/gdiColor.h"
 #include "barcode/symbologies/clsHRTextProperties.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
-#include "shell/databases/modSeedDatabase.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -57,7 +55,7 @@ std::shared_ptr<clsUccAIDB>& aiTable()
     static QTemporaryDir dir;
     if (!table) {
         const QString path = dir.filePath(QStringLiteral("ai.dat"));
-        modSeedDatabase::createDatabaseFromSeed(path, modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelBarcodeTables.sql")));
+        clsUccAIDB::createDatabaseFile(path);
         table = std::make_shared<clsUccAIDB>();
         table->openFile(path);
     }

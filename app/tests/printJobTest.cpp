@@ -35,6 +35,8 @@
 #include "print/engine/infPrintProgress.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
+#include "print/stripe/clsMagStripe.h"
+#include "document/clsIDModules.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
@@ -109,6 +111,20 @@ QString makeCardholders(const QTemporaryDir& dir, int count = kRecords)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("printJobFixture"));
     return path;
+}
+
+// Runs the statements on the cardholders file.
+void runOn(const QString& database, const QStringList& statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobChange"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const QString& statement : statements)
+            ASSERT_TRUE(q.exec(statement)) << q.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("printJobChange"));
 }
 
 QString rtfOf(const QString& text)
@@ -270,6 +286,15 @@ void bindSession(clsDocument& document, const QString& database)
     EXPECT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
 }
 
+// An empty CR80 card bound to the Cardholders table of the file.
+std::shared_ptr<clsDocument> cardBoundTo(const QString& database)
+{
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    bindSession(*document, database);
+    return document;
+}
+
 std::shared_ptr<clsDocument> boundDocument(const QString& database, const Stock& stock, bool twoSided,
                                            const QString& pdf, int32_t serializeOn = clsDrawContext::soLabel,
                                            const QString& serialStart = QStringLiteral("5001"))
@@ -327,6 +352,19 @@ QStringList pageTexts(const QString& path)
 
 // Rasterises every page in grey into `dir` (four poppler processes over
 // page ranges); the picture of page n is pages(n).
+// Prints the first `count` records of the document to the PDF printer, a
+// card each.
+void printRecordsToPdf(const std::shared_ptr<clsDocument>& document, const QString& pdf, int count)
+{
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    selectAll(*document, count);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    ASSERT_EQ(pdfPages(pdf), count);
+}
+
 class Raster {
 public:
     Raster(const QString& pdf, int pages, const QString& dir) : m_dir(dir)
@@ -576,9 +614,7 @@ TEST_F(PrintJob, TextAndBarcodeTakeARecordsColumnASerialAndTheDate)
 {
     database = makeCardholders(dir, 3);
     const QString pdf = dir.filePath(QStringLiteral("live.pdf"));
-    auto document = std::make_shared<clsDocument>();
-    setStock(*document, kCard);
-    bindSession(*document, database);
+    auto document = cardBoundTo(database);
     const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
     clsDesign& d = *designs->getCurrentDesign();
     addText(d, 0, 150, 150, QStringLiteral("Card <<Last>> / <<Serial>> / <<Issued>>"),
@@ -687,9 +723,7 @@ TEST_F(PrintJob, BarcodesAloneBindTheDocumentToItsRecords)
 {
     database = makeCardholders(dir, 3);
     const QString pdf = dir.filePath(QStringLiteral("bound.pdf"));
-    auto document = std::make_shared<clsDocument>();
-    setStock(*document, kCard);
-    bindSession(*document, database);
+    auto document = cardBoundTo(database);
     const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
     clsDesign& d = *designs->getCurrentDesign();
     addCode128(d, 0, 1250, 900, 1800, QStringLiteral("<<ID>>"), {{QStringLiteral("ID"), column(QStringLiteral("ID"))}});
@@ -697,13 +731,7 @@ TEST_F(PrintJob, BarcodesAloneBindTheDocumentToItsRecords)
     EXPECT_TRUE(document->isLinkedWithDB());
     EXPECT_TRUE(document->containsDBField(QStringLiteral("Last")));
     EXPECT_FALSE(document->isSerialized());
-    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-    printer->setOutputFileName(pdf);
-    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
-    selectAll(*document, 3);
-    clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
-    ASSERT_EQ(pdfPages(pdf), 3);
+    ASSERT_NO_FATAL_FAILURE(printRecordsToPdf(document, pdf, 3));
     const QTemporaryDir pictures;
     const Raster raster(pdf, 3, pictures.path());
     for (int id = 1; id <= 3; ++id) {
@@ -713,6 +741,66 @@ TEST_F(PrintJob, BarcodesAloneBindTheDocumentToItsRecords)
         EXPECT_EQ(symbolsAt(raster.page(id), 0, 0, kFrontMatrix, ZXing::BarcodeFormat::DataMatrix),
                   QStringList{dataMatrixText(id)});
     }
+}
+
+// A card whose only record fields are on its magnetic stripe: one card per
+// record, and beside the printed file the stripe commands of every card, in
+// the order of the cards.
+TEST_F(PrintJob, AStripeAloneBindsTheCardToItsRecordsAndEncodesEveryCard)
+{
+    database = makeCardholders(dir, 3);
+    const QString pdf = dir.filePath(QStringLiteral("striped.pdf"));
+    auto document = cardBoundTo(database);
+    auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+    ASSERT_TRUE(stripe);
+    clsTrackData* track = stripe->getTrackData(1);
+    track->setTrackEnabled(true);
+    clsCompositeField& field = track->getCompositeField();
+    field.setCompositeText(QStringLiteral("<<Last>>^<<First>>"));
+    ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("Last"), column(QStringLiteral("Last"))));
+    ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("First"), column(QStringLiteral("First"))));
+    stripe->touch();
+    EXPECT_TRUE(document->isLinkedWithDB());
+    EXPECT_TRUE(document->containsDBField(QStringLiteral("Last")));
+    EXPECT_FALSE(document->containsDBField(QStringLiteral("Photo")));
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    settings->setPrinterObject(printer);
+    settings->setPrinterType(0);
+    selectAll(*document, 3);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    EXPECT_EQ(pdfPages(pdf), 3);
+    QFile sent(pdf + QStringLiteral(".stripe"));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    QByteArray expected;
+    for (int id = 1; id <= 3; ++id)
+        expected += "~1" + (lastName(id) + QLatin1Char('^') + firstName(id)).toUpper().toLatin1() + "\r\n";
+    EXPECT_EQ(sent.readAll(), expected);
+}
+
+// A record value with a line break cannot stand in a Code 128: that card's
+// barcode is refused with the symbology's message naming the record, and
+// the other cards print theirs.
+TEST_F(PrintJob, ARecordValueWithALineBreakIsRefusedInALinearBarcode)
+{
+    database = makeCardholders(dir, 3);
+    runOn(database, {QStringLiteral("UPDATE Cardholders SET Last = 'Two' || char(13, 10) || 'Lines' WHERE ID = 2")});
+    const QString pdf = dir.filePath(QStringLiteral("breaks.pdf"));
+    auto document = cardBoundTo(database);
+    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    addCode128(*designs->getCurrentDesign(), 0, 1250, 900, 1800, QStringLiteral("<<Last>>"),
+               {{QStringLiteral("Last"), column(QStringLiteral("Last"))}});
+    ASSERT_NO_FATAL_FAILURE(printRecordsToPdf(document, pdf, 3));
+    const QTemporaryDir pictures;
+    const Raster raster(pdf, 3, pictures.path());
+    const QStringList expected[] = {{lastName(1)}, {}, {lastName(3)}};
+    for (int id = 1; id <= 3; ++id)
+        EXPECT_EQ(symbolsAt(raster.page(id), 0, 0, kFrontCode128, ZXing::BarcodeFormat::Code128), expected[id - 1])
+            << id;
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, QStringLiteral("The data of record 2 holds a line break, which Code 128 cannot carry."));
 }
 
 namespace {
@@ -915,15 +1003,8 @@ TEST_F(PrintJob, RecordsAreMarkedPrintedOnlyWhenThePrinterTookTheirCards)
 TEST_F(PrintJob, EachRecordPrintsTheQuantityItsRowAsks)
 {
     database = makeCardholders(dir, 3);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobQuantity"));
-        db.setDatabaseName(database);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Copies INTEGER")));
-        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Cardholders SET Copies = CASE ID WHEN 1 THEN 2 WHEN 2 THEN 1 ELSE 3 END")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("printJobQuantity"));
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Copies INTEGER"),
+                     QStringLiteral("UPDATE Cardholders SET Copies = CASE ID WHEN 1 THEN 2 WHEN 2 THEN 1 ELSE 3 END")});
     const QString pdf = dir.filePath(QStringLiteral("quantity.pdf"));
     auto document = boundDocument(database, kCard, false, pdf);
     selectAll(*document, 3);

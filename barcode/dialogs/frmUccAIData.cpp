@@ -140,11 +140,15 @@ void frmUccAIData::setLotOrDecimalText(const QString& text)
     if (!m_spec)
         return;
     const double value = rt::val(text.trimmed());
+    // A measure's decimal position runs from 0 to its family's highest.
+    const bool decimal = m_spec->containsDecimalInfo() && m_spec->getMaxDecimal() >= 0;
+    const int32_t lowest = decimal ? 0 : m_spec->getMinLen();
+    const int32_t highest = decimal ? m_spec->getMaxDecimal() : m_spec->getMaxLen();
     QString wanted = text;
-    if (text.isEmpty() || value < m_spec->getMinLen())
-        wanted = QString::number(m_spec->getMinLen());
-    else if (value > m_spec->getMaxLen())
-        wanted = QString::number(m_spec->getMaxLen());
+    if (text.isEmpty() || value < lowest)
+        wanted = QString::number(lowest);
+    else if (value > highest)
+        wanted = QString::number(highest);
     if (txtLotOrDecimal->text() != wanted)
         txtLotOrDecimal->setText(wanted);
 }

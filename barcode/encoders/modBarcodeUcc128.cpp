@@ -55,8 +55,7 @@ bool needsFNC1Separator(const QString& element, const clsUccAIDB* table)
         return needsSeparatorFlat(element, *table);
     const qsizetype close = element.indexOf(QLatin1Char(')'));
     const QString ai = close < 0 ? element : element.left(close);
-    QString stored = ai;
-    clsUccAIDB::stripLotOrDecimalNumber(stored);
+    const QString stored = table->storedForm(ai);
     if (const clsUccAISpec* held = table->findSpec(stored))
         return !held->getHasPredefinedLength();
     if (!table->isAIPresent(ai))

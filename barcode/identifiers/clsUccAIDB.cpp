@@ -1,10 +1,10 @@
 #include "barcode/identifiers/clsUccAIDB.h"
 
 #include "barcode/identifiers/modUccAIQueries.h"
+#include "barcode/identifiers/modUccAITable.h"
 #include "core/files/modFilePathsCommon.h"
 #include "platform/runtime/rtError.h"
 #include "shell/startup/modApp.h"
-#include "shell/databases/modSeedDatabase.h"
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modCLShare.h"
@@ -12,8 +12,12 @@
 #include "texts/infMessageBox.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QFileInfo>
 #include <algorithm>
+#include <iterator>
 #include <exception>
 
 namespace {
@@ -39,6 +43,30 @@ qsizetype columnIndex(const ado::QueryResult& rows, const char* name)
         if (rows.fields[i].name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+// The rules of a row, in the order the fields are filled.
+void readRules(clsUccAISpec& spec, const ado::QueryResult& rows, const QList<QVariant>& r)
+{
+    const auto col = [&](const char* name) { return r.value(columnIndex(rows, name)); };
+    spec.setIsDataNumeric(col("IsDataNumeric").toInt() != 0);
+    spec.setMinLen(col("MinLen").toInt());
+    spec.setMaxLen(col("MaxLen").toInt());
+    spec.setDescription(col("Description").toString());
+    spec.setUsesDataCheckDigit(col("UsesDataCheckDigit").toInt() != 0);
+    spec.setHasPredefinedLength(col("HasPredefinedLength").toInt() != 0);
+    spec.setFormat(col("Format").toString());
+    const QVariant maxDecimal = col("MaxDecimal");
+    spec.setMaxDecimal(maxDecimal.isValid() && !maxDecimal.isNull() ? maxDecimal.toInt() : -1);
+}
+
+// The decimal position of a typed measure AI (3102 -> 2) is within its
+// family's range.
+bool decimalWithin(QStringView ai, int32_t maxDecimal)
+{
+    if (maxDecimal < 0 || ai.size() != 4 || ai[3] == u'y' || ai[3] == u'Y')
+        return true;
+    return ai[3] >= u'0' && ai[3].unicode() - u'0' <= maxDecimal;
 }
 
 } // namespace
@@ -111,6 +139,7 @@ void clsUccAIDB::buildFlatRules()
         rules.predefined = spec.getHasPredefinedLength();
         rules.lotNumber = spec.containsLotNumber();
         rules.decimalInfo = spec.containsDecimalInfo();
+        rules.maxDecimal = spec.getMaxDecimal();
         flat.push_back(rules);
         index[static_cast<size_t>(key)] = static_cast<int16_t>(flat.size());
     }
@@ -122,6 +151,9 @@ const clsUccAIDB::FlatRules* clsUccAIDB::flatRules(QStringView ai) const
 {
     if (m_flatIndex.empty())
         return nullptr;
+    // An AI with a record of its own (235) is not one of a family.
+    if (const int32_t exact = flatKeyOf(ai); exact >= 0 && m_flatIndex[static_cast<size_t>(exact)])
+        return &m_flat[static_cast<size_t>(m_flatIndex[static_cast<size_t>(exact)] - 1)];
     // The stored form, as stripLotOrDecimalNumber makes it.
     char16_t stored[4];
     qsizetype length = 0;
@@ -146,7 +178,10 @@ const clsUccAIDB::FlatRules* clsUccAIDB::flatRules(QStringView ai) const
     if (key < 0)
         return nullptr;
     const int16_t at = m_flatIndex[static_cast<size_t>(key)];
-    return at ? &m_flat[static_cast<size_t>(at - 1)] : nullptr;
+    if (!at)
+        return nullptr;
+    const FlatRules* rules = &m_flat[static_cast<size_t>(at - 1)];
+    return decimalWithin(ai, rules->maxDecimal) ? rules : nullptr;
 }
 
 bool clsUccAIDB::loadAllSpecs()
@@ -160,16 +195,10 @@ bool clsUccAIDB::loadAllSpecs()
         m_session->readErrorMessage();
         return false;
     }
-    const auto col = [&](const QList<QVariant>& r, const char* name) { return r.value(columnIndex(rows, name)); };
     for (const auto& r : rows.rows) {
         clsUccAISpec spec;
-        spec.setAI(col(r, "AI").toString());
-        spec.setIsDataNumeric(col(r, "IsDataNumeric").toInt() != 0);
-        spec.setMinLen(col(r, "MinLen").toInt());
-        spec.setMaxLen(col(r, "MaxLen").toInt());
-        spec.setDescription(col(r, "Description").toString());
-        spec.setUsesDataCheckDigit(col(r, "UsesDataCheckDigit").toInt() != 0);
-        spec.setHasPredefinedLength(col(r, "HasPredefinedLength").toInt() != 0);
+        spec.setAI(r.value(columnIndex(rows, "AI")).toString());
+        readRules(spec, rows, r);
         m_specs.insert(spec.getAI(), spec);
     }
     m_allLoaded = true;
@@ -207,14 +236,81 @@ bool clsUccAIDB::openFile(const QString& path)
     return true;
 }
 
+bool clsUccAIDB::holdsCompiledTable() const
+{
+    if (!m_allLoaded || m_specs.size() != compiledCount())
+        return false;
+    for (const modUccAITable::Row& row : modUccAITable::kRows) {
+        const auto found = m_specs.constFind(QString::fromUtf8(row.ai));
+        if (found == m_specs.constEnd() || found->getFormat() != QLatin1String(row.format) ||
+            found->getIsDataNumeric() != row.numeric || found->getMinLen() != row.minLen ||
+            found->getMaxLen() != row.maxLen || found->getUsesDataCheckDigit() != row.checkDigit ||
+            found->getHasPredefinedLength() != row.predefined || found->getMaxDecimal() != row.maxDecimal ||
+            found->getDescription() != QString::fromUtf8(row.description))
+            return false;
+    }
+    return true;
+}
+
+int32_t clsUccAIDB::compiledCount() { return static_cast<int32_t>(std::size(modUccAITable::kRows)); }
+
+bool clsUccAIDB::createDatabaseFile(const QString& path)
+{
+    // Built under a temporary name beside the target and put in its place
+    // only once every row is in.
+    const QString building = path + QStringLiteral(".new");
+    QFile::remove(building);
+    const QString connection = QStringLiteral("clsUccAIDB.create.%1").arg(reinterpret_cast<quintptr>(&building));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(building);
+        if (db.open()) {
+            QSqlQuery q(db);
+            ok = db.transaction() &&
+                 q.exec(QStringLiteral(
+                     R"(CREATE TABLE ApplicationIdentifiers ("AI" TEXT NOT NULL PRIMARY KEY, "Description" TEXT NOT NULL,)"
+                     R"( "IsDataNumeric" INTEGER NOT NULL, "MinLen" INTEGER NOT NULL, "MaxLen" INTEGER NOT NULL,)"
+                     R"( "UsesDataCheckDigit" INTEGER NOT NULL, "HasPredefinedLength" INTEGER NOT NULL,)"
+                     R"( "SortOrder" INTEGER NOT NULL, "Format" TEXT NOT NULL, "MaxDecimal" INTEGER NOT NULL))")) &&
+                 q.prepare(QStringLiteral("INSERT INTO ApplicationIdentifiers VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            int32_t order = 0;
+            for (const modUccAITable::Row& row : modUccAITable::kRows) {
+                if (!ok)
+                    break;
+                const QVariantList values{QString::fromUtf8(row.ai), QString::fromUtf8(row.description),
+                                          int(row.numeric), row.minLen, row.maxLen, int(row.checkDigit),
+                                          int(row.predefined), ++order, QString::fromUtf8(row.format), row.maxDecimal};
+                for (const QVariant& v : values)
+                    q.addBindValue(v);
+                ok = q.exec();
+            }
+            ok = ok && db.commit();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (ok) {
+        QFile::remove(path);
+        ok = QFile::rename(building, path);
+    }
+    if (!ok)
+        QFile::remove(building);
+    return ok;
+}
+
 bool clsUccAIDB::loadDB()
 {
     try {
         const QString path = modFilePathsCommon::getBarcodeTablesDBPath();
-        if (!QFileInfo(path).isFile())
-            modSeedDatabase::createDatabaseFromSeed(path,
-                                                    modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelBarcodeTables.sql")));
-        if (!openFile(path))
+        // A file missing, or written by an older program with fewer
+        // identifiers, is written afresh from the compiled table.
+        bool open = QFileInfo(path).isFile() && openFile(path) && holdsCompiledTable();
+        if (!open) {
+            m_session.reset();
+            open = createDatabaseFile(path) && openFile(path);
+        }
+        if (!open)
             reportUnreadableOnce(QDir::toNativeSeparators(path));
         return true;
     } catch (const std::exception& e) {
@@ -240,6 +336,15 @@ void clsUccAIDB::stripLotOrDecimalNumber(QString& ai)
     }
 }
 
+QString clsUccAIDB::storedForm(const QString& ai) const
+{
+    if (m_allLoaded && m_specs.contains(ai))
+        return ai;
+    QString stored = ai;
+    stripLotOrDecimalNumber(stored);
+    return stored;
+}
+
 void clsUccAIDB::showPendingError() const
 {
     if (m_session && !m_session->peekErrorMessage().isEmpty())
@@ -252,8 +357,7 @@ bool clsUccAIDB::updateAISpecCache(const QString& ai, bool showErrors) const
 {
     if (!m_session || !m_session->isOpen() || !m_cache)
         return false;
-    QString stored = ai;
-    stripLotOrDecimalNumber(stored);
+    const QString stored = storedForm(ai);
     if (m_allLoaded) {
         const auto found = m_specs.constFind(stored);
         if (found == m_specs.constEnd())
@@ -272,15 +376,8 @@ bool clsUccAIDB::updateAISpecCache(const QString& ai, bool showErrors) const
     }
     if (rows.rows.isEmpty())
         return false;
-    const auto& r = rows.rows.first();
-    const auto col = [&](const char* name) { return r.value(columnIndex(rows, name)); };
     m_cache->setAI(stored);
-    m_cache->setIsDataNumeric(col("IsDataNumeric").toInt() != 0);
-    m_cache->setMinLen(col("MinLen").toInt());
-    m_cache->setMaxLen(col("MaxLen").toInt());
-    m_cache->setDescription(col("Description").toString());
-    m_cache->setUsesDataCheckDigit(col("UsesDataCheckDigit").toInt() != 0);
-    m_cache->setHasPredefinedLength(col("HasPredefinedLength").toInt() != 0);
+    readRules(*m_cache, rows, rows.rows.first());
     return true;
 }
 
@@ -297,11 +394,13 @@ bool clsUccAIDB::isAIPresent(const QString& ai) const
 {
     if (ai.isEmpty())
         return false;
-    QString stored = ai;
-    stripLotOrDecimalNumber(stored);
-    if (m_allLoaded)
-        return m_specs.contains(stored);
-    return getAISpec(stored) != nullptr;
+    const QString stored = storedForm(ai);
+    if (m_allLoaded) {
+        const auto found = m_specs.constFind(stored);
+        return found != m_specs.constEnd() && decimalWithin(ai, found->getMaxDecimal());
+    }
+    const UccAISpecPtr spec = getAISpec(stored);
+    return spec && decimalWithin(ai, spec->getMaxDecimal());
 }
 
 QVector<QPair<QString, QString>> clsUccAIDB::getAllAIs(const QString& select, int32_t& selected) const

@@ -1,6 +1,7 @@
 #pragma once
 // The application-identifier table: the SQLite file tarvelBarcodeTables.dat
-// of the application data folder (made from its seed when missing), read
+// of the application data folder (written from the table compiled into the
+// program when missing or older than it), read
 // through two named queries. It tells whether an AI is known, gives an AI's
 // rules through a one-record cache and lists every AI for the selection
 // dialog. Nothing writes to it.
@@ -38,12 +39,22 @@ public:
     bool loadDB() override;
     // Opens another file (tests, tools); false when it cannot be read.
     bool openFile(const QString& path);
+    // Writes the database file at path from the compiled table, replacing
+    // the file there; false (nothing replaced) when it cannot be written.
+    static bool createDatabaseFile(const QString& path);
+    // The number of stored forms the compiled table holds.
+    static int32_t compiledCount();
+    // The open file holds exactly the compiled table's rules.
+    bool holdsCompiledTable() const;
 
     // The once-per-run report of an unreadable table is given again (tests).
     static void forgetReportedFailure();
 
     // 3102 -> 310y, 235 -> 23x; others unchanged.
     static void stripLotOrDecimalNumber(QString& ai);
+    // The stored form the table answers an AI by: the AI itself when it has
+    // a record of its own (235), its family's form otherwise (236 -> 23x).
+    QString storedForm(const QString& ai) const;
     bool isAIPresent(const QString& ai) const;
     // A fresh copy of the AI's rules, or nullptr (not linked, unknown AI).
     UccAISpecPtr getAISpec(const QString& ai) const;
@@ -65,12 +76,13 @@ public:
         bool predefined = false;
         bool lotNumber = false;   // stored form ends in "x"
         bool decimalInfo = false; // stored form ends in "y"
+        int32_t maxDecimal = -1;  // highest decimal position of the family
     };
     // True when every stored AI could be put in the flat look-up (the table
     // is open and read); flatRules() then answers for any AI as typed.
     bool hasFlatRules() const { return !m_flatIndex.empty(); }
-    // The rules of an AI as typed (3102 finds 310y, 235 finds 23x); nullptr
-    // for an unknown AI.
+    // The rules of an AI as typed (3102 finds 310y, 236 finds 23x); nullptr
+    // for an unknown AI and for a decimal position beyond its family's.
     const FlatRules* flatRules(QStringView ai) const;
 
 private:

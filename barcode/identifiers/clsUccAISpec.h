@@ -3,8 +3,11 @@
 // (decimal-position families end in "y", the lot-number family in "x"),
 // whether its data is numeric, its length limits (MaxLen includes a data
 // check digit), whether the last data character is a check digit, and
-// whether its length is predefined (no FNC1 follows it). A new spec holds
-// the SSCC-18 rules of AI 00.
+// whether its length is predefined (no FNC1 follows it). The format gives
+// the data component by component ("N13c+[X..17]": 13 digits ending in a
+// check digit, then up to 17 characters), and a measure family the highest
+// decimal position its fourth digit may give. A new spec holds the SSCC-18
+// rules of AI 00.
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -26,6 +29,11 @@ public:
     bool getUsesDataCheckDigit() const { return m_checkDigit; }
     void setHasPredefinedLength(bool v) { m_predefined = v; }
     bool getHasPredefinedLength() const { return m_predefined; }
+    void setFormat(const QString& v) { m_format = v; }
+    QString getFormat() const { return m_format; }
+    // -1 for an AI that is not a measure family.
+    void setMaxDecimal(int32_t v) { m_maxDecimal = v; }
+    int32_t getMaxDecimal() const { return m_maxDecimal; }
 
     bool isVariableLen() const { return m_minLen != m_maxLen; }
     bool containsLotNumber() const { return m_ai.toLower().endsWith(QLatin1Char('x')); }
@@ -40,6 +48,8 @@ private:
     QString m_description = QStringLiteral("Serial Shipping Container Code (SSCC-18)");
     bool m_checkDigit = true;
     bool m_predefined = true;
+    QString m_format = QStringLiteral("N18c");
+    int32_t m_maxDecimal = -1;
 };
 
 using UccAISpecPtr = std::shared_ptr<clsUccAISpec>;

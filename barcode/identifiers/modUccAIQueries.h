@@ -13,9 +13,9 @@ struct StoredQuery {
 inline constexpr StoredQuery kQueries[] = {
     {"getDataForAllAI", R"(SELECT "AI", "Description" FROM ApplicationIdentifiers ORDER BY "SortOrder", "AI")"},
     {"getDataForAllAISpecs", R"(SELECT "AI", "IsDataNumeric", "MinLen", "MaxLen", "Description",)"
-                             R"( "UsesDataCheckDigit", "HasPredefinedLength" FROM ApplicationIdentifiers)"},
+                             R"( "UsesDataCheckDigit", "HasPredefinedLength", "Format", "MaxDecimal" FROM ApplicationIdentifiers)"},
     {"getDataForAI", R"(SELECT "IsDataNumeric", "MinLen", "MaxLen", "Description", "UsesDataCheckDigit",)"
-                     R"( "HasPredefinedLength" FROM ApplicationIdentifiers WHERE "AI" = :ai_)"},
+                     R"( "HasPredefinedLength", "Format", "MaxDecimal" FROM ApplicationIdentifiers WHERE "AI" = :ai_)"},
 };
 
 inline QString statementFor(const QString& name)

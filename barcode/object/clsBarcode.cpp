@@ -2,6 +2,8 @@
 
 #include "barcode/object/modBarcodeFields.h"
 #include "objects/text/clsCompositeField.h"
+#include "objects/text/clsVFList.h"
+#include "core/collections/clsTokenValuePairList.h"
 #include "objects/infThermalOutput.h"
 #include "texts/modServices.h"
 
@@ -206,6 +208,14 @@ void clsBarcode::showIssue(int32_t issue, const QString& detail, clsDrawTarget* 
                                     mb::Exclamation, getBarcodeIdentifier(), true, args);
         break;
     }
+    case diAIDataFormat:
+        modCLShare::showMessage(modBarcodeTexts::key::aiDataFormat.toString(), mb::Exclamation, title, true,
+                                issueArguments(detail));
+        break;
+    case diRecordLineBreak:
+        modCLShare::showMessage(modBarcodeTexts::key::recordDataLineBreak.toString(), mb::Exclamation,
+                                getBarcodeIdentifier(), true, {detail, getBarcodeIdentifier()});
+        break;
     case diTooSmall:
         modCLShare::showMessage(modBarcodeTexts::key::barcodeTooSmallForPrinter.toString(), mb::Exclamation, getBarcodeIdentifier(), true,
                                 {getBarcodeIdentifier(), device ? QString::number(qRound(device->dpiX())) : QString()});
@@ -392,6 +402,22 @@ QString clsBarcode::getDataForDrawing(clsDrawContext& context) const
     return m_composite->getDataValue(context);
 }
 
+bool clsBarcode::recordValueBreaksLine(clsDrawContext& context) const
+{
+    if (context.getDrawMode() == clsDrawContext::dmDesign || !modBarcodeFields::holdsFieldTag(getStaticData()))
+        return false;
+    const auto pairs = m_composite->getVFList()->generateFieldValuePairs(context);
+    if (!pairs)
+        return false;
+    for (const QString& name : m_composite->getFieldNames()) {
+        const auto pair = pairs->getTokenValuePair(name);
+        const QString value = pair ? rt::cStr(pair->getValue()) : QString();
+        if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
+            return true;
+    }
+    return false;
+}
+
 void clsBarcode::setCompositeField(const clsCompositeField* field)
 {
     if (!field) {
@@ -420,10 +446,17 @@ void clsBarcode::draw(clsDrawContext& context)
         HeldEncodings(const HeldEncodings&) = delete;
         HeldEncodings& operator=(const HeldEncodings&) = delete;
     } held(m_object.get());
+    const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
+    if (recordValueBreaksLine(context)) {
+        // Refused like typed data the symbology cannot carry; told on paper.
+        noteDrawIssue(diRecordLineBreak, QString::number(context.getSequencePos(clsDrawContext::soRecord)));
+        if (context.isThermalPrinter() || (device && device->isPrinter()))
+            showIssue(m_lastIssue, m_lastIssueDetail, device.get());
+        return;
+    }
     const QString data = getDataForDrawing(context);
     if (data.isEmpty() || getRefinedData(data).isEmpty())
         return;
-    const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
     adjustBounds(data);
     // Label printers draw the bars themselves from their own barcode
     // command, written by the thermal layer.

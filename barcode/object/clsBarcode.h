@@ -61,6 +61,9 @@ public:
     // The data the bars carry in this pass: the composite text as typed in
     // design view, with its fields' values in place of the tags otherwise.
     QString getDataForDrawing(clsDrawContext& context) const;
+    // With live data: whether a field value of the data holds a line break,
+    // which no linear symbology carries (the value would lose it silently).
+    bool recordValueBreaksLine(clsDrawContext& context) const;
     void setStaticData(const QString& text) { m_composite->setCompositeText(text); }
     // Why the data cannot be drawn (diNone when it can); with show set the
     // user is told in a message box.

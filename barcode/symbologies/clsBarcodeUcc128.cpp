@@ -3,12 +3,12 @@
 #include "barcode/encoders/modBarcodeCode128.h"
 #include "barcode/encoders/modBarcodeUcc128.h"
 #include "barcode/identifiers/clsUccAIDB.h"
+#include "barcode/identifiers/modUccAIFormat.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/symbologies/modSymbologyDrawing.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/helpers/modMiscUtilities.h"
-#include "core/helpers/modNumericHandler.h"
 #include "core/helpers/modString.h"
 #include "platform/runtime/rtVariant.h"
 
@@ -86,13 +86,6 @@ QString clsBarcodeUcc128::refineAIData(const clsUccAISpec& spec, QString& ai, bo
     if (ai.isEmpty())
         return QString();
     QString d = modBarcodeCode128::getRefinedData(data, m_codeSet, false);
-    if (spec.containsDecimalInfo()) {
-        const int32_t n = modNumericHandler::getLongFromString(ai.right(1));
-        if (n < spec.getMinLen())
-            ai = ai.left(ai.size() - 1) + QString::number(spec.getMinLen());
-        else if (n > spec.getMaxLen())
-            ai = ai.left(ai.size() - 1) + QString::number(spec.getMaxLen());
-    }
     if (spec.getIsDataNumeric())
         d = modBarcode::digitsOf(d);
     d = d.left(spec.getMaxLen());
@@ -137,11 +130,13 @@ QString clsBarcodeUcc128::refineElement(const QString& element, bool pad, const 
     // The rules of a stored form: held by the table, or a copy read for us.
     UccAISpecPtr owned;
     const auto rulesOf = [&](const QString& ai) -> const clsUccAISpec* {
-        QString stored = ai;
-        clsUccAIDB::stripLotOrDecimalNumber(stored);
+        // A decimal position beyond its family's (3109) is no identifier.
+        if (!table->isAIPresent(ai))
+            return nullptr;
+        const QString stored = table->storedForm(ai);
         if (const clsUccAISpec* held = table->findSpec(stored))
             return held;
-        owned = table->isAIPresent(ai) ? table->getAISpec(stored) : nullptr;
+        owned = table->getAISpec(stored);
         return owned.get();
     };
     const clsUccAISpec* spec = nullptr;
@@ -216,13 +211,6 @@ void clsBarcodeUcc128::appendRefinedElement(QString& out, QStringView element, b
     } else {
         const QString refined = modBarcodeCode128::getRefinedData(data.toString(), m_codeSet, false);
         d.append(reinterpret_cast<const char16_t*>(refined.utf16()), refined.size());
-    }
-    if (spec->decimalInfo) {
-        const int32_t n = ai.last() - u'0';
-        if (n < spec->minLen)
-            replaceLastWith(ai, spec->minLen);
-        else if (n > spec->maxLen)
-            replaceLastWith(ai, spec->maxLen);
     }
     const bool numeric = spec->numeric;
     if (numeric) {
@@ -361,6 +349,21 @@ int32_t clsBarcodeUcc128::checkData(const QString& raw, const clsBarcodeProperti
         }
     }
     QString data = getRefinedData(raw, properties);
+    // Each element's data as its AI's format gives it: digits where digits
+    // stand, check digits that hold, the lengths of the components.
+    for (const QString& element : data.split(QLatin1Char('('), Qt::SkipEmptyParts)) {
+        const qsizetype close = element.indexOf(QLatin1Char(')'));
+        if (close < 0)
+            continue;
+        const QString ai = element.left(close);
+        const UccAISpecPtr spec = t->getAISpec(t->storedForm(ai));
+        if (spec && !spec->getFormat().isEmpty() &&
+            !modUccAIFormat::matchesFormat(spec->getFormat(), QStringView(element).mid(close + 1))) {
+            if (detail)
+                *detail = ai + kIssueDetailSeparator + spec->getFormat();
+            return diAIDataFormat;
+        }
+    }
     modBarcodeUcc128::insertFNC1CharsAndRemoveBrackets(data, t.get());
     if (!modBarcodeCode128::canEncode(data, m_codeSet)) {
         if (detail)

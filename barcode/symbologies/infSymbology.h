@@ -24,6 +24,8 @@ enum BarcodeDataIssue : int32_t {
     diPostalLength = 7,      // a POSTNET or Royal Mail code of the wrong length
     diDpid = 8,              // an Australia Post DPID that is not 8 digits
     diCustomerInformation = 9, // customer information the Australia Post format cannot hold
+    diRecordLineBreak = 10,  // a record value holds a line break (detail: the record's place in the job)
+    diAIDataFormat = 11,     // an element's data does not match its AI's format (detail: AI, format)
 };
 // Several values of a detail are separated by this character.
 inline constexpr QChar kIssueDetailSeparator = QChar(0x1f);

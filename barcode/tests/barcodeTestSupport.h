@@ -1,7 +1,7 @@
 #pragma once
 // What the barcode tests share: a fresh application data folder with the
 // symbology tables built and message boxes recorded, an identifier table
-// made from the shipped seed, and the drawing of a barcode object on a
+// written from the compiled table, and the drawing of a barcode object on a
 // white picture at a printer's resolution, decoded by zxing-cpp.
 #define ZX_USE_UTF8
 #include "barcode/encoders/modBarcode.h"
@@ -9,7 +9,6 @@
 #include "barcode/object/clsBarcode.h"
 #include "core/files/modFilePathsCommon.h"
 #include "graphics/clsDrawTarget.h"
-#include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 
 #include <QImage>
@@ -25,14 +24,13 @@ protected:
         modBarcode::initializeBarcodeTables();
     }
 
-    // The identifier table of the shipped seed, in this test's folder.
+    // The identifier table written from the compiled table, in this test's folder.
     std::shared_ptr<clsUccAIDB> seedTable()
     {
         QDir().mkpath(appData());
         const QString path = appData() + QStringLiteral("/ai.dat");
         if (!QFileInfo(path).isFile()) {
-            EXPECT_TRUE(modSeedDatabase::createDatabaseFromSeed(
-                path, modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelBarcodeTables.sql"))));
+            EXPECT_TRUE(clsUccAIDB::createDatabaseFile(path));
         }
         auto table = std::make_shared<clsUccAIDB>();
         EXPECT_TRUE(table->openFile(path));

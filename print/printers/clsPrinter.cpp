@@ -315,6 +315,7 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
     if (m_target)
         abortDoc();
     m_pages = 0;
+    m_sideFileStarted = false;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(title);
     printer->setCreator(QStringLiteral("Quillory"));
@@ -405,6 +406,8 @@ bool clsPrinter::abortDoc()
     closeJob();
     if (m_pdf)
         QFile::remove(m_outputFile);
+    if (m_sideFileStarted && !m_outputFile.isEmpty())
+        QFile::remove(sideFileName());
     return true;
 }
 

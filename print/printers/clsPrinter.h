@@ -116,6 +116,17 @@ public:
     std::shared_ptr<clsDrawTarget> target() const { return m_target; }
     // Pages started in the open or last job.
     int32_t pagesInJob() const { return m_pages; }
+    // The file beside the output file that takes what goes with the cards
+    // (their stripe commands); a dropped job takes it away with the output.
+    QString sideFileName() const { return m_outputFile + QStringLiteral(".stripe"); }
+    // True the first time it is asked after startDoc: the first card of a
+    // job starts the side file afresh, the later cards of the job add to it.
+    bool startsSideFile()
+    {
+        const bool first = !m_sideFileStarted;
+        m_sideFileStarted = true;
+        return first;
+    }
 
 private:
     void closeJob();
@@ -138,6 +149,7 @@ private:
     int32_t m_lastJobId = 0;
     mutable std::unique_ptr<modCups::Capabilities> m_capabilities;
     std::shared_ptr<clsDrawTarget> m_target;
+    bool m_sideFileStarted = false;
     int32_t m_pages = 0;
     bool m_firstPagePending = false;
 };

@@ -6,6 +6,9 @@
 #include "document/clsObject.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
+#include "document/infDocumentServices.h"
+#include "platform/runtime/rtResumeNext.h"
+#include "texts/modServices.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modGraphics.h"
@@ -74,26 +77,32 @@ bool clsMagStripe::assignObject(const infPersistent& other)
 
 bool clsMagStripe::isSerialized() const
 {
-    for (const clsTrackData& t : m_tracks)
-        if (t.getCompositeField().isSerialized())
-            return true;
-    return false;
+    return anyEnabledTrack([](const clsCompositeField& f) { return f.isSerialized(); });
+}
+
+bool clsMagStripe::isLinkedWithDB(const infPersistent& session) const
+{
+    const clsZDOSession* typed = nullptr;
+    rt::resumeNext([&] {
+        if (const auto* view = modServices::Service<infSessionView>::get("clsMagStripe.isLinkedWithDB"))
+            typed = view->sessionOf(session);
+    });
+    return anyEnabledTrack([&](const clsCompositeField& f) { return f.isLinkedWithDB(typed); });
+}
+
+bool clsMagStripe::containsDBField(const QString& fieldName) const
+{
+    return anyEnabledTrack([&](const clsCompositeField& f) { return f.containsDBField(fieldName); });
 }
 
 bool clsMagStripe::containsAnyDBField() const
 {
-    for (const clsTrackData& t : m_tracks)
-        if (t.getCompositeField().containsAnyDBField())
-            return true;
-    return false;
+    return anyEnabledTrack([](const clsCompositeField& f) { return f.containsAnyDBField(); });
 }
 
 bool clsMagStripe::requiresPrompting() const
 {
-    for (const clsTrackData& t : m_tracks)
-        if (t.getCompositeField().requiresPrompting())
-            return true;
-    return false;
+    return anyEnabledTrack([](const clsCompositeField& f) { return f.requiresPrompting(); });
 }
 
 void clsMagStripe::setCoercivity(int32_t v)

@@ -23,7 +23,11 @@ public:
     bool readObject(const QString& buffer) override;
     bool assignObject(const infPersistent& other) override;
 
+    // The variable-field questions are asked of the enabled tracks only:
+    // a disabled track is never encoded.
     bool isSerialized() const override;
+    bool isLinkedWithDB(const infPersistent& session) const override;
+    bool containsDBField(const QString& fieldName) const override;
     bool containsAnyDBField() const override;
     bool requiresPrompting() const override;
     QVariant getProperty(int32_t) const override { return false; }
@@ -51,6 +55,14 @@ public:
     void touch() { m_readText.reset(); }
 
 private:
+    template <typename Question>
+    bool anyEnabledTrack(Question question) const
+    {
+        for (const clsTrackData& t : m_tracks)
+            if (t.isTrackEnabled() && question(t.getCompositeField()))
+                return true;
+        return false;
+    }
     QString writeFields() const;
     void fitToCardOutline(const clsDrawContext& context);
     void displayMagStripeText(clsDrawTarget& target, const QString (&texts)[3]) const;

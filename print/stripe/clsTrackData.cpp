@@ -15,17 +15,17 @@ int32_t readWhole(const QString& buffer, const char* name)
 }
 
 // Whether the character may stand in a track's data. ISO track 1 holds
-// the six-bit set (space to underscore) without its sentinels "%" and "?";
-// tracks 2 and 3 the digits and ":" "<" "=" ">" without ";" and "?".
-// The custom standard takes printable ASCII.
+// the digits, the capitals, "$ ^ ( ) / -" and the space; tracks 2 and 3
+// the digits and the separator "=". The custom standard takes printable
+// ASCII.
 bool isTrackCharacter(QChar c, int32_t encodingStandard, int32_t track)
 {
     const char16_t u = c.unicode();
     if (encodingStandard == 1)
         return u >= 0x20 && u <= 0x7E;
-    if (track == 1)
-        return u >= 0x20 && u <= 0x5F && u != u'%' && u != u'?';
-    return u >= 0x30 && u <= 0x3F && u != u';' && u != u'?';
+    const QLatin1StringView usable = track == 1 ? QLatin1StringView("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ$^()/- ")
+                                                : QLatin1StringView("0123456789=");
+    return u < 0x80 && usable.contains(QLatin1Char(static_cast<char>(u)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "document/clsDocument.h"
 #include "graphics/clsDrawContext.h"
 #include "platform/spool/modSpool.h"
+#include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
 #include "print/stripe/clsTrackData.h"
@@ -11,6 +12,8 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modThermalTextsKeys.h"
+
+#include <QFile>
 
 namespace modMagStripe {
 namespace {
@@ -23,16 +26,28 @@ const StripeDialect* dialectFor(int32_t printerType)
     return nullptr;
 }
 
-// The stripe job of a card goes where the card goes: the printer's queue,
-// or beside the file the printer writes.
+// The stripe job of a card goes to the printer's queue.
 QString stripeDestination(const clsDrawContext& context)
 {
     const PrinterPtr printer = modKVH::getPrinterForContext(&context);
-    if (!printer)
-        return {};
-    if (!printer->outputFileName().isEmpty())
-        return QStringLiteral("file:") + printer->outputFileName() + QStringLiteral(".stripe");
-    return printer->deviceName();
+    return printer ? printer->deviceName() : QString();
+}
+
+// A printer that prints to a file gets the stripe commands of its cards
+// beside that file, every card of the job after the one before.
+bool writeBesideOutput(clsPrinter& printer, const QByteArray& commands, QString& error)
+{
+    QFile file(printer.sideFileName());
+    const bool first = printer.startsSideFile();
+    if (!file.open(first ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly | QIODevice::Append)) {
+        error = file.errorString();
+        return false;
+    }
+    if (file.write(commands) != commands.size() || !file.flush()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void refuse(const QString& text)
@@ -163,6 +178,14 @@ bool encodeMagStripe(clsDrawContext& context, const QString& track1, const QStri
     if (commands.isEmpty()) {
         if (!refusal.isEmpty())
             refuse(refusal);
+        return false;
+    }
+    const PrinterPtr printer = modKVH::getPrinterForContext(&context);
+    if (printer && !printer->outputFileName().isEmpty()) {
+        QString error;
+        if (writeBesideOutput(*printer, commands, error))
+            return true;
+        refuse(modL10::getLocalizedString(modThermalTexts::key::stripeNotSent.toString(), {error}));
         return false;
     }
     const QString destination = stripeDestination(context);

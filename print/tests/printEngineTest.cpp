@@ -7,6 +7,9 @@
 #include "print/tests/printTestSupport.h"
 #include "document/clsIDModules.h"
 #include "print/stripe/clsMagStripe.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "fields/modFieldsRegistration.h"
+#include "objects/text/clsCompositeField.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -328,4 +331,45 @@ TEST_F(PrintEngine, TheStripeGoesToCardPrintersOnlyWhileTheFrontPrints)
         ASSERT_TRUE(text.waitForFinished(30000));
         EXPECT_FALSE(text.readAllStandardOutput().contains("SMITH"));
     }
+}
+
+// Printing to a file, the stripe commands of every card of the job are kept
+// beside it, card after card; the next job starts the file afresh.
+TEST_F(PrintEngine, EveryCardsStripeIsKeptBesideThePrintedFileInOrder)
+{
+    modFieldsRegistration::registerClasses();
+    auto document = makeDocument(kCard, kRed);
+    auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+    ASSERT_NE(stripe, nullptr);
+    stripe->getTrackData(2)->setTrackEnabled(true);
+    clsCompositeField& field = stripe->getTrackData(2)->getCompositeField();
+    field.setCompositeText(QStringLiteral("12=<<No>>"));
+    auto serial = std::make_shared<clsVFSerialNumber>();
+    serial->setStart(QStringLiteral("7"));
+    ASSERT_TRUE(field.getVFList()->addVariableField(QStringLiteral("No"), serial));
+    stripe->touch();
+    optionsOf(*document)->setCopies(3);
+    printToPdf(*document, pdfPath());
+    settingsOf(*document)->setPrinterType(1);
+    QByteArray sent[2];
+    for (QByteArray& commands : sent) {
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+        EXPECT_EQ(pdfPages(pdfPath()), 3);
+        QFile file(pdfPath() + QStringLiteral(".stripe"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        commands = file.readAll();
+    }
+    EXPECT_EQ(sent[0], "~2;12=7?~2;12=8?~2;12=9?");
+    EXPECT_EQ(sent[1].count("~2;12="), 3) << sent[1].constData();
+
+    // A cancelled job leaves neither its cards nor their stripes.
+    ScriptedProgress progress;
+    progress.stopAtLabel = 3;
+    progress.cancel = true;
+    clsPrintEngine engine;
+    engine.setProgress(&progress);
+    EXPECT_FALSE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_FALSE(QFile::exists(pdfPath() + QStringLiteral(".stripe")));
 }

@@ -1,6 +1,8 @@
 #include "print/thermal/modThermalJob.h"
 
 #include "graphics/clsDrawContext.h"
+#include "document/clsDocument.h"
+#include "document/clsPageSettings.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/spool/modSpool.h"
 #include "print/printers/clsPrinterSettings.h"
@@ -9,18 +11,44 @@
 #include "print/thermal/modZPL2.h"
 #include "print/thermal/modThermalSettingsIO.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace modThermalJob {
 namespace {
 
 const QString kDocumentName = QStringLiteral("Quillory 2.0");
 
 // The objects of a raw job ask their device for a surface before they hand
-// themselves to the thermal output; this one is never shown.
-std::shared_ptr<clsDrawTarget> rawJobSurface()
+// themselves to the thermal output, and leave out what lies outside its
+// scale: the surface covers the whole page, though nothing is ever shown.
+class RawJobSurface {
+protected:
+    explicit RawJobSurface(const QSize& dots) : m_image(dots, QImage::Format_ARGB32)
+    {
+        m_image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+        m_image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+        m_image.fill(Qt::white);
+    }
+    static constexpr double kDpi = 100;
+    QImage m_image;
+};
+
+class RawJobTarget : private RawJobSurface, public clsDrawTarget {
+public:
+    explicit RawJobTarget(const QSize& dots) : RawJobSurface(dots), clsDrawTarget(&m_image) {}
+    static std::shared_ptr<clsDrawTarget> forPage(double widthMils, double heightMils)
+    {
+        const auto dots = [](double mils) { return std::max(1, static_cast<int>(std::ceil(mils * kDpi / 1000.0))); };
+        return std::make_shared<RawJobTarget>(QSize(dots(widthMils), dots(heightMils)));
+    }
+};
+
+std::shared_ptr<clsDrawTarget> rawJobSurface(const clsDrawContext& context)
 {
-    static QImage image(1, 1, QImage::Format_ARGB32);
-    static const auto target = std::make_shared<clsDrawTarget>(&image);
-    return target;
+    const auto document = context.getDocument();
+    const auto page = document ? document->getPageSettings() : nullptr;
+    return page ? RawJobTarget::forPage(page->getPageWidth(), page->getPageHeight()) : RawJobTarget::forPage(1, 1);
 }
 
 } // namespace
@@ -77,7 +105,7 @@ bool startRawDocument(clsDrawContext& context)
     if (handle == 0)
         return false;
     context.getDrawDevice().setHPrinter(handle);
-    context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, rawJobSurface());
+    context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, rawJobSurface(context));
     bool ok = true;
     switch (printerType(context)) {
     case ptEPL2: ok = modEPL2::writeJobHeader(context, handle); break;

@@ -71,7 +71,7 @@ TEST_F(BarcodeDialogs, DataDialogBuildsAnSsccElement)
 TEST_F(BarcodeDialogs, DataDialogShowsEachIdentifiersRules)
 {
     frmUccAIData lot;
-    lot.setBarcodeData(QStringLiteral("(235)ABCD"));
+    lot.setBarcodeData(QStringLiteral("(231)ABCD"));
     EXPECT_EQ(lot.lblApplicationIdentifier->text(), QStringLiteral("23"));
     EXPECT_TRUE(lot.txtLotOrDecimal->isReadOnly());
     EXPECT_EQ(lot.txtLotOrDecimal->text(), QStringLiteral("2"));
@@ -82,7 +82,7 @@ TEST_F(BarcodeDialogs, DataDialogShowsEachIdentifiersRules)
     EXPECT_FALSE(decimal.txtLotOrDecimal->isReadOnly());
     decimal.txtLotOrDecimal->setText(QStringLiteral("9"));
     decimal.txtLotOrDecimal_Validate();
-    EXPECT_EQ(decimal.txtLotOrDecimal->text(), QStringLiteral("6"));
+    EXPECT_EQ(decimal.txtLotOrDecimal->text(), QStringLiteral("5")) << "3100 to 3105 are the net weights in kilograms";
 
     frmUccAIData batch;
     batch.setBarcodeData(QStringLiteral("(10)AB-1"));

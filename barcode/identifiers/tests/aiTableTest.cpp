@@ -1,4 +1,4 @@
-// The application-identifier table made from the shipped seed, the GS1 data
+// The application-identifier table written from the compiled table, the GS1 data
 // routines and the refinement of UCC/EAN-128 elements by each AI's rules.
 #include "barcode/encoders/modBarcodeUcc128.h"
 #include "barcode/symbologies/clsBarcodeUcc128.h"
@@ -7,6 +7,10 @@
 #include "shell/startup/modApp.h"
 #include "shell/startup/modAppDataFiles.h"
 #include "barcode/modBarcodeRegistration.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <functional>
 
 class AITable : public BarcodeTest {};
 
@@ -25,9 +29,14 @@ TEST_F(AITable, LooksUpIdentifiersInTheirStoredForm)
     ASSERT_TRUE(weight);
     EXPECT_EQ(weight->getAI(), QStringLiteral("310y"));
     EXPECT_TRUE(weight->containsDecimalInfo());
-    const UccAISpecPtr lot = table->getAISpec(QStringLiteral("235"));
+    const UccAISpecPtr lot = table->getAISpec(QStringLiteral("236"));
     ASSERT_TRUE(lot);
     EXPECT_TRUE(lot->containsLotNumber());
+    // 235 has a record of its own, apart from the withdrawn lot-number family.
+    const UccAISpecPtr tpx = table->getAISpec(QStringLiteral("235"));
+    ASSERT_TRUE(tpx);
+    EXPECT_EQ(tpx->getAI(), QStringLiteral("235"));
+    EXPECT_EQ(tpx->getMaxLen(), 28);
     EXPECT_FALSE(table->isAIPresent(QString()));
     EXPECT_FALSE(table->getAISpec(QStringLiteral("88")));
     EXPECT_TRUE(table->isAIPresent(QStringLiteral("3901")));
@@ -117,9 +126,11 @@ TEST_F(AITable, ElementsAreRefinedByTheirIdentifiersRules)
         {"(00)12345", 2, "(00)000000000000123457"},
         {"12345", 2, "(00)000000000000123457"},
         {"(10)123", 3, "(10)0123"},
-        {"(3109)123456", 2, "(3106)123456"},
+        {"(3109)123456", 2, "(3109)123456"}, // no such identifier: refused as typed
+        {"(3900)125", 2, "(3900)125"},
         {"(3102)123456", 2, "(3102)123456"},
-        {"(235)1234", 2, "(232)01234"},
+        {"(236)1234", 2, "(232)01234"},
+        {"(235)Ab-1", 2, "(235)Ab-1"},
         {"(88)ABC", 2, "(88)ABC"},
         {"(01)0950600013435(10)123", 3, "(01)09506000134352(10)0123"},
     };
@@ -138,7 +149,7 @@ TEST_F(AITable, ElementsAreRefinedByTheirIdentifiersRules)
     EXPECT_TRUE(values.startsWith(QStringLiteral("105 102 0"))) << values.toStdString();
 }
 
-TEST_F(AITable, TheProgramOpensItsTableFromTheSeedAndSaysOnceWhenItCannot)
+TEST_F(AITable, TheProgramWritesItsTableWhenMissingOrDamagedAndSaysOnceWhenItCannot)
 {
     modBarcodeRegistration::registerClasses();
     ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());
@@ -149,13 +160,40 @@ TEST_F(AITable, TheProgramOpensItsTableFromTheSeedAndSaysOnceWhenItCannot)
     EXPECT_TRUE(QFileInfo(modFilePathsCommon::getBarcodeTablesDBPath()).isFile());
     modApp::terminateApp(false);
 
-    // A damaged file: the user is told once, and GS1-128 is refused.
-    QFile damaged(modFilePathsCommon::getBarcodeTablesDBPath());
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    damaged.write("not a database");
-    damaged.close();
+    // A file of an older program, with fewer identifiers, and a damaged
+    // file are written afresh from the compiled table.
     modMessageBox::recorder().clear();
     clsUccAIDB::forgetReportedFailure();
+    const QString path = modFilePathsCommon::getBarcodeTablesDBPath();
+    const auto older = [&] {
+        QFile::remove(path);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("olderTable"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE ApplicationIdentifiers (\"AI\" TEXT, \"Description\" TEXT,"
+                                          " \"IsDataNumeric\" INTEGER, \"MinLen\" INTEGER, \"MaxLen\" INTEGER,"
+                                          " \"UsesDataCheckDigit\" INTEGER, \"HasPredefinedLength\" INTEGER,"
+                                          " \"SortOrder\" INTEGER)")));
+        EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO ApplicationIdentifiers VALUES ('00', 'SSCC', 1, 18, 18, 1, 1, 1)")));
+    };
+    const auto damaged = [&] {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    };
+    for (const auto& spoil : {std::function<void()>(older), std::function<void()>(damaged)}) {
+        spoil();
+        QSqlDatabase::removeDatabase(QStringLiteral("olderTable"));
+        clsUccAIDB repaired;
+        EXPECT_TRUE(repaired.loadDB());
+        EXPECT_TRUE(repaired.isAIPresent(QStringLiteral("8020")));
+    }
+    EXPECT_TRUE(shown().empty());
+
+    // One that cannot be written: the user is told once, and GS1-128 is refused.
+    ASSERT_TRUE(QFile::remove(modFilePathsCommon::getBarcodeTablesDBPath()));
+    ASSERT_TRUE(QDir().mkpath(modFilePathsCommon::getBarcodeTablesDBPath()));
     clsUccAIDB broken;
     EXPECT_TRUE(broken.loadDB());
     EXPECT_FALSE(broken.isLinked());

@@ -78,6 +78,8 @@ TEST(TrackData, RefiningKeepsRoomForSentinelsAndRefusesThem)
         {"%B123?", 0, 1, "B123"},              // track 1 sentinels refused
         {";1234=5678?", 0, 2, "1234=5678"},    // track 2 sentinels refused
         {"12ab34", 0, 3, "1234"},
+        {"A.B:C#D_E&F", 0, 1, "ABCDEF"},       // six-bit signs outside the set
+        {"1:2<3>4^5", 0, 2, "12345"},
         {"a%?;~", 1, 1, "a%?;~"},               // custom: printable ASCII
         {"line\r\nbreak\x01", 1, 2, "linebreak"},
     };

@@ -125,13 +125,11 @@ TEST(StripeCommands, TrackFiltersLeaveRoomForSentinelsAndCheckCharacter)
     EXPECT_EQ(modMagStripe::getMaxLength(0, 3), 104);
     EXPECT_EQ(modMagStripe::getMaxLength(1, 2), 255);
     EXPECT_EQ(modMagStripe::getMaxLength(0, 4), 0);
-    const QString track1 = modMagStripe::getUsableChars(0, 1);
-    for (QChar c : QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ$^()/- "))
-        EXPECT_TRUE(track1.contains(c)) << QString(c).toStdString();
-    for (QChar c : QStringLiteral("%?a~"))
-        EXPECT_FALSE(track1.contains(c)) << QString(c).toStdString();
-    EXPECT_TRUE(modMagStripe::getUsableChars(0, 2).contains(u'='));
-    EXPECT_FALSE(modMagStripe::getUsableChars(0, 3).contains(u';'));
+    // ISO track 1: digits, capitals, "$ ^ ( ) / -" and the space; tracks 2
+    // and 3: digits and "=". Nothing else of the six-bit or four-bit sets.
+    EXPECT_EQ(modMagStripe::getUsableChars(0, 1), QStringLiteral(" $()-/0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ^"));
+    EXPECT_EQ(modMagStripe::getUsableChars(0, 2), QStringLiteral("0123456789="));
+    EXPECT_EQ(modMagStripe::getUsableChars(0, 3), QStringLiteral("0123456789="));
     EXPECT_EQ(modMagStripe::getUsableChars(1, 3).size(), 95);
     EXPECT_TRUE(modMagStripe::getUsableChars(0, 0).isEmpty());
 

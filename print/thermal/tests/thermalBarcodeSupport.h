@@ -1,6 +1,6 @@
 #pragma once
 // What the thermal barcode tests share: the symbology tables built in a
-// fresh application data folder, the identifier table of the shipped seed,
+// fresh application data folder, the identifier table written from the compiled table,
 // and barcode objects set up the way a test names them.
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/identifiers/clsUccAIDB.h"
@@ -12,7 +12,6 @@
 #include "barcode/twod/clsBarcode2d.h"
 #include "barcode/twod/clsBarcode2dSymbology.h"
 #include "core/files/modFilePathsCommon.h"
-#include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 
 #include <QDir>
@@ -34,8 +33,7 @@ protected:
         QDir().mkpath(appData());
         const QString path = appData() + QStringLiteral("/ai.dat");
         if (!QFileInfo(path).isFile()) {
-            EXPECT_TRUE(modSeedDatabase::createDatabaseFromSeed(
-                path, modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelBarcodeTables.sql"))));
+            EXPECT_TRUE(clsUccAIDB::createDatabaseFile(path));
         }
         m_table = std::make_shared<clsUccAIDB>();
         EXPECT_TRUE(m_table->openFile(path));

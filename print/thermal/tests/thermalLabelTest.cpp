@@ -12,6 +12,9 @@
 #include "objects/richtext/modRTF.h"
 #include "platform/rtf/rtfWriter.h"
 #include "objects/text/clsText.h"
+#include "barcode/modBarcodeRegistration.h"
+#include "objects/shapes/clsLine.h"
+#include "print/engine/clsPrintEngine.h"
 #include "print/printers/modKVH.h"
 #include "print/tests/printTestSupport.h"
 #include "print/thermal/clsThermalOutput.h"
@@ -289,6 +292,98 @@ TEST_F(ThermalLabel, FieldValuesOfTheLabelAreDataNeverCommands)
     EXPECT_EQ(zpl.count("^XZ"), 5);
     const QByteArray epl = job(modThermalJob::ptEPL2, 1, draw);
     EXPECT_TRUE(epl.contains(",B,\"^XZ~JR\\\\\\\"4711\\\"\\\\^FS\"\r\nP1\r\n")) << epl.constData();
+}
+
+} // namespace
+
+namespace {
+
+// A whole 4 x 2 inch label through the print engine: boxes in its four
+// corners and its middle, a line across it and a barcode near its far
+// corner. Every object reaches the stream, in the layer's order.
+class ThermalLabelJob : public ThermalLabel {
+protected:
+    void SetUp() override
+    {
+        ThermalLabel::SetUp();
+        modBarcodeRegistration::registerClasses();
+    }
+
+    QByteArray print(int32_t printerType)
+    {
+        const Stock stock{4000, 2000, 1, 1, 4000, 2000};
+        auto document = makeDocument(stock, 0);
+        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+        const auto objects = designs->getCurrentDesign()->getLayers(0)->getLayerItem(1)->getObjects();
+        objects->clearAllObjects();
+        for (const QPoint& corner : {QPoint(100, 100), QPoint(3500, 100), QPoint(100, 1500), QPoint(3500, 1500),
+                                     QPoint(1800, 900)}) {
+            ObjectPtr box = filledBox(corner.x(), corner.y(), 400, 400, 0);
+            box->setProperty(infDesignObject::pidFillPattern, 1);
+            objects->addObjectToBottom(box);
+        }
+        clsLine across;
+        across.setX1(200);
+        across.setY1(1000);
+        across.setX2(3800);
+        across.setY2(1000);
+        ObjectPtr line = std::make_shared<clsObject>();
+        line->setObjectData(infDesignObject::otLine, &across);
+        objects->addObjectToBottom(line);
+        auto code = barcode({.symbology = Code128Symbol, .data = "FAR", .left = 2600, .top = 1300, .width = 800,
+                             .height = 400});
+        ObjectPtr wrapped = std::make_shared<clsObject>();
+        wrapped->setObjectData(infDesignObject::otBarcode, code.get());
+        objects->addObjectToBottom(wrapped);
+
+        auto printer = std::make_shared<clsPrinter>(QStringLiteral("Thermal_Label_Queue"));
+        printer->setOutputFileName(dir.filePath(QStringLiteral("engine.prn")));
+        settingsOf(*document)->setPrinterName(printer->deviceName());
+        settingsOf(*document)->setPrinterObject(printer);
+        settingsOf(*document)->setPrinterType(printerType);
+        clsPrintEngine engine;
+        EXPECT_TRUE(engine.printPages(document, 1, 1, 0, false, 203, false, false));
+        EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
+        QFile file(printer->outputFileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// The stream of a job, one command a line, to be compared line by line.
+QStringList commandsOf(const QByteArray& stream)
+{
+    return QString::fromLatin1(stream).split(QStringLiteral("\r\n"));
+}
+
+TEST_F(ThermalLabelJob, EveryObjectOfTheLabelReachesTheZPL2Stream)
+{
+    // 203 dots an inch: 100 mils are 20 dots, 400 mils 81.
+    const QStringList expected{
+        "^XA", "^MCY", "^XZ", "^XA", "^MTD^PW812^LH0,0", "^PR6,6,6^MD0^PON^MNW^MMT,Y^JSN", "^XZ",
+        "^XA", "^DFR:QL2_FMT.ZPL",
+        "^FO528,264^BY2,2.0^BCN,51,Y,N,N,N^FH\\^FD>:FAR^FS",
+        "^FO41,203^GB730,0,1^FS",
+        "^FO365,183^GB81,81,1,B,0^FS",
+        "^FO710,304^GB81,81,1,B,0^FS",
+        "^FO20,304^GB81,81,1,B,0^FS",
+        "^FO710,20^GB81,81,1,B,0^FS",
+        "^FO20,20^GB81,81,1,B,0^FS",
+        "^XZ", "^XA", "^XFR:QL2_FMT.ZPL", "^PQ1,0,0,N", "^XZ", "^XA", "^IDR:QL2_FMT.ZPL", "^XZ", ""};
+    EXPECT_EQ(commandsOf(print(modThermalJob::ptZPL2)), expected);
+}
+
+TEST_F(ThermalLabelJob, EveryObjectOfTheLabelReachesTheEPL2Stream)
+{
+    const QStringList expected{"", "OD", "Q406,25", "q812", "S3", "D7", "ZT", "JF", "N",
+                               "B528,264,0,1,2,4,51,B,\"FAR\"",
+                               "LS41,203,1,771,203",
+                               "X365,183,1,446,264",
+                               "X710,304,1,791,385",
+                               "X20,304,1,101,385",
+                               "X710,20,1,791,101",
+                               "X20,20,1,101,101",
+                               "P1", ""};
+    EXPECT_EQ(commandsOf(print(modThermalJob::ptEPL2)), expected);
 }
 
 } // namespace
