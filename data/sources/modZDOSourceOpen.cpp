@@ -67,7 +67,11 @@ std::shared_ptr<ado::Connection> openString(const QString& connectionString, con
     }
     auto c = std::make_shared<ado::Connection>();
     if (!c->open(text, password)) {
-        fail(error, c->lastError());
+        ado::ConnectionString cs;
+        if (c->lastErrorNumber() == ado::errNotADatabase && ado::ConnectionString::parse(text, cs, nullptr))
+            fail(error, modCatalogue::text(key::fileIsNotADatabase, {cs.value({"Data Source", "Database"})}));
+        else
+            fail(error, c->lastError());
         return nullptr;
     }
     return c;
