@@ -2,6 +2,7 @@
 
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/sources/clsTextSchema.h"
+#include "data/sources/modZDODbfFile.h"
 #include "data/types/modADODataTypes.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoTypes.h"
@@ -334,14 +335,28 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
 
 bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, key::fileCannotBeRead, {path});
+    // Every count of the header is checked against the file before a
+    // record is read: a header claiming more records than the file holds
+    // is a damaged file, not a long wait.
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const std::optional<modZDODbfFile::Header> header = modZDODbfFile::readHeader(bytes, bytes.size());
+    if (!header)
+        return fail(error, key::fileIsDamaged, {path});
     DBFHandle h = DBFOpen(QFile::encodeName(path).constData(), "rb");
     if (!h)
         return fail(error, key::fileCannotBeRead, {path});
     const int fields = DBFGetFieldCount(h);
-    const int count = DBFGetRecordCount(h);
+    if (fields != header->fieldWidths.size()) {
+        DBFClose(h);
+        return fail(error, key::fileIsDamaged, {path});
+    }
     const QString codePage = QString::fromLatin1(DBFGetCodePage(h) ? DBFGetCodePage(h) : "");
     const bool utf8 = codePage.contains(QLatin1String("UTF-8"), Qt::CaseInsensitive) || codePage == QLatin1String("65001");
-    auto decode = [&](const char* s) { return utf8 ? QString::fromUtf8(s) : rt::cp1252::decode(QByteArray(s)); };
+    auto decode = [&](const QByteArray& s) { return utf8 ? QString::fromUtf8(s) : rt::cp1252::decode(s); };
     clsZDOXColumnList columns;
     QList<char> natives;
     for (int i = 0; i < fields; ++i) {
@@ -350,7 +365,7 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
         DBFGetFieldInfo(h, i, name, &width, &decimals);
         const char native = DBFGetNativeFieldType(h, i);
         clsZDOXColumn c;
-        c.setColumnName(decode(name).trimmed());
+        c.setColumnName(decode(QByteArray(name)).trimmed());
         switch (native) {
         case 'N':
         case 'F': c.setColumnType(decimals == 0 && width < 10 ? ado::adInteger : ado::adDouble); break;
@@ -365,41 +380,59 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
         columns.addColumn(&c);
         natives << native;
     }
+    DBFClose(h);
+    if (columns.getNumberOfColumns() == 0)
+        return fail(error, key::fileHoldsNoTable, {path});
+    modZDODbfFile::MemoFile memos(path, header->version);
     QList<QVariantList> rows;
-    for (int r = 0; r < count; ++r) {
-        if (DBFIsRecordDeleted(h, r))
+    for (qint64 r = 0; r < header->records; ++r) {
+        const QByteArrayView record(bytes.constData() + header->headerLength + r * header->recordLength,
+                                    header->recordLength);
+        if (record[0] == '*')
             continue;
         QVariantList row;
+        qsizetype at = 1;
         for (int i = 0; i < fields; ++i) {
-            if (DBFIsAttributeNULL(h, r, i) || natives[i] == 'M') {
-                row << rt::Null();
-                continue;
-            }
-            const QString s = decode(DBFReadStringAttribute(h, r, i)).trimmed();
+            const QByteArrayView raw = record.sliced(at, header->fieldWidths[i]);
+            at += header->fieldWidths[i];
+            const QByteArray text = modZDODbfFile::fieldText(raw);
+            const QString trimmed = decode(text).trimmed();
             switch (natives[i]) {
             case 'N':
             case 'F': {
                 bool ok = false;
-                const double v = rt::textToDouble(s, &ok);
+                const double v = rt::textToDouble(trimmed, &ok);
                 row << (ok ? (columns.getColumnAtIndex(i + 1)->getColumnType() == ado::adInteger ? QVariant(qint64(v))
                                                                                                   : QVariant(v))
                            : rt::Null());
                 break;
             }
-            case 'L': row << QVariant(s.startsWith(u'T', Qt::CaseInsensitive) || s.startsWith(u'Y', Qt::CaseInsensitive)); break;
+            case 'L':
+                if (trimmed.isEmpty() || trimmed.startsWith(u'?'))
+                    row << rt::Null();
+                else
+                    row << QVariant(trimmed.startsWith(u'T', Qt::CaseInsensitive) || trimmed.startsWith(u'Y', Qt::CaseInsensitive));
+                break;
             case 'D': {
-                const QDate d = QDate::fromString(s, QStringLiteral("yyyyMMdd"));
+                const QDate d = QDate::fromString(trimmed, QStringLiteral("yyyyMMdd"));
                 row << (d.isValid() ? QVariant(d) : rt::Null());
                 break;
             }
-            default: row << s; break;
+            case 'M': {
+                QByteArray memo;
+                switch (memos.read(raw, memo)) {
+                case modZDODbfFile::MemoFile::Result::Text: row << decode(memo); break;
+                case modZDODbfFile::MemoFile::Result::None: row << rt::Null(); break;
+                case modZDODbfFile::MemoFile::Result::Missing: return fail(error, key::fileCannotBeRead, {memos.path()});
+                case modZDODbfFile::MemoFile::Result::Damaged: return fail(error, key::fileIsDamaged, {memos.path()});
+                }
+                break;
+            }
+            default: row << (text.isEmpty() ? rt::Null() : QVariant(decode(text))); break;
             }
         }
         rows << row;
     }
-    DBFClose(h);
-    if (columns.getNumberOfColumns() == 0)
-        return fail(error, key::fileHoldsNoTable, {path});
     return loadTable(target, QFileInfo(path).completeBaseName(), columns, rows, error);
 }
 

@@ -5,14 +5,18 @@
 #include "data/catalog/clsZDOXCatalog.h"
 #include "data/catalog/infZDOSchemaEvents.h"
 #include "data/sources/clsZDOSourceConnection.h"
+#include "data/sources/modZDOFileImport.h"
 #include "data/sources/modZDOSourceOpen.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "platform/runtime/rtVariant.h"
 #include "data/tests/catalogTestSupport.h"
 #include "data/tests/dataTestPrint.h"
+#include "testsupport/tempPostgres.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -267,6 +271,146 @@ TEST(FileSourceCatalog, DbaseTable)
     auto refused = openSource(4, longName);
     EXPECT_TRUE(tableNames(refused->catalog()).isEmpty());
     EXPECT_TRUE(refused->catalog()->peekErrorMessage().contains(QLatin1String("CARDHOLDR")));
+}
+
+namespace {
+
+// A table of an ID, a character field and a memo field, with the version
+// byte of the dBASE or FoxPro kind that owns the memo file beside it.
+QString writeMemoTable(const QString& dir, const char* name, quint8 version, const char* firstPointer)
+{
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".dbf"));
+    DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87");
+    DBFAddField(h, "ID", FTInteger, 3, 0);
+    DBFAddField(h, "NAME", FTString, 10, 0);
+    DBFAddNativeFieldType(h, "NOTES", 'M', 10, 0);
+    DBFWriteIntegerAttribute(h, 0, 0, 1);
+    DBFWriteStringAttribute(h, 0, 1, "  Ana");
+    DBFWriteStringAttribute(h, 0, 2, firstPointer);
+    DBFWriteIntegerAttribute(h, 1, 0, 2);
+    DBFWriteStringAttribute(h, 1, 1, "Bo");
+    DBFWriteStringAttribute(h, 1, 2, "");
+    DBFClose(h);
+    QFile f(path);
+    f.open(QIODevice::ReadWrite);
+    f.write(reinterpret_cast<const char*>(&version), 1);
+    return path;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray block(QByteArray head, int size)
+{
+    head.resize(size, '\0');
+    return head;
+}
+
+QByteArray be32(quint32 v)
+{
+    const char b[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+QByteArray le32(quint32 v)
+{
+    const char b[] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    return QByteArray(b, 4);
+}
+
+QList<QVariantList> readBack(ado::Connection& c, const QString& table)
+{
+    ado::QueryResult r;
+    ado::Command cmd(std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {}),
+                     QStringLiteral("SELECT \"NAME\", \"NOTES\" FROM \"%1\" ORDER BY \"ID\"").arg(table));
+    EXPECT_TRUE(cmd.executeQuery(r)) << cmd.lastError().toStdString();
+    return r.rows;
+}
+
+} // namespace
+
+// Memo fields read their text from the memo file of each kind; character
+// fields keep the blanks they begin with. Read into SQLite and, the same
+// rows, into PostgreSQL.
+TEST(FileSourceCatalog, DbaseMemosAndLeadingBlanks)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* table;
+        quint8 version;
+        const char* pointer;
+        const char* memoName;
+        QByteArray memo;
+    };
+    const Case cases[] = {
+        {"THREE", 0x83, "1", "THREE.DBT", block(le32(3), 512) + block("First note\r\nline two\x1A\x1A", 512)},
+        {"FOUR", 0x8B, "1", "four.dbt",
+         block(le32(2) + QByteArray(16, '\0') + QByteArray("\x00\x02", 2), 512) + QByteArray("\xFF\xFF\x08\x00", 4)
+             + le32(8 + 10) + "First note"},
+        {"FOX", 0xF5, "8", "FOX.fpt",
+         block(be32(9) + QByteArray("\x00\x00\x00\x40", 4), 512) + be32(1) + be32(10) + "First note"},
+    };
+    TempPostgres pg;
+    QString why;
+    const bool withServer = pg.start(&why);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.table);
+        const QString path = writeMemoTable(dir.path(), k.table, k.version, k.pointer);
+        writeFile(dir.filePath(QString::fromLatin1(k.memoName)), k.memo);
+        std::vector<std::shared_ptr<ado::Connection>> targets{std::make_shared<ado::Connection>()};
+        ASSERT_TRUE(targets[0]->open(QStringLiteral("Data Source=:memory:")));
+        if (withServer) {
+            targets.push_back(std::make_shared<ado::Connection>());
+            ASSERT_TRUE(targets[1]->open(pg.connectionString())) << targets[1]->lastError().toStdString();
+        }
+        for (const auto& target : targets) {
+            QString error;
+            ASSERT_TRUE(modZDOFileImport::importDbfFile(path, *target, &error)) << error.toStdString();
+            const QList<QVariantList> rows = readBack(*target, QString::fromLatin1(k.table));
+            ASSERT_EQ(rows.size(), 2);
+            EXPECT_EQ(rows[0][0].toString(), QStringLiteral("  Ana"));
+            EXPECT_TRUE(rows[0][1].toString().startsWith(QLatin1String("First note"))) << rows[0][1].toString().toStdString();
+            EXPECT_EQ(rows[1][0].toString(), QStringLiteral("Bo"));
+            EXPECT_TRUE(rt::isNull(rows[1][1]));
+        }
+    }
+    EXPECT_TRUE(withServer) << why.toStdString();
+}
+
+// A header whose counts the file cannot hold, a memo that points past its
+// file and a missing memo file are refused by name at once.
+TEST(FileSourceCatalog, DamagedDbaseFilesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString many = writeMemoTable(dir.path(), "MANY", 0x83, "");
+    {
+        QFile f(many);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(4);
+        f.write(le32(2147483647));
+    }
+    const QString past = writeMemoTable(dir.path(), "PAST", 0x83, "40");
+    writeFile(dir.filePath(QStringLiteral("PAST.dbt")), block(le32(2), 512) + block("x\x1A", 512));
+    const QString lost = writeMemoTable(dir.path(), "LOST", 0xF5, "8");
+    struct Case {
+        QString path;
+        const char* words;
+        const char* names;
+    };
+    const Case cases[] = {{many, "is damaged", "MANY.dbf"}, {past, "is damaged", "PAST.dbt"}, {lost, "cannot be read", "LOST.fpt"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.names);
+        ado::Connection c;
+        ASSERT_TRUE(c.open(QStringLiteral("Data Source=:memory:")));
+        QString error;
+        EXPECT_FALSE(modZDOFileImport::importDbfFile(k.path, c, &error));
+        EXPECT_TRUE(error.contains(QLatin1String(k.words))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(k.names))) << error.toStdString();
+    }
 }
 
 TEST(FileSourceCatalog, ExcelWorkbook)
