@@ -13,9 +13,11 @@
 #include "texts/modZDOTextsKeys.h"
 
 #include <QDate>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringDecoder>
@@ -107,6 +109,38 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
         return dt.isValid() ? QVariant(dt) : rt::Null();
     }
     return raw;
+}
+
+// The type the text driver gives a field no column entry describes, from
+// the first MaxScanRows records (every record for 0): Long when each value
+// it scans is a whole number that fits, Double when each is a number,
+// DateTime when each is a date, Text otherwise or when all are empty.
+int32_t guessColumnType(const QList<QStringList>& records, qsizetype field, const clsTextSchema& schema)
+{
+    const qsizetype limit = schema.getMaxScanRows() > 0 ? qsizetype(schema.getMaxScanRows()) : records.size();
+    clsZDOXColumn number, date;
+    number.setColumnType(ado::adDouble);
+    date.setColumnType(ado::adDate);
+    bool any = false, whole = true, numeric = true, dated = true;
+    for (qsizetype r = 0; r < records.size() && r < limit && (numeric || dated); ++r) {
+        const QString raw = records[r].value(field);
+        if (raw.trimmed().isEmpty())
+            continue;
+        any = true;
+        if (numeric) {
+            const QVariant v = textCell(raw, number, schema);
+            numeric = !rt::isNull(v);
+            const double d = v.toDouble();
+            whole = whole && numeric && d == std::floor(d) && d >= -2147483648.0 && d <= 2147483647.0;
+        }
+        if (dated)
+            dated = !rt::isNull(textCell(raw, date, schema));
+    }
+    if (!any)
+        return ado::adVarWChar;
+    if (numeric)
+        return whole ? ado::adInteger : ado::adDouble;
+    return dated ? ado::adDate : ado::adVarWChar;
 }
 
 QList<QStringList> splitFixed(QStringView text, const clsZDOXColumnList& columns)
@@ -306,16 +340,28 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
     qsizetype width = std::max<qsizetype>(header.size(), columns.getNumberOfColumns());
     for (const QStringList& r : records)
         width = std::max(width, r.size());
+    // Fields no column entry describes get their type from the rows, as the
+    // text driver guesses it; names are checked against a set, so a file of
+    // thousands of fields is read in linear time.
+    QSet<QString> names;
+    for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i)
+        names.insert(columns.getColumnAtIndex(i)->getColumnName().toCaseFolded());
+    QList<clsZDOXColumn> guessed;
     for (qsizetype i = columns.getNumberOfColumns(); i < width; ++i) {
         clsZDOXColumn c;
         QString name = i < header.size() ? header[i].trimmed() : QString();
-        if (name.isEmpty() || columns.doesColumnExist(name))
+        if (name.isEmpty() || names.contains(name.toCaseFolded()))
             name = QStringLiteral("F%1").arg(i + 1);
+        names.insert(name.toCaseFolded());
         c.setColumnName(name);
-        c.setColumnType(ado::adVarWChar);
-        c.setColumnSize(255);
-        columns.addColumn(&c);
+        c.setColumnType(guessColumnType(records, i, schema));
+        c.setColumnSize(clsTextSchema::getDefaultColumnWidth(c.getColumnType()));
+        guessed << c;
     }
+    QList<const clsZDOXColumn*> each;
+    for (const clsZDOXColumn& c : std::as_const(guessed))
+        each << &c;
+    columns.addColumns(each);
     if (columns.getNumberOfColumns() == 0)
         return fail(error, key::fileHoldsNoTable, {path});
     QList<QVariantList> rows;

@@ -4,6 +4,7 @@
 #include "data/catalog/clsZDOSchema.h"
 #include "data/catalog/clsZDOXCatalog.h"
 #include "data/catalog/infZDOSchemaEvents.h"
+#include "data/sources/clsTextSchema.h"
 #include "data/sources/clsZDOSourceConnection.h"
 #include "data/sources/modZDOFileImport.h"
 #include "data/sources/modZDOSourceOpen.h"
@@ -322,6 +323,19 @@ QByteArray le32(quint32 v)
     return QByteArray(b, 4);
 }
 
+// Where a file source is read: an in-memory SQLite database, as the
+// programs read it, and the PostgreSQL server when one is given.
+std::vector<std::shared_ptr<ado::Connection>> importTargets(TempPostgres* server)
+{
+    std::vector<std::shared_ptr<ado::Connection>> targets{std::make_shared<ado::Connection>()};
+    EXPECT_TRUE(targets[0]->open(QStringLiteral("Data Source=:memory:")));
+    if (server) {
+        targets.push_back(std::make_shared<ado::Connection>());
+        EXPECT_TRUE(targets[1]->open(server->connectionString())) << targets[1]->lastError().toStdString();
+    }
+    return targets;
+}
+
 QList<QVariantList> readBack(ado::Connection& c, const QString& table)
 {
     ado::QueryResult r;
@@ -361,13 +375,7 @@ TEST(FileSourceCatalog, DbaseMemosAndLeadingBlanks)
         SCOPED_TRACE(k.table);
         const QString path = writeMemoTable(dir.path(), k.table, k.version, k.pointer);
         writeFile(dir.filePath(QString::fromLatin1(k.memoName)), k.memo);
-        std::vector<std::shared_ptr<ado::Connection>> targets{std::make_shared<ado::Connection>()};
-        ASSERT_TRUE(targets[0]->open(QStringLiteral("Data Source=:memory:")));
-        if (withServer) {
-            targets.push_back(std::make_shared<ado::Connection>());
-            ASSERT_TRUE(targets[1]->open(pg.connectionString())) << targets[1]->lastError().toStdString();
-        }
-        for (const auto& target : targets) {
+        for (const auto& target : importTargets(withServer ? &pg : nullptr)) {
             QString error;
             ASSERT_TRUE(modZDOFileImport::importDbfFile(path, *target, &error)) << error.toStdString();
             const QList<QVariantList> rows = readBack(*target, QString::fromLatin1(k.table));
@@ -411,6 +419,90 @@ TEST(FileSourceCatalog, DamagedDbaseFilesAreRefused)
         EXPECT_TRUE(error.contains(QLatin1String(k.words))) << error.toStdString();
         EXPECT_TRUE(error.contains(QLatin1String(k.names))) << error.toStdString();
     }
+}
+
+namespace {
+
+QStringList firstColumn(ado::Connection& c, const QString& sql)
+{
+    ado::QueryResult r;
+    ado::Command cmd(std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {}), sql);
+    EXPECT_TRUE(cmd.executeQuery(r)) << cmd.lastError().toStdString() << " " << sql.toStdString();
+    QStringList out;
+    for (const QVariantList& row : r.rows)
+        out << (rt::isNull(row.value(0)) ? QStringLiteral("null") : row.value(0).toString());
+    return out;
+}
+
+} // namespace
+
+// Fields that schema.ini gives no column entry take the type of the values
+// in the first MaxScanRows rows (every row for 0), so numbers sort and
+// filter as numbers; a value past the scanned rows that does not fit its
+// column's type reads as null. Read into SQLite and into PostgreSQL.
+TEST(FileSourceCatalog, CsvFieldsWithoutEntriesTakeTheTypeOfTheirRows)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.csv"));
+    writeFile(path, "Name,Badge,Score,Since,Code\r\nAna,9,1.5,2024-03-05,7\r\nBo,100,2,2020-01-01,8\r\n"
+                    "Cy,10,-3.25,2019-06-30,X1\r\nDi,,,,\r\n");
+    TempPostgres pg;
+    QString why;
+    const bool withServer = pg.start(&why);
+    struct Case {
+        const char* scanRows;
+        QStringList types;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {"2", {"Name 203/0 k0", "Badge 3/0 k0", "Score 5/0 k0", "Since 135/0 k0", "Code 3/0 k0"}, {"7", "8", "null", "null"}},
+        {"0", {"Name 203/0 k0", "Badge 3/0 k0", "Score 5/0 k0", "Since 135/0 k0", "Code 203/0 k0"}, {"7", "8", "X1", "null"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.scanRows);
+        writeFile(dir.filePath(QStringLiteral("schema.ini")),
+                  QByteArray("[cards.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nMaxScanRows=") + k.scanRows
+                      + "\r\n");
+        auto source = openSource(3, path);
+        EXPECT_EQ(describe(source->catalog()->getZDOXColumnList(QStringLiteral("cards.csv"), 0)), k.types);
+        for (const auto& target : importTargets(withServer ? &pg : nullptr)) {
+            QString error;
+            ASSERT_TRUE(modZDOFileImport::importTextFile(path, *target, &error)) << error.toStdString();
+            EXPECT_EQ(firstColumn(*target, QStringLiteral("SELECT \"Name\" FROM \"cards.csv\" WHERE \"Badge\" IS NOT NULL "
+                                                          "ORDER BY \"Badge\"")),
+                      (QStringList{"Ana", "Cy", "Bo"}));
+            EXPECT_EQ(firstColumn(*target, QStringLiteral("SELECT \"Name\" FROM \"cards.csv\" WHERE \"Score\" > 1.25 "
+                                                          "ORDER BY \"Name\"")),
+                      (QStringList{"Ana", "Bo"}));
+            EXPECT_EQ(firstColumn(*target, QStringLiteral("SELECT \"Code\" FROM \"cards.csv\" ORDER BY \"Name\"")), k.codes);
+            ado::Command(target, QStringLiteral("DROP TABLE \"cards.csv\"")).execute();
+        }
+    }
+    EXPECT_TRUE(withServer) << why.toStdString();
+}
+
+// A schema.ini of thousands of column entries is read whole; a file of
+// more columns than the engine holds is refused with its words.
+TEST(FileSourceCatalog, ManyColumnEntriesAreReadAndTooManyRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.csv"));
+    QByteArray ini("[wide.csv]\r\nColNameHeader=False\r\nFormat=CSVDelimited\r\n");
+    for (int i = 1; i <= 10000; ++i)
+        ini += "Col" + QByteArray::number(i) + "=F" + QByteArray::number(i) + " Long\r\n";
+    ini += "col7=Again Text\r\nCol10001=f1 Text\r\n";
+    writeFile(dir.filePath(QStringLiteral("schema.ini")), ini);
+    writeFile(path, "1,2,3\r\n");
+    clsTextSchema schema;
+    schema.readSchema(path);
+    ASSERT_EQ(schema.getColumnList()->getNumberOfColumns(), 10000);
+    EXPECT_EQ(schema.getColumnList()->getColumnAtIndex(7)->getColumnName(), QStringLiteral("F7"));
+    EXPECT_EQ(schema.getColumnList()->getColumnAtIndex(10000)->getColumnName(), QStringLiteral("F10000"));
+    ado::Connection c;
+    ASSERT_TRUE(c.open(QStringLiteral("Data Source=:memory:")));
+    QString error;
+    EXPECT_FALSE(modZDOFileImport::importTextFile(path, c, &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(FileSourceCatalog, ExcelWorkbook)
