@@ -196,15 +196,6 @@ bool Connection::open(const QString& connectionString, const QString& password)
             // any temporary table exists; it reads nothing of the file.)
             QSqlQuery pragma(db);
             pragma.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
-            // SQLite reads the file only at the first statement: a file that
-            // is no database would open and fail at its first use. Its
-            // schema is read now, so such a file is refused here.
-            QSqlQuery probe(db);
-            if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-                ok = false;
-                m_error.fail(errNotADatabase, QStringLiteral("The file '%1' is not a database, or it is damaged: %2")
-                                                  .arg(db.databaseName(), sqlErrorText(probe.lastError())));
-            }
         }
         if (ok && driver == Driver::ODBC) {
             const QString probe = db.driver()->escapeIdentifier(QStringLiteral("x"), QSqlDriver::TableName);

@@ -17,7 +17,6 @@ enum ErrorNumber : int32_t {
     errNotOpen = 3704,               // the object is closed
     errProviderNotFound = 3706,      // no driver for the connection string
     errConnectionString = 3709,      // the connection string cannot be used
-    errNotADatabase = 3343,          // the file is not a database of its kind, or it is damaged
 };
 
 // Last error of one object. fail() stores it, sets the runtime's current
