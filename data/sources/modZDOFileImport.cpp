@@ -60,6 +60,9 @@ QString decodeText(const QByteArray& bytes, const clsTextSchema& schema)
     return rt::cp1252::decode(bytes);
 }
 
+// A number that a 64-bit whole number holds exactly.
+bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e18; }
+
 // A cell of a text file as its column takes it; NULL when it does not
 // read as the column's kind.
 QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSchema& schema)
@@ -87,7 +90,7 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
         const double v = rt::textToDouble(n.trimmed(), &ok);
         if (!ok)
             return rt::Null();
-        return modADODataTypes::isIntegerDataType(type) && v == qint64(v) ? QVariant(qint64(v)) : QVariant(v);
+        return modADODataTypes::isIntegerDataType(type) && isWhole(v) ? QVariant(qint64(v)) : QVariant(v);
     }
     if (modADODataTypes::isDateTimeDataType(type)) {
         QString pattern = schema.getDateTimeFormat();
@@ -131,7 +134,7 @@ int32_t guessColumnType(const QList<QStringList>& records, qsizetype field, cons
             const QVariant v = textCell(raw, number, schema);
             numeric = !rt::isNull(v);
             const double d = v.toDouble();
-            whole = whole && numeric && d == std::floor(d) && d >= -2147483648.0 && d <= 2147483647.0;
+            whole = whole && numeric && isWhole(d) && d >= -2147483648.0 && d <= 2147483647.0;
         }
         if (dated)
             dated = !rt::isNull(textCell(raw, date, schema));
@@ -448,9 +451,8 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
             case 'F': {
                 bool ok = false;
                 const double v = rt::textToDouble(trimmed, &ok);
-                row << (ok ? (columns.getColumnAtIndex(i + 1)->getColumnType() == ado::adInteger ? QVariant(qint64(v))
-                                                                                                  : QVariant(v))
-                           : rt::Null());
+                const bool whole = columns.getColumnAtIndex(i + 1)->getColumnType() == ado::adInteger && isWhole(v);
+                row << (ok ? (whole ? QVariant(qint64(v)) : QVariant(v)) : rt::Null());
                 break;
             }
             case 'L':
