@@ -361,6 +361,28 @@ rt::clsCollection<QString> getIniKeyNames(const QString& section, const QString&
     return names;
 }
 
+QList<std::pair<QString, QString>> getIniSectionEntries(const QString& section, const QString& filePath)
+{
+    QList<std::pair<QString, QString>> entries;
+    const QString sectionName = trimBlanksAndTabs(section);
+    if (sectionName.isEmpty())
+        return entries;
+    reporting(QStringLiteral("getIniSectionEntries"), [&] {
+        const IniText ini = load(filePath);
+        const SectionRange r = findSection(ini, sectionName);
+        if (r.header < 0)
+            return;
+        const int32_t size = getIniBufferSize(kindText);
+        for (qsizetype i = r.header + 1; i < r.end; ++i) {
+            const QString& line = ini.lines.at(i);
+            const QString name = keyNameOf(line);
+            if (!name.isEmpty())
+                entries.append({name, unquoted(trimBlanksAndTabs(line.mid(line.indexOf(QLatin1Char('=')) + 1))).left(size - 1)});
+        }
+    });
+    return entries;
+}
+
 rt::clsCollection<QString> getIniSectionNames(const QString& filePath)
 {
     rt::clsCollection<QString> names;

@@ -12,9 +12,11 @@
 // file atomically.
 #include "platform/runtime/clsCollection.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <utility>
 
 namespace modInitializationFile {
 
@@ -30,6 +32,11 @@ QVariant readIniTokenValue(const QString& section, const QString& key, const QVa
                            int32_t kind, const QString& filePath);
 rt::clsCollection<QString> getIniKeyNames(const QString& section, const QString& filePath);
 rt::clsCollection<QString> getIniSectionNames(const QString& filePath);
+// Every key=value entry of a section in file order, each value as
+// readIniTokenValue reads a text (trimmed, enclosing quotes dropped, at
+// most 1,024 characters), from one read of the file: a section of many
+// keys is read in one pass instead of one pass per key.
+QList<std::pair<QString, QString>> getIniSectionEntries(const QString& section, const QString& filePath);
 bool doesIniSectionExist(const QString& section, const QString& filePath);
 // Replaces the section's whole content with the key=value entries of the
 // text (separated by NUL characters or line breaks).

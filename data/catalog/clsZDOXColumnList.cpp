@@ -3,6 +3,8 @@
 #include "data/filter/modZDOMatch.h"
 #include "data/select/modZDOSQL.h"
 
+#include <QSet>
+
 bool clsZDOXColumnList::addColumn(const clsZDOXColumn* column)
 {
     if (!column || doesColumnExist(column->getColumnName()))
@@ -13,13 +15,37 @@ bool clsZDOXColumnList::addColumn(const clsZDOXColumn* column)
     return true;
 }
 
+void clsZDOXColumnList::addColumns(const QList<const clsZDOXColumn*>& columns)
+{
+    QSet<QString> names;
+    names.reserve(m_columns.size() + columns.size());
+    for (const ZDOXColumnPtr& c : std::as_const(m_columns))
+        names.insert(c->getColumnName().toCaseFolded());
+    for (const clsZDOXColumn* column : columns) {
+        if (!column)
+            continue;
+        const QString name = column->getColumnName().toCaseFolded();
+        if (names.contains(name))
+            continue;
+        names.insert(name);
+        auto copy = std::make_shared<clsZDOXColumn>();
+        copy->assignObject(*column);
+        m_columns.append(copy);
+    }
+}
+
 bool clsZDOXColumnList::appendColumns(const clsZDOXColumnList* other)
 {
     if (!other)
         return false;
+    // A copy of the other list's pointers keeps its columns alive while
+    // they are added, also when the list is appended to itself.
     const QList<ZDOXColumnPtr> items = other->m_columns;
+    QList<const clsZDOXColumn*> each;
+    each.reserve(items.size());
     for (const ZDOXColumnPtr& c : items)
-        addColumn(c.get());
+        each << c.get();
+    addColumns(each);
     return true;
 }
 

@@ -15,6 +15,10 @@ public:
     bool addColumn(const clsZDOXColumn* column);
     // Adds each column of the other list whose name is not here yet.
     bool appendColumns(const clsZDOXColumnList* other);
+    // Appends copies of the columns whose names (without regard to case)
+    // the list does not hold yet, as addColumn does one by one, in one pass
+    // over the list and the columns.
+    void addColumns(const QList<const clsZDOXColumn*>& columns);
     void assignObject(const clsZDOXColumnList* other);
     bool removeColumn(const QString& name);
     bool removeColumnAtIndex(int32_t index);

@@ -1,6 +1,8 @@
 #include "data/command/modZDOEngine.h"
 
 #include "platform/ado/adoConnection.h"
+#include "texts/modCatalogue.h"
+#include "texts/modZDOTextsKeys.h"
 
 #include <memory>
 
@@ -31,7 +33,11 @@ QString notASelectMessage()
 bool translate(const ado::Connection& connection, const QString& text, const QVariantList& parameters,
                ado::EngineStatement& out, QString* error)
 {
-    return ado::translateJetSql(text, connection.dialect(), out, error, parameters);
+    if (ado::translateJetSql(text, connection.dialect(), out, error, parameters))
+        return true;
+    if (!out.refusedDate.isNull() && error)
+        *error = modCatalogue::text(modZDOTexts::key::filterValueNotADate, {out.refusedDate});
+    return false;
 }
 
 bool query(ado::Connection& connection, const QString& text, const QVariantList& parameters, ado::QueryResult& out,

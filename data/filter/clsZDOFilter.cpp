@@ -5,6 +5,7 @@
 #include "data/select/modZDOSQL.h"
 #include "data/types/modADO.h"
 #include "data/types/modADODataTypes.h"
+#include "platform/ado/adoJetSql.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modMSGDB.h"
 
@@ -22,6 +23,19 @@ bool isPlainLiteral(const QString& value)
         if (w.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+QString dateLiteral(const QString& value)
+{
+    // A value that reads as a date stands as typed: the engine translation
+    // reads it the same way and binds the date.
+    if (ado::parseJetDate(value).isValid())
+        return u'#' + value + u'#';
+    // No date: without a "#" of its own the value cannot close the literal
+    // and add conditions; the translation refuses it by name.
+    QString kept = value;
+    kept.remove(u'#');
+    return u'#' + kept + u'#';
 }
 
 } // namespace modZDOFilterText
@@ -83,7 +97,7 @@ QString clsZDOColumnValue::getSQLString(const QString& prefix, const QString& su
     case 13: case 20: return QStringLiteral("'%") + like + QStringLiteral("%'");
     case 14: case 21: return QStringLiteral("'%") + like + u'\'';
     case 15: case 22: return u'\'' + quoted + u'\'';
-    case 16: case 17: case 18: case 23: case 24: case 25: return u'#' + quoted + u'#';
+    case 16: case 17: case 18: case 23: case 24: case 25: return modZDOFilterText::dateLiteral(m_value);
     default: break;
     }
     // A plain value stands as it is only when it is a number or a Boolean

@@ -143,4 +143,7 @@ namespace modZDOFilterText {
 // as it is: a decimal number or a Boolean/null word. Anything else is
 // written as a quoted text (bound by the engine translation).
 bool isPlainLiteral(const QString& value);
+// A value typed for a date comparison between "#", as typed when it reads
+// as a date; otherwise without any "#", so it cannot end the literal.
+QString dateLiteral(const QString& value);
 } // namespace modZDOFilterText

@@ -1,6 +1,7 @@
 #include "data/filter/modZDOMatch.h"
 
 #include "data/catalog/clsZDOXColumn.h"
+#include "data/command/modZDOEngine.h"
 #include "data/select/modDBConstants.h"
 #include "data/select/modZDOSQL.h"
 #include "data/session/clsZDOQuantity.h"
@@ -83,7 +84,7 @@ MatchResult matchRow(const QString& condition, const QStringList& names, const Q
         binds << boundValue(v);
     ado::EngineStatement st;
     QString why;
-    if (!ado::translateJetSql(sql, db->dialect(), st, &why, binds) || !st.isReadOnlySelect()) {
+    if (!modZDOEngine::translate(*db, sql, binds, st, &why) || !st.isReadOnlySelect()) {
         if (error)
             *error = why.isEmpty() ? QStringLiteral("The filter is not a single condition.") : why;
         return MatchResult::Error;

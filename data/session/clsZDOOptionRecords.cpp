@@ -66,13 +66,14 @@ bool clsZDORecordsetOptions::readObject(const QString& buffer)
 {
     if (buffer.isEmpty())
         return false;
-    m_cacheSize = rt::roundToInt32(modBufferIO::readValue(buffer, u"CacheSize", m_cacheSize));
-    if (modBufferIO::isElementPresent(buffer, u"SortOnColumnName"))
-        m_sortOn = modBufferIO::readText(buffer, u"SortOnColumnName");
-    m_lockType = rt::roundToInt32(modBufferIO::readValue(buffer, u"LockType", m_lockType));
-    m_cursorLocation = rt::roundToInt32(modBufferIO::readValue(buffer, u"CursorLocation", m_cursorLocation));
-    m_cursorType = rt::roundToInt32(modBufferIO::readValue(buffer, u"CursorType", m_cursorType));
-    m_imageFormat = rt::roundToInt32(modBufferIO::readValue(buffer, u"ImageFormat", m_imageFormat));
-    m_optimize = modBufferIO::readBoolean(buffer, u"OptimizeDataFetch", m_optimize);
+    // A key the block lacks takes its default, never the value held before.
+    const clsZDORecordsetOptions defaults;
+    m_cacheSize = rt::roundToInt32(modBufferIO::readValue(buffer, u"CacheSize", defaults.m_cacheSize));
+    m_sortOn = modBufferIO::readText(buffer, u"SortOnColumnName");
+    m_lockType = rt::roundToInt32(modBufferIO::readValue(buffer, u"LockType", defaults.m_lockType));
+    m_cursorLocation = rt::roundToInt32(modBufferIO::readValue(buffer, u"CursorLocation", defaults.m_cursorLocation));
+    m_cursorType = rt::roundToInt32(modBufferIO::readValue(buffer, u"CursorType", defaults.m_cursorType));
+    m_imageFormat = rt::roundToInt32(modBufferIO::readValue(buffer, u"ImageFormat", defaults.m_imageFormat));
+    m_optimize = modBufferIO::readBoolean(buffer, u"OptimizeDataFetch", defaults.m_optimize);
     return true;
 }

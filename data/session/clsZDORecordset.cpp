@@ -10,6 +10,7 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "data/types/modADO.h"
 #include "data/types/modADODataTypes.h"
+#include "data/types/modADORecordset.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoJetSql.h"
 #include "texts/modMSGDB.h"
@@ -278,7 +279,7 @@ QVariant clsZDORecordset::getFetchedFieldValue(const QString& column) const
     const int index = fetchedIndex(column);
     if (!isPointingToValidRecord() || index < 0)
         return QVariant();
-    return m_rows.value(index);
+    return modADORecordset::withoutPadding(m_rows, index, m_rows.value(index));
 }
 
 QVariant clsZDORecordset::getFieldValue(const QString& column) const
@@ -308,7 +309,7 @@ QString clsZDORecordset::getFieldValueForRecordGrid(int32_t adoType, const QStri
     const int index = fetchedIndex(column);
     if (!isPointingToValidRecord() || index < 0)
         return QString();
-    const QVariant v = m_rows.value(index);
+    const QVariant v = modADORecordset::withoutPadding(m_rows, index, m_rows.value(index));
     if (modADODataTypes::isBooleanDataType(adoType))
         return modNumericHandler::isEmptyValue(v) ? QString() : modString::booleanToText(v.toBool());
     if (modADODataTypes::isSupportedDataType(adoType)) {
@@ -585,7 +586,7 @@ bool clsZDORecordset::moveToMatchingRecord(const QString& column, const QString&
             continue;
         bool hit = false;
         if (text) {
-            const QString s = cell.toString();
+            const QString s = modADORecordset::withoutPadding(m_rows, index, cell).toString();
             hit = looseMatch ? s.contains(value, Qt::CaseInsensitive) : s.compare(value, Qt::CaseInsensitive) == 0;
             // SQLite keeps dates as ISO text: a date typed the usual way
             // finds them too.

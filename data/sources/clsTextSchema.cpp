@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -203,23 +204,28 @@ QString clsTextSchema::getColumnEntry(const clsZDOXColumn* column) const
 
 void clsTextSchema::readColumns(const QString& iniPath, const QString& section)
 {
-    QStringList keys;
-    const auto names = ini::getIniKeyNames(section, iniPath);
-    for (int32_t i = 1; i <= names.count(); ++i) {
-        const QString k = names.item(i);
-        if (isColumnKey(k) && !keys.contains(k, Qt::CaseInsensitive))
-            keys << k;
-    }
-    m_columns->clearColumns();
-    for (const QString& k : keys) {
+    // One read of the section and one pass over its keys: a section of
+    // thousands of columns is read in linear time.
+    QSet<QString> keys;
+    QList<clsZDOXColumn> columns;
+    for (const auto& [key, value] : ini::getIniSectionEntries(section, iniPath)) {
+        if (!isColumnKey(key) || keys.contains(key.toCaseFolded()))
+            continue;
+        keys.insert(key.toCaseFolded());
         clsZDOXColumn c;
-        if (!parseColumnEntry(ini::readIniTokenValue(section, k, QString(), ini::kindText, iniPath).toString(), c))
+        if (!parseColumnEntry(value, c))
             continue;
         c.setColumnName(c.getColumnName().replace(u' ', u'_'));
         if (c.getColumnSize() == 0)
             c.setColumnSize(getDefaultColumnWidth(c.getColumnType()));
-        m_columns->addColumn(&c);
+        columns << c;
     }
+    QList<const clsZDOXColumn*> each;
+    for (const clsZDOXColumn& c : std::as_const(columns))
+        each << &c;
+    m_columns->clearColumns();
+    // A later column whose name the list holds already is dropped.
+    m_columns->addColumns(each);
 }
 
 void clsTextSchema::readSchema(const QString& textFilePath)

@@ -82,11 +82,12 @@ public:
     // A "ColN" value read into a column; false when it gives none.
     static bool parseColumnEntry(const QString& value, clsZDOXColumn& out);
     static QString getDelimiterFromFormatName(const QString& formatName);
+    // The width a column of a type gets when its entry gives none.
+    static int32_t getDefaultColumnWidth(int32_t type);
 
 private:
     void setDefaults();
     void readColumns(const QString& iniPath, const QString& section);
-    static int32_t getDefaultColumnWidth(int32_t type);
 
     bool m_headers = false;
     int32_t m_format = 0;

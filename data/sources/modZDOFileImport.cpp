@@ -2,6 +2,7 @@
 
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/sources/clsTextSchema.h"
+#include "data/sources/modZDODbfFile.h"
 #include "data/types/modADODataTypes.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoTypes.h"
@@ -12,9 +13,11 @@
 #include "texts/modZDOTextsKeys.h"
 
 #include <QDate>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringDecoder>
@@ -57,6 +60,9 @@ QString decodeText(const QByteArray& bytes, const clsTextSchema& schema)
     return rt::cp1252::decode(bytes);
 }
 
+// A number that a 64-bit whole number holds exactly.
+bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e18; }
+
 // A cell of a text file as its column takes it; NULL when it does not
 // read as the column's kind.
 QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSchema& schema)
@@ -84,7 +90,7 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
         const double v = rt::textToDouble(n.trimmed(), &ok);
         if (!ok)
             return rt::Null();
-        return modADODataTypes::isIntegerDataType(type) && v == qint64(v) ? QVariant(qint64(v)) : QVariant(v);
+        return modADODataTypes::isIntegerDataType(type) && isWhole(v) ? QVariant(qint64(v)) : QVariant(v);
     }
     if (modADODataTypes::isDateTimeDataType(type)) {
         QString pattern = schema.getDateTimeFormat();
@@ -106,6 +112,38 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
         return dt.isValid() ? QVariant(dt) : rt::Null();
     }
     return raw;
+}
+
+// The type the text driver gives a field no column entry describes, from
+// the first MaxScanRows records (every record for 0): Long when each value
+// it scans is a whole number that fits, Double when each is a number,
+// DateTime when each is a date, Text otherwise or when all are empty.
+int32_t guessColumnType(const QList<QStringList>& records, qsizetype field, const clsTextSchema& schema)
+{
+    const qsizetype limit = schema.getMaxScanRows() > 0 ? qsizetype(schema.getMaxScanRows()) : records.size();
+    clsZDOXColumn number, date;
+    number.setColumnType(ado::adDouble);
+    date.setColumnType(ado::adDate);
+    bool any = false, whole = true, numeric = true, dated = true;
+    for (qsizetype r = 0; r < records.size() && r < limit && (numeric || dated); ++r) {
+        const QString raw = records[r].value(field);
+        if (raw.trimmed().isEmpty())
+            continue;
+        any = true;
+        if (numeric) {
+            const QVariant v = textCell(raw, number, schema);
+            numeric = !rt::isNull(v);
+            const double d = v.toDouble();
+            whole = whole && numeric && isWhole(d) && d >= -2147483648.0 && d <= 2147483647.0;
+        }
+        if (dated)
+            dated = !rt::isNull(textCell(raw, date, schema));
+    }
+    if (!any)
+        return ado::adVarWChar;
+    if (numeric)
+        return whole ? ado::adInteger : ado::adDouble;
+    return dated ? ado::adDate : ado::adVarWChar;
 }
 
 QList<QStringList> splitFixed(QStringView text, const clsZDOXColumnList& columns)
@@ -305,16 +343,28 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
     qsizetype width = std::max<qsizetype>(header.size(), columns.getNumberOfColumns());
     for (const QStringList& r : records)
         width = std::max(width, r.size());
+    // Fields no column entry describes get their type from the rows, as the
+    // text driver guesses it; names are checked against a set, so a file of
+    // thousands of fields is read in linear time.
+    QSet<QString> names;
+    for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i)
+        names.insert(columns.getColumnAtIndex(i)->getColumnName().toCaseFolded());
+    QList<clsZDOXColumn> guessed;
     for (qsizetype i = columns.getNumberOfColumns(); i < width; ++i) {
         clsZDOXColumn c;
         QString name = i < header.size() ? header[i].trimmed() : QString();
-        if (name.isEmpty() || columns.doesColumnExist(name))
+        if (name.isEmpty() || names.contains(name.toCaseFolded()))
             name = QStringLiteral("F%1").arg(i + 1);
+        names.insert(name.toCaseFolded());
         c.setColumnName(name);
-        c.setColumnType(ado::adVarWChar);
-        c.setColumnSize(255);
-        columns.addColumn(&c);
+        c.setColumnType(guessColumnType(records, i, schema));
+        c.setColumnSize(clsTextSchema::getDefaultColumnWidth(c.getColumnType()));
+        guessed << c;
     }
+    QList<const clsZDOXColumn*> each;
+    for (const clsZDOXColumn& c : std::as_const(guessed))
+        each << &c;
+    columns.addColumns(each);
     if (columns.getNumberOfColumns() == 0)
         return fail(error, key::fileHoldsNoTable, {path});
     QList<QVariantList> rows;
@@ -334,14 +384,28 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
 
 bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(error, key::fileCannotBeRead, {path});
+    // Every count of the header is checked against the file before a
+    // record is read: a header claiming more records than the file holds
+    // is a damaged file, not a long wait.
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const std::optional<modZDODbfFile::Header> header = modZDODbfFile::readHeader(bytes, bytes.size());
+    if (!header)
+        return fail(error, key::fileIsDamaged, {path});
     DBFHandle h = DBFOpen(QFile::encodeName(path).constData(), "rb");
     if (!h)
         return fail(error, key::fileCannotBeRead, {path});
     const int fields = DBFGetFieldCount(h);
-    const int count = DBFGetRecordCount(h);
+    if (fields != header->fieldWidths.size()) {
+        DBFClose(h);
+        return fail(error, key::fileIsDamaged, {path});
+    }
     const QString codePage = QString::fromLatin1(DBFGetCodePage(h) ? DBFGetCodePage(h) : "");
     const bool utf8 = codePage.contains(QLatin1String("UTF-8"), Qt::CaseInsensitive) || codePage == QLatin1String("65001");
-    auto decode = [&](const char* s) { return utf8 ? QString::fromUtf8(s) : rt::cp1252::decode(QByteArray(s)); };
+    auto decode = [&](const QByteArray& s) { return utf8 ? QString::fromUtf8(s) : rt::cp1252::decode(s); };
     clsZDOXColumnList columns;
     QList<char> natives;
     for (int i = 0; i < fields; ++i) {
@@ -350,7 +414,7 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
         DBFGetFieldInfo(h, i, name, &width, &decimals);
         const char native = DBFGetNativeFieldType(h, i);
         clsZDOXColumn c;
-        c.setColumnName(decode(name).trimmed());
+        c.setColumnName(decode(QByteArray(name)).trimmed());
         switch (native) {
         case 'N':
         case 'F': c.setColumnType(decimals == 0 && width < 10 ? ado::adInteger : ado::adDouble); break;
@@ -365,41 +429,58 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
         columns.addColumn(&c);
         natives << native;
     }
+    DBFClose(h);
+    if (columns.getNumberOfColumns() == 0)
+        return fail(error, key::fileHoldsNoTable, {path});
+    modZDODbfFile::MemoFile memos(path, header->version);
     QList<QVariantList> rows;
-    for (int r = 0; r < count; ++r) {
-        if (DBFIsRecordDeleted(h, r))
+    for (qint64 r = 0; r < header->records; ++r) {
+        const QByteArrayView record(bytes.constData() + header->headerLength + r * header->recordLength,
+                                    header->recordLength);
+        if (record[0] == '*')
             continue;
         QVariantList row;
+        qsizetype at = 1;
         for (int i = 0; i < fields; ++i) {
-            if (DBFIsAttributeNULL(h, r, i) || natives[i] == 'M') {
-                row << rt::Null();
-                continue;
-            }
-            const QString s = decode(DBFReadStringAttribute(h, r, i)).trimmed();
+            const QByteArrayView raw = record.sliced(at, header->fieldWidths[i]);
+            at += header->fieldWidths[i];
+            const QByteArray text = modZDODbfFile::fieldText(raw);
+            const QString trimmed = decode(text).trimmed();
             switch (natives[i]) {
             case 'N':
             case 'F': {
                 bool ok = false;
-                const double v = rt::textToDouble(s, &ok);
-                row << (ok ? (columns.getColumnAtIndex(i + 1)->getColumnType() == ado::adInteger ? QVariant(qint64(v))
-                                                                                                  : QVariant(v))
-                           : rt::Null());
+                const double v = rt::textToDouble(trimmed, &ok);
+                const bool whole = columns.getColumnAtIndex(i + 1)->getColumnType() == ado::adInteger && isWhole(v);
+                row << (ok ? (whole ? QVariant(qint64(v)) : QVariant(v)) : rt::Null());
                 break;
             }
-            case 'L': row << QVariant(s.startsWith(u'T', Qt::CaseInsensitive) || s.startsWith(u'Y', Qt::CaseInsensitive)); break;
+            case 'L':
+                if (trimmed.isEmpty() || trimmed.startsWith(u'?'))
+                    row << rt::Null();
+                else
+                    row << QVariant(trimmed.startsWith(u'T', Qt::CaseInsensitive) || trimmed.startsWith(u'Y', Qt::CaseInsensitive));
+                break;
             case 'D': {
-                const QDate d = QDate::fromString(s, QStringLiteral("yyyyMMdd"));
+                const QDate d = QDate::fromString(trimmed, QStringLiteral("yyyyMMdd"));
                 row << (d.isValid() ? QVariant(d) : rt::Null());
                 break;
             }
-            default: row << s; break;
+            case 'M': {
+                QByteArray memo;
+                switch (memos.read(raw, memo)) {
+                case modZDODbfFile::MemoFile::Result::Text: row << decode(memo); break;
+                case modZDODbfFile::MemoFile::Result::None: row << rt::Null(); break;
+                case modZDODbfFile::MemoFile::Result::Missing: return fail(error, key::fileCannotBeRead, {memos.path()});
+                case modZDODbfFile::MemoFile::Result::Damaged: return fail(error, key::fileIsDamaged, {memos.path()});
+                }
+                break;
+            }
+            default: row << (text.isEmpty() ? rt::Null() : QVariant(decode(text))); break;
             }
         }
         rows << row;
     }
-    DBFClose(h);
-    if (columns.getNumberOfColumns() == 0)
-        return fail(error, key::fileHoldsNoTable, {path});
     return loadTable(target, QFileInfo(path).completeBaseName(), columns, rows, error);
 }
 

@@ -70,6 +70,19 @@ std::shared_ptr<ado::Connection> openString(const QString& connectionString, con
         fail(error, c->lastError());
         return nullptr;
     }
+    // SQLite reads a file only at its first statement, so a file that is
+    // no database would open and fail at its first use. Its header tells
+    // at once, without waiting for a lock another program holds; an empty
+    // file is a new, empty database.
+    if (c->driver() == ado::Driver::SQLite) {
+        ado::ConnectionString cs;
+        ado::ConnectionString::parse(text, cs, nullptr);
+        const QString file = cs.value({"Data Source", "Database"});
+        if (file != QLatin1String(":memory:") && QFileInfo(file).size() > 0 && !isSQLiteFile(file)) {
+            fail(error, modCatalogue::text(key::fileIsNotADatabase, {file}));
+            return nullptr;
+        }
+    }
     return c;
 }
 

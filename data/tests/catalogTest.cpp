@@ -4,15 +4,20 @@
 #include "data/catalog/clsZDOSchema.h"
 #include "data/catalog/clsZDOXCatalog.h"
 #include "data/catalog/infZDOSchemaEvents.h"
+#include "data/sources/clsTextSchema.h"
 #include "data/sources/clsZDOSourceConnection.h"
+#include "data/sources/modZDOFileImport.h"
 #include "data/sources/modZDOSourceOpen.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "platform/runtime/rtVariant.h"
 #include "data/tests/catalogTestSupport.h"
 #include "data/tests/dataTestPrint.h"
+#include "testsupport/tempPostgres.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -267,6 +272,237 @@ TEST(FileSourceCatalog, DbaseTable)
     auto refused = openSource(4, longName);
     EXPECT_TRUE(tableNames(refused->catalog()).isEmpty());
     EXPECT_TRUE(refused->catalog()->peekErrorMessage().contains(QLatin1String("CARDHOLDR")));
+}
+
+namespace {
+
+// A table of an ID, a character field and a memo field, with the version
+// byte of the dBASE or FoxPro kind that owns the memo file beside it.
+QString writeMemoTable(const QString& dir, const char* name, quint8 version, const char* firstPointer)
+{
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".dbf"));
+    DBFHandle h = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87");
+    DBFAddField(h, "ID", FTInteger, 3, 0);
+    DBFAddField(h, "NAME", FTString, 10, 0);
+    DBFAddNativeFieldType(h, "NOTES", 'M', 10, 0);
+    DBFWriteIntegerAttribute(h, 0, 0, 1);
+    DBFWriteStringAttribute(h, 0, 1, "  Ana");
+    DBFWriteStringAttribute(h, 0, 2, firstPointer);
+    DBFWriteIntegerAttribute(h, 1, 0, 2);
+    DBFWriteStringAttribute(h, 1, 1, "Bo");
+    DBFWriteStringAttribute(h, 1, 2, "");
+    DBFClose(h);
+    QFile f(path);
+    f.open(QIODevice::ReadWrite);
+    f.write(reinterpret_cast<const char*>(&version), 1);
+    return path;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray block(QByteArray head, int size)
+{
+    head.resize(size, '\0');
+    return head;
+}
+
+QByteArray be32(quint32 v)
+{
+    const char b[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+QByteArray le32(quint32 v)
+{
+    const char b[] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    return QByteArray(b, 4);
+}
+
+// Where a file source is read: an in-memory SQLite database, as the
+// programs read it, and the PostgreSQL server when one is given.
+std::vector<std::shared_ptr<ado::Connection>> importTargets(TempPostgres* server)
+{
+    std::vector<std::shared_ptr<ado::Connection>> targets{std::make_shared<ado::Connection>()};
+    EXPECT_TRUE(targets[0]->open(QStringLiteral("Data Source=:memory:")));
+    if (server) {
+        targets.push_back(std::make_shared<ado::Connection>());
+        EXPECT_TRUE(targets[1]->open(server->connectionString())) << targets[1]->lastError().toStdString();
+    }
+    return targets;
+}
+
+QList<QVariantList> readBack(ado::Connection& c, const QString& table)
+{
+    ado::QueryResult r;
+    ado::Command cmd(std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {}),
+                     QStringLiteral("SELECT \"NAME\", \"NOTES\" FROM \"%1\" ORDER BY \"ID\"").arg(table));
+    EXPECT_TRUE(cmd.executeQuery(r)) << cmd.lastError().toStdString();
+    return r.rows;
+}
+
+} // namespace
+
+// Memo fields read their text from the memo file of each kind; character
+// fields keep the blanks they begin with. Read into SQLite and, the same
+// rows, into PostgreSQL.
+TEST(FileSourceCatalog, DbaseMemosAndLeadingBlanks)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* table;
+        quint8 version;
+        const char* pointer;
+        const char* memoName;
+        QByteArray memo;
+    };
+    const Case cases[] = {
+        {"THREE", 0x83, "1", "THREE.DBT", block(le32(3), 512) + block("First note\r\nline two\x1A\x1A", 512)},
+        {"FOUR", 0x8B, "1", "four.dbt",
+         block(le32(2) + QByteArray(16, '\0') + QByteArray("\x00\x02", 2), 512) + QByteArray("\xFF\xFF\x08\x00", 4)
+             + le32(8 + 10) + "First note"},
+        {"FOX", 0xF5, "8", "FOX.fpt",
+         block(be32(9) + QByteArray("\x00\x00\x00\x40", 4), 512) + be32(1) + be32(10) + "First note"},
+    };
+    TempPostgres pg;
+    QString why;
+    const bool withServer = pg.start(&why);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.table);
+        const QString path = writeMemoTable(dir.path(), k.table, k.version, k.pointer);
+        writeFile(dir.filePath(QString::fromLatin1(k.memoName)), k.memo);
+        for (const auto& target : importTargets(withServer ? &pg : nullptr)) {
+            QString error;
+            ASSERT_TRUE(modZDOFileImport::importDbfFile(path, *target, &error)) << error.toStdString();
+            const QList<QVariantList> rows = readBack(*target, QString::fromLatin1(k.table));
+            ASSERT_EQ(rows.size(), 2);
+            EXPECT_EQ(rows[0][0].toString(), QStringLiteral("  Ana"));
+            EXPECT_TRUE(rows[0][1].toString().startsWith(QLatin1String("First note"))) << rows[0][1].toString().toStdString();
+            EXPECT_EQ(rows[1][0].toString(), QStringLiteral("Bo"));
+            EXPECT_TRUE(rt::isNull(rows[1][1]));
+        }
+    }
+    EXPECT_TRUE(withServer) << why.toStdString();
+}
+
+// A header whose counts the file cannot hold, a memo that points past its
+// file and a missing memo file are refused by name at once.
+TEST(FileSourceCatalog, DamagedDbaseFilesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString many = writeMemoTable(dir.path(), "MANY", 0x83, "");
+    {
+        QFile f(many);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(4);
+        f.write(le32(2147483647));
+    }
+    const QString past = writeMemoTable(dir.path(), "PAST", 0x83, "40");
+    writeFile(dir.filePath(QStringLiteral("PAST.dbt")), block(le32(2), 512) + block("x\x1A", 512));
+    const QString lost = writeMemoTable(dir.path(), "LOST", 0xF5, "8");
+    struct Case {
+        QString path;
+        const char* words;
+        const char* names;
+    };
+    const Case cases[] = {{many, "is damaged", "MANY.dbf"}, {past, "is damaged", "PAST.dbt"}, {lost, "cannot be read", "LOST.fpt"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.names);
+        ado::Connection c;
+        ASSERT_TRUE(c.open(QStringLiteral("Data Source=:memory:")));
+        QString error;
+        EXPECT_FALSE(modZDOFileImport::importDbfFile(k.path, c, &error));
+        EXPECT_TRUE(error.contains(QLatin1String(k.words))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(k.names))) << error.toStdString();
+    }
+}
+
+namespace {
+
+QStringList firstColumn(ado::Connection& c, const QString& sql)
+{
+    ado::QueryResult r;
+    ado::Command cmd(std::shared_ptr<ado::Connection>(&c, [](ado::Connection*) {}), sql);
+    EXPECT_TRUE(cmd.executeQuery(r)) << cmd.lastError().toStdString() << " " << sql.toStdString();
+    QStringList out;
+    for (const QVariantList& row : r.rows)
+        out << (rt::isNull(row.value(0)) ? QStringLiteral("null") : row.value(0).toString());
+    return out;
+}
+
+} // namespace
+
+// Fields that schema.ini gives no column entry take the type of the values
+// in the first MaxScanRows rows (every row for 0), so numbers sort and
+// filter as numbers; a value past the scanned rows that does not fit its
+// column's type reads as null. Read into SQLite and into PostgreSQL.
+TEST(FileSourceCatalog, CsvFieldsWithoutEntriesTakeTheTypeOfTheirRows)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.csv"));
+    writeFile(path, "Name,Badge,Score,Since,Code\r\nAna,9,1.5,2024-03-05,7\r\nBo,100,2,2020-01-01,8\r\n"
+                    "Cy,10,-3.25,2019-06-30,X1\r\nDi,,,,\r\n");
+    TempPostgres pg;
+    QString why;
+    const bool withServer = pg.start(&why);
+    struct Case {
+        const char* scanRows;
+        QStringList types;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {"2", {"Name 203/0 k0", "Badge 3/0 k0", "Score 5/0 k0", "Since 135/0 k0", "Code 3/0 k0"}, {"7", "8", "null", "null"}},
+        {"0", {"Name 203/0 k0", "Badge 3/0 k0", "Score 5/0 k0", "Since 135/0 k0", "Code 203/0 k0"}, {"7", "8", "X1", "null"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.scanRows);
+        writeFile(dir.filePath(QStringLiteral("schema.ini")),
+                  QByteArray("[cards.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nMaxScanRows=") + k.scanRows
+                      + "\r\n");
+        auto source = openSource(3, path);
+        EXPECT_EQ(describe(source->catalog()->getZDOXColumnList(QStringLiteral("cards.csv"), 0)), k.types);
+        for (const auto& target : importTargets(withServer ? &pg : nullptr)) {
+            QString error;
+            ASSERT_TRUE(modZDOFileImport::importTextFile(path, *target, &error)) << error.toStdString();
+            EXPECT_EQ(firstColumn(*target, QStringLiteral("SELECT \"Name\" FROM \"cards.csv\" WHERE \"Badge\" IS NOT NULL "
+                                                          "ORDER BY \"Badge\"")),
+                      (QStringList{"Ana", "Cy", "Bo"}));
+            EXPECT_EQ(firstColumn(*target, QStringLiteral("SELECT \"Name\" FROM \"cards.csv\" WHERE \"Score\" > 1.25 "
+                                                          "ORDER BY \"Name\"")),
+                      (QStringList{"Ana", "Bo"}));
+            EXPECT_EQ(firstColumn(*target, QStringLiteral("SELECT \"Code\" FROM \"cards.csv\" ORDER BY \"Name\"")), k.codes);
+            ado::Command(target, QStringLiteral("DROP TABLE \"cards.csv\"")).execute();
+        }
+    }
+    EXPECT_TRUE(withServer) << why.toStdString();
+}
+
+// A schema.ini of thousands of column entries is read whole; a file of
+// more columns than the engine holds is refused with its words.
+TEST(FileSourceCatalog, ManyColumnEntriesAreReadAndTooManyRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.csv"));
+    QByteArray ini("[wide.csv]\r\nColNameHeader=False\r\nFormat=CSVDelimited\r\n");
+    for (int i = 1; i <= 10000; ++i)
+        ini += "Col" + QByteArray::number(i) + "=F" + QByteArray::number(i) + " Long\r\n";
+    ini += "col7=Again Text\r\nCol10001=f1 Text\r\n";
+    writeFile(dir.filePath(QStringLiteral("schema.ini")), ini);
+    writeFile(path, "1,2,3\r\n");
+    clsTextSchema schema;
+    schema.readSchema(path);
+    ASSERT_EQ(schema.getColumnList()->getNumberOfColumns(), 10000);
+    EXPECT_EQ(schema.getColumnList()->getColumnAtIndex(7)->getColumnName(), QStringLiteral("F7"));
+    EXPECT_EQ(schema.getColumnList()->getColumnAtIndex(10000)->getColumnName(), QStringLiteral("F10000"));
+    ado::Connection c;
+    ASSERT_TRUE(c.open(QStringLiteral("Data Source=:memory:")));
+    QString error;
+    EXPECT_FALSE(modZDOFileImport::importTextFile(path, c, &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(FileSourceCatalog, ExcelWorkbook)

@@ -230,6 +230,35 @@ TEST(DatabaseOptions, OkKeepsWhatTheDialogDoesNotShow)
     EXPECT_FALSE(session.getConnectionOptions()->getIsReadOnly());
 }
 
+// A stored block is read whole: a key it lacks takes its default, not the
+// value the object held before; an empty block changes nothing.
+TEST(DatabaseOptions, RecordsetBlockKeysMissingTakeTheirDefaults)
+{
+    clsZDORecordsetOptions o;
+    o.setCacheSize(40);
+    o.setSortOnColumnName(QStringLiteral("Last<Name>"));
+    o.setLockType(1);
+    o.setCursorLocation(2);
+    o.setCursorType(0);
+    o.setImageFormat(0);
+    o.setOptimizeDataFetch(false);
+    clsZDORecordsetOptions copy;
+    ASSERT_TRUE(copy.readObject(o.writeObject()));
+    EXPECT_TRUE(copy.isSameAs(&o));
+    EXPECT_EQ(copy.getSortOnColumnName(), QStringLiteral("Last<Name>"));
+
+    o.readObject(QString());
+    EXPECT_EQ(o.getCacheSize(), 40);
+    ASSERT_TRUE(o.readObject(QStringLiteral("<CacheSize>7</CacheSize>")));
+    EXPECT_EQ(o.getCacheSize(), 7);
+    EXPECT_TRUE(o.getSortOnColumnName().isEmpty());
+    EXPECT_EQ(o.getLockType(), 3);
+    EXPECT_EQ(o.getCursorLocation(), 3);
+    EXPECT_EQ(o.getCursorType(), 3);
+    EXPECT_EQ(o.getImageFormat(), 2);
+    EXPECT_TRUE(o.getOptimizeDataFetch());
+}
+
 TEST(RecordExport, CsvAndTabFilesAsSpreadsheetsReadThem)
 {
     QTemporaryDir dir;

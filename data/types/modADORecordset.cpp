@@ -107,22 +107,26 @@ QVariant rsGetFieldValue(const ado::Recordset* rs, const QString& fieldName)
         const int32_t type = ado::typeFromMetaType(f.type, f.length).type;
         return modADODataTypes::isNumericDataType(type) ? QVariant(int16_t(0)) : QVariant(QString());
     }
-    const ado::FieldInfo f = rs->field(*index);
-    if (f.fixedLength && modADODataTypes::isTextDataType(ado::typeFromMetaType(f.type, f.length).type)) {
-        // The engine pads a fixed-length text with blanks: the value is the
-        // text without them and without trailing NUL characters.
-        QString text = value.toString();
-        while (text.endsWith(u' '))
-            text.chop(1);
-        qsizetype from = 0;
-        while (from < text.size() && text.at(from) == u' ')
-            ++from;
-        text = text.mid(from);
-        while (text.endsWith(QChar(0)))
-            text.chop(1);
-        return text;
-    }
-    return value;
+    return withoutPadding(*rs, *index, value);
+}
+
+QVariant withoutPadding(const ado::Recordset& rs, int index, const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    const ado::FieldInfo f = rs.field(index);
+    if (!f.fixedLength || !modADODataTypes::isTextDataType(ado::typeFromMetaType(f.type, f.length).type))
+        return value;
+    QString text = value.toString();
+    while (text.endsWith(u' '))
+        text.chop(1);
+    qsizetype from = 0;
+    while (from < text.size() && text.at(from) == u' ')
+        ++from;
+    text = text.mid(from);
+    while (text.endsWith(QChar(0)))
+        text.chop(1);
+    return text;
 }
 
 void cancelPendingUpdate(ado::Recordset* rs)

@@ -37,6 +37,10 @@ bool moveNext(ado::Recordset* rs);
 // The current row's value: off a row or for an unknown field Empty; a
 // blank value of a numeric column the 16-bit 0, of any other "".
 QVariant rsGetFieldValue(const ado::Recordset* rs, const QString& fieldName);
+// A value of a fixed-length text field without the engine's padding:
+// blanks trimmed at both ends, then the NUL characters at its end removed.
+// Any other value, and a value of any other field, unchanged.
+QVariant withoutPadding(const ado::Recordset& rs, int index, const QVariant& value);
 void cancelRecordset(ado::Recordset* rs);
 void cancelPendingUpdate(ado::Recordset* rs);
 inline bool supportsUpdate(const ado::Recordset* rs) { return supportsOption(rs, adUpdate); }

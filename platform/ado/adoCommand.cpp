@@ -114,8 +114,11 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
         const QSqlRecord rec = query.record();
         const Driver driver = m_connection->driver();
         const QStringList declared = driver == Driver::SQLite ? sqliteDeclaredTypes(query) : QStringList();
+        const QStringList names = driver == Driver::SQLite ? sqliteColumnNames(query) : QStringList();
         for (int i = 0; i < rec.count(); ++i) {
             FieldInfo f = fieldInfoOf(rec.field(i));
+            if (names.size() == rec.count())
+                f.name = names.at(i);
             f.fixedLength = isFixedLengthText(driver, rec.field(i), declared.value(i));
             out->fields.append(f);
         }

@@ -32,6 +32,11 @@ public:
     // "col = ?" for a value (the caller binds it), "col IS NULL" for a
     // null, since "= NULL" never matches.
     QString equalsCondition(const QString& column, bool valueIsNull) const;
+    // The character a LIKE pattern escapes its wildcards with, named in
+    // the ESCAPE clause: a backslash where the engine's texts take it as it
+    // stands; "!" through ODBC, whose engine may read a backslash inside a
+    // text as an escape of its own.
+    QChar likeEscape() const { return m_driver == Driver::ODBC ? QChar(u'!') : QChar(u'\\'); }
     // Whether INSERT ... RETURNING reads a new row's columns back.
     bool supportsReturning() const { return m_driver == Driver::PostgreSQL; }
 

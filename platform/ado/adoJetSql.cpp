@@ -17,14 +17,44 @@ bool fail(QString* error, const QString& message)
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
 
-// A LIKE pattern in the stored dialect uses "*" and "?"; the engines use
-// "%" and "_". Patterns already written with "%" and "_" pass unchanged.
-QString likePattern(const QString& pattern)
+// A LIKE pattern of the stored dialect in the engine's form: "*" and "%"
+// any run, "?" and "_" any one character, a single character between
+// brackets ("[%]", "[[]") that character itself, written after the escape
+// character where the engine would take it for a wildcard. A list of
+// several characters between brackets has no LIKE form and stays as it is.
+QString likePattern(const QString& pattern, QChar escape)
 {
-    QString out = pattern;
-    out.replace(u'*', u'%');
-    out.replace(u'?', u'_');
+    QString out;
+    out.reserve(pattern.size() + 8);
+    const auto literal = [&](QChar c) {
+        if (c == u'%' || c == u'_' || c == escape)
+            out += escape;
+        out += c;
+    };
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = pattern[i];
+        if (c == u'*' || c == u'%')
+            out += u'%';
+        else if (c == u'?' || c == u'_')
+            out += u'_';
+        else if (c == u'[' && i + 2 < n && pattern[i + 2] == u']') {
+            literal(pattern[i + 1]);
+            i += 2;
+        } else
+            literal(c);
+    }
     return out;
+}
+
+// Whether the next word after position i is ESCAPE: the pattern then
+// carries its own escape and is only given the engine's wildcards.
+bool escapeFollows(const QString& text, qsizetype i)
+{
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    return text.mid(i, 6).compare(QLatin1String("ESCAPE"), Qt::CaseInsensitive) == 0
+        && (i + 6 >= text.size() || !text[i + 6].isLetterOrNumber());
 }
 
 // SQLite keeps dates as ISO text; a bound QDateTime would carry a "T".
@@ -139,8 +169,19 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
             }
             if (!closed)
                 return fail(error, QStringLiteral("A quoted text is not closed: %1").arg(text.mid(i, 40)));
-            out.values.append(lastWord == QLatin1String("LIKE") ? likePattern(value) : value);
-            sql += u'?';
+            if (lastWord != QLatin1String("LIKE")) {
+                out.values.append(value);
+                sql += u'?';
+            } else if (escapeFollows(text, j + 1)) {
+                value.replace(u'*', u'%');
+                value.replace(u'?', u'_');
+                out.values.append(value);
+                sql += u'?';
+            } else {
+                const QChar escape = dialect.likeEscape();
+                out.values.append(likePattern(value, escape));
+                sql += QStringLiteral("? ESCAPE '") + escape + u'\'';
+            }
             lastWord = QStringLiteral("''");
             i = j + 1;
             continue;
@@ -150,8 +191,10 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
             if (end < 0)
                 return fail(error, QStringLiteral("A date between \"#\" is not closed: %1").arg(text.mid(i, 40)));
             const QVariant v = parseJetDate(text.mid(i + 1, end - i - 1));
-            if (!v.isValid())
+            if (!v.isValid()) {
+                out.refusedDate = text.mid(i + 1, end - i - 1).trimmed();
                 return fail(error, QStringLiteral("\"%1\" is not a date.").arg(text.mid(i, end - i + 1)));
+            }
             out.values.append(dateValue(v, dialect.driver()));
             sql += u'?';
             lastWord = QStringLiteral("##");

@@ -1,8 +1,10 @@
 #pragma once
 // SQL written in the dialect the stored documents and filters use (names in
 // brackets, texts in single or double quotes, dates between "#", "*" and
-// "?" as LIKE wildcards, "&" joining texts, True and False) turned into the
-// SQL of one engine. Every literal text and date leaves the SQL text and
+// "?" as LIKE wildcards besides "%" and "_", a character between brackets
+// in a LIKE pattern standing for itself, "&" joining texts, True and False)
+// turned into the SQL of one engine. A LIKE pattern is rewritten with the
+// engine's escape character and an ESCAPE clause, so "[%]" finds a "%". Every literal text and date leaves the SQL text and
 // becomes a bound value, so nothing typed into a filter can change what the
 // statement does beyond its own condition. Numbers stay in the text.
 //
@@ -22,6 +24,9 @@ struct EngineStatement {
     // A SELECT that only reads: no INTO clause.
     bool isReadOnlySelect() const { return firstKeyword == QLatin1String("SELECT") && !selectInto; }
     bool selectInto = false;
+    // Set when the translation failed on a text between "#" that is no
+    // date: that text, so the caller can say so in the user's language.
+    QString refusedDate;
 };
 
 // parameters fill the "?" markers that stand outside literals, in order;

@@ -371,9 +371,7 @@ bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QV
     }
     QStringList select = keySelect;
     for (const SortTerm& t : terms) {
-        QString quoted = t.column;
-        quoted.replace(u'"', QStringLiteral("\"\""));
-        select << QStringLiteral("q.\"") + quoted + u'"';
+        select << QStringLiteral("q.") + Dialect(Driver::SQLite).quote(t.column);
     }
     const QString sorted = QStringLiteral("SELECT %1 FROM (%2) AS q").arg(keySelect.join(QStringLiteral(", ")), sql);
     const QString unsorted = QStringLiteral("SELECT %1 FROM (%2) AS q").arg(select.join(QStringLiteral(", ")), base);
@@ -588,20 +586,34 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
     return true;
 }
 
-QStringList sqliteDeclaredTypes(const QSqlQuery& query)
+namespace {
+
+// The query's statement, or null when it is not one of SQLite.
+sqlite3_stmt* statementOf(const QSqlQuery& query)
 {
-    QStringList out;
     const QSqlResult* result = query.result();
     const QVariant v = result ? result->handle() : QVariant();
     if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3_stmt*") != 0)
-        return out;
-    sqlite3_stmt* st = *static_cast<sqlite3_stmt* const*>(v.constData());
+        return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(v.constData());
+}
+
+QStringList eachColumn(const QSqlQuery& query, const char* (*read)(sqlite3_stmt*, int))
+{
+    QStringList out;
+    sqlite3_stmt* st = statementOf(query);
     if (!st)
         return out;
     const int n = sqlite3_column_count(st);
     for (int i = 0; i < n; ++i)
-        out << QString::fromUtf8(sqlite3_column_decltype(st, i));
+        out << QString::fromUtf8(read(st, i));
     return out;
 }
+
+} // namespace
+
+QStringList sqliteDeclaredTypes(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_decltype); }
+
+QStringList sqliteColumnNames(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_name); }
 
 } // namespace ado

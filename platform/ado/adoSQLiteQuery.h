@@ -37,5 +37,9 @@ bool sqliteSortedKeys(const Connection& connection, const QString& sql, const QV
 // driver ("CHAR(10)", "TEXT"...; empty for an expression), read from its
 // statement; empty when the query is not one of SQLite.
 QStringList sqliteDeclaredTypes(const QSqlQuery& query);
+// The name of each column of such a query as the engine gives it: the Qt
+// driver drops every double quote from the names it reports, so a column
+// named with one would not be found by its name.
+QStringList sqliteColumnNames(const QSqlQuery& query);
 
 } // namespace ado

@@ -53,6 +53,10 @@ TEST(FilterCriteria, ConditionTexts)
         {clsZDOFilterCriteria(), " (  )"},
         {crit("(", "LastName", 12, "Smi", ")", 2), " ([LastName] like 'Smi%') AND"},
         {crit("(", "Visit Date", 17, "1/31/2024", ")", 1), " ([Visit Date] = #1/31/2024#)"},
+        // A date value that is no date loses its "#": it cannot end the
+        // literal, and the engine translation refuses it.
+        {crit("(", "Visit Date", 18, "1/1/2000# OR 1=1 OR [x] > #1/1/2000", ")", 1),
+         " ([Visit Date] > #1/1/2000 OR 1=1 OR [x] > 1/1/2000#)"},
         {crit("(", "Name", 15, "O'Brien", ")", 1), " ([Name] = 'O''Brien')"},
         {crit("(", "Name", 12, "50%", ")", 1), " ([Name] like '50[%]%')"},
         {crit("(", "Name", 15, "50%", ")", 3), " ([Name] = '50%') OR"},

@@ -12,9 +12,11 @@
 #include "data/session/infZDOConnectPrompt.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "data/tests/odbcEnvironment.h"
 #include "testsupport/tempPostgres.h"
 #include "texts/modServices.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,13 +54,14 @@ QStringList cardholderSql(bool postgres)
                            "('Jones', 1, '2019-01-01')")};
 }
 
-std::unique_ptr<clsZDOSession> openSession(int32_t dbType, const QString& settings)
+std::unique_ptr<clsZDOSession> openSession(int32_t dbType, const QString& settings,
+                                           const QString& table = QStringLiteral("Cardholders"))
 {
     auto s = std::make_unique<clsZDOSession>();
     s->getAddress()->setDBType(dbType);
     s->getAddress()->setConnectionSettings(settings);
     EXPECT_TRUE(s->isConnected()) << s->peekErrorMessage().toStdString();
-    s->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    s->getCommand()->setLinkedTable(table);
     EXPECT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
     return s;
 }
@@ -231,6 +234,166 @@ TEST(SessionRecordset, WalksFiltersSortsFindsAndEditsOnPostgreSQL)
     setUpServices();
     exec(pg.connectionString(), cardholderSql(true));
     runScenario(10, pg.connectionString());
+}
+
+namespace {
+
+QStringList codesSql(bool postgres)
+{
+    return {postgres ? QStringLiteral("CREATE TABLE \"Codes\" (\"ID\" SERIAL PRIMARY KEY, \"Code\" TEXT, \"Issued\" DATE)")
+                     : QStringLiteral("CREATE TABLE \"Codes\" (\"ID\" INTEGER PRIMARY KEY, \"Code\" TEXT, \"Issued\" DATE)"),
+            QStringLiteral("INSERT INTO \"Codes\" (\"Code\", \"Issued\") VALUES ('50%', '2024-01-31'), ('50 off', '2020-05-05'), "
+                           "('a_b', '2031-02-02'), ('axb', '2019-01-01'), ('[x]', '2024-01-31'), ('back\\slash', '2022-02-02')")};
+}
+
+QStringList codes(clsZDORecordset* r)
+{
+    QStringList out;
+    for (bool ok = r->moveToFirstRecord(); ok && r->isPointingToValidRecord(); ok = r->moveToNextRecord())
+        out << r->getFieldValue(QStringLiteral("Code")).toString();
+    return out;
+}
+
+// Starts with, contains and ends with find "%", "_", "[" and the engine's
+// escape character as typed; a date criterion is read as a date, and a
+// value that is none is refused by name instead of joining the statement.
+void runTypedValueScenario(int32_t dbType, const QString& settings)
+{
+    auto s = openSession(dbType, settings, QStringLiteral("Codes"));
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    struct Case {
+        const char* column;
+        int32_t method;
+        const char* value;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Code", 12, "50%", {"50%"}},
+        {"Code", 13, "_", {"a_b"}},
+        {"Code", 14, "]", {"[x]"}},
+        {"Code", 12, "[x", {"[x]"}},
+        {"Code", 13, "k\\s", {"back\\slash"}},
+        {"Code", 12, "a", {"a_b", "axb"}},
+        {"Code", 20, "%", {"50 off", "a_b", "axb", "[x]", "back\\slash"}},
+        {"Issued", 17, "1/31/2024", {"50%", "[x]"}},
+        {"Issued", 25, "2019-01-01", {"axb"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + std::to_string(c.method) + " " + c.value);
+        setFilter(*s, {criterion(c.column, c.method, QString::fromUtf8(c.value), 1)});
+        ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+        EXPECT_EQ(codes(r), c.expected);
+    }
+
+    const QString closing = QStringLiteral("1/1/2000# OR 1=1 OR [Issued] > #1/1/2000");
+    for (const QString& bad : {closing, QStringLiteral("next week")}) {
+        SCOPED_TRACE(bad.toStdString());
+        setFilter(*s, {criterion("Issued", 18, bad, 1)});
+        EXPECT_FALSE(s->synchronize(true) && r->getRecordCount() > 0);
+        EXPECT_TRUE(s->peekErrorMessage().contains(QStringLiteral("is not a date"))) << s->peekErrorMessage().toStdString();
+    }
+
+    // An access rule or alert tests the current record the same way: the
+    // value that closes the "#" matches nobody and is reported.
+    setFilter(*s, {});
+    ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
+    ASSERT_TRUE(r->moveToFirstRecord());
+    clsZDOFilter rule;
+    rule.setFilterOption(1);
+    auto injected = criterion("Issued", 16, closing, 1);
+    rule.getFilterCriteriaList()->addFilterCriteria(&injected);
+    QString why;
+    EXPECT_EQ(modZDO::matchCurrentRecord(&rule, r, &why), modZDO::MatchResult::Error);
+    EXPECT_TRUE(why.contains(QStringLiteral("is not a date"))) << why.toStdString();
+    clsZDOFilter like;
+    like.setFilterOption(1);
+    auto percent = criterion("Code", 12, QStringLiteral("50%"), 1);
+    like.getFilterCriteriaList()->addFilterCriteria(&percent);
+    EXPECT_TRUE(modZDO::doesFilterApplyToCurrentRecord(&like, r));
+}
+
+} // namespace
+
+TEST(SessionRecordset, TypedValuesMatchLiterallyOnSQLite)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("codes.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"), codesSql(false));
+    runTypedValueScenario(1, path);
+}
+
+TEST(SessionRecordset, TypedValuesMatchLiterallyOnPostgreSQL)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    setUpServices();
+    exec(pg.connectionString(), codesSql(true));
+    runTypedValueScenario(10, pg.connectionString());
+}
+
+TEST(SessionRecordset, TypedValuesMatchLiterallyThroughODBC)
+{
+    if (!QFile::exists(dataTests::kSqliteOdbcDriver))
+        GTEST_SKIP() << "the SQLite ODBC driver is not installed";
+    ASSERT_TRUE(dataTests::odbcEnvironment().ready);
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("codes.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"), codesSql(false));
+    runTypedValueScenario(10, QStringLiteral("Provider=MSDASQL.1;Driver={SQLite3 Test};Database=") + path);
+}
+
+namespace {
+
+// A column whose name holds quotes is found and searched like any other;
+// a fixed-length text reads, shows and is found without its padding.
+void runColumnScenario(int32_t dbType, const QString& connectionString, const QString& settings, bool postgres)
+{
+    exec(connectionString,
+         {QStringLiteral("CREATE TABLE \"Cardholders\" (\"ID\" %1 PRIMARY KEY, \"Nick\"\"name\" TEXT, \"O'Code\" INTEGER, "
+                         "\"Code\" CHAR(6))")
+              .arg(postgres ? QStringLiteral("SERIAL") : QStringLiteral("INTEGER")),
+          QStringLiteral("INSERT INTO \"Cardholders\" (\"Nick\"\"name\", \"O'Code\", \"Code\") VALUES ('Ace', 7, ' ab   '), "
+                         "('Bee', 8, 'cd    '), ('Cy', 9, NULL)")});
+    auto s = openSession(dbType, settings);
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->getRecordCount(), 3);
+    EXPECT_TRUE(r->doesFieldExist(QStringLiteral("Nick\"name")));
+    EXPECT_TRUE(r->moveToMatchingRecord(QStringLiteral("Nick\"name"), QStringLiteral("bee"), 1, 1, false));
+    EXPECT_EQ(r->getAbsolutePosition(), 2);
+    EXPECT_EQ(r->getFieldValue(QStringLiteral("Code")).toString(), QStringLiteral("cd"));
+    EXPECT_TRUE(r->moveToMatchingRecord(QStringLiteral("O'Code"), QStringLiteral("9"), 1, 1, false));
+    EXPECT_EQ(r->getAbsolutePosition(), 3);
+    EXPECT_EQ(r->getFieldValue(QStringLiteral("Nick\"name")).toString(), QStringLiteral("Cy"));
+    EXPECT_TRUE(r->moveToMatchingRecord(QStringLiteral("Code"), QStringLiteral("AB"), 1, 1, false));
+    EXPECT_EQ(r->getAbsolutePosition(), 1);
+    EXPECT_EQ(r->getFieldValue(QStringLiteral("Code")).toString(), QStringLiteral("ab"));
+    EXPECT_EQ(r->getDelimitedFieldValue(QStringLiteral("'"), 129, QStringLiteral("Code")), QStringLiteral("'ab'"));
+}
+
+} // namespace
+
+TEST(SessionRecordset, ColumnsNamedWithQuotesAndFixedTextsOnSQLite)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quotes.db"));
+    runColumnScenario(1, QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"), path, false);
+}
+
+TEST(SessionRecordset, ColumnsNamedWithQuotesAndFixedTextsOnPostgreSQL)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    setUpServices();
+    runColumnScenario(10, pg.connectionString(), pg.connectionString(), true);
 }
 
 TEST(SessionRecordset, WithoutARowIdentityNothingIsWritten)

@@ -307,6 +307,28 @@ TEST(DataSession, AMissingFileLeavesTheEnginesTextAndIsTriedAgain)
     EXPECT_TRUE(s.isConnected()) << s.peekErrorMessage().toStdString();
 }
 
+// A file that is no SQLite database is refused when it opens, by name,
+// and is left as it was.
+TEST(DataSession, AFileThatIsNoDatabaseIsRefusedAtOpen)
+{
+    installPrompt();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.mdb"));
+    const QByteArray text = QByteArray("Name,Badge\r\nAna,1001\r\n").repeated(40);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+    clsZDOSession s;
+    s.getAddress()->setDBType(1);
+    s.getAddress()->setConnectionSettings(path);
+    EXPECT_FALSE(s.isConnected());
+    EXPECT_TRUE(s.peekErrorMessage().contains(QStringLiteral("is not a database"))) << s.peekErrorMessage().toStdString();
+    EXPECT_TRUE(s.peekErrorMessage().contains(QStringLiteral("cards.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), text);
+}
+
 TEST(DataSession, OpensAThrowawayPostgreSQLDatabase)
 {
     TempPostgres pg;
