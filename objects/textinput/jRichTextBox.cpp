@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextCursor>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -251,18 +252,27 @@ void jRichTextBox::applyFormat(const std::function<void(rtf::CharFormat&)>& chan
     QTextCursor edit(doc);
     edit.beginEditBlock();
     for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        // Setting a format splits and merges the block's fragments, which ends
+        // any iteration over them: the runs are taken first, then changed.
+        struct Run {
+            int32_t s;
+            int32_t e;
+            rtf::CharFormat f;
+        };
+        std::vector<Run> runs;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int32_t s = std::max<int32_t>(from, fragment.position());
             const int32_t e = std::min<int32_t>(to, fragment.position() + fragment.length());
-            if (s >= e)
-                continue;
-            rtf::CharFormat f = fromQt(fragment.charFormat(), base, m_defaultColor);
-            change(f);
+            if (s < e)
+                runs.push_back({s, e, fromQt(fragment.charFormat(), base, m_defaultColor)});
+        }
+        for (Run& run : runs) {
+            change(run.f);
             QTextCursor part(doc);
-            part.setPosition(s);
-            part.setPosition(e, QTextCursor::KeepAnchor);
-            part.setCharFormat(toQt(f));
+            part.setPosition(run.s);
+            part.setPosition(run.e, QTextCursor::KeepAnchor);
+            part.setCharFormat(toQt(run.f));
         }
         // The mark of a paragraph the range ends.
         if (b.position() + b.length() - 1 < to || (b.next().isValid() == false && from < to)) {
