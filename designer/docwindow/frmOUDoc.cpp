@@ -1,29 +1,62 @@
 #include "designer/docwindow/frmOUDoc.h"
 
+#include "designer/docwindow/jRuler.h"
 #include "designer/surface/jDesignSurface.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsGridSettings.h"
 #include "document/clsRulerSettings.h"
 #include "platform/runtime/rtVariant.h"
+#include "shell/startup/modApp.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modMSGFile.h"
 
 #include <QCloseEvent>
-#include <QVBoxLayout>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 
 frmOUDoc::frmOUDoc(QWidget* parent) : QWidget(parent), m_document(std::make_shared<clsDocument>())
 {
     setObjectName(QStringLiteral("frmOUDoc"));
-    auto* layout = new QVBoxLayout(this);
+    setFocusPolicy(Qt::StrongFocus);
+    m_surface = new jDesignSurface;
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scrOUDoc"));
+    m_scroll->setWidget(m_surface);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    m_rulerH = new jRuler(Qt::Horizontal, m_surface, this);
+    m_rulerV = new jRuler(Qt::Vertical, m_surface, this);
+    m_corner = new QWidget(this);
+    m_corner->setFixedSize(jRuler::kDepth, jRuler::kDepth);
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_surface = new jDesignSurface(this);
+    layout->setSpacing(0);
+    layout->addWidget(m_corner, 0, 0);
+    layout->addWidget(m_rulerH, 0, 1);
+    layout->addWidget(m_rulerV, 1, 0);
+    layout->addWidget(m_scroll, 1, 1);
+    setMinimumSize(200, 150);
+
     m_surface->setDocument(m_document);
-    layout->addWidget(m_surface);
     connect(m_surface, &jDesignSurface::selectionChanged, this, &frmOUDoc::selectionChanged);
     connect(m_surface, &jDesignSurface::toolChanged, this, &frmOUDoc::toolChanged);
     connect(m_surface, &jDesignSurface::historyChanged, this, &frmOUDoc::historyChanged);
-    connect(m_surface, &jDesignSurface::zoomChanged, this, &frmOUDoc::zoomChanged);
+    connect(m_surface, &jDesignSurface::zoomChanged, this, [this](double percent) {
+        updateRulers();
+        emit zoomChanged(percent);
+    });
     connect(m_surface, &jDesignSurface::modifiedChanged, this, &frmOUDoc::modifiedChanged);
-    connect(m_surface, &jDesignSurface::cursorPositionChanged, this, &frmOUDoc::cursorPositionChanged);
+    connect(m_surface, &jDesignSurface::cursorPositionChanged, this, [this](int32_t x, int32_t y) {
+        m_rulerH->setMarker(x);
+        m_rulerV->setMarker(y);
+        emit cursorPositionChanged(x, y);
+    });
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, m_rulerH, &jRuler::setOffset);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, m_rulerV, &jRuler::setOffset);
+    refreshRulers();
 }
 
 frmOUDoc::~frmOUDoc() = default;
@@ -33,6 +66,7 @@ bool frmOUDoc::assignDocumentData(const clsDocument& document)
     if (!m_document->assignObject(document))
         return false;
     m_surface->setDocument(m_document);
+    refreshRulers();
     return true;
 }
 
@@ -60,7 +94,7 @@ void frmOUDoc::setDisplayUnit(int32_t unit)
 {
     if (auto settings = getDocumentSettings()) {
         settings->setDisplayUnit(unit);
-        m_surface->update();
+        updateRulers();
     }
 }
 
@@ -69,43 +103,24 @@ std::shared_ptr<clsCollDesigns> frmOUDoc::getDesigns() const
     return std::dynamic_pointer_cast<clsCollDesigns>(m_document->getDesigns());
 }
 
-std::shared_ptr<clsDesign> frmOUDoc::getCurrentDesign() const
-{
-    auto designs = getDesigns();
-    return designs ? designs->getCurrentDesign() : nullptr;
-}
+std::shared_ptr<clsDesign> frmOUDoc::getCurrentDesign() const { return m_surface->currentDesign(); }
 
-int32_t frmOUDoc::getCurrentDesignSide() const
-{
-    auto design = getCurrentDesign();
-    return design ? design->getDesignSide() : 0;
-}
+int32_t frmOUDoc::getCurrentDesignSide() const { return m_surface->currentSide(); }
 
 void frmOUDoc::setCurrentDesignSide(int32_t side)
 {
     if (auto design = getCurrentDesign()) {
+        m_surface->unselectAll();
         design->setDesignSide(side == 0 ? 0 : 1);
-        m_surface->update();
+        m_surface->setDocument(m_document);
     }
 }
 
-std::shared_ptr<clsCollLayers> frmOUDoc::getDocLayers() const
-{
-    auto design = getCurrentDesign();
-    return design ? design->getCurrentLayers() : nullptr;
-}
+std::shared_ptr<clsCollLayers> frmOUDoc::getDocLayers() const { return m_surface->currentLayers(); }
 
-std::shared_ptr<clsLayer> frmOUDoc::getCurrentLayer() const
-{
-    auto layers = getDocLayers();
-    return layers ? layers->getCurrentLayer() : nullptr;
-}
+std::shared_ptr<clsLayer> frmOUDoc::getCurrentLayer() const { return m_surface->currentLayer(); }
 
-std::shared_ptr<clsCollObj> frmOUDoc::getSelectedObjects() const
-{
-    auto layer = getCurrentLayer();
-    return layer && layer->getObjects() ? layer->getObjects()->getSelection() : nullptr;
-}
+std::shared_ptr<clsCollObj> frmOUDoc::getSelectedObjects() const { return m_surface->selection(); }
 
 bool frmOUDoc::getDoubleSided() const
 {
@@ -140,37 +155,83 @@ int32_t frmOUDoc::getDocHeight() const
 DesignTool frmOUDoc::toolSelected() const { return m_surface->tool(); }
 void frmOUDoc::setToolSelected(DesignTool tool) { m_surface->setTool(tool); }
 
-int32_t frmOUDoc::selectedCount() const
+int32_t frmOUDoc::selectedCount() const { return m_surface->selectedCount(); }
+
+void frmOUDoc::selectAll() { m_surface->selectAll(); }
+void frmOUDoc::unselectAll() { m_surface->unselectAll(); }
+bool frmOUDoc::canUndo() const { return m_surface->history().getBackwardHistoryCount() > 0; }
+bool frmOUDoc::canRedo() const { return m_surface->history().getForwardHistoryCount() > 0; }
+bool frmOUDoc::undo() { return m_surface->undo(); }
+bool frmOUDoc::redo() { return m_surface->redo(); }
+bool frmOUDoc::isModified() const { return m_surface->history().needToSave(); }
+
+void frmOUDoc::markSaved()
 {
-    auto selection = getSelectedObjects();
-    return selection ? selection->getNumberOfObjects() : 0;
+    m_surface->history().markSaved();
+    emit modifiedChanged(false);
 }
 
-void frmOUDoc::selectAll() {}
-void frmOUDoc::unselectAll() {}
-bool frmOUDoc::canUndo() const { return false; }
-bool frmOUDoc::canRedo() const { return false; }
-bool frmOUDoc::undo() { return false; }
-bool frmOUDoc::redo() { return false; }
-bool frmOUDoc::isModified() const { return false; }
-void frmOUDoc::markSaved() {}
-bool frmOUDoc::cut() { return false; }
-bool frmOUDoc::copy() { return false; }
-bool frmOUDoc::paste() { return false; }
-bool frmOUDoc::canPaste() const { return false; }
-bool frmOUDoc::deleteSelection() { return false; }
-bool frmOUDoc::duplicate() { return false; }
-bool frmOUDoc::arrange(ArrangeCommand) { return false; }
-bool frmOUDoc::align(int32_t, int32_t, AlignReference) { return false; }
-bool frmOUDoc::group() { return false; }
-bool frmOUDoc::ungroup() { return false; }
-double frmOUDoc::zoom() const { return m_document->getZoomValue(); }
-void frmOUDoc::setZoom(double) {}
-void frmOUDoc::zoomIn() {}
-void frmOUDoc::zoomOut() {}
-void frmOUDoc::zoomToFit() {}
+void frmOUDoc::markNeedToSave()
+{
+    m_surface->history().markNeedToSave();
+    emit modifiedChanged(true);
+}
 
-bool frmOUDoc::unloadRoutine() { return true; }
+bool frmOUDoc::cut() { return m_surface->cutSelection(); }
+bool frmOUDoc::copy() { return m_surface->copySelection(); }
+bool frmOUDoc::paste() { return m_surface->paste(); }
+bool frmOUDoc::canPaste() const { return m_surface->canPaste(); }
+bool frmOUDoc::deleteSelection() { return m_surface->deleteSelection(); }
+bool frmOUDoc::duplicate() { return m_surface->copySelection() && m_surface->paste(); }
+bool frmOUDoc::arrange(ArrangeCommand command) { return m_surface->arrange(command); }
+
+bool frmOUDoc::align(int32_t horizontal, int32_t vertical, AlignReference reference)
+{
+    return m_surface->align(horizontal, vertical, reference);
+}
+
+bool frmOUDoc::group() { return m_surface->groupSelection(); }
+bool frmOUDoc::ungroup() { return m_surface->ungroupSelection(); }
+double frmOUDoc::zoom() const { return m_surface->zoom(); }
+void frmOUDoc::setZoom(double percent) { m_surface->setZoom(percent); }
+void frmOUDoc::zoomIn() { m_surface->zoomIn(); }
+void frmOUDoc::zoomOut() { m_surface->zoomOut(); }
+void frmOUDoc::zoomToFit() { m_surface->zoomToFit(m_scroll->viewport()->size()); }
+
+void frmOUDoc::refreshRulers()
+{
+    auto ruler = getRulerSettings();
+    const bool visible = !ruler || ruler->getRulerVisibility();
+    m_rulerH->setVisible(visible);
+    m_rulerV->setVisible(visible);
+    m_corner->setVisible(visible);
+    updateRulers();
+}
+
+void frmOUDoc::updateRulers()
+{
+    m_rulerH->setDisplayUnit(getDisplayUnit());
+    m_rulerV->setDisplayUnit(getDisplayUnit());
+    m_rulerH->setOffset(m_scroll->horizontalScrollBar()->value());
+    m_rulerV->setOffset(m_scroll->verticalScrollBar()->value());
+}
+
+bool frmOUDoc::unloadRoutine()
+{
+    try {
+        if (!isModified())
+            return true;
+        const int32_t mode = modApp::getAppDesignMode();
+        const int32_t answer = mode == 1 || mode == 3 ? modMSGFile::askSaveChangesToDesign()
+                                                      : modMSGFile::askSaveChangesToDocument(m_document->getCaption());
+        if (answer == mb::Yes)
+            return m_saveRoutine && m_saveRoutine(*this);
+        return answer == mb::No;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("unloadRoutine"), &e);
+        return false;
+    }
+}
 
 void frmOUDoc::closeEvent(QCloseEvent* event)
 {

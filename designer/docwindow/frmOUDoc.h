@@ -22,6 +22,8 @@ class clsGridSettings;
 class clsLayer;
 class clsRulerSettings;
 class jDesignSurface;
+class jRuler;
+class QScrollArea;
 
 class frmOUDoc : public QWidget {
     Q_OBJECT
@@ -62,8 +64,12 @@ public:
     int32_t getDocWidth() const;
     int32_t getDocHeight() const;
 
-    // The surface the user draws on.
+    // The surface the user draws on, and the rulers.
     jDesignSurface* surface() const { return m_surface; }
+    jRuler* horizontalRuler() const { return m_rulerH; }
+    jRuler* verticalRuler() const { return m_rulerV; }
+    // Shows or hides both rulers as the document's ruler settings say.
+    void refreshRulers();
 
     // The current tool. The designer has one tool for all windows: the main
     // window sets it on every window and follows toolChanged, which the
@@ -85,6 +91,8 @@ public:
     bool isModified() const;
     // Called after the document was saved: the changes so far count as saved.
     void markSaved();
+    // Called by editors that change the document outside the history.
+    void markNeedToSave();
 
     // Edit commands on the selection; false when nothing was done.
     bool cut();
@@ -134,8 +142,14 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void updateRulers();
+
     DocumentPtr m_document;
     jDesignSurface* m_surface = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    jRuler* m_rulerH = nullptr;
+    jRuler* m_rulerV = nullptr;
+    QWidget* m_corner = nullptr;
     std::function<bool(frmOUDoc&)> m_saveRoutine;
     bool m_newDocument = false;
 };

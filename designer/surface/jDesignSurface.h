@@ -1,25 +1,134 @@
 #pragma once
 // The design surface: the canvas of a document window. It paints the
-// current side of the document's current design on a back buffer, draws the
-// selection handles, the marquee and the ghost outlines over it, and turns
-// mouse and keys into edits of the document, each recorded in the window's
-// edit history.
+// current side of the document's current design on a back buffer (through
+// the draw device, as printing does) and draws the grid, the selection
+// handles, the marquee, the rubber bands and the ghost outlines over it.
+// Mouse and keys become edits of the document; every edit is applied
+// first and then recorded as one step of the surface's edit history.
+//
+// Coordinates: the page is shown at the zoom with a margin around it; a
+// widget pixel maps to document mils through pixelsPerMil(). Positions
+// handed to the editing code are whole mils, clamped to the view.
+#include "designer/surface/clsEditHistory.h"
 #include "designer/surface/modDesignTools.h"
 #include "document/clsDocument.h"
+#include "document/clsObject.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class clsClipboard;
+class clsCollLayers;
+class clsCollObj;
+class clsDesign;
+class clsLayer;
 
 class jDesignSurface : public QWidget {
     Q_OBJECT
 public:
+    // Drag states of the window: nothing, moving the selection, resizing one
+    // object by a handle.
+    enum DragState : int32_t { dsIdle = 0, dsMoving = 1, dsResizing = 2 };
+    static constexpr int32_t kNudgeStep = 10;
+    static constexpr int32_t kHandlePixels = 7;
+    static constexpr double kMinimumZoom = 10;
+    static constexpr double kMaximumZoom = 1600;
+    // The screen resolution the zoom refers to: 100 % shows one inch of the
+    // card as 96 pixels, whatever the screen reports, so a design looks the
+    // same everywhere.
+    static constexpr double kScreenDpi = 96;
+
     explicit jDesignSurface(QWidget* parent = nullptr);
     ~jDesignSurface() override;
 
     void setDocument(DocumentPtr document);
     DocumentPtr document() const { return m_document; }
+    clsEditHistory& history() { return m_history; }
+    const clsEditHistory& history() const { return m_history; }
+    void setClipboard(std::shared_ptr<clsClipboard> clipboard) { m_clipboard = std::move(clipboard); }
+    std::shared_ptr<clsClipboard> clipboard() const { return m_clipboard; }
 
+    // The parts of the document the surface works on; nullptr when missing.
+    std::shared_ptr<clsDesign> currentDesign() const;
+    int32_t currentDesignIndex() const;
+    int32_t currentSide() const;
+    std::shared_ptr<clsCollLayers> currentLayers() const;
+    std::shared_ptr<clsLayer> currentLayer() const;
+    int32_t currentLayerIndex() const;
+    std::shared_ptr<clsCollObj> currentObjects() const;
+    std::shared_ptr<clsCollObj> selection() const;
+    int32_t selectedCount() const;
+    // The page in document mils.
+    clsBoundingBox documentBounds() const;
+    bool objectsLocked() const;
+
+    // Tool.
     DesignTool tool() const { return m_tool; }
     void setTool(DesignTool tool);
+    // A hidden current layer allows only the zoom tool and the colour picker.
+    bool isToolUsableOnCurrentLayer(DesignTool tool) const;
+
+    // Zoom and view.
+    double zoom() const;
+    void setZoom(double percent);
+    void zoomIn();
+    void zoomOut();
+    // The largest zoom at which the page fits the given size in pixels.
+    void zoomToFit(QSize available);
+    double pixelsPerMil() const;
+    // The margin around the page, in mils.
+    int32_t marginMils() const;
+    QPointF milsToPixels(double x, double y) const;
+    QPoint pixelsToMils(QPointF pixel) const;
+    QSize sizeHint() const override;
+
+    // Selection.
+    void selectAll();
+    void unselectAll();
+    // A click on the object at the position: plain selects it (keeping a
+    // selection it belongs to), Shift or Ctrl alone toggles it.
+    bool selectObjectAt(int32_t position, int32_t shiftMask);
+
+    // Edit commands; false when nothing changed.
+    bool undo();
+    bool redo();
+    bool deleteSelection();
+    bool copySelection();
+    bool cutSelection();
+    bool paste();
+    bool canPaste() const;
+    bool arrange(ArrangeCommand command);
+    bool align(int32_t horizontal, int32_t vertical, AlignReference reference);
+    bool groupSelection();
+    bool ungroupSelection();
+    // Moves or resizes one selected object as the property bar asks.
+    bool moveObject(const ObjectPtr& object, int32_t dx, int32_t dy);
+    bool resizeObject(const ObjectPtr& object, int32_t width, int32_t height);
+    // Adds a new object of the kind into the box (a line from its top-left
+    // to its bottom-right corner); with no box, a half-size box centred on
+    // the page. The pointer tool is current afterwards.
+    bool addObject(int32_t objectType, const std::optional<clsBoundingBox>& box = std::nullopt);
+    // Places a prepared object into the current layer as one step.
+    bool addPreparedObject(ObjectPtr object);
+
+    // Recording helpers for changes made outside the surface (property
+    // dialogs, layer windows): the change was already applied.
+    void recordModifyObject(const clsObject& before, const ObjectPtr& after);
+    void recordModifyLayer(const clsLayer& before);
+    void recordOperation(EditOperationPtr operation);
+
+    // The state of a drag in progress, for the window and tests.
+    int32_t dragState() const { return m_dragState; }
+    bool isKeyPressed() const { return m_keyPressed; }
+    bool isMarqueeShown() const { return m_marquee.has_value(); }
+
+    // Renders the canvas as shown (page, grid, objects, handles and any
+    // ghost) into an image of the widget's size.
+    QImage renderCanvas();
 
 signals:
     void selectionChanged();
@@ -28,8 +137,94 @@ signals:
     void zoomChanged(double percent);
     void modifiedChanged(bool modified);
     void cursorPositionChanged(int32_t x, int32_t y);
+    // The colour picker: a colour under the pointer as pen (left button) or
+    // fill (right button) colour, 0x00BBGGRR.
+    void colorPicked(int32_t color, bool fill);
+    // Enter or a double click on one selected object.
+    void propertiesRequested(ObjectPtr object);
+    // The layer list or the current layer changed (undo, redo, layer steps).
+    void layersChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    struct Handle {
+        int32_t number;
+        QPoint mils;
+    };
+    // Painting.
+    void renderDocument();
+    void paintOverlay(QPainter& painter);
+    void paintGrid(QPainter& painter);
+    void paintHandles(QPainter& painter);
+    void paintGhost(QPainter& painter);
+    QRectF pixelRect(const clsBoundingBox& box) const;
+    void invalidateDocument();
+    std::vector<Handle> handlesOf(const clsObject& object) const;
+    // The handle under the pixel of the single selected object; 0 for none.
+    int32_t handleAt(QPointF pixel) const;
+
+    // Mouse.
+    QPoint eventPoint(QPointF pixel) const;
+    void pointerPress(QPoint at, int32_t shiftMask);
+    void pointerMove(QPoint at, int32_t shiftMask);
+    void pointerRelease(QPoint at, int32_t shiftMask);
+    void startMoveDrag(QPoint at);
+    void startResizeDrag(int32_t handle, QPoint at);
+    bool finishDrag(int32_t shiftMask);
+    void cancelDrag();
+    int32_t resizeMaskFor(const clsObject& object, int32_t shiftMask) const;
+    clsBoundingBox ghostBox(const clsObject& object, int32_t shiftMask) const;
+    void finishRubberBand(QPoint at, int32_t shiftMask);
+    void zoomToolClick(QPoint at, Qt::MouseButton button, int32_t shiftMask);
+
+    // Keys.
+    bool processShortcutKey(int key, int32_t shiftMask);
+    void moveSelectionByKey(int key, int32_t shiftMask);
+    int32_t handleForKey(int key) const;
+    void finishKeyboardDrag(int32_t shiftMask);
+
+    // Recording.
+    void afterChange();
+    void emitSelectionChanged();
+    // Runs the change on the current layer and records it as one step; a
+    // change that fails puts the layer back as it was and records nothing.
+    bool changeLayerRecorded(const std::function<bool(clsLayer&)>& change);
+    // Records a change of one object already made; before is its copy.
+    void recordObjectChange(const clsObject& before, const ObjectPtr& after);
+
     DocumentPtr m_document;
+    clsEditHistory m_history;
+    std::shared_ptr<clsClipboard> m_clipboard;
     DesignTool m_tool = DesignTool::None;
+    double m_zoom = 100;
+
+    QImage m_buffer;
+    bool m_bufferValid = false;
+
+    int32_t m_dragState = dsIdle;
+    int32_t m_dragHandle = 0;
+    QPoint m_cursorStart;
+    QPoint m_cursorEnd;
+    int32_t m_dragShiftMask = 0;
+    bool m_keyPressed = false;
+    int32_t m_keyShiftMask = 0;
+    bool m_buttonDown = false;
+    Qt::MouseButton m_button = Qt::NoButton;
+    // The marquee, a drawing tool's rubber box or line and the zoom box:
+    // from the press point to the pointer.
+    std::optional<QPoint> m_marquee;
+    std::optional<QPoint> m_rubberStart;
+    QPoint m_rubberEnd;
+    int32_t m_rubberMask = 0;
+    bool m_lockedCursorShown = false;
 };
