@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t kMarginMils = 250;
+constexpr int32_t kMarginMils = 200;
 constexpr double kZoomSteps[] = {10, 25, 50, 75, 100, 150, 200, 300, 400, 600, 800, 1200, 1600};
 
 QColor fromColorRef(int32_t ref)
@@ -332,6 +332,14 @@ std::vector<jDesignSurface::Handle> jDesignSurface::handlesOf(const clsObject& o
     for (int32_t i = 0; i < 8; ++i)
         handles.push_back({i + 1, points[i]});
     return handles;
+}
+
+std::vector<QPoint> jDesignSurface::selectionHandles(const clsObject& object) const
+{
+    std::vector<QPoint> points;
+    for (const Handle& h : handlesOf(object))
+        points.push_back(h.mils);
+    return points;
 }
 
 int32_t jDesignSurface::handleAt(QPointF pixel) const

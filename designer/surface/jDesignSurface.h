@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class clsClipboard;
 class clsCollLayers;
@@ -125,6 +126,10 @@ public:
     int32_t dragState() const { return m_dragState; }
     bool isKeyPressed() const { return m_keyPressed; }
     bool isMarqueeShown() const { return m_marquee.has_value(); }
+
+    // Where the handles of an object sit, in mils: the two ends of a line,
+    // else eight clockwise around its box from the top-left corner.
+    std::vector<QPoint> selectionHandles(const clsObject& object) const;
 
     // Renders the canvas as shown (page, grid, objects, handles and any
     // ghost) into an image of the widget's size.

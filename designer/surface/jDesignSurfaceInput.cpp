@@ -270,8 +270,11 @@ void jDesignSurface::pointerRelease(QPoint at, int32_t shiftMask)
     if (!m_marquee)
         return;
     m_rubberEnd = at;
-    const clsBoundingBox box = modShapeConstraints::createBoxConsideringShiftMask(m_marquee->x(), m_marquee->y(),
-                                                                                  at.x(), at.y(), 0);
+    // The marquee covers both corner points, so one whose edge lies on an
+    // object's edge touches it.
+    clsBoundingBox box;
+    box.setCornerPoints(std::min(m_marquee->x(), at.x()), std::min(m_marquee->y(), at.y()),
+                        std::max(m_marquee->x(), at.x()), std::max(m_marquee->y(), at.y()));
     m_marquee.reset();
     auto objects = currentObjects();
     if (!objects) {
