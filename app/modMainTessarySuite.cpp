@@ -3,6 +3,8 @@
 #include "core/files/modFilePathsCommon.h"
 #include "shell/databases/clsAppDatabases.h"
 #include "app/frmPlaceholderMain.h"
+#include "designer/main/frmMain.h"
+#include "texts/infMessageBox.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modAppStartupFile.h"
 #include "app/modMainCommon.h"
@@ -56,22 +58,37 @@ void runStartupHook()
 
 void processCommandLine(const QStringList& arguments)
 {
+    QStringList documents;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] != kStartupOption || i + 1 >= arguments.size())
-            continue;
-        const auto record = modApp::getAppStartup();
-        if (record)
-            modAppStartupFile::readStartupFile(arguments[++i], *record);
+        const QString& argument = arguments[i];
+        if (argument == kStartupOption) {
+            if (i + 1 >= arguments.size()) {
+                modCLShare::showMessage(QStringLiteral("The option {%s} needs the path of a start-up file."),
+                                        mb::OKOnly | mb::Exclamation, QString(), true, {argument});
+                continue;
+            }
+            // An unreadable or refused start-up file is reported by the reader.
+            if (const auto record = modApp::getAppStartup())
+                modAppStartupFile::readStartupFile(arguments[++i], *record);
+        } else if (argument.startsWith(QLatin1Char('-'))) {
+            modCLShare::showMessage(QStringLiteral("Unknown command-line option: {%s}"), mb::OKOnly | mb::Exclamation,
+                                    QString(), true, {argument});
+        } else {
+            documents << argument;
+        }
     }
+    frmMain::setCommandLineDocuments(documents);
 }
 
 bool showAppropriateInterface()
 {
     try {
         const bool operatorInterface = modProductBuildCommon::isOperatorInterface();
-        auto* window = new frmPlaceholderMain(
-            operatorInterface ? QStringLiteral("frmOperator") : QStringLiteral("frmMain"),
-            modProductLabelTessary::getProgramName());
+        QWidget* window = nullptr;
+        if (operatorInterface)
+            window = new frmPlaceholderMain(QStringLiteral("frmOperator"), modProductLabelTessary::getProgramName());
+        else
+            window = new frmMain;
         mainWindow() = window;
         window->show();
         return true;

@@ -16,6 +16,10 @@
 #include "dialogs/thermal/frmZPL2.h"
 #include "print/stripe/clsMagStripe.h"
 #include "app/frmPlaceholderMain.h"
+#include "app/clsDesignerHost.h"
+#include "designer/layers/frmLayers.h"
+#include "designer/main/frmMain.h"
+#include "texts/modServices.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "shell/startup/frmSelectInterface.h"
@@ -246,7 +250,11 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmHalvern", [] { return new frmPlaceholderMain(QStringLiteral("frmHalvern"), QStringLiteral("Halvern")); }},
-        {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
+        {"frmMain", [] {
+             modServices::Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
+             return new frmMain;
+         }},
+        {"frmLayers", [] { return new frmLayers; }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
         {"frmSelectInterface", [] { return new frmSelectInterface; }},

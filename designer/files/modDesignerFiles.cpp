@@ -1,0 +1,205 @@
+#include "designer/files/modDesignerFiles.h"
+
+#include "core/files/modBasicFileOperations.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsCollLayers.h"
+#include "document/clsDesign.h"
+#include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/modDocumentFile.h"
+#include "graphics/clsBoundingBox.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modProductLabelCommon.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <cmath>
+
+namespace modDesignerFiles {
+namespace {
+
+void addLayerIfNone(const CollLayersPtr& layers)
+{
+    if (layers && layers->getNumberOfLayers() == 0) {
+        auto layer = std::make_shared<clsLayer>();
+        layer->setLayerName(QStringLiteral("Layer 1"));
+        layers->addLayer(layer);
+    }
+}
+
+void tell(const QString& text, const QVariantList& args = {})
+{
+    modCLShare::showMessage(text, mb::OKOnly | mb::Exclamation, QString(), true, args);
+}
+
+QString csvField(const QString& value, QChar delimiter)
+{
+    QString field = value;
+    // A leading formula character would make a spreadsheet run the field.
+    if (!field.isEmpty() && QStringLiteral("=+-@").contains(field.front()))
+        field.prepend(QLatin1Char('\''));
+    if (field.contains(delimiter) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\r')) ||
+        field.contains(QLatin1Char('\n'))) {
+        field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        field = QLatin1Char('"') + field + QLatin1Char('"');
+    }
+    return field;
+}
+
+} // namespace
+
+bool makeBlankCard(clsDocument& document)
+{
+    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    if (!designs)
+        return false;
+    if (!designs->getCurrentDesign()) {
+        auto design = std::make_shared<clsDesign>();
+        design->setObjectName(QStringLiteral("Design 1"));
+        designs->addDesign(design);
+        designs->setCurrentDesignIndex(1);
+    }
+    auto design = designs->getCurrentDesign();
+    if (!design)
+        return false;
+    addLayerIfNone(design->getFrontLayers());
+    addLayerIfNone(design->getBackLayers());
+    document.setCaption(modL10::tr(QStringLiteral("Untitled")));
+    return true;
+}
+
+bool openDesign(clsDocument& document, const QString& path)
+{
+    return modDocumentFile::openDocument(document, path);
+}
+
+bool saveDesign(const clsDocument& document, const QString& path)
+{
+    return modDocumentFile::saveDocument(document, path);
+}
+
+QStringList askOpenPaths(QWidget* owner)
+{
+    QStringList paths;
+    if (auto files = modCommonDialog::browseForDesignFiles(QString(), QString(), owner, true))
+        for (int32_t i = 1; i <= files->count(); ++i)
+            paths << files->item(i);
+    return paths;
+}
+
+QString askSaveAsPath(QWidget*, const QString& suggestion)
+{
+    const QString filter = modProductLabelCommon::getDesignFileFilterDescription() + QStringLiteral(" (*.kvq)|*.kvq");
+    return modCommonDialog::browseForSaveAs(modL10::tr(QStringLiteral("Save As")), QString(), filter,
+                                            QFileInfo(suggestion).completeBaseName(), QStringLiteral("kvq"));
+}
+
+void addToRecentFiles(const QString& path)
+{
+    if (auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser()))
+        user->addFileToRecentFiles(QFileInfo(path).absoluteFilePath());
+}
+
+void deleteTemporaryFiles() { modBasicFileOperations::deleteTemporaryFiles(); }
+
+QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi)
+{
+    if (!document || dpi <= 0)
+        return {};
+    const auto bounds = document->getBoundingBox();
+    if (!bounds || bounds->getWidth() <= 0 || bounds->getHeight() <= 0)
+        return {};
+    const auto dots = [dpi](int32_t mils) { return static_cast<int>(std::lround(mils * double(dpi) / 1000.0)); };
+    QImage image(dots(bounds->getWidth()), dots(bounds->getHeight()), QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    auto target = std::make_shared<clsDrawTarget>(&image);
+    target->setScaleLeft(bounds->getX());
+    target->setScaleTop(bounds->getY());
+    target->setScaleWidth(bounds->getWidth());
+    target->setScaleHeight(bounds->getHeight());
+    clsDrawContext context;
+    context.setDocument(document);
+    context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+    document->draw(context);
+    target.reset();
+    return image;
+}
+
+bool exportPicture(const QImage& picture, const QString& path, int jpegQuality)
+{
+    if (picture.isNull()) {
+        tell(QStringLiteral("There is no picture to save."));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"), {path, file.errorString()});
+        return false;
+    }
+    QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    writer.setQuality(std::clamp(jpegQuality, 1, 100));
+    if (!writer.write(picture) || !file.commit()) {
+        const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
+        file.cancelWriting();
+        tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"), {path, reason});
+        return false;
+    }
+    return true;
+}
+
+QString toCsv(const QStringList& header, const QVector<QStringList>& rows, QChar delimiter)
+{
+    QString out;
+    auto line = [&](const QStringList& fields) {
+        for (int i = 0; i < fields.size(); ++i) {
+            if (i)
+                out += delimiter;
+            out += csvField(fields[i], delimiter);
+        }
+        out += QStringLiteral("\r\n");
+    };
+    if (!header.isEmpty())
+        line(header);
+    for (const QStringList& row : rows)
+        line(row);
+    return out;
+}
+
+bool exportRecords(const QStringList& header, const QVector<QStringList>& rows, const QString& path,
+                   QChar delimiter, const QByteArray& encoding)
+{
+    if (rows.isEmpty()) {
+        tell(QStringLiteral("There are no records to save."));
+        return false;
+    }
+    auto codec = QStringConverter::encodingForName(encoding.constData());
+    if (!codec) {
+        tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"),
+             {path, QString::fromLatin1(encoding)});
+        return false;
+    }
+    QStringEncoder encoder(*codec);
+    const QByteArray bytes = encoder.encode(toCsv(header, rows, delimiter));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"), {path, file.errorString()});
+        return false;
+    }
+    return true;
+}
+
+} // namespace modDesignerFiles

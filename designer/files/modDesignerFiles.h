@@ -1,0 +1,51 @@
+#pragma once
+// The designer's files: opening and saving design documents, the recent
+// files list, a blank card for File > New, and exporting a design as a
+// picture and records as CSV.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
+
+class QWidget;
+class clsDocument;
+
+namespace modDesignerFiles {
+
+// A new card of the default stock (CR80) with one design and one layer.
+bool makeBlankCard(clsDocument& document);
+// Reads the design file; false, reported, when it cannot be read.
+bool openDesign(clsDocument& document, const QString& path);
+// Writes the design atomically; false, reported, on failure (the previous
+// file stays as it was).
+bool saveDesign(const clsDocument& document, const QString& path);
+
+// The user's choices; empty when cancelled.
+QStringList askOpenPaths(QWidget* owner);
+QString askSaveAsPath(QWidget* owner, const QString& suggestion);
+
+// Puts the path first in the logged-in user's recent files (three kept).
+void addToRecentFiles(const QString& path);
+// This user's temporary files of earlier runs.
+void deleteTemporaryFiles();
+
+// The current side of the current design drawn on a white picture at the
+// resolution (dots per inch, which the picture also records).
+QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi);
+// Writes a picture by the file's extension through Qt's image writers;
+// JPEG quality 1 to 100 (other formats ignore it). False, reported, on
+// failure.
+bool exportPicture(const QImage& picture, const QString& path, int jpegQuality);
+
+// Records as CSV (RFC 4180): fields holding the delimiter, a quote, CR or
+// LF are quoted with quotes doubled; a field starting with = + - @ is
+// prefixed with ' so spreadsheets take it as text; rows end in CR LF.
+QString toCsv(const QStringList& header, const QVector<QStringList>& rows, QChar delimiter);
+// Writes the records encoded (UTF-8 unless another codec is named). No
+// records: the user is told there are none and nothing is written.
+bool exportRecords(const QStringList& header, const QVector<QStringList>& rows, const QString& path,
+                   QChar delimiter, const QByteArray& encoding = "UTF-8");
+
+} // namespace modDesignerFiles
