@@ -226,8 +226,16 @@ bool clsEditOperation::apply(clsDocument& document, bool undo) const
         break;
     }
     auto objects = objectsAt(document, m_designIndex, m_side, m_newLayer);
-    if (!objects)
+    if (!objects || !applyToObjects(*objects, undo))
         return false;
+    if (const int32_t cursor = undo ? m_cursorBefore : m_cursorAfter)
+        objects->getObjects().setCurrentItemIndex(cursor);
+    return true;
+}
+
+bool clsEditOperation::applyToObjects(clsCollObj& list, bool undo) const
+{
+    clsCollObj* objects = &list;
     switch (m_kind) {
     case AddObject:
         if (!m_newObjectCopy)

@@ -65,6 +65,15 @@ public:
     void defineOperationRescaleDocument(const clsPageSettings& oldPage, const clsPageSettings& newPage,
                                         const infDocumentDesigns& oldDesigns, const infDocumentDesigns& newDesigns);
 
+    // The object list's current item before and after an object step: it
+    // is saved with the layer, so undo and redo put it back too. 0 leaves
+    // the list's own choice.
+    void setObjectCursor(int32_t before, int32_t after)
+    {
+        m_cursorBefore = before;
+        m_cursorAfter = after;
+    }
+
     // True when the step was applied to the document; false changes nothing.
     bool undoOperation(clsDocument& document) const;
     bool redoOperation(clsDocument& document) const;
@@ -75,6 +84,7 @@ public:
 
 private:
     bool apply(clsDocument& document, bool undo) const;
+    bool applyToObjects(clsCollObj& objects, bool undo) const;
     void place(int32_t kind, int32_t designIndex, int32_t side, int32_t oldLayer, int32_t newLayer,
                int32_t oldObject, int32_t newObject);
 
@@ -85,6 +95,8 @@ private:
     int32_t m_newLayer = 0;
     int32_t m_oldObject = 0;
     int32_t m_newObject = 0;
+    int32_t m_cursorBefore = 0;
+    int32_t m_cursorAfter = 0;
     std::shared_ptr<const clsLayer> m_oldLayerCopy;
     std::shared_ptr<const clsLayer> m_newLayerCopy;
     std::shared_ptr<const clsObject> m_oldObjectCopy;

@@ -66,6 +66,8 @@ void jDesignSurface::recordObjectChange(const clsObject& before, const ObjectPtr
     auto operation = std::make_shared<clsEditOperation>();
     operation->defineOperationModifyObject(currentDesignIndex(), currentSide(), currentLayerIndex(), before, *after,
                                            positionOf(*objects, after.get()));
+    const int32_t cursor = objects->getObjects().getCurrentItemIndex();
+    operation->setObjectCursor(cursor, cursor);
     recordOperation(operation);
 }
 
@@ -256,8 +258,10 @@ bool jDesignSurface::arrange(ArrangeCommand command)
         return false;
     auto operation = std::make_shared<clsEditOperation>();
     operation->defineOperationRepositionObject(currentDesignIndex(), currentSide(), currentLayerIndex(), from, to);
+    const int32_t cursor = objects->getObjects().getCurrentItemIndex();
     if (!m_document || !operation->redoOperation(*m_document))
         return false;
+    operation->setObjectCursor(cursor, objects->getObjects().getCurrentItemIndex());
     objects->setActiveObject(active);
     recordOperation(operation);
     return true;
@@ -424,11 +428,13 @@ bool jDesignSurface::addPreparedObject(ObjectPtr object)
     unselectAll();
     auto objects = layer->getObjects();
     object->setSelected(true);
+    const int32_t cursor = objects->getObjects().getCurrentItemIndex();
     if (!objects->addObject(object) || objects->getObjectItem(1) != object)
         return false;
     objects->setActiveObject(object);
     auto operation = std::make_shared<clsEditOperation>();
     operation->defineOperationAddObject(currentDesignIndex(), currentSide(), currentLayerIndex(), *object, 1);
+    operation->setObjectCursor(cursor, objects->getObjects().getCurrentItemIndex());
     recordOperation(operation);
     setTool(DesignTool::Pointer);
     return true;
