@@ -25,7 +25,8 @@ double leadingNumber(const QString& text, const QLocale& locale, bool* ok)
 
 QString formatZoom(double percent, const QLocale& locale)
 {
-    QString text = locale.toString(percent, 'f', 3);
+    // Three decimals, halves to even.
+    QString text = locale.toString(std::nearbyint(percent * 1000.0) / 1000.0, 'f', 3);
     const QString decimal = locale.decimalPoint();
     if (text.contains(decimal)) {
         while (text.endsWith(QLatin1Char('0')))
