@@ -204,6 +204,24 @@ bool clsEditOperation::apply(clsDocument& document, bool undo) const
     auto layers = layersAt(document, m_designIndex, m_side);
     if (!layers)
         return false;
+    if (m_kind >= AddLayer && m_kind <= RepositionLayer) {
+        if (!applyToLayers(*layers, undo))
+            return false;
+        if (const int32_t cursor = undo ? m_cursorBefore : m_cursorAfter)
+            layers->setCurrentLayerIndex(cursor);
+        return true;
+    }
+    auto objects = objectsAt(document, m_designIndex, m_side, m_newLayer);
+    if (!objects || !applyToObjects(*objects, undo))
+        return false;
+    if (const int32_t cursor = undo ? m_cursorBefore : m_cursorAfter)
+        objects->getObjects().setCurrentItemIndex(cursor);
+    return true;
+}
+
+bool clsEditOperation::applyToLayers(clsCollLayers& list, bool undo) const
+{
+    clsCollLayers* layers = &list;
     switch (m_kind) {
     case AddLayer:
         if (!m_newLayerCopy)
@@ -223,14 +241,8 @@ bool clsEditOperation::apply(clsDocument& document, bool undo) const
     case RepositionLayer:
         return undo ? moveLayer(*layers, m_newLayer, m_oldLayer) : moveLayer(*layers, m_oldLayer, m_newLayer);
     default:
-        break;
-    }
-    auto objects = objectsAt(document, m_designIndex, m_side, m_newLayer);
-    if (!objects || !applyToObjects(*objects, undo))
         return false;
-    if (const int32_t cursor = undo ? m_cursorBefore : m_cursorAfter)
-        objects->getObjects().setCurrentItemIndex(cursor);
-    return true;
+    }
 }
 
 bool clsEditOperation::applyToObjects(clsCollObj& list, bool undo) const

@@ -65,10 +65,11 @@ public:
     void defineOperationRescaleDocument(const clsPageSettings& oldPage, const clsPageSettings& newPage,
                                         const infDocumentDesigns& oldDesigns, const infDocumentDesigns& newDesigns);
 
-    // The object list's current item before and after an object step: it
-    // is saved with the layer, so undo and redo put it back too. 0 leaves
-    // the list's own choice.
-    void setObjectCursor(int32_t before, int32_t after)
+    // The current item of the list the step changes (the layers of the side
+    // for layer steps, the layer's objects for object steps) before and
+    // after it: it is saved with the list, so undo and redo put it back
+    // too. 0 leaves the list's own choice.
+    void setListCursor(int32_t before, int32_t after)
     {
         m_cursorBefore = before;
         m_cursorAfter = after;
@@ -85,6 +86,7 @@ public:
 private:
     bool apply(clsDocument& document, bool undo) const;
     bool applyToObjects(clsCollObj& objects, bool undo) const;
+    bool applyToLayers(clsCollLayers& layers, bool undo) const;
     void place(int32_t kind, int32_t designIndex, int32_t side, int32_t oldLayer, int32_t newLayer,
                int32_t oldObject, int32_t newObject);
 

@@ -116,6 +116,16 @@ public:
     // Places a prepared object into the current layer as one step.
     bool addPreparedObject(ObjectPtr object);
 
+    // Layer commands on the side shown; each records one step only when
+    // the change was made. A new layer goes above the current one and
+    // becomes current; the last layer of a side cannot be deleted.
+    bool addLayer();
+    bool deleteLayer(int32_t position);
+    bool repositionLayer(int32_t from, int32_t to);
+    // Changes the layer at the position (name, opacity, visibility, print
+    // condition) and records it; a change that answers false is undone.
+    bool modifyLayer(int32_t position, const std::function<bool(clsLayer&)>& change);
+
     // Recording helpers for changes made outside the surface (property
     // dialogs, layer windows): the change was already applied.
     void recordModifyObject(const clsObject& before, const ObjectPtr& after);

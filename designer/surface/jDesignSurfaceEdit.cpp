@@ -67,7 +67,7 @@ void jDesignSurface::recordObjectChange(const clsObject& before, const ObjectPtr
     operation->defineOperationModifyObject(currentDesignIndex(), currentSide(), currentLayerIndex(), before, *after,
                                            positionOf(*objects, after.get()));
     const int32_t cursor = objects->getObjects().getCurrentItemIndex();
-    operation->setObjectCursor(cursor, cursor);
+    operation->setListCursor(cursor, cursor);
     recordOperation(operation);
 }
 
@@ -261,7 +261,7 @@ bool jDesignSurface::arrange(ArrangeCommand command)
     const int32_t cursor = objects->getObjects().getCurrentItemIndex();
     if (!m_document || !operation->redoOperation(*m_document))
         return false;
-    operation->setObjectCursor(cursor, objects->getObjects().getCurrentItemIndex());
+    operation->setListCursor(cursor, objects->getObjects().getCurrentItemIndex());
     objects->setActiveObject(active);
     recordOperation(operation);
     return true;
@@ -434,8 +434,87 @@ bool jDesignSurface::addPreparedObject(ObjectPtr object)
     objects->setActiveObject(object);
     auto operation = std::make_shared<clsEditOperation>();
     operation->defineOperationAddObject(currentDesignIndex(), currentSide(), currentLayerIndex(), *object, 1);
-    operation->setObjectCursor(cursor, objects->getObjects().getCurrentItemIndex());
+    operation->setListCursor(cursor, objects->getObjects().getCurrentItemIndex());
     recordOperation(operation);
     setTool(DesignTool::Pointer);
+    return true;
+}
+
+bool jDesignSurface::addLayer()
+{
+    auto layers = currentLayers();
+    if (!layers || m_dragState != dsIdle)
+        return false;
+    unselectAll();
+    const int32_t cursor = layers->getCurrentLayerIndex();
+    const int32_t position = std::max(1, cursor);
+    auto layer = std::make_shared<clsLayer>();
+    if (!layers->addLayerAtPosition(position, layer))
+        return false;
+    layers->setCurrentLayer(layer);
+    auto operation = std::make_shared<clsEditOperation>();
+    operation->defineOperationAddLayer(currentDesignIndex(), currentSide(), *layer, layers->getLayerPosition(layer));
+    operation->setListCursor(cursor, layers->getCurrentLayerIndex());
+    recordOperation(operation);
+    emit layersChanged();
+    return true;
+}
+
+bool jDesignSurface::deleteLayer(int32_t position)
+{
+    auto layers = currentLayers();
+    auto layer = layers ? layers->getLayerItem(position) : nullptr;
+    if (!layer || layers->getNumberOfLayers() < 2 || m_dragState != dsIdle)
+        return false;
+    unselectAll();
+    auto operation = std::make_shared<clsEditOperation>();
+    operation->defineOperationDeleteLayer(currentDesignIndex(), currentSide(), *layer, position);
+    const int32_t cursor = layers->getCurrentLayerIndex();
+    if (!layers->removeLayer(position))
+        return false;
+    operation->setListCursor(cursor, layers->getCurrentLayerIndex());
+    recordOperation(operation);
+    emit layersChanged();
+    return true;
+}
+
+bool jDesignSurface::repositionLayer(int32_t from, int32_t to)
+{
+    auto layers = currentLayers();
+    if (!layers || from == to || m_dragState != dsIdle)
+        return false;
+    auto operation = std::make_shared<clsEditOperation>();
+    operation->defineOperationRepositionLayer(currentDesignIndex(), currentSide(), from, to);
+    const int32_t cursor = layers->getCurrentLayerIndex();
+    if (!m_document || !operation->redoOperation(*m_document))
+        return false;
+    operation->setListCursor(cursor, layers->getCurrentLayerIndex());
+    recordOperation(operation);
+    emit layersChanged();
+    return true;
+}
+
+bool jDesignSurface::modifyLayer(int32_t position, const std::function<bool(clsLayer&)>& change)
+{
+    auto layers = currentLayers();
+    auto layer = layers ? layers->getLayerItem(position) : nullptr;
+    if (!layer || m_dragState != dsIdle)
+        return false;
+    clsLayer before;
+    before.assignObject(*layer);
+    bool changed = false;
+    try {
+        changed = change(*layer);
+    } catch (...) {
+        rt::clearError();
+    }
+    if (!changed) {
+        layer->assignObject(before);
+        return false;
+    }
+    auto operation = std::make_shared<clsEditOperation>();
+    operation->defineOperationModifyLayer(currentDesignIndex(), currentSide(), before, *layer, position);
+    recordOperation(operation);
+    emit layersChanged();
     return true;
 }

@@ -102,6 +102,27 @@ TEST_F(EditHistory, ACopiedHistoryActsOnlyOnTheDocumentItIsGiven)
     EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 1);
 }
 
+TEST_F(EditHistory, LayerCommandsRecordOnlyWhatTheyDid)
+{
+    auto layers = surface()->currentLayers();
+    const QString start = documentText();
+    // The only layer of a side stays, and nothing is recorded.
+    EXPECT_FALSE(surface()->deleteLayer(1));
+    EXPECT_FALSE(surface()->modifyLayer(1, [](clsLayer&) { return false; }));
+    EXPECT_FALSE(surface()->repositionLayer(1, 1));
+    EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 0);
+
+    ASSERT_TRUE(surface()->addLayer());
+    ASSERT_EQ(layers->getNumberOfLayers(), 2);
+    EXPECT_EQ(layers->getCurrentLayerIndex(), 1);
+    add(1, 400, 400, 200, 200);
+    ASSERT_TRUE(surface()->deleteLayer(1));
+    ASSERT_TRUE(surface()->undo());
+    EXPECT_EQ(surface()->currentLayers()->getLayerItem(1)->getObjects()->getNumberOfObjects(), 1);
+    ASSERT_TRUE(surface()->undo());
+    EXPECT_EQ(documentText(), start);
+}
+
 TEST_F(EditHistory, BackSideStepsAreDroppedInOrder)
 {
     clsEditHistory history;
@@ -138,7 +159,7 @@ TEST_F(EditHistory, RandomEditSequencesUndoAndRedoToTheSavedText)
                 surface()->selectObjectAt(1 + pick(count), pick(2) ? 0 : 2);
             auto selected = surface()->selection();
             ObjectPtr one = selected->getNumberOfObjects() > 0 ? selected->getObjectItem(1) : nullptr;
-            switch (pick(11)) {
+            switch (pick(12)) {
             case 0:
                 surface()->addObject(kinds[pick(5)], clsBoundingBox(40 * pick(60), 40 * pick(40), 600, 400));
                 break;
@@ -170,10 +191,33 @@ TEST_F(EditHistory, RandomEditSequencesUndoAndRedoToTheSavedText)
             case 9:
                 surface()->cutSelection();
                 break;
+            case 10: {
+                auto layers = surface()->currentLayers();
+                const int32_t count = layers->getNumberOfLayers();
+                switch (pick(4)) {
+                case 0:
+                    surface()->addLayer();
+                    break;
+                case 1:
+                    surface()->deleteLayer(1 + pick(count));
+                    break;
+                case 2:
+                    surface()->repositionLayer(1 + pick(count), 1 + pick(count));
+                    break;
+                default:
+                    surface()->modifyLayer(1 + pick(count), [&](clsLayer& layer) {
+                        layer.setOpacity(static_cast<uint8_t>(10 * pick(10)));
+                        return true;
+                    });
+                    break;
+                }
+                break;
+            }
             default:
                 // An undo and redo in the middle must leave the same state.
-                if (surface()->undo())
+                if (surface()->undo()) {
                     ASSERT_TRUE(surface()->redo());
+                }
                 break;
             }
         }
