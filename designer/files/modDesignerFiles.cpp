@@ -22,7 +22,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
-#include <QStringConverter>
 #include <cmath>
 
 namespace modDesignerFiles {
@@ -40,20 +39,6 @@ void addLayerIfNone(const CollLayersPtr& layers)
 void tell(const QString& text, const QVariantList& args = {})
 {
     modCLShare::showMessage(text, mb::OKOnly | mb::Exclamation, QString(), true, args);
-}
-
-QString csvField(const QString& value, QChar delimiter)
-{
-    QString field = value;
-    // A leading formula character would make a spreadsheet run the field.
-    if (!field.isEmpty() && QStringLiteral("=+-@").contains(field.front()))
-        field.prepend(QLatin1Char('\''));
-    if (field.contains(delimiter) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\r')) ||
-        field.contains(QLatin1Char('\n'))) {
-        field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        field = QLatin1Char('"') + field + QLatin1Char('"');
-    }
-    return field;
 }
 
 } // namespace
@@ -156,47 +141,6 @@ bool exportPicture(const QImage& picture, const QString& path, int jpegQuality)
         const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
         file.cancelWriting();
         tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"), {path, reason});
-        return false;
-    }
-    return true;
-}
-
-QString toCsv(const QStringList& header, const QVector<QStringList>& rows, QChar delimiter)
-{
-    QString out;
-    auto line = [&](const QStringList& fields) {
-        for (int i = 0; i < fields.size(); ++i) {
-            if (i)
-                out += delimiter;
-            out += csvField(fields[i], delimiter);
-        }
-        out += QStringLiteral("\r\n");
-    };
-    if (!header.isEmpty())
-        line(header);
-    for (const QStringList& row : rows)
-        line(row);
-    return out;
-}
-
-bool exportRecords(const QStringList& header, const QVector<QStringList>& rows, const QString& path,
-                   QChar delimiter, const QByteArray& encoding)
-{
-    if (rows.isEmpty()) {
-        tell(QStringLiteral("There are no records to save."));
-        return false;
-    }
-    auto codec = QStringConverter::encodingForName(encoding.constData());
-    if (!codec) {
-        tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"),
-             {path, QString::fromLatin1(encoding)});
-        return false;
-    }
-    QStringEncoder encoder(*codec);
-    const QByteArray bytes = encoder.encode(toCsv(header, rows, delimiter));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"), {path, file.errorString()});
         return false;
     }
     return true;

@@ -1,12 +1,11 @@
 #pragma once
 // The designer's files: opening and saving design documents, the recent
 // files list, a blank card for File > New, and exporting a design as a
-// picture and records as CSV.
+// picture.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 #include <memory>
 
 class QWidget;
@@ -38,14 +37,5 @@ QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi);
 // JPEG quality 1 to 100 (other formats ignore it). False, reported, on
 // failure.
 bool exportPicture(const QImage& picture, const QString& path, int jpegQuality);
-
-// Records as CSV (RFC 4180): fields holding the delimiter, a quote, CR or
-// LF are quoted with quotes doubled; a field starting with = + - @ is
-// prefixed with ' so spreadsheets take it as text; rows end in CR LF.
-QString toCsv(const QStringList& header, const QVector<QStringList>& rows, QChar delimiter);
-// Writes the records encoded (UTF-8 unless another codec is named). No
-// records: the user is told there are none and nothing is written.
-bool exportRecords(const QStringList& header, const QVector<QStringList>& rows, const QString& path,
-                   QChar delimiter, const QByteArray& encoding = "UTF-8");
 
 } // namespace modDesignerFiles

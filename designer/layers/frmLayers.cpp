@@ -63,13 +63,31 @@ void frmLayers::itemChanged(QTreeWidgetItem* item, int column)
     if (m_filling || !m_window)
         return;
     auto layers = m_window->getDocLayers();
-    auto layer = layers ? layers->getLayerItem(m_list->indexOfTopLevelItem(item) + 1) : nullptr;
+    const int32_t position = m_list->indexOfTopLevelItem(item) + 1;
+    auto layer = layers ? layers->getLayerItem(position) : nullptr;
     if (!layer)
         return;
-    if (column == 0)
-        layer->setVisible(item->checkState(0) == Qt::Checked);
-    else if (column == 1 && !item->text(1).trimmed().isEmpty())
-        layer->setLayerName(item->text(1).trimmed());
+    // The change is one step of the document's edit history, so it marks
+    // the document modified and can be undone.
+    layers->setCurrentLayerIndex(position);
+    clsLayer before;
+    before.assignObject(*layer);
+    if (column == 0) {
+        const bool visible = item->checkState(0) == Qt::Checked;
+        if (visible == layer->isVisible())
+            return;
+        layer->setVisible(visible);
+    } else if (column == 1) {
+        const QString name = item->text(1).trimmed();
+        if (name.isEmpty() || name == layer->getLayerName()) {
+            refresh(m_window);
+            return;
+        }
+        layer->setLayerName(name);
+    } else {
+        return;
+    }
+    m_window->surface()->recordModifyLayer(before);
     m_window->surface()->update();
     emit documentChanged();
 }

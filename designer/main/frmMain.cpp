@@ -700,9 +700,13 @@ void frmMain::applyDimension(QLineEdit* edit, int which)
     bool ok = false;
     const double mils = modPropertyBar::parseLength(edit->text(), w->getDisplayUnit(), QLocale(), &ok);
     // Text that is no number (an emptied box included) changes nothing.
-    if (ok && modPropertyBar::reshape(*object, which, mils)) {
+    const auto change = ok ? modPropertyBar::boxChange(*object->getBoundingBox(), which, mils) : std::nullopt;
+    if (change) {
+        if (change->move)
+            w->surface()->moveObject(object, change->a, change->b);
+        else
+            w->surface()->resizeObject(object, change->a, change->b);
         w->surface()->update();
-        emit w->selectionChanged();
     }
     updateObjectDimensions();
 }

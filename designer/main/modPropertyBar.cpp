@@ -1,7 +1,6 @@
 #include "designer/main/modPropertyBar.h"
 
 #include "core/helpers/modMeasurements.h"
-#include "document/clsObject.h"
 #include "graphics/clsBoundingBox.h"
 
 #include <QRegularExpression>
@@ -89,24 +88,23 @@ double boxValue(const clsBoundingBox& box, int which)
     }
 }
 
-bool reshape(clsObject& object, int which, double mils)
+std::optional<BoxChange> boxChange(const clsBoundingBox& box, int which, double mils)
 {
-    const auto box = object.getBoundingBox();
-    if (!box || std::abs(mils) > 2.0e9)
-        return false;
+    if (which < 0 || which > 3 || !std::isfinite(mils) || std::abs(mils) > 1.0e9)
+        return std::nullopt;
     const auto value = static_cast<int32_t>(std::lround(mils));
-    int32_t x = box->getX(), y = box->getY(), w = box->getWidth(), h = box->getHeight();
-    int32_t* target[] = {&x, &y, &w, &h};
-    if (which < 0 || which > 3 || *target[which] == value)
-        return false;
-    if (which >= 2 && value < 1)
-        return false;
-    *target[which] = value;
-    if (which < 2)
-        object.move(x - box->getX(), y - box->getY());
-    else
-        object.reshape(x, y, w, h);
-    return true;
+    switch (which) {
+    case 0:
+        return value == box.getX() ? std::nullopt : std::optional<BoxChange>({true, value - box.getX(), 0});
+    case 1:
+        return value == box.getY() ? std::nullopt : std::optional<BoxChange>({true, 0, value - box.getY()});
+    case 2:
+        return value < 1 || value == box.getWidth() ? std::nullopt
+                                                    : std::optional<BoxChange>({false, value, box.getHeight()});
+    default:
+        return value < 1 || value == box.getHeight() ? std::nullopt
+                                                     : std::optional<BoxChange>({false, box.getWidth(), value});
+    }
 }
 
 } // namespace modPropertyBar

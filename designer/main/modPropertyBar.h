@@ -6,10 +6,10 @@
 #include <QLocale>
 #include <QPair>
 #include <QString>
+#include <optional>
 #include <cstdint>
 
 class clsBoundingBox;
-class clsObject;
 
 namespace modPropertyBar {
 
@@ -33,8 +33,14 @@ double parseLength(const QString& text, int32_t unit, const QLocale& locale, boo
 
 // Box value 0 left, 1 top, 2 width, 3 height, in mils.
 double boxValue(const clsBoundingBox& box, int which);
-// Sets one of the four values of the object's box; false when the value is
-// refused (a size below one mil) or nothing changed.
-bool reshape(clsObject& object, int which, double mils);
+// What setting one of the four values of a box to mils asks: a move by
+// (dx, dy) or a new size (width, height). Nothing when the value is refused
+// (a size below one mil, a number out of range) or changes nothing.
+struct BoxChange {
+    bool move = false;
+    int32_t a = 0;
+    int32_t b = 0;
+};
+std::optional<BoxChange> boxChange(const clsBoundingBox& box, int which, double mils);
 
 } // namespace modPropertyBar

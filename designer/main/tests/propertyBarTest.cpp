@@ -2,6 +2,7 @@
 // size boxes refusing text that is no number.
 #include "designer/main/modPropertyBar.h"
 #include "core/helpers/modMeasurements.h"
+#include "graphics/clsBoundingBox.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -62,6 +63,35 @@ TEST(PropertyBar, LengthBoxesReadOnlyNumbers)
     }
     EXPECT_EQ(modPropertyBar::formatLength(1500, modMeasurements::unitInches, QLocale(QLocale::German)),
               QStringLiteral("1,500"));
+}
+
+TEST(PropertyBar, BoxValuesBecomeAMoveOrANewSize)
+{
+    clsBoundingBox box;
+    box.setBounds(100, 200, 300, 400);
+    struct Case {
+        int which;
+        double mils;
+        bool changes;
+        bool move;
+        int32_t a;
+        int32_t b;
+    };
+    const Case cases[] = {
+        {0, 150, true, true, 50, 0},  {1, 150, true, true, 0, -50}, {2, 500, true, false, 500, 400},
+        {3, 10, true, false, 300, 10}, {0, 100, false, false, 0, 0}, {2, 0, false, false, 0, 0},
+        {3, -5, false, false, 0, 0},  {0, 1e12, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.which << " " << c.mils);
+        const auto change = modPropertyBar::boxChange(box, c.which, c.mils);
+        ASSERT_EQ(change.has_value(), c.changes);
+        if (change) {
+            EXPECT_EQ(change->move, c.move);
+            EXPECT_EQ(change->a, c.a);
+            EXPECT_EQ(change->b, c.b);
+        }
+    }
 }
 
 } // namespace
