@@ -256,8 +256,12 @@ void jDesignSurface::renderDocument()
         painter.fillRect(pageRect.translated(4, 4), QColor(0x40, 0x40, 0x40));
         painter.fillRect(pageRect, Qt::white);
     }
+    // The side's background, then the grid, then the layers, so the grid
+    // lies behind the objects.
     auto layers = currentLayers();
-    if (m_document && layers) {
+    auto pass = [&](bool background) {
+        if (!m_document || !layers)
+            return;
         auto target = std::make_shared<clsDrawTarget>(&m_buffer);
         const double ppm = pixelsPerMil();
         target->setScaleMode(clsScaleSurface::smUser);
@@ -270,12 +274,20 @@ void jDesignSurface::renderDocument()
         context.setDrawMode(clsDrawContext::dmDesign);
         context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
         context.getDesignContext().setDesignSide(currentSide());
-        layers->translucentDraw(context, nullptr);
+        context.getDesignContext().setDrawBackground(false);
+        if (background)
+            layers->drawBackground(context, nullptr);
+        else
+            layers->translucentDraw(context, nullptr);
         target->hdc()->end();
+    };
+    pass(true);
+    {
+        QPainter painter(&m_buffer);
+        painter.setClipRect(pageRect);
+        paintGrid(painter);
     }
-    QPainter painter(&m_buffer);
-    painter.setClipRect(pageRect);
-    paintGrid(painter);
+    pass(false);
     m_bufferValid = true;
 }
 

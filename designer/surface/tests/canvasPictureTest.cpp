@@ -1,0 +1,80 @@
+// The canvas as a picture: page, shadow, grid, the objects drawn through
+// the draw device, handles and the ghost of a drag, at 100 % and 400 %,
+// written to PNG and read back pixel by pixel.
+#include "designer/surface/tests/surfaceTestSupport.h"
+#include "document/clsGridSettings.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+class CanvasPicture : public surfaceTest::SurfaceTest {
+protected:
+    QImage roundTrip(const QImage& image, const QString& name)
+    {
+        const QString folder = QDir::temp().filePath(QStringLiteral("quillory-canvas"));
+        QDir().mkpath(folder);
+        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+        EXPECT_TRUE(image.save(path));
+        return QImage(path);
+    }
+    QColor at(const QImage& image, double x, double y) const
+    {
+        const QPointF p = surface()->milsToPixels(x, y);
+        return image.pixelColor(static_cast<int>(p.x()), static_cast<int>(p.y()));
+    }
+};
+
+TEST_F(CanvasPicture, PageGridObjectsHandlesAndGhostAtTwoZooms)
+{
+    auto grid = window->getGridSettings();
+    grid->setGridVisibility(true);
+    grid->setGridStyle(1);
+    grid->setGridSize(100);
+    grid->setGridColor(0x0000FF);
+    ObjectPtr box = add(1, 1000, 600, 800, 400);
+    box->setProperty(infDesignObject::pidFillPattern, 0);
+    box->setProperty(infDesignObject::pidFillColor, 0x00FF00);
+    box->setProperty(infDesignObject::pidPenColor, 0x00FF00);
+    surface()->selectObjectAt(1, 0);
+    const clsBoundingBox page = surface()->documentBounds();
+
+    for (double zoom : {100.0, 400.0}) {
+        SCOPED_TRACE(zoom);
+        surface()->setZoom(zoom);
+        QApplication::processEvents();
+        const QImage image = roundTrip(surface()->renderCanvas(), QStringLiteral("canvas-%1").arg(zoom));
+        ASSERT_FALSE(image.isNull());
+        // The object drawn by the draw device, in its fill colour.
+        EXPECT_EQ(at(image, 1400, 800), QColor(0, 255, 0));
+        // Page white, backdrop grey, the shadow below and right of the page.
+        EXPECT_EQ(at(image, 2650, 1450), QColor(Qt::white));
+        EXPECT_EQ(at(image, -150, -150), QColor(0x80, 0x80, 0x80));
+        const QPointF corner = surface()->milsToPixels(page.getXMax() + 1, page.getYMax() + 1);
+        EXPECT_EQ(image.pixelColor(int(corner.x()) + 2, int(corner.y()) + 2), QColor(0x40, 0x40, 0x40));
+        // A grid dot in the grid colour, white between the dots.
+        EXPECT_EQ(at(image, 199, 299), QColor(255, 0, 0));
+        EXPECT_EQ(at(image, 150, 250), QColor(Qt::white));
+        // The active object's handles: green inside, blue border.
+        const QPointF h = surface()->milsToPixels(1000, 600);
+        EXPECT_EQ(image.pixelColor(int(h.x()), int(h.y())), QColor(0, 255, 0));
+        EXPECT_EQ(image.pixelColor(int(h.x()) - jDesignSurface::kHandlePixels / 2, int(h.y())), QColor(0, 0, 255));
+    }
+
+    // During a drag the handles go and a blue outline follows the pointer.
+    press(1400, 800);
+    drag(1400, 1400);
+    const QImage ghost = roundTrip(surface()->renderCanvas(), QStringLiteral("canvas-ghost"));
+    int blue = 0;
+    const QPointF left = surface()->milsToPixels(1000, 1200);
+    const QPointF right = surface()->milsToPixels(1800, 1200);
+    for (int x = int(left.x()); x < int(right.x()); ++x)
+        blue += ghost.pixelColor(x, int(left.y())) == QColor(0, 0, 255) ? 1 : 0;
+    EXPECT_GT(blue, int(right.x() - left.x()) / 3);
+    const QPointF handle = surface()->milsToPixels(1000, 600);
+    EXPECT_NE(ghost.pixelColor(int(handle.x()), int(handle.y())), QColor(0, 255, 0));
+    release(1400, 1400);
+}
+
+} // namespace
