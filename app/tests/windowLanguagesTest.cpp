@@ -17,6 +17,7 @@
 #include "print/stripe/clsMagStripe.h"
 #include "app/frmPlaceholderMain.h"
 #include "app/clsDesignerHost.h"
+#include "designer/files/frmSaveDPI.h"
 #include "designer/layers/frmLayers.h"
 #include "designer/main/frmMain.h"
 #include "texts/modServices.h"
@@ -255,6 +256,8 @@ const std::vector<WindowCase>& windows()
              return new frmMain;
          }},
         {"frmLayers", [] { return new frmLayers; }},
+        {"frmSaveDPI", [] { return new frmSaveDPI; }},
+        {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
         {"frmSelectInterface", [] { return new frmSelectInterface; }},

@@ -1,5 +1,7 @@
 #include "designer/files/modDesignerFiles.h"
 
+#include "designer/files/frmSaveDPI.h"
+
 #include "core/files/modBasicFileOperations.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsCollLayers.h"
@@ -26,6 +28,9 @@
 
 namespace modDesignerFiles {
 namespace {
+
+constexpr int kDefaultPictureResolution = 300;
+constexpr int kJpegQuality = 90;
 
 void addLayerIfNone(const CollLayersPtr& layers)
 {
@@ -84,9 +89,32 @@ QStringList askOpenPaths(QWidget* owner)
 
 QString askSaveAsPath(QWidget*, const QString& suggestion)
 {
-    const QString filter = modProductLabelCommon::getDesignFileFilterDescription() + QStringLiteral(" (*.kvq)|*.kvq");
+    const QString filter = modProductLabelCommon::getDesignFileFilterDescription() + QStringLiteral(" (*.kvq)|*.kvq|") +
+        modL10::tr(QStringLiteral("PNG Image")) + QStringLiteral(" (*.png)|*.png|") +
+        modL10::tr(QStringLiteral("JPEG Image")) + QStringLiteral(" (*.jpg)|*.jpg|") +
+        modL10::tr(QStringLiteral("Bitmap Image")) + QStringLiteral(" (*.bmp)|*.bmp|") +
+        modL10::tr(QStringLiteral("TIFF Image")) + QStringLiteral(" (*.tif)|*.tif");
     return modCommonDialog::browseForSaveAs(modL10::tr(QStringLiteral("Save As")), QString(), filter,
                                             QFileInfo(suggestion).completeBaseName(), QStringLiteral("kvq"));
+}
+
+bool isPicturePath(const QString& path)
+{
+    static const QStringList kinds = {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                      QStringLiteral("png"), QStringLiteral("tif"), QStringLiteral("tiff")};
+    return kinds.contains(QFileInfo(path).suffix().toLower());
+}
+
+bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner)
+{
+    const int dpi = frmSaveDPI::askResolution(owner, kDefaultPictureResolution);
+    if (dpi <= 0)
+        return true;
+    // The copy draws, so the document on screen is never touched.
+    auto copy = std::make_shared<clsDocument>();
+    if (!copy->assignObject(*document))
+        return false;
+    return exportPicture(renderDesign(copy, dpi), path, kJpegQuality);
 }
 
 void addToRecentFiles(const QString& path)

@@ -23,7 +23,15 @@ bool saveDesign(const clsDocument& document, const QString& path);
 
 // The user's choices; empty when cancelled.
 QStringList askOpenPaths(QWidget* owner);
+// Save As offers the design format and the picture formats.
 QString askSaveAsPath(QWidget* owner, const QString& suggestion);
+// A path with a picture format's extension (.bmp, .jpg, .jpeg, .png, .tif,
+// .tiff): Save As then writes a picture of the design.
+bool isPicturePath(const QString& path);
+// Asks the resolution and writes the current side of the document as a
+// picture; true also when the user cancelled the resolution (nothing is
+// written then).
+bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner);
 
 // Puts the path first in the logged-in user's recent files (three kept).
 void addToRecentFiles(const QString& path);

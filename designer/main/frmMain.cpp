@@ -376,6 +376,11 @@ int32_t frmMain::openDocumentWindowCount() const { return static_cast<int32_t>(d
 
 void frmMain::watch(frmOUDoc* w)
 {
+    w->surface()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w->surface(), &QWidget::customContextMenuRequested, this, [this, w](const QPoint& at) {
+        if (QMenu* popup = preparePopupMenu())
+            popup->popup(w->surface()->mapToGlobal(at));
+    });
     for (auto signal : {&frmOUDoc::selectionChanged, &frmOUDoc::historyChanged})
         connect(w, signal, this, [this] { refreshUIControls(); });
     connect(w, &frmOUDoc::zoomChanged, this, [this] { refreshUIControls(); });
@@ -441,6 +446,12 @@ bool frmMain::saveDocument(frmOUDoc& window, bool askForName)
         path = modDesignerFiles::askSaveAsPath(this, path.isEmpty() ? document->getCaption() : path);
         if (path.isEmpty())
             return false;
+        // A picture is an export: the document keeps its own file and
+        // counts as not saved.
+        if (modDesignerFiles::isPicturePath(path)) {
+            modDesignerFiles::saveDesignAsPicture(document, path, this);
+            return false;
+        }
     }
     if (!modDesignerFiles::saveDesign(*document, path))
         return false;
@@ -736,6 +747,66 @@ void frmMain::toggleLayersWindow()
         m_layers->hide();
     }
     refreshUIControls();
+}
+
+QMenu* frmMain::preparePopupMenu()
+{
+    frmOUDoc* w = activeDocumentWindow();
+    if (!w)
+        return nullptr;
+    refreshUIControls();
+    if (!m_popup) {
+        m_popup = new QMenu(this);
+        m_popup->setObjectName(QStringLiteral("popupMenus"));
+        m_popup->setToolTipsVisible(true);
+        m_popupLayers = new QAction(QStringLiteral("Show Layers"), this);
+        m_popupLayers->setObjectName(QStringLiteral("popupShowLayers"));
+        m_popupLayers->setCheckable(true);
+        connect(m_popupLayers, &QAction::triggered, this, [this] { toggleLayersWindow(); });
+    }
+    for (QMenu* old : m_popup->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
+    m_popup->clear();
+    auto add = [this](QMenu* menu, std::initializer_list<const char*> names) {
+        for (const char* n : names) {
+            if (!*n)
+                menu->addSeparator();
+            else
+                menu->addAction(m_actions.value(QString::fromLatin1(n)));
+        }
+    };
+    auto sub = [this, add](const QString& caption, std::initializer_list<const char*> names) {
+        QMenu* menu = m_popup->addMenu(modL10::tr(caption));
+        add(menu, names);
+    };
+    const int32_t n = w->selectedCount();
+    add(m_popup, {"EditUndo", "EditRedo", "", "EditCut", "EditCopy", "EditPaste", "EditDelete", ""});
+    const auto alignItems = {"ObjectsAlignObjLeft", "ObjectsAlignObjCentre", "ObjectsAlignObjRight",
+                             "ObjectsAlignObjTop", "ObjectsAlignObjMiddle", "ObjectsAlignObjBottom", "",
+                             "ObjectsAlignDocLeft", "ObjectsAlignDocCentre", "ObjectsAlignDocRight",
+                             "ObjectsAlignDocTop", "ObjectsAlignDocMiddle", "ObjectsAlignDocBottom"};
+    if (n == 1) {
+        sub(QStringLiteral("Order"), {"EditBF", "EditMoveOneUp", "EditMoveOneDown", "EditSB"});
+        sub(QStringLiteral("&Align"), alignItems);
+        sub(QStringLiteral("&Stretch To"), {"EditStretchWidth", "EditStretchHeight", "EditStretchBoth"});
+        sub(QStringLiteral("Make S&ymmetric"), {"mnuSymmetricWidth", "mnuSymmetricHeight"});
+        add(m_popup, {"", "mnuUngroup", "", "EditProperties"});
+    } else if (n > 1) {
+        sub(QStringLiteral("&Align"), alignItems);
+        sub(QStringLiteral("&Object Spacing"), {"mnuSpacingHorizontal", "mnuSpacingVertical"});
+        sub(QStringLiteral("Make Same Si&ze"), {"mnuSizeWidth", "mnuSizeHeight", "mnuSizeBoth"});
+        add(m_popup, {"", "mnuGroup"});
+    } else {
+        add(m_popup, {"mnuZoomIn", "mnuZoomOut", ""});
+        sub(QStringLiteral("&Add"), {"ObjectsLine", "ObjectsRect", "ObjectsEllipse", "ObjectsBarcode", "",
+                                     "ObjectsText", "ObjectsImage", "", "ObjectsBarcode2d", "ObjectsMagStripe"});
+        add(m_popup, {"", "EditSelectAll", "EditUnSelectAll", "", "EditLockObjects", ""});
+        m_popupLayers->setText(modL10::tr(QStringLiteral("Show Layers")));
+        m_popupLayers->setChecked(m_actions.value(QStringLiteral("mnuLayersWindow"))->isChecked());
+        m_popup->addAction(m_popupLayers);
+        add(m_popup, {"", "mnuDocumentProperties"});
+    }
+    return m_popup;
 }
 
 void frmMain::runHost(const QString& command)

@@ -90,6 +90,10 @@ public:
 
     frmLayers* layersWindow() const;
 
+    // The canvas pop-up menu for the active window's selection: one object,
+    // several objects or none. Its entries are the menu bar's own actions.
+    QMenu* preparePopupMenu();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -130,6 +134,8 @@ private:
     QLineEdit* m_width = nullptr;
     QLineEdit* m_height = nullptr;
     QPointer<frmLayers> m_layers;
+    QMenu* m_popup = nullptr;
+    QAction* m_popupLayers = nullptr;
     bool m_firstActivationPending = false;
     bool m_writing = false;
     bool m_closing = false;
