@@ -113,6 +113,11 @@ public:
     // to its bottom-right corner); with no box, a half-size box centred on
     // the page. The pointer tool is current afterwards.
     bool addObject(int32_t objectType, const std::optional<clsBoundingBox>& box = std::nullopt);
+    // Asks the user for the picture of a new image object and its path; a
+    // null image (cancelled) adds nothing. The default shows the image open
+    // dialog.
+    using PictureChooser = std::function<QImage(QString& path)>;
+    void setPictureChooser(PictureChooser chooser) { m_pictureChooser = std::move(chooser); }
     // Places a prepared object into the current layer as one step.
     bool addPreparedObject(ObjectPtr object);
 
@@ -242,4 +247,5 @@ private:
     QPoint m_rubberEnd;
     int32_t m_rubberMask = 0;
     bool m_lockedCursorShown = false;
+    PictureChooser m_pictureChooser;
 };

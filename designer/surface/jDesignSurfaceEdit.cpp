@@ -7,6 +7,9 @@
 #include "document/clsDesign.h"
 #include "document/clsLayer.h"
 #include "document/clsObjectGroup.h"
+#include "graphics/clsStdPicture.h"
+#include "objects/images/clsImage.h"
+#include "shell/filedialogs/modCommonDialog.h"
 #include "platform/runtime/rtVariant.h"
 #include "shell/preferences/modDefaults.h"
 
@@ -381,6 +384,17 @@ bool jDesignSurface::addObject(int32_t objectType, const std::optional<clsBoundi
     object->setObjectData(objectType, nullptr);
     if (object->getObjectType() != objectType || !object->getObjectData())
         return false;
+    if (auto image = std::dynamic_pointer_cast<clsImage>(object->getObjectData())) {
+        QString path;
+        const QImage picture = m_pictureChooser ? m_pictureChooser(path)
+                                                : modCommonDialog::browseAndLoadImage({}, {}, {}, this, path);
+        if (picture.isNull()) {
+            setTool(DesignTool::Pointer);
+            return false;
+        }
+        image->setOriginalImage(std::make_shared<clsStdPicture>(picture));
+        image->setOriginalPath(path);
+    }
     if (isShape(objectType)) {
         // Without drawing options of the user these are the built-in ones.
         object->setProperty(infDesignObject::pidPenColor, modDefaults::getDefaultPenColor());

@@ -41,6 +41,45 @@ TEST_F(PointerTool, DrawingToolsAddTheirShapeWithShiftAndCtrlConstraints)
     }
 }
 
+TEST_F(PointerTool, BoxToolsPlaceTextsBarcodesAndPictures)
+{
+    QImage photo(40, 20, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    bool cancel = false;
+    surface()->setPictureChooser([&](QString& path) {
+        path = QStringLiteral("/pictures/photo.png");
+        return cancel ? QImage() : photo;
+    });
+    struct Case {
+        DesignTool tool;
+        int32_t type;
+    };
+    for (const Case& c : {Case{DesignTool::Text, 25}, {DesignTool::Barcode, 7}, {DesignTool::Barcode2D, 16},
+                          {DesignTool::Image, 4}}) {
+        SCOPED_TRACE(static_cast<int>(c.tool));
+        window->setToolSelected(c.tool);
+        const int32_t before = objects()->getNumberOfObjects();
+        dragFromTo(400, 400, 700, 1200);
+        ASSERT_EQ(objects()->getNumberOfObjects(), before + 1);
+        EXPECT_EQ(objects()->getObjectItem(1)->getObjectType(), c.type);
+        EXPECT_EQ(window->toolSelected(), DesignTool::Pointer);
+        ASSERT_TRUE(window->undo());
+        EXPECT_EQ(objects()->getNumberOfObjects(), before);
+        ASSERT_TRUE(window->redo());
+    }
+    // A picture box narrower than the smallest object is widened to it.
+    EXPECT_EQ(boxOf(objects()->getObjectItem(1), 0), 400);
+    EXPECT_GE(boxOf(objects()->getObjectItem(1), 2), 500);
+
+    // Cancelling the picture adds nothing and records nothing.
+    cancel = true;
+    const int32_t steps = surface()->history().getBackwardHistoryCount();
+    window->setToolSelected(DesignTool::Image);
+    dragFromTo(400, 400, 700, 1200);
+    EXPECT_EQ(surface()->history().getBackwardHistoryCount(), steps);
+    EXPECT_EQ(window->toolSelected(), DesignTool::Pointer);
+}
+
 TEST_F(PointerTool, LineToolSnapsWithShiftAndOtherwiseKeepsTheExactEnds)
 {
     struct Case {
