@@ -2,6 +2,7 @@
 
 #include "designer/docwindow/jRuler.h"
 #include "designer/surface/jDesignSurface.h"
+#include "designer/surface/modPropertyEditors.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsGridSettings.h"
@@ -54,6 +55,7 @@ frmOUDoc::frmOUDoc(QWidget* parent) : QWidget(parent), m_document(std::make_shar
         m_rulerV->setMarker(y);
         emit cursorPositionChanged(x, y);
     });
+    connect(m_surface, &jDesignSurface::propertiesRequested, this, [this] { editObjectProperties(); });
     connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, m_rulerH, &jRuler::setOffset);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, m_rulerV, &jRuler::setOffset);
     refreshRulers();
@@ -188,6 +190,20 @@ bool frmOUDoc::arrange(ArrangeCommand command) { return m_surface->arrange(comma
 bool frmOUDoc::align(int32_t horizontal, int32_t vertical, AlignReference reference)
 {
     return m_surface->align(horizontal, vertical, reference);
+}
+
+bool frmOUDoc::editObjectProperties()
+{
+    auto selected = getSelectedObjects();
+    if (!selected || selected->getNumberOfObjects() != 1)
+        return false;
+    ObjectPtr object = selected->getObjectItem(1);
+    clsObject before;
+    before.assignObject(*object);
+    if (!modPropertyEditors::editProperties(this, *object))
+        return false;
+    m_surface->recordModifyObject(before, object);
+    return true;
 }
 
 bool frmOUDoc::group() { return m_surface->groupSelection(); }

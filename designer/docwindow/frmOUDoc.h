@@ -109,6 +109,10 @@ public:
     bool group();
     bool ungroup();
 
+    // Opens the property dialog of the one selected object and records the
+    // accepted change as one step; false when nothing changed.
+    bool editObjectProperties();
+
     // Zoom in percent of the real size.
     double zoom() const;
     void setZoom(double percent);

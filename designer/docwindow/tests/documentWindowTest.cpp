@@ -2,6 +2,7 @@
 // accessors it answers and what closing asks.
 #include "designer/docwindow/jRuler.h"
 #include "designer/docwindow/modRulers.h"
+#include "designer/surface/modPropertyEditors.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "document/clsRulerSettings.h"
 #include "texts/infMessageBox.h"
@@ -106,6 +107,35 @@ TEST_F(DocumentWindow, ClosingAsksOnlyWhenThereAreChanges)
         EXPECT_EQ(saves, c.answer == mb::Yes ? 1 : 0);
         EXPECT_EQ(window->documentData()->getBoundingBox() != nullptr, true);
     }
+}
+
+TEST_F(DocumentWindow, PropertyDialogsComeFromTheKindTable)
+{
+    EXPECT_EQ(modPropertyEditors::captionFor(infDesignObject::otTextField), QStringLiteral("Text Field"));
+    EXPECT_TRUE(modPropertyEditors::captionFor(17).isEmpty());
+    ObjectPtr box = add(1, 400, 400, 200, 200);
+    surface()->selectObjectAt(1, 0);
+
+    // No dialog yet: the user is told, nothing changes.
+    QTest::keyClick(surface(), Qt::Key_Return);
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1U);
+    EXPECT_FALSE(window->canUndo());
+
+    // An accepted dialog is one step; a cancelled one none.
+    bool accept = true;
+    modPropertyEditors::setEditor(infDesignObject::otRectangle, [&](QWidget*, clsObject& object) {
+        if (accept)
+            object.reshape(100, 100, 900, 900);
+        return accept;
+    });
+    QTest::mouseDClick(surface(), Qt::LeftButton, {}, px(500, 500));
+    EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 1);
+    accept = false;
+    EXPECT_FALSE(window->editObjectProperties());
+    EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 1);
+    ASSERT_TRUE(window->undo());
+    EXPECT_EQ(surfaceTest::boxOf(box, 2), 200);
+    modPropertyEditors::setEditor(infDesignObject::otRectangle, nullptr);
 }
 
 } // namespace
