@@ -2,6 +2,7 @@
 
 #include "designer/surface/clsClipboard.h"
 #include "designer/surface/modShapeConstraints.h"
+#include "designer/surface/modToolCursors.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDesign.h"
@@ -124,25 +125,23 @@ bool jDesignSurface::objectsLocked() const
 void jDesignSurface::setTool(DesignTool tool)
 {
     m_rubberStart.reset();
-    if (m_tool == tool)
-        return;
+    const bool changed = m_tool != tool;
     m_tool = tool;
-    switch (tool) {
-    case DesignTool::Pointer:
-        setCursor(Qt::ArrowCursor);
-        break;
-    case DesignTool::Zoom:
-    case DesignTool::ColorPicker:
-        setCursor(Qt::PointingHandCursor);
-        break;
-    default:
-        setCursor(Qt::CrossCursor);
-        break;
-    }
-    if (!isToolUsableOnCurrentLayer(tool))
-        setCursor(Qt::ForbiddenCursor);
+    if (tool != DesignTool::Pointer && tool != DesignTool::None && selectedCount() > 0)
+        unselectAll();
+    applyToolCursor();
     update();
-    emit toolChanged(tool);
+    if (changed)
+        emit toolChanged(tool);
+}
+
+void jDesignSurface::applyToolCursor()
+{
+    const QString name = modToolCursors::cursorName(m_tool, isToolUsableOnCurrentLayer(m_tool));
+    if (name.isEmpty())
+        unsetCursor();
+    else
+        setCursor(modToolCursors::namedCursor(name));
 }
 
 bool jDesignSurface::isToolUsableOnCurrentLayer(DesignTool tool) const

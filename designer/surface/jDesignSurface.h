@@ -70,6 +70,8 @@ public:
     // Tool.
     DesignTool tool() const { return m_tool; }
     void setTool(DesignTool tool);
+    // Gives the canvas the cursor of the current tool.
+    void applyToolCursor();
     // A hidden current layer allows only the zoom tool and the colour picker.
     bool isToolUsableOnCurrentLayer(DesignTool tool) const;
 

@@ -4,6 +4,7 @@
 // keys. The document changes once, when a drag ends, as one step.
 #include "designer/surface/jDesignSurface.h"
 #include "designer/surface/modShapeConstraints.h"
+#include "designer/surface/modToolCursors.h"
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
 #include "platform/runtime/rtVariant.h"
@@ -115,7 +116,10 @@ void jDesignSurface::mousePressEvent(QMouseEvent* event)
     }
     if (m_tool == DesignTool::MagneticStripe || m_tool == DesignTool::None)
         return;
-    if (!zoomTool)
+    if (zoomTool)
+        setCursor(modToolCursors::namedCursor(button == Qt::RightButton ? QStringLiteral("ZOOMM")
+                                                                        : QStringLiteral("ZOOMP")));
+    else
         unselectAll();
     if (!zoomTool || button == Qt::LeftButton) {
         m_rubberStart = at;
@@ -249,7 +253,7 @@ void jDesignSurface::pointerMove(QPoint at, int32_t shiftMask)
     }
     if (objectsLocked()) {
         if (!m_lockedCursorShown)
-            setCursor(Qt::ForbiddenCursor);
+            setCursor(modToolCursors::namedCursor(QStringLiteral("LOCK")));
         m_lockedCursorShown = true;
         return;
     }
@@ -263,7 +267,7 @@ void jDesignSurface::pointerRelease(QPoint at, int32_t shiftMask)
     if (m_dragState != dsIdle) {
         finishDrag(shiftMask);
         if (m_lockedCursorShown)
-            setCursor(Qt::ArrowCursor);
+            applyToolCursor();
         m_lockedCursorShown = false;
         return;
     }
