@@ -458,6 +458,47 @@ void jDesignSurface::paintGhost(QPainter& painter)
     }
 }
 
+QRect jDesignSurface::overlayRect() const
+{
+    QRectF area;
+    auto add = [&area](const QRectF& r) { area = area.isNull() ? r : area.united(r); };
+    if (m_dragState == dsMoving || m_dragState == dsResizing) {
+        auto selected = selection();
+        const int32_t dx = m_cursorEnd.x() - m_cursorStart.x();
+        const int32_t dy = m_cursorEnd.y() - m_cursorStart.y();
+        for (int32_t i = 1; selected && i <= selected->getNumberOfObjects(); ++i) {
+            auto object = selected->getObjectItem(i);
+            auto box = object ? object->getBoundingBox() : nullptr;
+            if (!box)
+                continue;
+            clsBoundingBox ghost = *box;
+            if (m_dragState == dsMoving) {
+                ghost.setX(box->getX() + dx);
+                ghost.setY(box->getY() + dy);
+            } else if (object->getObjectType() != infDesignObject::otLine) {
+                ghost = ghostBox(*object, m_dragShiftMask);
+            } else {
+                // A line's dragged end may go anywhere the pointer goes.
+                ghost.setBounds(std::min(box->getX(), box->getX() + dx), std::min(box->getY(), box->getY() + dy),
+                                box->getWidth() + std::abs(dx), box->getHeight() + std::abs(dy));
+            }
+            add(pixelRect(ghost));
+        }
+    } else if (m_marquee || m_rubberStart) {
+        const QPoint start = m_marquee ? *m_marquee : *m_rubberStart;
+        // The box centred on the press point holds every constrained shape.
+        const clsBoundingBox box = modShapeConstraints::createBoxConsideringShiftMask(
+            start.x(), start.y(), m_rubberEnd.x(), m_rubberEnd.y(), 2);
+        add(pixelRect(box));
+    }
+    return area.toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
+void jDesignSurface::updateOverlay(const QRect& before)
+{
+    update(before.united(overlayRect()));
+}
+
 void jDesignSurface::paintOverlay(QPainter& painter)
 {
     paintHandles(painter);

@@ -190,6 +190,10 @@ private:
     void paintHandles(QPainter& painter);
     void paintGhost(QPainter& painter);
     QRectF pixelRect(const clsBoundingBox& box) const;
+    // The pixels the ghost, the marquee or the rubber band cover now; a
+    // move repaints only these before and after it.
+    QRect overlayRect() const;
+    void updateOverlay(const QRect& before);
     void invalidateDocument();
     std::vector<Handle> handlesOf(const clsObject& object) const;
     // The handle under the pixel of the single selected object; 0 for none.

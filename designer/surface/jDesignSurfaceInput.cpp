@@ -149,9 +149,10 @@ void jDesignSurface::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     if (m_rubberStart) {
+        const QRect before = overlayRect();
         m_rubberEnd = at;
         m_rubberMask = mask & 3;
-        update();
+        updateOverlay(before);
     }
 }
 
@@ -244,10 +245,11 @@ void jDesignSurface::startResizeDrag(int32_t handle, QPoint at)
 
 void jDesignSurface::pointerMove(QPoint at, int32_t shiftMask)
 {
+    const QRect before = overlayRect();
     if (m_dragState == dsIdle) {
         if (m_marquee) {
             m_rubberEnd = at;
-            update();
+            updateOverlay(before);
         }
         return;
     }
@@ -259,7 +261,7 @@ void jDesignSurface::pointerMove(QPoint at, int32_t shiftMask)
     }
     m_cursorEnd = at;
     m_dragShiftMask = shiftMask;
-    update();
+    updateOverlay(before);
 }
 
 void jDesignSurface::pointerRelease(QPoint at, int32_t shiftMask)
@@ -455,9 +457,10 @@ void jDesignSurface::moveSelectionByKey(int key, int32_t shiftMask)
     const QPoint high = pixelsToMils(QPointF(width() - 1, height() - 1));
     if (next.x() < low.x() || next.x() > high.x() || next.y() < low.y() || next.y() > high.y())
         return;
+    const QRect before = overlayRect();
     m_cursorEnd = next;
     m_dragShiftMask = 0;
-    update();
+    updateOverlay(before);
 }
 
 bool jDesignSurface::processShortcutKey(int key, int32_t shiftMask)
