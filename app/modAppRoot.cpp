@@ -142,7 +142,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infPrintRecords>::install(std::make_shared<clsZDOPrintRecords>());
     Service<infTemplateCatalogue>::install(std::make_shared<clsPendingTemplateCatalogue>());
     Service<infRecordReader>::install(std::make_shared<clsZDORecordReader>());
-    Service<infDesignSurface>::install(std::make_shared<clsPendingDesignSurface>());
     Service<infSessionView>::install(std::make_shared<clsDataSessionView>());
     Service<infRecordColumns>::install(std::make_shared<clsZDORecordColumns>());
     Service<infRecordValues>::install(std::make_shared<clsZDORecordValues>());
@@ -194,7 +193,6 @@ std::vector<ServiceCheck> serviceChecks()
         check<infPrintRecords>(),
         check<infTemplateCatalogue>(),
         check<infRecordReader>(),
-        check<infDesignSurface>(),
         check<infSessionView>(),
         check<infRecordColumns>(),
         check<infRecordValues>(),

@@ -378,13 +378,12 @@ void jDesignSurface::paintHandles(QPainter& painter)
     if (!selected)
         return;
     auto active = selected->getActiveObject();
-    const QColor outer = fromColorRef(static_cast<int32_t>(clsObject::kHandleOuterColor));
+    const QColor outer = fromColorRef(kHandleOuterColor);
     for (int32_t i = 1; i <= selected->getNumberOfObjects(); ++i) {
         auto object = selected->getObjectItem(i);
         if (!object)
             continue;
-        const QColor inner = fromColorRef(
-            static_cast<int32_t>(object == active ? clsObject::kHandleActiveColor : clsObject::kHandleInnerColor));
+        const QColor inner = fromColorRef(object == active ? kHandleActiveColor : kHandleInnerColor);
         for (const Handle& h : handlesOf(*object)) {
             const QPointF c = milsToPixels(h.mils.x(), h.mils.y());
             const QRectF r(std::floor(c.x()) - kHandlePixels / 2, std::floor(c.y()) - kHandlePixels / 2,

@@ -36,6 +36,11 @@ public:
     enum DragState : int32_t { dsIdle = 0, dsMoving = 1, dsResizing = 2 };
     static constexpr int32_t kNudgeStep = 10;
     static constexpr int32_t kHandlePixels = 7;
+    // Handle colours (0x00BBGGRR): blue edge, green inside for the active
+    // object, white for the others.
+    static constexpr int32_t kHandleOuterColor = 0xFF0000;
+    static constexpr int32_t kHandleActiveColor = 0x00FF00;
+    static constexpr int32_t kHandleInnerColor = 0xFFFFFF;
     static constexpr double kMinimumZoom = 10;
     static constexpr double kMaximumZoom = 1600;
     // The screen resolution the zoom refers to: 100 % shows one inch of the
