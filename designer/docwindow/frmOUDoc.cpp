@@ -55,6 +55,10 @@ frmOUDoc::frmOUDoc(QWidget* parent) : QWidget(parent), m_document(std::make_shar
         m_rulerV->setMarker(y);
         emit cursorPositionChanged(x, y);
     });
+    connect(m_surface, &jDesignSurface::centreRequested, this, [this](QPointF pixel, QPointF position) {
+        m_scroll->horizontalScrollBar()->setValue(static_cast<int>(pixel.x() - position.x()));
+        m_scroll->verticalScrollBar()->setValue(static_cast<int>(pixel.y() - position.y()));
+    });
     connect(m_surface, &jDesignSurface::propertiesRequested, this, [this] { editObjectProperties(); });
     connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, m_rulerH, &jRuler::setOffset);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, m_rulerV, &jRuler::setOffset);

@@ -43,6 +43,7 @@ jDesignSurface::~jDesignSurface() = default;
 void jDesignSurface::setDocument(DocumentPtr document)
 {
     m_document = std::move(document);
+    m_highlighted.reset();
     m_history = clsEditHistory();
     m_dragState = dsIdle;
     m_marquee.reset();
@@ -498,8 +499,68 @@ void jDesignSurface::updateOverlay(const QRect& before)
     update(before.united(overlayRect()));
 }
 
+ObjectPtr jDesignSurface::highlightObjectAt(QPoint mils)
+{
+    auto objects = currentObjects();
+    ObjectPtr candidate;
+    for (int32_t i = 1; objects && i <= objects->getNumberOfObjects(); ++i) {
+        auto object = objects->getObjectItem(i);
+        if (object && object->isPointOnObject(mils.x(), mils.y())) {
+            if (!object->isSelected())
+                candidate = object;
+            break;
+        }
+    }
+    if (candidate == m_highlighted)
+        return m_highlighted;
+    unHighlightObject();
+    if (candidate) {
+        candidate->setHightlighted(true);
+        m_highlighted = candidate;
+        update();
+    }
+    return m_highlighted;
+}
+
+void jDesignSurface::unHighlightObject()
+{
+    if (!m_highlighted)
+        return;
+    m_highlighted->setHightlighted(false);
+    m_highlighted.reset();
+    update();
+}
+
+void jDesignSurface::paintHighlight(QPainter& painter)
+{
+    if (!m_highlighted || m_dragState != dsIdle)
+        return;
+    painter.setPen(QPen(QColor(0xFF, 0x80, 0x00), 1));
+    painter.setBrush(Qt::NoBrush);
+    if (m_highlighted->getObjectType() == infDesignObject::otLine) {
+        painter.drawLine(milsToPixels(m_highlighted->getX1(), m_highlighted->getY1()),
+                         milsToPixels(m_highlighted->getX2(), m_highlighted->getY2()));
+        return;
+    }
+    if (auto box = m_highlighted->getBoundingBox()) {
+        if (m_highlighted->getObjectType() == infDesignObject::otEllipse)
+            painter.drawEllipse(pixelRect(*box));
+        else
+            painter.drawRect(pixelRect(*box));
+    }
+}
+
+void jDesignSurface::zoomAround(double percent, QPoint mils)
+{
+    const QPointF before = milsToPixels(mils.x(), mils.y());
+    const QPointF offset = before - QPointF(visibleRegion().boundingRect().topLeft());
+    setZoom(percent);
+    emit centreRequested(milsToPixels(mils.x(), mils.y()), offset);
+}
+
 void jDesignSurface::paintOverlay(QPainter& painter)
 {
+    paintHighlight(painter);
     paintHandles(painter);
     paintGhost(painter);
 }

@@ -153,6 +153,12 @@ public:
     // else eight clockwise around its box from the top-left corner.
     std::vector<QPoint> selectionHandles(const clsObject& object) const;
 
+    // The unselected object under the point gets an outline (the pointer
+    // tool's hover feedback); the highlighted object, or nullptr.
+    ObjectPtr highlightObjectAt(QPoint mils);
+    void unHighlightObject();
+    ObjectPtr highlightedObject() const { return m_highlighted; }
+
     // Renders the canvas as shown (page, grid, objects, handles and any
     // ghost) into an image of the widget's size.
     QImage renderCanvas();
@@ -164,6 +170,9 @@ signals:
     void zoomChanged(double percent);
     void modifiedChanged(bool modified);
     void cursorPositionChanged(int32_t x, int32_t y);
+    // A zoom step around a point: the window scrolls so that the point, in
+    // the surface's pixels, stays under the pointer.
+    void centreRequested(QPointF pixel, QPointF viewportPosition);
     // The colour picker: a colour under the pointer as pen (left button) or
     // fill (right button) colour, 0x00BBGGRR.
     void colorPicked(int32_t color, bool fill);
@@ -194,6 +203,9 @@ private:
     void paintGrid(QPainter& painter);
     void paintHandles(QPainter& painter);
     void paintGhost(QPainter& painter);
+    void paintHighlight(QPainter& painter);
+    // Zooms keeping the document point under the given widget pixel.
+    void zoomAround(double percent, QPoint mils);
     QRectF pixelRect(const clsBoundingBox& box) const;
     // The pixels the ghost, the marquee or the rubber band cover now; a
     // move repaints only these before and after it.
@@ -259,4 +271,5 @@ private:
     int32_t m_rubberMask = 0;
     bool m_lockedCursorShown = false;
     PictureChooser m_pictureChooser;
+    ObjectPtr m_highlighted;
 };

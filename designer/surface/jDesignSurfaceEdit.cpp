@@ -44,6 +44,7 @@ void jDesignSurface::emitSelectionChanged()
 
 void jDesignSurface::afterChange()
 {
+    unHighlightObject();
     invalidateDocument();
     emit historyChanged();
     emit modifiedChanged(m_history.needToSave());

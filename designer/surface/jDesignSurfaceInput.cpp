@@ -107,6 +107,7 @@ void jDesignSurface::mousePressEvent(QMouseEvent* event)
         return;
     m_buttonDown = true;
     m_button = button;
+    unHighlightObject();
     if (m_tool == DesignTool::Pointer) {
         if (const int32_t handle = handleAt(event->position()))
             startResizeDrag(handle, at);
@@ -142,8 +143,13 @@ void jDesignSurface::mouseMoveEvent(QMouseEvent* event)
         }
         return;
     }
-    if (!m_buttonDown)
+    if (!m_buttonDown) {
+        if (m_tool == DesignTool::Pointer && rect().contains(event->position().toPoint()))
+            highlightObjectAt(at);
+        else
+            unHighlightObject();
         return;
+    }
     if (m_tool == DesignTool::Pointer) {
         pointerMove(at, mask);
         return;
@@ -385,7 +391,7 @@ void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
     m_rubberStart.reset();
     update();
     if (button == Qt::RightButton) {
-        setZoom(m_zoom / 1.25);
+        zoomAround(m_zoom / 1.25, at);
         return;
     }
     if (button != Qt::LeftButton)
@@ -396,12 +402,16 @@ void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
     const double viewArea = double(width()) * height() / (pixelsPerMil() * pixelsPerMil());
     const double selected = double(box.getWidth()) * box.getHeight();
     if (selected > 0 && viewArea > 0 && selected / viewArea > 0.001) {
-        const double fit = std::min(width() / (box.getWidth() * pixelsPerMil()),
-                                    height() / (box.getHeight() * pixelsPerMil()));
+        const QSize view = visibleRegion().boundingRect().size();
+        const QSize room = view.isEmpty() ? size() : view;
+        const double fit = std::min(room.width() / (box.getWidth() * pixelsPerMil()),
+                                    room.height() / (box.getHeight() * pixelsPerMil()));
         setZoom(m_zoom * fit);
+        const QPoint centre(box.getXMin() + box.getWidth() / 2, box.getYMin() + box.getHeight() / 2);
+        emit centreRequested(milsToPixels(centre.x(), centre.y()), QPointF(room.width() / 2.0, room.height() / 2.0));
         return;
     }
-    setZoom(m_zoom * 1.25);
+    zoomAround(m_zoom * 1.25, at);
 }
 
 int32_t jDesignSurface::handleForKey(int key) const

@@ -60,6 +60,38 @@ TEST_F(Tools, ZoomToolStepsAndFitsTheDraggedBox)
     EXPECT_DOUBLE_EQ(window->zoom(), jDesignSurface::kMinimumZoom);
 }
 
+TEST_F(Tools, ThePointerOutlinesTheUnselectedObjectUnderIt)
+{
+    ObjectPtr a = add(1, 400, 400, 200, 200);
+    ObjectPtr b = add(1, 1000, 400, 200, 200);
+    surface()->selectObjectAt(2, 0);
+    QTest::mouseMove(surface(), px(500, 500));
+    EXPECT_EQ(surface()->highlightedObject(), a);
+    EXPECT_TRUE(a->isHightlighted());
+    QTest::mouseMove(surface(), px(1100, 500));
+    EXPECT_EQ(surface()->highlightedObject(), nullptr);
+    EXPECT_FALSE(a->isHightlighted());
+    QTest::mouseMove(surface(), px(500, 500));
+    window->setToolSelected(DesignTool::Rectangle);
+    QTest::mouseMove(surface(), px(510, 500));
+    EXPECT_EQ(surface()->highlightedObject(), nullptr);
+}
+
+TEST_F(Tools, ZoomStepsKeepThePointUnderThePointer)
+{
+    surface()->setZoom(400);
+    window->setToolSelected(DesignTool::Zoom);
+    QApplication::processEvents();
+    auto* scroll = surface()->parentWidget();
+    const QPoint point(2000, 1200);
+    const QPoint before = surface()->mapTo(scroll, px(point.x(), point.y()));
+    click(point.x(), point.y());
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(window->zoom(), 500);
+    const QPoint after = surface()->mapTo(scroll, px(point.x(), point.y()));
+    EXPECT_LE((after - before).manhattanLength(), 2);
+}
+
 TEST_F(Tools, ColourPickerHandsOnTheColourUnderThePointer)
 {
     ObjectPtr box = add(1, 1000, 600, 800, 400);
