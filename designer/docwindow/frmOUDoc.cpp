@@ -8,6 +8,7 @@
 #include "document/clsGridSettings.h"
 #include "document/clsRulerSettings.h"
 #include "platform/runtime/rtVariant.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "shell/startup/modApp.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -118,7 +119,7 @@ void frmOUDoc::setCurrentDesignSide(int32_t side)
     if (auto design = getCurrentDesign()) {
         m_surface->unselectAll();
         design->setDesignSide(side == 0 ? 0 : 1);
-        m_surface->setDocument(m_document);
+        m_surface->refreshDocument();
     }
 }
 
@@ -138,6 +139,20 @@ void frmOUDoc::setDoubleSided(bool doubleSided)
 {
     if (auto design = getCurrentDesign())
         design->setDoubleSided(doubleSided);
+}
+
+void frmOUDoc::setDocumentDoubleSided(bool doubleSided)
+{
+    setDoubleSided(doubleSided);
+    if (auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings()))
+        printer->setPrintSide(doubleSided ? 2 : 0);
+    if (doubleSided)
+        return;
+    if (getCurrentDesignSide() != 0)
+        setCurrentDesignSide(0);
+    m_surface->history().clearHistoryOfBackLayers();
+    emit historyChanged();
+    emit modifiedChanged(true);
 }
 
 std::shared_ptr<clsBoundingBox> frmOUDoc::getDocBounds() const

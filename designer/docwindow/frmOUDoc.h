@@ -59,6 +59,10 @@ public:
     std::shared_ptr<clsCollObj> getSelectedObjects() const;
     bool getDoubleSided() const;
     void setDoubleSided(bool doubleSided);
+    // Makes the document double-sided (printing both sides) or single-sided
+    // (printing the front, which is then shown; no undo step refers to the
+    // back any more).
+    void setDocumentDoubleSided(bool doubleSided);
     std::shared_ptr<clsBoundingBox> getDocBounds() const;
     // Rounded to whole mils, halves to even.
     int32_t getDocWidth() const;

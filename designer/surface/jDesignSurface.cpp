@@ -57,6 +57,19 @@ void jDesignSurface::setDocument(DocumentPtr document)
     emit selectionChanged();
 }
 
+void jDesignSurface::refreshDocument()
+{
+    m_highlighted.reset();
+    m_dragState = dsIdle;
+    m_marquee.reset();
+    m_rubberStart.reset();
+    updateGeometry();
+    resize(sizeHint());
+    applyToolCursor();
+    invalidateDocument();
+    emit selectionChanged();
+}
+
 std::shared_ptr<clsDesign> jDesignSurface::currentDesign() const
 {
     auto designs = m_document ? std::dynamic_pointer_cast<clsCollDesigns>(m_document->getDesigns()) : nullptr;

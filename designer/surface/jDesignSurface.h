@@ -51,7 +51,11 @@ public:
     explicit jDesignSurface(QWidget* parent = nullptr);
     ~jDesignSurface() override;
 
+    // A new document: the history starts empty.
     void setDocument(DocumentPtr document);
+    // The document changed outside the surface (another side shown, page
+    // size, settings): drawn again, history kept.
+    void refreshDocument();
     DocumentPtr document() const { return m_document; }
     clsEditHistory& history() { return m_history; }
     const clsEditHistory& history() const { return m_history; }

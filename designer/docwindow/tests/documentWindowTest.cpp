@@ -70,12 +70,22 @@ TEST_F(DocumentWindow, AccessorsReachTheShownSide)
     EXPECT_EQ(window->getDocWidth(), page.getWidth());
     EXPECT_EQ(window->getDocHeight(), page.getHeight());
     EXPECT_EQ(window->getCurrentDesignSide(), 0);
+    ASSERT_TRUE(surface()->addObject(infDesignObject::otEllipse));
     window->setDoubleSided(true);
     window->setCurrentDesignSide(1);
+    EXPECT_TRUE(window->canUndo()) << "showing the other side keeps the history";
     EXPECT_EQ(window->getCurrentDesignSide(), 1);
     EXPECT_EQ(window->getDocLayers(), window->getCurrentDesign()->getBackLayers());
-    add(1, 400, 400, 200, 200);
-    EXPECT_EQ(window->getCurrentDesign()->getFrontLayers()->getCurrentLayer()->getObjects()->getNumberOfObjects(), 0);
+    ASSERT_TRUE(surface()->addObject(infDesignObject::otRectangle));
+    EXPECT_EQ(window->getCurrentDesign()->getFrontLayers()->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+    EXPECT_EQ(window->getCurrentDesign()->getBackLayers()->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+
+    // Going single-sided shows the front and forgets the back's steps.
+    window->setDocumentDoubleSided(false);
+    EXPECT_EQ(window->getCurrentDesignSide(), 0);
+    EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 1);
+    EXPECT_EQ(surface()->history().getPreviousOperationType(), clsEditOperation::AddObject);
+    EXPECT_TRUE(window->isModified());
 }
 
 TEST_F(DocumentWindow, ClosingAsksOnlyWhenThereAreChanges)
