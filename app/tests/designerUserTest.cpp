@@ -1,0 +1,228 @@
+// A user designs a card in Tessary's designer, started as the program
+// starts: a new card, a text, a rectangle, a picture and a barcode drawn
+// with the toolbox, one moved with the property bar, undo and redo, saved,
+// closed, opened again from the recent files, and exported as a picture.
+#include "app/modMainCommon.h"
+#include "app/modMainTessarySuite.h"
+#include "core/files/modFilePathsCommon.h"
+#include "designer/docwindow/frmOUDoc.h"
+#include "designer/files/frmSaveDPI.h"
+#include "designer/main/frmMain.h"
+#include "designer/surface/jDesignSurface.h"
+#include "document/clsCollObj.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "graphics/clsBoundingBox.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/tests/modalDriver.h"
+#include "shell/tests/shellTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+
+namespace {
+
+class DesignerUser : public FreshAppData {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        modMainTessarySuite::registerProgram();
+        ASSERT_TRUE(modMainCommon::Main());
+        main = frmMain::instance();
+        ASSERT_TRUE(main);
+    }
+    void TearDown() override
+    {
+        modMainCommon::shutdown(QString());
+        modMainCommon::setBuildHooks({});
+        modProductBuildCommon::resetBuild();
+        FreshAppData::TearDown();
+    }
+
+    void click(const char* toolbar, const char* key)
+    {
+        QToolBar* bar = main->toolbar(QString::fromLatin1(toolbar));
+        ASSERT_TRUE(bar) << toolbar;
+        QAction* a = main->action(QString::fromLatin1(key));
+        ASSERT_TRUE(a) << key;
+        QWidget* button = bar->widgetForAction(a);
+        ASSERT_TRUE(button) << key;
+        ASSERT_TRUE(button->isEnabled()) << key;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Drags with the current tool from one point to another, in mils.
+    void drag(frmOUDoc* w, QPoint from, QPoint to)
+    {
+        jDesignSurface* s = w->surface();
+        const QPoint a = s->milsToPixels(from.x(), from.y()).toPoint();
+        const QPoint b = s->milsToPixels(to.x(), to.y()).toPoint();
+        QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, a);
+        QTest::mouseMove(s, (a + b) / 2);
+        QTest::mouseMove(s, b);
+        QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, b);
+    }
+
+    // Answers the next file dialog with a name, then runs what follows.
+    static void answerFile(const QString& path, std::function<void()> then = {})
+    {
+        whenModalShows([path, then](QWidget* modal) {
+            auto* dialog = qobject_cast<frmCommonDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            QApplication::processEvents();
+            dialog->fileNameBox()->setText(QFileInfo(path).fileName());
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(dialog, "accept");
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the file dialog refused " << path.toStdString();
+                dialog->reject();
+            } else if (then) {
+                then();
+            }
+        });
+    }
+
+    ObjectPtr selected(frmOUDoc* w) const
+    {
+        auto s = w->getSelectedObjects();
+        return s && s->getNumberOfObjects() == 1 ? s->getObjectItem(1) : nullptr;
+    }
+
+    frmMain* main = nullptr;
+};
+
+TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
+{
+    main->show();
+    main->resize(1200, 900);
+    click("tlbMenuOptions", "NEW");
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(main->openDocumentWindowCount(), 1);
+    QApplication::processEvents();
+
+    struct Draw {
+        const char* tool;
+        QPoint from;
+        QPoint to;
+    };
+    const Draw draws[] = {
+        {"TEXT", {200, 200}, {1400, 500}},
+        {"RECTANGLE", {200, 700}, {1200, 1200}},
+        {"IMAGE", {1500, 200}, {2300, 1100}},
+        {"BARCODE", {300, 1400}, {2000, 1900}},
+    };
+    for (const Draw& d : draws) {
+        SCOPED_TRACE(d.tool);
+        click("tlbToolboxObjects", d.tool);
+        // The picture tool asks for the picture first.
+        if (QByteArray(d.tool) == "IMAGE")
+            answerFile(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/SAMPLE_PICTURE.png"));
+        drag(w, d.from, d.to);
+        EXPECT_EQ(w->selectedCount(), 1);
+    }
+    auto objects = w->getCurrentLayer()->getObjects();
+    ASSERT_EQ(objects->getNumberOfObjects(), 4);
+
+    // The barcode, selected last, moves to x = 0.5 inch with the property bar.
+    ObjectPtr barcode = selected(w);
+    ASSERT_TRUE(barcode);
+    const int32_t startX = barcode->getBoundingBox()->getX();
+    auto* left = main->findChild<QLineEdit*>(QStringLiteral("txtLeftPos"));
+    ASSERT_TRUE(left && left->isEnabled());
+    left->selectAll();
+    QTest::keyClicks(left, QLocale().toString(0.5, 'f', 1));
+    QTest::keyClick(left, Qt::Key_Return);
+    EXPECT_EQ(barcode->getBoundingBox()->getX(), 500);
+    // An emptied box moves nothing.
+    left->clear();
+    QTest::keyClick(left, Qt::Key_Return);
+    EXPECT_EQ(barcode->getBoundingBox()->getX(), 500);
+
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(objects->getObjectItem(1)->getBoundingBox()->getX(), startX);
+    click("tlbMenuOptions", "REDO");
+    EXPECT_EQ(objects->getObjectItem(1)->getBoundingBox()->getX(), 500);
+
+    const QString path = appData() + QStringLiteral("/card.kvq");
+    answerFile(path);
+    click("tlbMenuOptions", "SAVE");
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(w->isModified());
+
+    main->action(QStringLiteral("FileClose"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(main->openDocumentWindowCount(), 0);
+    EXPECT_FALSE(main->action(QStringLiteral("FileSave"))->isEnabled());
+
+    QAction* recent = main->action(QStringLiteral("mnuFilesRecent0"));
+    ASSERT_TRUE(recent->isVisible());
+    EXPECT_TRUE(recent->text().endsWith(QStringLiteral("card.kvq")));
+    recent->trigger();
+    w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 4);
+
+    const QString png = appData() + QStringLiteral("/card.png");
+    answerFile(png, [] {
+        whenModalShows([](QWidget* modal) {
+            auto* options = qobject_cast<frmSaveDPI*>(modal);
+            ASSERT_NE(options, nullptr);
+            options->spnResolution->setValue(300);
+            options->cmdOK->click();
+        });
+    });
+    main->action(QStringLiteral("FileSaveAs"))->trigger();
+    const QImage picture(png);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 300, 1);
+    const auto bounds = w->getDocumentData()->getBoundingBox();
+    EXPECT_EQ(picture.width(), qRound(bounds->getWidth() * 0.3));
+    // Something was drawn: the picture is not all white.
+    bool drawn = false;
+    for (int y = 0; y < picture.height() && !drawn; y += 4)
+        for (int x = 0; x < picture.width() && !drawn; x += 4)
+            drawn = picture.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(drawn);
+    // The document keeps its own file.
+    EXPECT_EQ(w->getDocumentData()->getFilePath(), path);
+}
+
+// Closing everything stops at the first save question the user cancels,
+// and the command that asked (here Exit) stops with it.
+TEST_F(DesignerUser, CancellingASaveQuestionStopsExit)
+{
+    main->show();
+    click("tlbMenuOptions", "NEW");
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {200, 200}, {900, 900});
+    ASSERT_TRUE(w->isModified());
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Cancel);
+    main->action(QStringLiteral("FileExit"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->openDocumentWindowCount(), 1);
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    // The shut-down after the test discards the changes.
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+} // namespace
