@@ -2,6 +2,7 @@
 // the draw device, handles and the ghost of a drag, at 100 % and 400 %,
 // written to PNG and read back pixel by pixel.
 #include "designer/surface/tests/surfaceTestSupport.h"
+#include "designer/surface/modDocumentPreview.h"
 #include "document/clsGridSettings.h"
 
 #include <QDir>
@@ -75,6 +76,32 @@ TEST_F(CanvasPicture, PageGridObjectsHandlesAndGhostAtTwoZooms)
     const QPointF handle = surface()->milsToPixels(1000, 600);
     EXPECT_NE(ghost.pixelColor(int(handle.x()), int(handle.y())), QColor(0, 255, 0));
     release(1400, 1400);
+}
+
+TEST_F(CanvasPicture, PreviewsDrawEitherSideWithinTheAskedSize)
+{
+    const clsBoundingBox page = surface()->documentBounds();
+    ObjectPtr front = add(1, 0, 0, 1000, page.getHeight());
+    front->setProperty(infDesignObject::pidFillPattern, 0);
+    front->setProperty(infDesignObject::pidFillColor, 0x0000FF);
+    window->setDocumentDoubleSided(true);
+    window->setCurrentDesignSide(1);
+    ObjectPtr back = add(1, page.getWidth() - 1000, 0, 1000, page.getHeight());
+    back->setProperty(infDesignObject::pidFillPattern, 0);
+    back->setProperty(infDesignObject::pidFillColor, 0xFF0000);
+    window->setCurrentDesignSide(0);
+
+    const QImage a = modDocumentPreview::generateDocumentPreview(window->documentData(), 0, 200, 200, Qt::gray, false);
+    // Scaled to fill the width, the aspect kept.
+    ASSERT_EQ(a.width(), 200);
+    EXPECT_NEAR(a.height(), 200.0 * page.getHeight() / page.getWidth(), 1.0);
+    EXPECT_EQ(a.pixelColor(10, 60), QColor(255, 0, 0));
+    EXPECT_EQ(a.pixelColor(190, 60), QColor(Qt::white));
+    const QImage b = modDocumentPreview::generateDocumentPreview(window->documentData(), 1, 200, 200, Qt::gray, false);
+    EXPECT_EQ(b.pixelColor(190, 60), QColor(0, 0, 255));
+    EXPECT_EQ(b.pixelColor(10, 60), QColor(Qt::white));
+    EXPECT_EQ(window->getCurrentDesignSide(), 0);
+    EXPECT_TRUE(modDocumentPreview::generateDocumentPreview(window->documentData(), 0, 0, 100, Qt::gray, false).isNull());
 }
 
 } // namespace
