@@ -37,7 +37,9 @@
 #include "document/modObjectKinds.h"
 #include "graphics/modColor.h"
 #include "graphics/modDrawServices.h"
+#include "app/clsDesignerHost.h"
 #include "app/clsPendingLayers.h"
+#include "designer/main/frmMain.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsLayer.h"
@@ -582,4 +584,40 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
     EXPECT_EQ(sent.readAll(), QByteArray("~2;4711?"));
     modMainCommon::shutdown(QString());
+}
+
+// The designer main window reaches the windows above it through the host the
+// program installs; the commands whose windows are not built yet are shown
+// disabled and say so. This list is what remains to be wired.
+TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
+{
+    start(modMainTessarySuite::registerProgram);
+    ASSERT_NE(dynamic_cast<clsDesignerHost*>(modServices::Service<infDesignerHost>::get("test")), nullptr);
+    const QStringList pending = {
+        QStringLiteral("FileOpenSample"), QStringLiteral("mnuDBSetup"), QStringLiteral("mnuPageSetup"),
+        QStringLiteral("mnuPrint"), QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
+        QStringLiteral("EditProperties"), QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
+        QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
+        QStringLiteral("EditStretchWidth"), QStringLiteral("EditStretchHeight"), QStringLiteral("EditStretchBoth"),
+        QStringLiteral("mnuSymmetricWidth"), QStringLiteral("mnuSymmetricHeight"), QStringLiteral("mnuLiveData"),
+        QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),
+        QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuAdminNew"), QStringLiteral("mnuAdminOpen"),
+        QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"), QStringLiteral("mnuAdminClose"),
+        QStringLiteral("mnuAdminSaveAs"), QStringLiteral("mnuAdminSetup"), QStringLiteral("mnuAdminLocalSettings"),
+        QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuAdminChangePassword"),
+        QStringLiteral("HelpWhatsNew"), QStringLiteral("HelpExamples"), QStringLiteral("HelpShortcutKeys"),
+        QStringLiteral("HelpContactUs"), QStringLiteral("HelpUpdates"),
+    };
+    frmMain window;
+    const DesignerUIState state = window.currentState();
+    EXPECT_EQ(QSet<QString>(pending.begin(), pending.end()), state.pending);
+    for (const QString& name : pending) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(window.action(name)->isEnabled());
+        EXPECT_FALSE(window.action(name)->toolTip().isEmpty());
+    }
+    for (const char* ready : {"mnuOptions", "HelpContents", "HelpAbout"})
+        EXPECT_TRUE(window.action(QString::fromLatin1(ready))->isEnabled()) << ready;
+    EXPECT_TRUE(modServices::missingReported().isEmpty())
+        << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
 }
