@@ -105,10 +105,17 @@ TEST_F(EditHistory, ACopiedHistoryActsOnlyOnTheDocumentItIsGiven)
 TEST_F(EditHistory, LayerCommandsRecordOnlyWhatTheyDid)
 {
     auto layers = surface()->currentLayers();
+    add(2, 1000, 1000, 300, 300);
     const QString start = documentText();
     // The only layer of a side stays, and nothing is recorded.
     EXPECT_FALSE(surface()->deleteLayer(1));
-    EXPECT_FALSE(surface()->modifyLayer(1, [](clsLayer&) { return false; }));
+    // A change whose later part fails is taken back whole.
+    EXPECT_FALSE(surface()->modifyLayer(1, [](clsLayer& layer) {
+        layer.setLayerName(QStringLiteral("Half done"));
+        layer.getObjects()->clearAllObjects();
+        return false;
+    }));
+    EXPECT_EQ(documentText(), start);
     EXPECT_FALSE(surface()->repositionLayer(1, 1));
     EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 0);
 
