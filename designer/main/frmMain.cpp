@@ -1,5 +1,6 @@
 #include "designer/main/frmMain.h"
 
+#include "core/files/modFilePathsCommon.h"
 #include "core/helpers/modMeasurements.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/jDesignSurface.h"
@@ -44,6 +45,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -109,6 +111,36 @@ void setTip(QAction* a, const QString& tip)
         implied.chop(3);
     if (implied.trimmed() != tip)
         a->setToolTip(tip);
+}
+
+// A picture of the icon theme by its standard name (or the theme's
+// symbolic variant of it); the installed theme is the fallback where the
+// desktop names none.
+QIcon themePicture(const QString& name)
+{
+    static const bool ready = [] {
+        // Platforms without a desktop theme (offscreen, minimal) search no
+        // system folder: the shared icon folders are added.
+        QStringList paths = QIcon::themeSearchPaths();
+        for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                            QStandardPaths::LocateDirectory))
+            if (!paths.contains(dir))
+                paths << dir;
+        QIcon::setThemeSearchPaths(paths);
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+            QIcon::setThemeName(QStringLiteral("Adwaita"));
+        return true;
+    }();
+    (void)ready;
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    return QIcon::fromTheme(name + QStringLiteral("-symbolic"));
+}
+
+QIcon ownPicture(const QString& file)
+{
+    return QIcon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + file +
+                 QStringLiteral(".svg"));
 }
 
 QString escapeAmpersands(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
@@ -194,10 +226,13 @@ void frmMain::createActions()
         }
         a->setObjectName(name);
         if (*row.icon)
-            a->setIcon(QIcon::fromTheme(QString::fromLatin1(row.icon)));
+            a->setIcon(themePicture(QString::fromLatin1(row.icon)));
         m_actions.insert(name, a);
         m_order << name;
     }
+    for (const table::PictureRow& row : table::kOwnPictures)
+        if (QAction* a = m_actions.value(QString::fromLatin1(row.action)); a && a->icon().isNull())
+            a->setIcon(ownPicture(QString::fromLatin1(row.file)));
     // The recent files are paths: shown as they are.
     for (int i = 0; i < 3; ++i)
         modL10::setDoNotTranslate(m_actions.value(QStringLiteral("mnuFilesRecent%1").arg(i)));
@@ -318,8 +353,7 @@ void frmMain::createToolbox()
     m_tools->setExclusive(true);
     for (const table::ToolRow& row : table::kToolbox) {
         const QString key = QString::fromLatin1(row.key);
-        QAction* a = box->addAction(QIcon(QStringLiteral(":/designer/%1.svg").arg(QString::fromLatin1(row.picture))),
-                                    QString::fromUtf16(row.tip));
+        QAction* a = box->addAction(ownPicture(QString::fromLatin1(row.picture)), QString::fromUtf16(row.tip));
         a->setObjectName(key);
         a->setCheckable(true);
         a->setData(row.tool);

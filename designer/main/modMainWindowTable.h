@@ -263,4 +263,46 @@ inline constexpr ToolRow kToolbox[] = {
     {"MAGNETIC STRIPE", u"Magnetic Stripe", 17, "tool-magstripe"},
 };
 
+// Our own pictures (resources/Images/designer/<file>.svg) for commands
+// that have no standard icon name.
+struct PictureRow {
+    const char* action;
+    const char* file;
+};
+
+inline constexpr PictureRow kOwnPictures[] = {
+    {"EditBF", "order-front"},
+    {"EditMoveOneUp", "order-raise"},
+    {"EditMoveOneDown", "order-lower"},
+    {"EditSB", "order-back"},
+    {"ObjectsAlignObjLeft", "align-obj-left"},
+    {"ObjectsAlignObjCentre", "align-obj-center"},
+    {"ObjectsAlignObjRight", "align-obj-right"},
+    {"ObjectsAlignObjTop", "align-obj-top"},
+    {"ObjectsAlignObjMiddle", "align-obj-middle"},
+    {"ObjectsAlignObjBottom", "align-obj-bottom"},
+    {"ObjectsAlignDocLeft", "align-doc-left"},
+    {"ObjectsAlignDocCentre", "align-doc-center"},
+    {"ObjectsAlignDocRight", "align-doc-right"},
+    {"ObjectsAlignDocTop", "align-doc-top"},
+    {"ObjectsAlignDocMiddle", "align-doc-middle"},
+    {"ObjectsAlignDocBottom", "align-doc-bottom"},
+    {"EditStretchWidth", "stretch-width"},
+    {"EditStretchHeight", "stretch-height"},
+    {"EditStretchBoth", "stretch-both"},
+    {"mnuGroup", "group"},
+    {"mnuUngroup", "ungroup"},
+    {"EditLockObjects", "lock"},
+    {"mnuDBSetup", "database"},
+    {"mnuLayersWindow", "layers"},
+    {"ObjectsLine", "tool-line"},
+    {"ObjectsRect", "tool-rectangle"},
+    {"ObjectsEllipse", "tool-ellipse"},
+    {"ObjectsBarcode", "tool-barcode"},
+    {"ObjectsText", "tool-text"},
+    {"ObjectsImage", "tool-image"},
+    {"ObjectsBarcode2d", "tool-barcode2d"},
+    {"ObjectsMagStripe", "tool-magstripe"},
+};
+
 } // namespace modMainWindowTable
