@@ -144,7 +144,7 @@ void jDesignSurface::setTool(DesignTool tool)
     if (tool != DesignTool::Pointer && tool != DesignTool::None && selectedCount() > 0)
         unselectAll();
     applyToolCursor();
-    update();
+    repaintOverlay();
     if (changed)
         emit toolChanged(tool);
 }
@@ -249,6 +249,15 @@ void jDesignSurface::invalidateDocument()
 {
     m_bufferValid = false;
     update();
+}
+
+void jDesignSurface::repaintOverlay(const QRect& area)
+{
+    m_overlayOnly = true;
+    if (area.isNull())
+        update();
+    else
+        update(area);
 }
 
 void jDesignSurface::resizeEvent(QResizeEvent* event)
@@ -509,7 +518,7 @@ QRect jDesignSurface::overlayRect() const
 
 void jDesignSurface::updateOverlay(const QRect& before)
 {
-    update(before.united(overlayRect()));
+    repaintOverlay(before.united(overlayRect()));
 }
 
 ObjectPtr jDesignSurface::highlightObjectAt(QPoint mils)
@@ -530,7 +539,7 @@ ObjectPtr jDesignSurface::highlightObjectAt(QPoint mils)
     if (candidate) {
         candidate->setHightlighted(true);
         m_highlighted = candidate;
-        update();
+        repaintOverlay();
     }
     return m_highlighted;
 }
@@ -541,7 +550,7 @@ void jDesignSurface::unHighlightObject()
         return;
     m_highlighted->setHightlighted(false);
     m_highlighted.reset();
-    update();
+    repaintOverlay();
 }
 
 void jDesignSurface::paintHighlight(QPainter& painter)
@@ -580,8 +589,11 @@ void jDesignSurface::paintOverlay(QPainter& painter)
 
 void jDesignSurface::paintEvent(QPaintEvent* event)
 {
-    if (!m_bufferValid || m_buffer.size() != size())
+    // A paint the surface did not ask for itself (the window uncovered, a
+    // caller that changed the document's settings) draws the document anew.
+    if (!m_overlayOnly || !m_bufferValid || m_buffer.size() != size())
         renderDocument();
+    m_overlayOnly = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), m_buffer, event->rect());
     paintOverlay(painter);

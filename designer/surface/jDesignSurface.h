@@ -216,6 +216,9 @@ private:
     QRect overlayRect() const;
     void updateOverlay(const QRect& before);
     void invalidateDocument();
+    // Repaints what lies over the document (handles, outlines, bands) from
+    // the back buffer; a null area is the whole canvas.
+    void repaintOverlay(const QRect& area = QRect());
     std::vector<Handle> handlesOf(const clsObject& object) const;
     // The handle under the pixel of the single selected object; 0 for none.
     int32_t handleAt(QPointF pixel) const;
@@ -257,6 +260,7 @@ private:
 
     QImage m_buffer;
     bool m_bufferValid = false;
+    bool m_overlayOnly = false;
 
     int32_t m_dragState = dsIdle;
     int32_t m_dragHandle = 0;

@@ -38,7 +38,7 @@ bool isShape(int32_t type)
 
 void jDesignSurface::emitSelectionChanged()
 {
-    update();
+    repaintOverlay();
     emit selectionChanged();
 }
 

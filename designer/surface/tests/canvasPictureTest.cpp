@@ -78,6 +78,21 @@ TEST_F(CanvasPicture, PageGridObjectsHandlesAndGhostAtTwoZooms)
     release(1400, 1400);
 }
 
+TEST_F(CanvasPicture, ASettingChangedOutsideTheSurfaceShowsAtTheNextPaint)
+{
+    auto grid = window->getGridSettings();
+    grid->setGridVisibility(false);
+    grid->setGridStyle(2);
+    grid->setGridSize(100);
+    grid->setGridColor(0x0000FF);
+    surface()->setZoom(400);
+    surface()->update();
+    EXPECT_EQ(at(surface()->grab().toImage(), 299, 150), QColor(Qt::white));
+    grid->setGridVisibility(true);
+    surface()->update();
+    EXPECT_EQ(at(surface()->grab().toImage(), 299, 150), QColor(255, 0, 0));
+}
+
 TEST_F(CanvasPicture, PreviewsDrawEitherSideWithinTheAskedSize)
 {
     const clsBoundingBox page = surface()->documentBounds();
