@@ -39,6 +39,7 @@
 #include "graphics/modDrawServices.h"
 #include "app/clsDesignerHost.h"
 #include "app/clsPendingLayers.h"
+#include "designer/files/modDesignerFiles.h"
 #include "designer/main/frmMain.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
@@ -620,4 +621,33 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         EXPECT_TRUE(window.action(QString::fromLatin1(ready))->isEnabled()) << ready;
     EXPECT_TRUE(modServices::missingReported().isEmpty())
         << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
+}
+
+// Saving signs a design with the company's server key when the policy asks;
+// the design then opens only while the company keeps that key.
+TEST_F(ProgramWiring, DesignsAreSignedWithTheCompanysServerKey)
+{
+    start(modMainTessarySuite::registerProgram);
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global && global->getSecurityPolicy());
+    const auto policy = global->getSecurityPolicy();
+    policy->setSignWithServerKey(true);
+    policy->setServerKey(QStringLiteral("Front Desk Key"));
+
+    clsDocument document;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(document));
+    const QString path = appData() + QStringLiteral("/signed.kvq");
+    ASSERT_TRUE(modDesignerFiles::saveDesign(document, path));
+    // The file holds no copy of the key.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("Front Desk Key"));
+
+    clsDocument reopened;
+    EXPECT_TRUE(modDesignerFiles::openDesign(reopened, path));
+    policy->setServerKey(QStringLiteral("Other Key"));
+    modMessageBox::recorder().clear();
+    clsDocument refused;
+    EXPECT_FALSE(modDesignerFiles::openDesign(refused, path));
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
 }

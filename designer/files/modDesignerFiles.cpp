@@ -7,22 +7,30 @@
 #include "document/clsCollLayers.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
+#include "document/clsDocumentSettings.h"
 #include "document/clsLayer.h"
 #include "document/modDocumentFile.h"
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "shell/filedialogs/modCommonDialog.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsSecurityPolicy.h"
+#include "shell/startup/frmVerifyPassword.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modMessages.h"
 #include "texts/modL10.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSaveFile>
 #include <cmath>
 
@@ -39,6 +47,12 @@ void addLayerIfNone(const CollLayersPtr& layers)
         layer->setLayerName(QStringLiteral("Layer 1"));
         layers->addLayer(layer);
     }
+}
+
+std::shared_ptr<clsSecurityPolicy> companyPolicy()
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    return global ? global->getSecurityPolicy() : nullptr;
 }
 
 void tell(const QString& text, const QVariantList& args = {})
@@ -68,13 +82,65 @@ bool makeBlankCard(clsDocument& document)
     return true;
 }
 
-bool openDesign(clsDocument& document, const QString& path)
+bool openDesign(clsDocument& document, const QString& path, QWidget* owner)
 {
-    return modDocumentFile::openDocument(document, path);
+    return modDocumentFile::openDocument(document, path) && verifyDocumentAccess(document, path, owner);
 }
 
-bool saveDesign(const clsDocument& document, const QString& path)
+bool verifyDocumentAccess(const clsDocument& document, const QString& path, QWidget* owner)
 {
+    if (!serverKeyMatches(document, companyPolicy() ? companyPolicy()->getServerKey() : QString())) {
+        modMessages::showServerKeyAuthenticationFailedMessage();
+        return false;
+    }
+    return verifyDesignPassword(document, path, owner);
+}
+
+bool serverKeyMatches(const clsDocument& document, const QString& companyKey)
+{
+    const auto settings = document.getDocumentSettings();
+    if (!settings || !settings->hasServerKey())
+        return true;
+    return !companyKey.isEmpty() && settings->verifyServerKey(companyKey);
+}
+
+bool verifyDesignPassword(const clsDocument& document, const QString& path, QWidget* owner)
+{
+    const auto settings = document.getDocumentSettings();
+    if (!settings || !settings->hasPassword())
+        return true;
+    // The document keeps only a digest of its password: the dialog's own
+    // comparison is replaced by the digest's.
+    frmVerifyPassword dialog(owner);
+    dialog.setFilePath(path);
+    QObject::disconnect(dialog.cmdOk, nullptr, &dialog, nullptr);
+    bool entered = false;
+    QObject::connect(dialog.cmdOk, &QPushButton::clicked, &dialog, [&] {
+        if (settings->verifyPassword(dialog.txtPassword->text())) {
+            entered = true;
+            dialog.accept();
+            return;
+        }
+        modCaptionsCommon::showIncorrectDocumentPasswordMessage(path);
+        dialog.txtPassword->selectAll();
+        dialog.txtPassword->setFocus();
+    });
+    dialog.exec();
+    return entered;
+}
+
+void stampServerKey(clsDocument& document)
+{
+    const auto settings = document.getDocumentSettings();
+    if (!settings)
+        return;
+    const auto policy = companyPolicy();
+    settings->setServerKey(policy && policy->getSignWithServerKey() ? policy->getServerKey() : QString());
+}
+
+bool saveDesign(clsDocument& document, const QString& path)
+{
+    stampServerKey(document);
     return modDocumentFile::saveDocument(document, path);
 }
 

@@ -15,11 +15,23 @@ namespace modDesignerFiles {
 
 // A new card of the default stock (CR80) with one design and one layer.
 bool makeBlankCard(clsDocument& document);
-// Reads the design file; false, reported, when it cannot be read.
-bool openDesign(clsDocument& document, const QString& path);
-// Writes the design atomically; false, reported, on failure (the previous
-// file stays as it was).
-bool saveDesign(const clsDocument& document, const QString& path);
+// Reads the design file and checks it may be opened here: its server key
+// must be the company's, and its password is asked for. False when it
+// cannot be read (reported) or is refused.
+bool openDesign(clsDocument& document, const QString& path, QWidget* owner = nullptr);
+// The checks of every open path (files, designs kept in the company file).
+bool verifyDocumentAccess(const clsDocument& document, const QString& path, QWidget* owner);
+// A document signed with a server key opens only where the company's key
+// is the same, letter case included; an unsigned one opens anywhere.
+bool serverKeyMatches(const clsDocument& document, const QString& companyKey);
+// Asks for the document's password (none: true); true when it was entered.
+bool verifyDesignPassword(const clsDocument& document, const QString& path, QWidget* owner);
+// Signs the document with the company's server key when the security
+// policy asks for it, and removes any other key.
+void stampServerKey(clsDocument& document);
+// Signs and writes the design atomically; false, reported, on failure (the
+// previous file stays as it was).
+bool saveDesign(clsDocument& document, const QString& path);
 
 // The user's choices; empty when cancelled.
 QStringList askOpenPaths(QWidget* owner);

@@ -463,7 +463,7 @@ frmOUDoc* frmMain::openFile(const QString& path)
             return w;
         }
     clsDocument document;
-    if (!modDesignerFiles::openDesign(document, path))
+    if (!modDesignerFiles::openDesign(document, path, this))
         return nullptr;
     frmOUDoc* w = addDocumentWindow(document, false);
     if (w)
