@@ -4,6 +4,9 @@
 #include "shell/databases/clsAppDatabases.h"
 #include "app/frmPlaceholderMain.h"
 #include "designer/main/frmMain.h"
+#include "designer/main/infDesignerHost.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modServices.h"
 #include "texts/infMessageBox.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modAppStartupFile.h"
@@ -29,6 +32,17 @@ std::optional<QStringList>& commandLine()
 {
     static std::optional<QStringList> args;
     return args;
+}
+
+// The design interface needs the user's design right; without it the user
+// is told and the program ends.
+bool canLoggedInUserDesign()
+{
+    auto* host = modServices::Service<infDesignerHost>::get("showDesignInterface");
+    if (host && host->loggedInUserRights().design)
+        return true;
+    modCaptionsCommon::showDesignInterfaceInaccessibleMessage(host ? host->loggedInUserName() : QString());
+    return false;
 }
 
 } // namespace
@@ -58,23 +72,39 @@ void runStartupHook()
 
 void processCommandLine(const QStringList& arguments)
 {
+    const auto record = modApp::getAppStartup();
     QStringList documents;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == kStartupOption) {
+        // Options are written "/name" or "--name", in any letter case.
+        QString option;
+        if (argument.startsWith(QStringLiteral("--")))
+            option = argument.mid(2).toLower();
+        else if (argument.startsWith(QLatin1Char('/')) && !argument.endsWith(QStringLiteral(".kvq"), Qt::CaseInsensitive))
+            option = argument.mid(1).toLower();
+        if (option == QLatin1String("startup")) {
             if (i + 1 >= arguments.size()) {
                 modCLShare::showMessage(QStringLiteral("The option {%s} needs the path of a start-up file."),
                                         mb::OKOnly | mb::Exclamation, QString(), true, {argument});
                 continue;
             }
             // An unreadable or refused start-up file is reported by the reader.
-            if (const auto record = modApp::getAppStartup())
+            if (record)
                 modAppStartupFile::readStartupFile(arguments[++i], *record);
-        } else if (argument.startsWith(QLatin1Char('-'))) {
+        } else if (option == QLatin1String("operator")) {
+            if (record)
+                record->setAppInterface(clsAppStartup::OperatorInterface);
+        } else if (option == QLatin1String("editonly")) {
+            if (record)
+                record->setAppDesignMode(clsAppStartup::EditOnly);
+        } else if (option == QLatin1String("equipmentlabel")) {
+            if (record)
+                record->setAppDesignMode(clsAppStartup::EquipmentLabel);
+        } else if (option.isEmpty() && argument.endsWith(QStringLiteral(".kvq"), Qt::CaseInsensitive)) {
+            documents << argument;
+        } else {
             modCLShare::showMessage(QStringLiteral("Unknown command-line option: {%s}"), mb::OKOnly | mb::Exclamation,
                                     QString(), true, {argument});
-        } else {
-            documents << argument;
         }
     }
     frmMain::setCommandLineDocuments(documents);
@@ -87,8 +117,10 @@ bool showAppropriateInterface()
         QWidget* window = nullptr;
         if (operatorInterface)
             window = new frmPlaceholderMain(QStringLiteral("frmOperator"), modProductLabelTessary::getProgramName());
-        else
+        else if (canLoggedInUserDesign())
             window = new frmMain;
+        else
+            return false;
         mainWindow() = window;
         window->show();
         return true;
