@@ -23,7 +23,7 @@ namespace {
 
 class DesignerFiles : public ::testing::Test {
 protected:
-    void SetUp() override { surfaceTest::installServices(); }
+    static void SetUpTestSuite() { surfaceTest::installServices(); }
 };
 
 TEST_F(DesignerFiles, BlankCardSavesOpensAndExportsAtItsResolution)
