@@ -5,6 +5,7 @@
 #include "designer/surface/jDesignSurface.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -23,19 +24,31 @@ QSize jRuler::sizeHint() const { return m_orientation == Qt::Horizontal ? QSize(
 void jRuler::setDisplayUnit(int32_t unit)
 {
     m_unit = unit;
+    m_graduationValid = false;
     update();
 }
 
 void jRuler::setOffset(int pixels)
 {
     m_offset = pixels;
+    m_graduationValid = false;
     update();
+}
+
+QRect jRuler::markerStrip(int32_t mils) const
+{
+    const int p = static_cast<int>(std::floor(pixelAt(mils)));
+    return m_orientation == Qt::Horizontal ? QRect(p - 1, 0, 3, height()) : QRect(0, p - 1, width(), 3);
 }
 
 void jRuler::setMarker(int32_t mils)
 {
+    if (mils == m_marker)
+        return;
+    const QRect before = markerStrip(m_marker);
     m_marker = mils;
-    update();
+    update(before);
+    update(markerStrip(m_marker));
 }
 
 int jRuler::length() const { return m_orientation == Qt::Horizontal ? width() : height(); }
@@ -62,10 +75,13 @@ double jRuler::majorStepMils() const
     return std::round(modMeasurements::convertToMils(m_unit, majorStepUnits()) * 1e4) / 1e4;
 }
 
-void jRuler::paintEvent(QPaintEvent*)
+void jRuler::renderGraduation()
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    m_graduation = QPixmap(size().expandedTo(QSize(1, 1)));
+    m_graduationScale = m_surface->pixelsPerMil();
+    m_graduationValid = true;
+    QPainter painter(&m_graduation);
+    painter.fillRect(m_graduation.rect(), palette().window());
     const int32_t n = std::max(1, modMeasurements::getRulerDivisions(m_unit));
     const double major = majorStepMils();
     const double unitStep = majorStepUnits();
@@ -101,6 +117,16 @@ void jRuler::paintEvent(QPaintEvent*)
             }
         }
     }
+}
+
+void jRuler::paintEvent(QPaintEvent* event)
+{
+    if (!m_graduationValid || m_graduation.size() != size() || m_graduationScale != m_surface->pixelsPerMil())
+        renderGraduation();
+    QPainter painter(this);
+    painter.drawPixmap(event->rect(), m_graduation, event->rect());
+    const bool horizontal = m_orientation == Qt::Horizontal;
+    const double depth = horizontal ? height() : width();
     painter.setPen(Qt::blue);
     const double marker = std::floor(pixelAt(m_marker)) + 0.5;
     if (horizontal)

@@ -2,6 +2,7 @@
 // One ruler of the document window, graduated in the document's display
 // unit and scrolled with the canvas: its zero lies on the page's edge. A
 // line marks the pointer's position.
+#include <QPixmap>
 #include <QWidget>
 #include <cstdint>
 
@@ -29,6 +30,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The graduation, drawn once per scroll, zoom, unit or size: moving the
+    // pointer only repaints the marker's strips from it.
+    void renderGraduation();
+    QRect markerStrip(int32_t mils) const;
     // The document mil under the ruler's pixel, and back.
     double milsAt(double pixel) const;
     double pixelAt(double mils) const;
@@ -39,4 +44,7 @@ private:
     int32_t m_unit = 0;
     int m_offset = 0;
     int32_t m_marker = 0;
+    QPixmap m_graduation;
+    double m_graduationScale = 0;
+    bool m_graduationValid = false;
 };
