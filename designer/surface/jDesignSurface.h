@@ -239,6 +239,11 @@ private:
 
     // Keys.
     bool processShortcutKey(int key, int32_t shiftMask);
+    // N and P: the keyboard highlight walks the current layer's objects.
+    void highlightNextObject(int key);
+    // H and W: the one selected object stretched to the page's height or
+    // width; with Shift the selection made the same height or width.
+    bool stretchOrMatch(int key, int32_t shiftMask);
     void moveSelectionByKey(int key, int32_t shiftMask);
     int32_t handleForKey(int key) const;
     void finishKeyboardDrag(int32_t shiftMask);

@@ -473,8 +473,73 @@ void jDesignSurface::moveSelectionByKey(int key, int32_t shiftMask)
     updateOverlay(before);
 }
 
+void jDesignSurface::highlightNextObject(int key)
+{
+    auto objects = currentObjects();
+    const int32_t count = objects ? objects->getNumberOfObjects() : 0;
+    if (m_tool != DesignTool::Pointer || count == 0)
+        return;
+    int32_t start = 0;
+    for (int32_t i = 1; i <= count && start == 0; ++i)
+        if (objects->getObjectItem(i) == m_highlighted)
+            start = i;
+    for (int32_t i = 1; i <= count && start == 0; ++i)
+        if (objects->getObjectItem(i)->isSelected())
+            start = i;
+    // N walks towards the front and P towards the back, each wrapping.
+    int32_t next = 0;
+    if (start == 0)
+        next = key == Qt::Key_N ? count : 1;
+    else if (key == Qt::Key_N)
+        next = start > 1 ? start - 1 : count;
+    else
+        next = start < count ? start + 1 : 1;
+    unHighlightObject();
+    m_highlighted = objects->getObjectItem(next);
+    m_highlighted->setHightlighted(true);
+    repaintOverlay();
+}
+
+bool jDesignSurface::stretchOrMatch(int key, int32_t shiftMask)
+{
+    auto selected = selection();
+    const int32_t count = selected ? selected->getNumberOfObjects() : 0;
+    if (objectsLocked() || m_dragState != dsIdle || count == 0)
+        return false;
+    const clsBoundingBox page = documentBounds();
+    const bool height = key == Qt::Key_H;
+    if (shiftMask == 1)
+        return count >= 2 && changeLayerRecorded([&](clsLayer& layer) {
+                   auto chosen = layer.getObjects()->getSelection();
+                   return height ? chosen->makeSameHeight(&page) : chosen->makeSameWidth(&page);
+               });
+    if (count != 1)
+        return false;
+    ObjectPtr object = selected->getObjectItem(1);
+    auto box = object->getBoundingBox();
+    if (!box || !object->isResizable())
+        return false;
+    clsObject before;
+    before.assignObject(*object);
+    if (height)
+        object->reshape(box->getXMin(), page.getYMin(), box->getWidth(), page.getHeight());
+    else
+        object->reshape(page.getXMin(), box->getYMin(), page.getWidth(), box->getHeight());
+    recordObjectChange(before, object);
+    return true;
+}
+
 bool jDesignSurface::processShortcutKey(int key, int32_t shiftMask)
 {
+    if (key == Qt::Key_Space) {
+        auto objects = currentObjects();
+        for (int32_t i = 1; objects && m_highlighted && i <= objects->getNumberOfObjects(); ++i)
+            if (objects->getObjectItem(i) == m_highlighted && selectObjectAt(i, shiftMask)) {
+                unHighlightObject();
+                break;
+            }
+        return true;
+    }
     if (shiftMask != 0 && shiftMask != 1)
         return false;
     const bool idle = m_dragState == dsIdle;
@@ -500,6 +565,14 @@ bool jDesignSurface::processShortcutKey(int key, int32_t shiftMask)
     case Qt::Key_G:
         groupSelection();
         return true;
+    case Qt::Key_N:
+    case Qt::Key_P:
+        highlightNextObject(key);
+        return true;
+    case Qt::Key_H:
+    case Qt::Key_W:
+        stretchOrMatch(key, shiftMask);
+        return true;
     case Qt::Key_U:
         ungroupSelection();
         return true;
@@ -519,6 +592,7 @@ bool jDesignSurface::processShortcutKey(int key, int32_t shiftMask)
         if (m_keyPressed)
             return false;
         unselectAll();
+        unHighlightObject();
         return true;
     default:
         return false;

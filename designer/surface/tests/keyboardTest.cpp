@@ -101,6 +101,36 @@ TEST_F(Keyboard, DeleteAlignGroupAndToolKeys)
     EXPECT_EQ(surface()->selectedCount(), 0);
 }
 
+TEST_F(Keyboard, HighlightWalkSpaceSelectsAndStretchKeys)
+{
+    ObjectPtr a = add(1, 400, 400, 200, 200);
+    ObjectPtr b = add(1, 1000, 400, 200, 200);
+    ObjectPtr c = add(1, 1600, 400, 300, 100);
+    // N starts at the bottom-most object and walks to the front, wrapping.
+    const ObjectPtr walk[] = {c, b, a, c};
+    for (const ObjectPtr& expected : walk) {
+        QTest::keyClick(surface(), Qt::Key_N);
+        EXPECT_EQ(surface()->highlightedObject(), expected);
+    }
+    QTest::keyClick(surface(), Qt::Key_P);
+    EXPECT_EQ(surface()->highlightedObject(), a);
+    QTest::keyClick(surface(), Qt::Key_Space);
+    EXPECT_TRUE(a->isSelected());
+    EXPECT_EQ(surface()->highlightedObject(), nullptr);
+
+    // W stretches the one selected object across the page; Shift+H gives
+    // the selection the active object's height.
+    const clsBoundingBox page = surface()->documentBounds();
+    QTest::keyClick(surface(), Qt::Key_W);
+    EXPECT_EQ(boxOf(a, 0), page.getXMin());
+    EXPECT_EQ(boxOf(a, 2), page.getWidth());
+    surface()->selectObjectAt(3, 2);
+    surface()->selectObjectAt(1, 0);
+    QTest::keyClick(surface(), Qt::Key_H, Qt::ShiftModifier);
+    EXPECT_EQ(boxOf(objects()->getObjectItem(3), 3), 200);
+    EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 2);
+}
+
 TEST_F(Keyboard, ArrangementMovesTheActiveObjectInTheStack)
 {
     ObjectPtr a = add(1, 400, 400, 200, 200);
