@@ -12,6 +12,7 @@
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
+#include "document/infDesignObject.h"
 #include "graphics/clsBoundingBox.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/startup/modProductBuildCommon.h"
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -201,6 +203,38 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     EXPECT_TRUE(drawn);
     // The document keeps its own file.
     EXPECT_EQ(w->getDocumentData()->getFilePath(), path);
+}
+
+// The palette colours the selected rectangle: a right click on a cell its
+// fill, a left click its pen, Swap exchanges them; each is one undo step.
+TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
+{
+    main->show();
+    click("tlbMenuOptions", "NEW");
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {200, 200}, {900, 900});
+    ObjectPtr rectangle = selected(w);
+    ASSERT_TRUE(rectangle);
+    QWidget* cells = main->findChild<QWidget*>(QStringLiteral("jColorCells1"));
+    ASSERT_TRUE(cells);
+    const auto buttons = cells->findChildren<QToolButton*>();
+    ASSERT_GE(buttons.size(), 16);
+    constexpr int32_t red = 0x0000FF;
+    constexpr int32_t blue = 0xFF0000;
+    QTest::mouseClick(buttons[5], Qt::RightButton); // red
+    EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), red);
+    QTest::mouseClick(buttons[13], Qt::LeftButton); // blue
+    EXPECT_EQ(rectangle->getProperty(infDesignObject::pidPenColor).toInt(), blue);
+    main->action(QStringLiteral("imgSwap"))->trigger();
+    EXPECT_EQ(rectangle->getProperty(infDesignObject::pidPenColor).toInt(), red);
+    EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), blue);
+    // Swap was two steps, pen first: one undo gives the fill back.
+    click("tlbMenuOptions", "UNDO");
+    rectangle = w->getCurrentLayer()->getObjects()->getObjectItem(1);
+    EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), red);
+    modMessageBox::recorder().queueReply(mb::No);
 }
 
 // Closing everything stops at the first save question the user cancels,

@@ -159,6 +159,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     createToolbars();
     createPropertyBar();
     createToolbox();
+    createColorPalette();
 
     m_center = new QStackedWidget(this);
     m_mdi = new QMdiArea(m_center);
@@ -338,6 +339,8 @@ void frmMain::createPropertyBar()
     }
     bar->addSeparator();
     bar->addAction(m_actions.value(QStringLiteral("mnuFitToScreen")));
+    bar->addSeparator();
+    createPropertyControls(bar);
     setTip(m_actions.value(QStringLiteral("mnuFitToScreen")), QStringLiteral("Fit To Screen"));
     m_actions.insert(QStringLiteral("FIT TO SCREEN"), m_actions.value(QStringLiteral("mnuFitToScreen")));
     addToolBar(Qt::TopToolBarArea, bar);
@@ -598,6 +601,7 @@ void frmMain::refreshUIControls()
             a->setChecked(true);
     }
     updateObjectDimensions();
+    refreshPropertyControls();
     if (m_layers)
         m_layers->refresh(activeDocumentWindow());
 }

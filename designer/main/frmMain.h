@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
+#include <memory>
 #include <functional>
 
 class QAction;
@@ -26,6 +28,11 @@ class QToolBar;
 class frmLayers;
 class frmOUDoc;
 class jMessage;
+class jColorLabel;
+class clsObject;
+class QDoubleSpinBox;
+class QFontComboBox;
+class QSpinBox;
 class clsDocument;
 
 class frmMain : public QMainWindow {
@@ -90,6 +97,14 @@ public:
 
     frmLayers* layersWindow() const;
 
+    // The colour palette: each sets its swatch and the colour of the
+    // selected objects that have it.
+    void setPenColor(int32_t color);
+    void setFillColor(int32_t color);
+    // Sets a property on every selected object that has it, one recorded
+    // step each; false when nothing changed.
+    bool setObjectProperty(int32_t property, const QVariant& value);
+
     // The canvas pop-up menu for the active window's selection: one object,
     // several objects or none. Its entries are the menu bar's own actions.
     QMenu* preparePopupMenu();
@@ -115,6 +130,11 @@ private:
     void toggleLayersWindow();
     void exitProgram();
     void showBar(const char* menuItem, const char* bar, bool show);
+    void createColorPalette();
+    void createPropertyControls(QToolBar* bar);
+    void refreshPropertyControls();
+    void applyColor(int32_t color, bool fill);
+    QList<std::shared_ptr<clsObject>> selectedObjects() const;
     QStringList hostCommands() const;
 
     QHash<QString, QAction*> m_actions;
@@ -135,6 +155,13 @@ private:
     QLineEdit* m_height = nullptr;
     QPointer<frmLayers> m_layers;
     QMenu* m_popup = nullptr;
+    jColorLabel* m_penColor = nullptr;
+    jColorLabel* m_fillColor = nullptr;
+    QDoubleSpinBox* m_drawWidth = nullptr;
+    QComboBox* m_angle = nullptr;
+    QSpinBox* m_fontSize = nullptr;
+    QFontComboBox* m_fontName = nullptr;
+    bool m_fillingProperties = false;
     QAction* m_popupLayers = nullptr;
     bool m_firstActivationPending = false;
     bool m_writing = false;
