@@ -7,8 +7,10 @@
 #include "core/files/modFilePathsCommon.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/files/frmSaveDPI.h"
+#include "designer/layers/frmLayers.h"
 #include "designer/main/frmMain.h"
 #include "designer/surface/jDesignSurface.h"
+#include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
@@ -33,6 +35,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QSpinBox>
+#include <QTreeWidget>
 #include <functional>
 
 namespace {
@@ -234,6 +238,40 @@ TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
     click("tlbMenuOptions", "UNDO");
     rectangle = w->getCurrentLayer()->getObjects()->getObjectItem(1);
     EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), red);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// The layers window, opened from the toolbar, hides a layer and changes its
+// opacity as undoable steps that mark the document modified.
+TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
+{
+    main->show();
+    click("tlbMenuOptions", "NEW");
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    click("tlbMenuOptions", "LAYERS");
+    frmLayers* layers = main->layersWindow();
+    ASSERT_TRUE(layers && layers->isVisible());
+    EXPECT_TRUE(main->action(QStringLiteral("mnuLayersWindow"))->isChecked());
+    ASSERT_GE(layers->grdLayerList->topLevelItemCount(), 1);
+    auto layer = [w] { return w->getDocLayers()->getLayerItem(1); };
+    ASSERT_TRUE(layer()->isVisible());
+    ASSERT_FALSE(w->isModified());
+
+    layers->grdLayerList->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(layer()->isVisible());
+    EXPECT_TRUE(w->isModified());
+    layers->spnOpacity->setValue(40);
+    emit layers->spnOpacity->editingFinished();
+    EXPECT_EQ(layer()->getOpacity(), 40);
+
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(layer()->getOpacity(), 100);
+    EXPECT_FALSE(layer()->isVisible());
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_TRUE(layer()->isVisible());
+    // The list follows the undone steps.
+    EXPECT_EQ(layers->grdLayerList->topLevelItem(0)->checkState(0), Qt::Checked);
     modMessageBox::recorder().queueReply(mb::No);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // The layers window: a modeless tool window listing the layers of the
 // active document window's current side, top layer first, with their
-// visibility; a click on the box shows or hides a layer, a click on a row
-// makes it the current layer.
+// visibility and opacity; a click on the box shows or hides a layer, a
+// click on a row makes it the current layer, and its name can be edited.
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 
+class QSpinBox;
 class QTreeWidget;
+class clsLayer;
 class QTreeWidgetItem;
 class frmOUDoc;
 
@@ -17,6 +20,9 @@ public:
     // Fills the list from the window (none: empty and disabled).
     void refresh(frmOUDoc* window);
 
+    QTreeWidget* grdLayerList = nullptr;
+    QSpinBox* spnOpacity = nullptr;
+
 signals:
     void closedByUser();
     void documentChanged();
@@ -26,8 +32,10 @@ protected:
 
 private:
     void itemChanged(QTreeWidgetItem* item, int column);
+    // Changes one layer as one step of the edit history; the change answers
+    // false when it changed nothing.
+    bool changeLayer(int32_t position, const std::function<bool(clsLayer&)>& change);
 
-    QTreeWidget* m_list = nullptr;
     QPointer<frmOUDoc> m_window;
     bool m_filling = false;
 };

@@ -767,8 +767,11 @@ void frmMain::toggleLayersWindow()
     frmOUDoc* w = activeDocumentWindow();
     if (!w)
         return;
-    const bool show = !m_actions.value(QStringLiteral("mnuLayersWindow"))->isChecked();
-    if (auto options = dialogOptions())
+    // The item's check mark has already flipped when it was chosen: the
+    // option holds what is shown now.
+    const auto options = dialogOptions();
+    const bool show = options ? !options->getShowLayersDialog() : !(m_layers && m_layers->isVisible());
+    if (options)
         options->setShowLayersDialog(show);
     if (show) {
         if (!m_layers) {
