@@ -9,6 +9,7 @@
 #include "document/clsDocumentSettings.h"
 #include "document/clsGridSettings.h"
 #include "document/clsLayer.h"
+#include "graphics/clsClipControl.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modColor.h"
@@ -266,15 +267,19 @@ void jDesignSurface::resizeEvent(QResizeEvent* event)
     m_bufferValid = false;
 }
 
-void jDesignSurface::renderDocument()
+void jDesignSurface::renderDocument(const QRegion* region)
 {
+    if (m_buffer.size() != size() || !m_bufferValid)
+        region = nullptr;
     if (m_buffer.size() != size())
         m_buffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    m_buffer.fill(QColor(0x80, 0x80, 0x80));
     const clsBoundingBox page = documentBounds();
     const QRectF pageRect = pixelRect(page);
     {
         QPainter painter(&m_buffer);
+        if (region)
+            painter.setClipRegion(*region);
+        painter.fillRect(m_buffer.rect(), QColor(0x80, 0x80, 0x80));
         painter.fillRect(pageRect.translated(4, 4), QColor(0x40, 0x40, 0x40));
         painter.fillRect(pageRect, Qt::white);
     }
@@ -297,20 +302,43 @@ void jDesignSurface::renderDocument()
         context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
         context.getDesignContext().setDesignSide(currentSide());
         context.getDesignContext().setDrawBackground(false);
+        clsClipControl clip;
+        if (region)
+            clip.setClipRegion(target->hdc(), clsRegion::fromQRegion(*region), clsRegion::rgnCopy);
         if (background)
             layers->drawBackground(context, nullptr);
         else
             layers->translucentDraw(context, nullptr);
+        clip.restoreClipRegion();
         target->hdc()->end();
     };
     pass(true);
     {
         QPainter painter(&m_buffer);
         painter.setClipRect(pageRect);
+        if (region)
+            painter.setClipRegion(*region, Qt::IntersectClip);
         paintGrid(painter);
     }
     pass(false);
     m_bufferValid = true;
+}
+
+void jDesignSurface::invalidateArea(const clsUpdateArea& area)
+{
+    if (!m_bufferValid) {
+        update();
+        return;
+    }
+    QRegion pixels;
+    for (int32_t i = 1; i <= area.getNumberOfTiles(); ++i)
+        if (auto tile = area.getTile(i))
+            pixels += pixelRect(*tile).toAlignedRect().adjusted(-2, -2, 2, 2);
+    pixels &= rect();
+    if (pixels.isEmpty())
+        return;
+    m_dirty += pixels;
+    repaintOverlay(pixels.boundingRect());
 }
 
 void jDesignSurface::paintGrid(QPainter& painter)
@@ -591,8 +619,13 @@ void jDesignSurface::paintEvent(QPaintEvent* event)
 {
     // A paint the surface did not ask for itself (the window uncovered, a
     // caller that changed the document's settings) draws the document anew.
-    if (!m_overlayOnly || !m_bufferValid || m_buffer.size() != size())
+    if (!m_overlayOnly || !m_bufferValid || m_buffer.size() != size()) {
         renderDocument();
+    } else if (!m_dirty.isEmpty()) {
+        // An edit's tiles only.
+        renderDocument(&m_dirty);
+    }
+    m_dirty = QRegion();
     m_overlayOnly = false;
     QPainter painter(this);
     painter.drawImage(event->rect(), m_buffer, event->rect());

@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -163,6 +164,9 @@ public:
     void unHighlightObject();
     ObjectPtr highlightedObject() const { return m_highlighted; }
 
+    // The document as last painted, without what lies over it.
+    const QImage& backBuffer() const { return m_buffer; }
+
     // Renders the canvas as shown (page, grid, objects, handles and any
     // ghost) into an image of the widget's size.
     QImage renderCanvas();
@@ -202,7 +206,10 @@ private:
         QPoint mils;
     };
     // Painting.
-    void renderDocument();
+    // The whole canvas, or only the pixels of the region.
+    void renderDocument(const QRegion* region = nullptr);
+    // Draws the tiles of an edit anew at the next paint.
+    void invalidateArea(const clsUpdateArea& area);
     void paintOverlay(QPainter& painter);
     void paintGrid(QPainter& painter);
     void paintHandles(QPainter& painter);
@@ -249,7 +256,8 @@ private:
     void finishKeyboardDrag(int32_t shiftMask);
 
     // Recording.
-    void afterChange();
+    // After an edit: the area it touched is drawn again (nullptr: all).
+    void afterChange(const clsEditOperation* step = nullptr);
     void emitSelectionChanged();
     // Runs the change on the current layer and records it as one step; a
     // change that fails puts the layer back as it was and records nothing.
@@ -266,6 +274,7 @@ private:
     QImage m_buffer;
     bool m_bufferValid = false;
     bool m_overlayOnly = false;
+    QRegion m_dirty;
 
     int32_t m_dragState = dsIdle;
     int32_t m_dragHandle = 0;

@@ -42,10 +42,14 @@ void jDesignSurface::emitSelectionChanged()
     emit selectionChanged();
 }
 
-void jDesignSurface::afterChange()
+void jDesignSurface::afterChange(const clsEditOperation* step)
 {
     unHighlightObject();
-    invalidateDocument();
+    const clsBoundingBox page = documentBounds();
+    if (step && m_document)
+        invalidateArea(step->getUpdatedArea(*m_document, page.getWidth(), page.getHeight()));
+    else
+        invalidateDocument();
     emit historyChanged();
     emit modifiedChanged(m_history.needToSave());
     emit selectionChanged();
@@ -53,8 +57,9 @@ void jDesignSurface::afterChange()
 
 void jDesignSurface::recordOperation(EditOperationPtr operation)
 {
+    const EditOperationPtr step = operation;
     m_history.pushOperation(std::move(operation));
-    afterChange();
+    afterChange(step.get());
 }
 
 void jDesignSurface::recordModifyObject(const clsObject& before, const ObjectPtr& after)
@@ -165,7 +170,7 @@ bool jDesignSurface::undo()
 {
     if (!m_document || m_dragState != dsIdle || !m_history.undoLastOperation(*m_document))
         return false;
-    afterChange();
+    afterChange(m_history.nextOperation().get());
     emit layersChanged();
     return true;
 }
@@ -174,7 +179,7 @@ bool jDesignSurface::redo()
 {
     if (!m_document || m_dragState != dsIdle || !m_history.redoLastUndo(*m_document))
         return false;
-    afterChange();
+    afterChange(m_history.previousOperation().get());
     emit layersChanged();
     return true;
 }

@@ -78,6 +78,34 @@ TEST_F(CanvasPicture, PageGridObjectsHandlesAndGhostAtTwoZooms)
     release(1400, 1400);
 }
 
+TEST_F(CanvasPicture, AnEditRedrawsItsTilesExactlyAsAWholeRedrawWould)
+{
+    auto grid = window->getGridSettings();
+    grid->setGridVisibility(true);
+    grid->setGridStyle(2);
+    // The first object added lies in front.
+    ObjectPtr moved = add(2, 1000, 700, 400, 300);
+    moved->setProperty(infDesignObject::pidFillPattern, 0);
+    moved->setProperty(infDesignObject::pidFillColor, 0x0000C0);
+    ObjectPtr under = add(1, 600, 500, 1600, 900);
+    under->setProperty(infDesignObject::pidFillPattern, 0);
+    under->setProperty(infDesignObject::pidFillColor, 0x00C000);
+    surface()->setZoom(200);
+    surface()->repaint();
+    // Moved over the other object and off the page's edge, then back.
+    ASSERT_TRUE(surface()->moveObject(moved, 1200, 1100));
+    surface()->repaint();
+    QImage partial = surface()->backBuffer().copy();
+    surface()->renderCanvas();
+    EXPECT_EQ(partial, surface()->backBuffer());
+    ASSERT_TRUE(window->undo());
+    surface()->repaint();
+    partial = surface()->backBuffer().copy();
+    surface()->renderCanvas();
+    EXPECT_EQ(partial, surface()->backBuffer());
+    EXPECT_EQ(at(partial, 1200, 850), QColor(0xC0, 0, 0));
+}
+
 TEST_F(CanvasPicture, ASettingChangedOutsideTheSurfaceShowsAtTheNextPaint)
 {
     auto grid = window->getGridSettings();
