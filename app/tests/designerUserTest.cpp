@@ -4,6 +4,8 @@
 // closed, opened again from the recent files, and exported as a picture.
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
+#include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
 #include "core/files/modFilePathsCommon.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/files/frmSaveDPI.h"
@@ -145,9 +147,14 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     auto objects = w->getCurrentLayer()->getObjects();
     ASSERT_EQ(objects->getNumberOfObjects(), 4);
 
-    // The barcode, selected last, moves to x = 0.5 inch with the property bar.
+    // The barcode, selected last, becomes a Code 128 (its properties dialog
+    // comes with a later window) and moves to x = 0.5 inch with the property
+    // bar.
     ObjectPtr barcode = selected(w);
     ASSERT_TRUE(barcode);
+    auto* code = dynamic_cast<clsBarcode*>(barcode->getObjectData().get());
+    ASSERT_TRUE(code);
+    code->setSymbology(modBarcodeAttributes::Code128);
     const int32_t startX = barcode->getBoundingBox()->getX();
     auto* left = main->findChild<QLineEdit*>(QStringLiteral("txtLeftPos"));
     ASSERT_TRUE(left && left->isEnabled());
@@ -183,6 +190,9 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 4);
+    auto* reread = dynamic_cast<clsBarcode*>(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getObjectData().get());
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->getSymbology(), modBarcodeAttributes::Code128);
 
     const QString png = appData() + QStringLiteral("/card.png");
     answerFile(png, [] {
