@@ -6,6 +6,11 @@
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/help/frmAbout.h"
 #include "shell/help/modHelp.h"
+#include "shell/help/modHelpTopics.h"
+#include "shell/startup/modProductLabelCommon.h"
+#include "shell/update/frmSoftwareUpdate.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
 
 bool clsDesignerHost::isCompanyLoaded() const { return modApp::getAdminDB() != nullptr; }
@@ -39,8 +44,10 @@ QString clsDesignerHost::loggedInUserName() const
 
 QStringList clsDesignerHost::availableCommands() const
 {
-    return {QStringLiteral("mnuOptions"), QStringLiteral("HelpContents"), QStringLiteral("HelpIndex"),
-            QStringLiteral("HelpSearch"), QStringLiteral("HelpAbout")};
+    return {QStringLiteral("mnuOptions"),       QStringLiteral("HelpContents"),     QStringLiteral("HelpIndex"),
+            QStringLiteral("HelpSearch"),       QStringLiteral("HelpWhatsNew"),     QStringLiteral("HelpExamples"),
+            QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"),    QStringLiteral("HelpUpdates"),
+            QStringLiteral("HelpAbout")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc*)
@@ -54,6 +61,19 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         modHelp::showHelpIndex();
     } else if (command == QLatin1String("HelpSearch")) {
         modHelp::F1Search();
+    } else if (command == QLatin1String("HelpWhatsNew")) {
+        modHelp::showHelpTopic(modHelpTopics::kWhatsNewTopic);
+    } else if (command == QLatin1String("HelpExamples")) {
+        modHelp::showHelpTopic(modHelpTopics::kExamplesTopic);
+    } else if (command == QLatin1String("HelpShortcutKeys")) {
+        modHelp::showHelpTopic(modHelpTopics::kShortcutKeysTopic);
+    } else if (command == QLatin1String("HelpContactUs")) {
+        // The maker's address is data: shown as it stands.
+        modCLShare::showMessage(modProductLabelCommon::getMakerContactText(), mb::OKOnly | mb::Information, QString(),
+                                false);
+    } else if (command == QLatin1String("HelpUpdates")) {
+        frmSoftwareUpdate dialog(owner);
+        dialog.exec();
     } else if (command == QLatin1String("HelpAbout")) {
         frmAbout dialog(owner);
         dialog.exec();

@@ -606,8 +606,6 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"), QStringLiteral("mnuAdminClose"),
         QStringLiteral("mnuAdminSaveAs"), QStringLiteral("mnuAdminSetup"), QStringLiteral("mnuAdminLocalSettings"),
         QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuAdminChangePassword"),
-        QStringLiteral("HelpWhatsNew"), QStringLiteral("HelpExamples"), QStringLiteral("HelpShortcutKeys"),
-        QStringLiteral("HelpContactUs"), QStringLiteral("HelpUpdates"),
     };
     frmMain window;
     const DesignerUIState state = window.currentState();
@@ -617,7 +615,7 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         EXPECT_FALSE(window.action(name)->isEnabled());
         EXPECT_FALSE(window.action(name)->toolTip().isEmpty());
     }
-    for (const char* ready : {"mnuOptions", "HelpContents", "HelpAbout"})
+    for (const char* ready : {"mnuOptions", "HelpContents", "HelpShortcutKeys", "HelpUpdates", "HelpAbout"})
         EXPECT_TRUE(window.action(QString::fromLatin1(ready))->isEnabled()) << ready;
     EXPECT_TRUE(modServices::missingReported().isEmpty())
         << modServices::missingReported().join(QStringLiteral(", ")).toStdString();

@@ -978,6 +978,24 @@ void frmMain::connectCommands()
     on("WindowTVertical", [this] { arrangeDocumentWindows(2); });
     for (const QString& c : hostedCommands())
         m_commands.insert(c, [this, c] { runHost(c); });
+    // The Window menu lists the document windows below its own items.
+    connect(m_menus.value(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, [this] {
+        QMenu* menu = m_menus.value(QStringLiteral("mnuWindow"));
+        qDeleteAll(m_windowList);
+        m_windowList.clear();
+        const QList<QMdiSubWindow*> subs = m_mdi->subWindowList();
+        if (!subs.isEmpty())
+            m_windowList << menu->addSeparator();
+        for (int i = 0; i < subs.size(); ++i) {
+            QMdiSubWindow* sub = subs[i];
+            QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(sub->windowTitle()));
+            modL10::setDoNotTranslate(a);
+            a->setCheckable(true);
+            a->setChecked(sub == m_mdi->activeSubWindow());
+            connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+            m_windowList << a;
+        }
+    });
 
     for (auto it = m_commands.constBegin(); it != m_commands.constEnd(); ++it)
         if (QAction* a = m_actions.value(it.key()))

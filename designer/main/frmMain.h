@@ -155,6 +155,7 @@ private:
     QLineEdit* m_height = nullptr;
     QPointer<frmLayers> m_layers;
     QMenu* m_popup = nullptr;
+    QList<QAction*> m_windowList;
     jColorLabel* m_penColor = nullptr;
     jColorLabel* m_fillColor = nullptr;
     QDoubleSpinBox* m_drawWidth = nullptr;
