@@ -227,6 +227,8 @@ bool frmOUDoc::editObjectProperties()
 
 bool frmOUDoc::group() { return m_surface->groupSelection(); }
 bool frmOUDoc::ungroup() { return m_surface->ungroupSelection(); }
+bool frmOUDoc::stretchToPage(int32_t mode) { return m_surface->stretchToPage(mode); }
+bool frmOUDoc::makeSymmetric(bool heightFromWidth) { return m_surface->makeSymmetric(heightFromWidth); }
 double frmOUDoc::zoom() const { return m_surface->zoom(); }
 void frmOUDoc::setZoom(double percent) { m_surface->setZoom(percent); }
 void frmOUDoc::zoomIn() { m_surface->zoomIn(); }

@@ -112,6 +112,9 @@ public:
     bool align(int32_t horizontal, int32_t vertical, AlignReference reference);
     bool group();
     bool ungroup();
+    // Stretch To: 0 width, 1 height, 2 both; Make Symmetric.
+    bool stretchToPage(int32_t mode);
+    bool makeSymmetric(bool heightFromWidth);
 
     // Opens the property dialog of the one selected object and records the
     // accepted change as one step; false when nothing changed.

@@ -118,6 +118,12 @@ public:
     bool align(int32_t horizontal, int32_t vertical, AlignReference reference);
     bool groupSelection();
     bool ungroupSelection();
+    // One selected object made square: its height set to its width, or its
+    // width to its height; the top-left corner stays.
+    bool makeSymmetric(bool heightFromWidth);
+    // One selected object stretched over the page: 0 across, 1 down, 2
+    // both. A line keeps its direction; a shape's outline stays inside.
+    bool stretchToPage(int32_t mode);
     // Moves or resizes one selected object as the property bar asks.
     bool moveObject(const ObjectPtr& object, int32_t dx, int32_t dy);
     bool resizeObject(const ObjectPtr& object, int32_t width, int32_t height);

@@ -7,6 +7,7 @@
 #include "document/clsDesign.h"
 #include "document/clsLayer.h"
 #include "document/clsObjectGroup.h"
+#include "document/clsPageSettings.h"
 #include "graphics/clsStdPicture.h"
 #include "objects/images/clsImage.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -244,7 +245,7 @@ bool jDesignSurface::arrange(ArrangeCommand command)
 {
     auto objects = currentObjects();
     auto active = objects ? objects->getActiveObject() : nullptr;
-    if (!active || !active->isSelected() || m_dragState != dsIdle)
+    if (!active || !active->isSelected() || selectedCount() != 1 || m_dragState != dsIdle)
         return false;
     const int32_t from = positionOf(*objects, active.get());
     const int32_t count = objects->getNumberOfObjects();
@@ -295,20 +296,20 @@ bool jDesignSurface::groupSelection()
         return false;
     return changeLayerRecorded([&](clsLayer& layer) {
         auto objects = layer.getObjects();
-        const int32_t front = positionOf(*objects, selected->getObjectItem(1).get());
         clsObjectGroup group;
         group.addObjects(selected.get());
         for (int32_t i = 1; i <= group.getNumberOfObjects(); ++i)
             if (auto member = group.getObjectItem(i))
                 member->setSelected(false);
         objects->deleteSelection();
+        // The group goes to the front under a new name of its own.
         ObjectPtr wrapper = std::make_shared<clsObject>();
         wrapper->setObjectData(infDesignObject::otObjectGroup, &group);
         if (wrapper->getObjectType() != infDesignObject::otObjectGroup)
             return false;
+        wrapper->setObjectName(QString());
         wrapper->setSelected(true);
-        if (!objects->addObjectAtPosition(std::max(1, std::min(front, objects->getNumberOfObjects() + 1)), wrapper) &&
-            !objects->addObjectToBottom(wrapper))
+        if (!objects->addObject(wrapper))
             return false;
         objects->setActiveObject(wrapper);
         return true;
@@ -326,25 +327,94 @@ bool jDesignSurface::ungroupSelection()
         return false;
     return changeLayerRecorded([&](clsLayer& layer) {
         auto objects = layer.getObjects();
-        int32_t at = positionOf(*objects, wrapper.get());
+        const int32_t at = positionOf(*objects, wrapper.get());
         if (at == 0 || !objects->removeObject(at))
             return false;
-        for (int32_t i = 1; i <= group->getNumberOfObjects(); ++i) {
+        // Members from the last to the first, each inserted at the group's
+        // place, so they stand there in their group order; each gets a new
+        // name unique in the layer.
+        for (int32_t i = group->getNumberOfObjects(); i >= 1; --i) {
             auto member = group->getObjectItem(i);
             if (!member)
-                return false;
+                continue;
             ObjectPtr copy = std::make_shared<clsObject>();
             copy->assignObject(*member);
+            copy->setObjectName(QString());
             copy->setSelected(true);
             const bool added = at > objects->getNumberOfObjects() ? objects->addObjectToBottom(copy)
                                                                   : objects->addObjectAtPosition(at, copy);
             if (!added)
                 return false;
-            ++at;
         }
-        objects->resetActiveObject();
+        objects->setActiveObjectIndex(at);
         return true;
     });
+}
+
+bool jDesignSurface::makeSymmetric(bool heightFromWidth)
+{
+    auto selected = selection();
+    if (!selected || selected->getNumberOfObjects() != 1 || objectsLocked() || m_dragState != dsIdle)
+        return false;
+    ObjectPtr object = selected->getObjectItem(1);
+    auto box = object->getBoundingBox();
+    if (!box)
+        return false;
+    const int32_t side = heightFromWidth ? box->getWidth() : box->getHeight();
+    if (box->getWidth() == side && box->getHeight() == side)
+        return false;
+    clsObject before;
+    before.assignObject(*object);
+    object->reshape(box->getXMin(), box->getYMin(), side, side);
+    clsBoundingBox view = documentBounds();
+    view.expandCentered(2 * marginMils(), 2 * marginMils());
+    object->confineTo(&view);
+    recordObjectChange(before, object);
+    return true;
+}
+
+bool jDesignSurface::stretchToPage(int32_t mode)
+{
+    auto selected = selection();
+    if (!selected || selected->getNumberOfObjects() != 1 || objectsLocked() || m_dragState != dsIdle || !m_document)
+        return false;
+    ObjectPtr object = selected->getObjectItem(1);
+    auto box = object->getBoundingBox();
+    auto pageSettings = m_document->getPageSettings();
+    if (!box || !pageSettings)
+        return false;
+    const double pageWidth = pageSettings->getDocumentWidth();
+    const double pageHeight = pageSettings->getDocumentHeight();
+    auto whole = [](double v) { return static_cast<int32_t>(rt::roundHalfEven(v)); };
+    const bool across = mode == 0 || mode == 2;
+    const bool down = mode == 1 || mode == 2;
+    clsObject before;
+    before.assignObject(*object);
+    const int32_t type = object->getObjectType();
+    if (type == infDesignObject::otLine) {
+        // The line keeps its direction.
+        int32_t x1 = object->getX1(), y1 = object->getY1(), x2 = object->getX2(), y2 = object->getY2();
+        if (across) {
+            x1 = x1 < x2 ? 0 : whole(pageWidth);
+            x2 = x1 == 0 ? whole(pageWidth) : 0;
+        }
+        if (down) {
+            y1 = y1 < y2 ? 0 : whole(pageHeight);
+            y2 = y1 == 0 ? whole(pageHeight) : 0;
+        }
+        object->modify(x1 - object->getX1(), y1 - object->getY1(), x2 - object->getX2(), y2 - object->getY2());
+    } else {
+        // A shape's outline stays inside the page.
+        const double inset = type == infDesignObject::otRectangle || type == infDesignObject::otEllipse
+                                 ? whole(object->getProperty(infDesignObject::pidOutlineWidth).toDouble() / 2.0)
+                                 : 0.0;
+        const int32_t i = static_cast<int32_t>(inset);
+        object->reshape(across ? i : box->getXMin(), down ? i : box->getYMin(),
+                        across ? whole(pageWidth - 2 * inset) : box->getWidth(),
+                        down ? whole(pageHeight - 2 * inset) : box->getHeight());
+    }
+    recordObjectChange(before, object);
+    return true;
 }
 
 bool jDesignSurface::moveObject(const ObjectPtr& object, int32_t dx, int32_t dy)

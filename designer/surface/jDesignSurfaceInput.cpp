@@ -502,31 +502,16 @@ void jDesignSurface::highlightNextObject(int key)
 
 bool jDesignSurface::stretchOrMatch(int key, int32_t shiftMask)
 {
-    auto selected = selection();
-    const int32_t count = selected ? selected->getNumberOfObjects() : 0;
-    if (objectsLocked() || m_dragState != dsIdle || count == 0)
+    const bool height = key == Qt::Key_H;
+    if (shiftMask != 1)
+        return stretchToPage(height ? 1 : 0);
+    if (objectsLocked() || m_dragState != dsIdle || selectedCount() < 2)
         return false;
     const clsBoundingBox page = documentBounds();
-    const bool height = key == Qt::Key_H;
-    if (shiftMask == 1)
-        return count >= 2 && changeLayerRecorded([&](clsLayer& layer) {
-                   auto chosen = layer.getObjects()->getSelection();
-                   return height ? chosen->makeSameHeight(&page) : chosen->makeSameWidth(&page);
-               });
-    if (count != 1)
-        return false;
-    ObjectPtr object = selected->getObjectItem(1);
-    auto box = object->getBoundingBox();
-    if (!box || !object->isResizable())
-        return false;
-    clsObject before;
-    before.assignObject(*object);
-    if (height)
-        object->reshape(box->getXMin(), page.getYMin(), box->getWidth(), page.getHeight());
-    else
-        object->reshape(page.getXMin(), box->getYMin(), page.getWidth(), box->getHeight());
-    recordObjectChange(before, object);
-    return true;
+    return changeLayerRecorded([&](clsLayer& layer) {
+        auto chosen = layer.getObjects()->getSelection();
+        return height ? chosen->makeSameHeight(&page) : chosen->makeSameWidth(&page);
+    });
 }
 
 bool jDesignSurface::processShortcutKey(int key, int32_t shiftMask)
@@ -572,6 +557,9 @@ bool jDesignSurface::processShortcutKey(int key, int32_t shiftMask)
     case Qt::Key_H:
     case Qt::Key_W:
         stretchOrMatch(key, shiftMask);
+        return true;
+    case Qt::Key_O:
+        makeSymmetric(shiftMask == 1);
         return true;
     case Qt::Key_U:
         ungroupSelection();

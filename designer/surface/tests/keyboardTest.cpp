@@ -131,6 +131,60 @@ TEST_F(Keyboard, HighlightWalkSpaceSelectsAndStretchKeys)
     EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 2);
 }
 
+TEST_F(Keyboard, StretchSymmetryAndGroupPlaces)
+{
+    const clsBoundingBox page = surface()->documentBounds();
+    struct Case {
+        double outline;
+        int32_t inset;
+    };
+    for (const Case& c : {Case{3, 2}, {1, 0}, {5, 2}}) {
+        ObjectPtr box = add(1, 400, 400, 200, 100);
+        box->setProperty(infDesignObject::pidOutlineWidth, c.outline);
+        window->unselectAll();
+        surface()->selectObjectAt(objects()->getNumberOfObjects(), 0);
+        ASSERT_TRUE(window->stretchToPage(0)) << c.outline;
+        EXPECT_EQ(boxOf(box, 0), c.inset);
+        EXPECT_EQ(boxOf(box, 2), page.getWidth() - 2 * c.inset);
+        EXPECT_EQ(boxOf(box, 1), 400);
+    }
+    ObjectPtr line = add(0, 500, 300, -300, -200);
+    window->unselectAll();
+    surface()->selectObjectAt(objects()->getNumberOfObjects(), 0);
+    ASSERT_TRUE(window->stretchToPage(1));
+    EXPECT_EQ(line->getY1(), page.getHeight());
+    EXPECT_EQ(line->getY2(), 0);
+    EXPECT_EQ(line->getX1(), 500);
+
+    ObjectPtr wide = add(1, 400, 400, 100, 40);
+    window->unselectAll();
+    surface()->selectObjectAt(objects()->getNumberOfObjects(), 0);
+    QTest::keyClick(surface(), Qt::Key_O, Qt::ShiftModifier);
+    EXPECT_EQ(boxOf(wide, 2), 100);
+    EXPECT_EQ(boxOf(wide, 3), 100);
+
+    // Five objects: grouping 2 and 4 puts the group in front; ungrouping it
+    // puts its members back in their order, each freshly named.
+    window->selectAll();
+    window->deleteSelection();
+    for (int n = 0; n < 5; ++n)
+        add(1, 300 * n, 100, 200, 200);
+    const ObjectPtr second = objects()->getObjectItem(2);
+    const ObjectPtr fourth = objects()->getObjectItem(4);
+    surface()->selectObjectAt(2, 0);
+    surface()->selectObjectAt(4, 2);
+    ASSERT_TRUE(window->group());
+    ASSERT_EQ(objects()->getNumberOfObjects(), 4);
+    EXPECT_EQ(objects()->getObjectItem(1)->getObjectType(), infDesignObject::otObjectGroup);
+    window->arrange(ArrangeCommand::SendBackward);
+    ASSERT_TRUE(window->ungroup());
+    ASSERT_EQ(objects()->getNumberOfObjects(), 5);
+    EXPECT_EQ(boxOf(objects()->getObjectItem(2), 0), boxOf(second, 0));
+    EXPECT_EQ(boxOf(objects()->getObjectItem(3), 0), boxOf(fourth, 0));
+    EXPECT_EQ(objects()->getActiveObjectIndex(), 2);
+    EXPECT_NE(objects()->getObjectItem(2)->getObjectName(), second->getObjectName());
+}
+
 TEST_F(Keyboard, ArrangementMovesTheActiveObjectInTheStack)
 {
     ObjectPtr a = add(1, 400, 400, 200, 200);
