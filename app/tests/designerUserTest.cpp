@@ -285,6 +285,52 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
     modMessageBox::recorder().queueReply(mb::No);
 }
 
+// The canvas pop-up offers what fits the selection, on the menu bar's own
+// actions.
+TEST_F(DesignerUser, PopupMenuFollowsTheSelection)
+{
+    main->show();
+    click("tlbMenuOptions", "NEW");
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {200, 200}, {900, 900});
+    click("tlbToolboxObjects", "ELLIPSE");
+    drag(w, {1000, 200}, {1900, 900});
+    auto offered = [this](const char* name) {
+        QMenu* popup = main->preparePopupMenu();
+        const QList<QAction*> top = popup->actions();
+        QList<QAction*> all = top;
+        for (QAction* a : top)
+            if (a->menu())
+                all += a->menu()->actions();
+        return all.contains(main->action(QString::fromLatin1(name)));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> select;
+        std::vector<const char*> offered;
+        std::vector<const char*> notOffered;
+    };
+    const Case cases[] = {
+        {"one object", [] {}, {"EditBF", "EditStretchWidth", "mnuUngroup", "EditProperties", "EditCut"},
+         {"mnuGroup", "mnuZoomIn", "mnuSpacingHorizontal"}},
+        {"two objects", [w] { w->selectAll(); }, {"mnuGroup", "mnuSpacingVertical", "mnuSizeBoth", "ObjectsAlignObjLeft"},
+         {"EditBF", "mnuUngroup", "mnuZoomIn"}},
+        {"nothing", [w] { w->unselectAll(); }, {"mnuZoomIn", "ObjectsLine", "EditSelectAll", "mnuDocumentProperties"},
+         {"EditBF", "mnuGroup"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.select();
+        for (const char* n : c.offered)
+            EXPECT_TRUE(offered(n)) << n;
+        for (const char* n : c.notOffered)
+            EXPECT_FALSE(offered(n)) << n;
+    }
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
 // Closing everything stops at the first save question the user cancels,
 // and the command that asked (here Exit) stops with it.
 TEST_F(DesignerUser, CancellingASaveQuestionStopsExit)
