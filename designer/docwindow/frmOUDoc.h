@@ -112,6 +112,11 @@ public:
     bool align(int32_t horizontal, int32_t vertical, AlignReference reference);
     bool group();
     bool ungroup();
+    // The selection given the active object's width (0), height (1) or both.
+    bool makeSameSize(int32_t mode);
+    // The current layer one place towards the front or the back.
+    bool raiseCurrentLayer();
+    bool lowerCurrentLayer();
     // Stretch To: 0 width, 1 height, 2 both; Make Symmetric.
     bool stretchToPage(int32_t mode);
     bool makeSymmetric(bool heightFromWidth);

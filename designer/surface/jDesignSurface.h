@@ -145,6 +145,11 @@ public:
     bool addLayer();
     bool deleteLayer(int32_t position);
     bool repositionLayer(int32_t from, int32_t to);
+    // The current layer one place up (towards the front) or down.
+    bool moveCurrentLayer(bool raise);
+    // The selection given the active object's width (0), height (1) or
+    // both (2).
+    bool makeSelectionSameSize(int32_t mode);
     // Changes the layer at the position (name, opacity, visibility, print
     // condition) and records it; a change that answers false is undone.
     bool modifyLayer(int32_t position, const std::function<bool(clsLayer&)>& change);

@@ -608,3 +608,30 @@ bool jDesignSurface::modifyLayer(int32_t position, const std::function<bool(clsL
     emit layersChanged();
     return true;
 }
+
+bool jDesignSurface::moveCurrentLayer(bool raise)
+{
+    auto layers = currentLayers();
+    if (!layers || layers->getNumberOfLayers() < 2 || m_dragState != dsIdle)
+        return false;
+    const int32_t from = layers->getCurrentLayerIndex();
+    const int32_t to = raise ? from - 1 : from + 1;
+    if (from < 1 || to < 1 || to > layers->getNumberOfLayers())
+        return false;
+    unselectAll();
+    return repositionLayer(from, to);
+}
+
+bool jDesignSurface::makeSelectionSameSize(int32_t mode)
+{
+    if (objectsLocked() || m_dragState != dsIdle || selectedCount() < 2)
+        return false;
+    clsBoundingBox view = documentBounds();
+    view.expandCentered(2 * marginMils(), 2 * marginMils());
+    return changeLayerRecorded([&](clsLayer& layer) {
+        auto chosen = layer.getObjects()->getSelection();
+        const QString before = layer.writeObject();
+        chosen->sizeSelection(&view, mode);
+        return layer.writeObject() != before;
+    });
+}

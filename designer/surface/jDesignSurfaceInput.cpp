@@ -505,13 +505,7 @@ bool jDesignSurface::stretchOrMatch(int key, int32_t shiftMask)
     const bool height = key == Qt::Key_H;
     if (shiftMask != 1)
         return stretchToPage(height ? 1 : 0);
-    if (objectsLocked() || m_dragState != dsIdle || selectedCount() < 2)
-        return false;
-    const clsBoundingBox page = documentBounds();
-    return changeLayerRecorded([&](clsLayer& layer) {
-        auto chosen = layer.getObjects()->getSelection();
-        return height ? chosen->makeSameHeight(&page) : chosen->makeSameWidth(&page);
-    });
+    return makeSelectionSameSize(height ? 1 : 0);
 }
 
 bool jDesignSurface::processShortcutKey(int key, int32_t shiftMask)

@@ -122,6 +122,12 @@ TEST_F(EditHistory, LayerCommandsRecordOnlyWhatTheyDid)
     ASSERT_TRUE(surface()->addLayer());
     ASSERT_EQ(layers->getNumberOfLayers(), 2);
     EXPECT_EQ(layers->getCurrentLayerIndex(), 1);
+    // The top layer cannot go higher; lowered it is one step.
+    EXPECT_FALSE(window->raiseCurrentLayer());
+    ASSERT_TRUE(window->lowerCurrentLayer());
+    EXPECT_EQ(layers->getCurrentLayerIndex(), 2);
+    ASSERT_TRUE(window->undo());
+    EXPECT_EQ(layers->getCurrentLayerIndex(), 1);
     add(1, 400, 400, 200, 200);
     ASSERT_TRUE(surface()->deleteLayer(1));
     ASSERT_TRUE(surface()->undo());
