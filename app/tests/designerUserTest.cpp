@@ -146,6 +146,15 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     }
     auto objects = w->getCurrentLayer()->getObjects();
     ASSERT_EQ(objects->getNumberOfObjects(), 4);
+    // Stretch To Width from the arrangement toolbar spans the page, and is
+    // undone at once.
+    {
+        const int32_t before = selected(w)->getBoundingBox()->getWidth();
+        click("tlbProperties", "STRETCH TO WIDTH");
+        EXPECT_GT(selected(w)->getBoundingBox()->getWidth(), before);
+        click("tlbMenuOptions", "UNDO");
+        EXPECT_EQ(objects->getObjectItem(1)->getBoundingBox()->getWidth(), before);
+    }
 
     // The barcode, selected last, becomes a Code 128 (its properties dialog
     // comes with a later window) and moves to x = 0.5 inch with the property

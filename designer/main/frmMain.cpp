@@ -75,8 +75,7 @@ const QStringList& hostedCommands()
         QStringLiteral("mnuPrint"), QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
         QStringLiteral("EditProperties"), QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
-        QStringLiteral("EditStretchWidth"), QStringLiteral("EditStretchHeight"), QStringLiteral("EditStretchBoth"),
-        QStringLiteral("mnuSymmetricWidth"), QStringLiteral("mnuSymmetricHeight"), QStringLiteral("mnuLiveData"),
+        QStringLiteral("mnuLiveData"),
         QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),
         QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuOptions"), QStringLiteral("mnuAdminNew"),
         QStringLiteral("mnuAdminOpen"), QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"),
@@ -928,6 +927,12 @@ void frmMain::connectCommands()
     };
     for (const Align& a : aligns)
         onWindow(a.name, [a](frmOUDoc& w) { w.align(a.h, a.v, a.reference); });
+    onWindow("EditStretchWidth", [](frmOUDoc& w) { w.stretchToPage(0); });
+    onWindow("EditStretchHeight", [](frmOUDoc& w) { w.stretchToPage(1); });
+    onWindow("EditStretchBoth", [](frmOUDoc& w) { w.stretchToPage(2); });
+    // Adjust Width takes the height, Adjust Height the width.
+    onWindow("mnuSymmetricWidth", [](frmOUDoc& w) { w.makeSymmetric(false); });
+    onWindow("mnuSymmetricHeight", [](frmOUDoc& w) { w.makeSymmetric(true); });
     onWindow("mnuGroup", [](frmOUDoc& w) { w.group(); });
     onWindow("mnuUngroup", [](frmOUDoc& w) { w.ungroup(); });
     onWindow("EditLockObjects", [](frmOUDoc& w) {
