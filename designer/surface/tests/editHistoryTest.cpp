@@ -136,6 +136,37 @@ TEST_F(EditHistory, LayerCommandsRecordOnlyWhatTheyDid)
     EXPECT_EQ(documentText(), start);
 }
 
+TEST_F(EditHistory, StepsNameTheAreaToRepaint)
+{
+    ObjectPtr near = makeObject(1, 1000, 1000, 200, 100);
+    ObjectPtr moved = makeObject(1, 1100, 1000, 200, 100);
+    ObjectPtr far = makeObject(1, 2500, 1800, 200, 100);
+    clsEditOperation added;
+    added.defineOperationAddObject(1, 0, 1, *near);
+    clsEditOperation overlapping;
+    overlapping.defineOperationModifyObject(1, 0, 1, *near, *moved, 1);
+    clsEditOperation apart;
+    apart.defineOperationModifyObject(1, 0, 1, *near, *far, 1);
+    clsEditOperation layer;
+    layer.defineOperationRepositionLayer(1, 0, 1, 2);
+    const clsEditOperation none;
+    struct Case {
+        const clsEditOperation* step;
+        int32_t tiles;
+        int32_t width;
+    };
+    const Case cases[] = {{&added, 1, 450}, {&overlapping, 1, 550}, {&apart, 2, 450}, {&layer, 1, 3000}, {&none, 0, 0}};
+    const clsDocument& document = *window->documentData();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step->getOperationType());
+        const clsUpdateArea area = c.step->getUpdatedArea(document, 3000, 2000);
+        ASSERT_EQ(area.getNumberOfTiles(), c.tiles);
+        if (c.tiles > 0) {
+            EXPECT_NEAR(area.getTile(1)->getWidth(), c.width, 2);
+        }
+    }
+}
+
 TEST_F(EditHistory, BackSideStepsAreDroppedInOrder)
 {
     clsEditHistory history;
