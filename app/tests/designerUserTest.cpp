@@ -19,6 +19,10 @@
 #include "document/infDesignObject.h"
 #include "graphics/clsBoundingBox.h"
 #include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/help/frmTooltip.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsDialogs.h"
+#include "shell/startup/modApp.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
@@ -52,6 +56,9 @@ protected:
         ASSERT_TRUE(modMainCommon::Main());
         main = frmMain::instance();
         ASSERT_TRUE(main);
+        // The Tip of the Day would open at the first activation.
+        if (auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
+            local->getOptionsShowDialogs()->setShowTipsDialog(false);
     }
     void TearDown() override
     {
@@ -338,6 +345,27 @@ TEST_F(DesignerUser, PopupMenuFollowsTheSelection)
             EXPECT_FALSE(offered(n)) << n;
     }
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+// The first activation of the window shows the Tip of the Day when the
+// workstation asks for it.
+TEST_F(DesignerUser, TheFirstActivationShowsTheTipOfTheDay)
+{
+    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    ASSERT_TRUE(local);
+    local->getOptionsShowDialogs()->setShowTipsDialog(true);
+    int shownTips = 0;
+    whenModalShows([&shownTips](QWidget* modal) {
+        if (qobject_cast<frmTooltip*>(modal))
+            ++shownTips;
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    main->show();
+    main->activateWindow();
+    QTest::qWait(200);
+    EXPECT_EQ(shownTips, 1);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->action(QStringLiteral("POINTER"))->isChecked());
 }
 
 // Closing everything stops at the first save question the user cancels,

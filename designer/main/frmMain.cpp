@@ -22,6 +22,7 @@
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDialogs.h"
+#include "shell/help/frmTooltip.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "texts/modCLShare.h"
@@ -1050,6 +1051,12 @@ void frmMain::firstActivation()
         return;
     }
     documentsFromCommandLine().clear();
+    // The welcome screen comes with the label-stock windows; the Tip of the
+    // Day follows the workstation's option.
+    if (const auto options = dialogOptions(); options && options->getShowTipsDialog()) {
+        frmTooltip tips(this);
+        tips.exec();
+    }
     auto user = userPreferences();
     const bool live = user && user->getDrawMode() != 0;
     m_actions.value(QStringLiteral("mnuLiveData"))->setChecked(live);
