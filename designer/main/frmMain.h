@@ -31,7 +31,6 @@ class jMessage;
 class jColorLabel;
 class clsObject;
 class QDoubleSpinBox;
-class QFontComboBox;
 class QSpinBox;
 class clsDocument;
 
@@ -161,7 +160,7 @@ private:
     QDoubleSpinBox* m_drawWidth = nullptr;
     QComboBox* m_angle = nullptr;
     QSpinBox* m_fontSize = nullptr;
-    QFontComboBox* m_fontName = nullptr;
+    QComboBox* m_fontName = nullptr;
     bool m_fillingProperties = false;
     QAction* m_popupLayers = nullptr;
     bool m_firstActivationPending = false;

@@ -15,7 +15,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFontComboBox>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,6 +57,33 @@ protected:
 private:
     int32_t m_color;
     std::function<void(int32_t, bool)> m_chosen;
+};
+
+// The font names: the installed families are listed when the list first
+// opens, so the window does not wait for the font database at start.
+class FontNameBox : public QComboBox {
+public:
+    explicit FontNameBox(QWidget* parent) : QComboBox(parent)
+    {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        setMinimumContentsLength(14);
+        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    void showPopup() override
+    {
+        if (!m_filled) {
+            const QString current = currentText();
+            clear();
+            addItems(QFontDatabase::families());
+            setCurrentText(current);
+            m_filled = true;
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool m_filled = false;
 };
 
 } // namespace
@@ -136,7 +163,7 @@ void frmMain::createPropertyControls(QToolBar* bar)
     m_fontSize->setObjectName(QStringLiteral("jFontSize1"));
     m_fontSize->setToolTip(QStringLiteral("Font Size"));
     m_fontSize->setRange(1, 999);
-    m_fontName = new QFontComboBox(frame);
+    m_fontName = new FontNameBox(frame);
     m_fontName->setObjectName(QStringLiteral("jFontName1"));
     m_fontName->setToolTip(QStringLiteral("Font Name"));
     modL10::setDoNotTranslate(m_fontName);
@@ -149,8 +176,8 @@ void frmMain::createPropertyControls(QToolBar* bar)
             [this] { setObjectProperty(infDesignObject::pidAngle, m_angle->currentData()); });
     connect(m_fontSize, &QSpinBox::editingFinished, this,
             [this] { setObjectProperty(infDesignObject::pidFontSize, m_fontSize->value()); });
-    connect(m_fontName, &QFontComboBox::activated, this,
-            [this] { setObjectProperty(infDesignObject::pidFontName, m_fontName->currentFont().family()); });
+    connect(m_fontName, &QComboBox::activated, this,
+            [this] { setObjectProperty(infDesignObject::pidFontName, m_fontName->currentText()); });
 }
 
 QList<ObjectPtr> frmMain::selectedObjects() const
@@ -244,7 +271,7 @@ void frmMain::refreshPropertyControls()
         if (shared(infDesignObject::pidFontSize))
             m_fontSize->setValue(active->getProperty(infDesignObject::pidFontSize).toInt());
         if (shared(infDesignObject::pidFontName))
-            m_fontName->setCurrentFont(QFont(active->getProperty(infDesignObject::pidFontName).toString()));
+            m_fontName->setCurrentText(active->getProperty(infDesignObject::pidFontName).toString());
         for (const auto& [property, swatch] : {std::pair{infDesignObject::pidPenColor, m_penColor},
                                                std::pair{infDesignObject::pidFillColor, m_fillColor}})
             if (const QVariant c = active->getProperty(property); c.isValid())
