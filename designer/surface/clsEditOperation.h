@@ -18,7 +18,6 @@
 class clsCollLayers;
 class clsCollObj;
 class clsDocument;
-class clsInfDocumentDesigns;
 class clsLayer;
 class clsObject;
 class clsPageSettings;

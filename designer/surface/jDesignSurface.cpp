@@ -145,7 +145,7 @@ void jDesignSurface::setTool(DesignTool tool)
     if (tool != DesignTool::Pointer && tool != DesignTool::None && selectedCount() > 0)
         unselectAll();
     applyToolCursor();
-    repaintOverlay();
+    repaintDecorations();
     if (changed)
         emit toolChanged(tool);
 }
@@ -252,13 +252,34 @@ void jDesignSurface::invalidateDocument()
     update();
 }
 
-void jDesignSurface::repaintOverlay(const QRect& area)
+void jDesignSurface::repaintOverlay(const QRegion& area)
 {
-    m_overlayOnly = true;
-    if (area.isNull())
-        update();
-    else
-        update(area);
+    m_requested += area;
+    update(area);
+}
+
+QRegion jDesignSurface::decorationRegion() const
+{
+    QRegion region(overlayRect());
+    const int grow = kHandlePixels;
+    if (m_dragState == dsIdle) {
+        auto selected = selection();
+        for (int32_t i = 1; selected && i <= selected->getNumberOfObjects(); ++i)
+            if (auto object = selected->getObjectItem(i))
+                for (const Handle& h : handlesOf(*object)) {
+                    const QPointF c = milsToPixels(h.mils.x(), h.mils.y());
+                    region += QRect(int(c.x()) - grow, int(c.y()) - grow, 2 * grow + 1, 2 * grow + 1);
+                }
+    }
+    if (m_highlighted)
+        if (auto box = m_highlighted->getBoundingBox())
+            region += pixelRect(*box).toAlignedRect().adjusted(-3, -3, 3, 3);
+    return region;
+}
+
+void jDesignSurface::repaintDecorations()
+{
+    repaintOverlay(m_decorationsPainted | decorationRegion());
 }
 
 void jDesignSurface::resizeEvent(QResizeEvent* event)
@@ -338,7 +359,7 @@ void jDesignSurface::invalidateArea(const clsUpdateArea& area)
     if (pixels.isEmpty())
         return;
     m_dirty += pixels;
-    repaintOverlay(pixels.boundingRect());
+    repaintOverlay(pixels);
 }
 
 void jDesignSurface::paintGrid(QPainter& painter)
@@ -541,12 +562,12 @@ QRect jDesignSurface::overlayRect() const
             start.x(), start.y(), m_rubberEnd.x(), m_rubberEnd.y(), 2);
         add(pixelRect(box));
     }
-    return area.toAlignedRect().adjusted(-3, -3, 3, 3);
+    return area.isNull() ? QRect() : area.toAlignedRect().adjusted(-3, -3, 3, 3);
 }
 
 void jDesignSurface::updateOverlay(const QRect& before)
 {
-    repaintOverlay(before.united(overlayRect()));
+    repaintOverlay(QRegion(before) | overlayRect());
 }
 
 ObjectPtr jDesignSurface::highlightObjectAt(QPoint mils)
@@ -567,7 +588,7 @@ ObjectPtr jDesignSurface::highlightObjectAt(QPoint mils)
     if (candidate) {
         candidate->setHightlighted(true);
         m_highlighted = candidate;
-        repaintOverlay();
+        repaintDecorations();
     }
     return m_highlighted;
 }
@@ -578,7 +599,7 @@ void jDesignSurface::unHighlightObject()
         return;
     m_highlighted->setHightlighted(false);
     m_highlighted.reset();
-    repaintOverlay();
+    repaintDecorations();
 }
 
 void jDesignSurface::paintHighlight(QPainter& painter)
@@ -618,18 +639,19 @@ void jDesignSurface::paintOverlay(QPainter& painter)
 void jDesignSurface::paintEvent(QPaintEvent* event)
 {
     // A paint the surface did not ask for itself (the window uncovered, a
-    // caller that changed the document's settings) draws the document anew.
-    if (!m_overlayOnly || !m_bufferValid || m_buffer.size() != size()) {
+    // caller that changed the document's settings, a grab) draws the
+    // document anew; the surface's own requests redraw only their pixels.
+    const bool ownRequest = (event->region() - m_requested).isEmpty();
+    if (!ownRequest || !m_bufferValid || m_buffer.size() != size())
         renderDocument();
-    } else if (!m_dirty.isEmpty()) {
-        // An edit's tiles only.
+    else if (!m_dirty.isEmpty())
         renderDocument(&m_dirty);
-    }
     m_dirty = QRegion();
-    m_overlayOnly = false;
+    m_requested = QRegion();
     QPainter painter(this);
     painter.drawImage(event->rect(), m_buffer, event->rect());
     paintOverlay(painter);
+    m_decorationsPainted = decorationRegion();
 }
 
 QImage jDesignSurface::renderCanvas()

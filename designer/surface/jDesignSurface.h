@@ -234,9 +234,12 @@ private:
     QRect overlayRect() const;
     void updateOverlay(const QRect& before);
     void invalidateDocument();
-    // Repaints what lies over the document (handles, outlines, bands) from
-    // the back buffer; a null area is the whole canvas.
-    void repaintOverlay(const QRect& area = QRect());
+    // Repaints an area from the back buffer with what lies over it.
+    void repaintOverlay(const QRegion& area);
+    // The pixels of the handles, the highlight and any outline or band.
+    QRegion decorationRegion() const;
+    // Repaints where decorations were last painted and where they are now.
+    void repaintDecorations();
     std::vector<Handle> handlesOf(const clsObject& object) const;
     // The handle under the pixel of the single selected object; 0 for none.
     int32_t handleAt(QPointF pixel) const;
@@ -284,7 +287,10 @@ private:
 
     QImage m_buffer;
     bool m_bufferValid = false;
-    bool m_overlayOnly = false;
+    // What the surface itself asked to repaint since the last paint, and
+    // where the decorations were painted last.
+    QRegion m_requested;
+    QRegion m_decorationsPainted;
     QRegion m_dirty;
 
     int32_t m_dragState = dsIdle;

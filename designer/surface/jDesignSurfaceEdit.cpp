@@ -39,7 +39,7 @@ bool isShape(int32_t type)
 
 void jDesignSurface::emitSelectionChanged()
 {
-    repaintOverlay();
+    repaintDecorations();
     emit selectionChanged();
 }
 
@@ -51,6 +51,7 @@ void jDesignSurface::afterChange(const clsEditOperation* step)
         invalidateArea(step->getUpdatedArea(*m_document, page.getWidth(), page.getHeight()));
     else
         invalidateDocument();
+    repaintDecorations();
     emit historyChanged();
     emit modifiedChanged(m_history.needToSave());
     emit selectionChanged();

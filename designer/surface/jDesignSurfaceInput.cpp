@@ -126,7 +126,7 @@ void jDesignSurface::mousePressEvent(QMouseEvent* event)
         m_rubberStart = at;
         m_rubberEnd = at;
         m_rubberMask = 0;
-        repaintOverlay();
+        repaintDecorations();
     }
 }
 
@@ -213,7 +213,7 @@ void jDesignSurface::pointerPress(QPoint at, int32_t shiftMask)
         unselectAll();
     m_marquee = at;
     m_rubberEnd = at;
-    repaintOverlay();
+    repaintDecorations();
 }
 
 void jDesignSurface::startMoveDrag(QPoint at)
@@ -225,7 +225,7 @@ void jDesignSurface::startMoveDrag(QPoint at)
     m_cursorEnd = at;
     m_dragShiftMask = 0;
     m_lockedCursorShown = false;
-    repaintOverlay();
+    repaintDecorations();
 }
 
 void jDesignSurface::startResizeDrag(int32_t handle, QPoint at)
@@ -246,7 +246,7 @@ void jDesignSurface::startResizeDrag(int32_t handle, QPoint at)
     m_cursorEnd = at;
     m_dragShiftMask = 0;
     m_lockedCursorShown = false;
-    repaintOverlay();
+    repaintDecorations();
 }
 
 void jDesignSurface::pointerMove(QPoint at, int32_t shiftMask)
@@ -290,7 +290,7 @@ void jDesignSurface::pointerRelease(QPoint at, int32_t shiftMask)
     m_marquee.reset();
     auto objects = currentObjects();
     if (!objects) {
-        repaintOverlay();
+        repaintDecorations();
         return;
     }
     const bool toggle = shiftMask == 1 || shiftMask == 2;
@@ -314,7 +314,7 @@ bool jDesignSurface::finishDrag(int32_t shiftMask)
     m_keyPressed = false;
     const int32_t dx = m_cursorEnd.x() - m_cursorStart.x();
     const int32_t dy = m_cursorEnd.y() - m_cursorStart.y();
-    repaintOverlay();
+    repaintDecorations();
     auto selected = selection();
     if ((dx == 0 && dy == 0) || objectsLocked() || !selected || selected->getNumberOfObjects() == 0)
         return false;
@@ -362,14 +362,14 @@ void jDesignSurface::cancelDrag()
 {
     m_dragState = dsIdle;
     m_keyPressed = false;
-    repaintOverlay();
+    repaintDecorations();
 }
 
 void jDesignSurface::finishRubberBand(QPoint at, int32_t shiftMask)
 {
     const QPoint start = *m_rubberStart;
     m_rubberStart.reset();
-    repaintOverlay();
+    repaintDecorations();
     const int32_t type = objectTypeOfTool(m_tool);
     if (type < 0)
         return;
@@ -389,7 +389,7 @@ void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
 {
     const std::optional<QPoint> start = m_rubberStart;
     m_rubberStart.reset();
-    repaintOverlay();
+    repaintDecorations();
     if (button == Qt::RightButton) {
         zoomAround(m_zoom / 1.25, at);
         return;
@@ -497,7 +497,7 @@ void jDesignSurface::highlightNextObject(int key)
     unHighlightObject();
     m_highlighted = objects->getObjectItem(next);
     m_highlighted->setHightlighted(true);
-    repaintOverlay();
+    repaintDecorations();
 }
 
 bool jDesignSurface::stretchOrMatch(int key, int32_t shiftMask)

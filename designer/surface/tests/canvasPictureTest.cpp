@@ -94,12 +94,12 @@ TEST_F(CanvasPicture, AnEditRedrawsItsTilesExactlyAsAWholeRedrawWould)
     surface()->repaint();
     // Moved over the other object and off the page's edge, then back.
     ASSERT_TRUE(surface()->moveObject(moved, 1200, 1100));
-    surface()->repaint();
+    QApplication::processEvents();
     QImage partial = surface()->backBuffer().copy();
     surface()->renderCanvas();
     EXPECT_EQ(partial, surface()->backBuffer());
     ASSERT_TRUE(window->undo());
-    surface()->repaint();
+    QApplication::processEvents();
     partial = surface()->backBuffer().copy();
     surface()->renderCanvas();
     EXPECT_EQ(partial, surface()->backBuffer());
@@ -116,8 +116,11 @@ TEST_F(CanvasPicture, ASettingChangedOutsideTheSurfaceShowsAtTheNextPaint)
     surface()->setZoom(400);
     surface()->update();
     EXPECT_EQ(at(surface()->grab().toImage(), 299, 150), QColor(Qt::white));
+    // Also when the surface has asked for a repaint of its own meanwhile.
     grid->setGridVisibility(true);
+    add(1, 1000, 1000, 200, 200);
     surface()->update();
+    surface()->selectObjectAt(1, 0);
     EXPECT_EQ(at(surface()->grab().toImage(), 299, 150), QColor(255, 0, 0));
 }
 
