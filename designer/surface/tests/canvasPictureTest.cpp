@@ -2,6 +2,7 @@
 // the draw device, handles and the ghost of a drag, at 100 % and 400 %,
 // written to PNG and read back pixel by pixel.
 #include "designer/surface/tests/surfaceTestSupport.h"
+#include "designer/docwindow/jRuler.h"
 #include "designer/surface/modDocumentPreview.h"
 #include "document/clsGridSettings.h"
 
@@ -57,6 +58,16 @@ TEST_F(CanvasPicture, PageGridObjectsHandlesAndGhostAtTwoZooms)
         // A grid dot in the grid colour, white between the dots.
         EXPECT_EQ(at(image, 199, 299), QColor(255, 0, 0));
         EXPECT_EQ(at(image, 150, 250), QColor(Qt::white));
+        // The ruler's zero tick on the page's left edge, a major tick one
+        // step further, nothing drawn between ticks.
+        const QImage ruler = roundTrip(window->horizontalRuler()->grab().toImage(), QStringLiteral("ruler-%1").arg(zoom));
+        const int depth = ruler.height() - 2;
+        const double step = window->horizontalRuler()->majorStepMils();
+        const int zero = int(surface()->milsToPixels(0, 0).x());
+        const int next = int(surface()->milsToPixels(step, 0).x());
+        EXPECT_LT(qGray(ruler.pixel(zero, depth)), 100);
+        EXPECT_LT(qGray(ruler.pixel(next, depth)), 100);
+        EXPECT_GT(qGray(ruler.pixel((3 * zero + next) / 4 + 1, 2)), 150);
         // The active object's handles: green inside, blue border.
         const QPointF h = surface()->milsToPixels(1000, 600);
         EXPECT_EQ(image.pixelColor(int(h.x()), int(h.y())), QColor(0, 255, 0));
