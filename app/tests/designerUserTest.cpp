@@ -298,7 +298,17 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
     EXPECT_TRUE(layer()->isVisible());
     // The list follows the undone steps.
     EXPECT_EQ(layers->grdLayerList->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_TRUE(layers->windowTitle().contains(w->getDocumentData()->getCaption()));
+
+    // Without a document window the layers window goes; it comes back with
+    // the next one, as the workstation's option still asks.
     modMessageBox::recorder().queueReply(mb::No);
+    main->action(QStringLiteral("FileClose"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(main->openDocumentWindowCount(), 0);
+    EXPECT_FALSE(layers->isVisible());
+    click("tlbMenuOptions", "NEW");
+    EXPECT_TRUE(main->layersWindow() && main->layersWindow()->isVisible());
 }
 
 // The canvas pop-up offers what fits the selection, on the menu bar's own

@@ -26,8 +26,10 @@
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modServices.h"
+#include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jMessage.h"
 
 #include <QAction>
@@ -595,15 +597,21 @@ void frmMain::refreshUIControls()
     const DesignerUIState s = currentState();
     const auto find = [this](const QString& name) { return m_actions.value(name); };
     modDesignerUIState::applyState(s, find);
-    if (frmOUDoc* w = activeDocumentWindow()) {
+    frmOUDoc* w = activeDocumentWindow();
+    // The property bar's own controls and the colour swatches follow the
+    // document controls.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_zoom, m_unit, m_penColor, m_fillColor})
+        control->setEnabled(w != nullptr);
+    if (w) {
         setZoomValue(w->zoom());
         if (QAction* a = m_actions.value(modDesignTools::getToolKey(w->toolSelected())))
             a->setChecked(true);
+    } else {
+        m_zoom->setCurrentIndex(0);
     }
     updateObjectDimensions();
     refreshPropertyControls();
-    if (m_layers)
-        m_layers->refresh(activeDocumentWindow());
+    refreshLayersWindowVisibility(w);
 }
 
 void frmMain::writeValuesToUI()
@@ -762,6 +770,29 @@ void frmMain::applyDimension(QLineEdit* edit, int which)
 
 frmLayers* frmMain::layersWindow() const { return m_layers.data(); }
 
+void frmMain::refreshLayersWindowVisibility(frmOUDoc* w)
+{
+    const auto options = dialogOptions();
+    const bool wanted = w && (options ? options->getShowLayersDialog() : m_layers && m_layers->isVisible());
+    if (!wanted) {
+        if (m_layers)
+            m_layers->hide();
+        return;
+    }
+    if (!m_layers) {
+        m_layers = new frmLayers(this);
+        connect(m_layers, &frmLayers::closedByUser, this, [this] {
+            if (auto o = dialogOptions())
+                o->setShowLayersDialog(false);
+            refreshUIControls();
+        });
+        connect(m_layers, &frmLayers::documentChanged, this, [this] { refreshUIControls(); });
+    }
+    m_layers->setWindowTitle(modCaptionsCommon::getCaptionLayersOf(w->getDocumentData()->getCaption()));
+    m_layers->refresh(w);
+    m_layers->show();
+}
+
 void frmMain::toggleLayersWindow()
 {
     frmOUDoc* w = activeDocumentWindow();
@@ -773,19 +804,11 @@ void frmMain::toggleLayersWindow()
     const bool show = options ? !options->getShowLayersDialog() : !(m_layers && m_layers->isVisible());
     if (options)
         options->setShowLayersDialog(show);
-    if (show) {
-        if (!m_layers) {
-            m_layers = new frmLayers(this);
-            connect(m_layers, &frmLayers::closedByUser, this, [this] {
-                if (auto options = dialogOptions())
-                    options->setShowLayersDialog(false);
-                refreshUIControls();
-            });
-            connect(m_layers, &frmLayers::documentChanged, this, [this] { refreshUIControls(); });
-        }
-        m_layers->show();
-    } else if (m_layers) {
+    else if (!show && m_layers)
         m_layers->hide();
+    if (!options && show) {
+        refreshLayersWindowVisibility(w);
+        m_layers->show();
     }
     refreshUIControls();
 }

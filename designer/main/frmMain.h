@@ -127,6 +127,7 @@ private:
     void applyDimension(QLineEdit* box, int which);
     void applyZoomBox();
     void toggleLayersWindow();
+    void refreshLayersWindowVisibility(frmOUDoc* window);
     void exitProgram();
     void showBar(const char* menuItem, const char* bar, bool show);
     void createColorPalette();

@@ -49,7 +49,8 @@ constexpr std::initializer_list<const char*> kAdd = {
     "ObjectsLine", "ObjectsRect", "ObjectsEllipse", "ObjectsBarcode", "ObjectsText",
     "ObjectsImage", "ObjectsBarcode2d", "ObjectsMagStripe"};
 constexpr std::initializer_list<const char*> kToolbox = {
-    "POINTER", "ZOOM", "LINE", "RECTANGLE", "ELLIPSE", "TEXT", "IMAGE", "BARCODE", "BARCODE 2D", "MAGNETIC STRIPE"};
+    "POINTER", "ZOOM", "LINE", "RECTANGLE", "ELLIPSE", "TEXT", "IMAGE", "BARCODE", "BARCODE 2D", "MAGNETIC STRIPE",
+    "imgSwap", "imgColorPicker"};
 constexpr std::initializer_list<const char*> kWindowMenu = {
     "mnuRefreshDocument", "WindowCascade", "WindowTHorizontal", "WindowTVertical"};
 constexpr std::initializer_list<const char*> kViewOnOff = {
