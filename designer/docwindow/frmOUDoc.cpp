@@ -281,6 +281,14 @@ void frmOUDoc::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+void frmOUDoc::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    m_surface->setFocus(Qt::MouseFocusReason);
+    if (m_surface->dragState() == jDesignSurface::dsIdle)
+        m_surface->unselectAll();
+}
+
 void frmOUDoc::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);

@@ -156,6 +156,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // A click beside the canvas unselects everything.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void updateRulers();

@@ -64,6 +64,18 @@ TEST_F(DocumentWindow, RulersFollowTheDocumentsSettingsAndUnit)
     EXPECT_FALSE(window->verticalRuler()->isVisible());
 }
 
+TEST_F(DocumentWindow, AClickBesideTheCanvasUnselects)
+{
+    add(1, 400, 400, 200, 200);
+    window->selectAll();
+    surface()->setZoom(jDesignSurface::kMinimumZoom);
+    QApplication::processEvents();
+    auto* viewport = surface()->parentWidget();
+    ASSERT_GT(viewport->width(), surface()->width() + 20);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 10, viewport->height() - 10));
+    EXPECT_EQ(surface()->selectedCount(), 0);
+}
+
 TEST_F(DocumentWindow, AccessorsReachTheShownSide)
 {
     const clsBoundingBox page = surface()->documentBounds();
