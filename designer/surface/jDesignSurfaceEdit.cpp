@@ -168,20 +168,18 @@ bool jDesignSurface::selectObjectAt(int32_t position, int32_t shiftMask)
     return true;
 }
 
-bool jDesignSurface::undo()
-{
-    if (!m_document || m_dragState != dsIdle || !m_history.undoLastOperation(*m_document))
-        return false;
-    afterChange(m_history.nextOperation().get());
-    emit layersChanged();
-    return true;
-}
+bool jDesignSurface::undo() { return replay(true); }
 
-bool jDesignSurface::redo()
+bool jDesignSurface::redo() { return replay(false); }
+
+bool jDesignSurface::replay(bool backward)
 {
-    if (!m_document || m_dragState != dsIdle || !m_history.redoLastUndo(*m_document))
+    if (!m_document || m_dragState != dsIdle)
         return false;
-    afterChange(m_history.previousOperation().get());
+    if (!(backward ? m_history.undoLastOperation(*m_document) : m_history.redoLastUndo(*m_document)))
+        return false;
+    // The step just applied now tops the other stack.
+    afterChange((backward ? m_history.nextOperation() : m_history.previousOperation()).get());
     emit layersChanged();
     return true;
 }
