@@ -270,6 +270,8 @@ private:
     void finishKeyboardDrag(int32_t shiftMask);
 
     // Recording.
+    // Undoes (backward) or redoes one step and repaints what it touched.
+    bool replay(bool backward);
     // After an edit: the area it touched is drawn again (nullptr: all).
     void afterChange(const clsEditOperation* step = nullptr);
     void emitSelectionChanged();
