@@ -233,6 +233,14 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     EXPECT_TRUE(drawn);
     // The document keeps its own file.
     EXPECT_EQ(w->getDocumentData()->getFilePath(), path);
+
+    // Print writes the card through the print engine to a PDF file.
+    const QString pdf = appData() + QStringLiteral("/card.pdf");
+    answerFile(pdf);
+    click("tlbMenuOptions", "PRINT");
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5).startsWith("%PDF"));
 }
 
 // The palette colours the selected rectangle: a right click on a cell its

@@ -13,6 +13,9 @@
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
+#include "print/engine/clsPrintEngine.h"
+#include "print/printers/clsPrinter.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
@@ -26,6 +29,7 @@
 #include "texts/modMessages.h"
 #include "texts/modL10.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -181,6 +185,35 @@ bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& p
     if (!copy->assignObject(*document))
         return false;
     return exportPicture(renderDesign(copy, dpi), path, kJpegQuality);
+}
+
+bool printDesignToPdf(std::shared_ptr<clsDocument> document, QWidget*)
+{
+    if (!document)
+        return false;
+    const QString filter = modL10::tr(QStringLiteral("PDF Document")) + QStringLiteral(" (*.pdf)|*.pdf");
+    const QString path = modCommonDialog::browseForSaveAs(modL10::tr(QStringLiteral("Print")), QString(), filter,
+                                                          QFileInfo(document->getCaption()).completeBaseName(),
+                                                          QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return false;
+    // The copy prints, so the document keeps its own printer.
+    auto copy = std::make_shared<clsDocument>();
+    auto settings = copy->assignObject(*document)
+                        ? std::dynamic_pointer_cast<clsPrinterSettings>(copy->getPrinterSettings())
+                        : nullptr;
+    if (!settings)
+        return false;
+    auto pdf = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    pdf->setOutputFileName(path);
+    settings->setPrinterName(pdf->deviceName());
+    settings->setPrinterObject(pdf);
+    clsPrintEngine engine;
+    if (!engine.printPages(copy, 1, 9999, 0, false, kDefaultPictureResolution, false, false) || !QFile::exists(path)) {
+        tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"), {path, QString()});
+        return false;
+    }
+    return true;
 }
 
 void addToRecentFiles(const QString& path)

@@ -75,7 +75,7 @@ const QStringList& hostedCommands()
 {
     static const QStringList list = {
         QStringLiteral("FileOpenSample"), QStringLiteral("mnuDBSetup"), QStringLiteral("mnuPageSetup"),
-        QStringLiteral("mnuPrint"), QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
+        QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
         QStringLiteral("EditProperties"), QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
         QStringLiteral("mnuLiveData"),
@@ -917,6 +917,7 @@ void frmMain::connectCommands()
     onWindow("FileSave", [this](frmOUDoc& w) { saveDocument(w, w.isNewDocument()); });
     onWindow("FileSaveAs", [this](frmOUDoc& w) { saveDocument(w, true); });
     on("FileExit", [this] { exitProgram(); });
+    onWindow("mnuPrint", [this](frmOUDoc& w) { modDesignerFiles::printDesignToPdf(w.getDocumentData(), this); });
     onWindow("EditUndo", [](frmOUDoc& w) { w.undo(); });
     onWindow("EditRedo", [](frmOUDoc& w) { w.redo(); });
     onWindow("EditCut", [](frmOUDoc& w) { w.cut(); });
