@@ -21,6 +21,7 @@
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/help/frmTooltip.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductBuildCommon.h"
@@ -233,6 +234,15 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     EXPECT_TRUE(drawn);
     // The document keeps its own file.
     EXPECT_EQ(w->getDocumentData()->getFilePath(), path);
+
+    // Live data turns the user's draw mode on and off.
+    click("tlbMenuOptions", "LIVE DATA");
+    auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->getDrawMode(), 1);
+    EXPECT_TRUE(main->action(QStringLiteral("mnuLiveData"))->isChecked());
+    click("tlbMenuOptions", "LIVE DATA");
+    EXPECT_EQ(user->getDrawMode(), 0);
 
     // Print writes the card through the print engine to a PDF file.
     const QString pdf = appData() + QStringLiteral("/card.pdf");

@@ -599,7 +599,7 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
         QStringLiteral("EditProperties"), QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
-        QStringLiteral("mnuLiveData"),
+
         QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),
         QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuAdminNew"), QStringLiteral("mnuAdminOpen"),
         QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"), QStringLiteral("mnuAdminClose"),

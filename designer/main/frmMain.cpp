@@ -78,7 +78,7 @@ const QStringList& hostedCommands()
         QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
         QStringLiteral("EditProperties"), QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
-        QStringLiteral("mnuLiveData"),
+
         QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),
         QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuOptions"), QStringLiteral("mnuAdminNew"),
         QStringLiteral("mnuAdminOpen"), QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"),
@@ -980,6 +980,16 @@ void frmMain::connectCommands()
                 t->trigger();
         });
     on("ObjectsMagStripe", [this] { m_actions.value(QStringLiteral("MAGNETIC STRIPE"))->trigger(); });
+    // Live data: the user's draw mode (1 on, 0 off), which the canvas hands
+    // to the objects it draws. The check mark has already flipped.
+    on("mnuLiveData", [this] {
+        const bool live = m_actions.value(QStringLiteral("mnuLiveData"))->isChecked();
+        if (auto user = userPreferences())
+            user->setDrawMode(live ? 1 : 0);
+        if (frmOUDoc* w = activeDocumentWindow())
+            w->surface()->update();
+        refreshUIControls();
+    });
     on("mnuFrontSide", [this] { setDesignSide(0); });
     on("mnuBackSide", [this] { setDesignSide(1); });
     onWindow("mnuZoomIn", [](frmOUDoc& w) { w.zoomIn(); });
