@@ -13,7 +13,7 @@
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
-#include "print/engine/clsPrintEngine.h"
+#include "print/dialogs/frmPrintProgress.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -187,7 +187,7 @@ bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& p
     return exportPicture(renderDesign(copy, dpi), path, kJpegQuality);
 }
 
-bool printDesignToPdf(std::shared_ptr<clsDocument> document, QWidget*)
+bool printDesignToPdf(std::shared_ptr<clsDocument> document, QWidget* owner)
 {
     if (!document)
         return false;
@@ -208,8 +208,14 @@ bool printDesignToPdf(std::shared_ptr<clsDocument> document, QWidget*)
     pdf->setOutputFileName(path);
     settings->setPrinterName(pdf->deviceName());
     settings->setPrinterObject(pdf);
-    clsPrintEngine engine;
-    if (!engine.printPages(copy, 1, 9999, 0, false, kDefaultPictureResolution, false, false) || !QFile::exists(path)) {
+    // The progress window runs the job, with Cancel and the print-time
+    // prompts, so the designer is not frozen while it prints.
+    frmPrintProgress progress(owner);
+    const bool completed =
+        progress.spawnPrintTask(frmPrintProgress::taskPrint, copy, nullptr, nullptr, 1, 9999, 0, true);
+    if (!completed && progress.wasCancelled())
+        return false;
+    if (!QFile::exists(path)) {
         tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"), {path, QString()});
         return false;
     }
