@@ -79,7 +79,7 @@ bool editBadgeDesign(clsDocument& document, int32_t designMode, QWidget* owner, 
     return document.assignObject(edited);
 }
 
-std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes)
+std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes, QWidget* owner)
 {
     bool ok = false;
     const QString text = modCompressedString::readStringFromBytes(bytes, &ok);
@@ -87,6 +87,8 @@ std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes)
         return nullptr;
     auto document = std::make_shared<clsDocument>();
     if (!document->readObject(text) || document->isDamaged())
+        return nullptr;
+    if (!modDesignerFiles::verifyDocumentAccess(*document, QString(), owner))
         return nullptr;
     return document;
 }

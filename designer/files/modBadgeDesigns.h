@@ -26,7 +26,8 @@ bool editBadgeDesign(clsDocument& document, int32_t designMode, QWidget* owner,
                      const QString& program = cardProgramPath());
 
 // A design from the bytes of a database column (the compressed container
-// or plain tagged text); nullptr when they hold no readable design.
-std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes);
+// or plain tagged text), checked as a design file is (server key,
+// password); nullptr when they hold no readable design or it is refused.
+std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes, QWidget* owner = nullptr);
 
 } // namespace modBadgeDesigns

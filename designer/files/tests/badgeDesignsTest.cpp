@@ -6,9 +6,13 @@
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "document/clsDocument.h"
 #include "document/clsDocumentSettings.h"
+#include "shell/startup/frmVerifyPassword.h"
+#include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -108,6 +112,23 @@ TEST_F(BadgeDesigns, StoredBytesYieldADesignOrNothing)
     ASSERT_TRUE(fromText);
     EXPECT_EQ(modBadgeDesigns::readDocumentFromBytes(QByteArray("garbage")), nullptr);
     EXPECT_EQ(modBadgeDesigns::readDocumentFromBytes(QByteArray()), nullptr);
+
+    // A design kept in the company file asks its password as a file does.
+    edited.getDocumentSettings()->setPassword(QStringLiteral("badge"));
+    const QByteArray locked = edited.writeObject().toLatin1();
+    whenModalShows([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmVerifyPassword*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->cmdCancel->click();
+    });
+    EXPECT_EQ(modBadgeDesigns::readDocumentFromBytes(locked), nullptr);
+    whenModalShows([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmVerifyPassword*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->txtPassword->setText(QStringLiteral("badge"));
+        dialog->cmdOk->click();
+    });
+    EXPECT_NE(modBadgeDesigns::readDocumentFromBytes(locked), nullptr);
 }
 
 } // namespace
