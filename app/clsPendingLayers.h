@@ -1,9 +1,9 @@
 #pragma once
 // What the root answers for the layers that are not built yet, so that
 // every service a built layer asks for is installed and the answer is the
-// true one for this build: there is no design surface, label-stock
-// catalogue or Insert Symbol dialog yet. Each class gives way to the real
-// layer when that is built. Also here: the column pictures' processing by
+// true one for this build: there is no label-stock catalogue or Insert
+// Symbol dialog yet. Each class gives way to the real layer when that is
+// built. Also here: the column pictures' processing by
 // the image objects' attributes.
 #include "document/infDocumentServices.h"
 #include "data/format/infZDOImageProcessor.h"
@@ -15,12 +15,6 @@ class clsPendingTemplateCatalogue : public infTemplateCatalogue {
 public:
     bool isProductPresent(const QString&) const override { return false; }
     std::shared_ptr<clsTemplateInfo> getLabelData(const QString&) const override { return nullptr; }
-};
-
-class clsPendingDesignSurface : public infDesignSurface {
-public:
-    std::unique_ptr<infSelectionHandles> createSelectionHandles() const override { return nullptr; }
-    std::shared_ptr<infPropertyEditor> groupPropertyEditor() const override { return nullptr; }
 };
 
 // Pictures of database columns processed by their stored image attributes

@@ -5,6 +5,7 @@
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
 #include "data/records/clsZDORecordServices.h"
+#include "app/clsDesignerHost.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
@@ -141,7 +142,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infPrintRecords>::install(std::make_shared<clsZDOPrintRecords>());
     Service<infTemplateCatalogue>::install(std::make_shared<clsPendingTemplateCatalogue>());
     Service<infRecordReader>::install(std::make_shared<clsZDORecordReader>());
-    Service<infDesignSurface>::install(std::make_shared<clsPendingDesignSurface>());
     Service<infSessionView>::install(std::make_shared<clsDataSessionView>());
     Service<infRecordColumns>::install(std::make_shared<clsZDORecordColumns>());
     Service<infRecordValues>::install(std::make_shared<clsZDORecordValues>());
@@ -162,6 +162,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
+    Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -192,7 +193,6 @@ std::vector<ServiceCheck> serviceChecks()
         check<infPrintRecords>(),
         check<infTemplateCatalogue>(),
         check<infRecordReader>(),
-        check<infDesignSurface>(),
         check<infSessionView>(),
         check<infRecordColumns>(),
         check<infRecordValues>(),
@@ -212,6 +212,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infInsertSymbolDialog>(),
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
+        check<infDesignerHost>(),
     };
 }
 

@@ -3,6 +3,11 @@
 #include "core/files/modFilePathsCommon.h"
 #include "shell/databases/clsAppDatabases.h"
 #include "app/frmPlaceholderMain.h"
+#include "designer/main/frmMain.h"
+#include "designer/main/infDesignerHost.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modServices.h"
+#include "texts/infMessageBox.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modAppStartupFile.h"
 #include "app/modMainCommon.h"
@@ -27,6 +32,17 @@ std::optional<QStringList>& commandLine()
 {
     static std::optional<QStringList> args;
     return args;
+}
+
+// The design interface needs the user's design right; without it the user
+// is told and the program ends.
+bool canLoggedInUserDesign()
+{
+    auto* host = modServices::Service<infDesignerHost>::get("showDesignInterface");
+    if (host && host->loggedInUserRights().design)
+        return true;
+    modCaptionsCommon::showDesignInterfaceInaccessibleMessage(host ? host->loggedInUserName() : QString());
+    return false;
 }
 
 } // namespace
@@ -56,22 +72,57 @@ void runStartupHook()
 
 void processCommandLine(const QStringList& arguments)
 {
+    const auto record = modApp::getAppStartup();
+    QStringList documents;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] != kStartupOption || i + 1 >= arguments.size())
-            continue;
-        const auto record = modApp::getAppStartup();
-        if (record)
-            modAppStartupFile::readStartupFile(arguments[++i], *record);
+        const QString& argument = arguments[i];
+        // Options are written "/name" or "--name", in any letter case.
+        QString option;
+        if (argument.startsWith(QStringLiteral("--")))
+            option = argument.mid(2).toLower();
+        else if (argument.startsWith(QLatin1Char('/')) && !argument.endsWith(QStringLiteral(".kvq"), Qt::CaseInsensitive))
+            option = argument.mid(1).toLower();
+        if (option == QLatin1String("startup")) {
+            if (i + 1 >= arguments.size()) {
+                modCLShare::showMessage(QStringLiteral("The option {%s} needs the path of a start-up file."),
+                                        mb::OKOnly | mb::Exclamation, QString(), true, {argument});
+                continue;
+            }
+            // An unreadable or refused start-up file is reported by the reader.
+            if (record)
+                modAppStartupFile::readStartupFile(arguments[++i], *record);
+        } else if (option == QLatin1String("check")) {
+            // The headless start-up check, which the program's main runs.
+        } else if (option == QLatin1String("operator")) {
+            if (record)
+                record->setAppInterface(clsAppStartup::OperatorInterface);
+        } else if (option == QLatin1String("editonly")) {
+            if (record)
+                record->setAppDesignMode(clsAppStartup::EditOnly);
+        } else if (option == QLatin1String("equipmentlabel")) {
+            if (record)
+                record->setAppDesignMode(clsAppStartup::EquipmentLabel);
+        } else if (option.isEmpty() && argument.endsWith(QStringLiteral(".kvq"), Qt::CaseInsensitive)) {
+            documents << argument;
+        } else {
+            modCLShare::showMessage(QStringLiteral("Unknown command-line option: {%s}"), mb::OKOnly | mb::Exclamation,
+                                    QString(), true, {argument});
+        }
     }
+    frmMain::setCommandLineDocuments(documents);
 }
 
 bool showAppropriateInterface()
 {
     try {
         const bool operatorInterface = modProductBuildCommon::isOperatorInterface();
-        auto* window = new frmPlaceholderMain(
-            operatorInterface ? QStringLiteral("frmOperator") : QStringLiteral("frmMain"),
-            modProductLabelTessary::getProgramName());
+        QWidget* window = nullptr;
+        if (operatorInterface)
+            window = new frmPlaceholderMain(QStringLiteral("frmOperator"), modProductLabelTessary::getProgramName());
+        else if (canLoggedInUserDesign())
+            window = new frmMain;
+        else
+            return false;
         mainWindow() = window;
         window->show();
         return true;

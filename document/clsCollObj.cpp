@@ -158,8 +158,6 @@ bool clsCollObj::removeObject(int32_t position)
             return false;
         if (position == getActiveObjectIndex())
             m_active = nullptr;
-        if (const ObjectPtr item = getObjectItem(position))
-            item->unloadSelectors();
         m_objects.removeItem(position);
         if (!m_active) {
             for (int32_t i = 1; i <= getNumberOfObjects(); ++i) {
@@ -179,7 +177,6 @@ bool clsCollObj::removeObject(int32_t position)
 
 void clsCollObj::clearAllObjects()
 {
-    unloadSelectors();
     m_objects.clear();
     m_active = nullptr;
 }

@@ -155,9 +155,6 @@ public:
     // The cursor positions within which all objects, moved with the cursor,
     // stay inside the document bounds.
     BoundingBoxPtr getMotionConstrainBox(const clsPoint* cursor, const clsBoundingBox* documentBounds) const;
-    bool loadSelectors(QObject* handleArray, bool showResizeCursors);
-    bool showSelectors(bool visible);
-    bool unloadSelectors();
     void unHighlightObject();
     void highlightObject(const QVariant&, const QVariant&) {}
     // Reference 0: the selection moves as one block against the document

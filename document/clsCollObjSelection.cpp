@@ -129,55 +129,6 @@ BoundingBoxPtr clsCollObj::getMotionConstrainBox(const clsPoint* cursor, const c
     }
 }
 
-bool clsCollObj::loadSelectors(QObject* handleArray, bool showResizeCursors)
-{
-    try {
-        const QString activeName = m_active ? m_active->getObjectName() : QString();
-        for (int32_t i = getNumberOfObjects(); i >= 1; --i) {
-            const ObjectPtr item = getObjectItem(i);
-            if (!item || !item->isSelected())
-                continue;
-            const bool isActive = m_active && item->getObjectName() == activeName;
-            if (!item->loadSelectors(handleArray, isActive, showResizeCursors))
-                return false;
-        }
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("loadSelectors"), &e);
-        return false;
-    }
-}
-
-bool clsCollObj::showSelectors(bool visible)
-{
-    try {
-        for (int32_t i = getNumberOfObjects(); i >= 1; --i) {
-            const ObjectPtr item = getObjectItem(i);
-            if (item && item->isSelected() && !item->showSelectors(visible))
-                return false;
-        }
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("showSelectors"), &e);
-        return false;
-    }
-}
-
-bool clsCollObj::unloadSelectors()
-{
-    try {
-        for (int32_t i = 1; i <= getNumberOfObjects(); ++i) {
-            const ObjectPtr item = getObjectItem(i);
-            if (item && !item->unloadSelectors())
-                return false;
-        }
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("unloadSelectors"), &e);
-        return false;
-    }
-}
-
 void clsCollObj::unHighlightObject()
 {
     try {

@@ -4,14 +4,12 @@
 // each clip shape of a label). It holds one concrete design object made
 // from an object type number and forwards the design-object protocol to
 // it; it adds a name, a combine mode for label outlines and cut-outs, the
-// selected and highlighted flags, selection handles and a printability
-// record. Stored as the block "Object": "ObjectType", "ObjectName",
+// selected and highlighted flags and a printability record. Stored as the block "Object": "ObjectType", "ObjectName",
 // "CombineMode", the concrete object's own block and "Printability".
 #include "core/taggedtext/infNamedObject.h"
 #include "core/taggedtext/modBufferIOView.h"
 #include "document/clsPrintability.h"
 #include "document/infDesignObject.h"
-#include "document/infSelectionHandles.h"
 
 #include <memory>
 
@@ -26,11 +24,6 @@ public:
     static constexpr int32_t kDefaultLabelWidth = 3500;
     static constexpr int32_t kDefaultLabelHeight = 2000;
     static constexpr int32_t kDefaultLabelCorner = 100;
-    // Handle colours (0x00BBGGRR): blue edge, green inside for the active
-    // object, white for the others.
-    static constexpr uint32_t kHandleOuterColor = 0xFF0000;
-    static constexpr uint32_t kHandleActiveColor = 0x00FF00;
-    static constexpr uint32_t kHandleInnerColor = 0xFFFFFF;
 
     // A line with an empty name, combine mode 5, printing always.
     clsObject();
@@ -62,22 +55,15 @@ public:
     bool isHightlighted() const { return m_highlighted; }
     void setHightlighted(bool on) { m_highlighted = on; }
     bool isSelected() const { return m_selected; }
-    // Clearing the flag also unloads the handles.
-    void setSelected(bool on);
+    void setSelected(bool on) { m_selected = on; }
 
     clsPrintability& getPrintability() { return m_printability; }
     const clsPrintability& getPrintability() const { return m_printability; }
     // Copies the record into the own one; no record resets it.
     void setPrintability(const clsPrintability* printability);
 
-    // Selection handles on the document window.
-    bool loadSelectors(QObject* handleArray, bool isActive, bool showResizeCursors);
-    bool showSelectors(bool visible);
-    bool unloadSelectors();
 
     bool isPointInsideBoundingBox(int32_t x, int32_t y) const;
-    // Shows the object's dialog modally; True when the user accepted it.
-    bool showPropertyEditor(std::shared_ptr<clsDocument> document, bool disableApply);
     // The drag outline on the canvas's overlay: a 1-pixel blue pen, no
     // brush and the not-xor raster mode, so drawing it twice erases it.
     void showGhostImageOnScreen(QWidget* canvas, gdi::Surface* overlay, int32_t dxMin, int32_t dyMin, int32_t dxMax,
@@ -157,21 +143,18 @@ public:
     bool setProperty(int32_t id, const QVariant& value) override;
     QVariant getProperty(int32_t id) const override;
     bool isPropertyEditable(int32_t id) const override;
-    std::shared_ptr<infPropertyEditor> getPropertyEditor() const override;
 
 private:
     bool readCurrentLayout(QStringView buffer);
     bool readOlderLayout(const QString& buffer);
     static int32_t oldestLayoutType(QString& buffer);
     BoundingBoxPtr boxForLabel() const;
-    infSelectionHandles* handles();
 
     int32_t m_type = otLine;
     DesignObjectPtr m_data;
     QString m_name;
     bool m_selected = false;
     bool m_highlighted = false;
-    std::unique_ptr<infSelectionHandles> m_handles;
     int32_t m_combineMode = clsRegion::rgnCopy;
     clsPrintability m_printability;
 };

@@ -1,8 +1,5 @@
 #include "document/clsObjectGroup.h"
 
-#include "document/infDocumentServices.h"
-#include "texts/modServices.h"
-
 #include "core/taggedtext/modBufferIO.h"
 #include "core/helpers/modMeasurements.h"
 #include "document/clsCollObj.h"
@@ -405,12 +402,6 @@ ArrayListPtr clsObjectGroup::getObjectsOfType(int32_t objectType) const
         rt::clearError();
     }
     return list;
-}
-
-std::shared_ptr<infPropertyEditor> clsObjectGroup::getPropertyEditor() const
-{
-    const auto* surface = modServices::Service<infDesignSurface>::get("clsObjectGroup.getPropertyEditor");
-    return surface ? surface->groupPropertyEditor() : nullptr;
 }
 
 QString clsObjectGroup::writeObject() const

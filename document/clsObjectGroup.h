@@ -85,7 +85,6 @@ public:
     clsRegion getWin32Region() const override;
     clsRegion getWin32RegionInPixels(const clsScaleSurface* device) const override;
     ArrayListPtr getObjectsOfType(int32_t objectType) const override;
-    std::shared_ptr<infPropertyEditor> getPropertyEditor() const override;
 
 private:
     void recalculateBounds();

@@ -20,7 +20,6 @@
 class clsDrawContext;
 class clsScaleSurface;
 class clsZDOSession;
-class infPropertyEditor;
 class QWidget;
 namespace gdi {
 class Surface;
@@ -125,7 +124,6 @@ public:
     virtual QVariant getProperty(int32_t /*id*/) const { return {}; }
     virtual bool isPropertyEditable(int32_t /*id*/) const { return false; }
     virtual bool isPropertyTrue(int32_t /*id*/) const { return false; }
-    virtual std::shared_ptr<infPropertyEditor> getPropertyEditor() const { return nullptr; }
 };
 
 using DesignObjectPtr = std::shared_ptr<infDesignObject>;

@@ -5,13 +5,10 @@
 // - infTemplateCatalogue: the label-stock catalogue of the templates layer;
 // - infRecordReader: the current record of a recordset (the data layer),
 //   for print conditions;
-// - infDesignSurface: the designer's selection handles and the group's
-//   property dialog;
 // - infSessionView: a document's stored data-session member seen as the
 //   data layer's session (nullptr while it is kept as its block).
 #include "core/taggedtext/infPersistent.h"
 #include "document/clsCurrentRecord.h"
-#include "document/infSelectionHandles.h"
 
 #include <QString>
 #include <cstdint>
@@ -21,7 +18,6 @@
 class clsTemplateInfo;
 class clsZDOSession;
 class clsZDORecordset;
-class infPropertyEditor;
 
 class infPaperSizes {
 public:
@@ -50,16 +46,6 @@ public:
     virtual ~infRecordReader() = default;
     // The current record of the recordset; none when it is on no record.
     virtual std::optional<clsCurrentRecord> currentRecord(const clsZDORecordset& records) const = 0;
-};
-
-class infDesignSurface {
-public:
-    static constexpr const char* serviceName = "infDesignSurface";
-    virtual ~infDesignSurface() = default;
-    // New selection handles for an object wrapper (nullptr: none shown).
-    virtual std::unique_ptr<infSelectionHandles> createSelectionHandles() const = 0;
-    // The property dialog of groups (nullptr: none).
-    virtual std::shared_ptr<infPropertyEditor> groupPropertyEditor() const = 0;
 };
 
 class infSessionView {

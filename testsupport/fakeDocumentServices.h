@@ -40,20 +40,6 @@ public:
     }
 };
 
-class DesignSurface : public infDesignSurface {
-public:
-    std::function<std::unique_ptr<infSelectionHandles>()> handles;
-    std::function<std::shared_ptr<infPropertyEditor>()> groupEditor;
-    std::unique_ptr<infSelectionHandles> createSelectionHandles() const override
-    {
-        return handles ? handles() : nullptr;
-    }
-    std::shared_ptr<infPropertyEditor> groupPropertyEditor() const override
-    {
-        return groupEditor ? groupEditor() : nullptr;
-    }
-};
-
 class SessionView : public infSessionView {
 public:
     const clsZDOSession* sessionOf(const infPersistent&) const override { return nullptr; }
@@ -63,7 +49,6 @@ struct DocumentFakes {
     std::shared_ptr<PaperSizes> papers = std::make_shared<PaperSizes>();
     std::shared_ptr<TemplateCatalogue> catalogue = std::make_shared<TemplateCatalogue>();
     std::shared_ptr<RecordReader> records = std::make_shared<RecordReader>();
-    std::shared_ptr<DesignSurface> surface = std::make_shared<DesignSurface>();
     std::shared_ptr<SessionView> sessions = std::make_shared<SessionView>();
 };
 
@@ -82,7 +67,6 @@ inline void installDocumentFakes()
     modServices::Service<infPaperSizes>::install(documentFakes().papers);
     modServices::Service<infTemplateCatalogue>::install(documentFakes().catalogue);
     modServices::Service<infRecordReader>::install(documentFakes().records);
-    modServices::Service<infDesignSurface>::install(documentFakes().surface);
     modServices::Service<infSessionView>::install(documentFakes().sessions);
 }
 

@@ -37,7 +37,10 @@
 #include "document/modObjectKinds.h"
 #include "graphics/modColor.h"
 #include "graphics/modDrawServices.h"
+#include "app/clsDesignerHost.h"
 #include "app/clsPendingLayers.h"
+#include "designer/files/modDesignerFiles.h"
+#include "designer/main/frmMain.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsLayer.h"
@@ -582,4 +585,66 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
     EXPECT_EQ(sent.readAll(), QByteArray("~2;4711?"));
     modMainCommon::shutdown(QString());
+}
+
+// The designer main window reaches the windows above it through the host the
+// program installs; the commands whose windows are not built yet are shown
+// disabled and say so. This list is what remains to be wired.
+TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
+{
+    start(modMainTessarySuite::registerProgram);
+    ASSERT_NE(dynamic_cast<clsDesignerHost*>(modServices::Service<infDesignerHost>::get("test")), nullptr);
+    const QStringList pending = {
+        QStringLiteral("FileOpenSample"), QStringLiteral("mnuDBSetup"), QStringLiteral("mnuPageSetup"),
+        QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
+        QStringLiteral("EditProperties"), QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
+        QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
+
+        QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),
+        QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuAdminNew"), QStringLiteral("mnuAdminOpen"),
+        QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"), QStringLiteral("mnuAdminClose"),
+        QStringLiteral("mnuAdminSaveAs"), QStringLiteral("mnuAdminSetup"), QStringLiteral("mnuAdminLocalSettings"),
+        QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuAdminChangePassword"),
+    };
+    frmMain window;
+    const DesignerUIState state = window.currentState();
+    EXPECT_EQ(QSet<QString>(pending.begin(), pending.end()), state.pending);
+    for (const QString& name : pending) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(window.action(name)->isEnabled());
+        EXPECT_FALSE(window.action(name)->toolTip().isEmpty());
+    }
+    for (const char* ready : {"mnuOptions", "HelpContents", "HelpShortcutKeys", "HelpUpdates", "HelpAbout"})
+        EXPECT_TRUE(window.action(QString::fromLatin1(ready))->isEnabled()) << ready;
+    EXPECT_TRUE(modServices::missingReported().isEmpty())
+        << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
+}
+
+// Saving signs a design with the company's server key when the policy asks;
+// the design then opens only while the company keeps that key.
+TEST_F(ProgramWiring, DesignsAreSignedWithTheCompanysServerKey)
+{
+    start(modMainTessarySuite::registerProgram);
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global && global->getSecurityPolicy());
+    const auto policy = global->getSecurityPolicy();
+    policy->setSignWithServerKey(true);
+    policy->setServerKey(QStringLiteral("Front Desk Key"));
+
+    clsDocument document;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(document));
+    const QString path = appData() + QStringLiteral("/signed.kvq");
+    ASSERT_TRUE(modDesignerFiles::saveDesign(document, path));
+    // The file holds no copy of the key.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("Front Desk Key"));
+
+    clsDocument reopened;
+    EXPECT_TRUE(modDesignerFiles::openDesign(reopened, path));
+    policy->setServerKey(QStringLiteral("Other Key"));
+    modMessageBox::recorder().clear();
+    clsDocument refused;
+    EXPECT_FALSE(modDesignerFiles::openDesign(refused, path));
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
 }

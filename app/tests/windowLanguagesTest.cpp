@@ -39,6 +39,11 @@
 #include "widgets/progress/frmProcessProgress.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGDB.h"
+#include "app/clsDesignerHost.h"
+#include "designer/files/frmSaveDPI.h"
+#include "designer/layers/frmLayers.h"
+#include "designer/main/frmMain.h"
+#include "texts/modServices.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "shell/startup/frmSelectInterface.h"
@@ -579,7 +584,13 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmHalvern", [] { return new frmPlaceholderMain(QStringLiteral("frmHalvern"), QStringLiteral("Halvern")); }},
-        {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
+        {"frmMain", [] {
+             modServices::Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
+             return new frmMain;
+         }},
+        {"frmLayers", [] { return new frmLayers; }},
+        {"frmSaveDPI", [] { return new frmSaveDPI; }},
+        {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
         {"frmSelectInterface", [] { return new frmSelectInterface; }},

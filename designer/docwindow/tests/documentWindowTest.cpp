@@ -1,0 +1,163 @@
+// The document window: its rulers' graduation in every display unit, the
+// accessors it answers and what closing asks.
+#include "designer/docwindow/jRuler.h"
+#include "designer/docwindow/modRulers.h"
+#include "designer/surface/modPropertyEditors.h"
+#include "designer/surface/tests/surfaceTestSupport.h"
+#include "document/clsRulerSettings.h"
+#include "texts/infMessageBox.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+TEST(Rulers, MajorStepForACardWidthInEveryUnit)
+{
+    // A card 3.375 inches wide seen whole: the step leaves fewer than 12
+    // numbered ticks, a whole power of the unit's step factor.
+    struct Case {
+        int32_t unit;
+        double visible;
+        int32_t divisor;
+        double step;
+    };
+    const Case cases[] = {
+        {0, 3375, 10, 1000},  {1, 3.375, 2, 0.5},  {2, 8.5725, 10, 1},   {3, 85.725, 10, 10},
+        {4, 243, 6, 36},      {5, 20.25, 6, 6},    {6, 19.42, 10, 10},   {7, 228.04, 10, 100},
+        {8, 47.25, 7, 7},     {9, 54, 8, 8},       {10, 4860, 6, 1296},  {11, 8572.5, 10, 1000},
+        // Longer and shorter views of inches, and lengths that name no step.
+        {1, 10, 2, 1},        {1, 30, 2, 4},       {1, 0, 2, 1},         {0, 7, 1, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << " length " << c.visible);
+        EXPECT_DOUBLE_EQ(modRulers::computeRulerStep(c.visible, c.divisor), c.step);
+    }
+}
+
+TEST(Rulers, TickLengthsMarkHalvesAndQuarters)
+{
+    struct Case {
+        int64_t index;
+        int32_t subdivisions;
+        double length;
+    };
+    const Case cases[] = {{0, 16, 0.4}, {8, 16, 0.3}, {4, 16, 0.2}, {12, 16, 0.2}, {3, 16, 0.1},
+                          {-16, 16, 0.4}, {5, 10, 0.3}, {3, 6, 0.3}, {3, 7, 0.1}, {2, 10, 0.1}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(modRulers::tickLength(c.index, c.subdivisions), c.length) << c.index << "/" << c.subdivisions;
+}
+
+class DocumentWindow : public surfaceTest::SurfaceTest {};
+
+TEST_F(DocumentWindow, RulersFollowTheDocumentsSettingsAndUnit)
+{
+    EXPECT_TRUE(window->horizontalRuler()->isVisible());
+    window->setDisplayUnit(1);
+    EXPECT_EQ(window->horizontalRuler()->displayUnit(), 1);
+    EXPECT_EQ(window->verticalRuler()->displayUnit(), 1);
+    // The step in mils is the step in the unit converted back.
+    EXPECT_DOUBLE_EQ(window->horizontalRuler()->majorStepMils(), window->horizontalRuler()->majorStepUnits() * 1000);
+
+    window->getRulerSettings()->setRulerVisibility(false);
+    window->refreshRulers();
+    EXPECT_FALSE(window->horizontalRuler()->isVisible());
+    EXPECT_FALSE(window->verticalRuler()->isVisible());
+}
+
+TEST_F(DocumentWindow, AClickBesideTheCanvasUnselects)
+{
+    add(1, 400, 400, 200, 200);
+    window->selectAll();
+    surface()->setZoom(jDesignSurface::kMinimumZoom);
+    QApplication::processEvents();
+    auto* viewport = surface()->parentWidget();
+    ASSERT_GT(viewport->width(), surface()->width() + 20);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 10, viewport->height() - 10));
+    EXPECT_EQ(surface()->selectedCount(), 0);
+}
+
+TEST_F(DocumentWindow, AccessorsReachTheShownSide)
+{
+    const clsBoundingBox page = surface()->documentBounds();
+    EXPECT_EQ(window->getDocWidth(), page.getWidth());
+    EXPECT_EQ(window->getDocHeight(), page.getHeight());
+    EXPECT_EQ(window->getCurrentDesignSide(), 0);
+    ASSERT_TRUE(surface()->addObject(infDesignObject::otEllipse));
+    window->setDoubleSided(true);
+    window->setCurrentDesignSide(1);
+    EXPECT_TRUE(window->canUndo()) << "showing the other side keeps the history";
+    EXPECT_EQ(window->getCurrentDesignSide(), 1);
+    EXPECT_EQ(window->getDocLayers(), window->getCurrentDesign()->getBackLayers());
+    ASSERT_TRUE(surface()->addObject(infDesignObject::otRectangle));
+    EXPECT_EQ(window->getCurrentDesign()->getFrontLayers()->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+    EXPECT_EQ(window->getCurrentDesign()->getBackLayers()->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+
+    // Going single-sided shows the front and forgets the back's steps.
+    window->setDocumentDoubleSided(false);
+    EXPECT_EQ(window->getCurrentDesignSide(), 0);
+    EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 1);
+    EXPECT_EQ(surface()->history().getPreviousOperationType(), clsEditOperation::AddObject);
+    EXPECT_TRUE(window->isModified());
+}
+
+TEST_F(DocumentWindow, ClosingAsksOnlyWhenThereAreChanges)
+{
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+
+    struct Case {
+        int32_t answer;
+        bool saveSucceeds;
+        bool closes;
+    };
+    const Case cases[] = {{mb::Cancel, true, false}, {mb::Yes, false, false}, {mb::Yes, true, true}, {mb::No, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        window = std::make_unique<frmOUDoc>();
+        window->show();
+        window->documentData()->setCaption(QStringLiteral("Badge 1"));
+        int saves = 0;
+        window->setSaveRoutine([&](frmOUDoc&) {
+            ++saves;
+            return c.saveSucceeds;
+        });
+        ASSERT_TRUE(surface()->addObject(infDesignObject::otRectangle));
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(c.answer);
+        EXPECT_EQ(window->close(), c.closes);
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+        EXPECT_EQ(saves, c.answer == mb::Yes ? 1 : 0);
+        EXPECT_EQ(window->documentData()->getBoundingBox() != nullptr, true);
+    }
+}
+
+TEST_F(DocumentWindow, PropertyDialogsComeFromTheKindTable)
+{
+    EXPECT_EQ(modPropertyEditors::captionFor(infDesignObject::otTextField), QStringLiteral("Text Field"));
+    EXPECT_TRUE(modPropertyEditors::captionFor(17).isEmpty());
+    ObjectPtr box = add(1, 400, 400, 200, 200);
+    surface()->selectObjectAt(1, 0);
+
+    // No dialog yet: the user is told, nothing changes.
+    QTest::keyClick(surface(), Qt::Key_Return);
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1U);
+    EXPECT_FALSE(window->canUndo());
+
+    // An accepted dialog is one step; a cancelled one none.
+    bool accept = true;
+    modPropertyEditors::setEditor(infDesignObject::otRectangle, [&](QWidget*, clsObject& object) {
+        if (accept)
+            object.reshape(100, 100, 900, 900);
+        return accept;
+    });
+    QTest::mouseDClick(surface(), Qt::LeftButton, {}, px(500, 500));
+    EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 1);
+    accept = false;
+    EXPECT_FALSE(window->editObjectProperties());
+    EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 1);
+    ASSERT_TRUE(window->undo());
+    EXPECT_EQ(surfaceTest::boxOf(box, 2), 200);
+    modPropertyEditors::setEditor(infDesignObject::otRectangle, nullptr);
+}
+
+} // namespace

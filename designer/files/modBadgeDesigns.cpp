@@ -1,0 +1,96 @@
+#include "designer/files/modBadgeDesigns.h"
+
+#include "core/container/modCompressedString.h"
+#include "core/files/modFilePathsCommon.h"
+#include "designer/files/modDesignerFiles.h"
+#include "document/clsDocument.h"
+#include "document/modDocumentFile.h"
+#include "shell/databases/clsAdminAccUser.h"
+#include "shell/startup/clsAppStartup.h"
+#include "shell/startup/frmLaunchProcess.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modAppStartupFile.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modMessages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace modBadgeDesigns {
+
+QString cardProgramPath()
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tessary"));
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    const QString inBuild =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tessary/tessary"));
+    if (QFileInfo(inBuild).isExecutable())
+        return QFileInfo(inBuild).canonicalFilePath();
+    return QStandardPaths::findExecutable(QStringLiteral("tessary"));
+}
+
+bool editBadgeDesign(clsDocument& document, int32_t designMode, QWidget* owner, const QString& program)
+{
+    if (!modFilePathsCommon::ensureTempFolder())
+        return false;
+    QTemporaryFile designFile(QDir(modFilePathsCommon::getTempFolder()).filePath(QStringLiteral("kvqXXXXXX.kvq")));
+    if (!designFile.open())
+        return false;
+    designFile.close();
+    const QString designPath = designFile.fileName();
+    if (!modDocumentFile::saveDocument(document, designPath))
+        return false;
+    QFile::setPermissions(designPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    clsAppStartup record;
+    record.setAutoLogin(true);
+    if (const auto user = modApp::getAdminAccUser())
+        record.setUserName(user->getUserName());
+    record.setPassword(QString());
+    record.setAppDesignMode(designMode);
+    const QString startupPath = modAppStartupFile::writeStartupFile(record);
+    if (startupPath.isEmpty())
+        return false;
+    if (const auto prds = modApp::getAppPrds())
+        prds->savePrds();
+
+    frmLaunchProcess launch(owner);
+    launch.initialize(program, {modAppStartupFile::kStartupOption, startupPath, designPath},
+                      modCaptionsCommon::getCaptionEditingDesign(), modCaptionsCommon::getMessageCloseToReturn());
+    launch.exec();
+    // A start-up file the child never read is not left behind.
+    QFile::remove(startupPath);
+    if (!launch.isLaunchDone() || launch.getExitCode() < 0) {
+        modMessages::showLaunchFailedMessage(program.isEmpty() ? QStringLiteral("tessary") : program);
+        return false;
+    }
+    if (const auto prds = modApp::getAppPrds())
+        prds->loadPrds();
+    // The edited design is swapped in only when it reads back whole.
+    clsDocument edited;
+    if (!modDocumentFile::openDocument(edited, designPath) || edited.isDamaged())
+        return false;
+    edited.setFilePath(QString());
+    return document.assignObject(edited);
+}
+
+std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes, QWidget* owner)
+{
+    bool ok = false;
+    const QString text = modCompressedString::readStringFromBytes(bytes, &ok);
+    if (!ok || text.isEmpty())
+        return nullptr;
+    auto document = std::make_shared<clsDocument>();
+    if (!document->readObject(text) || document->isDamaged())
+        return nullptr;
+    if (!modDesignerFiles::verifyDocumentAccess(*document, QString(), owner))
+        return nullptr;
+    return document;
+}
+
+} // namespace modBadgeDesigns

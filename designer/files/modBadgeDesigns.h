@@ -1,0 +1,33 @@
+#pragma once
+// Badge and equipment-label designs that the visitor program keeps in its
+// company file: handed to the ID-card program for editing and taken back,
+// exported to a design file, and rebuilt from a database column's bytes.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+class clsDocument;
+
+namespace modBadgeDesigns {
+
+// Where the ID-card program is installed: beside the running program, else
+// on the search path.
+QString cardProgramPath();
+
+// Runs the ID-card program on the design (design mode 1 a badge, 3 an
+// equipment label) and waits for it to end. The design travels in a
+// private temporary file, the start-up record (user name, design mode, no
+// password) in a second one that the child reads and deletes. The edited
+// design replaces the caller's only when it reads back whole. False, told,
+// when the program could not be run; the document is then unchanged.
+bool editBadgeDesign(clsDocument& document, int32_t designMode, QWidget* owner,
+                     const QString& program = cardProgramPath());
+
+// A design from the bytes of a database column (the compressed container
+// or plain tagged text), checked as a design file is (server key,
+// password); nullptr when they hold no readable design or it is refused.
+std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes, QWidget* owner = nullptr);
+
+} // namespace modBadgeDesigns

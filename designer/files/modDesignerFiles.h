@@ -1,0 +1,66 @@
+#pragma once
+// The designer's files: opening and saving design documents, the recent
+// files list, a blank card for File > New, and exporting a design as a
+// picture.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+class clsDocument;
+
+namespace modDesignerFiles {
+
+// A new card of the default stock (CR80) with one design and one layer.
+bool makeBlankCard(clsDocument& document);
+// Reads the design file and checks it may be opened here: its server key
+// must be the company's, and its password is asked for. False when it
+// cannot be read (reported) or is refused.
+bool openDesign(clsDocument& document, const QString& path, QWidget* owner = nullptr);
+// The checks of every open path (files, designs kept in the company file).
+bool verifyDocumentAccess(const clsDocument& document, const QString& path, QWidget* owner);
+// A document signed with a server key opens only where the company's key
+// is the same, letter case included; an unsigned one opens anywhere.
+bool serverKeyMatches(const clsDocument& document, const QString& companyKey);
+// Asks for the document's password (none: true); true when it was entered.
+bool verifyDesignPassword(const clsDocument& document, const QString& path, QWidget* owner);
+// Signs the document with the company's server key when the security
+// policy asks for it, and removes any other key.
+void stampServerKey(clsDocument& document);
+// Signs and writes the design atomically; false, reported, on failure (the
+// previous file stays as it was).
+bool saveDesign(clsDocument& document, const QString& path);
+
+// The user's choices; empty when cancelled.
+QStringList askOpenPaths(QWidget* owner);
+// Save As offers the design format and the picture formats.
+QString askSaveAsPath(QWidget* owner, const QString& suggestion);
+// A path with a picture format's extension (.bmp, .jpg, .jpeg, .png, .tif,
+// .tiff): Save As then writes a picture of the design.
+bool isPicturePath(const QString& path);
+// Asks the resolution and writes the current side of the document as a
+// picture; true also when the user cancelled the resolution (nothing is
+// written then).
+bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner);
+
+// Prints the document through the print engine to a PDF file the user
+// chooses (until the print dialog comes); false when cancelled or when
+// nothing was printed (told).
+bool printDesignToPdf(std::shared_ptr<clsDocument> document, QWidget* owner);
+
+// Puts the path first in the logged-in user's recent files (three kept).
+void addToRecentFiles(const QString& path);
+// This user's temporary files of earlier runs.
+void deleteTemporaryFiles();
+
+// The current side of the current design drawn on a white picture at the
+// resolution (dots per inch, which the picture also records).
+QImage renderDesign(std::shared_ptr<clsDocument> document, int dpi);
+// Writes a picture by the file's extension through Qt's image writers;
+// JPEG quality 1 to 100 (other formats ignore it). False, reported, on
+// failure.
+bool exportPicture(const QImage& picture, const QString& path, int jpegQuality);
+
+} // namespace modDesignerFiles

@@ -1,0 +1,134 @@
+// A badge design handed to the ID-card program and taken back: a stand-in
+// program (a shell script) records how it was started and edits, spoils or
+// ignores the design file.
+#include "designer/files/modBadgeDesigns.h"
+#include "designer/files/modDesignerFiles.h"
+#include "designer/surface/tests/surfaceTestSupport.h"
+#include "document/clsDocument.h"
+#include "document/clsDocumentSettings.h"
+#include "shell/startup/frmVerifyPassword.h"
+#include "shell/tests/modalDriver.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BadgeDesigns : public ::testing::Test {
+protected:
+    // Documents made before the classes are registered would hold their
+    // designs as opaque blocks.
+    static void SetUpTestSuite() { surfaceTest::installServices(); }
+
+    void SetUp() override
+    {
+        modMessageBox::recorder().clear();
+        ASSERT_TRUE(modDesignerFiles::makeBlankCard(edited));
+        edited.getDocumentSettings()->setDisplayUnit(3);
+        ASSERT_TRUE(modDesignerFiles::saveDesign(edited, dir.filePath(QStringLiteral("edited.kvq"))));
+        ASSERT_TRUE(modDesignerFiles::makeBlankCard(original));
+        original.getDocumentSettings()->setDisplayUnit(1);
+    }
+
+    // A program that records its arguments and the start-up file's mode,
+    // then runs the given shell lines ($3 is the design file).
+    QString program(const QString& lines)
+    {
+        const QString path = dir.filePath(QStringLiteral("program.sh"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\nstat -c %a \"$2\" >> '%1'\n%2\n")
+                    .arg(dir.filePath(QStringLiteral("args.txt")), lines)
+                    .toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return path;
+    }
+    QStringList recordedArguments()
+    {
+        QFile f(dir.filePath(QStringLiteral("args.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
+                                           : QStringList();
+    }
+
+    QTemporaryDir dir;
+    clsDocument edited;
+    clsDocument original;
+};
+
+TEST_F(BadgeDesigns, TheEditedDesignComesBackOnlyWhenItReadsWhole)
+{
+    struct Case {
+        const char* name;
+        QString lines;
+        bool result;
+        int32_t unitAfter;
+    };
+    const Case cases[] = {
+        {"edited and saved", QStringLiteral("cp '%1' \"$3\"").arg(dir.filePath(QStringLiteral("edited.kvq"))), true, 3},
+        {"closed without saving", QString(), true, 1},
+        {"spoilt file", QStringLiteral("printf 'not a design' > \"$3\""), false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsDocument document;
+        ASSERT_TRUE(document.assignObject(original));
+        EXPECT_EQ(modBadgeDesigns::editBadgeDesign(document, 1, nullptr, program(c.lines)), c.result);
+        EXPECT_EQ(document.getDocumentSettings()->getDisplayUnit(), c.unitAfter);
+        const QStringList args = recordedArguments();
+        ASSERT_EQ(args.size(), 4);
+        EXPECT_EQ(args[0], QStringLiteral("--startup"));
+        // The start-up record was private to the user and is gone; no
+        // password travelled.
+        EXPECT_EQ(args[3], QStringLiteral("600"));
+        EXPECT_FALSE(QFile::exists(args[1]));
+        EXPECT_TRUE(args[2].endsWith(QStringLiteral(".kvq")));
+        EXPECT_FALSE(QFile::exists(args[2]));
+    }
+}
+
+TEST_F(BadgeDesigns, AProgramThatDoesNotStartLeavesTheDesignAndSaysSo)
+{
+    clsDocument document;
+    ASSERT_TRUE(document.assignObject(original));
+    EXPECT_FALSE(modBadgeDesigns::editBadgeDesign(document, 3, nullptr, dir.filePath(QStringLiteral("missing"))));
+    EXPECT_EQ(document.getDocumentSettings()->getDisplayUnit(), 1);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+}
+
+TEST_F(BadgeDesigns, StoredBytesYieldADesignOrNothing)
+{
+    QFile f(dir.filePath(QStringLiteral("edited.kvq")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray packed = f.readAll();
+    auto fromPacked = modBadgeDesigns::readDocumentFromBytes(packed);
+    ASSERT_TRUE(fromPacked);
+    EXPECT_EQ(fromPacked->getDocumentSettings()->getDisplayUnit(), 3);
+    auto fromText = modBadgeDesigns::readDocumentFromBytes(edited.writeObject().toLatin1());
+    ASSERT_TRUE(fromText);
+    EXPECT_EQ(modBadgeDesigns::readDocumentFromBytes(QByteArray("garbage")), nullptr);
+    EXPECT_EQ(modBadgeDesigns::readDocumentFromBytes(QByteArray()), nullptr);
+
+    // A design kept in the company file asks its password as a file does.
+    edited.getDocumentSettings()->setPassword(QStringLiteral("badge"));
+    const QByteArray locked = edited.writeObject().toLatin1();
+    whenModalShows([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmVerifyPassword*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->cmdCancel->click();
+    });
+    EXPECT_EQ(modBadgeDesigns::readDocumentFromBytes(locked), nullptr);
+    whenModalShows([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmVerifyPassword*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->txtPassword->setText(QStringLiteral("badge"));
+        dialog->cmdOk->click();
+    });
+    EXPECT_NE(modBadgeDesigns::readDocumentFromBytes(locked), nullptr);
+}
+
+} // namespace

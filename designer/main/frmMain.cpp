@@ -1,0 +1,1112 @@
+#include "designer/main/frmMain.h"
+
+#include "core/files/modFilePathsCommon.h"
+#include "core/helpers/modMeasurements.h"
+#include "designer/docwindow/frmOUDoc.h"
+#include "designer/surface/jDesignSurface.h"
+#include "designer/files/modDesignerFiles.h"
+#include "designer/layers/frmLayers.h"
+#include "designer/main/infDesignerHost.h"
+#include "designer/main/modMainWindowTable.h"
+#include "designer/main/modPropertyBar.h"
+#include "document/clsCollLayers.h"
+#include "document/clsCollObj.h"
+#include "document/clsDesign.h"
+#include "document/clsGridSettings.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "document/clsPageSettings.h"
+#include "document/clsRulerSettings.h"
+#include "graphics/clsBoundingBox.h"
+#include "print/stripe/infMagStripeEditor.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsDialogs.h"
+#include "shell/help/frmTooltip.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modProductLabelCommon.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modServices.h"
+#include "widgets/controls/jColorLabel.h"
+#include "widgets/controls/jMessage.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+using modServices::Service;
+namespace table = modMainWindowTable;
+
+namespace {
+
+QPointer<frmMain>& theWindow()
+{
+    static QPointer<frmMain> w;
+    return w;
+}
+
+QStringList& documentsFromCommandLine()
+{
+    static QStringList list;
+    return list;
+}
+
+// Commands whose windows come from the layers above the designer.
+const QStringList& hostedCommands()
+{
+    static const QStringList list = {
+        QStringLiteral("FileOpenSample"), QStringLiteral("mnuDBSetup"), QStringLiteral("mnuPageSetup"),
+        QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
+        QStringLiteral("EditProperties"), QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
+        QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
+
+        QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),
+        QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuOptions"), QStringLiteral("mnuAdminNew"),
+        QStringLiteral("mnuAdminOpen"), QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"),
+        QStringLiteral("mnuAdminClose"), QStringLiteral("mnuAdminSaveAs"), QStringLiteral("mnuAdminSetup"),
+        QStringLiteral("mnuAdminLocalSettings"), QStringLiteral("mnuAdminUserAccounts"),
+        QStringLiteral("mnuAdminChangePassword"), QStringLiteral("HelpContents"), QStringLiteral("HelpIndex"),
+        QStringLiteral("HelpSearch"), QStringLiteral("HelpWhatsNew"), QStringLiteral("HelpExamples"),
+        QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"), QStringLiteral("HelpUpdates"),
+        QStringLiteral("HelpAbout"),
+    };
+    return list;
+}
+
+std::shared_ptr<clsOptionsDialogs> dialogOptions()
+{
+    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    return local ? local->getOptionsShowDialogs() : nullptr;
+}
+
+std::shared_ptr<clsAdminPrdUser> userPreferences()
+{
+    return std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+}
+
+// A button's tip is set only where it is not the action's own text, so that
+// it follows the text into the chosen language.
+void setTip(QAction* a, const QString& tip)
+{
+    QString implied = a->text();
+    implied.remove(QLatin1Char('&'));
+    if (implied.endsWith(QStringLiteral("...")))
+        implied.chop(3);
+    if (implied.trimmed() != tip)
+        a->setToolTip(tip);
+}
+
+// A picture of the icon theme by its standard name (or the theme's
+// symbolic variant of it); the installed theme is the fallback where the
+// desktop names none.
+QIcon themePicture(const QString& name)
+{
+    static const bool ready = [] {
+        // Platforms without a desktop theme (offscreen, minimal) search no
+        // system folder: the shared icon folders are added.
+        QStringList paths = QIcon::themeSearchPaths();
+        for (const QString& dir : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                            QStandardPaths::LocateDirectory))
+            if (!paths.contains(dir))
+                paths << dir;
+        QIcon::setThemeSearchPaths(paths);
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+            QIcon::setThemeName(QStringLiteral("Adwaita"));
+        return true;
+    }();
+    (void)ready;
+    if (QIcon::hasThemeIcon(name))
+        return QIcon::fromTheme(name);
+    return QIcon::fromTheme(name + QStringLiteral("-symbolic"));
+}
+
+QIcon ownPicture(const QString& file)
+{
+    return QIcon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + file +
+                 QStringLiteral(".svg"));
+}
+
+QString escapeAmpersands(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString unescapeAmpersands(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    theWindow() = this;
+    // Below 3000 by 5000 twips the window stops shrinking.
+    setMinimumSize(200, 333);
+    createActions();
+    createToolbars();
+    createPropertyBar();
+    createToolbox();
+    createColorPalette();
+
+    m_center = new QStackedWidget(this);
+    m_mdi = new QMdiArea(m_center);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_picMessage = new QWidget(m_center);
+    m_picMessage->setObjectName(QStringLiteral("picMessage"));
+    auto* bannerLayout = new QVBoxLayout(m_picMessage);
+    m_banner = new jMessage(m_picMessage);
+    m_banner->setObjectName(QStringLiteral("jMessage1"));
+    bannerLayout->addStretch();
+    bannerLayout->addWidget(m_banner, 0, Qt::AlignCenter);
+    bannerLayout->addStretch();
+    // The banner shows the company check's own texts.
+    modL10::setDoNotTranslate(m_banner);
+    for (QWidget* part : m_banner->findChildren<QWidget*>())
+        modL10::setDoNotTranslate(part);
+    m_center->addWidget(m_mdi);
+    m_center->addWidget(m_picMessage);
+    setCentralWidget(m_center);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { refreshUIControls(); });
+
+    connectCommands();
+    resize(1024, 720);
+    load();
+}
+
+frmMain::~frmMain()
+{
+    if (theWindow() == this)
+        theWindow() = nullptr;
+}
+
+frmMain* frmMain::instance() { return theWindow().data(); }
+
+void frmMain::setCommandLineDocuments(const QStringList& paths) { documentsFromCommandLine() = paths; }
+QStringList frmMain::commandLineDocuments() { return documentsFromCommandLine(); }
+
+QAction* frmMain::action(const QString& name) const { return m_actions.value(name); }
+QMenu* frmMain::menu(const QString& name) const { return m_menus.value(name); }
+QToolBar* frmMain::toolbar(const QString& name) const { return m_toolbars.value(name); }
+
+void frmMain::createActions()
+{
+    for (const table::MenuRow& row : table::kMenus) {
+        const QString parentName = QString::fromLatin1(row.parent);
+        const QString name = QString::fromLatin1(row.name);
+        const QString caption = QString::fromUtf16(row.caption);
+        QMenu* parent = m_menus.value(parentName);
+        QAction* a = nullptr;
+        if (row.entry == table::Entry::Submenu) {
+            auto* m = parentName.isEmpty() ? menuBar()->addMenu(caption) : parent->addMenu(caption);
+            m->setObjectName(name);
+            m->setToolTipsVisible(true);
+            m_menus.insert(name, m);
+            a = m->menuAction();
+        } else if (row.entry == table::Entry::Separator) {
+            a = parent->addSeparator();
+        } else {
+            a = parent->addAction(caption);
+            a->setCheckable(row.checkable);
+            if (*row.shortcut)
+                a->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        }
+        a->setObjectName(name);
+        if (*row.icon)
+            a->setIcon(themePicture(QString::fromLatin1(row.icon)));
+        m_actions.insert(name, a);
+        m_order << name;
+    }
+    for (const table::PictureRow& row : table::kOwnPictures)
+        if (QAction* a = m_actions.value(QString::fromLatin1(row.action)); a && a->icon().isNull())
+            a->setIcon(ownPicture(QString::fromLatin1(row.file)));
+    // The recent files are paths: shown as they are.
+    for (int i = 0; i < 3; ++i)
+        modL10::setDoNotTranslate(m_actions.value(QStringLiteral("mnuFilesRecent%1").arg(i)));
+    // "About" and the program's name, looked up once here.
+    QAction* about = m_actions.value(QStringLiteral("HelpAbout"));
+    about->setText(modL10::tr(QStringLiteral("About {%s}"), modProductLabelCommon::getProgramName()));
+    modL10::setDoNotTranslate(about);
+}
+
+void frmMain::createToolbars()
+{
+    auto makeBar = [this](const char* name, const QString& title) {
+        auto* bar = new QToolBar(title, this);
+        bar->setObjectName(QString::fromLatin1(name));
+        bar->setIconSize(QSize(16, 16));
+        m_toolbars.insert(bar->objectName(), bar);
+        return bar;
+    };
+    auto fill = [this](QToolBar* bar, const auto& rows) {
+        for (const table::ButtonRow& row : rows) {
+            const QString key = QString::fromLatin1(row.key);
+            if (!*row.action) {
+                QAction* sep = bar->addSeparator();
+                if (!key.isEmpty()) {
+                    sep->setObjectName(key);
+                    m_actions.insert(key, sep);
+                    m_order << key;
+                }
+                continue;
+            }
+            QAction* a = m_actions.value(QString::fromLatin1(row.action));
+            setTip(a, QString::fromUtf16(row.tip));
+            bar->addAction(a);
+            m_actions.insert(key, a);
+            if (QWidget* button = bar->widgetForAction(a))
+                button->setObjectName(key);
+        }
+    };
+    QToolBar* standard = makeBar("tlbMenuOptions", QStringLiteral("Standard"));
+    fill(standard, table::kStandardToolbar);
+    addToolBar(Qt::TopToolBarArea, standard);
+    addToolBarBreak();
+    QToolBar* arrangement = makeBar("tlbProperties", QStringLiteral("Arrangement"));
+    fill(arrangement, table::kArrangementToolbar);
+    addToolBar(Qt::TopToolBarArea, arrangement);
+    addToolBarBreak();
+}
+
+void frmMain::createPropertyBar()
+{
+    auto* bar = new QToolBar(QStringLiteral("Properties"), this);
+    bar->setObjectName(QStringLiteral("fraBand"));
+    m_toolbars.insert(bar->objectName(), bar);
+    m_zoom = new QComboBox(bar);
+    m_zoom->setObjectName(QStringLiteral("cboZooming"));
+    m_zoom->setEditable(true);
+    m_zoom->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* z : {"10%", "25%", "50%", "100%", "200%", "400%", "800%"})
+        m_zoom->addItem(QString::fromLatin1(z));
+    m_zoom->setToolTip(QStringLiteral("Zoom Level"));
+    modL10::setDoNotTranslate(m_zoom);
+    bar->addWidget(m_zoom);
+    connect(m_zoom, &QComboBox::activated, this, [this] { applyZoomBox(); });
+    connect(m_zoom->lineEdit(), &QLineEdit::editingFinished, this, [this] { applyZoomBox(); });
+
+    m_unit = new QComboBox(bar);
+    m_unit->setObjectName(QStringLiteral("jMeasuringUnit1"));
+    m_unit->setToolTip(QStringLiteral("Measuring Scale"));
+    for (const auto& [unit, text] : modPropertyBar::units())
+        m_unit->addItem(text, unit);
+    bar->addWidget(m_unit);
+    connect(m_unit, &QComboBox::activated, this, [this] {
+        if (frmOUDoc* w = activeDocumentWindow())
+            w->setDisplayUnit(m_unit->currentData().toInt());
+        updateObjectDimensions();
+    });
+
+    struct Box {
+        const char* label;
+        const char* name;
+        const char* tip;
+        QLineEdit** edit;
+    };
+    const Box boxes[] = {
+        {"x", "txtLeftPos", "Left Of Object", &m_left},
+        {"y", "txtTopPos", "Top Of Object", &m_top},
+        {"w", "txtWidth", "Width Of Object", &m_width},
+        {"h", "txtHeight", "Height Of Object", &m_height},
+    };
+    int which = 0;
+    for (const Box& b : boxes) {
+        auto* label = new QLabel(QString::fromLatin1(b.label), bar);
+        modL10::setDoNotTranslate(label);
+        bar->addWidget(label);
+        auto* edit = new QLineEdit(bar);
+        edit->setObjectName(QString::fromLatin1(b.name));
+        edit->setToolTip(QString::fromLatin1(b.tip));
+        edit->setMaximumWidth(70);
+        bar->addWidget(edit);
+        *b.edit = edit;
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, which] { applyDimension(edit, which); });
+        ++which;
+    }
+    bar->addSeparator();
+    bar->addAction(m_actions.value(QStringLiteral("mnuFitToScreen")));
+    bar->addSeparator();
+    createPropertyControls(bar);
+    setTip(m_actions.value(QStringLiteral("mnuFitToScreen")), QStringLiteral("Fit To Screen"));
+    m_actions.insert(QStringLiteral("FIT TO SCREEN"), m_actions.value(QStringLiteral("mnuFitToScreen")));
+    addToolBar(Qt::TopToolBarArea, bar);
+}
+
+void frmMain::createToolbox()
+{
+    auto* box = new QToolBar(QStringLiteral("Toolbox"), this);
+    box->setObjectName(QStringLiteral("tlbToolboxObjects"));
+    box->setIconSize(QSize(32, 32));
+    m_toolbars.insert(box->objectName(), box);
+    m_tools = new QActionGroup(this);
+    m_tools->setExclusive(true);
+    for (const table::ToolRow& row : table::kToolbox) {
+        const QString key = QString::fromLatin1(row.key);
+        QAction* a = box->addAction(ownPicture(QString::fromLatin1(row.picture)), QString::fromUtf16(row.tip));
+        a->setObjectName(key);
+        a->setCheckable(true);
+        a->setData(row.tool);
+        m_tools->addAction(a);
+        m_actions.insert(key, a);
+        m_order << key;
+        if (QWidget* button = box->widgetForAction(a))
+            button->setObjectName(key);
+        connect(a, &QAction::triggered, this, [this, row] {
+            frmOUDoc* w = activeDocumentWindow();
+            if (!w)
+                return;
+            if (row.tool != static_cast<int>(DesignTool::MagneticStripe)) {
+                setTool(row.tool);
+                return;
+            }
+            setTool(row.tool);
+            if (auto* editor = Service<infMagStripeEditor>::get("frmMain.tlbToolboxObjects_ButtonClick"))
+                if (editor->editMagStripe(w->getDocumentData(), this))
+                    w->surface()->update();
+            setTool(static_cast<int>(DesignTool::Pointer));
+        });
+    }
+    addToolBar(Qt::LeftToolBarArea, box);
+}
+
+void frmMain::setTool(int tool)
+{
+    const auto t = static_cast<DesignTool>(tool);
+    for (frmOUDoc* w : documentWindows())
+        w->setToolSelected(t);
+    if (QAction* a = m_actions.value(modDesignTools::getToolKey(t)))
+        a->setChecked(true);
+}
+
+frmOUDoc* frmMain::activeDocumentWindow() const
+{
+    QMdiSubWindow* sub = m_mdi->activeSubWindow();
+    if (!sub && !m_mdi->subWindowList().isEmpty())
+        sub = m_mdi->currentSubWindow();
+    return sub ? qobject_cast<frmOUDoc*>(sub->widget()) : nullptr;
+}
+
+QList<frmOUDoc*> frmMain::documentWindows() const
+{
+    QList<frmOUDoc*> list;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (auto* w = qobject_cast<frmOUDoc*>(sub->widget()))
+            list << w;
+    return list;
+}
+
+int32_t frmMain::openDocumentWindowCount() const { return static_cast<int32_t>(documentWindows().size()); }
+
+void frmMain::watch(frmOUDoc* w)
+{
+    w->surface()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w->surface(), &QWidget::customContextMenuRequested, this, [this, w](const QPoint& at) {
+        if (QMenu* popup = preparePopupMenu())
+            popup->popup(w->surface()->mapToGlobal(at));
+    });
+    for (auto signal : {&frmOUDoc::selectionChanged, &frmOUDoc::historyChanged})
+        connect(w, signal, this, [this] { refreshUIControls(); });
+    connect(w, &frmOUDoc::zoomChanged, this, [this] { refreshUIControls(); });
+    connect(w, &frmOUDoc::modifiedChanged, this, [this] { refreshUIControls(); });
+    connect(w, &frmOUDoc::toolChanged, this, [this](DesignTool tool) {
+        if (QAction* a = m_actions.value(modDesignTools::getToolKey(tool)))
+            a->setChecked(true);
+    });
+    connect(w, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] { refreshUIControls(); });
+    });
+}
+
+frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
+{
+    auto* w = new frmOUDoc;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (!w->assignDocumentData(document)) {
+        delete w;
+        return nullptr;
+    }
+    w->setNewDocument(isNew);
+    w->setSaveRoutine([this](frmOUDoc& window) { return saveDocument(window, window.isNewDocument()); });
+    const QString caption = document.getCaption();
+    w->setWindowTitle(caption);
+    modL10::setDoNotTranslate(w);
+    QMdiSubWindow* sub = m_mdi->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    watch(w);
+    QAction* pointer = m_actions.value(QStringLiteral("POINTER"));
+    w->setToolSelected(pointer && m_tools->checkedAction() ? static_cast<DesignTool>(m_tools->checkedAction()->data().toInt())
+                                                           : DesignTool::Pointer);
+    sub->showMaximized();
+    m_mdi->setActiveSubWindow(sub);
+    refreshUIControls();
+    return w;
+}
+
+frmOUDoc* frmMain::openFile(const QString& path)
+{
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (auto* w = qobject_cast<frmOUDoc*>(sub->widget());
+            w && QFileInfo(w->getDocumentData()->getFilePath()).absoluteFilePath() == wanted) {
+            m_mdi->setActiveSubWindow(sub);
+            return w;
+        }
+    clsDocument document;
+    if (!modDesignerFiles::openDesign(document, path, this))
+        return nullptr;
+    frmOUDoc* w = addDocumentWindow(document, false);
+    if (w)
+        modDesignerFiles::addToRecentFiles(path);
+    refreshRecentFilesList();
+    return w;
+}
+
+bool frmMain::saveDocument(frmOUDoc& window, bool askForName)
+{
+    DocumentPtr document = window.getDocumentData();
+    QString path = document->getFilePath();
+    if (askForName || path.isEmpty()) {
+        path = modDesignerFiles::askSaveAsPath(this, path.isEmpty() ? document->getCaption() : path);
+        if (path.isEmpty())
+            return false;
+        // A picture is an export: the document keeps its own file and
+        // counts as not saved.
+        if (modDesignerFiles::isPicturePath(path)) {
+            modDesignerFiles::saveDesignAsPicture(document, path, this);
+            return false;
+        }
+    }
+    if (!modDesignerFiles::saveDesign(*document, path))
+        return false;
+    document->setFilePath(path);
+    window.setWindowTitle(document->getCaption());
+    window.setNewDocument(false);
+    window.markSaved();
+    modDesignerFiles::addToRecentFiles(path);
+    refreshRecentFilesList();
+    refreshUIControls();
+    return true;
+}
+
+bool frmMain::closeAllDocumentWindows()
+{
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        m_mdi->setActiveSubWindow(sub);
+        if (!sub->close())
+            return false;
+    }
+    return true;
+}
+
+void frmMain::refreshRecentFilesList()
+{
+    QStringList files;
+    if (auto user = userPreferences())
+        files = user->getRecentFiles();
+    for (int i = 0; i < 3; ++i) {
+        QAction* entry = m_actions.value(QStringLiteral("mnuFilesRecent%1").arg(i));
+        const bool shown = i < files.size() && !files[i].isEmpty();
+        entry->setVisible(shown);
+        entry->setText(shown ? escapeAmpersands(files[i]) : QString());
+    }
+    refreshUIControls();
+}
+
+DesignerUIState frmMain::currentState() const
+{
+    DesignerUIState s;
+    s.designMode = modApp::getAppDesignMode();
+    s.doubleSidedAllowed = modApp::isDoubleSidedAllowed();
+    s.magStripeAllowed = modApp::isMagStripeAllowed();
+    if (auto* host = Service<infDesignerHost>::find()) {
+        s.companyLoaded = host->isCompanyLoaded();
+        s.canConfigureCompany = host->canConfigureCompany();
+        const infDesignerHost::Rights r = host->loggedInUserRights();
+        s.hasRoles = r.hasRoles;
+        s.allowCompanySetup = r.companySetup;
+        s.allowLocalSettings = r.localSettings;
+        s.administrator = r.administrator;
+    }
+    if (auto user = userPreferences()) {
+        s.drawMode = user->getDrawMode();
+        s.hasRecentFiles = !user->getRecentFiles().isEmpty();
+    }
+    if (auto options = dialogOptions())
+        s.layersWindowShown = options->getShowLayersDialog();
+    const QStringList available = Service<infDesignerHost>::find() ? Service<infDesignerHost>::find()->availableCommands()
+                                                                   : QStringList();
+    for (const QString& c : hostedCommands())
+        if (!available.contains(c))
+            s.pending.insert(c);
+
+    s.openWindowCount = openDocumentWindowCount();
+    frmOUDoc* w = activeDocumentWindow();
+    s.hasWindow = w != nullptr;
+    if (!w)
+        return s;
+    s.selected = w->selectedCount();
+    s.canUndo = w->canUndo();
+    s.canRedo = w->canRedo();
+    s.clipboardHasItems = w->canPaste();
+    if (auto layer = w->getCurrentLayer())
+        if (auto objects = layer->getObjects()) {
+            s.layerObjectCount = objects->getNumberOfObjects();
+            if (s.selected == 1) {
+                s.canRaise = !objects->isActiveObjectAtFront();
+                s.canLower = !objects->isActiveObjectAtBack();
+            }
+        }
+    if (auto selection = w->getSelectedObjects(); selection && s.selected == 1)
+        if (auto first = selection->getObjectItem(1)) {
+            s.canResize = first->isResizable();
+            s.activeIsGroup = first->getObjectType() == 11;
+        }
+    s.doubleSided = w->getDoubleSided();
+    s.side = w->getCurrentDesignSide();
+    s.atMaximumZoom = w->zoom() >= modPropertyBar::kMaximumZoom;
+    s.atMinimumZoom = w->zoom() <= modPropertyBar::kMinimumZoom;
+    if (auto settings = w->getDocumentSettings())
+        s.lockObjects = settings->getLockObjects();
+    if (auto ruler = w->getRulerSettings())
+        s.rulerVisible = ruler->getRulerVisibility();
+    if (auto grid = w->getGridSettings())
+        s.gridVisible = grid->getGridVisibility();
+    return s;
+}
+
+void frmMain::refreshUIControls()
+{
+    if (m_closing)
+        return;
+    const DesignerUIState s = currentState();
+    const auto find = [this](const QString& name) { return m_actions.value(name); };
+    modDesignerUIState::applyState(s, find);
+    frmOUDoc* w = activeDocumentWindow();
+    // The property bar's own controls and the colour swatches follow the
+    // document controls.
+    for (QWidget* control : std::initializer_list<QWidget*>{m_zoom, m_unit, m_penColor, m_fillColor})
+        control->setEnabled(w != nullptr);
+    if (w) {
+        setZoomValue(w->zoom());
+        if (QAction* a = m_actions.value(modDesignTools::getToolKey(w->toolSelected())))
+            a->setChecked(true);
+    } else {
+        m_zoom->setCurrentIndex(0);
+    }
+    updateObjectDimensions();
+    refreshPropertyControls();
+    refreshLayersWindowVisibility(w);
+}
+
+void frmMain::writeValuesToUI()
+{
+    if (m_writing)
+        return;
+    m_writing = true;
+    try {
+        showMessageBanner(false);
+        for (frmOUDoc* w : documentWindows())
+            w->surface()->update();
+        const DesignerUIState s = currentState();
+        modDesignerUIState::applyVisibility(s, [this](const QString& name) { return m_actions.value(name); });
+        showColorPalette(true);
+        showArrangementToolbar(true);
+        refreshUIControls();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmMain.writeValuesToUI()"), &e);
+    }
+    m_writing = false;
+}
+
+void frmMain::showMessageBanner(bool show)
+{
+    if (show)
+        hideDesignerUI();
+    m_center->setCurrentWidget(show ? m_picMessage : static_cast<QWidget*>(m_mdi));
+}
+
+void frmMain::hideDesignerUI()
+{
+    closeAllDocumentWindows();
+    const DesignerUIState s = currentState();
+    const auto find = [this](const QString& name) { return m_actions.value(name); };
+    modDesignerUIState::applyState(s, find);
+    modDesignerUIState::applyAdminVisibility(s, find);
+}
+
+void frmMain::setDesignSide(int32_t side)
+{
+    frmOUDoc* w = activeDocumentWindow();
+    if (!w)
+        return;
+    w->unselectAll();
+    if (w->getDoubleSided() && w->getCurrentDesignSide() != side) {
+        w->setCurrentDesignSide(side);
+        if (auto layer = w->getCurrentLayer())
+            if (auto objects = layer->getObjects())
+                objects->resetActiveObject();
+        w->surface()->update();
+    }
+    refreshUIControls();
+}
+
+void frmMain::arrangeDocumentWindows(int16_t arrangement)
+{
+    if (!activeDocumentWindow())
+        return;
+    const QList<QMdiSubWindow*> subs = m_mdi->subWindowList();
+    if (arrangement == 0) {
+        m_mdi->cascadeSubWindows();
+    } else {
+        // One above the other (1) or side by side (2).
+        const QSize area = m_mdi->viewport()->size();
+        const int n = static_cast<int>(subs.size());
+        for (int i = 0; i < n; ++i) {
+            subs[i]->showNormal();
+            if (arrangement == 1)
+                subs[i]->setGeometry(0, i * area.height() / n, area.width(), area.height() / n);
+            else
+                subs[i]->setGeometry(i * area.width() / n, 0, area.width() / n, area.height());
+        }
+    }
+    refreshUIControls();
+}
+
+void frmMain::fitActiveWindowToScreen()
+{
+    if (frmOUDoc* w = activeDocumentWindow())
+        w->zoomToFit();
+}
+
+void frmMain::showBar(const char* menuItem, const char* bar, bool show)
+{
+    m_actions.value(QString::fromLatin1(menuItem))->setChecked(show);
+    if (QToolBar* b = m_toolbars.value(QString::fromLatin1(bar)))
+        b->setVisible(show);
+}
+
+void frmMain::showStandardToolbar(bool show) { showBar("mnuToolbarStandard", "tlbMenuOptions", show); }
+void frmMain::showArrangementToolbar(bool show) { showBar("mnuToolbarArrangement", "tlbProperties", show); }
+void frmMain::showPropertiesToolbar(bool show) { showBar("mnuToolbarProperties", "fraBand", show); }
+void frmMain::showToolbox(bool show) { showBar("mnuToolbox", "tlbToolboxObjects", show); }
+void frmMain::showColorPalette(bool show) { showBar("mnuColorPalette", "CoolBar1", show); }
+
+void frmMain::setZoomValue(double percent)
+{
+    m_zoom->setEditText(modPropertyBar::formatZoom(percent, QLocale()));
+}
+
+double frmMain::readZoomValue() const { return modPropertyBar::parseZoom(m_zoom->currentText(), QLocale()); }
+
+void frmMain::applyZoomBox()
+{
+    frmOUDoc* w = activeDocumentWindow();
+    if (!w)
+        return;
+    // Text without a number reads as 0 and so gives the smallest zoom.
+    w->setZoom(modPropertyBar::clipZoom(readZoomValue()));
+    setZoomValue(w->zoom());
+    refreshUIControls();
+}
+
+void frmMain::updateObjectDimensions()
+{
+    frmOUDoc* w = activeDocumentWindow();
+    const int32_t unit = w ? w->getDisplayUnit() : modMeasurements::unitInches;
+    const int index = m_unit->findData(unit);
+    if (index >= 0)
+        m_unit->setCurrentIndex(index);
+    ObjectPtr object;
+    if (w && w->selectedCount() == 1)
+        if (auto selection = w->getSelectedObjects())
+            object = selection->getObjectItem(1);
+    const auto box = object ? object->getBoundingBox() : nullptr;
+    QLineEdit* edits[] = {m_left, m_top, m_width, m_height};
+    for (int i = 0; i < 4; ++i) {
+        edits[i]->setEnabled(box != nullptr);
+        edits[i]->setText(box ? modPropertyBar::formatLength(modPropertyBar::boxValue(*box, i), unit, QLocale())
+                              : QString());
+    }
+}
+
+void frmMain::applyDimension(QLineEdit* edit, int which)
+{
+    frmOUDoc* w = activeDocumentWindow();
+    if (!w || w->selectedCount() != 1)
+        return;
+    auto selection = w->getSelectedObjects();
+    ObjectPtr object = selection ? selection->getObjectItem(1) : nullptr;
+    if (!object || !object->getBoundingBox())
+        return;
+    bool ok = false;
+    const double mils = modPropertyBar::parseLength(edit->text(), w->getDisplayUnit(), QLocale(), &ok);
+    // Text that is no number (an emptied box included) changes nothing.
+    const auto change = ok ? modPropertyBar::boxChange(*object->getBoundingBox(), which, mils) : std::nullopt;
+    if (change) {
+        if (change->move)
+            w->surface()->moveObject(object, change->a, change->b);
+        else
+            w->surface()->resizeObject(object, change->a, change->b);
+        w->surface()->update();
+    }
+    updateObjectDimensions();
+}
+
+frmLayers* frmMain::layersWindow() const { return m_layers.data(); }
+
+void frmMain::refreshLayersWindowVisibility(frmOUDoc* w)
+{
+    const auto options = dialogOptions();
+    const bool wanted = w && (options ? options->getShowLayersDialog() : m_layers && m_layers->isVisible());
+    if (!wanted) {
+        if (m_layers)
+            m_layers->hide();
+        return;
+    }
+    if (!m_layers) {
+        m_layers = new frmLayers(this);
+        connect(m_layers, &frmLayers::closedByUser, this, [this] {
+            if (auto o = dialogOptions())
+                o->setShowLayersDialog(false);
+            refreshUIControls();
+        });
+        connect(m_layers, &frmLayers::documentChanged, this, [this] { refreshUIControls(); });
+    }
+    m_layers->setWindowTitle(modCaptionsCommon::getCaptionLayersOf(w->getDocumentData()->getCaption()));
+    m_layers->refresh(w);
+    m_layers->show();
+}
+
+void frmMain::toggleLayersWindow()
+{
+    frmOUDoc* w = activeDocumentWindow();
+    if (!w)
+        return;
+    // The item's check mark has already flipped when it was chosen: the
+    // option holds what is shown now.
+    const auto options = dialogOptions();
+    const bool show = options ? !options->getShowLayersDialog() : !(m_layers && m_layers->isVisible());
+    if (options)
+        options->setShowLayersDialog(show);
+    else if (!show && m_layers)
+        m_layers->hide();
+    if (!options && show) {
+        refreshLayersWindowVisibility(w);
+        m_layers->show();
+    }
+    refreshUIControls();
+}
+
+QMenu* frmMain::preparePopupMenu()
+{
+    frmOUDoc* w = activeDocumentWindow();
+    if (!w)
+        return nullptr;
+    refreshUIControls();
+    if (!m_popup) {
+        m_popup = new QMenu(this);
+        m_popup->setObjectName(QStringLiteral("popupMenus"));
+        m_popup->setToolTipsVisible(true);
+        m_popupLayers = new QAction(QStringLiteral("Show Layers"), this);
+        m_popupLayers->setObjectName(QStringLiteral("popupShowLayers"));
+        m_popupLayers->setCheckable(true);
+        connect(m_popupLayers, &QAction::triggered, this, [this] { toggleLayersWindow(); });
+    }
+    for (QMenu* old : m_popup->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
+    m_popup->clear();
+    auto add = [this](QMenu* menu, std::initializer_list<const char*> names) {
+        for (const char* n : names) {
+            if (!*n)
+                menu->addSeparator();
+            else
+                menu->addAction(m_actions.value(QString::fromLatin1(n)));
+        }
+    };
+    auto sub = [this, add](const QString& caption, std::initializer_list<const char*> names) {
+        QMenu* menu = m_popup->addMenu(modL10::tr(caption));
+        add(menu, names);
+    };
+    const int32_t n = w->selectedCount();
+    add(m_popup, {"EditUndo", "EditRedo", "", "EditCut", "EditCopy", "EditPaste", "EditDelete", ""});
+    const auto alignItems = {"ObjectsAlignObjLeft", "ObjectsAlignObjCentre", "ObjectsAlignObjRight",
+                             "ObjectsAlignObjTop", "ObjectsAlignObjMiddle", "ObjectsAlignObjBottom", "",
+                             "ObjectsAlignDocLeft", "ObjectsAlignDocCentre", "ObjectsAlignDocRight",
+                             "ObjectsAlignDocTop", "ObjectsAlignDocMiddle", "ObjectsAlignDocBottom"};
+    if (n == 1) {
+        sub(QStringLiteral("Order"), {"EditBF", "EditMoveOneUp", "EditMoveOneDown", "EditSB"});
+        sub(QStringLiteral("&Align"), alignItems);
+        sub(QStringLiteral("&Stretch To"), {"EditStretchWidth", "EditStretchHeight", "EditStretchBoth"});
+        sub(QStringLiteral("Make S&ymmetric"), {"mnuSymmetricWidth", "mnuSymmetricHeight"});
+        add(m_popup, {"", "mnuUngroup", "", "EditProperties"});
+    } else if (n > 1) {
+        sub(QStringLiteral("&Align"), alignItems);
+        sub(QStringLiteral("&Object Spacing"), {"mnuSpacingHorizontal", "mnuSpacingVertical"});
+        sub(QStringLiteral("Make Same Si&ze"), {"mnuSizeWidth", "mnuSizeHeight", "mnuSizeBoth"});
+        add(m_popup, {"", "mnuGroup"});
+    } else {
+        add(m_popup, {"mnuZoomIn", "mnuZoomOut", ""});
+        sub(QStringLiteral("&Add"), {"ObjectsLine", "ObjectsRect", "ObjectsEllipse", "ObjectsBarcode", "",
+                                     "ObjectsText", "ObjectsImage", "", "ObjectsBarcode2d", "ObjectsMagStripe"});
+        add(m_popup, {"", "EditSelectAll", "EditUnSelectAll", "", "EditLockObjects", ""});
+        m_popupLayers->setText(modL10::tr(QStringLiteral("Show Layers")));
+        m_popupLayers->setChecked(m_actions.value(QStringLiteral("mnuLayersWindow"))->isChecked());
+        m_popup->addAction(m_popupLayers);
+        add(m_popup, {"", "mnuDocumentProperties"});
+    }
+    return m_popup;
+}
+
+void frmMain::runHost(const QString& command)
+{
+    if (auto* host = Service<infDesignerHost>::get("frmMain.run"))
+        host->runCommand(command, this, activeDocumentWindow());
+    refreshUIControls();
+}
+
+void frmMain::exitProgram()
+{
+    close();
+}
+
+void frmMain::connectCommands()
+{
+    auto on = [this](const char* name, std::function<void()> f) {
+        m_commands.insert(QString::fromLatin1(name), std::move(f));
+    };
+    auto onWindow = [this, on](const char* name, std::function<void(frmOUDoc&)> f) {
+        on(name, [this, f] {
+            if (frmOUDoc* w = activeDocumentWindow())
+                f(*w);
+            refreshUIControls();
+        });
+    };
+    on("FileNew", [this] {
+        clsDocument blank;
+        if (modDesignerFiles::makeBlankCard(blank))
+            addDocumentWindow(blank, true);
+    });
+    on("FileOpen", [this] {
+        for (const QString& path : modDesignerFiles::askOpenPaths(this))
+            openFile(path);
+    });
+    for (int i = 0; i < 3; ++i)
+        m_commands.insert(QStringLiteral("mnuFilesRecent%1").arg(i), [this, i] {
+            openFile(unescapeAmpersands(m_actions.value(QStringLiteral("mnuFilesRecent%1").arg(i))->text()));
+        });
+    onWindow("FileClose", [this](frmOUDoc&) {
+        if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
+            sub->close();
+    });
+    onWindow("FileSave", [this](frmOUDoc& w) { saveDocument(w, w.isNewDocument()); });
+    onWindow("FileSaveAs", [this](frmOUDoc& w) { saveDocument(w, true); });
+    on("FileExit", [this] { exitProgram(); });
+    onWindow("mnuPrint", [this](frmOUDoc& w) { modDesignerFiles::printDesignToPdf(w.getDocumentData(), this); });
+    onWindow("EditUndo", [](frmOUDoc& w) { w.undo(); });
+    onWindow("EditRedo", [](frmOUDoc& w) { w.redo(); });
+    onWindow("EditCut", [](frmOUDoc& w) { w.cut(); });
+    onWindow("EditCopy", [](frmOUDoc& w) { w.copy(); });
+    onWindow("EditPaste", [](frmOUDoc& w) { w.paste(); });
+    onWindow("EditDelete", [](frmOUDoc& w) { w.deleteSelection(); });
+    onWindow("EditSelectAll", [](frmOUDoc& w) { w.selectAll(); });
+    onWindow("EditUnSelectAll", [](frmOUDoc& w) { w.unselectAll(); });
+    onWindow("EditBF", [](frmOUDoc& w) { w.arrange(ArrangeCommand::BringToFront); });
+    onWindow("EditMoveOneUp", [](frmOUDoc& w) { w.arrange(ArrangeCommand::BringForward); });
+    onWindow("EditMoveOneDown", [](frmOUDoc& w) { w.arrange(ArrangeCommand::SendBackward); });
+    onWindow("EditSB", [](frmOUDoc& w) { w.arrange(ArrangeCommand::SendToBack); });
+    struct Align {
+        const char* name;
+        int h;
+        int v;
+        AlignReference reference;
+    };
+    static constexpr Align aligns[] = {
+        {"ObjectsAlignObjLeft", 1, 0, AlignReference::ActiveObject},
+        {"ObjectsAlignObjCentre", 2, 0, AlignReference::ActiveObject},
+        {"ObjectsAlignObjRight", 3, 0, AlignReference::ActiveObject},
+        {"ObjectsAlignObjTop", 0, 1, AlignReference::ActiveObject},
+        {"ObjectsAlignObjMiddle", 0, 2, AlignReference::ActiveObject},
+        {"ObjectsAlignObjBottom", 0, 3, AlignReference::ActiveObject},
+        {"ObjectsAlignDocLeft", 1, 0, AlignReference::Page},
+        {"ObjectsAlignDocCentre", 2, 0, AlignReference::Page},
+        {"ObjectsAlignDocRight", 3, 0, AlignReference::Page},
+        {"ObjectsAlignDocTop", 0, 1, AlignReference::Page},
+        {"ObjectsAlignDocMiddle", 0, 2, AlignReference::Page},
+        {"ObjectsAlignDocBottom", 0, 3, AlignReference::Page},
+    };
+    for (const Align& a : aligns)
+        onWindow(a.name, [a](frmOUDoc& w) { w.align(a.h, a.v, a.reference); });
+    onWindow("EditStretchWidth", [](frmOUDoc& w) { w.stretchToPage(0); });
+    onWindow("EditStretchHeight", [](frmOUDoc& w) { w.stretchToPage(1); });
+    onWindow("EditStretchBoth", [](frmOUDoc& w) { w.stretchToPage(2); });
+    // Adjust Width takes the height, Adjust Height the width.
+    onWindow("mnuSymmetricWidth", [](frmOUDoc& w) { w.makeSymmetric(false); });
+    onWindow("mnuSymmetricHeight", [](frmOUDoc& w) { w.makeSymmetric(true); });
+    onWindow("mnuGroup", [](frmOUDoc& w) { w.group(); });
+    onWindow("mnuUngroup", [](frmOUDoc& w) { w.ungroup(); });
+    onWindow("EditLockObjects", [](frmOUDoc& w) {
+        if (auto settings = w.getDocumentSettings())
+            settings->setLockObjects(!settings->getLockObjects());
+    });
+    struct AddTool {
+        const char* name;
+        DesignTool tool;
+    };
+    static constexpr AddTool adds[] = {
+        {"ObjectsLine", DesignTool::Line},       {"ObjectsRect", DesignTool::Rectangle},
+        {"ObjectsEllipse", DesignTool::Ellipse}, {"ObjectsBarcode", DesignTool::Barcode},
+        {"ObjectsText", DesignTool::Text},       {"ObjectsImage", DesignTool::Image},
+        {"ObjectsBarcode2d", DesignTool::Barcode2D},
+    };
+    for (const AddTool& a : adds)
+        on(a.name, [this, a] {
+            if (QAction* t = m_actions.value(modDesignTools::getToolKey(a.tool)))
+                t->trigger();
+        });
+    on("ObjectsMagStripe", [this] { m_actions.value(QStringLiteral("MAGNETIC STRIPE"))->trigger(); });
+    // Live data: the user's draw mode (1 on, 0 off), which the canvas hands
+    // to the objects it draws. The check mark has already flipped.
+    on("mnuLiveData", [this] {
+        const bool live = m_actions.value(QStringLiteral("mnuLiveData"))->isChecked();
+        if (auto user = userPreferences())
+            user->setDrawMode(live ? 1 : 0);
+        if (frmOUDoc* w = activeDocumentWindow())
+            w->surface()->update();
+        refreshUIControls();
+    });
+    on("mnuFrontSide", [this] { setDesignSide(0); });
+    on("mnuBackSide", [this] { setDesignSide(1); });
+    onWindow("mnuZoomIn", [](frmOUDoc& w) { w.zoomIn(); });
+    onWindow("mnuZoomOut", [](frmOUDoc& w) { w.zoomOut(); });
+    on("mnuFitToScreen", [this] { fitActiveWindowToScreen(); });
+    on("mnuToolbarStandard", [this] { showStandardToolbar(m_actions.value(QStringLiteral("mnuToolbarStandard"))->isChecked()); });
+    on("mnuToolbarArrangement",
+       [this] { showArrangementToolbar(m_actions.value(QStringLiteral("mnuToolbarArrangement"))->isChecked()); });
+    on("mnuToolbarProperties", [this] { showPropertiesToolbar(m_actions.value(QStringLiteral("mnuToolbarProperties"))->isChecked()); });
+    on("mnuToolbox", [this] { showToolbox(m_actions.value(QStringLiteral("mnuToolbox"))->isChecked()); });
+    on("mnuColorPalette", [this] { showColorPalette(m_actions.value(QStringLiteral("mnuColorPalette"))->isChecked()); });
+    onWindow("mnuRuler", [](frmOUDoc& w) {
+        if (auto ruler = w.getRulerSettings())
+            ruler->setRulerVisibility(!ruler->getRulerVisibility());
+        w.update();
+    });
+    onWindow("mnuGrid", [](frmOUDoc& w) {
+        if (auto grid = w.getGridSettings())
+            grid->setGridVisibility(!grid->getGridVisibility());
+        w.surface()->update();
+    });
+    on("mnuLayersWindow", [this] { toggleLayersWindow(); });
+    onWindow("mnuRefreshDocument", [](frmOUDoc& w) { w.surface()->update(); });
+    on("WindowCascade", [this] { arrangeDocumentWindows(0); });
+    on("WindowTHorizontal", [this] { arrangeDocumentWindows(1); });
+    on("WindowTVertical", [this] { arrangeDocumentWindows(2); });
+    for (const QString& c : hostedCommands())
+        m_commands.insert(c, [this, c] { runHost(c); });
+    // The Window menu lists the document windows below its own items.
+    connect(m_menus.value(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, [this] {
+        QMenu* menu = m_menus.value(QStringLiteral("mnuWindow"));
+        qDeleteAll(m_windowList);
+        m_windowList.clear();
+        const QList<QMdiSubWindow*> subs = m_mdi->subWindowList();
+        if (!subs.isEmpty())
+            m_windowList << menu->addSeparator();
+        for (int i = 0; i < subs.size(); ++i) {
+            QMdiSubWindow* sub = subs[i];
+            QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(sub->windowTitle()));
+            modL10::setDoNotTranslate(a);
+            a->setCheckable(true);
+            a->setChecked(sub == m_mdi->activeSubWindow());
+            connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+            m_windowList << a;
+        }
+    });
+
+    for (auto it = m_commands.constBegin(); it != m_commands.constEnd(); ++it)
+        if (QAction* a = m_actions.value(it.key()))
+            connect(a, &QAction::triggered, this, [f = it.value()] { f(); });
+}
+
+void frmMain::run(const QString& command)
+{
+    if (auto f = m_commands.value(command))
+        f();
+}
+
+void frmMain::load()
+{
+    setWindowTitle(modProductLabelCommon::getProgramName());
+    showMessageBanner(false);
+    modDesignerFiles::deleteTemporaryFiles();
+    refreshRecentFilesList();
+    m_zoom->setCurrentIndex(0);
+    for (const QString& path : documentsFromCommandLine())
+        openFile(path);
+    m_firstActivationPending = true;
+    writeValuesToUI();
+    modL10::localizeForm(this);
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_firstActivationPending)
+        QTimer::singleShot(0, this, [this] { firstActivation(); });
+}
+
+void frmMain::firstActivation()
+{
+    if (!m_firstActivationPending)
+        return;
+    m_firstActivationPending = false;
+    setEnabled(false);
+    setTool(static_cast<int>(DesignTool::Pointer));
+    if (auto* host = Service<infDesignerHost>::get("frmMain.Form_Activate"); host && !host->loggedInUserRights().design) {
+        modCLShare::showMessage(QStringLiteral("User \"{%s}\" does not have rights to access the design interface."),
+                                0, QStringLiteral("Design Interface Inaccessible"), true,
+                                {host->loggedInUserName()});
+        setEnabled(true);
+        close();
+        return;
+    }
+    documentsFromCommandLine().clear();
+    // The welcome screen comes with the label-stock windows; the Tip of the
+    // Day follows the workstation's option.
+    if (const auto options = dialogOptions(); options && options->getShowTipsDialog()) {
+        frmTooltip tips(this);
+        tips.exec();
+    }
+    auto user = userPreferences();
+    const bool live = user && user->getDrawMode() != 0;
+    m_actions.value(QStringLiteral("mnuLiveData"))->setChecked(live);
+    setEnabled(true);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!closeAllDocumentWindows()) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    if (m_layers)
+        m_layers->close();
+    QMainWindow::closeEvent(event);
+    if (auto* host = Service<infDesignerHost>::find())
+        host->mainWindowClosed(objectName());
+}

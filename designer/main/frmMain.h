@@ -1,0 +1,170 @@
+#pragma once
+// The designer main window: the frame of the document windows, with the
+// menu bar, the standard and arrangement toolbars, the property bar, the
+// colour palette, the object toolbox and the banner that takes the place of
+// the design area while the company is not ready. One action per command
+// serves the menu item, its toolbar button and the canvas pop-up menu; the
+// refresh hub sets their states from one snapshot of the program's state.
+#include "designer/main/modDesignerUIState.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
+class frmLayers;
+class frmOUDoc;
+class jMessage;
+class jColorLabel;
+class clsObject;
+class QDoubleSpinBox;
+class QSpinBox;
+class clsDocument;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The one designer main window of the program, or nullptr.
+    static frmMain* instance();
+
+    // Design files named on the command line, opened at load.
+    static void setCommandLineDocuments(const QStringList& paths);
+    static QStringList commandLineDocuments();
+
+    // The action of a command (menu item name, or a toolbar or toolbox key).
+    QAction* action(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    QToolBar* toolbar(const QString& name) const;
+    // Every command name with an action, in creation order.
+    QStringList actionNames() const { return m_order; }
+
+    frmOUDoc* activeDocumentWindow() const;
+    QList<frmOUDoc*> documentWindows() const;
+    int32_t openDocumentWindowCount() const;
+
+    // A new document window for a copy of the document; nullptr on failure.
+    frmOUDoc* addDocumentWindow(const clsDocument& document, bool isNew);
+    // Opens a design file, or brings the window that shows it to the front.
+    frmOUDoc* openFile(const QString& path);
+    // Saves the window's document (asking for a name when it has none);
+    // false when it was not saved.
+    bool saveDocument(frmOUDoc& window, bool askForName);
+    // Closes every document window; false when the user cancelled a save
+    // question (the command that asked stops there).
+    bool closeAllDocumentWindows();
+
+    // The refresh hub: every menu, button and the property bar from the
+    // state of the active window (or of none).
+    void refreshUIControls();
+    DesignerUIState currentState() const;
+
+    void refreshRecentFilesList();
+    void setDesignSide(int32_t side);
+    void arrangeDocumentWindows(int16_t arrangement);
+    void fitActiveWindowToScreen();
+    void showMessageBanner(bool show);
+    void hideDesignerUI();
+    void writeValuesToUI();
+
+    void showStandardToolbar(bool show);
+    void showArrangementToolbar(bool show);
+    void showPropertiesToolbar(bool show);
+    void showToolbox(bool show);
+    void showColorPalette(bool show);
+
+    // The property bar.
+    void setZoomValue(double percent);
+    // The zoom box's value in percent; 0 when it holds no number.
+    double readZoomValue() const;
+    void updateObjectDimensions();
+
+    frmLayers* layersWindow() const;
+
+    // The colour palette: each sets its swatch and the colour of the
+    // selected objects that have it.
+    void setPenColor(int32_t color);
+    void setFillColor(int32_t color);
+    // Sets a property on every selected object that has it, one recorded
+    // step each; false when nothing changed.
+    bool setObjectProperty(int32_t property, const QVariant& value);
+
+    // The canvas pop-up menu for the active window's selection: one object,
+    // several objects or none. Its entries are the menu bar's own actions.
+    QMenu* preparePopupMenu();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void createActions();
+    void createToolbars();
+    void createPropertyBar();
+    void createToolbox();
+    void connectCommands();
+    void load();
+    void firstActivation();
+    void run(const QString& command);
+    void runHost(const QString& command);
+    void setTool(int tool);
+    void watch(frmOUDoc* window);
+    void applyDimension(QLineEdit* box, int which);
+    void applyZoomBox();
+    void toggleLayersWindow();
+    void refreshLayersWindowVisibility(frmOUDoc* window);
+    void exitProgram();
+    void showBar(const char* menuItem, const char* bar, bool show);
+    void createColorPalette();
+    void createPropertyControls(QToolBar* bar);
+    void refreshPropertyControls();
+    void applyColor(int32_t color, bool fill);
+    QList<std::shared_ptr<clsObject>> selectedObjects() const;
+    QStringList hostCommands() const;
+
+    QHash<QString, QAction*> m_actions;
+    QStringList m_order;
+    QHash<QString, QMenu*> m_menus;
+    QHash<QString, QToolBar*> m_toolbars;
+    QHash<QString, std::function<void()>> m_commands;
+    QActionGroup* m_tools = nullptr;
+    QMdiArea* m_mdi = nullptr;
+    QStackedWidget* m_center = nullptr;
+    QWidget* m_picMessage = nullptr;
+    jMessage* m_banner = nullptr;
+    QComboBox* m_zoom = nullptr;
+    QComboBox* m_unit = nullptr;
+    QLineEdit* m_left = nullptr;
+    QLineEdit* m_top = nullptr;
+    QLineEdit* m_width = nullptr;
+    QLineEdit* m_height = nullptr;
+    QPointer<frmLayers> m_layers;
+    QMenu* m_popup = nullptr;
+    QList<QAction*> m_windowList;
+    jColorLabel* m_penColor = nullptr;
+    jColorLabel* m_fillColor = nullptr;
+    QDoubleSpinBox* m_drawWidth = nullptr;
+    QComboBox* m_angle = nullptr;
+    QSpinBox* m_fontSize = nullptr;
+    QComboBox* m_fontName = nullptr;
+    bool m_fillingProperties = false;
+    QAction* m_popupLayers = nullptr;
+    bool m_firstActivationPending = false;
+    bool m_writing = false;
+    bool m_closing = false;
+};

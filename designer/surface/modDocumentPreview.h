@@ -1,0 +1,19 @@
+#pragma once
+// A picture of one side of a document, no larger than a given size, for
+// thumbnails, the open dialogs and exports: the label in white on the
+// background colour with its objects drawn as printed (live data).
+#include "document/clsDocument.h"
+
+#include <QColor>
+#include <QImage>
+
+namespace modDocumentPreview {
+
+// The side (0 front, 1 back) of the current design in at most maxWidth by
+// maxHeight pixels. keepNaturalSize keeps a label that fits at one pixel a
+// mil; otherwise the label is scaled to fill the box on one axis. The
+// document's shown side is left as it was. A null image on failure.
+QImage generateDocumentPreview(const DocumentPtr& document, int32_t designSide, int32_t maxWidth, int32_t maxHeight,
+                               QColor background, bool keepNaturalSize);
+
+} // namespace modDocumentPreview

@@ -1,0 +1,164 @@
+// The canvas as a picture: page, shadow, grid, the objects drawn through
+// the draw device, handles and the ghost of a drag, at 100 % and 400 %,
+// written to PNG and read back pixel by pixel.
+#include "designer/surface/tests/surfaceTestSupport.h"
+#include "designer/docwindow/jRuler.h"
+#include "designer/surface/modDocumentPreview.h"
+#include "document/clsGridSettings.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+class CanvasPicture : public surfaceTest::SurfaceTest {
+protected:
+    QImage roundTrip(const QImage& image, const QString& name)
+    {
+        const QString folder = QDir::temp().filePath(QStringLiteral("quillory-canvas"));
+        QDir().mkpath(folder);
+        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+        EXPECT_TRUE(image.save(path));
+        return QImage(path);
+    }
+    QColor at(const QImage& image, double x, double y) const
+    {
+        const QPointF p = surface()->milsToPixels(x, y);
+        return image.pixelColor(static_cast<int>(p.x()), static_cast<int>(p.y()));
+    }
+};
+
+TEST_F(CanvasPicture, PageGridObjectsHandlesAndGhostAtTwoZooms)
+{
+    auto grid = window->getGridSettings();
+    grid->setGridVisibility(true);
+    grid->setGridStyle(1);
+    grid->setGridSize(100);
+    grid->setGridColor(0x0000FF);
+    ObjectPtr box = add(1, 1000, 600, 800, 400);
+    box->setProperty(infDesignObject::pidFillPattern, 0);
+    box->setProperty(infDesignObject::pidFillColor, 0x00FF00);
+    box->setProperty(infDesignObject::pidPenColor, 0x00FF00);
+    surface()->selectObjectAt(1, 0);
+    const clsBoundingBox page = surface()->documentBounds();
+
+    for (double zoom : {100.0, 400.0}) {
+        SCOPED_TRACE(zoom);
+        surface()->setZoom(zoom);
+        QApplication::processEvents();
+        const QImage image = roundTrip(surface()->renderCanvas(), QStringLiteral("canvas-%1").arg(zoom));
+        ASSERT_FALSE(image.isNull());
+        // The object drawn by the draw device, in its fill colour.
+        EXPECT_EQ(at(image, 1400, 800), QColor(0, 255, 0));
+        // Page white, backdrop grey, the shadow below and right of the page.
+        EXPECT_EQ(at(image, 2650, 1450), QColor(Qt::white));
+        EXPECT_EQ(at(image, -150, -150), QColor(0x80, 0x80, 0x80));
+        const QPointF corner = surface()->milsToPixels(page.getXMax() + 1, page.getYMax() + 1);
+        EXPECT_EQ(image.pixelColor(int(corner.x()) + 2, int(corner.y()) + 2), QColor(0x40, 0x40, 0x40));
+        // A grid dot in the grid colour, white between the dots.
+        EXPECT_EQ(at(image, 199, 299), QColor(255, 0, 0));
+        EXPECT_EQ(at(image, 150, 250), QColor(Qt::white));
+        // The ruler's zero tick on the page's left edge, a major tick one
+        // step further, nothing drawn between ticks.
+        const QImage ruler = roundTrip(window->horizontalRuler()->grab().toImage(), QStringLiteral("ruler-%1").arg(zoom));
+        const int depth = ruler.height() - 2;
+        const double step = window->horizontalRuler()->majorStepMils();
+        const int zero = int(surface()->milsToPixels(0, 0).x());
+        const int next = int(surface()->milsToPixels(step, 0).x());
+        EXPECT_LT(qGray(ruler.pixel(zero, depth)), 100);
+        EXPECT_LT(qGray(ruler.pixel(next, depth)), 100);
+        EXPECT_GT(qGray(ruler.pixel((3 * zero + next) / 4 + 1, 2)), 150);
+        // The active object's handles: green inside, blue border.
+        const QPointF h = surface()->milsToPixels(1000, 600);
+        EXPECT_EQ(image.pixelColor(int(h.x()), int(h.y())), QColor(0, 255, 0));
+        EXPECT_EQ(image.pixelColor(int(h.x()) - jDesignSurface::kHandlePixels / 2, int(h.y())), QColor(0, 0, 255));
+    }
+
+    // During a drag the handles go and a blue outline follows the pointer.
+    press(1400, 800);
+    drag(1400, 1400);
+    const QImage ghost = roundTrip(surface()->renderCanvas(), QStringLiteral("canvas-ghost"));
+    int blue = 0;
+    const QPointF left = surface()->milsToPixels(1000, 1200);
+    const QPointF right = surface()->milsToPixels(1800, 1200);
+    for (int x = int(left.x()); x < int(right.x()); ++x)
+        blue += ghost.pixelColor(x, int(left.y())) == QColor(0, 0, 255) ? 1 : 0;
+    EXPECT_GT(blue, int(right.x() - left.x()) / 3);
+    const QPointF handle = surface()->milsToPixels(1000, 600);
+    EXPECT_NE(ghost.pixelColor(int(handle.x()), int(handle.y())), QColor(0, 255, 0));
+    release(1400, 1400);
+}
+
+TEST_F(CanvasPicture, AnEditRedrawsItsTilesExactlyAsAWholeRedrawWould)
+{
+    auto grid = window->getGridSettings();
+    grid->setGridVisibility(true);
+    grid->setGridStyle(2);
+    // The first object added lies in front.
+    ObjectPtr moved = add(2, 1000, 700, 400, 300);
+    moved->setProperty(infDesignObject::pidFillPattern, 0);
+    moved->setProperty(infDesignObject::pidFillColor, 0x0000C0);
+    ObjectPtr under = add(1, 600, 500, 1600, 900);
+    under->setProperty(infDesignObject::pidFillPattern, 0);
+    under->setProperty(infDesignObject::pidFillColor, 0x00C000);
+    surface()->setZoom(200);
+    surface()->repaint();
+    // Moved over the other object and off the page's edge, then back.
+    ASSERT_TRUE(surface()->moveObject(moved, 1200, 1100));
+    QApplication::processEvents();
+    QImage partial = surface()->backBuffer().copy();
+    surface()->renderCanvas();
+    EXPECT_EQ(partial, surface()->backBuffer());
+    ASSERT_TRUE(window->undo());
+    QApplication::processEvents();
+    partial = surface()->backBuffer().copy();
+    surface()->renderCanvas();
+    EXPECT_EQ(partial, surface()->backBuffer());
+    EXPECT_EQ(at(partial, 1200, 850), QColor(0xC0, 0, 0));
+}
+
+TEST_F(CanvasPicture, ASettingChangedOutsideTheSurfaceShowsAtTheNextPaint)
+{
+    auto grid = window->getGridSettings();
+    grid->setGridVisibility(false);
+    grid->setGridStyle(2);
+    grid->setGridSize(100);
+    grid->setGridColor(0x0000FF);
+    surface()->setZoom(400);
+    surface()->update();
+    EXPECT_EQ(at(surface()->grab().toImage(), 299, 150), QColor(Qt::white));
+    // Also when the surface has asked for a repaint of its own meanwhile.
+    grid->setGridVisibility(true);
+    add(1, 1000, 1000, 200, 200);
+    surface()->update();
+    surface()->selectObjectAt(1, 0);
+    EXPECT_EQ(at(surface()->grab().toImage(), 299, 150), QColor(255, 0, 0));
+}
+
+TEST_F(CanvasPicture, PreviewsDrawEitherSideWithinTheAskedSize)
+{
+    const clsBoundingBox page = surface()->documentBounds();
+    ObjectPtr front = add(1, 0, 0, 1000, page.getHeight());
+    front->setProperty(infDesignObject::pidFillPattern, 0);
+    front->setProperty(infDesignObject::pidFillColor, 0x0000FF);
+    window->setDocumentDoubleSided(true);
+    window->setCurrentDesignSide(1);
+    ObjectPtr back = add(1, page.getWidth() - 1000, 0, 1000, page.getHeight());
+    back->setProperty(infDesignObject::pidFillPattern, 0);
+    back->setProperty(infDesignObject::pidFillColor, 0xFF0000);
+    window->setCurrentDesignSide(0);
+
+    const QImage a = modDocumentPreview::generateDocumentPreview(window->documentData(), 0, 200, 200, Qt::gray, false);
+    // Scaled to fill the width, the aspect kept.
+    ASSERT_EQ(a.width(), 200);
+    EXPECT_NEAR(a.height(), 200.0 * page.getHeight() / page.getWidth(), 1.0);
+    EXPECT_EQ(a.pixelColor(10, 60), QColor(255, 0, 0));
+    EXPECT_EQ(a.pixelColor(190, 60), QColor(Qt::white));
+    const QImage b = modDocumentPreview::generateDocumentPreview(window->documentData(), 1, 200, 200, Qt::gray, false);
+    EXPECT_EQ(b.pixelColor(190, 60), QColor(0, 0, 255));
+    EXPECT_EQ(b.pixelColor(10, 60), QColor(Qt::white));
+    EXPECT_EQ(window->getCurrentDesignSide(), 0);
+    EXPECT_TRUE(modDocumentPreview::generateDocumentPreview(window->documentData(), 0, 0, 100, Qt::gray, false).isNull());
+}
+
+} // namespace

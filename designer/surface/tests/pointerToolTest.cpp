@@ -1,0 +1,269 @@
+// The pointer tool and the drawing tools as a user drives them with the
+// mouse: geometry is checked in document mils.
+#include "designer/surface/tests/surfaceTestSupport.h"
+
+using surfaceTest::boxOf;
+
+namespace {
+
+class PointerTool : public surfaceTest::SurfaceTest {};
+
+TEST_F(PointerTool, DrawingToolsAddTheirShapeWithShiftAndCtrlConstraints)
+{
+    struct Case {
+        DesignTool tool;
+        Qt::KeyboardModifiers keys;
+        int32_t x1, y1, x2, y2;
+        int32_t type, x, y, w, h;
+    };
+    const Case cases[] = {
+        {DesignTool::Rectangle, {}, 400, 400, 1000, 800, 1, 400, 400, 600, 400},
+        {DesignTool::Rectangle, Qt::ShiftModifier, 1000, 1000, 400, 1600, 1, 400, 1000, 600, 600},
+        {DesignTool::Rectangle, Qt::ControlModifier, 1000, 1000, 1120, 1080, 1, 880, 920, 240, 160},
+        {DesignTool::Ellipse, Qt::ShiftModifier | Qt::ControlModifier, 1000, 1000, 1120, 1080, 2, 920, 920, 160, 160},
+        // A dragged box smaller than the minimum grows to it.
+        {DesignTool::Rectangle, {}, 400, 400, 420, 432, 1, 400, 400, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
+        window->setToolSelected(c.tool);
+        const int32_t before = objects()->getNumberOfObjects();
+        dragFromTo(c.x1, c.y1, c.x2, c.y2, c.keys);
+        ASSERT_EQ(objects()->getNumberOfObjects(), before + 1);
+        ObjectPtr added = objects()->getObjectItem(1);
+        EXPECT_EQ(added->getObjectType(), c.type);
+        EXPECT_EQ(boxOf(added, 0), c.x);
+        EXPECT_EQ(boxOf(added, 1), c.y);
+        EXPECT_EQ(boxOf(added, 2), c.w);
+        EXPECT_EQ(boxOf(added, 3), c.h);
+        EXPECT_TRUE(added->isSelected());
+        EXPECT_EQ(window->toolSelected(), DesignTool::Pointer);
+    }
+}
+
+TEST_F(PointerTool, BoxToolsPlaceTextsBarcodesAndPictures)
+{
+    QImage photo(40, 20, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    bool cancel = false;
+    surface()->setPictureChooser([&](QString& path) {
+        path = QStringLiteral("/pictures/photo.png");
+        return cancel ? QImage() : photo;
+    });
+    struct Case {
+        DesignTool tool;
+        int32_t type;
+    };
+    for (const Case& c : {Case{DesignTool::Text, 25}, {DesignTool::Barcode, 7}, {DesignTool::Barcode2D, 16},
+                          {DesignTool::Image, 4}}) {
+        SCOPED_TRACE(static_cast<int>(c.tool));
+        window->setToolSelected(c.tool);
+        const int32_t before = objects()->getNumberOfObjects();
+        dragFromTo(400, 400, 700, 1200);
+        ASSERT_EQ(objects()->getNumberOfObjects(), before + 1);
+        EXPECT_EQ(objects()->getObjectItem(1)->getObjectType(), c.type);
+        EXPECT_EQ(window->toolSelected(), DesignTool::Pointer);
+        ASSERT_TRUE(window->undo());
+        EXPECT_EQ(objects()->getNumberOfObjects(), before);
+        ASSERT_TRUE(window->redo());
+    }
+    // A picture box narrower than the smallest object is widened to it.
+    EXPECT_EQ(boxOf(objects()->getObjectItem(1), 0), 400);
+    EXPECT_GE(boxOf(objects()->getObjectItem(1), 2), 500);
+
+    // Cancelling the picture adds nothing and records nothing.
+    cancel = true;
+    const int32_t steps = surface()->history().getBackwardHistoryCount();
+    window->setToolSelected(DesignTool::Image);
+    dragFromTo(400, 400, 700, 1200);
+    EXPECT_EQ(surface()->history().getBackwardHistoryCount(), steps);
+    EXPECT_EQ(window->toolSelected(), DesignTool::Pointer);
+}
+
+TEST_F(PointerTool, LineToolSnapsWithShiftAndOtherwiseKeepsTheExactEnds)
+{
+    struct Case {
+        Qt::KeyboardModifiers keys;
+        int32_t dx, dy;
+        int32_t ex, ey;
+    };
+    const Case cases[] = {
+        {Qt::ShiftModifier, 400, 120, 400, 0},   {Qt::ShiftModifier, 400, 360, 360, 360},
+        {Qt::ShiftModifier, 320, 400, 320, 320}, {Qt::ShiftModifier, 240, 400, 0, 400},
+        {Qt::ShiftModifier, 400, -320, 320, -320}, {{}, 400, 120, 400, 120},
+        {Qt::ControlModifier, 400, 120, 400, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " keys " << int(c.keys));
+        window->setToolSelected(DesignTool::Line);
+        dragFromTo(1000, 1000, 1000 + c.dx, 1000 + c.dy, c.keys);
+        ObjectPtr line = objects()->getObjectItem(1);
+        ASSERT_EQ(line->getObjectType(), infDesignObject::otLine);
+        EXPECT_EQ(line->getX1(), 1000);
+        EXPECT_EQ(line->getY1(), 1000);
+        EXPECT_EQ(line->getX2(), 1000 + c.ex);
+        EXPECT_EQ(line->getY2(), 1000 + c.ey);
+    }
+}
+
+TEST_F(PointerTool, ShapesWithoutDrawingOptionsTakeTheBuiltInDefaults)
+{
+    // No user is logged in: there are no drawing options at all.
+    for (int32_t type : {0, 1, 2}) {
+        ASSERT_TRUE(surface()->addObject(type)) << type;
+        EXPECT_EQ(objects()->getObjectItem(1)->getObjectType(), type);
+    }
+    // The half-size box centred on the page.
+    const clsBoundingBox page = surface()->documentBounds();
+    ObjectPtr ellipse = objects()->getObjectItem(1);
+    EXPECT_EQ(boxOf(ellipse, 2), page.getWidth() / 2);
+    EXPECT_EQ(boxOf(ellipse, 3), page.getHeight() / 2);
+    EXPECT_EQ(boxOf(ellipse, 0), page.getXMin() + (page.getWidth() - page.getWidth() / 2 + 1) / 2);
+}
+
+TEST_F(PointerTool, MarqueeSelectsWhatItTouchesAndShiftTogglesIt)
+{
+    ObjectPtr a = add(1, 400, 400, 200, 200);
+    ObjectPtr b = add(1, 1000, 400, 200, 200);
+    ObjectPtr c = add(1, 400, 1200, 200, 200);
+    // The marquee's right edge lies on a's left edge: touching selects.
+    dragFromTo(100, 100, 400, 800);
+    EXPECT_TRUE(a->isSelected());
+    EXPECT_FALSE(b->isSelected());
+    EXPECT_EQ(objects()->getActiveObject(), a);
+
+    // Shift adds b and toggles a off; c untouched keeps its state.
+    dragFromTo(300, 300, 1100, 500, Qt::ShiftModifier);
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_TRUE(b->isSelected());
+    EXPECT_FALSE(c->isSelected());
+
+    // Over empty canvas without keys: nothing selected, no active object.
+    dragFromTo(2000, 1600, 2400, 1800);
+    EXPECT_EQ(surface()->selectedCount(), 0);
+    EXPECT_EQ(objects()->getActiveObject(), nullptr);
+    EXPECT_EQ(window->canUndo(), false);
+}
+
+TEST_F(PointerTool, ClicksSelectAndShiftOrCtrlToggle)
+{
+    ObjectPtr a = add(1, 400, 400, 200, 200);
+    ObjectPtr b = add(1, 1000, 400, 200, 200);
+    click(500, 500);
+    click(1100, 500, Qt::ControlModifier);
+    EXPECT_EQ(surface()->selectedCount(), 2);
+    EXPECT_EQ(objects()->getActiveObject(), b);
+    // A plain click on a member keeps the selection and makes it active.
+    click(500, 500);
+    EXPECT_EQ(surface()->selectedCount(), 2);
+    EXPECT_EQ(objects()->getActiveObject(), a);
+    // Ctrl on the active one drops it; the front-most remaining becomes active.
+    click(500, 500, Qt::ControlModifier);
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_EQ(objects()->getActiveObject(), b);
+    click(1100, 500, Qt::ShiftModifier);
+    EXPECT_EQ(surface()->selectedCount(), 0);
+    EXPECT_EQ(objects()->getActiveObject(), nullptr);
+    EXPECT_FALSE(window->canUndo());
+}
+
+TEST_F(PointerTool, DraggingOneOrSeveralObjectsIsOneStepAndAClickIsNone)
+{
+    ObjectPtr a = add(1, 400, 400, 200, 200);
+    ObjectPtr b = add(2, 1000, 400, 200, 200);
+    ObjectPtr line = add(0, 400, 1200, 400, 0);
+    const QString start = documentText();
+
+    click(500, 500);
+    EXPECT_FALSE(window->canUndo());
+    EXPECT_FALSE(window->isModified());
+
+    dragFromTo(500, 500, 620, 540);
+    EXPECT_EQ(boxOf(a, 0), 520);
+    EXPECT_EQ(boxOf(a, 1), 440);
+    EXPECT_EQ(boxOf(b, 0), 1000);
+
+    window->selectAll();
+    dragFromTo(1100, 500, 1140, 500);
+    EXPECT_EQ(boxOf(a, 0), 560);
+    EXPECT_EQ(boxOf(b, 0), 1040);
+    EXPECT_EQ(line->getX1(), 440);
+    EXPECT_EQ(line->getX2(), 840);
+    EXPECT_TRUE(window->isModified());
+
+    ASSERT_TRUE(window->undo());
+    ASSERT_TRUE(window->undo());
+    EXPECT_EQ(documentText(), start);
+    EXPECT_FALSE(window->undo());
+}
+
+TEST_F(PointerTool, HandlesResizeOneObjectTwoForALineEightOtherwise)
+{
+    ObjectPtr box = add(1, 400, 400, 400, 200);
+    ObjectPtr line = add(0, 1200, 400, 400, 400);
+    EXPECT_EQ(surface()->selectionHandles(*line).size(), 2U);
+    EXPECT_EQ(surface()->selectionHandles(*box).size(), 8U);
+
+    struct Case {
+        int32_t handle;
+        Qt::KeyboardModifiers keys;
+        int32_t dx, dy;
+        int32_t x, y, w, h;
+    };
+    const Case cases[] = {
+        {5, {}, 80, 40, 400, 400, 480, 240},
+        {1, {}, -40, -40, 360, 360, 440, 240},
+        {4, {}, -80, 0, 400, 400, 320, 200},
+        // Shift keeps the proportions, Ctrl keeps the centre.
+        {5, Qt::ShiftModifier, 200, 0, 400, 400, 600, 300},
+        {4, Qt::ControlModifier, 40, 0, 360, 400, 480, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "handle " << c.handle);
+        box->reshape(400, 400, 400, 200);
+        window->unselectAll();
+        click(600, 500);
+        const QPoint h = surface()->selectionHandles(*box).at(c.handle - 1);
+        dragFromTo(h.x(), h.y(), h.x() + c.dx, h.y() + c.dy, c.keys);
+        EXPECT_EQ(boxOf(box, 0), c.x);
+        EXPECT_EQ(boxOf(box, 1), c.y);
+        EXPECT_EQ(boxOf(box, 2), c.w);
+        EXPECT_EQ(boxOf(box, 3), c.h);
+    }
+
+    // The line's second handle moves only its second end.
+    window->unselectAll();
+    click(1400, 600);
+    ASSERT_EQ(surface()->selectedCount(), 1);
+    dragFromTo(1600, 800, 1680, 760);
+    EXPECT_EQ(line->getX1(), 1200);
+    EXPECT_EQ(line->getY1(), 400);
+    EXPECT_EQ(line->getX2(), 1680);
+    EXPECT_EQ(line->getY2(), 760);
+    EXPECT_EQ(window->surface()->history().getPreviousOperationType(), clsEditOperation::ModifyObject);
+}
+
+TEST_F(PointerTool, LockedObjectsStayPutForMouseKeysArrangementAndPropertyBar)
+{
+    ObjectPtr a = add(1, 400, 400, 200, 200);
+    ObjectPtr b = add(1, 1000, 400, 200, 200);
+    window->getDocumentSettings()->setLockObjects(true);
+    const QString start = documentText();
+    window->selectAll();
+
+    dragFromTo(500, 500, 700, 700);
+    QTest::keyPress(surface(), Qt::Key_Right);
+    QTest::keyRelease(surface(), Qt::Key_Right);
+    QTest::keyClick(surface(), Qt::Key_L);
+    EXPECT_FALSE(window->align(1, 0, AlignReference::Page));
+    EXPECT_FALSE(surface()->moveObject(a, 100, 0));
+    EXPECT_FALSE(surface()->resizeObject(a, 900, 900));
+    QTest::keyClick(surface(), Qt::Key_Delete);
+    EXPECT_FALSE(window->cut());
+
+    EXPECT_EQ(documentText(), start);
+    EXPECT_FALSE(window->canUndo());
+    EXPECT_EQ(objects()->getNumberOfObjects(), 2);
+}
+
+} // namespace

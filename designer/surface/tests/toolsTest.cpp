@@ -1,0 +1,112 @@
+// The tools besides the pointer: their cursors, the zoom tool and the
+// colour picker.
+#include "designer/surface/modToolCursors.h"
+#include "designer/surface/tests/surfaceTestSupport.h"
+
+namespace {
+
+class Tools : public surfaceTest::SurfaceTest {};
+
+TEST_F(Tools, EachToolShowsItsOwnCursorAndAHiddenLayerRefusesDrawing)
+{
+    struct Case {
+        DesignTool tool;
+        bool visible;
+        int x, y;
+    };
+    const Case cases[] = {
+        {DesignTool::Line, true, 9, 17},    {DesignTool::Rectangle, true, 9, 17}, {DesignTool::Zoom, true, 13, 14},
+        {DesignTool::Text, true, 15, 16},   {DesignTool::Barcode, true, 11, 21},  {DesignTool::Barcode2D, true, 10, 20},
+        {DesignTool::ColorPicker, true, 9, 18}, {DesignTool::Text, false, 12, 7}, {DesignTool::Zoom, false, 13, 14},
+        {DesignTool::ColorPicker, false, 9, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.tool) << (c.visible ? " shown" : " hidden"));
+        surface()->currentLayer()->setVisible(c.visible);
+        window->setToolSelected(c.tool);
+        const QCursor cursor = surface()->cursor();
+        ASSERT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_FALSE(cursor.pixmap().isNull());
+        EXPECT_EQ(cursor.hotSpot(), QPoint(c.x, c.y));
+    }
+    surface()->currentLayer()->setVisible(true);
+    window->setToolSelected(DesignTool::Pointer);
+    EXPECT_NE(surface()->cursor().shape(), Qt::BitmapCursor);
+
+    // On a hidden layer the drawing tools add nothing.
+    surface()->currentLayer()->setVisible(false);
+    window->setToolSelected(DesignTool::Rectangle);
+    dragFromTo(400, 400, 800, 800);
+    EXPECT_EQ(objects()->getNumberOfObjects(), 0);
+}
+
+TEST_F(Tools, ZoomToolStepsAndFitsTheDraggedBox)
+{
+    surface()->setZoom(100);
+    window->setToolSelected(DesignTool::Zoom);
+    click(1000, 1000);
+    EXPECT_DOUBLE_EQ(window->zoom(), 125);
+    press(1000, 1000, {}, Qt::RightButton);
+    release(1000, 1000, {}, Qt::RightButton);
+    EXPECT_DOUBLE_EQ(window->zoom(), 100);
+    // A box dragged over a part of the page fills the canvas with it.
+    dragFromTo(1000, 600, 1500, 900);
+    EXPECT_GT(window->zoom(), 100);
+    EXPECT_EQ(objects()->getNumberOfObjects(), 0);
+    // The limits hold.
+    surface()->setZoom(1e6);
+    EXPECT_DOUBLE_EQ(window->zoom(), jDesignSurface::kMaximumZoom);
+    surface()->setZoom(1);
+    EXPECT_DOUBLE_EQ(window->zoom(), jDesignSurface::kMinimumZoom);
+}
+
+TEST_F(Tools, ThePointerOutlinesTheUnselectedObjectUnderIt)
+{
+    ObjectPtr a = add(1, 400, 400, 200, 200);
+    ObjectPtr b = add(1, 1000, 400, 200, 200);
+    surface()->selectObjectAt(2, 0);
+    QTest::mouseMove(surface(), px(500, 500));
+    EXPECT_EQ(surface()->highlightedObject(), a);
+    EXPECT_TRUE(a->isHightlighted());
+    QTest::mouseMove(surface(), px(1100, 500));
+    EXPECT_EQ(surface()->highlightedObject(), nullptr);
+    EXPECT_FALSE(a->isHightlighted());
+    QTest::mouseMove(surface(), px(500, 500));
+    window->setToolSelected(DesignTool::Rectangle);
+    QTest::mouseMove(surface(), px(510, 500));
+    EXPECT_EQ(surface()->highlightedObject(), nullptr);
+}
+
+TEST_F(Tools, ZoomStepsKeepThePointUnderThePointer)
+{
+    surface()->setZoom(400);
+    window->setToolSelected(DesignTool::Zoom);
+    QApplication::processEvents();
+    auto* scroll = surface()->parentWidget();
+    const QPoint point(2000, 1200);
+    const QPoint before = surface()->mapTo(scroll, px(point.x(), point.y()));
+    click(point.x(), point.y());
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(window->zoom(), 500);
+    const QPoint after = surface()->mapTo(scroll, px(point.x(), point.y()));
+    EXPECT_LE((after - before).manhattanLength(), 2);
+}
+
+TEST_F(Tools, ColourPickerHandsOnTheColourUnderThePointer)
+{
+    ObjectPtr box = add(1, 1000, 600, 800, 400);
+    box->setProperty(infDesignObject::pidFillPattern, 0);
+    box->setProperty(infDesignObject::pidFillColor, 0x0000FF);
+    surface()->renderCanvas();
+    window->setToolSelected(DesignTool::ColorPicker);
+    std::vector<std::pair<int32_t, bool>> picked;
+    QObject::connect(surface(), &jDesignSurface::colorPicked,
+                     [&picked](int32_t color, bool fill) { picked.emplace_back(color, fill); });
+    click(1400, 800);
+    press(2600, 1600, {}, Qt::RightButton);
+    ASSERT_EQ(picked.size(), 2U);
+    EXPECT_EQ(picked[0], std::make_pair(int32_t(0x0000FF), false));
+    EXPECT_EQ(picked[1], std::make_pair(int32_t(0xFFFFFF), true));
+}
+
+} // namespace
