@@ -196,6 +196,10 @@ void jColorBoxes::processTextCMYKChange()
     double r = 0, g = 0, b = 0;
     modColorGraphics::convertCMYKToRGB(clampBox(txtCMYK[0], 100) / 100, clampBox(txtCMYK[1], 100) / 100,
                                        clampBox(txtCMYK[2], 100) / 100, clampBox(txtCMYK[3], 100) / 100, r, g, b);
+    // Work on the whole bytes the boxes show, so rounding dust (a green of
+    // 1e-16 in black) does not turn up as a hue.
+    for (double* f : {&r, &g, &b})
+        *f = rt::roundHalfEven(*f * 255) / 255;
     modColorGraphics::convertRGBToHSV(r, g, b, m_hue, m_saturation, m_value);
     showRGB(r, g, b);
     showHex(r, g, b);
