@@ -10,6 +10,8 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
+#include "designer/panels/frmColors.h"
+#include "designer/panels/frmSymbols.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -256,6 +258,8 @@ const std::vector<WindowCase>& windows()
         {"frmTooltip", [] { return new frmTooltip(QStringLiteral("/nonexistent/tips.txt"), nullptr); }},
         {"frmVerifyPassword", [] { return new frmVerifyPassword; }},
         {"frmZDOFindCriteria", [] { return new frmZDOFindCriteria; }},
+        {"frmColors", [] { return new frmColors; }},
+        {"frmSymbols", [] { return new frmSymbols; }},
     };
     return list;
 }
