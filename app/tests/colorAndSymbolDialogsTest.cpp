@@ -2,8 +2,8 @@
 // program: a colour swatch opens Choose Color, the composite text's
 // "Symbo&l..." command opens Insert Symbol, and what they keep lands in
 // the logged-in user's preference record.
-#include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
+#include "app/tests/headlessProgram.h"
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "designer/panels/frmColors.h"
 #include "designer/panels/frmSymbols.h"
@@ -12,7 +12,6 @@
 #include "objects/textinput/jRichTextBox.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/startup/modApp.h"
-#include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -34,19 +33,12 @@ protected:
     void SetUp() override
     {
         FreshAppData::SetUp();
-        modMainTessarySuite::registerProgram();
-        modMainCommon::ShellServices services;
-        services.showLoginDialog = [] { return false; };
-        services.showSplashScreen = [] {};
-        modMainCommon::setShellServices(std::move(services));
         modServices::clearMissingReported();
-        ASSERT_TRUE(modMainCommon::startup());
+        ASSERT_TRUE(headlessProgram::start(modMainTessarySuite::registerProgram));
     }
     void TearDown() override
     {
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
+        headlessProgram::stop();
         FreshAppData::TearDown();
     }
 
