@@ -12,6 +12,8 @@
 #include "dialogs/find/frmZDOFindCriteria.h"
 #include "designer/panels/frmColors.h"
 #include "designer/panels/frmSymbols.h"
+#include "designer/panels/jDrawProperties.h"
+#include "designer/panels/jFillProperties.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -260,6 +262,8 @@ const std::vector<WindowCase>& windows()
         {"frmZDOFindCriteria", [] { return new frmZDOFindCriteria; }},
         {"frmColors", [] { return new frmColors; }},
         {"frmSymbols", [] { return new frmSymbols; }},
+        {"jDrawProperties", [] { return new jDrawProperties; }},
+        {"jFillProperties", [] { return new jFillProperties; }},
     };
     return list;
 }

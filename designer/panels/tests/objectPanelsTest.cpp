@@ -1,0 +1,103 @@
+#include "designer/panels/jDrawProperties.h"
+#include "designer/panels/jFillProperties.h"
+#include "document/clsDrawProperties.h"
+#include "document/clsFillProperties.h"
+#include "texts/modServices.h"
+#include "widgets/controls/infColorDialog.h"
+#include "widgets/controls/jColorLabel.h"
+#include "widgets/controls/jDrawPattern.h"
+#include "widgets/controls/jDrawWidth.h"
+#include "widgets/controls/jFillPattern.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Choose Color answering every opening with one colour.
+class PickingColorDialog : public infColorDialog {
+public:
+    explicit PickingColorDialog(int32_t color) : m_color(color) {}
+    std::optional<int32_t> chooseColor(QWidget*, int32_t) override { return m_color; }
+
+private:
+    int32_t m_color;
+};
+
+} // namespace
+
+TEST(OutlinePanel, OnlyWhatTheUserChangedIsWrittenBack)
+{
+    clsDrawProperties stored;
+    stored.setDrawPattern(6); // inside solid, shown as Solid
+    stored.setDrawWidth(1.0); // shown as 0.07 pt
+    stored.setDrawColor(0x123456);
+    jDrawProperties panel;
+    panel.writeValuesToUI(stored);
+
+    clsDrawProperties untouched;
+    untouched.assignObject(stored);
+    panel.readValuesFromUI(untouched);
+    EXPECT_EQ(untouched.writeObject(), stored.writeObject());
+
+    // The user picks the next pattern and a colour; the width stays exact.
+    QTest::keyClick(panel.jDrawPattern1->combo, Qt::Key_Down);
+    modServices::Service<infColorDialog>::install(std::make_shared<PickingColorDialog>(0x00FF00));
+    QTest::mouseClick(panel.jDrawColor, Qt::LeftButton);
+    modServices::Service<infColorDialog>::uninstall();
+    clsDrawProperties edited;
+    edited.assignObject(stored);
+    panel.readValuesFromUI(edited);
+    EXPECT_EQ(edited.getDrawPattern(), 1);
+    EXPECT_EQ(edited.getDrawColor(), 0x00FF00);
+    EXPECT_EQ(edited.getDrawWidth(), 1.0);
+
+    // A typed width is taken as shown.
+    QLineEdit* width = panel.jDrawWidth1->cboDrawWidth->lineEdit();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("2"));
+    QTest::keyClick(width, Qt::Key_Return);
+    panel.readValuesFromUI(edited);
+    EXPECT_DOUBLE_EQ(edited.getDrawWidth(), 2000.0 / 72);
+}
+
+TEST(FillPanel, StyleSwitchesKeepBothGroupsAndOnlyEditsAreWritten)
+{
+    clsFillProperties stored;
+    stored.setFillStyle(1);
+    stored.setfillPattern(7);
+    stored.setFillColor(0x0000FF);
+    stored.getGradientProperties().setGradientType(4);
+    stored.getGradientProperties().setStartColor(0x111111);
+    stored.getGradientProperties().setEndColor(0x222222);
+    jFillProperties panel;
+    panel.show();
+    panel.writeValuesToUI(stored);
+    EXPECT_TRUE(panel.fraGradient->isVisible());
+    EXPECT_FALSE(panel.fraPattern->isVisible());
+
+    clsFillProperties copy;
+    copy.assignObject(stored);
+    panel.readValuesFromUI(copy);
+    EXPECT_EQ(copy.writeObject(), stored.writeObject());
+
+    QTest::mouseClick(panel.imgSwap, Qt::LeftButton);
+    QTest::mouseClick(panel.optPattern, Qt::LeftButton);
+    EXPECT_TRUE(panel.fraPattern->isVisible());
+    // "Transparent" is an explicit choice of its own.
+    panel.jFillPattern1->combo->setFocus();
+    panel.jFillPattern1->combo->setCurrentIndex(0);
+    QTest::keyClick(panel.jFillPattern1->combo, Qt::Key_Down);
+    panel.readValuesFromUI(copy);
+    EXPECT_EQ(copy.getFillStyle(), 0);
+    EXPECT_EQ(copy.getfillPattern(), 1);
+    EXPECT_EQ(copy.getFillColor(), 0x0000FF);
+    EXPECT_EQ(copy.getGradientProperties().getGradientType(), 4);
+    EXPECT_EQ(copy.getGradientProperties().getStartColor(), 0x222222);
+    EXPECT_EQ(copy.getGradientProperties().getEndColor(), 0x111111);
+}
