@@ -14,6 +14,7 @@
 #include "designer/panels/frmSymbols.h"
 #include "designer/panels/jDrawProperties.h"
 #include "designer/panels/jFillProperties.h"
+#include "designer/panels/jFontProperties.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -264,6 +265,7 @@ const std::vector<WindowCase>& windows()
         {"frmSymbols", [] { return new frmSymbols; }},
         {"jDrawProperties", [] { return new jDrawProperties; }},
         {"jFillProperties", [] { return new jFillProperties; }},
+        {"jFontProperties", [] { return new jFontProperties; }},
     };
     return list;
 }

@@ -1,5 +1,9 @@
 #include "designer/panels/jDrawProperties.h"
 #include "designer/panels/jFillProperties.h"
+#include "designer/panels/jFontProperties.h"
+#include "graphics/modColor.h"
+#include "objects/text/clsRtfBox.h"
+#include "objects/text/clsText.h"
 #include "document/clsDrawProperties.h"
 #include "document/clsFillProperties.h"
 #include "texts/modServices.h"
@@ -9,6 +13,7 @@
 #include "widgets/controls/jDrawWidth.h"
 #include "widgets/controls/jFillPattern.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -100,4 +105,45 @@ TEST(FillPanel, StyleSwitchesKeepBothGroupsAndOnlyEditsAreWritten)
     EXPECT_EQ(copy.getGradientProperties().getGradientType(), 4);
     EXPECT_EQ(copy.getGradientProperties().getStartColor(), 0x222222);
     EXPECT_EQ(copy.getGradientProperties().getEndColor(), 0x111111);
+}
+
+TEST(FontPanel, MixedFormattingSurvivesAndOnlyEditedAttributesChange)
+{
+    clsText stored;
+    {
+        clsRtfBox box;
+        box.setTextRTF(QStringLiteral("Bold and plain"));
+        box.setSelection(0, 4);
+        box.applyFormat([](rtf::CharFormat& f) { f.bold = true; });
+        stored.setTextRTF(box.textRTF());
+    }
+    stored.setFontName(QStringLiteral("Liberation Serif"));
+    stored.setFontSize(14);
+    stored.setBackColor(static_cast<int32_t>(modColor::reservedColor));
+    jFontProperties panel;
+    panel.show();
+    panel.writeValuesToUI(stored);
+    EXPECT_FALSE(panel.chkBold->isChecked());
+    EXPECT_FALSE(panel.chkBackColor->isChecked());
+    EXPECT_FALSE(panel.jColorLabel_BackColor->isVisible());
+
+    clsText copy;
+    copy.assignObject(stored);
+    panel.readValuesFromUI(copy);
+    EXPECT_EQ(copy.getTextRTF(), stored.getTextRTF());
+
+    QTest::mouseClick(panel.chkItalic, Qt::LeftButton);
+    panel.readValuesFromUI(copy);
+    clsRtfBox box;
+    box.setTextRTF(copy.getTextRTF());
+    box.setSelection(0, 4);
+    EXPECT_EQ(box.selFormat().bold, true);
+    box.setSelection(5, 9);
+    EXPECT_EQ(box.selFormat().bold, false);
+    box.setSelection(0, 14);
+    EXPECT_EQ(box.selFormat().italic, true);
+    EXPECT_EQ(copy.getFontName(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(copy.getFontSize(), 14);
+    // No background stays an explicit choice.
+    EXPECT_EQ(copy.getBackColor(), static_cast<int32_t>(modColor::reservedColor));
 }
