@@ -15,6 +15,7 @@
 #include "designer/panels/jDrawProperties.h"
 #include "designer/panels/jFillProperties.h"
 #include "designer/panels/jFontProperties.h"
+#include "designer/panels/jTextTransformation.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -266,6 +267,7 @@ const std::vector<WindowCase>& windows()
         {"jDrawProperties", [] { return new jDrawProperties; }},
         {"jFillProperties", [] { return new jFillProperties; }},
         {"jFontProperties", [] { return new jFontProperties; }},
+        {"jTextTransformation", [] { return new jTextTransformation; }},
     };
     return list;
 }

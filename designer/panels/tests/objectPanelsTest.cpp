@@ -1,6 +1,9 @@
 #include "designer/panels/jDrawProperties.h"
 #include "designer/panels/jFillProperties.h"
 #include "designer/panels/jFontProperties.h"
+#include "designer/panels/jTextTransformation.h"
+#include "widgets/controls/jAngle.h"
+#include "widgets/controls/jSpinText.h"
 #include "graphics/modColor.h"
 #include "objects/text/clsRtfBox.h"
 #include "objects/text/clsText.h"
@@ -18,6 +21,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -146,4 +150,65 @@ TEST(FontPanel, MixedFormattingSurvivesAndOnlyEditedAttributesChange)
     EXPECT_EQ(copy.getFontSize(), 14);
     // No background stays an explicit choice.
     EXPECT_EQ(copy.getBackColor(), static_cast<int32_t>(modColor::reservedColor));
+}
+
+TEST(TextStylePanel, StoredRotationSignAndWidthScalingSurviveUnlessEdited)
+{
+    struct Case {
+        const char* what;
+        int32_t style;
+        double angle;
+        double scaling;
+        bool stretch;
+        int32_t shownAngle;
+        bool shownStretch;
+    };
+    const Case cases[] = {
+        {"turned clockwise", 0, -90, 1.0, false, 90, false},
+        {"stretched at 45 degrees", 0, 45, 1.5, true, 45, false},
+        {"stretched at 180 degrees", 0, 180, 1.25, true, 180, true},
+        {"circular text keeps its stretch", 1, 0, 2.0, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsText stored;
+        stored.setTextStyle(c.style);
+        stored.getStraightTextProperties().setAngle(c.angle);
+        stored.getStraightTextProperties().setWidthScaling(c.scaling);
+        stored.getStraightTextProperties().allowWidthScaling(c.stretch);
+        jTextTransformation panel;
+        panel.writeValuesToUI(stored);
+        EXPECT_EQ(panel.jAngle1->getCurrentValue(), c.shownAngle);
+        EXPECT_EQ(panel.chkScaleWidth->isChecked(), c.shownStretch);
+        clsText copy;
+        copy.assignObject(stored);
+        panel.readValuesFromUI(copy);
+        EXPECT_EQ(copy.writeObject(), stored.writeObject());
+    }
+
+    // A rotation the user types is stored as shown, and stretching that no
+    // longer applies is dropped with it.
+    clsText text;
+    text.setTextStyle(0);
+    text.getStraightTextProperties().setAngle(-90);
+    text.getStraightTextProperties().setWidthScaling(1.5);
+    text.getStraightTextProperties().allowWidthScaling(true);
+    jTextTransformation panel;
+    panel.show();
+    panel.writeValuesToUI(text);
+    QLineEdit* rotation = panel.jAngle1->jstAngle->txtSpin;
+    rotation->selectAll();
+    QTest::keyClicks(rotation, QStringLiteral("45"));
+    panel.readValuesFromUI(text);
+    EXPECT_EQ(text.getStraightTextProperties().getAngle(), 45);
+    EXPECT_FALSE(text.getStraightTextProperties().isWidthScalingAllowed());
+    EXPECT_EQ(text.getStraightTextProperties().getWidthScaling(), 1.0);
+
+    QSignalSpy styles(&panel, &jTextTransformation::textStyleChanged);
+    panel.cboTextStyle->setFocus();
+    QTest::keyClick(panel.cboTextStyle, Qt::Key_Down);
+    ASSERT_EQ(styles.count(), 1);
+    EXPECT_EQ(styles[0][0].toInt(), 1);
+    EXPECT_TRUE(panel.fraCircular->isVisible());
+    EXPECT_FALSE(panel.fraFlexible->isVisible());
 }
