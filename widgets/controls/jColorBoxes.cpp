@@ -159,15 +159,8 @@ void jColorBoxes::processTextRGBChange()
     if (m_editQueue->areEventsLocked())
         return;
     clsEventLock edits(m_editQueue);
-    const double r = clampBox(txtRGB[0], 255) / 255, g = clampBox(txtRGB[1], 255) / 255,
-                 b = clampBox(txtRGB[2], 255) / 255;
-    double c = 0, m = 0, y = 0, k = 0;
-    modColorGraphics::convertRGBToHSV(r, g, b, m_hue, m_saturation, m_value);
-    modColorGraphics::convertRGBToCMYK(r, g, b, c, m, y, k);
-    showHSV();
-    showHex(r, g, b);
-    showCMYK(c, m, y, k);
-    finishEdit();
+    showOtherModels(Model::RGB, clampBox(txtRGB[0], 255) / 255, clampBox(txtRGB[1], 255) / 255,
+                    clampBox(txtRGB[2], 255) / 255);
 }
 
 void jColorBoxes::processTextHSVChange()
@@ -179,13 +172,9 @@ void jColorBoxes::processTextHSVChange()
     m_hue = std::fmod(clampBox(txtHSV[0], 360), 360.0);
     m_saturation = clampBox(txtHSV[1], 100) / 100;
     m_value = clampBox(txtHSV[2], 100) / 100;
-    double r = 0, g = 0, b = 0, c = 0, m = 0, y = 0, k = 0;
+    double r = 0, g = 0, b = 0;
     modColorGraphics::convertHSVToRGB(m_hue, m_saturation, m_value, r, g, b);
-    modColorGraphics::convertRGBToCMYK(r, g, b, c, m, y, k);
-    showRGB(r, g, b);
-    showHex(r, g, b);
-    showCMYK(c, m, y, k);
-    finishEdit();
+    showOtherModels(Model::HSV, r, g, b);
 }
 
 void jColorBoxes::processTextCMYKChange()
@@ -200,11 +189,7 @@ void jColorBoxes::processTextCMYKChange()
     // 1e-16 in black) does not turn up as a hue.
     for (double* f : {&r, &g, &b})
         *f = rt::roundHalfEven(*f * 255) / 255;
-    modColorGraphics::convertRGBToHSV(r, g, b, m_hue, m_saturation, m_value);
-    showRGB(r, g, b);
-    showHex(r, g, b);
-    showHSV();
-    finishEdit();
+    showOtherModels(Model::CMYK, r, g, b);
 }
 
 void jColorBoxes::processTextHexChange()
@@ -212,18 +197,26 @@ void jColorBoxes::processTextHexChange()
     if (m_editQueue->areEventsLocked())
         return;
     clsEventLock edits(m_editQueue);
-    double r = 0, g = 0, b = 0, c = 0, m = 0, y = 0, k = 0;
+    double r = 0, g = 0, b = 0;
     modColorGraphics::getColorFractions(jHexBox1->getColor(), r, g, b);
-    modColorGraphics::convertRGBToHSV(r, g, b, m_hue, m_saturation, m_value);
-    modColorGraphics::convertRGBToCMYK(r, g, b, c, m, y, k);
-    showRGB(r, g, b);
-    showHSV();
-    showCMYK(c, m, y, k);
-    finishEdit();
+    showOtherModels(Model::Hex, r, g, b);
 }
 
-void jColorBoxes::finishEdit()
+void jColorBoxes::showOtherModels(Model typed, double red, double green, double blue)
 {
+    // The boxes typed into keep their text; every other model is rewritten.
+    if (typed != Model::HSV)
+        modColorGraphics::convertRGBToHSV(red, green, blue, m_hue, m_saturation, m_value);
+    double c = 0, m = 0, y = 0, k = 0;
+    modColorGraphics::convertRGBToCMYK(red, green, blue, c, m, y, k);
+    if (typed != Model::RGB)
+        showRGB(red, green, blue);
+    if (typed != Model::HSV)
+        showHSV();
+    if (typed != Model::Hex)
+        showHex(red, green, blue);
+    if (typed != Model::CMYK)
+        showCMYK(c, m, y, k);
     // Black has no hue: report it as hue 0, as the hue box shows it.
     if (m_hue < 0)
         m_hue = 0;

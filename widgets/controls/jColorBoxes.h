@@ -43,7 +43,8 @@ private:
     void processTextHSVChange();
     void processTextCMYKChange();
     void processTextHexChange();
-    void finishEdit();
+    enum class Model { RGB, HSV, CMYK, Hex };
+    void showOtherModels(Model typed, double red, double green, double blue);
 
     double m_hue = 120;
     double m_saturation = 0.8;

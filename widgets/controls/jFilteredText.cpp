@@ -1,6 +1,7 @@
 #include "widgets/controls/jFilteredText.h"
 
 #include "core/collections/clsEventLock.h"
+#include "core/helpers/modString.h"
 #include "texts/modL10.h"
 #include "widgets/controls/modBasicControls.h"
 #include "widgets/controls/modFilterSets.h"
@@ -8,20 +9,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-}
-
-QChar otherCase(QChar c)
-{
-    return c.isLower() ? c.toUpper() : c.toLower();
-}
-
-} // namespace
 
 jFilteredText::jFilteredText(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
 {
@@ -44,17 +31,7 @@ jFilteredText::~jFilteredText() = default;
 
 QString jFilteredText::filterText(const QString& text, const QString& allowed)
 {
-    if (allowed.isEmpty())
-        return text;
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (allowed.contains(c))
-            out += c;
-        else if (isAsciiLetter(c) && allowed.contains(otherCase(c)))
-            out += otherCase(c);
-    }
-    return out;
+    return modString::filterCharacters(text, allowed);
 }
 
 QString jFilteredText::getFilterCharacters() const
@@ -104,14 +81,7 @@ void jFilteredText::setMaxLength(int32_t length)
 void jFilteredText::applyFilter()
 {
     clsEventLock lock(m_queue);
-    const QString text = txtFilter->text();
-    const QString filtered = filterText(text, getFilterCharacters());
-    if (filtered == text)
-        return;
-    const int start = txtFilter->selectionStart() >= 0 ? txtFilter->selectionStart() : txtFilter->cursorPosition();
-    const int length = txtFilter->selectionLength();
-    txtFilter->setText(filtered);
-    txtFilter->setSelection(std::min<int>(start, filtered.size()), std::min<int>(length, filtered.size() - std::min<int>(start, filtered.size())));
+    modString::filterTextBoxCharacters(getFilterCharacters(), txtFilter);
 }
 
 void jFilteredText::txtFilter_Change()
