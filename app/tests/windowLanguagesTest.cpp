@@ -16,6 +16,7 @@
 #include "designer/panels/jFillProperties.h"
 #include "designer/panels/jFontProperties.h"
 #include "designer/panels/jTextTransformation.h"
+#include "designer/panels/jTextProperties.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -268,6 +269,7 @@ const std::vector<WindowCase>& windows()
         {"jFillProperties", [] { return new jFillProperties; }},
         {"jFontProperties", [] { return new jFontProperties; }},
         {"jTextTransformation", [] { return new jTextTransformation; }},
+        {"jTextProperties", [] { return new jTextProperties; }},
     };
     return list;
 }

@@ -1,7 +1,10 @@
 #include "designer/panels/jDrawProperties.h"
 #include "designer/panels/jFillProperties.h"
 #include "designer/panels/jFontProperties.h"
+#include "designer/panels/jTextProperties.h"
 #include "designer/panels/jTextTransformation.h"
+#include "widgets/controls/jDimensions.h"
+#include "widgets/controls/jTextbox.h"
 #include "widgets/controls/jAngle.h"
 #include "widgets/controls/jSpinText.h"
 #include "graphics/modColor.h"
@@ -211,4 +214,24 @@ TEST(TextStylePanel, StoredRotationSignAndWidthScalingSurviveUnlessEdited)
     EXPECT_EQ(styles[0][0].toInt(), 1);
     EXPECT_TRUE(panel.fraCircular->isVisible());
     EXPECT_FALSE(panel.fraFlexible->isVisible());
+}
+
+TEST(TextPropertiesPanel, EditsItsOwnCopyAndMovesTheTextOnlyWhenAsked)
+{
+    clsText original;
+    original.setTextStyle(2);
+    original.setCoordinates(1000, 2000, 3000, 500);
+    jTextProperties panel;
+    panel.show();
+    panel.setTextObject(original, 0);
+    EXPECT_EQ(panel.getTextObject().writeObject(), original.writeObject());
+
+    QLineEdit* width = panel.jDimensions1->jTextBoxW->txtNumber;
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("4000"));
+    const clsText& edited = panel.getTextObject();
+    EXPECT_EQ(edited.getLeft(), 1000);
+    EXPECT_EQ(edited.getWidth(), 4000);
+    EXPECT_EQ(original.getWidth(), 3000);
 }
