@@ -17,6 +17,7 @@
 #include "designer/panels/jFontProperties.h"
 #include "designer/panels/jTextTransformation.h"
 #include "designer/panels/jTextProperties.h"
+#include "designer/panels/jImageProperties.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -270,6 +271,7 @@ const std::vector<WindowCase>& windows()
         {"jFontProperties", [] { return new jFontProperties; }},
         {"jTextTransformation", [] { return new jTextTransformation; }},
         {"jTextProperties", [] { return new jTextProperties; }},
+        {"jImageProperties", [] { return new jImageProperties; }},
     };
     return list;
 }

@@ -1,5 +1,8 @@
 #include "designer/panels/jDrawProperties.h"
 #include "designer/panels/jFillProperties.h"
+#include "designer/panels/jImageProperties.h"
+#include "objects/images/clsImage.h"
+#include "widgets/controls/jAngleBox.h"
 #include "designer/panels/jFontProperties.h"
 #include "designer/panels/jTextProperties.h"
 #include "designer/panels/jTextTransformation.h"
@@ -234,4 +237,28 @@ TEST(TextPropertiesPanel, EditsItsOwnCopyAndMovesTheTextOnlyWhenAsked)
     EXPECT_EQ(edited.getLeft(), 1000);
     EXPECT_EQ(edited.getWidth(), 4000);
     EXPECT_EQ(original.getWidth(), 3000);
+}
+
+TEST(ImagePanel, AStoredAngleSurvivesUnlessAnotherIsPicked)
+{
+    struct Case {
+        double stored;
+        int32_t shown;
+    };
+    const Case cases[] = {{-90, 0}, {45, 90}, {270, 270}, {100, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        clsImage image;
+        image.setAngle(c.stored);
+        image.setMaintainAspect(false);
+        jImageProperties panel;
+        panel.writeImagePropertiesToUI(image);
+        EXPECT_EQ(panel.jAngleBox1->getAngle(), c.shown);
+        EXPECT_FALSE(panel.chkAspect->isChecked());
+        panel.readImagePropertiesFromUI(image);
+        EXPECT_EQ(image.getAngle(), c.stored);
+        QTest::keyClick(panel.jAngleBox1->imgCboAngle, Qt::Key_Down);
+        panel.readImagePropertiesFromUI(image);
+        EXPECT_EQ(image.getAngle(), c.shown == 270 ? 270 : c.shown + 90);
+    }
 }
