@@ -1,5 +1,6 @@
 #include "widgets/controls/jAngle.h"
 #include "widgets/controls/jAngleBox.h"
+#include "widgets/controls/jArcSpan.h"
 #include "widgets/controls/jDimensions.h"
 #include "widgets/controls/jDrawWidth.h"
 #include "widgets/controls/jFilteredText.h"
@@ -371,4 +372,22 @@ TEST(FilteredText, KeepsOnlyTheCharactersOfItsSet)
     text.setFilterType(2);
     text.setFilterString(QStringLiteral("xyz"));
     EXPECT_EQ(text.getFilterCharacters(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+}
+
+TEST(ArcSpan, AnglesAreNormalisedAndMirroredForThePreview)
+{
+    jArcSpan arc;
+    arc.setArcSpan(-90, 400);
+    int32_t start = -1, end = -1;
+    arc.getArcSpan(start, end);
+    EXPECT_EQ(start, 270);
+    EXPECT_EQ(end, 40);
+    arc.setArcSpan(0, 90);
+    EXPECT_EQ(arc.picPreview->drawnAngles(), std::make_pair(0, 90));
+    arc.setArcDirection(1);
+    EXPECT_EQ(arc.picPreview->drawnAngles(), std::make_pair(270, 360));
+    // Typing in a box redraws the preview.
+    arc.jstArcEnd->txtSpin->selectAll();
+    QTest::keyClicks(arc.jstArcEnd->txtSpin, QStringLiteral("180"));
+    EXPECT_EQ(arc.picPreview->drawnAngles(), std::make_pair(180, 360));
 }
