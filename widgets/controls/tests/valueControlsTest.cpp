@@ -6,6 +6,7 @@
 #include "widgets/controls/jFilteredText.h"
 #include "widgets/controls/jFontName.h"
 #include "widgets/controls/jFontSize.h"
+#include "widgets/controls/jListSelection.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jSize.h"
 #include "widgets/controls/jSpinText.h"
@@ -18,6 +19,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -390,4 +393,28 @@ TEST(ArcSpan, AnglesAreNormalisedAndMirroredForThePreview)
     arc.jstArcEnd->txtSpin->selectAll();
     QTest::keyClicks(arc.jstArcEnd->txtSpin, QStringLiteral("180"));
     EXPECT_EQ(arc.picPreview->drawnAngles(), std::make_pair(180, 360));
+}
+
+TEST(ListSelection, ItemsMoveWithTheirDataAndStaySorted)
+{
+    jListSelection lists;
+    const char* names[] = {"delta", "alpha", "charlie", "bravo"};
+    for (int i = 0; i < 4; ++i) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(names[i]));
+        item->setData(Qt::UserRole, i + 10);
+        lists.lstAvailableList->addItem(item);
+    }
+    lists.lstAvailableList->item(1)->setSelected(true); // bravo
+    lists.lstAvailableList->item(3)->setSelected(true); // delta
+    QTest::mouseClick(lists.cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(lists.lstSelectedList->count(), 2);
+    EXPECT_EQ(lists.lstSelectedList->item(0)->text(), QStringLiteral("bravo"));
+    EXPECT_EQ(lists.lstSelectedList->item(0)->data(Qt::UserRole).toInt(), 13);
+    EXPECT_EQ(lists.lstSelectedList->item(1)->data(Qt::UserRole).toInt(), 10);
+    EXPECT_EQ(lists.lstAvailableList->count(), 2);
+    QTest::mouseClick(lists.cmdRemoveAll, Qt::LeftButton);
+    EXPECT_EQ(lists.lstSelectedList->count(), 0);
+    ASSERT_EQ(lists.lstAvailableList->count(), 4);
+    EXPECT_EQ(lists.lstAvailableList->item(3)->text(), QStringLiteral("delta"));
+    EXPECT_EQ(lists.lstAvailableList->item(3)->data(Qt::UserRole).toInt(), 10);
 }
