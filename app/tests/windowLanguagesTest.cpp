@@ -18,6 +18,7 @@
 #include "designer/panels/jTextTransformation.h"
 #include "designer/panels/jTextProperties.h"
 #include "designer/panels/jImageProperties.h"
+#include "designer/panels/jRTF.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -272,6 +273,7 @@ const std::vector<WindowCase>& windows()
         {"jTextTransformation", [] { return new jTextTransformation; }},
         {"jTextProperties", [] { return new jTextProperties; }},
         {"jImageProperties", [] { return new jImageProperties; }},
+        {"jRTF", [] { return new jRTF; }},
     };
     return list;
 }

@@ -1,6 +1,11 @@
 #include "designer/panels/jDrawProperties.h"
 #include "designer/panels/jFillProperties.h"
 #include "designer/panels/jImageProperties.h"
+#include "designer/panels/jRTF.h"
+#include "objects/text/clsTextField.h"
+#include "objects/textinput/jCompositeText.h"
+#include "objects/textinput/jRichTextBox.h"
+#include <QAction>
 #include "objects/images/clsImage.h"
 #include "widgets/controls/jAngleBox.h"
 #include "designer/panels/jFontProperties.h"
@@ -261,4 +266,32 @@ TEST(ImagePanel, AStoredAngleSurvivesUnlessAnotherIsPicked)
         panel.readImagePropertiesFromUI(image);
         EXPECT_EQ(image.getAngle(), c.shown == 270 ? 270 : c.shown + 90);
     }
+}
+
+TEST(RichTextPanel, FormatsTheSelectionAndKeepsTheTextObjectsValues)
+{
+    clsTextField field;
+    field.getCompositeField().setCompositeText(QStringLiteral("Hello"));
+    field.getTextProperties().setTextRTF(QStringLiteral("Hello"));
+    field.getTextProperties().getTextBoxProperties().setVAlign(2);
+    field.getTextProperties().setUseBackColor(false);
+    jRTF panel;
+    panel.initializeValues(field, nullptr);
+    EXPECT_EQ(panel.getVerticalAlignment(), 2);
+    EXPECT_FALSE(panel.chkBackColor->isChecked());
+
+    jRichTextBox* box = panel.jCompositeText1->getRtbBox();
+    box->setSelection(0, 2);
+    panel.actBold->trigger();
+    box->setSelection(0, 2);
+    EXPECT_EQ(box->selFormat().bold, true);
+    box->setSelection(2, 3);
+    EXPECT_EQ(box->selFormat().bold, false);
+    panel.actAlignMiddle->trigger();
+    panel.readValues(field);
+    EXPECT_EQ(field.getTextProperties().getTextBoxProperties().getVAlign(), 1);
+    EXPECT_FALSE(field.getTextProperties().getUseBackColor());
+    EXPECT_EQ(field.getTextProperties().getTextStr(), QStringLiteral("Hello"));
+    EXPECT_TRUE(field.getTextProperties().getTextRTF().contains(QStringLiteral("\\b")));
+    EXPECT_FALSE(panel.isBlank());
 }
