@@ -4,8 +4,7 @@
 #include "graphics/modColorGraphics.h"
 #include "platform/runtime/rtVariant.h"
 #include "shell/help/modHelp.h"
-#include "shell/preferences/infPreferenceSources.h"
-#include "shell/startup/modApp.h"
+#include "designer/panels/modPanelDefaults.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
@@ -48,12 +47,6 @@ int32_t fromRgbHex(uint32_t rgb)
 QString text(QStringView key)
 {
     return modL10::getLocalizedString(key.toString());
-}
-
-std::shared_ptr<clsOptionsDesign> drawingOptions()
-{
-    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
-    return user ? user->getOptionsDrawing() : nullptr;
 }
 
 } // namespace
@@ -237,7 +230,7 @@ void frmColors::markFavorite(int32_t index)
 
 void frmColors::loadFavorites()
 {
-    if (const auto options = drawingOptions()) {
+    if (const auto options = modPanelDefaults::drawingOptions()) {
         for (int32_t i = 0; i < kFavoriteCount; ++i)
             m_favorites[static_cast<size_t>(i)] = options->getCustomColor(i);
     }
@@ -247,7 +240,7 @@ void frmColors::loadFavorites()
 
 void frmColors::saveFavorites()
 {
-    if (const auto options = drawingOptions()) {
+    if (const auto options = modPanelDefaults::drawingOptions()) {
         for (int32_t i = 0; i < kFavoriteCount; ++i)
             options->setCustomColor(i, m_favorites[static_cast<size_t>(i)]);
     }

@@ -4,8 +4,7 @@
 #include "graphics/modColor.h"
 #include "objects/text/clsRtfBox.h"
 #include "objects/text/clsText.h"
-#include "shell/preferences/infPreferenceSources.h"
-#include "shell/startup/modApp.h"
+#include "designer/panels/modPanelDefaults.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
 #include "widgets/controls/jColorLabel.h"
@@ -163,13 +162,8 @@ void jFontProperties::readValuesFromUI(clsText& target) const
 
 void jFontProperties::savePreferences() const
 {
-    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
-    const auto options = user ? user->getOptionsDrawing() : nullptr;
-    if (!options)
-        return;
-    options->setFontName(jFontName1->getFontName());
-    options->setFontSize(jFontSize1->getFontSize());
-    options->setPenColor(jColorLabel_FontColor->getBackColor());
+    modPanelDefaults::storeTextDefaults(jFontName1->getFontName(), jFontSize1->getFontSize(),
+                                        jColorLabel_FontColor->getBackColor());
 }
 
 void jFontProperties::updatePreview()

@@ -3,8 +3,7 @@
 
 #include "document/clsDrawProperties.h"
 #include "document/clsFillProperties.h"
-#include "shell/preferences/infPreferenceSources.h"
-#include "shell/startup/modApp.h"
+#include "designer/panels/modPanelDefaults.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
 #include "widgets/controls/jColorLabel.h"
@@ -27,12 +26,6 @@ namespace {
 QString text(QStringView key)
 {
     return modL10::getLocalizedString(key.toString());
-}
-
-std::shared_ptr<clsOptionsDesign> drawingOptions()
-{
-    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
-    return user ? user->getOptionsDrawing() : nullptr;
 }
 
 // A row label whose mnemonic moves the focus to the field.
@@ -94,7 +87,7 @@ void jDrawProperties::readValuesFromUI(clsDrawProperties& properties) const
 
 void jDrawProperties::savePreferences() const
 {
-    if (const auto options = drawingOptions()) {
+    if (const auto options = modPanelDefaults::drawingOptions()) {
         options->setDrawPattern(jDrawPattern1->getDrawPattern());
         options->setDrawWidth(jDrawWidth1->getDrawWidth());
         options->setPenColor(jDrawColor->getBackColor());
@@ -213,7 +206,7 @@ void jFillProperties::readValuesFromUI(clsFillProperties& properties) const
 
 void jFillProperties::savePreferences() const
 {
-    if (const auto options = drawingOptions()) {
+    if (const auto options = modPanelDefaults::drawingOptions()) {
         options->setFillColor(jFillColor->getBackColor());
         options->setfillPattern(jFillPattern1->getFillPattern());
     }

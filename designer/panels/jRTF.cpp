@@ -5,9 +5,8 @@
 #include "objects/text/clsTextField.h"
 #include "objects/textinput/jCompositeText.h"
 #include "objects/textinput/jRichTextBox.h"
-#include "shell/preferences/infPreferenceSources.h"
+#include "designer/panels/modPanelDefaults.h"
 #include "shell/preferences/modDefaults.h"
-#include "shell/startup/modApp.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
 #include "widgets/controls/jColorLabel.h"
@@ -211,11 +210,6 @@ bool jRTF::isBlank() const
 
 void jRTF::savePreferences() const
 {
-    const auto user = std::dynamic_pointer_cast<infUserPreferenceSource>(modApp::getPrdUser());
-    const auto options = user ? user->getOptionsDrawing() : nullptr;
-    if (!options)
-        return;
-    options->setFontName(jFontName1->getFontName());
-    options->setFontSize(jFontSize1->getFontSize());
-    options->setPenColor(jForeColorLabel->getBackColor());
+    modPanelDefaults::storeTextDefaults(jFontName1->getFontName(), jFontSize1->getFontSize(),
+                                        jForeColorLabel->getBackColor());
 }
