@@ -19,6 +19,7 @@
 #include "designer/panels/jTextProperties.h"
 #include "designer/panels/jImageProperties.h"
 #include "designer/panels/jRTF.h"
+#include "designer/panels/jSelectDBField.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -274,6 +275,7 @@ const std::vector<WindowCase>& windows()
         {"jTextProperties", [] { return new jTextProperties; }},
         {"jImageProperties", [] { return new jImageProperties; }},
         {"jRTF", [] { return new jRTF; }},
+        {"jSelectDBField", [] { return new jSelectDBField; }},
     };
     return list;
 }
