@@ -8,7 +8,6 @@
 #include "document/infDocumentServices.h"
 #include "data/format/infZDOImageProcessor.h"
 #include "data/session/infZDOReportPrinter.h"
-#include "objects/textinput/infInsertSymbolDialog.h"
 #include "print/dialogs/infImagePreviewDialog.h"
 
 class clsPendingTemplateCatalogue : public infTemplateCatalogue {
@@ -23,13 +22,6 @@ class clsColumnImageProcessor : public infZDOImageProcessor {
 public:
     modPictureFile::Picture getProcessedImage(const modPictureFile::Picture& picture,
                                               const QString& imageAttributesBlock) override;
-};
-
-// The Insert Symbol dialog comes with the designer's object panels: until
-// they are built no symbol is chosen and the text stays as it is.
-class clsPendingInsertSymbolDialog : public infInsertSymbolDialog {
-public:
-    void showInsertSymbolDialog(infRichTextBox&) override {}
 };
 
 // The Image Preview dialog comes with the images layer: until it is built,

@@ -15,6 +15,10 @@
 #include "document/modSnapshot.h"
 #include "barcode/modBarcodeRegistration.h"
 #include "data/modDataRegistration.h"
+#include "designer/panels/clsColorDialog.h"
+#include "designer/panels/clsFavoriteSymbols.h"
+#include "designer/panels/clsInsertSymbolDialog.h"
+#include "widgets/controls/infColorDialog.h"
 #include "data/session/clsZDOSession.h"
 #include "fields/dialogs/modFieldDialogs.h"
 #include "dialogs/find/clsZDOFindDialogs.h"
@@ -126,6 +130,7 @@ void registerClasses()
     modBarcodeRegistration::registerClasses();
     modPrintRegistration::registerClasses();
     modDataRegistration::registerClasses();
+    modClasses::registerClass<clsFavoriteSymbols>(QStringLiteral("clsFavoriteSymbols"));
 }
 
 void installServices(std::function<QWidget*()> mainWindow)
@@ -158,7 +163,8 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infFieldColumns>::install(std::make_shared<clsZDOFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
-    Service<infInsertSymbolDialog>::install(std::make_shared<clsPendingInsertSymbolDialog>());
+    Service<infInsertSymbolDialog>::install(std::make_shared<clsInsertSymbolDialog>());
+    Service<infColorDialog>::install(std::make_shared<clsColorDialog>());
     Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
@@ -210,6 +216,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infVFDialog>(),
         check<infImagePreviewDialog>(),
         check<infInsertSymbolDialog>(),
+        check<infColorDialog>(),
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
         check<infDesignerHost>(),
@@ -234,6 +241,7 @@ QStringList storedClassNames()
         // Preference records and the start-up record.
         QStringLiteral("clsAdminPrdGlobal"), QStringLiteral("clsAdminPrdLocal"), QStringLiteral("clsAdminPrdUser"),
         QStringLiteral("clsAppStartup"), QStringLiteral("clsDataSourceAddress"), QStringLiteral("clsOptionsDesign"),
+        QStringLiteral("clsFavoriteSymbols"),
         QStringLiteral("clsOptionsBarcode"), QStringLiteral("clsOptionsDatabase"), QStringLiteral("clsMaskProperties"),
         // Text layouts of rich text.
         QStringLiteral("clsStraightTextProperties"), QStringLiteral("clsCircularTextProperties"),

@@ -6,6 +6,7 @@
 // poppler: every page rasterised and its barcodes decoded by zxing-cpp, the
 // text of every page extracted.
 #define ZX_USE_UTF8
+#include "app/tests/headlessProgram.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "barcode/object/clsBarcode.h"
@@ -455,18 +456,11 @@ protected:
         FreshAppData::SetUp();
         if (!havePoppler())
             GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
-        modMainTessarySuite::registerProgram();
-        modMainCommon::ShellServices services;
-        services.showLoginDialog = [] { return false; };
-        services.showSplashScreen = [] {};
-        modMainCommon::setShellServices(std::move(services));
-        ASSERT_TRUE(modMainCommon::startup());
+        ASSERT_TRUE(headlessProgram::start(modMainTessarySuite::registerProgram));
     }
     void TearDown() override
     {
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
+        headlessProgram::stop();
         FreshAppData::TearDown();
     }
     QTemporaryDir dir;

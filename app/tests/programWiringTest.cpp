@@ -1,6 +1,7 @@
 // Each program started as it starts: every service the layers ask for is
 // installed, every class it stores is known, and what the start-up wires
 // reaches the layers that use it.
+#include "app/tests/headlessProgram.h"
 #include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
 #include "core/taggedtext/modBufferIO.h"
@@ -102,22 +103,15 @@ class ProgramWiring : public FreshAppData {
 protected:
     void TearDown() override
     {
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
+        headlessProgram::stop();
         FreshAppData::TearDown();
     }
 
     // Starts the program headless, as its --check run does.
     void start(void (*registerProgram)())
     {
-        registerProgram();
-        modMainCommon::ShellServices services;
-        services.showLoginDialog = [] { return false; };
-        services.showSplashScreen = [] {};
-        modMainCommon::setShellServices(std::move(services));
         modServices::clearMissingReported();
-        ASSERT_TRUE(modMainCommon::startup());
+        ASSERT_TRUE(headlessProgram::start(registerProgram));
     }
 };
 

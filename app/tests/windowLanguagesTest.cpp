@@ -16,6 +16,16 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
+#include "designer/panels/frmColors.h"
+#include "designer/panels/frmSymbols.h"
+#include "designer/panels/jDrawProperties.h"
+#include "designer/panels/jFillProperties.h"
+#include "designer/panels/jFontProperties.h"
+#include "designer/panels/jTextTransformation.h"
+#include "designer/panels/jTextProperties.h"
+#include "designer/panels/jImageProperties.h"
+#include "designer/panels/jRTF.h"
+#include "designer/panels/jSelectDBField.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -646,6 +656,16 @@ const std::vector<WindowCase>& windows()
              address.setConnectionSettings(QStringLiteral("Driver=PostgreSQL;Server=db"));
              return new frmDatabasePassword(address);
          }},
+        {"frmColors", [] { return new frmColors; }},
+        {"frmSymbols", [] { return new frmSymbols; }},
+        {"jDrawProperties", [] { return new jDrawProperties; }},
+        {"jFillProperties", [] { return new jFillProperties; }},
+        {"jFontProperties", [] { return new jFontProperties; }},
+        {"jTextTransformation", [] { return new jTextTransformation; }},
+        {"jTextProperties", [] { return new jTextProperties; }},
+        {"jImageProperties", [] { return new jImageProperties; }},
+        {"jRTF", [] { return new jRTF; }},
+        {"jSelectDBField", [] { return new jSelectDBField; }},
     };
     return list;
 }

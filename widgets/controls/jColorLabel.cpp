@@ -5,10 +5,10 @@
 #include "graphics/modColor.h"
 #include "platform/gdi/gdiColor.h"
 #include "texts/modL10.h"
-#include "texts/modWidgetsKeys.h"
+#include "texts/modServices.h"
+#include "widgets/controls/infColorDialog.h"
 #include "widgets/controls/modTwips.h"
 
-#include <QColorDialog>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -102,13 +102,13 @@ int32_t jColorLabel::dialogStartColor(int32_t color)
 
 std::optional<int32_t> jColorLabel::showColorDialog(QWidget* parent, int32_t color)
 {
-    QColorDialog dialog(gdi::toQColor(static_cast<gdi::ColorRef>(dialogStartColor(color))), parent);
-    dialog.setObjectName(QStringLiteral("frmColorDialog"));
-    dialog.setWindowTitle(modL10::getLocalizedString(modWidgets::key::chooseColor.toString()));
-    if (dialog.exec() != QDialog::Accepted)
+    auto* dialog = modServices::Service<infColorDialog>::get("jColorLabel.showColorDialog");
+    if (!dialog)
         return std::nullopt;
-    const gdi::ColorRef chosen = gdi::fromQColor(dialog.currentColor());
-    return static_cast<int32_t>(modColor::getUnreservedColor(chosen));
+    const std::optional<int32_t> chosen = dialog->chooseColor(parent, dialogStartColor(color));
+    if (!chosen)
+        return std::nullopt;
+    return static_cast<int32_t>(modColor::getUnreservedColor(static_cast<gdi::ColorRef>(*chosen)));
 }
 
 void jColorLabel::lblColor_Click()

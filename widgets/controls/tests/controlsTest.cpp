@@ -1,11 +1,12 @@
 #include "graphics/modColor.h"
+#include "texts/modServices.h"
+#include "widgets/controls/infColorDialog.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jHyperLabel.h"
 #include "widgets/controls/jMessage.h"
 #include "widgets/controls/modTwips.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -16,19 +17,24 @@
 
 namespace {
 
-// Answers the colour dialog that the next click opens.
-void answerColorDialog(std::optional<QColor> choose)
+// The colour dialog as the composition root installs it, answering the
+// next opening with a scripted choice; it records the colour it opened on.
+class ScriptedColorDialog : public infColorDialog {
+public:
+    std::optional<int32_t> reply;
+    int32_t openedOn = -1;
+    std::optional<int32_t> chooseColor(QWidget*, int32_t color) override
+    {
+        openedOn = color;
+        return reply;
+    }
+};
+
+std::shared_ptr<ScriptedColorDialog> installColorDialog()
 {
-    QTimer::singleShot(0, [choose] {
-        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        if (choose) {
-            dialog->setCurrentColor(*choose);
-            dialog->accept();
-        } else {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        }
-    });
+    auto dialog = std::make_shared<ScriptedColorDialog>();
+    modServices::Service<infColorDialog>::install(dialog);
+    return dialog;
 }
 
 } // namespace
@@ -42,19 +48,19 @@ TEST(ColorLabel, ClickChoosesCancelKeepsAndCodeRaisesNothing)
 
     // A system colour opens the dialog on blue; Cancel keeps the swatch's colour.
     EXPECT_EQ(jColorLabel::dialogStartColor(jColorLabel::kDefaultBackColor), 0xFF0000);
-    answerColorDialog(std::nullopt);
+    const auto dialog = installColorDialog();
     QTest::mouseClick(&swatch, Qt::LeftButton);
+    EXPECT_EQ(dialog->openedOn, 0xFF0000);
     EXPECT_EQ(swatch.getBackColor(), jColorLabel::kDefaultBackColor);
     EXPECT_EQ(changed.count(), 0);
 
-    answerColorDialog(QColor(0x11, 0x22, 0x33));
+    dialog->reply = 0x332211;
     QTest::mouseClick(&swatch, Qt::LeftButton);
     EXPECT_EQ(swatch.getBackColor(), 0x332211);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toInt(), 0x332211);
 
     // The same colour again raises nothing; neither does code.
-    answerColorDialog(QColor(0x11, 0x22, 0x33));
     QTest::mouseClick(&swatch, Qt::LeftButton);
     swatch.setBackColor(0x00FF00);
     EXPECT_EQ(changed.count(), 1);
@@ -75,6 +81,7 @@ TEST(ColorLabel, ClickChoosesCancelKeepsAndCodeRaisesNothing)
     EXPECT_EQ(fresh.getBackColor(), 0x00FF00);
     EXPECT_TRUE(fresh.getKvqFixedSingleBorder());
     EXPECT_FALSE(fresh.isPropertyChanged());
+    modServices::Service<infColorDialog>::uninstall();
 }
 
 TEST(HyperLabel, ClickNeedsLeftPressAndReleaseOnTheLink)

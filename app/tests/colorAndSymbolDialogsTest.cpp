@@ -1,0 +1,193 @@
+// Choose Color and Insert Symbol as the user reaches them in a started
+// program: a colour swatch opens Choose Color, the composite text's
+// "Symbo&l..." command opens Insert Symbol, and what they keep lands in
+// the logged-in user's preference record.
+#include "app/modMainTessarySuite.h"
+#include "app/tests/headlessProgram.h"
+#include "designer/panels/clsFavoriteSymbols.h"
+#include "designer/panels/frmColors.h"
+#include "designer/panels/frmSymbols.h"
+#include "graphics/modColor.h"
+#include "objects/textinput/jCompositeText.h"
+#include "objects/textinput/jRichTextBox.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/startup/modApp.h"
+#include "shell/tests/modalDriver.h"
+#include "shell/tests/shellTestSupport.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/infMessageBox.h"
+#include "texts/modServices.h"
+#include "widgets/controls/jColorLabel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PanelDialogs : public FreshAppData {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        modServices::clearMissingReported();
+        ASSERT_TRUE(headlessProgram::start(modMainTessarySuite::registerProgram));
+    }
+    void TearDown() override
+    {
+        headlessProgram::stop();
+        FreshAppData::TearDown();
+    }
+
+    static std::shared_ptr<clsAdminPrdUser> user()
+    {
+        return std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    }
+
+    // Picks the symbol at a cell of the open dialog and presses Insert.
+    static void insertCell(QWidget* dialog, int row, int column)
+    {
+        auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("msgSymbols"));
+        grid->setCurrentCell(row, column);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdInsert")), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+TEST_F(PanelDialogs, AColourSwatchOpensChooseColorAndOkStoresTheFavourites)
+{
+    ASSERT_TRUE(user());
+    jColorLabel swatch;
+    swatch.setBackColor(0x123456);
+    swatch.show();
+    int32_t opened = -1;
+    whenModalShows([&](QWidget* dialog) {
+        auto* colors = qobject_cast<frmColors*>(dialog);
+        ASSERT_NE(colors, nullptr);
+        opened = colors->getColorInRGBLong();
+        // Row 3, column 3 of the basic colours is FF8000; add it twice.
+        QTest::mousePress(colors->lblBasicColors[18], Qt::LeftButton);
+        QTest::mouseClick(colors->cmdCustomColors, Qt::LeftButton);
+        QTest::mouseClick(colors->cmdCustomColors, Qt::LeftButton);
+        QTest::mouseClick(colors->cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    EXPECT_EQ(opened, 0x123456);
+    EXPECT_EQ(swatch.getBackColor(), 0x0080FF);
+    EXPECT_EQ(user()->getOptionsDrawing()->getCustomColor(0), 0x0080FF);
+    EXPECT_EQ(user()->getOptionsDrawing()->getCustomColor(1), 0x0080FF);
+
+    // Cancel keeps the swatch and the stored favourites.
+    whenModalShows([](QWidget* dialog) {
+        auto* colors = qobject_cast<frmColors*>(dialog);
+        QTest::mousePress(colors->lblBasicColors[0], Qt::LeftButton);
+        QTest::mouseClick(colors->cmdCustomColors, Qt::LeftButton);
+        QTest::mouseClick(colors->cmdCustomColors, Qt::LeftButton);
+        QTest::mouseClick(colors->cmdCustomColors, Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::mouseClick(&swatch, Qt::LeftButton);
+    EXPECT_EQ(swatch.getBackColor(), 0x0080FF);
+    EXPECT_EQ(user()->getOptionsDrawing()->getCustomColor(2), clsOptionsDesign().getCustomColor(2));
+    EXPECT_TRUE(modServices::missingReported().isEmpty());
+}
+
+TEST_F(PanelDialogs, ChoosingTheTransparentColourGivesTheNearestVisibleOneWithANote)
+{
+    const auto reserved = static_cast<int32_t>(modColor::reservedColor);
+    frmColors colors;
+    colors.setColorInRGBLong(reserved);
+    auto box = std::make_shared<clsRecordingMessageBox>();
+    modMessageBox::setService(box);
+    QTest::mouseClick(colors.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(colors.getExitStatus());
+    EXPECT_NE(colors.getColorInRGBLong(), reserved);
+    EXPECT_EQ(colors.getColorInRGBLong(), static_cast<int32_t>(modColor::reservedSubstituteColor));
+    EXPECT_EQ(box->shown().size(), 1u);
+}
+
+TEST_F(PanelDialogs, OldColourAndFavouriteCellsFeedTheNewColour)
+{
+    frmColors colors;
+    colors.setColorInRGBLong(0x00FF00);
+    QTest::mousePress(colors.lblBasicColors[0], Qt::LeftButton);
+    EXPECT_EQ(colors.getColorInRGBLong(), 0xFFFFFF);
+    QTest::mousePress(colors.lblOldColor, Qt::LeftButton);
+    EXPECT_EQ(colors.getColorInRGBLong(), 0x00FF00);
+    // Seventeen adds wrap around to the first cell; a click on cell 5 makes
+    // the next add overwrite it.
+    for (int i = 0; i < 17; ++i)
+        QTest::mouseClick(colors.cmdCustomColors, Qt::LeftButton);
+    EXPECT_EQ(colors.getFavoriteIndex(), 1);
+    QTest::mousePress(colors.lblCustomColors[5], Qt::LeftButton);
+    EXPECT_EQ(colors.getFavoriteIndex(), 5);
+    QTest::mousePress(colors.lblBasicColors[47], Qt::LeftButton);
+    QTest::mouseClick(colors.cmdCustomColors, Qt::LeftButton);
+    EXPECT_EQ(colors.getFavoriteColor(5), colors.getColorInRGBLong());
+    EXPECT_EQ(colors.getFavoriteIndex(), 6);
+}
+
+TEST_F(PanelDialogs, InsertSymbolPutsTheCharacterInItsFontAndRemembersIt)
+{
+    ASSERT_TRUE(user());
+    jCompositeText control;
+    control.initializeValues(nullptr, nullptr);
+    control.setKvqIsRTF(true);
+    control.writeCompositeText(QStringLiteral("ab"));
+    control.getRtbBox()->setSelection(2, 0);
+
+    // The control characters' cells are empty and cannot be chosen.
+    bool controlCellChosen = true;
+    whenModalShows([&](QWidget* dialog) {
+        auto* grid = dialog->findChild<QTableWidget*>(QStringLiteral("msgSymbols"));
+        grid->setCurrentCell(0, 9);
+        controlCellChosen = grid->currentRow() == 0 || !grid->item(0, 9)->text().isEmpty();
+        // 0xA9 is the copyright sign.
+        insertCell(dialog, 10, 9);
+    });
+    control.mnuInsertSymbol->trigger();
+    EXPECT_FALSE(controlCellChosen);
+    EXPECT_EQ(control.getRtbBox()->text(), QStringLiteral("ab\u00A9"));
+    ASSERT_TRUE(user()->getFontSymbol());
+    EXPECT_EQ(user()->getFontSymbol()->getFontChar(), QStringLiteral("\u00A9"));
+
+    // The next opening starts on the remembered symbol; Close inserts nothing.
+    QString selected;
+    whenModalShows([&](QWidget* dialog) {
+        selected = dialog->findChild<QTableWidget*>(QStringLiteral("msgSymbols"))->currentItem()->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    });
+    control.mnuInsertSymbol->trigger();
+    EXPECT_EQ(selected, QStringLiteral("\u00A9"));
+    EXPECT_EQ(control.getRtbBox()->text(), QStringLiteral("ab\u00A9"));
+    EXPECT_TRUE(modServices::missingReported().isEmpty());
+}
+
+TEST_F(PanelDialogs, FavouriteSymbolsAreAddedOnceAndRemovedFromTheUsersRecord)
+{
+    const auto favorites = std::dynamic_pointer_cast<clsFavoriteSymbols>(user()->getFavoriteSymbols());
+    ASSERT_TRUE(favorites);
+    frmSymbols dialog;
+    dialog.msgSymbols->setCurrentCell(4, 1); // "A"
+    QTest::mouseClick(dialog.cmdAddToFavorites, Qt::LeftButton);
+    QTest::mouseClick(dialog.cmdAddToFavorites, Qt::LeftButton);
+    dialog.msgSymbols->setCurrentCell(4, 2); // "B"
+    QTest::mouseClick(dialog.cmdAddToFavorites, Qt::LeftButton);
+    ASSERT_EQ(favorites->getNumberOfSymbols(), 2);
+    EXPECT_EQ(favorites->getSymbol(1)->getFontChar(), QStringLiteral("B"));
+    EXPECT_EQ(dialog.msgFavorites->item(0, 1)->text(), QStringLiteral("A"));
+    dialog.sstSymbols->setCurrentIndex(1);
+    dialog.msgFavorites->setCurrentCell(0, 0);
+    QTest::mouseClick(dialog.cmdRemoveFromFavorites, Qt::LeftButton);
+    ASSERT_EQ(favorites->getNumberOfSymbols(), 1);
+    EXPECT_EQ(dialog.msgFavorites->item(0, 0)->text(), QStringLiteral("A"));
+    // Inserting from the favourites does not change the remembered symbol.
+    const QString remembered = user()->getFontSymbol()->getFontChar();
+    QTest::mouseClick(dialog.cmdInsert, Qt::LeftButton);
+    EXPECT_EQ(dialog.getSelectedChar(), QStringLiteral("A"));
+    EXPECT_EQ(user()->getFontSymbol()->getFontChar(), remembered);
+}

@@ -1,0 +1,75 @@
+// Opening a window with three font name boxes and a colour panel on a
+// machine with 2,000 fonts, against the same window over a one-font list:
+// the font list is shared and filled lazily, so the ratio stays near 1
+// (at most 1.5).
+#include "benchAnchor.h"
+#include "widgets/controls/jColorBoxes.h"
+#include "widgets/controls/jColorPlane.h"
+#include "widgets/controls/jFontName.h"
+#include "widgets/controls/modFontNames.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace {
+
+constexpr int kFonts = 2000;
+
+QStringList fontNames(int count, int variant)
+{
+    QStringList names;
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("Family %1 Variant %2").arg(i, 4, 10, QLatin1Char('0')).arg(variant);
+    return names;
+}
+
+void openWindow()
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    for (int i = 0; i < 3; ++i)
+        layout->addWidget(new jFontName(&dialog));
+    layout->addWidget(new jColorPlane(&dialog));
+    layout->addWidget(new jColorBoxes(&dialog));
+    dialog.show();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+static void BM_OpenWindowWithThreeFontBoxes(benchmark::State& state)
+{
+    double ours = 0;
+    double anchor = 0;
+    int variant = 0;
+    for (auto _ : state) {
+        // A new list each round, as a restart on another machine would read.
+        state.PauseTiming();
+        modFontNames::setFontNamesForTesting(fontNames(1, ++variant));
+        double start = benchAnchor::cpuNow();
+        openWindow();
+        anchor += benchAnchor::secondsSince(start);
+        modFontNames::setFontNamesForTesting(fontNames(kFonts, variant));
+        state.ResumeTiming();
+        start = benchAnchor::cpuNow();
+        openWindow();
+        ours += benchAnchor::secondsSince(start);
+    }
+    benchAnchor::setRatio(state, "one_font", ours, anchor);
+    std::printf("window with three font boxes over %d fonts: %.2f x the one-font window\n", kFonts,
+                anchor > 0 ? ours / anchor : 0.0);
+}
+BENCHMARK(BM_OpenWindowWithThreeFontBoxes)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "designer/panels/clsInsertSymbolDialog.h"
+
+#include "designer/panels/frmSymbols.h"
+
+#include <QApplication>
+
+void clsInsertSymbolDialog::showInsertSymbolDialog(infRichTextBox& box)
+{
+    frmSymbols dialog(QApplication::activeWindow());
+    dialog.exec();
+    if (dialog.getExitStatus())
+        insertSymbol(box, dialog.getSelectedFont(), dialog.getSelectedChar());
+}
+
+void clsInsertSymbolDialog::insertSymbol(infRichTextBox& box, const QString& fontName, const QString& character)
+{
+    if (character.isEmpty() || character.at(0).unicode() < frmSymbols::kFirstPrintable)
+        return;
+    // A selection of mixed fonts goes on in the symbol's font.
+    const QString previous = box.selFormat().fontName.value_or(fontName);
+    box.applyFormat([&](rtf::CharFormat& f) { f.fontName = fontName; });
+    const int32_t start = box.selStart();
+    box.setSelText(character);
+    box.setSelection(start, static_cast<int32_t>(character.size()));
+    box.applyFormat([&](rtf::CharFormat& f) { f.fontName = fontName; });
+    box.setSelection(start + static_cast<int32_t>(character.size()), 0);
+    box.applyFormat([&](rtf::CharFormat& f) { f.fontName = previous; });
+}

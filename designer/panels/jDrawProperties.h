@@ -1,0 +1,31 @@
+#pragma once
+// The outline panel of the object dialogs: line pattern, width and colour.
+// It is filled from an object's draw properties and writes back only what
+// the user changed, so a stored inside-solid pattern or a width between
+// the shown hundredths of a point survives OK.
+#include <QWidget>
+
+class clsDrawProperties;
+class jColorLabel;
+class jDrawPattern;
+class jDrawWidth;
+
+class jDrawProperties : public QWidget {
+    Q_OBJECT
+public:
+    explicit jDrawProperties(QWidget* parent = nullptr);
+
+    void writeValuesToUI(const clsDrawProperties& properties);
+    void readValuesFromUI(clsDrawProperties& properties) const;
+    // The shown values become the user's drawing defaults.
+    void savePreferences() const;
+
+    jDrawPattern* jDrawPattern1 = nullptr;
+    jDrawWidth* jDrawWidth1 = nullptr;
+    jColorLabel* jDrawColor = nullptr;
+
+private:
+    bool m_patternEdited = false;
+    bool m_widthEdited = false;
+    bool m_colorEdited = false;
+};

@@ -1,0 +1,51 @@
+#include "designer/panels/jImageProperties.h"
+
+#include "objects/images/clsImage.h"
+#include "texts/modL10.h"
+#include "texts/modPanelsKeys.h"
+#include "widgets/controls/jAngleBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+
+jImageProperties::jImageProperties(QWidget* parent) : QWidget(parent)
+{
+    using namespace modPanels::key;
+    setObjectName(QStringLiteral("jImageProperties"));
+    jAngleBox1 = new jAngleBox(this);
+    jAngleBox1->setObjectName(QStringLiteral("jAngleBox1"));
+    auto* angleLabel = new QLabel(modL10::getLocalizedString(imageAngle.toString()), this);
+    angleLabel->setObjectName(QStringLiteral("lblRotation"));
+    angleLabel->setBuddy(jAngleBox1->imgCboAngle);
+    chkAspect = new QCheckBox(this);
+    chkAspect->setObjectName(QStringLiteral("chkAspect"));
+    setAspectCaption(QString());
+    auto* form = new QFormLayout(this);
+    form->addRow(angleLabel, jAngleBox1);
+    form->addRow(chkAspect);
+    connect(jAngleBox1, &jAngleBox::angleChanged, this, [this] { m_angleEdited = true; });
+    jAngleBox1->setAngle(0);
+}
+
+void jImageProperties::setAspectCaption(const QString& caption)
+{
+    chkAspect->setText(caption.trimmed().isEmpty()
+                           ? modL10::getLocalizedString(modPanels::key::maintainAspectRatio.toString())
+                           : caption);
+}
+
+void jImageProperties::writeImagePropertiesToUI(const clsImage& image)
+{
+    chkAspect->setChecked(image.getMaintainAspect());
+    jAngleBox1->setAngle(image.getAngle());
+    m_angleEdited = false;
+}
+
+void jImageProperties::readImagePropertiesFromUI(clsImage& image) const
+{
+    image.setMaintainAspect(chkAspect->checkState() == Qt::Checked);
+    if (m_angleEdited)
+        image.setAngle(jAngleBox1->getAngle());
+}

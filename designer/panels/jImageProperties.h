@@ -1,0 +1,28 @@
+#pragma once
+// The properties page of the image dialogs: keep the aspect ratio and turn
+// the picture in right angles. A stored angle that is no right angle (or a
+// negative one) is shown as its nearest right angle and kept unless the
+// user picks another. The background mask is edited beside it by the
+// image dialogs (its editor lives in the dialogs layer).
+#include <QWidget>
+
+class QCheckBox;
+class clsImage;
+class jAngleBox;
+
+class jImageProperties : public QWidget {
+    Q_OBJECT
+public:
+    explicit jImageProperties(QWidget* parent = nullptr);
+
+    void writeImagePropertiesToUI(const clsImage& image);
+    void readImagePropertiesFromUI(clsImage& image) const;
+    // An empty caption gives "Maintain Aspect Ratio".
+    void setAspectCaption(const QString& caption);
+
+    jAngleBox* jAngleBox1 = nullptr;
+    QCheckBox* chkAspect = nullptr;
+
+private:
+    bool m_angleEdited = false;
+};

@@ -1,0 +1,47 @@
+#include "widgets/controls/jAngleBox.h"
+
+#include "core/collections/clsEventLock.h"
+#include "texts/modControlsKeys.h"
+#include "texts/modL10.h"
+#include "widgets/controls/modAngle.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QVBoxLayout>
+
+jAngleBox::jAngleBox(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
+{
+    imgCboAngle = new QComboBox(this);
+    imgCboAngle->setObjectName(QStringLiteral("imgCboAngle"));
+    imgCboAngle->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    for (int32_t i = 0; i < 4; ++i)
+        imgCboAngle->addItem(QIcon::fromTheme(i == 0 ? QStringLiteral("go-next") : i == 1 ? QStringLiteral("go-up")
+                                                       : i == 2 ? QStringLiteral("go-previous")
+                                                                : QStringLiteral("go-down")),
+                             QString::number(i * 90) + QChar(0x00B0));
+    imgCboAngle->setToolTip(modL10::getLocalizedString(modControls::key::selectAngle.toString()));
+    imgCboAngle->setCurrentIndex(0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(imgCboAngle);
+    setFocusProxy(imgCboAngle);
+    connect(imgCboAngle, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_queue->areEventsLocked())
+            emit angleChanged(getAngle());
+    });
+}
+
+jAngleBox::~jAngleBox() = default;
+
+void jAngleBox::setAngle(double angle)
+{
+    clsEventLock lock(m_queue);
+    const int32_t index = modAngle::getQuadrantIndexForAngle(angle);
+    if (index >= 0)
+        imgCboAngle->setCurrentIndex(index);
+}
+
+int32_t jAngleBox::getAngle() const
+{
+    return modAngle::getAngleForQuadrantIndex(imgCboAngle->currentIndex());
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A strip of 39 fixed colour cells. A left press picks the cell's colour as
+// the pen colour, any other button as the fill colour: colorPicked carries
+// the colour (never the reserved transparent colour of this screen) and
+// whether the left button was used.
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+
+class jColorCells : public QWidget {
+    Q_OBJECT
+public:
+    explicit jColorCells(QWidget* parent = nullptr);
+
+    std::vector<QLabel*> lblColorCells;
+    // The colour of a cell, 0x00BBGGRR.
+    static int32_t cellColor(size_t position);
+    static size_t cellCount();
+
+signals:
+    void colorPicked(int32_t color, bool leftButton);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

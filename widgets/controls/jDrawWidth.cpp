@@ -1,0 +1,114 @@
+#include "widgets/controls/jDrawWidth.h"
+
+#include "core/collections/clsEventLock.h"
+#include "core/helpers/modMeasurements.h"
+#include "platform/runtime/rtVariant.h"
+#include "texts/modControlsKeys.h"
+#include "texts/modL10.h"
+#include "texts/modCaptionsCommon.h"
+#include "widgets/controls/modValueKeys.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kWidths[] = {"0.25 pt", "0.5 pt", "0.75 pt", "1 pt", "2 pt", "4 pt", "8 pt", "16 pt"};
+
+} // namespace
+
+jDrawWidth::jDrawWidth(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
+{
+    cboDrawWidth = new QComboBox(this);
+    cboDrawWidth->setObjectName(QStringLiteral("cboDrawWidth"));
+    cboDrawWidth->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    cboDrawWidth->setEditable(true);
+    cboDrawWidth->setInsertPolicy(QComboBox::NoInsert);
+    cboDrawWidth->addItem(modL10::getLocalizedString(modControls::key::hairline.toString()));
+    for (const char* width : kWidths)
+        cboDrawWidth->addItem(QString::fromLatin1(width));
+    cboDrawWidth->setToolTip(modL10::getLocalizedString(modControls::key::lineWidth.toString()));
+    cboDrawWidth->setCurrentIndex(0);
+    cboDrawWidth->lineEdit()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(cboDrawWidth);
+    setFocusProxy(cboDrawWidth);
+    connect(cboDrawWidth, &QComboBox::activated, this, [this] { validate(); });
+}
+
+jDrawWidth::~jDrawWidth() = default;
+
+QString jDrawWidth::formatWidthText(double points)
+{
+    if (points <= 0)
+        return modL10::getLocalizedString(modControls::key::hairline.toString());
+    return QString::number(rt::roundHalfEven(points * 100.0) / 100.0, 'g', 15) + QStringLiteral(" pt");
+}
+
+double jDrawWidth::parseWidthText(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.startsWith(QLatin1Char('-')) ? -rt::val(t.mid(1)) : rt::val(t);
+}
+
+void jDrawWidth::setDrawWidth(double mils)
+{
+    clsEventLock lock(m_queue);
+    const double points = modMeasurements::convertFromMils(mils, modMeasurements::unitPoints);
+    if (rt::roundHalfEven(points * 100.0) / 100.0 > kMaximumPoints)
+        return;
+    cboDrawWidth->setEditText(formatWidthText(points));
+    // Remember the exact value behind the shown text: reading back a width
+    // nobody edited must not lose what the rounding to hundredths dropped.
+    m_setMils = mils < 0 ? 0 : mils;
+    m_setText = cboDrawWidth->currentText();
+}
+
+double jDrawWidth::getDrawWidth() const
+{
+    if (!m_setText.isNull() && cboDrawWidth->currentText() == m_setText)
+        return m_setMils;
+    return modMeasurements::convertToMils(modMeasurements::unitPoints, parseWidthText(cboDrawWidth->currentText()));
+}
+
+bool jDrawWidth::validate()
+{
+    const double points = parseWidthText(cboDrawWidth->currentText());
+    if (points < 0 || points > kMaximumPoints)
+        return false;
+    const QString text = formatWidthText(points);
+    if (text != cboDrawWidth->currentText())
+        cboDrawWidth->setEditText(text);
+    if (!m_queue->areEventsLocked())
+        emit drawWidthChanged(getDrawWidth());
+    return true;
+}
+
+bool jDrawWidth::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboDrawWidth->lineEdit()) {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            clsEventLock lock(m_queue);
+            validate();
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (!validate())
+                    modCaptionsCommon::showInvalidWidthMessage();
+                return true;
+            }
+            const QString text = key->text();
+            if (!text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier) &&
+                !modValueKeys::isNumberCharacter(text.at(0), true))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

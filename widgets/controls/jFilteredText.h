@@ -1,0 +1,46 @@
+#pragma once
+// One-line text that keeps only the characters of a chosen set (by filter
+// type, or a free string for type 0). Letters in the wrong case are switched
+// to the case the set allows; any other character outside the set is
+// removed whether typed, pasted or set by the host. textChanged follows
+// every change except the control's own rewrites.
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class QLineEdit;
+class clsEventQueue;
+
+class jFilteredText : public QWidget {
+    Q_OBJECT
+public:
+    explicit jFilteredText(QWidget* parent = nullptr);
+    ~jFilteredText() override;
+
+    void setFilterType(int32_t type);
+    int32_t getFilterType() const { return m_type; }
+    // Taken only while the type is 0; a blank string keeps a set in force,
+    // or gives digits when none is.
+    void setFilterString(const QString& allowed);
+    QString getFilterString() const { return m_filter; }
+    QString getFilterCharacters() const;
+    void setText(const QString& text);
+    QString getText() const;
+    void setMaxLength(int32_t length);
+
+    // The text with every character outside the set dropped or re-cased.
+    static QString filterText(const QString& text, const QString& allowed);
+
+    QLineEdit* txtFilter = nullptr;
+
+signals:
+    void textChanged();
+
+private:
+    void applyFilter();
+    void txtFilter_Change();
+
+    int32_t m_type = 0;
+    QString m_filter = QStringLiteral("0123456789");
+    std::shared_ptr<clsEventQueue> m_queue;
+};

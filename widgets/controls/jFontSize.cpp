@@ -1,0 +1,106 @@
+#include "widgets/controls/jFontSize.h"
+
+#include "core/collections/clsEventLock.h"
+#include "platform/runtime/rtVariant.h"
+#include "texts/modControlsKeys.h"
+#include "texts/modL10.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int32_t kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+constexpr int32_t kSmallest = 1;
+constexpr int32_t kLargest = 720;
+
+int64_t readSize(const QString& text)
+{
+    const double v = rt::roundHalfEven(rt::val(text));
+    return rt::toInt32(v).value_or(0);
+}
+
+} // namespace
+
+jFontSize::jFontSize(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
+{
+    cboFontSize = new QComboBox(this);
+    cboFontSize->setObjectName(QStringLiteral("cboFontSize"));
+    cboFontSize->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    cboFontSize->setEditable(true);
+    cboFontSize->setInsertPolicy(QComboBox::NoInsert);
+    for (int32_t size : kSizes)
+        cboFontSize->addItem(QString::number(size));
+    cboFontSize->setToolTip(modL10::getLocalizedString(modControls::key::selectFontSize.toString()));
+    cboFontSize->lineEdit()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(cboFontSize);
+    setFocusProxy(cboFontSize);
+    m_applied = getFontSize();
+    connect(cboFontSize, &QComboBox::activated, this, [this] {
+        if (!m_queue->areEventsLocked())
+            commit();
+    });
+}
+
+jFontSize::~jFontSize() = default;
+
+QString jFontSize::normalizeFontSizeText(int64_t size)
+{
+    return QString::number(std::clamp<int64_t>(size, kSmallest, kLargest));
+}
+
+void jFontSize::setFontSize(int32_t size)
+{
+    clsEventLock lock(m_queue);
+    cboFontSize->setEditText(normalizeFontSizeText(size));
+    m_applied = getFontSize();
+}
+
+int32_t jFontSize::getFontSize() const
+{
+    return normalizeFontSizeText(readSize(cboFontSize->currentText())).toInt();
+}
+
+void jFontSize::commit()
+{
+    if (cboFontSize->currentText().trimmed().isEmpty()) {
+        setFontSize(m_applied);
+        return;
+    }
+    const int32_t size = getFontSize();
+    {
+        clsEventLock lock(m_queue);
+        const QString text = normalizeFontSizeText(size);
+        if (cboFontSize->currentText() != text)
+            cboFontSize->setEditText(text);
+    }
+    // Committing the same size again (focus passing through) applies nothing.
+    if (size == m_applied)
+        return;
+    m_applied = size;
+    emit fontSizeChanged(size);
+}
+
+bool jFontSize::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboFontSize->lineEdit() && !m_queue->areEventsLocked()) {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            commit();
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                commit();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Picker of the eleven gradient directions (0 horizontal to 10 bottom
+// right), always with captions.
+#include "widgets/controls/jPatternPicker.h"
+
+class jGradientPattern : public jPatternPicker {
+    Q_OBJECT
+public:
+    explicit jGradientPattern(QWidget* parent = nullptr);
+    void setGradientType(int32_t type) { selectNumber(type); }
+    int32_t getGradientType() { return selectedNumber(0); }
+};

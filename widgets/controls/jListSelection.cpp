@@ -1,0 +1,120 @@
+#include "widgets/controls/jListSelection.h"
+
+#include "texts/modControlsKeys.h"
+#include "texts/modL10.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(QStringView key)
+{
+    return modL10::getLocalizedString(key.toString());
+}
+
+QListWidget* makeList(QWidget* owner, const char* name)
+{
+    auto* list = new QListWidget(owner);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setSortingEnabled(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    modL10::setDoNotTranslate(list);
+    return list;
+}
+
+QPushButton* makeButton(QWidget* owner, const char* name, const char* caption, QStringView tooltip)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), owner);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(text(tooltip));
+    modL10::setDoNotTranslate(button);
+    return button;
+}
+
+void addCopy(QListWidget* target, const QListWidgetItem* item)
+{
+    auto* copy = new QListWidgetItem(item->text());
+    copy->setData(Qt::UserRole, item->data(Qt::UserRole));
+    target->addItem(copy);
+    copy->setSelected(true);
+}
+
+} // namespace
+
+jListSelection::jListSelection(QWidget* parent) : QWidget(parent)
+{
+    using namespace modControls::key;
+    lblSelectedList = new QLabel(text(selectedList), this);
+    lblSelectedList->setObjectName(QStringLiteral("lblSelectedList"));
+    lstSelectedList = makeList(this, "lstSelectedList");
+    lblSelectedList->setBuddy(lstSelectedList);
+    lblAvailableList = new QLabel(text(availableList), this);
+    lblAvailableList->setObjectName(QStringLiteral("lblAvailableList"));
+    lstAvailableList = makeList(this, "lstAvailableList");
+    lblAvailableList->setBuddy(lstAvailableList);
+    cmdAdd = makeButton(this, "cmdAdd", "<", transferSelectedLeft);
+    cmdRemove = makeButton(this, "cmdRemove", ">", transferSelectedRight);
+    cmdAddAll = makeButton(this, "cmdAddAll", "<<", transferAllLeft);
+    cmdRemoveAll = makeButton(this, "cmdRemoveAll", ">>", transferAllRight);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {cmdAdd, cmdRemove, cmdAddAll, cmdRemoveAll})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(lblSelectedList, 0, 0);
+    grid->addWidget(lblAvailableList, 0, 2);
+    grid->addWidget(lstSelectedList, 1, 0);
+    grid->addLayout(buttons, 1, 1);
+    grid->addWidget(lstAvailableList, 1, 2);
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { moveListItems(lstAvailableList, lstSelectedList); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { moveListItems(lstSelectedList, lstAvailableList); });
+    connect(cmdAddAll, &QPushButton::clicked, this, [this] { moveAllListItems(lstAvailableList, lstSelectedList); });
+    connect(cmdRemoveAll, &QPushButton::clicked, this,
+            [this] { moveAllListItems(lstSelectedList, lstAvailableList); });
+    connect(lstAvailableList, &QListWidget::itemDoubleClicked, this,
+            [this] { moveListItems(lstAvailableList, lstSelectedList); });
+    connect(lstSelectedList, &QListWidget::itemDoubleClicked, this,
+            [this] { moveListItems(lstSelectedList, lstAvailableList); });
+}
+
+void jListSelection::setSelectedListCaption(const QString& caption)
+{
+    lblSelectedList->setText(caption);
+}
+
+void jListSelection::setAvailableListCaption(const QString& caption)
+{
+    lblAvailableList->setText(caption);
+}
+
+void jListSelection::moveListItems(QListWidget* source, QListWidget* target)
+{
+    target->clearSelection();
+    for (int i = 0; i < source->count();) {
+        QListWidgetItem* item = source->item(i);
+        if (!item->isSelected()) {
+            ++i;
+            continue;
+        }
+        addCopy(target, item);
+        delete source->takeItem(i);
+    }
+}
+
+void jListSelection::moveAllListItems(QListWidget* source, QListWidget* target)
+{
+    if (source->count() == 0)
+        return;
+    target->clearSelection();
+    while (source->count() > 0) {
+        addCopy(target, source->item(0));
+        delete source->takeItem(0);
+    }
+    target->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}

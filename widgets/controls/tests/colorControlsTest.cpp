@@ -1,0 +1,211 @@
+#include "graphics/modColor.h"
+#include "widgets/controls/jColorBoxes.h"
+#include "widgets/controls/jColorCells.h"
+#include "widgets/controls/jColorPlane.h"
+#include "widgets/controls/jDrawPattern.h"
+#include "widgets/controls/jFillPattern.h"
+#include "widgets/controls/jGradientPattern.h"
+#include "widgets/controls/jHexBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList boxTexts(const jColorBoxes& boxes)
+{
+    QStringList texts;
+    for (QLineEdit* b : boxes.txtRGB)
+        texts << b->text();
+    for (QLineEdit* b : boxes.txtHSV)
+        texts << b->text();
+    for (QLineEdit* b : boxes.txtCMYK)
+        texts << b->text();
+    texts << boxes.jHexBox1->txtHexRGB->text();
+    return texts;
+}
+
+void typeOver(QLineEdit* box, const QString& text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+TEST(HexBox, OnlyHexDigitsAreTakenAndShortInputKeepsItsPlaces)
+{
+    struct Case {
+        const char* text;
+        std::optional<int32_t> color;
+    };
+    const Case cases[] = {
+        {"#FF0000", 0x0000FF}, {"ff0000", 0x0000FF}, {"00ff00", 0x00FF00}, {"#0000FF", 0xFF0000},
+        {"F", 0x0000F0},       {"FFF", 0x00F0FF},     {"", 0},              {"12G456", std::nullopt},
+        {"hello", std::nullopt}, {"FF0000FF", std::nullopt}, {"#12#4", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(jHexBox::parseHexColor(QString::fromLatin1(c.text)), c.color) << c.text;
+    EXPECT_EQ(jHexBox::formatHexColor(0x563412), QStringLiteral("#123456"));
+}
+
+TEST(HexBox, TypingReportsSettersDoNotAndRefusedTextIsPutBack)
+{
+    jHexBox box;
+    QSignalSpy changes(&box, &jHexBox::colorChanged);
+    box.setColor(0x00FF00);
+    box.setHexColor(QStringLiteral("#0000FF"));
+    EXPECT_EQ(box.getColor(), 0xFF0000);
+    EXPECT_EQ(changes.count(), 0);
+    typeOver(box.txtHexRGB, QStringLiteral("#12"));
+    EXPECT_EQ(box.getColor(), 0x000012);
+    EXPECT_EQ(changes.count(), 3); // "#" (black), "#1" and "#12"
+    box.txtHexRGB->setText(QStringLiteral("zz"));
+    EXPECT_EQ(box.getColor(), 0x000012);
+    EXPECT_EQ(box.txtHexRGB->text(), QStringLiteral("#120000"));
+    QTest::keyClicks(box.txtHexRGB, QStringLiteral("g"));
+    EXPECT_EQ(box.txtHexRGB->text(), QStringLiteral("#120000"));
+}
+
+TEST(ColorBoxes, EachModelRewritesTheOthers)
+{
+    jColorBoxes boxes;
+    EXPECT_EQ(boxTexts(boxes), QStringList({"41", "204", "41", "120", "80", "80", "64", "0", "64", "20", "#29CC29"}));
+    QSignalSpy changes(&boxes, &jColorBoxes::colorChanged);
+    struct Case {
+        const char* what;
+        QLineEdit* box;
+        const char* typed;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"red above 255", boxes.txtRGB[0], "300", {"255", "204", "41", "46", "84", "100", "0", "20", "84", "0", "#FFCC29"}},
+        {"black by CMYK", boxes.txtCMYK[3], "100", {"0", "0", "0", "0", "0", "0", "0", "20", "84", "100", "#000000"}},
+        {"grey by black 50", boxes.txtCMYK[1], "0", {"0", "0", "0", "0", "0", "0", "0", "0", "84", "100", "#000000"}},
+        {"hue 400 is hue 0", boxes.txtHSV[0], "400", {"0", "0", "0", "360", "0", "0", "0", "0", "0", "100", "#000000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeOver(c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(boxTexts(boxes), c.shown);
+    }
+    EXPECT_GT(changes.count(), 0);
+}
+
+TEST(ColorBoxes, HexAndCmykInputAndWhatIsShownIsWhatIsReturned)
+{
+    jColorBoxes boxes;
+    typeOver(boxes.jHexBox1->txtHexRGB, QStringLiteral("#00FF00"));
+    EXPECT_EQ(boxTexts(boxes), QStringList({"0", "255", "0", "120", "100", "100", "100", "0", "100", "0", "#00FF00"}));
+    for (QLineEdit* b : boxes.txtCMYK)
+        typeOver(b, QStringLiteral("0"));
+    typeOver(boxes.txtCMYK[3], QStringLiteral("50"));
+    EXPECT_EQ(boxes.txtRGB[0]->text(), QStringLiteral("128"));
+    EXPECT_EQ(boxes.jHexBox1->txtHexRGB->text(), QStringLiteral("#808080"));
+
+    QSignalSpy changes(&boxes, &jColorBoxes::colorChanged);
+    struct Case {
+        double h, s, v;
+        double expectH, expectS, expectV;
+    };
+    const Case cases[] = {{420, 0.5, 0.5, 60, 0.5, 0.5}, {-30, 0.5, 0.5, 0, 0.5, 0.5}, {10, 2, -1, 10, 1, 0}};
+    for (const Case& c : cases) {
+        boxes.setColor(c.h, c.s, c.v);
+        double h = 0, s = 0, v = 0;
+        boxes.getColor(h, s, v);
+        EXPECT_EQ(h, c.expectH);
+        EXPECT_EQ(s, c.expectS);
+        EXPECT_EQ(v, c.expectV);
+        EXPECT_EQ(boxes.txtHSV[0]->text(), QString::number(c.expectH));
+    }
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(ColorPlane, DragsReportEveryMoveAndSetIsSilent)
+{
+    jColorPlane plane;
+    plane.resize(240, 200);
+    plane.show();
+    QSignalSpy changes(&plane, &jColorPlane::colorChanged);
+    plane.setColor(200, 0.3, 0.4);
+    EXPECT_EQ(changes.count(), 0);
+    QWidget* area = plane.picColorPlane;
+    const int w = area->width() - 1;
+    const int h = area->height() - 1;
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(1, 1)); // a null point would mean the centre
+    QTest::mouseMove(area, QPoint(w / 2, h));
+    QMouseEvent move(QEvent::MouseMove, QPointF(w / 2, h), area->mapToGlobal(QPointF(w / 2, h)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(w / 2, h));
+    ASSERT_GE(changes.count(), 2);
+    EXPECT_NEAR(changes[0][0].toDouble(), 0, 2);
+    EXPECT_NEAR(changes[0][1].toDouble(), 1, 0.01);
+    EXPECT_NEAR(changes.last()[0].toDouble(), 180, 2);
+    EXPECT_DOUBLE_EQ(changes.last()[1].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(changes.last()[2].toDouble(), 0.4);
+    QTest::mouseClick(plane.picColorBar, Qt::LeftButton, {}, QPoint(2, 0));
+    EXPECT_DOUBLE_EQ(changes.last()[2].toDouble(), 1);
+}
+
+TEST(ColorCells, AnyPressPicksTheCellsColourByButton)
+{
+    modColor::setScreenDepthProvider([] { return 16; });
+    modColor::initializeReservedColors();
+    jColorCells cells;
+    QSignalSpy picks(&cells, &jColorCells::colorPicked);
+    QTest::mousePress(cells.lblColorCells.back(), Qt::LeftButton);
+    QTest::mousePress(cells.lblColorCells.front(), Qt::RightButton);
+    QTest::mousePress(cells.lblColorCells[24], Qt::LeftButton); // pure blue, reserved at 16 bits
+    ASSERT_EQ(picks.count(), 3);
+    EXPECT_EQ(picks[0][0].toInt(), 0xFFFFFF);
+    EXPECT_TRUE(picks[0][1].toBool());
+    EXPECT_EQ(picks[1][0].toInt(), 0);
+    EXPECT_FALSE(picks[1][1].toBool());
+    EXPECT_NE(picks[2][0].toInt(), 0xFF0000);
+    modColor::setScreenDepthProvider({});
+    modColor::initializeReservedColors();
+}
+
+TEST(PatternPickers, WhatIsShownIsWhatIsReadBack)
+{
+    struct Case {
+        int32_t set;
+        int32_t read;
+        const char* shown;
+    };
+    const Case lines[] = {{5, 5, "Invisible"}, {6, 0, "Solid"}, {3, 3, "Dash Dot"}};
+    jDrawPattern line;
+    line.setShowText(true);
+    for (const Case& c : lines) {
+        line.setDrawPattern(c.set);
+        EXPECT_EQ(line.getDrawPattern(), c.read) << c.set;
+        EXPECT_EQ(line.combo->currentText(), QString::fromLatin1(c.shown));
+    }
+    // Out of range: refused, the selection and what it reads stay.
+    for (int32_t bad : {-1, -2, 7, 100}) {
+        line.setDrawPattern(bad);
+        EXPECT_EQ(line.getDrawPattern(), 3) << bad;
+    }
+    jFillPattern fill;
+    QSignalSpy fills(&fill, &jFillPattern::patternChanged);
+    fill.setFillPattern(8);
+    EXPECT_GE(fill.getFillPattern(), 0);
+    EXPECT_EQ(fill.combo->currentIndex(), fill.getFillPattern());
+    fill.setFillPattern(6);
+    EXPECT_EQ(fill.getFillPattern(), 6);
+    EXPECT_EQ(fills.count(), 0);
+
+    jGradientPattern gradient;
+    EXPECT_EQ(gradient.combo->currentIndex(), -1);
+    EXPECT_EQ(gradient.getGradientType(), 0);
+    EXPECT_EQ(gradient.combo->currentText(), QStringLiteral("Horizontal"));
+    gradient.setGradientType(11);
+    EXPECT_EQ(gradient.getGradientType(), 0);
+}

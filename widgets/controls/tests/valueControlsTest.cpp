@@ -1,0 +1,420 @@
+#include "widgets/controls/jAngle.h"
+#include "widgets/controls/jAngleBox.h"
+#include "widgets/controls/jArcSpan.h"
+#include "widgets/controls/jDimensions.h"
+#include "widgets/controls/jDrawWidth.h"
+#include "widgets/controls/jFilteredText.h"
+#include "widgets/controls/jFontName.h"
+#include "widgets/controls/jFontSize.h"
+#include "widgets/controls/jListSelection.h"
+#include "widgets/controls/jMeasuringUnit.h"
+#include "widgets/controls/jSize.h"
+#include "widgets/controls/jSpinText.h"
+#include "widgets/controls/jTextbox.h"
+#include "widgets/controls/modAngle.h"
+#include "widgets/controls/modFontNames.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct UsLocale {
+    UsLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~UsLocale() { QLocale::setDefault(QLocale::system()); }
+};
+
+// A shown window with a second box to move the focus to.
+struct Host {
+    QWidget window;
+    QLineEdit* other = new QLineEdit(&window);
+    Host()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    void leave() { other->setFocus(); QApplication::processEvents(); }
+};
+
+void typeOver(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+TEST(LengthBox, SettersAreSilentAndBoundsAreRoundedAndOrdered)
+{
+    const UsLocale us;
+    jTextbox box;
+    QSignalSpy changes(&box, &jTextbox::change);
+    box.setValues(100, 50, 10, 3, true);
+    EXPECT_EQ(box.getMinValue(), 50);
+    EXPECT_EQ(box.getMaxValue(), 100);
+    EXPECT_EQ(box.getValue(), 50);
+    EXPECT_EQ(box.txtNumber->text(), QStringLiteral("1.27"));
+    box.setValues(0.5, 10.5, 0, 0, false);
+    EXPECT_EQ(box.getMinValue(), 0);
+    EXPECT_EQ(box.getMaxValue(), 10);
+    EXPECT_EQ(box.getStepValue(), 1);
+    EXPECT_TRUE(box.lblUnit->text().isEmpty());
+    box.setValues(0, 50000, 10, 1, true);
+    box.setValue(1234.5);
+    box.setDisplayUnit(3);
+    EXPECT_EQ(box.getValue(), 1234.5);
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(LengthBox, TypingKeepsTheLastInRangeValueAndLeavingClampsOnce)
+{
+    const UsLocale us;
+    Host host;
+    auto* box = new jTextbox(&host.window);
+    box->setValues(0, 1000, 10, 0, true);
+    box->show();
+    QSignalSpy changes(box, &jTextbox::change);
+    typeOver(box->txtNumber, QStringLiteral("5000"));
+    EXPECT_EQ(box->getValue(), 500); // "5", "50", "500" were in range
+    EXPECT_EQ(changes.count(), 3);
+    host.leave();
+    EXPECT_EQ(box->getValue(), 1000);
+    EXPECT_EQ(box->txtNumber->text(), QStringLiteral("1000.0"));
+    EXPECT_EQ(changes.count(), 4);
+    // A step at the bound keeps the bound and still reports.
+    box->txtNumber->setFocus();
+    QTest::keyClick(box->txtNumber, Qt::Key_Up);
+    EXPECT_EQ(box->getValue(), 1000);
+    EXPECT_EQ(changes.count(), 5);
+    QTest::keyClick(box->txtNumber, Qt::Key_Down);
+    EXPECT_EQ(box->getValue(), 990);
+    // Letters never reach the text.
+    QTest::keyClicks(box->txtNumber, QStringLiteral("x"));
+    EXPECT_EQ(box->txtNumber->text(), QStringLiteral("990.0"));
+}
+
+TEST(LengthBox, PastedTextThatIsNoNumberReadsAsZero)
+{
+    const UsLocale us;
+    Host host;
+    auto* box = new jTextbox(&host.window);
+    box->setValues(0, 1000, 10, 0, true);
+    box->setValue(300);
+    box->show();
+    QSignalSpy changes(box, &jTextbox::change);
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    box->txtNumber->setFocus();
+    QTest::keyClick(box->txtNumber, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->getValue(), 0);
+    EXPECT_EQ(changes.count(), 1);
+    host.leave();
+    EXPECT_EQ(box->txtNumber->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(SizeEntry, ChoosingAUnitReportsOnceWithTheSameMils)
+{
+    jSize size;
+    QSignalSpy changes(&size, &jSize::valuesChanged);
+    size.setValues(1, 2500);
+    EXPECT_EQ(changes.count(), 0);
+    size.jMeasuringUnit1->cboUnits->setCurrentIndex(3);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].toInt(), 3);
+    EXPECT_EQ(changes[0][1].toDouble(), 2500);
+    EXPECT_EQ(size.txtSize->txtNumber->text(), jTextbox::formatNumber(63.5));
+}
+
+TEST(Dimensions, ALockedRatioSurvivesTypingDigitByDigit)
+{
+    const UsLocale us;
+    Host host;
+    auto* dims = new jDimensions(&host.window);
+    dims->show();
+    clsBoundingBox box;
+    box.setWidth(2000);
+    box.setHeight(1000);
+    dims->setValues(0, &box);
+    dims->setLockWHChecked(true);
+    QSignalSpy changes(dims, &jDimensions::valuesChanged);
+    typeOver(dims->jTextBoxW->txtNumber, QStringLiteral("3000"));
+    EXPECT_EQ(dims->getBounds().getWidth(), 3000);
+    EXPECT_EQ(dims->getBounds().getHeight(), 1500);
+    EXPECT_EQ(dims->jTextBoxH->txtNumber->text(), QStringLiteral("1500.0"));
+    EXPECT_EQ(changes.count(), 4);
+    // Unlocked, a height change touches only the height.
+    dims->setLockWHChecked(false);
+    typeOver(dims->jTextBoxH->txtNumber, QStringLiteral("700"));
+    EXPECT_EQ(dims->getBounds().getWidth(), 3000);
+    EXPECT_EQ(dims->getBounds().getHeight(), 700);
+    // A unit change shows the same rectangle and reports nothing.
+    changes.clear();
+    dims->jMeasuringUnit1->cboUnits->setCurrentIndex(1);
+    EXPECT_EQ(dims->jTextBoxW->txtNumber->text(), QStringLiteral("3.0"));
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(SpinEdit, StepsWrapAtTheEndsOfTheRange)
+{
+    struct Case {
+        int32_t start;
+        Qt::Key key;
+        bool wrap;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {358, Qt::Key_Up, true, 3},  {2, Qt::Key_Down, true, 357},   {355, Qt::Key_Up, true, 360},
+        {360, Qt::Key_Up, true, 5},  {0, Qt::Key_Down, true, 355},   {360, Qt::Key_Up, false, 360},
+        {3, Qt::Key_Down, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " wrap " << c.wrap);
+        jSpinText spin;
+        spin.initializeValues(0, 360, 5, c.wrap);
+        spin.setCurrentValue(c.start);
+        QTest::keyClick(spin.txtSpin, c.key);
+        EXPECT_EQ(spin.getCurrentValue(), c.expected);
+    }
+}
+
+TEST(SpinEdit, ReportsInRangeEditsAndClampsWhenLeft)
+{
+    Host host;
+    auto* spin = new jSpinText(&host.window);
+    spin->show();
+    QSignalSpy changes(spin, &jSpinText::valueChanged);
+    spin->initializeValues(10, 1, 20, false);
+    EXPECT_EQ(spin->getMinValue(), 1);
+    EXPECT_EQ(spin->getMaxValue(), 10);
+    EXPECT_EQ(spin->getStepValue(), 9);
+    EXPECT_EQ(changes.count(), 1);
+    spin->initializeValues(0, 100, 1, false);
+    changes.clear();
+    spin->setCurrentValue(500);
+    EXPECT_EQ(spin->txtSpin->text(), QStringLiteral("100"));
+    EXPECT_EQ(changes.count(), 0);
+    typeOver(spin->txtSpin, QStringLiteral("150"));
+    EXPECT_EQ(changes.count(), 2); // after "1" and "15"
+    host.leave();
+    EXPECT_EQ(spin->txtSpin->text(), QStringLiteral("100"));
+    EXPECT_EQ(changes.count(), 3);
+    spin->txtSpin->setText(QStringLiteral("3.5"));
+    EXPECT_EQ(spin->getCurrentValue(), 4);
+    spin->txtSpin->setText(QStringLiteral("2.5"));
+    EXPECT_EQ(spin->getCurrentValue(), 2);
+}
+
+TEST(AngleEntry, SetIsSilentTypingRedrawsAndReports)
+{
+    Host host;
+    auto* angle = new jAngle(&host.window);
+    angle->show();
+    QSignalSpy changes(angle, &jAngle::valueChanged);
+    EXPECT_EQ(angle->getCurrentValue(), 30);
+    angle->setCurrentValue(400);
+    EXPECT_EQ(angle->getCurrentValue(), 360);
+    EXPECT_EQ(changes.count(), 0);
+    typeOver(angle->jstAngle->txtSpin, QStringLiteral("45"));
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(angle->picPreview->drawnAngle(), 45);
+    angle->setAngleDirection(1);
+    EXPECT_EQ(angle->picPreview->drawnAngle(), 315);
+}
+
+TEST(RightAngles, QuadrantsAndTheAngleBox)
+{
+    struct Case {
+        double angle;
+        int32_t quadrant;
+    };
+    const Case cases[] = {{0, 0},   {44, 0},    {44.5, 1},  {45, 1},    {134.4, 1}, {179.5, 2},
+                          {315, 0}, {359.5, 0}, {-134, 0},  {-134.5, -1}, {-225, -2}, {1e12, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(modAngle::getQuadrantIndexForAngle(c.angle), c.quadrant) << c.angle;
+    EXPECT_EQ(modAngle::getAngleForQuadrantIndex(3), 270);
+    EXPECT_EQ(modAngle::getAngleForQuadrantIndex(-1), 0);
+
+    jAngleBox box;
+    QSignalSpy changes(&box, &jAngleBox::angleChanged);
+    box.setAngle(100);
+    EXPECT_EQ(box.getAngle(), 90);
+    box.setAngle(-200);
+    EXPECT_EQ(box.getAngle(), 90);
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(LineWidth, AWidthNobodyEditedReadsBackExactly)
+{
+    for (double mils : {1.0, 3.0, 13.8889, 250.0}) {
+        jDrawWidth width;
+        width.setDrawWidth(mils);
+        EXPECT_EQ(width.getDrawWidth(), mils);
+    }
+    jDrawWidth width;
+    width.setDrawWidth(1.0);
+    EXPECT_EQ(width.cboDrawWidth->currentText(), QStringLiteral("0.07 pt"));
+    width.setDrawWidth(-5);
+    EXPECT_EQ(width.cboDrawWidth->currentText(), QStringLiteral("Hairline"));
+    EXPECT_EQ(width.getDrawWidth(), 0);
+    width.setDrawWidth(2000); // 144 pt: refused, the previous width stays
+    EXPECT_EQ(width.getDrawWidth(), 0);
+}
+
+TEST(LineWidth, TypedWidthsAreNormalisedOrRefused)
+{
+    Host host;
+    auto* width = new jDrawWidth(&host.window);
+    width->show();
+    QSignalSpy changes(width, &jDrawWidth::drawWidthChanged);
+    QLineEdit* edit = width->cboDrawWidth->lineEdit();
+    typeOver(edit, QStringLiteral("2"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), QStringLiteral("2 pt"));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_NEAR(changes[0][0].toDouble(), 2000.0 / 72, 1e-9);
+    typeOver(edit, QStringLiteral("a80"));
+    EXPECT_EQ(edit->text(), QStringLiteral("80"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), QStringLiteral("80"));
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(FontSize, ATypedSizeIsAppliedOnceWhenCommitted)
+{
+    struct Case {
+        const char* typed;
+        int32_t applied;
+        const char* shown;
+    };
+    const Case cases[] = {{"14", 14, "14"}, {"800", 720, "720"}, {"0", 1, "1"}, {"11.5", 12, "12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Host host;
+        auto* size = new jFontSize(&host.window);
+        size->show();
+        size->setFontSize(10);
+        QSignalSpy changes(size, &jFontSize::fontSizeChanged);
+        typeOver(size->cboFontSize->lineEdit(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(changes.count(), 0);
+        QTest::keyClick(size->cboFontSize->lineEdit(), Qt::Key_Return);
+        ASSERT_EQ(changes.count(), 1);
+        EXPECT_EQ(changes[0][0].toInt(), c.applied);
+        EXPECT_EQ(size->cboFontSize->currentText(), QString::fromLatin1(c.shown));
+        host.leave();
+        EXPECT_EQ(changes.count(), 1);
+    }
+}
+
+TEST(FontName, TypedNamesCompleteOrFallBack)
+{
+    modFontNames::setFontNamesForTesting({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans"),
+                                          QStringLiteral("Liberation Mono")});
+    Host host;
+    auto* name = new jFontName(&host.window);
+    auto* second = new jFontName(&host.window);
+    name->show();
+    second->show();
+    EXPECT_EQ(second->cboFontName->count(), 3);
+    name->setFontName(QStringLiteral("DejaVu Sans"));
+    QSignalSpy changes(name, &jFontName::fontNameChanged);
+    QLineEdit* edit = name->cboFontName->lineEdit();
+    typeOver(edit, QStringLiteral("lib"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(name->getFontName(), QStringLiteral("Liberation Mono"));
+    ASSERT_EQ(changes.count(), 1);
+    typeOver(edit, QStringLiteral("Nothing"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(name->getFontName(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(changes.count(), 1);
+    // Typing in one box never adds to the list the other boxes share.
+    EXPECT_EQ(second->cboFontName->count(), 3);
+    modFontNames::setFontNamesForTesting({});
+}
+
+TEST(FilteredText, KeepsOnlyTheCharactersOfItsSet)
+{
+    struct Case {
+        int32_t type;
+        const char* filter;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {1, nullptr, "a1b2", "12"},
+        {3, nullptr, "abc1", "ABC"},
+        {6, nullptr, "code 39!", "CODE 39"},
+        {12, nullptr, "any!", "any!"},
+        {0, "xy", "xXyYz", "xxyy"},
+        {99, nullptr, "123abc", "123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        jFilteredText text;
+        text.setFilterType(c.type);
+        if (c.filter)
+            text.setFilterString(QString::fromLatin1(c.filter));
+        QSignalSpy changes(&text, &jFilteredText::textChanged);
+        QTest::keyClicks(text.txtFilter, QString::fromLatin1(c.typed));
+        EXPECT_EQ(text.getText(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(changes.count(), static_cast<int>(strlen(c.typed)));
+    }
+    jFilteredText text;
+    text.setText(QStringLiteral("12ab"));
+    EXPECT_EQ(text.getText(), QStringLiteral("12"));
+    text.setFilterType(2);
+    text.setFilterString(QStringLiteral("xyz"));
+    EXPECT_EQ(text.getFilterCharacters(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+}
+
+TEST(ArcSpan, AnglesAreNormalisedAndMirroredForThePreview)
+{
+    jArcSpan arc;
+    arc.setArcSpan(-90, 400);
+    int32_t start = -1, end = -1;
+    arc.getArcSpan(start, end);
+    EXPECT_EQ(start, 270);
+    EXPECT_EQ(end, 40);
+    arc.setArcSpan(0, 90);
+    EXPECT_EQ(arc.picPreview->drawnAngles(), std::make_pair(0, 90));
+    arc.setArcDirection(1);
+    EXPECT_EQ(arc.picPreview->drawnAngles(), std::make_pair(270, 360));
+    // Typing in a box redraws the preview.
+    arc.jstArcEnd->txtSpin->selectAll();
+    QTest::keyClicks(arc.jstArcEnd->txtSpin, QStringLiteral("180"));
+    EXPECT_EQ(arc.picPreview->drawnAngles(), std::make_pair(180, 360));
+}
+
+TEST(ListSelection, ItemsMoveWithTheirDataAndStaySorted)
+{
+    jListSelection lists;
+    const char* names[] = {"delta", "alpha", "charlie", "bravo"};
+    for (int i = 0; i < 4; ++i) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(names[i]));
+        item->setData(Qt::UserRole, i + 10);
+        lists.lstAvailableList->addItem(item);
+    }
+    lists.lstAvailableList->item(1)->setSelected(true); // bravo
+    lists.lstAvailableList->item(3)->setSelected(true); // delta
+    QTest::mouseClick(lists.cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(lists.lstSelectedList->count(), 2);
+    EXPECT_EQ(lists.lstSelectedList->item(0)->text(), QStringLiteral("bravo"));
+    EXPECT_EQ(lists.lstSelectedList->item(0)->data(Qt::UserRole).toInt(), 13);
+    EXPECT_EQ(lists.lstSelectedList->item(1)->data(Qt::UserRole).toInt(), 10);
+    EXPECT_EQ(lists.lstAvailableList->count(), 2);
+    QTest::mouseClick(lists.cmdRemoveAll, Qt::LeftButton);
+    EXPECT_EQ(lists.lstSelectedList->count(), 0);
+    ASSERT_EQ(lists.lstAvailableList->count(), 4);
+    EXPECT_EQ(lists.lstAvailableList->item(3)->text(), QStringLiteral("delta"));
+    EXPECT_EQ(lists.lstAvailableList->item(3)->data(Qt::UserRole).toInt(), 10);
+}
