@@ -18,6 +18,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QRegularExpression>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCollator>
@@ -454,9 +455,17 @@ void translateActions(const QList<QAction*>& actions)
         a->setProperty("l10Done", true);
         const QString text = a->text();
         const QString tip = a->toolTip();
-        a->setText(translated(text));
-        if (!tip.isEmpty() && tip != impliedToolTip(text))
+        const QString shown = translated(text);
+        a->setText(shown);
+        if (!tip.isEmpty() && tip != impliedToolTip(text)) {
             a->setToolTip(translated(tip));
+        } else {
+            // Qt's own tip drops only the "&", which leaves a trailing "(X)"
+            // of a caption whose shortcut letter is added after the text.
+            static const QRegularExpression addedShortcut(QStringLiteral("\\s*\\(&[^)]\\)"));
+            if (shown.contains(addedShortcut))
+                a->setToolTip(impliedToolTip(QString(shown).remove(addedShortcut)));
+        }
     }
 }
 

@@ -726,6 +726,8 @@ TEST_F(WindowLanguages, TextsSetByTheCodeFollowTheLanguage)
                     QStringLiteral("\" in ") + name;
                 const auto row = rows.find(k.text);
                 const QString translated = row ? (*row)[static_cast<size_t>(language)] : QString();
+                if (!needsRow(k.text))
+                    continue;
                 if (!translated.isEmpty() && translated != k.text)
                     english << where;
                 else if (const QString date = englishDateIn(k.text, dates); !date.isEmpty())

@@ -295,7 +295,8 @@ void frmMain::createPropertyBar()
     m_zoom->setInsertPolicy(QComboBox::NoInsert);
     for (const char* z : {"10%", "25%", "50%", "100%", "200%", "400%", "800%"})
         m_zoom->addItem(QString::fromLatin1(z));
-    m_zoom->setToolTip(QStringLiteral("Zoom Level"));
+    // The box holds values, its tip is a text.
+    m_zoom->setToolTip(modL10::tr(QStringLiteral("Zoom Level")));
     modL10::setDoNotTranslate(m_zoom);
     bar->addWidget(m_zoom);
     connect(m_zoom, &QComboBox::activated, this, [this] { applyZoomBox(); });

@@ -155,7 +155,7 @@ void frmMain::createPropertyControls(QToolBar* bar)
     m_drawWidth->setDecimals(1);
     m_angle = new QComboBox(frame);
     m_angle->setObjectName(QStringLiteral("jAngleBox1"));
-    m_angle->setToolTip(QStringLiteral("Angle"));
+    m_angle->setToolTip(modL10::tr(QStringLiteral("Angle")));
     for (int a : {0, 90, 180, 270})
         m_angle->addItem(QString::number(a) + QChar(0x00B0), a);
     modL10::setDoNotTranslate(m_angle);
@@ -165,7 +165,7 @@ void frmMain::createPropertyControls(QToolBar* bar)
     m_fontSize->setRange(1, 999);
     m_fontName = new FontNameBox(frame);
     m_fontName->setObjectName(QStringLiteral("jFontName1"));
-    m_fontName->setToolTip(QStringLiteral("Font Name"));
+    m_fontName->setToolTip(modL10::tr(QStringLiteral("Font Name")));
     modL10::setDoNotTranslate(m_fontName);
     for (QWidget* w : std::initializer_list<QWidget*>{m_drawWidth, m_angle, m_fontSize, m_fontName})
         layout->addWidget(w);
