@@ -5,6 +5,7 @@
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
 #include "data/records/clsZDORecordServices.h"
+#include "records/clsRecordsWindow.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
@@ -162,6 +163,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
+    Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -212,6 +214,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infInsertSymbolDialog>(),
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
+        check<infRecordsWindow>(),
     };
 }
 

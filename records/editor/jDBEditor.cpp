@@ -1,0 +1,455 @@
+#include "records/editor/jDBEditor.h"
+
+#include "records/editor/infRecordEditorHost.h"
+#include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
+#include "records/editor/jRecordData.h"
+#include "records/list/clsRecordPageModel.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modMSGDB.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* text)
+{
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+} // namespace
+
+jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("jDBEditor1"));
+    cmdAdd = button(this, "cmdAdd", "&New");
+    cmdModify = button(this, "cmdModify", "&Edit");
+    cmdDelete = button(this, "cmdDelete", "&Delete");
+    cmdPrint = button(this, "cmdPrint", "&Print");
+    cmdSave = button(this, "cmdSave", "&Save");
+    cmdCancel = button(this, "cmdCancel", "&Cancel");
+    lblToolbarMessage = new QLabel(this);
+    lblToolbarMessage->setObjectName(QStringLiteral("lblToolbarMessage"));
+    lblToolbarMessage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    jDBNavigator1 = new jDBNavigator(this);
+    jDBFind1 = new jDBFind(this);
+
+    m_model = new clsRecordPageModel(this);
+    jRecordList1 = new QTableView(this);
+    jRecordList1->setObjectName(QStringLiteral("jRecordList1"));
+    jRecordList1->setModel(m_model);
+    jRecordList1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    jRecordList1->setSelectionMode(QAbstractItemView::SingleSelection);
+    jRecordList1->setSortingEnabled(true);
+    jRecordList1->horizontalHeader()->setSortIndicatorShown(true);
+    jRecordList1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+
+    jRecordData1 = new jRecordData;
+    auto* panel = new QScrollArea(this);
+    panel->setObjectName(QStringLiteral("fraRecordData"));
+    panel->setWidgetResizable(true);
+    panel->setWidget(jRecordData1);
+
+    lblFootnote = new QLabel(this);
+    lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
+    lblFootnote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    lblFootnote->setWordWrap(true);
+    lblFootnote->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+
+    auto* toolbar = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdModify), static_cast<QWidget*>(cmdDelete),
+                       static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdCancel)})
+        toolbar->addWidget(w);
+    toolbar->addWidget(lblToolbarMessage, 1);
+    toolbar->addWidget(jDBNavigator1);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(jRecordList1);
+    split->addWidget(panel);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(toolbar);
+    top->addWidget(jDBFind1);
+    top->addWidget(split, 1);
+    top->addWidget(lblFootnote);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &jDBEditor::executeAdd);
+    connect(cmdModify, &QPushButton::clicked, this, &jDBEditor::executeModify);
+    connect(cmdDelete, &QPushButton::clicked, this, &jDBEditor::executeDelete);
+    connect(cmdPrint, &QPushButton::clicked, this, &jDBEditor::executePrint);
+    connect(cmdSave, &QPushButton::clicked, this, [this] {
+        if (confirmApplyChanges())
+            executeSave();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &jDBEditor::executeCancel);
+    connect(jDBNavigator1, &jDBNavigator::currentItemChanged, this, [this](int32_t item, int32_t) {
+        showPageOf(item - 1);
+    });
+    connect(jDBFind1, &jDBFind::findRequested, this, &jDBEditor::findRecord);
+    connect(m_model, &clsRecordPageModel::pageChanged, this, [this](int32_t page, int32_t pages) {
+        jDBNavigator1->setValues(pages, page + 1);
+    });
+    connect(m_model, &clsRecordPageModel::selectionChanged, this, &jDBEditor::refreshUI);
+    connect(jRecordList1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (m_action != ActionView || !current.isValid())
+                    return;
+                m_currentKey = m_model->keyAt(current.row());
+                showCurrentInPanel();
+                refreshUI();
+            });
+    modL10::localizeForm(this);
+    refreshUI();
+}
+
+jDBEditor::~jDBEditor() = default;
+
+bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const Rights& rights, infRecordEditorHost* host)
+{
+    m_table = std::move(table);
+    m_rights = rights;
+    m_host = host;
+    m_action = ActionView;
+    m_currentKey = QVariant();
+    if (!m_table || (!m_table->isOpen() && !m_table->open())) {
+        lblFootnote->setText(m_table ? m_table->lastError() : modMSGDB::getMessageRecordsetNotOpen());
+        m_model->setTable(nullptr);
+        refreshUI();
+        return false;
+    }
+    m_model->setTable(m_table.get());
+    jDBFind1->setColumns(m_table->columns());
+    jRecordData1->setColumns(m_table->columns());
+    lblFootnote->setText(m_table->isReadOnly() ? modMSGDB::getMessageDataSourceReadOnly() : QString());
+    if (m_model->rowCount() > 0)
+        setCurrentKey(m_model->keyAt(0));
+    refreshUI();
+    return true;
+}
+
+void jDBEditor::refreshUI()
+{
+    const bool browsing = m_action == ActionView;
+    const bool bound = m_table && m_table->isOpen();
+    const bool writable = bound && !m_table->isReadOnly();
+    const bool hasRecord = bound && !getActionSelection().isEmpty();
+    cmdAdd->setVisible(browsing);
+    cmdModify->setVisible(browsing);
+    cmdDelete->setVisible(browsing);
+    cmdPrint->setVisible(browsing);
+    cmdSave->setVisible(!browsing);
+    cmdCancel->setVisible(!browsing);
+    cmdAdd->setEnabled(writable && m_rights.allowAdd);
+    cmdModify->setEnabled(writable && hasRecord && m_rights.allowModify);
+    cmdDelete->setEnabled(writable && hasRecord && m_rights.allowDelete);
+    cmdPrint->setEnabled(hasRecord && m_rights.allowPrint);
+    jDBNavigator1->setEnabled(browsing);
+    jDBFind1->setEnabled(browsing && bound);
+    jRecordList1->setEnabled(browsing);
+    jRecordData1->setEditable(!browsing);
+    if (browsing)
+        lblToolbarMessage->clear();
+}
+
+QList<QVariant> jDBEditor::getActionSelection() const
+{
+    if (m_action == ActionUpdateSelected)
+        return m_updateKeys;
+    const QList<QVariant> checked = m_model->selectedKeys();
+    if (!checked.isEmpty())
+        return checked;
+    return m_currentKey.isValid() ? QList<QVariant>{m_currentKey} : QList<QVariant>{};
+}
+
+void jDBEditor::setCurrentKey(const QVariant& key)
+{
+    m_currentKey = key;
+    const int32_t row = m_model->rowOfKey(key);
+    if (row >= 0) {
+        QSignalBlocker block(jRecordList1->selectionModel());
+        jRecordList1->selectRow(row);
+        jRecordList1->scrollTo(m_model->index(row, 1));
+    }
+    showCurrentInPanel();
+    refreshUI();
+}
+
+void jDBEditor::showCurrentInPanel()
+{
+    clsKeyedTable::Row row;
+    if (m_table && m_currentKey.isValid() && m_table->readRow(m_currentKey, row))
+        jRecordData1->showRow(&row, m_table->columns());
+    else
+        jRecordData1->showRow(nullptr, m_table ? m_table->columns() : QStringList());
+}
+
+void jDBEditor::showPageOf(int32_t pageIndex)
+{
+    m_model->showPage(pageIndex);
+    if (m_model->rowOfKey(m_currentKey) < 0 && m_model->rowCount() > 0)
+        setCurrentKey(m_model->keyAt(0));
+    else
+        setCurrentKey(m_currentKey);
+}
+
+void jDBEditor::showRecordByKey(const QVariant& key)
+{
+    const int32_t position = m_table ? m_table->positionOfKey(key) : -1;
+    if (position < 0)
+        return;
+    m_currentKey = key;
+    m_model->showPage(position / m_model->pageSize());
+    setCurrentKey(key);
+}
+
+QString jDBEditor::rangeText(const QList<QVariant>& keys) const
+{
+    QStringList parts;
+    for (const QVariant& k : keys)
+        parts << k.toString();
+    return parts.join(QStringLiteral(", "));
+}
+
+void jDBEditor::showDataError(const QString& text)
+{
+    if (!text.isEmpty())
+        modCaptionsCommon::showDataErrorText(text);
+}
+
+bool jDBEditor::allowed(bool right, const QString& rightName, int32_t hostAction)
+{
+    (void)rightName;
+    if (!m_table || !m_table->isOpen())
+        return false;
+    if (hostAction != infRecordEditorHost::ActionPrint && m_table->isReadOnly()) {
+        showDataError(modMSGDB::getMessageRecordsCannotBeModified());
+        return false;
+    }
+    if (!right) {
+        modCaptionsCommon::RecordRights missing{true, true, true};
+        if (hostAction == infRecordEditorHost::ActionAdd)
+            missing.allowAdd = false;
+        else if (hostAction == infRecordEditorHost::ActionDelete)
+            missing.allowDelete = false;
+        else
+            missing.allowModify = false;
+        showDataError(modCaptionsCommon::getMessageNoRecordPermission(&missing));
+        return false;
+    }
+    return !m_host || m_host->requestActionPermission(hostAction);
+}
+
+void jDBEditor::executeAdd()
+{
+    if (m_action != ActionView || !allowed(m_rights.allowAdd, QString(), infRecordEditorHost::ActionAdd))
+        return;
+    m_action = ActionAdd;
+    jRecordData1->clearEntries();
+    refreshUI();
+    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(0, QString::number(m_table->rowCount() + 1), 1));
+    emit recordActionChanged(m_action);
+}
+
+void jDBEditor::executeModify()
+{
+    const QList<QVariant> keys = getActionSelection();
+    if (m_action != ActionView || keys.isEmpty()
+        || !allowed(m_rights.allowModify, QString(), infRecordEditorHost::ActionModify))
+        return;
+    if (keys.size() == 1) {
+        if (keys.first() != m_currentKey)
+            showRecordByKey(keys.first());
+        m_action = ActionModify;
+        showCurrentInPanel();
+    } else {
+        m_action = ActionUpdateSelected;
+        m_updateKeys = keys;
+        jRecordData1->clearEntries();
+    }
+    refreshUI();
+    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(m_action, rangeText(keys), int32_t(keys.size())));
+    emit recordActionChanged(m_action);
+}
+
+bool jDBEditor::confirmApplyChanges()
+{
+    const QList<QVariant> keys = getActionSelection();
+    if (m_action == ActionUpdateSelected)
+        return !keys.isEmpty() && modMSGDB::confirmUpdateRecords(rangeText(keys));
+    return m_action == ActionAdd || !keys.isEmpty();
+}
+
+bool jDBEditor::executeSave()
+{
+    if (!m_table || m_action == ActionView)
+        return false;
+    const int32_t action = m_action;
+    QList<QVariant> keys;
+    if (action == ActionAdd) {
+        if (!allowed(m_rights.allowAdd, QString(), infRecordEditorHost::ActionAdd))
+            return false;
+        QHash<QString, QVariant> values = jRecordData1->values(false);
+        // An empty entry leaves the column to its default (a key the
+        // database numbers itself).
+        for (auto it = values.begin(); it != values.end();)
+            it = it->isNull() ? values.erase(it) : std::next(it);
+        const QVariant key = m_table->insert(values);
+        if (!key.isValid()) {
+            showDataError(m_table->lastError());
+            return false;
+        }
+        keys << key;
+    } else {
+        if (!allowed(m_rights.allowModify, QString(), infRecordEditorHost::ActionModify))
+            return false;
+        keys = getActionSelection();
+        // Only what the user changed is written: a column nobody touched
+        // keeps what another desk may have written meanwhile.
+        if (m_table->update(keys, jRecordData1->values(true)) < 0) {
+            showDataError(m_table->lastError());
+            return false;
+        }
+    }
+    m_action = ActionView;
+    m_updateKeys.clear();
+    refreshRecordset();
+    // The record added is the one the insert returned, wherever it sorts.
+    showRecordByKey(action == ActionAdd ? keys.first() : m_currentKey);
+    if (m_host) {
+        m_host->logRecords(action == ActionAdd ? infRecordEditorHost::LogAdd : infRecordEditorHost::LogModify, keys);
+        if (action == ActionAdd)
+            m_host->actionCompleted(infRecordEditorHost::ActionAdd, keys);
+        else if (action == ActionModify)
+            m_host->actionCompleted(infRecordEditorHost::ActionModify, keys);
+    }
+    refreshUI();
+    emit recordActionChanged(m_action);
+    jDBFind1->setFocusToFindBox();
+    return true;
+}
+
+void jDBEditor::executeCancel()
+{
+    if (m_action == ActionView)
+        return;
+    m_action = ActionView;
+    m_updateKeys.clear();
+    showCurrentInPanel();
+    refreshUI();
+    emit recordActionChanged(m_action);
+    jDBFind1->setFocusToFindBox();
+}
+
+bool jDBEditor::executePendingAction()
+{
+    if (m_action == ActionView || !m_table)
+        return true;
+    const QList<QVariant> keys = getActionSelection();
+    const bool yes = m_action == ActionUpdateSelected ? modMSGDB::confirmSaveChangesToRecords(rangeText(keys))
+                                                      : modMSGDB::confirmSaveRecord();
+    if (yes)
+        return executeSave();
+    executeCancel();
+    return true;
+}
+
+void jDBEditor::executeDelete()
+{
+    const QList<QVariant> keys = getActionSelection();
+    if (m_action != ActionView || keys.isEmpty())
+        return;
+    if (m_table && m_table->rowCount() == 0) {
+        modMSGDB::showTableHasNoRecordsMessage();
+        return;
+    }
+    if (!modMSGDB::confirmDeleteRecords(rangeText(keys)))
+        return;
+    if (!allowed(m_rights.allowDelete, QString(), infRecordEditorHost::ActionDelete))
+        return;
+    int32_t removed = -1;
+    const bool ok = m_table->inWriteTransaction([&] {
+        if (m_host && !m_host->removeRecordDependants(keys))
+            return false;
+        removed = m_table->remove(keys);
+        return removed >= 0;
+    });
+    if (!ok) {
+        showDataError(m_table->lastError());
+    } else if (m_host) {
+        m_host->actionCompleted(infRecordEditorHost::ActionDelete, keys);
+        m_host->logRecords(infRecordEditorHost::LogDelete, keys);
+    }
+    if (ok) {
+        m_model->setSelectedKeys({});
+        if (keys.contains(m_currentKey))
+            m_currentKey = QVariant();
+    }
+    refreshRecordset();
+}
+
+void jDBEditor::executePrint()
+{
+    const QList<QVariant> keys = getActionSelection();
+    if (m_action != ActionView || keys.isEmpty() || !m_host)
+        return;
+    if (!m_rights.allowPrint || !m_host->requestActionPermission(infRecordEditorHost::ActionPrint))
+        return;
+    if (!m_host->printRecords(keys))
+        return;
+    m_host->logRecords(infRecordEditorHost::LogPrint, keys);
+    m_host->actionCompleted(infRecordEditorHost::ActionPrint, keys);
+}
+
+void jDBEditor::moveToFirst() { jDBNavigator1->moveToFirst(); }
+void jDBEditor::moveToPrevious() { jDBNavigator1->moveToPrevious(); }
+void jDBEditor::moveToNext() { jDBNavigator1->moveToNext(); }
+void jDBEditor::moveToLast() { jDBNavigator1->moveToLast(); }
+
+void jDBEditor::findRecord(int32_t direction)
+{
+    if (!m_table || m_action != ActionView)
+        return;
+    const QString text = jDBFind1->findText();
+    const QVariant key = m_table->findText(text, jDBFind1->lookIn(), m_currentKey, direction == 0);
+    if (key.isValid())
+        showRecordByKey(key);
+    else if (!text.isEmpty())
+        lblFootnote->setText(modMSGDB::getMessageSearchTextNotFound(text));
+    emit matchFound(key.isValid());
+}
+
+bool jDBEditor::findMatchingRecord(const QString& column, const QString& value, bool display)
+{
+    if (!m_table || !m_table->isOpen())
+        return false;
+    const QVariant key = m_table->findEqual(column, value);
+    if (!key.isValid())
+        return false;
+    if (display)
+        showRecordByKey(key);
+    emit matchFound(true);
+    return true;
+}
+
+void jDBEditor::refreshRecordset()
+{
+    if (!m_table)
+        return;
+    m_model->reload();
+    if (!m_currentKey.isValid() || m_model->rowOfKey(m_currentKey) < 0) {
+        clsKeyedTable::Row row;
+        if (!m_currentKey.isValid() || !m_table->readRow(m_currentKey, row))
+            m_currentKey = m_model->rowCount() > 0 ? m_model->keyAt(0) : QVariant();
+    }
+    setCurrentKey(m_currentKey);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The record data panel: one record's columns as labelled entries, read
+// only while browsing and open for entry while adding or changing. The
+// entries are found by column name, never by position.
+#include "data/recordpages/clsKeyedTable.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QFormLayout;
+class QLineEdit;
+
+class jRecordData : public QWidget {
+    Q_OBJECT
+public:
+    explicit jRecordData(QWidget* parent = nullptr);
+    // Builds one entry per column (the hidden rowid key has none).
+    void setColumns(const QStringList& columns);
+    void showRow(const clsKeyedTable::Row* row, const QStringList& columns);
+    void clearEntries();
+    void setEditable(bool editable);
+    QLineEdit* entry(const QString& column) const { return m_entries.value(column); }
+    // The entries as values by column: all of them, or (changedOnly) those
+    // the user changed since the last showRow/clearEntries. An empty entry
+    // is a NULL.
+    QHash<QString, QVariant> values(bool changedOnly) const;
+
+private:
+    QFormLayout* m_form = nullptr;
+    QStringList m_columns;
+    QHash<QString, QLineEdit*> m_entries;
+};
