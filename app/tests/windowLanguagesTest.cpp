@@ -23,6 +23,7 @@
 #include "print/stripe/clsMagStripe.h"
 #include "app/frmDatabasePassword.h"
 #include "app/frmPlaceholderMain.h"
+#include "records/frmRecords.h"
 #include "shell/preferences/clsDataSourceAddress.h"
 #include "barcode/dialogs/frmUccAIData.h"
 #include "barcode/dialogs/frmUccAIList.h"
@@ -54,6 +55,9 @@
 #include "texts/modTextsHost.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QSqlQuery>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -543,6 +547,27 @@ QWidget* fieldDialog()
     return f;
 }
 
+// The Records window over a small table, so its list and entries show.
+QWidget* recordsWindow()
+{
+    static QTemporaryDir dir;
+    static std::shared_ptr<ado::Connection> connection;
+    if (!connection) {
+        const QString path = dir.filePath(QStringLiteral("records.db"));
+        QFile(path).open(QIODevice::WriteOnly);
+        connection = std::make_shared<ado::Connection>();
+        connection->open(QStringLiteral("Data Source=") + path);
+        QSqlQuery q(connection->database());
+        q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, badge TEXT)"));
+        q.exec(QStringLiteral("INSERT INTO people (name, badge) VALUES ('Ann', 'B1'), ('Raj', 'B2')"));
+    }
+    auto* w = new frmRecords;
+    jDBEditor::Rights rights;
+    rights.allowAdd = rights.allowModify = rights.allowDelete = rights.allowPrint = true;
+    w->editor()->initializeDBEditor(std::make_shared<clsKeyedTable>(connection, QStringLiteral("people")), rights, nullptr);
+    return w;
+}
+
 const std::vector<WindowCase>& windows()
 {
     static const std::vector<WindowCase> list = {
@@ -635,6 +660,7 @@ const std::vector<WindowCase>& windows()
              address.setConnectionSettings(QStringLiteral("Driver=PostgreSQL;Server=db"));
              return new frmDatabasePassword(address);
          }},
+        {"frmRecords", [] { return recordsWindow(); }},
     };
     return list;
 }

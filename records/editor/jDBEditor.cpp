@@ -24,6 +24,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* text)
 {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(QLatin1String(name));
+    // Enter in the find box or an entry never presses a toolbar button.
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -128,6 +130,7 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
         return false;
     }
     m_model->setTable(m_table.get());
+    jRecordList1->resizeColumnToContents(0);
     jDBFind1->setColumns(m_table->columns());
     jRecordData1->setColumns(m_table->columns());
     lblFootnote->setText(m_table->isReadOnly() ? modMSGDB::getMessageDataSourceReadOnly() : QString());
