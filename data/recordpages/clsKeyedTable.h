@@ -78,6 +78,10 @@ public:
     // Deletes the rows named in one transaction; the number deleted, -1 on
     // failure (nothing deleted).
     int32_t remove(const QList<QVariant>& keys);
+    // Runs a statement that ends in "WHERE <key> = ?" once per key, the
+    // key bound after the values, in one write transaction; the rows it
+    // touched, -1 when it failed (nothing written).
+    int32_t runForKeys(const QString& sql, const QVariantList& binds, const QList<QVariant>& keys);
     // Runs work for every key inside one write transaction; work returns
     // false to roll all back. The transaction is this object's when none is
     // open, else the caller's.
@@ -91,9 +95,6 @@ private:
     QString orderBy(bool reversed) const;
     QList<Row> readRows(const QString& sql, const QVariantList& binds);
     bool fail(const QString& text);
-    // Runs the statement once per key (bound after the values) in one
-    // write transaction; the rows it touched, -1 when it failed.
-    int32_t runForKeys(const QString& sql, const QVariantList& binds, const QList<QVariant>& keys);
     int32_t sortIndex() const;
 
     std::shared_ptr<ado::Connection> m_connection;
