@@ -16,6 +16,7 @@
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
+#include "data/attributes/clsZDOAutoFieldUpdate.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
@@ -912,6 +913,59 @@ TEST_F(PrintJob, CopiesOfARecordFollowEachOther)
         EXPECT_TRUE(texts[label - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
         EXPECT_TRUE(texts[label - 1].contains(QStringLiteral("No. %1 of").arg(5000 + label)));
     }
+}
+
+// The record view's printing rules are written into each printed record by
+// its key: a count of cards once per record, a count of labels per copy,
+// and the time printed as a date-time value.
+TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
+{
+    database = makeCardholders(dir, 3);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0"),
+                     QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Labels INTEGER DEFAULT 10"),
+                     QStringLiteral("ALTER TABLE Cardholders ADD COLUMN PrintedAt TIMESTAMP")});
+    const QString pdf = dir.filePath(QStringLiteral("counted.pdf"));
+    auto document = boundDocument(database, kCard, false, pdf);
+    auto column = [](const QString& name, int32_t formula, const QString& value, int32_t updateOn) {
+        clsZDOAutoFieldUpdate rule;
+        rule.setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);
+        rule.setFormula(formula);
+        rule.setValue(value);
+        rule.setUpdateOn(updateOn);
+        return modBufferIO::writeElement(u"ColumnAttributes", modBufferIO::writeText(u"ColumnName", name) + rule.writeObject());
+    };
+    const QString view = modBufferIO::writeElement(
+        u"ZDOColumnAttributesList",
+        column(QStringLiteral("Cardholders.Cards"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 0) +
+            column(QStringLiteral("Labels"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 2) +
+            column(QStringLiteral("PrintedAt"), clsZDOAutoFieldUpdate::CurrentDateAndTime, QString(), 0));
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    ASSERT_TRUE(session->getRecordView()->readObject(view));
+    std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(2);
+    selectAll(*document, 2);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobCounted"));
+    {
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID, Cards, Labels, PrintedAt FROM Cardholders ORDER BY ID")));
+        const int expected[][2] = {{1, 12}, {1, 12}, {0, 10}};
+        for (const auto& e : expected) {
+            ASSERT_TRUE(q.next());
+            SCOPED_TRACE(q.value(0).toInt());
+            EXPECT_EQ(q.value(1).toInt(), e[0]);
+            EXPECT_EQ(q.value(2).toInt(), e[1]);
+            if (e[0] > 0)
+                EXPECT_GE(QDateTime::fromString(q.value(3).toString(), Qt::ISODate), before) << q.value(3).toString().toStdString();
+            else
+                EXPECT_TRUE(q.value(3).isNull());
+        }
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("printJobCounted"));
 }
 
 namespace {
