@@ -10,7 +10,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmRecords"));
     setWindowTitle(QStringLiteral("Records"));
-    setMinimumSize(640, 480);
+    setMinimumSize(760, 520);
     jDBEditor1 = new jDBEditor(this);
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));

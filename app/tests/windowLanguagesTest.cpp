@@ -24,6 +24,7 @@
 #include "app/frmDatabasePassword.h"
 #include "app/frmPlaceholderMain.h"
 #include "records/frmRecords.h"
+#include "records/list/jRecordSelector.h"
 #include "shell/preferences/clsDataSourceAddress.h"
 #include "barcode/dialogs/frmUccAIData.h"
 #include "barcode/dialogs/frmUccAIList.h"
@@ -547,8 +548,8 @@ QWidget* fieldDialog()
     return f;
 }
 
-// The Records window over a small table, so its list and entries show.
-QWidget* recordsWindow()
+// A small table for the record windows, so their lists and entries show.
+std::shared_ptr<clsKeyedTable> peopleTable()
 {
     static QTemporaryDir dir;
     static std::shared_ptr<ado::Connection> connection;
@@ -561,10 +562,25 @@ QWidget* recordsWindow()
         q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, badge TEXT)"));
         q.exec(QStringLiteral("INSERT INTO people (name, badge) VALUES ('Ann', 'B1'), ('Raj', 'B2')"));
     }
+    auto table = std::make_shared<clsKeyedTable>(connection, QStringLiteral("people"));
+    table->open();
+    return table;
+}
+
+QWidget* recordsWindow()
+{
     auto* w = new frmRecords;
     jDBEditor::Rights rights;
     rights.allowAdd = rights.allowModify = rights.allowDelete = rights.allowPrint = true;
-    w->editor()->initializeDBEditor(std::make_shared<clsKeyedTable>(connection, QStringLiteral("people")), rights, nullptr);
+    w->editor()->initializeDBEditor(peopleTable(), rights, nullptr);
+    return w;
+}
+
+QWidget* recordSelector()
+{
+    auto* w = new jRecordSelector;
+    w->initializeRecordSelector(peopleTable(), true, true);
+    w->resize(600, 300);
     return w;
 }
 
@@ -661,6 +677,7 @@ const std::vector<WindowCase>& windows()
              return new frmDatabasePassword(address);
          }},
         {"frmRecords", [] { return recordsWindow(); }},
+        {"jRecordSelector", [] { return recordSelector(); }},
     };
     return list;
 }

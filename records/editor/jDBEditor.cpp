@@ -5,6 +5,7 @@
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
 #include "records/list/clsRecordPageModel.h"
+#include "records/list/jRecordSelector.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
@@ -43,18 +44,10 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     lblToolbarMessage = new QLabel(this);
     lblToolbarMessage->setObjectName(QStringLiteral("lblToolbarMessage"));
     lblToolbarMessage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    jDBNavigator1 = new jDBNavigator(this);
-    jDBFind1 = new jDBFind(this);
-
-    m_model = new clsRecordPageModel(this);
-    jRecordList1 = new QTableView(this);
-    jRecordList1->setObjectName(QStringLiteral("jRecordList1"));
-    jRecordList1->setModel(m_model);
-    jRecordList1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    jRecordList1->setSelectionMode(QAbstractItemView::SingleSelection);
-    jRecordList1->setSortingEnabled(true);
-    jRecordList1->horizontalHeader()->setSortIndicatorShown(true);
-    jRecordList1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    jRecordSelector1 = new jRecordSelector(this);
+    jDBNavigator1 = jRecordSelector1->jDBNavigator1;
+    jDBFind1 = jRecordSelector1->jDBFind1;
+    jRecordList1 = jRecordSelector1->jRecordList1;
 
     jRecordData1 = new jRecordData;
     auto* panel = new QScrollArea(this);
@@ -73,15 +66,13 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdCancel)})
         toolbar->addWidget(w);
     toolbar->addWidget(lblToolbarMessage, 1);
-    toolbar->addWidget(jDBNavigator1);
     auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(jRecordList1);
+    split->addWidget(jRecordSelector1);
     split->addWidget(panel);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     auto* top = new QVBoxLayout(this);
     top->addLayout(toolbar);
-    top->addWidget(jDBFind1);
     top->addWidget(split, 1);
     top->addWidget(lblFootnote);
 
@@ -94,22 +85,18 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
             executeSave();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &jDBEditor::executeCancel);
-    connect(jDBNavigator1, &jDBNavigator::currentItemChanged, this, [this](int32_t item, int32_t) {
-        showPageOf(item - 1);
+    connect(jRecordSelector1, &jRecordSelector::selectionChanged, this, &jDBEditor::refreshUI);
+    connect(jRecordSelector1, &jRecordSelector::currentRecordChanged, this, [this] {
+        if (m_action != ActionView)
+            return;
+        showCurrentInPanel();
+        refreshUI();
     });
-    connect(jDBFind1, &jDBFind::findRequested, this, &jDBEditor::findRecord);
-    connect(m_model, &clsRecordPageModel::pageChanged, this, [this](int32_t page, int32_t pages) {
-        jDBNavigator1->setValues(pages, page + 1);
+    connect(jRecordSelector1, &jRecordSelector::matchFound, this, [this](bool found, const QString& text) {
+        if (!found && !text.isEmpty())
+            lblFootnote->setText(modMSGDB::getMessageSearchTextNotFound(text));
+        emit matchFound(found);
     });
-    connect(m_model, &clsRecordPageModel::selectionChanged, this, &jDBEditor::refreshUI);
-    connect(jRecordList1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (m_action != ActionView || !current.isValid())
-                    return;
-                m_currentKey = m_model->keyAt(current.row());
-                showCurrentInPanel();
-                refreshUI();
-            });
     modL10::localizeForm(this);
     refreshUI();
 }
@@ -122,20 +109,15 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
     m_rights = rights;
     m_host = host;
     m_action = ActionView;
-    m_currentKey = QVariant();
     if (!m_table || (!m_table->isOpen() && !m_table->open())) {
         lblFootnote->setText(m_table ? m_table->lastError() : modMSGDB::getMessageRecordsetNotOpen());
-        m_model->setTable(nullptr);
+        jRecordSelector1->initializeRecordSelector(nullptr, true, true);
         refreshUI();
         return false;
     }
-    m_model->setTable(m_table.get());
-    jRecordList1->resizeColumnToContents(0);
-    jDBFind1->setColumns(m_table->columns());
     jRecordData1->setColumns(m_table->columns());
+    jRecordSelector1->initializeRecordSelector(m_table, true, true);
     lblFootnote->setText(m_table->isReadOnly() ? modMSGDB::getMessageDataSourceReadOnly() : QString());
-    if (m_model->rowCount() > 0)
-        setCurrentKey(m_model->keyAt(0));
     refreshUI();
     return true;
 }
@@ -156,9 +138,7 @@ void jDBEditor::refreshUI()
     cmdModify->setEnabled(writable && hasRecord && m_rights.allowModify);
     cmdDelete->setEnabled(writable && hasRecord && m_rights.allowDelete);
     cmdPrint->setEnabled(hasRecord && m_rights.allowPrint);
-    jDBNavigator1->setEnabled(browsing);
-    jDBFind1->setEnabled(browsing && bound);
-    jRecordList1->setEnabled(browsing);
+    jRecordSelector1->setBrowsingEnabled(browsing);
     jRecordData1->setEditable(!browsing);
     if (browsing)
         lblToolbarMessage->clear();
@@ -168,51 +148,36 @@ QList<QVariant> jDBEditor::getActionSelection() const
 {
     if (m_action == ActionUpdateSelected)
         return m_updateKeys;
-    const QList<QVariant> checked = m_model->selectedKeys();
+    const QList<QVariant> checked = listModel()->selectedKeys();
     if (!checked.isEmpty())
         return checked;
-    return m_currentKey.isValid() ? QList<QVariant>{m_currentKey} : QList<QVariant>{};
+    const QVariant current = currentKey();
+    return current.isValid() ? QList<QVariant>{current} : QList<QVariant>{};
+}
+
+clsRecordPageModel* jDBEditor::listModel() const
+{
+    return jRecordSelector1->listModel();
+}
+
+QVariant jDBEditor::currentKey() const
+{
+    return jRecordSelector1->currentKey();
 }
 
 void jDBEditor::setCurrentKey(const QVariant& key)
 {
-    m_currentKey = key;
-    const int32_t row = m_model->rowOfKey(key);
-    if (row >= 0) {
-        QSignalBlocker block(jRecordList1->selectionModel());
-        jRecordList1->selectRow(row);
-        jRecordList1->scrollTo(m_model->index(row, 1));
-    }
-    showCurrentInPanel();
-    refreshUI();
+    jRecordSelector1->setCurrentKey(key);
 }
 
 void jDBEditor::showCurrentInPanel()
 {
     clsKeyedTable::Row row;
-    if (m_table && m_currentKey.isValid() && m_table->readRow(m_currentKey, row))
+    const QVariant key = currentKey();
+    if (m_table && key.isValid() && m_table->readRow(key, row))
         jRecordData1->showRow(&row, m_table->columns());
     else
         jRecordData1->showRow(nullptr, m_table ? m_table->columns() : QStringList());
-}
-
-void jDBEditor::showPageOf(int32_t pageIndex)
-{
-    m_model->showPage(pageIndex);
-    if (m_model->rowOfKey(m_currentKey) < 0 && m_model->rowCount() > 0)
-        setCurrentKey(m_model->keyAt(0));
-    else
-        setCurrentKey(m_currentKey);
-}
-
-void jDBEditor::showRecordByKey(const QVariant& key)
-{
-    const int32_t position = m_table ? m_table->positionOfKey(key) : -1;
-    if (position < 0)
-        return;
-    m_currentKey = key;
-    m_model->showPage(position / m_model->pageSize());
-    setCurrentKey(key);
 }
 
 QString jDBEditor::rangeText(const QList<QVariant>& keys) const
@@ -270,8 +235,8 @@ void jDBEditor::executeModify()
         || !allowed(m_rights.allowModify, QString(), infRecordEditorHost::ActionModify))
         return;
     if (keys.size() == 1) {
-        if (keys.first() != m_currentKey)
-            showRecordByKey(keys.first());
+        if (keys.first() != currentKey())
+            jRecordSelector1->showRecordByKey(keys.first());
         m_action = ActionModify;
         showCurrentInPanel();
     } else {
@@ -327,7 +292,9 @@ bool jDBEditor::executeSave()
     m_updateKeys.clear();
     refreshRecordset();
     // The record added is the one the insert returned, wherever it sorts.
-    showRecordByKey(action == ActionAdd ? keys.first() : m_currentKey);
+    if (action == ActionAdd)
+        jRecordSelector1->showRecordByKey(keys.first());
+    showCurrentInPanel();
     if (m_host) {
         m_host->logRecords(action == ActionAdd ? infRecordEditorHost::LogAdd : infRecordEditorHost::LogModify, keys);
         if (action == ActionAdd)
@@ -392,11 +359,8 @@ void jDBEditor::executeDelete()
         m_host->actionCompleted(infRecordEditorHost::ActionDelete, keys);
         m_host->logRecords(infRecordEditorHost::LogDelete, keys);
     }
-    if (ok) {
-        m_model->setSelectedKeys({});
-        if (keys.contains(m_currentKey))
-            m_currentKey = QVariant();
-    }
+    if (ok)
+        listModel()->setSelectedKeys({});
     refreshRecordset();
 }
 
@@ -420,39 +384,20 @@ void jDBEditor::moveToLast() { jDBNavigator1->moveToLast(); }
 
 void jDBEditor::findRecord(int32_t direction)
 {
-    if (!m_table || m_action != ActionView)
-        return;
-    const QString text = jDBFind1->findText();
-    const QVariant key = m_table->findText(text, jDBFind1->lookIn(), m_currentKey, direction == 0);
-    if (key.isValid())
-        showRecordByKey(key);
-    else if (!text.isEmpty())
-        lblFootnote->setText(modMSGDB::getMessageSearchTextNotFound(text));
-    emit matchFound(key.isValid());
+    if (m_action == ActionView)
+        jRecordSelector1->findRecord(direction);
 }
 
 bool jDBEditor::findMatchingRecord(const QString& column, const QString& value, bool display)
 {
-    if (!m_table || !m_table->isOpen())
-        return false;
-    const QVariant key = m_table->findEqual(column, value);
-    if (!key.isValid())
-        return false;
-    if (display)
-        showRecordByKey(key);
-    emit matchFound(true);
-    return true;
+    const bool found = jRecordSelector1->findMatchingRecord(column, value, display);
+    if (found)
+        emit matchFound(true);
+    return found;
 }
 
 void jDBEditor::refreshRecordset()
 {
-    if (!m_table)
-        return;
-    m_model->reload();
-    if (!m_currentKey.isValid() || m_model->rowOfKey(m_currentKey) < 0) {
-        clsKeyedTable::Row row;
-        if (!m_currentKey.isValid() || !m_table->readRow(m_currentKey, row))
-            m_currentKey = m_model->rowCount() > 0 ? m_model->keyAt(0) : QVariant();
-    }
-    setCurrentKey(m_currentKey);
+    jRecordSelector1->refreshRecordset();
+    showCurrentInPanel();
 }

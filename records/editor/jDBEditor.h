@@ -20,6 +20,7 @@ class infRecordEditorHost;
 class jDBFind;
 class jDBNavigator;
 class jRecordData;
+class jRecordSelector;
 
 class jDBEditor : public QWidget {
     Q_OBJECT
@@ -41,12 +42,12 @@ public:
     // when it cannot be read.
     bool initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const Rights& rights, infRecordEditorHost* host);
     clsKeyedTable* table() const { return m_table.get(); }
-    clsRecordPageModel* listModel() const { return m_model; }
+    clsRecordPageModel* listModel() const;
 
     int32_t getRecordAction() const { return m_action; }
     // The records an action applies to: the checked ones, else the current.
     QList<QVariant> getActionSelection() const;
-    QVariant currentKey() const { return m_currentKey; }
+    QVariant currentKey() const;
     void setCurrentKey(const QVariant& key);
 
     void executeAdd();
@@ -79,6 +80,8 @@ public:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdCancel = nullptr;
     QLabel* lblToolbarMessage = nullptr;
+    jRecordSelector* jRecordSelector1 = nullptr;
+    // The selector's own children.
     jDBNavigator* jDBNavigator1 = nullptr;
     jDBFind* jDBFind1 = nullptr;
     QTableView* jRecordList1 = nullptr;
@@ -92,19 +95,15 @@ signals:
 private:
     void refreshUI();
     void showCurrentInPanel();
-    void showRecordByKey(const QVariant& key);
-    void showPageOf(int32_t pageIndex);
     // A refused action shows why; true when it may go on.
     bool allowed(bool right, const QString& rightName, int32_t hostAction);
     void showDataError(const QString& text);
     QString rangeText(const QList<QVariant>& keys) const;
 
     std::shared_ptr<clsKeyedTable> m_table;
-    clsRecordPageModel* m_model = nullptr;
     infRecordEditorHost* m_host = nullptr;
     Rights m_rights;
     int32_t m_action = ActionView;
-    QVariant m_currentKey;
     // The records an update of several applies to, fixed when it started.
     QList<QVariant> m_updateKeys;
 };
