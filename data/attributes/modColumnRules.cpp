@@ -1,6 +1,7 @@
 #include "data/attributes/modColumnRules.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "data/attributes/clsZDOColumnAttributes.h"
 
 namespace modColumnRules {
 
@@ -8,19 +9,11 @@ std::vector<modZDOAutoUpdateField::ColumnRule> autoUpdateRulesOf(const QString& 
 {
     std::vector<modZDOAutoUpdateField::ColumnRule> rules;
     for (const QString& entry : modBufferIO::ReadSectionsBetween(recordViewBlock, u"ColumnAttributes")) {
-        const QVariant block = modBufferIO::getElementWithTags(entry, u"ZDOAutoFieldUpdate");
-        if (!block.isValid())
-            continue;
-        QString name = modBufferIO::readText(entry, u"ColumnName");
-        if (name.isEmpty())
-            name = modBufferIO::readText(entry, u"FieldName");
-        name = name.section(QLatin1Char('.'), -1);
-        if (name.isEmpty())
-            continue;
-        modZDOAutoUpdateField::ColumnRule r{name, {}};
-        r.rule.readObject(block.toString());
-        if (r.rule.getFormula() != clsZDOAutoFieldUpdate::None)
-            rules.push_back(std::move(r));
+        clsZDOColumnAttributes attributes;
+        attributes.readObject(entry);
+        const QString name = attributes.getColumnName().section(QLatin1Char('.'), -1);
+        if (!name.isEmpty() && attributes.getAutoFieldUpdate().getFormula() != clsZDOAutoFieldUpdate::None)
+            rules.push_back({name, attributes.getAutoFieldUpdate()});
     }
     return rules;
 }
