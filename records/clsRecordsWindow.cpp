@@ -1,5 +1,6 @@
 #include "records/clsRecordsWindow.h"
 
+#include "data/attributes/modColumnRules.h"
 #include "data/session/clsZDOSession.h"
 #include "records/frmRecords.h"
 #include "texts/modCaptionsCommon.h"
@@ -31,7 +32,10 @@ bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent)
     // rights of the built-in Administrator.
     jDBEditor::Rights rights;
     rights.allowAdd = rights.allowModify = rights.allowDelete = true;
-    window.editor()->initializeDBEditor(table, rights, nullptr);
+    const auto attributes = session->getRecordView()
+        ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
+        : std::vector<clsZDOColumnAttributes>{};
+    window.editor()->initializeDBEditor(table, rights, nullptr, attributes);
     window.exec();
     return true;
 }

@@ -8,14 +8,22 @@ namespace modColumnRules {
 std::vector<modZDOAutoUpdateField::ColumnRule> autoUpdateRulesOf(const QString& recordViewBlock)
 {
     std::vector<modZDOAutoUpdateField::ColumnRule> rules;
-    for (const QString& entry : modBufferIO::ReadSectionsBetween(recordViewBlock, u"ColumnAttributes")) {
-        clsZDOColumnAttributes attributes;
-        attributes.readObject(entry);
+    for (const clsZDOColumnAttributes& attributes : columnAttributesOf(recordViewBlock)) {
         const QString name = attributes.getColumnName().section(QLatin1Char('.'), -1);
         if (!name.isEmpty() && attributes.getAutoFieldUpdate().getFormula() != clsZDOAutoFieldUpdate::None)
             rules.push_back({name, attributes.getAutoFieldUpdate()});
     }
     return rules;
+}
+
+std::vector<clsZDOColumnAttributes> columnAttributesOf(const QString& recordViewBlock)
+{
+    std::vector<clsZDOColumnAttributes> list;
+    for (const QString& entry : modBufferIO::ReadSectionsBetween(recordViewBlock, u"ColumnAttributes")) {
+        list.emplace_back();
+        list.back().readObject(entry);
+    }
+    return list;
 }
 
 } // namespace modColumnRules

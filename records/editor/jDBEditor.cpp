@@ -103,7 +103,8 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
 
 jDBEditor::~jDBEditor() = default;
 
-bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const Rights& rights, infRecordEditorHost* host)
+bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const Rights& rights, infRecordEditorHost* host,
+                                   const std::vector<clsZDOColumnAttributes>& attributes)
 {
     m_table = std::move(table);
     m_rights = rights;
@@ -115,7 +116,7 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
         refreshUI();
         return false;
     }
-    jRecordData1->setColumns(m_table->columns());
+    jRecordData1->setColumns(m_table->columns(), attributes);
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
     lblFootnote->setText(m_table->isReadOnly() ? modMSGDB::getMessageDataSourceReadOnly() : QString());
     refreshUI();
@@ -222,7 +223,7 @@ void jDBEditor::executeAdd()
     if (m_action != ActionView || !allowed(m_rights.allowAdd, QString(), infRecordEditorHost::ActionAdd))
         return;
     m_action = ActionAdd;
-    jRecordData1->clearEntries();
+    jRecordData1->clearEntries(true);
     refreshUI();
     lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(0, QString::number(m_table->rowCount() + 1), 1));
     emit recordActionChanged(m_action);
@@ -263,6 +264,14 @@ bool jDBEditor::executeSave()
         return false;
     const int32_t action = m_action;
     QList<QVariant> keys;
+    // Several records updated at once keep what was not entered.
+    if (action != ActionUpdateSelected) {
+        const QStringList missing = jRecordData1->missingRequired();
+        if (!missing.isEmpty()) {
+            modMSGDB::showRequiredFieldsMissingMessage(missing.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
     if (action == ActionAdd) {
         if (!allowed(m_rights.allowAdd, QString(), infRecordEditorHost::ActionAdd))
             return false;

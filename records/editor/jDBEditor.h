@@ -7,6 +7,7 @@
 //
 // Embedding: construct, then initializeDBEditor(table, rights, host). The
 // host (may be null) is asked before and told after each action.
+#include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/recordpages/clsKeyedTable.h"
 
 #include <QWidget>
@@ -40,7 +41,10 @@ public:
 
     // Binds the editor to an open table; false (with the no-data footnote)
     // when it cannot be read.
-    bool initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const Rights& rights, infRecordEditorHost* host);
+    // The column attributes (of the session's record view) label, limit,
+    // hide, lock and require the entries.
+    bool initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const Rights& rights, infRecordEditorHost* host,
+                            const std::vector<clsZDOColumnAttributes>& attributes = {});
     clsKeyedTable* table() const { return m_table.get(); }
     clsRecordPageModel* listModel() const;
 

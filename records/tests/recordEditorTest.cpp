@@ -11,6 +11,7 @@
 #include "records/tests/recordTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -298,6 +299,51 @@ TEST_P(RecordEditor, ActionsAreRefusedInsideWithoutTheRightOrOnAReadOnlySource)
     modMessageBox::recorder().queueReply(mb::Yes);
     editor->executeDelete();
     EXPECT_EQ(value(QStringLiteral("name"), 3), "Person 0003");
+}
+
+TEST_P(RecordEditor, ColumnAttributesShapeTheEntries)
+{
+    auto attributes = [](const QString& name) {
+        clsZDOColumnAttributes a;
+        a.setColumnInfo(name, QStringLiteral("202"), false);
+        return a;
+    };
+    std::vector<clsZDOColumnAttributes> list{attributes(QStringLiteral("people.name")), attributes(QStringLiteral("badge")),
+                                             attributes(QStringLiteral("visits"))};
+    list[0].setCaption(QStringLiteral("Full name"));
+    list[0].setIsRequired(true);
+    list[0].setMaxInputLength(8);
+    list[1].setIsReadOnly(true);
+    list[1].setDefaultValue(QStringLiteral("NEW"));
+    list[2].setIsVisible(false);
+    editor = std::make_unique<jDBEditor>();
+    editor->show();
+    ASSERT_TRUE(editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")), allRights(),
+                                           &host, list));
+    QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("name"));
+    QLineEdit* badge = editor->jRecordData1->entry(QStringLiteral("badge"));
+    EXPECT_FALSE(editor->jRecordData1->entry(QStringLiteral("visits"))->isVisible());
+    QLabel* caption = nullptr;
+    for (QLabel* l : editor->jRecordData1->findChildren<QLabel*>())
+        if (l->buddy() == name)
+            caption = l;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Full name");
+
+    QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(badge->text(), "NEW");
+    EXPECT_TRUE(badge->isReadOnly());
+    // A required column left blank keeps the entry open and writes nothing.
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("Full name")));
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people")).toInt(), 30);
+    QTest::keyClicks(name, QStringLiteral("Longer than eight"));
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    const qlonglong added = editor->currentKey().toLongLong();
+    EXPECT_EQ(value(QStringLiteral("name"), added), "Longer t");
+    EXPECT_EQ(value(QStringLiteral("badge"), added), "NEW");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordEditor, ::testing::Values("sqlite", "postgres"),
