@@ -179,21 +179,34 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
         rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ?"), {total - pageIndex * pageSize});
         std::reverse(rows.begin(), rows.end());
     } else {
-        QSqlQuery q(m_connection->database());
-        q.prepare(QStringLiteral("SELECT %1 FROM %2%3 LIMIT 1 OFFSET ?").arg(quoted(m_key), quoted(m_table), orderBy(false)));
-        q.addBindValue(pageIndex * pageSize);
-        if (!q.exec() || !q.next()) {
-            fail(q.lastError().text());
+        // A jump to a page never read: the start key of every page is
+        // taken in one pass over the key index and kept with the count,
+        // so every later jump costs what a neighbouring page does.
+        if (!indexPageStarts(pageSize) || !m_pageStarts.count(pageIndex))
             return {};
-        }
         rows = readRows(base + QStringLiteral(" WHERE ") + quoted(m_key) + cmp + orderBy(false) + QStringLiteral(" LIMIT ?"),
-                        {q.value(0), pageSize + 1});
+                        {m_pageStarts[pageIndex].key, pageSize + 1});
     }
     if (rows.size() > pageSize)
         m_pageStarts[pageIndex + 1] = rows.takeLast();
     if (!rows.isEmpty())
         m_pageStarts[pageIndex] = rows.first();
     return rows;
+}
+
+bool clsKeyedTable::indexPageStarts(int32_t pageSize)
+{
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), quoted(m_table), orderBy(false))))
+        return fail(q.lastError().text());
+    for (int32_t i = 0; q.next(); ++i)
+        if (i % pageSize == 0) {
+            Row& start = m_pageStarts[i / pageSize];
+            if (!start.key.isValid())
+                start.key = q.value(0);
+        }
+    return true;
 }
 
 int32_t clsKeyedTable::positionOfKey(const QVariant& key)

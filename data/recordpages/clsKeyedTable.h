@@ -7,10 +7,11 @@
 // dialect's quoting.
 //
 // Pages are read by key (keyset): the start key of each page read is kept,
-// so moving to a neighbouring page costs one indexed range read; a jump to
-// a page never read finds its start key with one index-only read. The row
-// count is cached until the table is changed through this object or
-// refresh() is called.
+// so moving to a neighbouring page costs one indexed range read; the first
+// jump to a page never read notes the start keys of all pages in one pass
+// over the key index. The row count and the start keys are kept until the
+// table is changed through this object or refresh() is called. Ordered by
+// another column, pages are counted off from the start.
 #include "platform/ado/adoConnection.h"
 
 #include <QHash>
@@ -94,6 +95,8 @@ private:
     QString selectList() const;
     QString orderBy(bool reversed) const;
     QList<Row> readRows(const QString& sql, const QVariantList& binds);
+    // Notes the start key of every page in one pass over the keys.
+    bool indexPageStarts(int32_t pageSize);
     bool fail(const QString& text);
     int32_t sortIndex() const;
 
