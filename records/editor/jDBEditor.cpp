@@ -292,8 +292,18 @@ bool jDBEditor::executeSave()
         keys = getActionSelection();
         // Only what the user changed is written: a column nobody touched
         // keeps what another desk may have written meanwhile.
-        if (m_table->update(keys, jRecordData1->values(true)) < 0) {
+        const QHash<QString, QVariant> values = jRecordData1->values(true);
+        const int32_t changed = m_table->update(keys, values);
+        if (changed < 0) {
             showDataError(m_table->lastError());
+            return false;
+        }
+        // The one record being edited is gone (another desk deleted it):
+        // say so rather than report a save that wrote nothing.
+        if (action == ActionModify && changed == 0 && !values.isEmpty()) {
+            showDataError(modMSGDB::getMessageRecordsNotSaved());
+            executeCancel();
+            refreshRecordset();
             return false;
         }
     }

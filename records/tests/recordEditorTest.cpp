@@ -185,6 +185,19 @@ TEST_P(RecordEditor, ModifyWritesWhatTheUserChangedAndKeepsAnotherDesksEdit)
     EXPECT_EQ(host.completed[0].action, infRecordEditorHost::ActionModify);
     EXPECT_EQ(host.completed[0].keys, (QList<qlonglong>{5}));
 
+    // A record another desk deleted meanwhile is not reported as saved.
+    editor->setCurrentKey(6LL);
+    QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+    type(QStringLiteral("name"), QStringLiteral("Too late"));
+    exec(db.other, QStringLiteral("DELETE FROM people WHERE id = 6"));
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE name = 'Too late'")).toInt(), 0);
+    EXPECT_EQ(host.completed.size(), 1u);
+    editor->setCurrentKey(5LL);
+
     // Cancel leaves the record as it was.
     QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
     type(QStringLiteral("name"), QStringLiteral("Not kept"));
