@@ -42,6 +42,7 @@
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
 
+#include <array>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -920,52 +921,69 @@ TEST_F(PrintJob, CopiesOfARecordFollowEachOther)
 // and the time printed as a date-time value.
 TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
 {
-    database = makeCardholders(dir, 3);
-    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0"),
-                     QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Labels INTEGER DEFAULT 10"),
-                     QStringLiteral("ALTER TABLE Cardholders ADD COLUMN PrintedAt TIMESTAMP")});
-    const QString pdf = dir.filePath(QStringLiteral("counted.pdf"));
-    auto document = boundDocument(database, kCard, false, pdf);
-    auto column = [](const QString& name, int32_t formula, const QString& value, int32_t updateOn) {
+    auto column = [](const QString& name, int32_t formula, const QString& value, int32_t updateOn, int32_t every) {
         clsZDOAutoFieldUpdate rule;
         rule.setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);
         rule.setFormula(formula);
         rule.setValue(value);
         rule.setUpdateOn(updateOn);
+        rule.setUpdateEvery(every);
         return modBufferIO::writeElement(u"ColumnAttributes", modBufferIO::writeText(u"ColumnName", name) + rule.writeObject());
     };
+    // Cards counts records (after a record's last copy), Labels counts
+    // copies, Every3 counts every third label of the run.
     const QString view = modBufferIO::writeElement(
         u"ZDOColumnAttributesList",
-        column(QStringLiteral("Cardholders.Cards"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 0) +
-            column(QStringLiteral("Labels"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 2) +
-            column(QStringLiteral("PrintedAt"), clsZDOAutoFieldUpdate::CurrentDateAndTime, QString(), 0));
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
-    ASSERT_TRUE(session->getRecordView()->readObject(view));
-    std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(2);
-    selectAll(*document, 2);
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobCounted"));
-    {
-        db.setDatabaseName(database);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID, Cards, Labels, PrintedAt FROM Cardholders ORDER BY ID")));
-        const int expected[][2] = {{1, 12}, {1, 12}, {0, 10}};
-        for (const auto& e : expected) {
-            ASSERT_TRUE(q.next());
-            SCOPED_TRACE(q.value(0).toInt());
-            EXPECT_EQ(q.value(1).toInt(), e[0]);
-            EXPECT_EQ(q.value(2).toInt(), e[1]);
-            if (e[0] > 0)
-                EXPECT_GE(QDateTime::fromString(q.value(3).toString(), Qt::ISODate), before) << q.value(3).toString().toStdString();
-            else
-                EXPECT_TRUE(q.value(3).isNull());
+        column(QStringLiteral("Cardholders.Cards"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 0, 1) +
+            column(QStringLiteral("Labels"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 2, 1) +
+            column(QStringLiteral("Every3"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 1, 3) +
+            column(QStringLiteral("PrintedAt"), clsZDOAutoFieldUpdate::CurrentDateAndTime, QString(), 0, 1));
+    struct Case {
+        int32_t copies;
+        int32_t records;
+        std::vector<std::array<int, 3>> expected; // Cards, Labels, Every3 of records 1 to 3
+    };
+    const Case cases[] = {
+        {2, 2, {{{1, 12, 0}}, {{1, 12, 1}}, {{0, 10, 0}}}},
+        {1, 3, {{{1, 11, 0}}, {{1, 11, 0}}, {{1, 11, 1}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copies);
+        QTemporaryDir caseDir;
+        database = makeCardholders(caseDir, 3);
+        runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0"),
+                         QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Labels INTEGER DEFAULT 10"),
+                         QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Every3 INTEGER DEFAULT 0"),
+                         QStringLiteral("ALTER TABLE Cardholders ADD COLUMN PrintedAt TIMESTAMP")});
+        auto document = boundDocument(database, kCard, false, caseDir.filePath(QStringLiteral("counted.pdf")));
+        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        ASSERT_TRUE(session->getRecordView()->readObject(view));
+        std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(c.copies);
+        selectAll(*document, c.records);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobCounted"));
+        {
+            db.setDatabaseName(database);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID, Cards, Labels, Every3, PrintedAt FROM Cardholders ORDER BY ID")));
+            for (const auto& e : c.expected) {
+                ASSERT_TRUE(q.next());
+                SCOPED_TRACE(q.value(0).toInt());
+                EXPECT_EQ(q.value(1).toInt(), e[0]);
+                EXPECT_EQ(q.value(2).toInt(), e[1]);
+                EXPECT_EQ(q.value(3).toInt(), e[2]);
+                if (e[0] > 0)
+                    EXPECT_GE(QDateTime::fromString(q.value(4).toString(), Qt::ISODate), before);
+                else
+                    EXPECT_TRUE(q.value(4).isNull());
+            }
         }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("printJobCounted"));
     }
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("printJobCounted"));
 }
 
 namespace {

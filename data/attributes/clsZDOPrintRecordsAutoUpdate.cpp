@@ -16,10 +16,21 @@ bool clsZDOPrintRecords::updateAutoUpdateFields(const clsDocument& document, cls
     const auto rules = modColumnRules::autoUpdateRulesOf(session->getRecordView()->writeObject());
     if (rules.empty())
         return false;
-    const modZDOAutoUpdateField::PrintPosition at{context.getSequencePos(clsDrawContext::soRecord),
-                                                  context.getSequencePos(clsDrawContext::soLabel),
-                                                  context.getSequencePos(clsDrawContext::soCopy),
-                                                  context.getSequenceMax(clsDrawContext::soCopy)};
+    // A new job (another context, or a label number that went back) starts
+    // the count afresh.
+    const long long nowPrinting = context.getPrintContext().getLabelCounter().getNowPrinting();
+    if (m_count.context != &context || nowPrinting < m_count.lastLabelSeen)
+        m_count = LabelCount{&context, 0, 0, 0, 0};
+    m_count.lastLabelSeen = nowPrinting;
+    ++m_count.label;
+    m_count.copy = recordPosition == m_count.position ? m_count.copy + 1 : 1;
+    m_count.position = recordPosition;
+    // The record's place in the selection and its number of labels are
+    // read with the records standing on it.
+    if (!records.setAbsolutePosition(recordPosition))
+        return false;
+    const modZDOAutoUpdateField::PrintPosition at{context.getSequencePos(clsDrawContext::soRecord), m_count.label,
+                                                  m_count.copy, context.getSequenceMax(clsDrawContext::soCopy)};
     const modZDOAutoUpdateField::PrintPosition* print = action == clsZDOAutoFieldUpdate::Printed ? &at : nullptr;
     const auto connection = session->getConnection()->getAdoConnection();
     const QString tableName = session->getCommand()->getLinkedTable();
@@ -34,8 +45,6 @@ bool clsZDOPrintRecords::updateAutoUpdateFields(const clsDocument& document, cls
     if (modZDOAutoUpdateField::buildUpdate(*m_table, rules, action, print, QDateTime::currentDateTime()).sql.isEmpty())
         return false;
     // The printed record is named by its key, read from the row printed.
-    if (!records.setAbsolutePosition(recordPosition))
-        return false;
     const QVariant key = records.getFieldValue(m_table->keyColumn());
     if (!key.isValid() || key.isNull())
         return false;

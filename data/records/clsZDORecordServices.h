@@ -74,6 +74,17 @@ private:
     // The table the job's records are written to, kept for the job: one
     // per connection and table.
     mutable std::shared_ptr<clsKeyedTable> m_table;
+    // The engine calls once per printed label, in order, after the printer
+    // took the page: the label's number in the run and its copy number are
+    // counted here, since the job's context then stands at its last label.
+    struct LabelCount {
+        const void* context = nullptr;
+        long long lastLabelSeen = 0;
+        int32_t position = 0;
+        int32_t label = 0;
+        int32_t copy = 0;
+    };
+    mutable LabelCount m_count;
 };
 
 // The data-source dialog and the user's roles come with the dialogs layer:
