@@ -2,6 +2,8 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "data/attributes/clsZDOColumnAttributes.h"
+#include "data/session/clsZDOSession.h"
+#include "texts/modCaptionsCommon.h"
 
 namespace modColumnRules {
 
@@ -24,6 +26,20 @@ std::vector<clsZDOColumnAttributes> columnAttributesOf(const QString& recordView
         list.back().readObject(entry);
     }
     return list;
+}
+
+bool updateAutoUpdateFieldsForRecord(clsZDOSession* session, const QVariant& key, int32_t action)
+{
+    if (!session || !session->getRecordView() || !session->getConnection() || !session->getCommand() || !key.isValid())
+        return false;
+    const auto rules = autoUpdateRulesOf(session->getRecordView()->writeObject());
+    clsKeyedTable table(session->getConnection()->getAdoConnection(), session->getCommand()->getLinkedTable());
+    if (!table.open() ||
+        !modZDOAutoUpdateField::updateAutoUpdateFields(table, {key}, rules, action, nullptr, QDateTime::currentDateTime())) {
+        modCaptionsCommon::showDataErrorText(table.lastError());
+        return false;
+    }
+    return true;
 }
 
 } // namespace modColumnRules

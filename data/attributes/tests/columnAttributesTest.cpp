@@ -4,6 +4,12 @@
 #include "data/attributes/modColumnRules.h"
 #include "data/format/clsDBColumnFormatText.h"
 #include "core/taggedtext/modBufferIO.h"
+#include "data/modDataRegistration.h"
+#include "data/session/clsZDOSession.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +91,52 @@ TEST(ColumnAttributes, RulesOfARecordViewByColumn)
     EXPECT_EQ(rules[0].column, "Visits");
     EXPECT_EQ(rules[0].rule.getFormula(), 23);
     EXPECT_EQ(rules[1].column, "Cards");
+}
+
+// Check-in and check-out write their own rules into the person's record
+// of the session's table, named by key.
+TEST(ColumnAttributes, CheckInAndCheckOutRulesReachTheRecord)
+{
+    modDataRegistration::registerClasses();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("visitors.db"));
+    QFile(path).open(QIODevice::WriteOnly);
+    {
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
+        QSqlQuery q(c->database());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE visitors (id INTEGER PRIMARY KEY, visits INTEGER, state TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO visitors VALUES (1, 0, ''), (2, 0, '')")));
+    }
+    clsZDOSession session;
+    session.getAddress()->setDBType(1);
+    session.getAddress()->setConnectionSettings(path);
+    ASSERT_TRUE(session.isConnected()) << session.peekErrorMessage().toStdString();
+    session.getCommand()->setLinkedTable(QStringLiteral("visitors"));
+    auto column = [](const QString& name, int32_t action, int32_t formula, const QString& value) {
+        clsZDOColumnAttributes a;
+        a.setColumnInfo(name, QStringLiteral("202"), false);
+        a.getAutoFieldUpdate().setUpdateOnAction(action);
+        a.getAutoFieldUpdate().setFormula(formula);
+        a.getAutoFieldUpdate().setValue(value);
+        return a.writeObject();
+    };
+    ASSERT_NE(session.getRecordView(), nullptr);
+    session.getRecordView()->readObject(modBufferIO::writeElement(
+        u"ZDOColumnAttributesList", column(QStringLiteral("visits"), 0, 23, QStringLiteral("1")) +
+                                        column(QStringLiteral("state"), 1, 19, QStringLiteral("out"))));
+    EXPECT_TRUE(modColumnRules::updateAutoUpdateFieldsForRecord(&session, 2, clsZDOAutoFieldUpdate::CheckedIn));
+    EXPECT_TRUE(modColumnRules::updateAutoUpdateFieldsForRecord(&session, 2, clsZDOAutoFieldUpdate::CheckedIn));
+    EXPECT_TRUE(modColumnRules::updateAutoUpdateFieldsForRecord(&session, 1, clsZDOAutoFieldUpdate::CheckedOut));
+    QSqlQuery q(session.getConnection()->getAdoConnection()->database());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT id, visits, state FROM visitors ORDER BY id")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toInt(), 0);
+    EXPECT_EQ(q.value(2).toString(), "out");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toInt(), 2);
+    EXPECT_EQ(q.value(2).toString(), "");
+    EXPECT_FALSE(modColumnRules::updateAutoUpdateFieldsForRecord(nullptr, 1, 0));
 }
 
 } // namespace
