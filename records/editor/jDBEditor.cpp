@@ -195,9 +195,8 @@ void jDBEditor::showDataError(const QString& text)
         modCaptionsCommon::showDataErrorText(text);
 }
 
-bool jDBEditor::allowed(bool right, const QString& rightName, int32_t hostAction)
+bool jDBEditor::allowed(bool right, int32_t hostAction, bool askHost)
 {
-    (void)rightName;
     if (!m_table || !m_table->isOpen())
         return false;
     if (hostAction != infRecordEditorHost::ActionPrint && m_table->isReadOnly()) {
@@ -215,12 +214,12 @@ bool jDBEditor::allowed(bool right, const QString& rightName, int32_t hostAction
         showDataError(modCaptionsCommon::getMessageNoRecordPermission(&missing));
         return false;
     }
-    return !m_host || m_host->requestActionPermission(hostAction);
+    return !askHost || !m_host || m_host->requestActionPermission(hostAction);
 }
 
 void jDBEditor::executeAdd()
 {
-    if (m_action != ActionView || !allowed(m_rights.allowAdd, QString(), infRecordEditorHost::ActionAdd))
+    if (m_action != ActionView || !allowed(m_rights.allowAdd, infRecordEditorHost::ActionAdd, false))
         return;
     m_action = ActionAdd;
     jRecordData1->clearEntries(true);
@@ -233,7 +232,7 @@ void jDBEditor::executeModify()
 {
     const QList<QVariant> keys = getActionSelection();
     if (m_action != ActionView || keys.isEmpty()
-        || !allowed(m_rights.allowModify, QString(), infRecordEditorHost::ActionModify))
+        || !allowed(m_rights.allowModify, infRecordEditorHost::ActionModify, false))
         return;
     if (keys.size() == 1) {
         if (keys.first() != currentKey())
@@ -273,7 +272,7 @@ bool jDBEditor::executeSave()
         }
     }
     if (action == ActionAdd) {
-        if (!allowed(m_rights.allowAdd, QString(), infRecordEditorHost::ActionAdd))
+        if (!allowed(m_rights.allowAdd, infRecordEditorHost::ActionAdd))
             return false;
         QHash<QString, QVariant> values = jRecordData1->values(false);
         // An empty entry leaves the column to its default (a key the
@@ -287,7 +286,7 @@ bool jDBEditor::executeSave()
         }
         keys << key;
     } else {
-        if (!allowed(m_rights.allowModify, QString(), infRecordEditorHost::ActionModify))
+        if (!allowed(m_rights.allowModify, infRecordEditorHost::ActionModify))
             return false;
         keys = getActionSelection();
         // Only what the user changed is written: a column nobody touched
@@ -361,9 +360,10 @@ void jDBEditor::executeDelete()
         modMSGDB::showTableHasNoRecordsMessage();
         return;
     }
-    if (!modMSGDB::confirmDeleteRecords(rangeText(keys)))
+    // Asked before the question, as the buttons ask the host first.
+    if (!allowed(m_rights.allowDelete, infRecordEditorHost::ActionDelete))
         return;
-    if (!allowed(m_rights.allowDelete, QString(), infRecordEditorHost::ActionDelete))
+    if (!modMSGDB::confirmDeleteRecords(rangeText(keys)))
         return;
     int32_t removed = -1;
     const bool ok = m_table->inWriteTransaction([&] {

@@ -99,8 +99,9 @@ signals:
 private:
     void refreshUI();
     void showCurrentInPanel();
-    // A refused action shows why; true when it may go on.
-    bool allowed(bool right, const QString& rightName, int32_t hostAction);
+    // A refused action shows why; true when it may go on. The host is asked
+    // when the action is carried out (save, delete), not when an entry opens.
+    bool allowed(bool right, int32_t hostAction, bool askHost = true);
     void showDataError(const QString& text);
     QString rangeText(const QList<QVariant>& keys) const;
 

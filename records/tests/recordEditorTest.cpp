@@ -297,6 +297,14 @@ TEST_P(RecordEditor, ActionsAreRefusedInsideWithoutTheRightOrOnAReadOnlySource)
     modMessageBox::recorder().queueReply(mb::Yes);
     editor->executeDelete();
     EXPECT_EQ(value(QStringLiteral("name"), 3), "Person 0003");
+    // A save the host refuses keeps the entry open and writes nothing.
+    editor->executeAdd();
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    type(QStringLiteral("name"), QStringLiteral("Refused"));
+    EXPECT_FALSE(editor->executeSave());
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE name = 'Refused'")).toInt(), 0);
+    editor->executeCancel();
     EXPECT_TRUE(host.logged.empty());
 
     if (GetParam() != "sqlite")
