@@ -6,6 +6,7 @@
 #include "core/taggedtext/modOldDocumentHooks.h"
 #include "data/records/clsZDORecordServices.h"
 #include "app/clsDesignerHost.h"
+#include "records/clsRecordsWindow.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
@@ -169,6 +170,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
+    Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -220,6 +222,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
         check<infDesignerHost>(),
+        check<infRecordsWindow>(),
     };
 }
 

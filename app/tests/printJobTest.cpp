@@ -17,6 +17,7 @@
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
+#include "data/attributes/clsZDOAutoFieldUpdate.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
@@ -42,6 +43,7 @@
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
 
+#include <array>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -905,6 +907,76 @@ TEST_F(PrintJob, CopiesOfARecordFollowEachOther)
         const int id = (label + 1) / 2;
         EXPECT_TRUE(texts[label - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
         EXPECT_TRUE(texts[label - 1].contains(QStringLiteral("No. %1 of").arg(5000 + label)));
+    }
+}
+
+// The record view's printing rules are written into each printed record by
+// its key: a count of cards once per record, a count of labels per copy,
+// and the time printed as a date-time value.
+TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
+{
+    auto column = [](const QString& name, int32_t formula, const QString& value, int32_t updateOn, int32_t every) {
+        clsZDOAutoFieldUpdate rule;
+        rule.setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);
+        rule.setFormula(formula);
+        rule.setValue(value);
+        rule.setUpdateOn(updateOn);
+        rule.setUpdateEvery(every);
+        return modBufferIO::writeElement(u"ColumnAttributes", modBufferIO::writeText(u"ColumnName", name) + rule.writeObject());
+    };
+    // Cards counts records (after a record's last copy), Labels counts
+    // copies, Every3 counts every third label of the run.
+    const QString view = modBufferIO::writeElement(
+        u"ZDOColumnAttributesList",
+        column(QStringLiteral("Cardholders.Cards"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 0, 1) +
+            column(QStringLiteral("Labels"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 2, 1) +
+            column(QStringLiteral("Every3"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 1, 3) +
+            column(QStringLiteral("PrintedAt"), clsZDOAutoFieldUpdate::CurrentDateAndTime, QString(), 0, 1));
+    struct Case {
+        int32_t copies;
+        int32_t records;
+        std::vector<std::array<int, 3>> expected; // Cards, Labels, Every3 of records 1 to 3
+    };
+    const Case cases[] = {
+        {2, 2, {{{1, 12, 0}}, {{1, 12, 1}}, {{0, 10, 0}}}},
+        {1, 3, {{{1, 11, 0}}, {{1, 11, 0}}, {{1, 11, 1}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copies);
+        QTemporaryDir caseDir;
+        database = makeCardholders(caseDir, 3);
+        runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Cards INTEGER DEFAULT 0"),
+                         QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Labels INTEGER DEFAULT 10"),
+                         QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Every3 INTEGER DEFAULT 0"),
+                         QStringLiteral("ALTER TABLE Cardholders ADD COLUMN PrintedAt TIMESTAMP")});
+        auto document = boundDocument(database, kCard, false, caseDir.filePath(QStringLiteral("counted.pdf")));
+        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+        ASSERT_TRUE(session->getRecordView()->readObject(view));
+        std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(c.copies);
+        selectAll(*document, c.records);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        clsPrintEngine engine;
+        ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobCounted"));
+        {
+            db.setDatabaseName(database);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID, Cards, Labels, Every3, PrintedAt FROM Cardholders ORDER BY ID")));
+            for (const auto& e : c.expected) {
+                ASSERT_TRUE(q.next());
+                SCOPED_TRACE(q.value(0).toInt());
+                EXPECT_EQ(q.value(1).toInt(), e[0]);
+                EXPECT_EQ(q.value(2).toInt(), e[1]);
+                EXPECT_EQ(q.value(3).toInt(), e[2]);
+                if (e[0] > 0)
+                    EXPECT_GE(QDateTime::fromString(q.value(4).toString(), Qt::ISODate), before);
+                else
+                    EXPECT_TRUE(q.value(4).isNull());
+            }
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("printJobCounted"));
     }
 }
 

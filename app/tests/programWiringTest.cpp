@@ -4,6 +4,8 @@
 #include "app/tests/headlessProgram.h"
 #include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
+#include <QApplication>
+#include <QSqlQuery>
 #include "core/taggedtext/modBufferIO.h"
 #include "fields/kinds/clsVFFillIn.h"
 #include "fields/kinds/clsVFSerialNumber.h"
@@ -25,6 +27,9 @@
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
+#include "data/recordpages/infRecordsWindow.h"
+#include "records/frmRecords.h"
+#include "records/list/clsRecordPageModel.h"
 #include "core/container/modCipherSettings.h"
 #include "core/taggedtext/modClasses.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -334,6 +339,42 @@ TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
     EXPECT_NE(dynamic_cast<const clsZDORecordValues*>(Service<infRecordValues>::get("test")), nullptr);
     EXPECT_NE(dynamic_cast<const clsZDOPrintRecords*>(Service<infPrintRecords>::get("test")), nullptr);
     EXPECT_NE(dynamic_cast<const clsZDOFieldColumns*>(Service<infFieldColumns>::get("test")), nullptr);
+    modMainCommon::shutdown(QString());
+}
+
+// The Records window opens over the table a data session is linked to,
+// through the service the programs install.
+TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
+{
+    start(modMainTessarySuite::registerProgram);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("people.db"));
+    {
+        auto c = std::make_shared<ado::Connection>();
+        QFile(path).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
+        QSqlQuery q(c->database());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO people (name) VALUES ('Ann'), ('Raj')")));
+    }
+    clsZDOSession session;
+    clsZDOAddress address;
+    address.setDBType(10);
+    address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
+    session.setAddress(&address);
+    session.synchronize(false);
+    session.getCommand()->setLinkedTable(QStringLiteral("people"));
+    ASSERT_EQ(session.getCommand()->getLinkedTable(), "people");
+    int32_t rowsShown = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmRecords*>(w); f && f->isVisible()) {
+                rowsShown = f->editor()->listModel()->rowCount();
+                QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+            }
+    });
+    EXPECT_TRUE(modServices::Service<infRecordsWindow>::get("test")->showRecords(&session, nullptr));
+    EXPECT_EQ(rowsShown, 2);
     modMainCommon::shutdown(QString());
 }
 

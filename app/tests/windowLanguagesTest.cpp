@@ -33,6 +33,8 @@
 #include "print/stripe/clsMagStripe.h"
 #include "app/frmDatabasePassword.h"
 #include "app/frmPlaceholderMain.h"
+#include "records/frmRecords.h"
+#include "records/list/jRecordSelector.h"
 #include "shell/preferences/clsDataSourceAddress.h"
 #include "barcode/dialogs/frmUccAIData.h"
 #include "barcode/dialogs/frmUccAIList.h"
@@ -69,6 +71,9 @@
 #include "texts/modTextsHost.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QSqlQuery>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -558,6 +563,42 @@ QWidget* fieldDialog()
     return f;
 }
 
+// A small table for the record windows, so their lists and entries show.
+std::shared_ptr<clsKeyedTable> peopleTable()
+{
+    static QTemporaryDir dir;
+    static std::shared_ptr<ado::Connection> connection;
+    if (!connection) {
+        const QString path = dir.filePath(QStringLiteral("records.db"));
+        QFile(path).open(QIODevice::WriteOnly);
+        connection = std::make_shared<ado::Connection>();
+        connection->open(QStringLiteral("Data Source=") + path);
+        QSqlQuery q(connection->database());
+        q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, badge TEXT)"));
+        q.exec(QStringLiteral("INSERT INTO people (name, badge) VALUES ('Ann', 'B1'), ('Raj', 'B2')"));
+    }
+    auto table = std::make_shared<clsKeyedTable>(connection, QStringLiteral("people"));
+    table->open();
+    return table;
+}
+
+QWidget* recordsWindow()
+{
+    auto* w = new frmRecords;
+    jDBEditor::Rights rights;
+    rights.allowAdd = rights.allowModify = rights.allowDelete = rights.allowPrint = true;
+    w->editor()->initializeDBEditor(peopleTable(), rights, nullptr);
+    return w;
+}
+
+QWidget* recordSelector()
+{
+    auto* w = new jRecordSelector;
+    w->initializeRecordSelector(peopleTable(), true, true);
+    w->resize(600, 300);
+    return w;
+}
+
 const std::vector<WindowCase>& windows()
 {
     static const std::vector<WindowCase> list = {
@@ -666,6 +707,8 @@ const std::vector<WindowCase>& windows()
         {"jImageProperties", [] { return new jImageProperties; }},
         {"jRTF", [] { return new jRTF; }},
         {"jSelectDBField", [] { return new jSelectDBField; }},
+        {"frmRecords", [] { return recordsWindow(); }},
+        {"jRecordSelector", [] { return recordSelector(); }},
     };
     return list;
 }

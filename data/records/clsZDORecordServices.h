@@ -11,7 +11,10 @@
 #include "objects/text/infRecordValues.h"
 #include "print/engine/infPrintRecords.h"
 
+#include <memory>
+
 class clsDocument;
+class clsKeyedTable;
 class clsZDOSession;
 
 namespace modZDORecordServices {
@@ -55,7 +58,8 @@ public:
     std::shared_ptr<clsDrawTarget> currentPrinter() const override { return nullptr; }
 };
 
-// Auto-update fields come with the column attributes: none is written yet.
+// After a printed label the auto-update rules of the session's record view
+// are written into that record by its key (see modZDOAutoUpdateField).
 class clsZDOPrintRecords : public infPrintRecords {
 public:
     int32_t recordCount(const clsZDORecordset& records) const override;
@@ -63,10 +67,24 @@ public:
     int32_t selectionItem(const clsDocument& document, int32_t index) const override;
     int32_t totalQuantity(const clsDocument& document) const override;
     int32_t quantityRecordIndex(const clsDocument& document, int32_t labelNumber) const override;
-    bool updateAutoUpdateFields(const clsDocument&, clsZDORecordset&, int32_t, int32_t, clsDrawContext&) const override
-    {
-        return false;
-    }
+    bool updateAutoUpdateFields(const clsDocument& document, clsZDORecordset& records, int32_t recordPosition,
+                                int32_t action, clsDrawContext& context) const override;
+
+private:
+    // The table the job's records are written to, kept for the job: one
+    // per connection and table.
+    mutable std::shared_ptr<clsKeyedTable> m_table;
+    // The engine calls once per printed label, in order, after the printer
+    // took the page: the label's number in the run and its copy number are
+    // counted here, since the job's context then stands at its last label.
+    struct LabelCount {
+        const void* context = nullptr;
+        long long lastLabelSeen = 0;
+        int32_t position = 0;
+        int32_t label = 0;
+        int32_t copy = 0;
+    };
+    mutable LabelCount m_count;
 };
 
 // The data-source dialog and the user's roles come with the dialogs layer:

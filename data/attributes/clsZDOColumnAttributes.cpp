@@ -1,0 +1,155 @@
+#include "data/attributes/clsZDOColumnAttributes.h"
+
+#include "core/taggedtext/modBufferIO.h"
+#include "data/format/clsDBColumnFormatBinary.h"
+#include "data/format/clsDBColumnFormatDateTime.h"
+#include "data/format/clsDBColumnFormatNumeric.h"
+#include "data/format/clsDBColumnFormatText.h"
+#include "data/types/modADODataTypes.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+int32_t readInt(const QString& buffer, QStringView name, int32_t fallback)
+{
+    if (!modBufferIO::readElement(buffer, name).isValid())
+        return fallback;
+    const double v = modBufferIO::readValue(buffer, name, fallback);
+    if (!std::isfinite(v) || v > std::numeric_limits<int32_t>::max() || v < std::numeric_limits<int32_t>::min())
+        return fallback;
+    return static_cast<int32_t>(std::nearbyint(v));
+}
+
+} // namespace
+
+clsZDOColumnAttributes::clsZDOColumnAttributes()
+{
+    createColumnFormatObject();
+}
+
+clsZDOColumnAttributes::clsZDOColumnAttributes(const clsZDOColumnAttributes& other) : infPersistent()
+{
+    *this = other;
+}
+
+clsZDOColumnAttributes& clsZDOColumnAttributes::operator=(const clsZDOColumnAttributes& other)
+{
+    if (this == &other)
+        return *this;
+    readObject(other.writeObject());
+    return *this;
+}
+
+bool clsZDOColumnAttributes::assignObject(const infPersistent& other)
+{
+    const auto* o = dynamic_cast<const clsZDOColumnAttributes*>(&other);
+    if (!o)
+        return false;
+    *this = *o;
+    return true;
+}
+
+int32_t clsZDOColumnAttributes::getDefaultDataEntryTypeForDataType(int32_t type)
+{
+    return modADODataTypes::isBinaryDataType(type) ? EntryImageData : EntryText;
+}
+
+void clsZDOColumnAttributes::createColumnFormatObject()
+{
+    if (modADODataTypes::isTextDataType(m_type))
+        m_format = std::make_unique<clsDBColumnFormatText>();
+    else if (modADODataTypes::isNumericDataType(m_type))
+        m_format = std::make_unique<clsDBColumnFormatNumeric>();
+    else if (modADODataTypes::isDateTimeDataType(m_type))
+        m_format = std::make_unique<clsDBColumnFormatDateTime>();
+    else if (modADODataTypes::isBinaryDataType(m_type))
+        m_format = std::make_unique<clsDBColumnFormatBinary>();
+    else
+        m_format.reset();
+}
+
+void clsZDOColumnAttributes::setColumnInfo(const QString& name, const QString& type, bool isAutoNumber)
+{
+    m_name = name;
+    m_autoNumber = isAutoNumber;
+    bool ok = false;
+    const int32_t t = type.trimmed().toInt(&ok);
+    const int32_t newType = ok ? t : 0;
+    if (newType != m_type || !m_format) {
+        m_type = newType;
+        m_entryType = getDefaultDataEntryTypeForDataType(m_type);
+        createColumnFormatObject();
+    }
+}
+
+QString clsZDOColumnAttributes::getDisplayCaption() const
+{
+    return m_caption.trimmed().isEmpty() ? m_name : m_caption;
+}
+
+QString clsZDOColumnAttributes::writeObject() const
+{
+    QString c;
+    c += modBufferIO::writeText(u"ColumnName", m_name);
+    c += modBufferIO::writeValue(u"ColumnType", m_type);
+    c += modBufferIO::writeBoolean(u"IsAutoNumber", m_autoNumber);
+    c += modBufferIO::writeValue(u"ScannerField", m_scannerField);
+    c += modBufferIO::writeText(u"Caption", m_caption);
+    c += modBufferIO::writeValue(u"CaptionFontStyle", m_captionFontStyle);
+    c += modBufferIO::writeValue(u"CaptionForeColor", m_captionFore);
+    c += modBufferIO::writeValue(u"CaptionBackColor", m_captionBack);
+    c += modBufferIO::writeValue(u"DataFontStyle", m_dataFontStyle);
+    c += modBufferIO::writeValue(u"DataForeColor", m_dataFore);
+    c += modBufferIO::writeValue(u"DataBackColor", m_dataBack);
+    c += modBufferIO::writeValue(u"DataEntryType", m_entryType);
+    c += modBufferIO::writeValue(u"MaxInputLength", m_maxLength);
+    c += modBufferIO::writeText(u"DefaultValue", m_default);
+    c += modBufferIO::writeBoolean(u"IsVisible", m_visible);
+    c += modBufferIO::writeBoolean(u"IsRequired", m_required);
+    c += modBufferIO::writeBoolean(u"IsReadOnly", m_readOnly);
+    c += modBufferIO::writeBoolean(u"SaveFormattedData", m_saveFormatted);
+    c += modBufferIO::writeValue(u"FlexGridColumnWidth", m_gridWidth);
+    c += m_rule.writeObject();
+    c += modBufferIO::writeElement(u"ColumnBounds", m_bounds.writeObject());
+    if (m_format)
+        c += m_format->writeObject();
+    return modBufferIO::writeElement(getSaveTag(), c);
+}
+
+bool clsZDOColumnAttributes::readObject(const QString& buffer)
+{
+    QString b = modBufferIO::renameElementTags(buffer, u"FieldName", u"ColumnName");
+    b = modBufferIO::renameElementTags(b, u"FieldType", u"ColumnType");
+    m_format.reset();
+    m_type = -2;
+    setColumnInfo(modBufferIO::readText(b, u"ColumnName"), QString::number(readInt(b, u"ColumnType", 0)),
+                  modBufferIO::readBoolean(b, u"IsAutoNumber", false));
+    m_scannerField = readInt(b, u"ScannerField", -1);
+    m_caption = modBufferIO::readText(b, u"Caption");
+    m_captionFontStyle = readInt(b, u"CaptionFontStyle", 0);
+    m_captionFore = readInt(b, u"CaptionForeColor", 0);
+    m_captionBack = readInt(b, u"CaptionBackColor", -1);
+    m_dataFontStyle = readInt(b, u"DataFontStyle", 0);
+    m_dataFore = readInt(b, u"DataForeColor", 0);
+    m_dataBack = readInt(b, u"DataBackColor", 16777215);
+    m_entryType = readInt(b, u"DataEntryType", getDefaultDataEntryTypeForDataType(m_type));
+    m_maxLength = readInt(b, u"MaxInputLength", 0);
+    m_default = modBufferIO::readText(b, u"DefaultValue");
+    m_visible = modBufferIO::readBoolean(b, u"IsVisible", true);
+    m_required = modBufferIO::readBoolean(b, u"IsRequired", false);
+    m_readOnly = modBufferIO::readBoolean(b, u"IsReadOnly", false);
+    m_saveFormatted = modBufferIO::readBoolean(b, u"SaveFormattedData", false);
+    setFlexGridColumnWidth(readInt(b, u"FlexGridColumnWidth", 0));
+    const QVariant rule = modBufferIO::getElementWithTags(b, u"ZDOAutoFieldUpdate");
+    m_rule.readObject(rule.isValid() ? rule.toString() : QString());
+    const QVariant bounds = modBufferIO::readElement(b, u"ColumnBounds");
+    m_bounds.readObject(bounds.isValid() ? bounds.toString() : QString());
+    if (m_format) {
+        const QVariant format = modBufferIO::readElement(b, m_format->getSaveTag());
+        if (format.isValid())
+            m_format->readObject(format.toString());
+    }
+    return true;
+}

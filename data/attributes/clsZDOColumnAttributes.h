@@ -1,0 +1,105 @@
+#pragma once
+// How one column of a data session's record view is shown and entered:
+// caption, fonts and colours, entry type, length limit, default value,
+// visibility, required and read-only flags, scanner field, grid width,
+// place on the record form, display format and auto-update rule. Block
+// "ColumnAttributes".
+#include "data/attributes/clsZDOAutoFieldUpdate.h"
+#include "graphics/clsBoundingBox.h"
+
+#include <memory>
+
+class clsZDOColumnAttributes : public infPersistent {
+public:
+    enum DataEntryType : int32_t { EntryText = 0, EntryNumeric = 1, EntryDateTime = 2, EntryImagePath = 3,
+                                   EntryImageData = 4, EntryDropDownList = 5 };
+
+    clsZDOColumnAttributes();
+    clsZDOColumnAttributes(const clsZDOColumnAttributes& other);
+    clsZDOColumnAttributes& operator=(const clsZDOColumnAttributes& other);
+
+    QString className() const override { return QStringLiteral("clsZDOColumnAttributes"); }
+    QString getSaveTag() const override { return QStringLiteral("ColumnAttributes"); }
+    QString writeObject() const override;
+    bool readObject(const QString& buffer) override;
+    bool assignObject(const infPersistent& other) override;
+
+    // Name, data type (decimal text) and auto-number flag; a new type makes
+    // its display format and default entry type afresh.
+    void setColumnInfo(const QString& name, const QString& type, bool isAutoNumber);
+    QString getColumnName() const { return m_name; }
+    int32_t getColumnType() const { return m_type; }
+    bool getIsAutoNumber() const { return m_autoNumber; }
+    static int32_t getDefaultDataEntryTypeForDataType(int32_t type);
+
+    void setScannerField(int32_t v) { m_scannerField = v; }
+    int32_t getScannerField() const { return m_scannerField; }
+    void setCaption(const QString& v) { m_caption = v; }
+    QString getCaption() const { return m_caption; }
+    // The caption, or the column name when the caption is blank.
+    QString getDisplayCaption() const;
+    void setCaptionFontStyle(int32_t v) { m_captionFontStyle = v; }
+    int32_t getCaptionFontStyle() const { return m_captionFontStyle; }
+    void setCaptionForeColor(int32_t v) { m_captionFore = v; }
+    int32_t getCaptionForeColor() const { return m_captionFore; }
+    void setCaptionBackColor(int32_t v) { m_captionBack = v; }
+    int32_t getCaptionBackColor() const { return m_captionBack; }
+    void setDataFontStyle(int32_t v) { m_dataFontStyle = v; }
+    int32_t getDataFontStyle() const { return m_dataFontStyle; }
+    void setDataForeColor(int32_t v) { m_dataFore = v; }
+    int32_t getDataForeColor() const { return m_dataFore; }
+    void setDataBackColor(int32_t v) { m_dataBack = v; }
+    int32_t getDataBackColor() const { return m_dataBack; }
+    void setDataEntryType(int32_t v) { m_entryType = v; }
+    int32_t getDataEntryType() const { return m_entryType; }
+    void setMaxInputLength(int32_t v) { m_maxLength = v; }
+    int32_t getMaxInputLength() const { return m_maxLength; }
+    void setIsVisible(bool v) { m_visible = v; }
+    bool getIsVisible() const { return m_visible; }
+    void setIsRequired(bool v) { m_required = v; }
+    bool getIsRequired() const { return m_required; }
+    void setIsReadOnly(bool v) { m_readOnly = v; }
+    bool getIsReadOnly() const { return m_readOnly; }
+    void setDefaultValue(const QString& v) { m_default = v; }
+    QString getDefaultValue() const { return m_default; }
+    void setSaveFormattedData(bool v) { m_saveFormatted = v; }
+    bool getSaveFormattedData() const { return m_saveFormatted; }
+    // Twips: -1 (size to the caption) or 300 and up; anything else is 300.
+    void setFlexGridColumnWidth(int32_t v) { m_gridWidth = v == -1 || v >= 300 ? v : 300; }
+    int32_t getFlexGridColumnWidth() const { return m_gridWidth; }
+
+    clsZDOAutoFieldUpdate& getAutoFieldUpdate() { return m_rule; }
+    const clsZDOAutoFieldUpdate& getAutoFieldUpdate() const { return m_rule; }
+    void setAutoFieldUpdate(const clsZDOAutoFieldUpdate* rule) { m_rule = rule ? *rule : clsZDOAutoFieldUpdate(); }
+    clsBoundingBox& getColumnBounds() { return m_bounds; }
+    const clsBoundingBox& getColumnBounds() const { return m_bounds; }
+    // The display format of the column's type (text, numeric, date/time or
+    // binary); none for other types.
+    infPersistent* getColumnFormatObject() const { return m_format.get(); }
+
+private:
+    void createColumnFormatObject();
+
+    QString m_name;
+    int32_t m_type = 0;
+    bool m_autoNumber = false;
+    int32_t m_scannerField = -1;
+    QString m_caption;
+    int32_t m_captionFontStyle = 0;
+    int32_t m_captionFore = 0;
+    int32_t m_captionBack = -1;
+    int32_t m_dataFontStyle = 0;
+    int32_t m_dataFore = 0;
+    int32_t m_dataBack = 16777215;
+    int32_t m_entryType = 0;
+    int32_t m_maxLength = 0;
+    bool m_visible = true;
+    bool m_required = false;
+    bool m_readOnly = false;
+    QString m_default;
+    bool m_saveFormatted = false;
+    int32_t m_gridWidth = -1;
+    clsZDOAutoFieldUpdate m_rule;
+    clsBoundingBox m_bounds;
+    std::unique_ptr<infPersistent> m_format;
+};

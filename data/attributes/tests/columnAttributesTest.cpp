@@ -1,0 +1,142 @@
+// Column attributes: the stored block read back as written, older keys,
+// defaults of missing keys, and the display format chosen by type.
+#include "data/attributes/clsZDOColumnAttributes.h"
+#include "data/attributes/modColumnRules.h"
+#include "data/format/clsDBColumnFormatText.h"
+#include "core/taggedtext/modBufferIO.h"
+#include "data/modDataRegistration.h"
+#include "data/session/clsZDOSession.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ColumnAttributes, BlockRoundTripKeepsEveryField)
+{
+    clsZDOColumnAttributes a;
+    a.setColumnInfo(QStringLiteral("People.Last <Name>"), QStringLiteral("202"), false);
+    a.setCaption(QStringLiteral("Surname & more"));
+    a.setScannerField(12);
+    a.setCaptionBackColor(255);
+    a.setDataEntryType(clsZDOColumnAttributes::EntryDropDownList);
+    a.setMaxInputLength(40);
+    a.setIsVisible(false);
+    a.setIsRequired(true);
+    a.setIsReadOnly(true);
+    a.setDefaultValue(QStringLiteral("n/a"));
+    a.setFlexGridColumnWidth(1440);
+    a.getAutoFieldUpdate().setFormula(clsZDOAutoFieldUpdate::AppendText);
+    a.getAutoFieldUpdate().setValue(QStringLiteral("!"));
+    a.getColumnBounds().setBounds(10, 20, 300, 40);
+    ASSERT_NE(dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject()), nullptr);
+    dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject())->setFormattingEnabled(true);
+
+    clsZDOColumnAttributes b;
+    ASSERT_TRUE(b.readObject(a.writeObject()));
+    EXPECT_EQ(b.writeObject(), a.writeObject());
+    EXPECT_EQ(b.getColumnName(), "People.Last <Name>");
+    EXPECT_EQ(b.getDisplayCaption(), "Surname & more");
+    EXPECT_EQ(b.getColumnBounds().getWidth(), 300);
+    EXPECT_TRUE(dynamic_cast<clsDBColumnFormatText*>(b.getColumnFormatObject())->getFormattingEnabled());
+    const clsZDOColumnAttributes copy = b;
+    EXPECT_EQ(copy.writeObject(), a.writeObject());
+}
+
+TEST(ColumnAttributes, OlderKeysAndMissingKeys)
+{
+    clsZDOColumnAttributes a;
+    a.readObject(QStringLiteral("<ColumnAttributes><FieldName>Photo</FieldName>\r\n<FieldType>205</FieldType>\r\n"
+                                "</ColumnAttributes>"));
+    EXPECT_EQ(a.getColumnName(), "Photo");
+    EXPECT_EQ(a.getColumnType(), 205);
+    EXPECT_EQ(a.getDataEntryType(), clsZDOColumnAttributes::EntryImageData);
+    EXPECT_EQ(a.getFlexGridColumnWidth(), 300);
+    EXPECT_EQ(a.getScannerField(), -1);
+    EXPECT_TRUE(a.getIsVisible());
+    EXPECT_EQ(a.getDataBackColor(), 16777215);
+    EXPECT_EQ(a.getAutoFieldUpdate().getUpdateEvery(), 0);
+    EXPECT_EQ(a.getDisplayCaption(), "Photo");
+    // A Boolean column has no display format.
+    a.setColumnInfo(QStringLiteral("Active"), QStringLiteral("11"), false);
+    EXPECT_EQ(a.getColumnFormatObject(), nullptr);
+
+    struct Width {
+        int32_t set, stored;
+    };
+    for (const Width w : {Width{120, 300}, Width{-1, -1}, Width{0, 300}, Width{301, 301}}) {
+        a.setFlexGridColumnWidth(w.set);
+        EXPECT_EQ(a.getFlexGridColumnWidth(), w.stored) << w.set;
+    }
+}
+
+TEST(ColumnAttributes, RulesOfARecordViewByColumn)
+{
+    auto column = [](const QString& name, int32_t formula) {
+        clsZDOColumnAttributes a;
+        a.setColumnInfo(name, QStringLiteral("3"), false);
+        a.getAutoFieldUpdate().setFormula(formula);
+        a.getAutoFieldUpdate().setValue(QStringLiteral("1"));
+        return a.writeObject();
+    };
+    const QString view = modBufferIO::writeElement(
+        u"RecordView", modBufferIO::writeElement(u"ZDOColumnAttributesList",
+                                                 column(QStringLiteral("T.Visits"), 23) + column(QStringLiteral("Name"), 0) +
+                                                     column(QStringLiteral("Cards"), 22)));
+    const auto rules = modColumnRules::autoUpdateRulesOf(view);
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(rules[0].column, "Visits");
+    EXPECT_EQ(rules[0].rule.getFormula(), 23);
+    EXPECT_EQ(rules[1].column, "Cards");
+}
+
+// Check-in and check-out write their own rules into the person's record
+// of the session's table, named by key.
+TEST(ColumnAttributes, CheckInAndCheckOutRulesReachTheRecord)
+{
+    modDataRegistration::registerClasses();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("visitors.db"));
+    QFile(path).open(QIODevice::WriteOnly);
+    {
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
+        QSqlQuery q(c->database());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE visitors (id INTEGER PRIMARY KEY, visits INTEGER, state TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO visitors VALUES (1, 0, ''), (2, 0, '')")));
+    }
+    clsZDOSession session;
+    session.getAddress()->setDBType(1);
+    session.getAddress()->setConnectionSettings(path);
+    ASSERT_TRUE(session.isConnected()) << session.peekErrorMessage().toStdString();
+    session.getCommand()->setLinkedTable(QStringLiteral("visitors"));
+    auto column = [](const QString& name, int32_t action, int32_t formula, const QString& value) {
+        clsZDOColumnAttributes a;
+        a.setColumnInfo(name, QStringLiteral("202"), false);
+        a.getAutoFieldUpdate().setUpdateOnAction(action);
+        a.getAutoFieldUpdate().setFormula(formula);
+        a.getAutoFieldUpdate().setValue(value);
+        return a.writeObject();
+    };
+    ASSERT_NE(session.getRecordView(), nullptr);
+    session.getRecordView()->readObject(modBufferIO::writeElement(
+        u"ZDOColumnAttributesList", column(QStringLiteral("visits"), 0, 23, QStringLiteral("1")) +
+                                        column(QStringLiteral("state"), 1, 19, QStringLiteral("out"))));
+    EXPECT_TRUE(modColumnRules::updateAutoUpdateFieldsForRecord(&session, 2, clsZDOAutoFieldUpdate::CheckedIn));
+    EXPECT_TRUE(modColumnRules::updateAutoUpdateFieldsForRecord(&session, 2, clsZDOAutoFieldUpdate::CheckedIn));
+    EXPECT_TRUE(modColumnRules::updateAutoUpdateFieldsForRecord(&session, 1, clsZDOAutoFieldUpdate::CheckedOut));
+    QSqlQuery q(session.getConnection()->getAdoConnection()->database());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT id, visits, state FROM visitors ORDER BY id")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toInt(), 0);
+    EXPECT_EQ(q.value(2).toString(), "out");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toInt(), 2);
+    EXPECT_EQ(q.value(2).toString(), "");
+    EXPECT_FALSE(modColumnRules::updateAutoUpdateFieldsForRecord(nullptr, 1, 0));
+}
+
+} // namespace

@@ -1,0 +1,444 @@
+#include "data/recordpages/clsKeyedTable.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace {
+
+QString likePattern(const QString& text)
+{
+    QString escaped;
+    for (const QChar c : text.toLower()) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+} // namespace
+
+clsKeyedTable::clsKeyedTable(std::shared_ptr<ado::Connection> connection, QString table)
+    : m_connection(std::move(connection)), m_table(std::move(table))
+{
+}
+
+bool clsKeyedTable::fail(const QString& text)
+{
+    m_error = text;
+    return false;
+}
+
+bool clsKeyedTable::open()
+{
+    m_open = false;
+    m_error.clear();
+    if (!m_connection || !m_connection->isOpen())
+        return fail(QStringLiteral("The database is not open."));
+    QSqlDatabase db = m_connection->database();
+    const QSqlRecord record = db.record(m_table);
+    if (record.isEmpty())
+        return fail(QStringLiteral("The table %1 cannot be read.").arg(m_table));
+    m_columns.clear();
+    for (int i = 0; i < record.count(); ++i)
+        m_columns << record.fieldName(i);
+    const QSqlIndex primary = db.primaryIndex(m_table);
+    if (primary.count() == 1) {
+        m_key = primary.fieldName(0);
+        m_keyIsColumn = true;
+    } else if (m_connection->driver() == ado::Driver::SQLite && primary.isEmpty()) {
+        m_key = QStringLiteral("rowid");
+        m_keyIsColumn = false;
+    } else {
+        return fail(QStringLiteral("The table %1 has no single-column primary key: its records cannot be changed.")
+                        .arg(m_table));
+    }
+    m_open = true;
+    refresh();
+    return true;
+}
+
+bool clsKeyedTable::isReadOnly() const
+{
+    return !m_connection || m_connection->isReadOnly();
+}
+
+void clsKeyedTable::setSort(const QString& column, bool descending)
+{
+    m_sortColumn = m_columns.contains(column) && column != m_key ? column : QString();
+    m_descending = descending;
+    m_pageStarts.clear();
+}
+
+void clsKeyedTable::refresh()
+{
+    m_count = -1;
+    m_pageStarts.clear();
+}
+
+int32_t clsKeyedTable::rowCount()
+{
+    if (m_count >= 0)
+        return m_count;
+    QSqlQuery q(m_connection->database());
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(m_table))) || !q.next()) {
+        fail(q.lastError().text());
+        return 0;
+    }
+    m_count = q.value(0).toInt();
+    return m_count;
+}
+
+int32_t clsKeyedTable::pageCount(int32_t pageSize)
+{
+    const int32_t n = rowCount();
+    return pageSize <= 0 || n == 0 ? 0 : (n + pageSize - 1) / pageSize;
+}
+
+QString clsKeyedTable::selectList() const
+{
+    QStringList names{quoted(m_key)};
+    for (const QString& c : m_columns)
+        names << quoted(c);
+    return QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), quoted(m_table));
+}
+
+int32_t clsKeyedTable::sortIndex() const
+{
+    return m_sortColumn.isEmpty() ? -1 : int32_t(m_columns.indexOf(m_sortColumn));
+}
+
+QString clsKeyedTable::orderBy(bool reversed) const
+{
+    const bool desc = m_descending != reversed;
+    const QString dir = desc ? QStringLiteral(" DESC") : QString();
+    if (m_sortColumn.isEmpty())
+        return QStringLiteral(" ORDER BY %1%2").arg(quoted(m_key), dir);
+    return QStringLiteral(" ORDER BY %1%2, %3%2").arg(quoted(m_sortColumn), dir, quoted(m_key));
+}
+
+QList<clsKeyedTable::Row> clsKeyedTable::readRows(const QString& sql, const QVariantList& binds)
+{
+    QList<Row> rows;
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        fail(q.lastError().text());
+        return rows;
+    }
+    for (const QVariant& v : binds)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        fail(q.lastError().text());
+        return rows;
+    }
+    while (q.next()) {
+        Row r;
+        r.key = q.value(0);
+        r.values.reserve(m_columns.size());
+        for (int i = 0; i < m_columns.size(); ++i)
+            r.values << q.value(i + 1);
+        rows << r;
+    }
+    return rows;
+}
+
+QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSize)
+{
+    if (!m_open || pageSize <= 0 || pageIndex < 0)
+        return {};
+    if (pageSize != m_pageSize) {
+        m_pageStarts.clear();
+        m_pageSize = pageSize;
+    }
+    const int32_t total = rowCount();
+    if (int64_t(pageIndex) * pageSize >= total)
+        return {};
+    const QString base = selectList();
+    // Ordered by a column other than the key, the rows of a page are
+    // counted off from the start: a NULL in that column has no place in a
+    // range condition.
+    if (!m_sortColumn.isEmpty())
+        return readRows(base + orderBy(false) + QStringLiteral(" LIMIT ? OFFSET ?"), {pageSize, pageIndex * pageSize});
+
+    const QString cmp = m_descending ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?");
+    QList<Row> rows;
+    const auto start = m_pageStarts.find(pageIndex);
+    if (pageIndex == 0) {
+        rows = readRows(base + orderBy(false) + QStringLiteral(" LIMIT ?"), {pageSize + 1});
+    } else if (start != m_pageStarts.end()) {
+        rows = readRows(base + QStringLiteral(" WHERE ") + quoted(m_key) + cmp + orderBy(false) + QStringLiteral(" LIMIT ?"),
+                        {start->second.key, pageSize + 1});
+    } else if (pageIndex == pageCount(pageSize) - 1) {
+        // The last page, read backwards from the end of the index.
+        rows = readRows(base + orderBy(true) + QStringLiteral(" LIMIT ?"), {total - pageIndex * pageSize});
+        std::reverse(rows.begin(), rows.end());
+    } else {
+        // A jump to a page never read: the start key of every page is
+        // taken in one pass over the key index and kept with the count,
+        // so every later jump costs what a neighbouring page does.
+        if (!indexPageStarts(pageSize) || !m_pageStarts.count(pageIndex))
+            return {};
+        rows = readRows(base + QStringLiteral(" WHERE ") + quoted(m_key) + cmp + orderBy(false) + QStringLiteral(" LIMIT ?"),
+                        {m_pageStarts[pageIndex].key, pageSize + 1});
+    }
+    if (rows.size() > pageSize)
+        m_pageStarts[pageIndex + 1] = rows.takeLast();
+    if (!rows.isEmpty())
+        m_pageStarts[pageIndex] = rows.first();
+    return rows;
+}
+
+bool clsKeyedTable::indexPageStarts(int32_t pageSize)
+{
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), quoted(m_table), orderBy(false))))
+        return fail(q.lastError().text());
+    for (int32_t i = 0; q.next(); ++i)
+        if (i % pageSize == 0) {
+            Row& start = m_pageStarts[i / pageSize];
+            if (!start.key.isValid())
+                start.key = q.value(0);
+        }
+    return true;
+}
+
+int32_t clsKeyedTable::positionOfKey(const QVariant& key)
+{
+    Row row;
+    if (!readRow(key, row))
+        return -1;
+    QVariantList binds;
+    QString condition;
+    const QString before = m_descending ? QStringLiteral(" > ?") : QStringLiteral(" < ?");
+    if (m_sortColumn.isEmpty()) {
+        condition = quoted(m_key) + before;
+        binds << key;
+    } else {
+        const QVariant v = row.values.at(sortIndex());
+        const QString col = quoted(m_sortColumn);
+        // NULLs sort first ascending in SQLite and last in PostgreSQL.
+        const bool nullsFirst = (m_connection->driver() != ado::Driver::PostgreSQL) != m_descending;
+        if (v.isNull()) {
+            condition = QStringLiteral("(%1 IS NULL AND %2%3)").arg(col, quoted(m_key), before);
+            binds << key;
+            if (!nullsFirst)
+                condition += QStringLiteral(" OR %1 IS NOT NULL").arg(col);
+        } else {
+            condition = QStringLiteral("(%1%2 OR (%1 = ? AND %3%2))").arg(col, before, quoted(m_key));
+            binds << v << v << key;
+            if (nullsFirst)
+                condition += QStringLiteral(" OR %1 IS NULL").arg(col);
+        }
+    }
+    QSqlQuery q(m_connection->database());
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_table), condition));
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec() || !q.next()) {
+        fail(q.lastError().text());
+        return -1;
+    }
+    return q.value(0).toInt();
+}
+
+bool clsKeyedTable::readRow(const QVariant& key, Row& row)
+{
+    if (!m_open || !key.isValid())
+        return false;
+    const QList<Row> rows = readRows(selectList() + QStringLiteral(" WHERE %1 = ?").arg(quoted(m_key)), {key});
+    if (rows.isEmpty())
+        return false;
+    row = rows.first();
+    return true;
+}
+
+QVariant clsKeyedTable::findEqual(const QString& column, const QVariant& value)
+{
+    if (!m_open || !(m_columns.contains(column) || column == m_key))
+        return {};
+    QSqlQuery q(m_connection->database());
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 LIMIT 1")
+                  .arg(quoted(m_key), quoted(m_table), quoted(column), orderBy(false)));
+    q.addBindValue(value);
+    if (!q.exec()) {
+        fail(q.lastError().text());
+        return {};
+    }
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QVariant clsKeyedTable::findText(const QString& text, const QString& column, const QVariant& fromKey, bool forward)
+{
+    if (!m_open || text.isEmpty())
+        return {};
+    const QStringList look = column.isEmpty() ? m_columns : QStringList{column};
+    QStringList any;
+    QVariantList binds;
+    const QString pattern = likePattern(text);
+    for (const QString& c : look) {
+        any << QStringLiteral("LOWER(CAST(%1 AS TEXT)) LIKE ? ESCAPE '\\'").arg(quoted(c));
+        binds << pattern;
+    }
+    if (m_sortColumn.isEmpty()) {
+        // In key order the next match is one indexed read.
+        QString where = QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        if (fromKey.isValid()) {
+            where += QStringLiteral(" AND %1 %2 ?").arg(quoted(m_key), forward != m_descending ? QStringLiteral(">") : QStringLiteral("<"));
+            binds << fromKey;
+        }
+        QSqlQuery k(m_connection->database());
+        k.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1").arg(quoted(m_key), quoted(m_table), where, orderBy(!forward)));
+        for (const QVariant& b : binds)
+            k.addBindValue(b);
+        if (!k.exec()) {
+            fail(k.lastError().text());
+            return {};
+        }
+        return k.next() ? k.value(0) : QVariant();
+    }
+    // Found rows are walked in the list's order from the row given.
+    const int32_t from = fromKey.isValid() ? positionOfKey(fromKey) : (forward ? -1 : rowCount());
+    QSqlQuery q(m_connection->database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
+                  .arg(quoted(m_key), quoted(m_table), any.join(QStringLiteral(" OR ")), orderBy(!forward)));
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec()) {
+        fail(q.lastError().text());
+        return {};
+    }
+    // The matches are read out before their positions are asked: one
+    // query at a time on a connection.
+    QList<QVariant> matches;
+    while (q.next())
+        matches << q.value(0);
+    q.finish();
+    for (const QVariant& key : std::as_const(matches)) {
+        const int32_t at = positionOfKey(key);
+        if (forward ? at > from : (at >= 0 && at < from))
+            return key;
+    }
+    return {};
+}
+
+bool clsKeyedTable::inWriteTransaction(const std::function<bool()>& work)
+{
+    if (m_connection->inTransaction())
+        return work();
+    if (!m_connection->beginWriteTransaction())
+        return fail(m_connection->lastError());
+    if (!work()) {
+        m_connection->rollbackTransaction();
+        return false;
+    }
+    if (!m_connection->commitTransaction())
+        return fail(m_connection->lastError());
+    return true;
+}
+
+QVariant clsKeyedTable::insert(const QHash<QString, QVariant>& values)
+{
+    if (!m_open || isReadOnly()) {
+        fail(QStringLiteral("The records cannot be changed."));
+        return {};
+    }
+    QStringList names, marks;
+    QVariantList binds;
+    for (const QString& c : m_columns) {
+        if (!values.contains(c))
+            continue;
+        names << quoted(c);
+        marks << QStringLiteral("?");
+        binds << values.value(c);
+    }
+    QString sql = names.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(quoted(m_table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    const bool returning = m_connection->dialect().supportsReturning();
+    if (returning)
+        sql += QStringLiteral(" RETURNING %1").arg(quoted(m_key));
+    QSqlQuery q(m_connection->database());
+    q.prepare(sql);
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec()) {
+        fail(q.lastError().text());
+        return {};
+    }
+    refresh();
+    if (returning)
+        return q.next() ? q.value(0) : QVariant();
+    if (m_keyIsColumn && values.contains(m_key) && !values.value(m_key).isNull())
+        return values.value(m_key);
+    // SQLite: the rowid, which is the key of an INTEGER PRIMARY KEY table;
+    // for another key type it is read back by rowid.
+    const QVariant rowid = q.lastInsertId();
+    if (!m_keyIsColumn || !rowid.isValid())
+        return rowid;
+    QSqlQuery k(m_connection->database());
+    k.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(quoted(m_key), quoted(m_table)));
+    k.addBindValue(rowid);
+    return k.exec() && k.next() ? k.value(0) : QVariant();
+}
+
+int32_t clsKeyedTable::update(const QList<QVariant>& keys, const QHash<QString, QVariant>& values)
+{
+    if (!m_open || isReadOnly()) {
+        fail(QStringLiteral("The records cannot be changed."));
+        return -1;
+    }
+    QStringList sets;
+    QVariantList binds;
+    for (const QString& c : m_columns) {
+        if (!values.contains(c))
+            continue;
+        sets << quoted(c) + QStringLiteral(" = ?");
+        binds << values.value(c);
+    }
+    if (sets.isEmpty() || keys.isEmpty())
+        return 0;
+    return runForKeys(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                          .arg(quoted(m_table), sets.join(QStringLiteral(", ")), quoted(m_key)),
+                      binds, keys);
+}
+
+int32_t clsKeyedTable::runForKeys(const QString& sql, const QVariantList& binds, const QList<QVariant>& keys)
+{
+    int32_t rows = 0;
+    const bool ok = inWriteTransaction([&] {
+        QSqlQuery q(m_connection->database());
+        if (!q.prepare(sql))
+            return fail(q.lastError().text());
+        for (const QVariant& key : keys) {
+            for (int i = 0; i < binds.size(); ++i)
+                q.bindValue(i, binds.at(i));
+            q.bindValue(int(binds.size()), key);
+            if (!q.exec())
+                return fail(q.lastError().text());
+            rows += std::max(0, q.numRowsAffected());
+        }
+        return true;
+    });
+    if (!ok)
+        return -1;
+    refresh();
+    return rows;
+}
+
+int32_t clsKeyedTable::remove(const QList<QVariant>& keys)
+{
+    if (!m_open || isReadOnly()) {
+        fail(QStringLiteral("The records cannot be changed."));
+        return -1;
+    }
+    return runForKeys(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(m_table), quoted(m_key)), {}, keys);
+}

@@ -1,0 +1,41 @@
+#include "records/clsRecordsWindow.h"
+
+#include "data/attributes/modColumnRules.h"
+#include "data/session/clsZDOSession.h"
+#include "records/frmRecords.h"
+#include "texts/modCaptionsCommon.h"
+
+std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* session)
+{
+    if (!session || !session->getConnection() || !session->getCommand())
+        return nullptr;
+    session->synchronize(false);
+    const auto connection = session->getConnection()->getAdoConnection();
+    const QString table = session->getCommand()->getLinkedTable();
+    if (!connection || !connection->isOpen() || table.isEmpty())
+        return nullptr;
+    auto keyed = std::make_shared<clsKeyedTable>(connection, table);
+    if (!keyed->open()) {
+        modCaptionsCommon::showDataErrorText(keyed->lastError());
+        return nullptr;
+    }
+    return keyed;
+}
+
+bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent)
+{
+    const auto table = sessionTable(session);
+    if (!table)
+        return false;
+    frmRecords window(parent);
+    // Until user accounts reach this window the user at the desk has the
+    // rights of the built-in Administrator.
+    jDBEditor::Rights rights;
+    rights.allowAdd = rights.allowModify = rights.allowDelete = true;
+    const auto attributes = session->getRecordView()
+        ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
+        : std::vector<clsZDOColumnAttributes>{};
+    window.editor()->initializeDBEditor(table, rights, nullptr, attributes);
+    window.exec();
+    return true;
+}

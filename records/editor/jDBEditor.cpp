@@ -1,0 +1,422 @@
+#include "records/editor/jDBEditor.h"
+
+#include "records/editor/infRecordEditorHost.h"
+#include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
+#include "records/editor/jRecordData.h"
+#include "records/list/clsRecordPageModel.h"
+#include "records/list/jRecordSelector.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modMSGDB.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* text)
+{
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(QLatin1String(name));
+    // Enter in the find box or an entry never presses a toolbar button.
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("jDBEditor1"));
+    cmdAdd = button(this, "cmdAdd", "&New");
+    cmdModify = button(this, "cmdModify", "&Edit");
+    cmdDelete = button(this, "cmdDelete", "&Delete");
+    cmdPrint = button(this, "cmdPrint", "&Print");
+    cmdSave = button(this, "cmdSave", "&Save");
+    cmdCancel = button(this, "cmdCancel", "&Cancel");
+    lblToolbarMessage = new QLabel(this);
+    lblToolbarMessage->setObjectName(QStringLiteral("lblToolbarMessage"));
+    lblToolbarMessage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    jRecordSelector1 = new jRecordSelector(this);
+    jDBNavigator1 = jRecordSelector1->jDBNavigator1;
+    jDBFind1 = jRecordSelector1->jDBFind1;
+    jRecordList1 = jRecordSelector1->jRecordList1;
+
+    jRecordData1 = new jRecordData;
+    auto* panel = new QScrollArea(this);
+    panel->setObjectName(QStringLiteral("fraRecordData"));
+    panel->setWidgetResizable(true);
+    panel->setWidget(jRecordData1);
+
+    lblFootnote = new QLabel(this);
+    lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
+    lblFootnote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    lblFootnote->setWordWrap(true);
+    lblFootnote->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+
+    auto* toolbar = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdModify), static_cast<QWidget*>(cmdDelete),
+                       static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdCancel)})
+        toolbar->addWidget(w);
+    toolbar->addWidget(lblToolbarMessage, 1);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(jRecordSelector1);
+    split->addWidget(panel);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(toolbar);
+    top->addWidget(split, 1);
+    top->addWidget(lblFootnote);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &jDBEditor::executeAdd);
+    connect(cmdModify, &QPushButton::clicked, this, &jDBEditor::executeModify);
+    connect(cmdDelete, &QPushButton::clicked, this, &jDBEditor::executeDelete);
+    connect(cmdPrint, &QPushButton::clicked, this, &jDBEditor::executePrint);
+    connect(cmdSave, &QPushButton::clicked, this, [this] {
+        if (confirmApplyChanges())
+            executeSave();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, &jDBEditor::executeCancel);
+    connect(jRecordSelector1, &jRecordSelector::selectionChanged, this, &jDBEditor::refreshUI);
+    connect(jRecordSelector1, &jRecordSelector::currentRecordChanged, this, [this] {
+        if (m_action != ActionView)
+            return;
+        showCurrentInPanel();
+        refreshUI();
+    });
+    connect(jRecordSelector1, &jRecordSelector::matchFound, this, [this](bool found, const QString& text) {
+        if (!found && !text.isEmpty())
+            lblFootnote->setText(modMSGDB::getMessageSearchTextNotFound(text));
+        emit matchFound(found);
+    });
+    modL10::localizeForm(this);
+    refreshUI();
+}
+
+jDBEditor::~jDBEditor() = default;
+
+bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const Rights& rights, infRecordEditorHost* host,
+                                   const std::vector<clsZDOColumnAttributes>& attributes)
+{
+    m_table = std::move(table);
+    m_rights = rights;
+    m_host = host;
+    m_action = ActionView;
+    if (!m_table || (!m_table->isOpen() && !m_table->open())) {
+        lblFootnote->setText(m_table ? m_table->lastError() : modMSGDB::getMessageRecordsetNotOpen());
+        jRecordSelector1->initializeRecordSelector(nullptr, true, true);
+        refreshUI();
+        return false;
+    }
+    jRecordData1->setColumns(m_table->columns(), attributes);
+    jRecordSelector1->initializeRecordSelector(m_table, true, true);
+    lblFootnote->setText(m_table->isReadOnly() ? modMSGDB::getMessageDataSourceReadOnly() : QString());
+    refreshUI();
+    return true;
+}
+
+void jDBEditor::refreshUI()
+{
+    const bool browsing = m_action == ActionView;
+    const bool bound = m_table && m_table->isOpen();
+    const bool writable = bound && !m_table->isReadOnly();
+    const bool hasRecord = bound && !getActionSelection().isEmpty();
+    cmdAdd->setVisible(browsing);
+    cmdModify->setVisible(browsing);
+    cmdDelete->setVisible(browsing);
+    cmdPrint->setVisible(browsing);
+    cmdSave->setVisible(!browsing);
+    cmdCancel->setVisible(!browsing);
+    cmdAdd->setEnabled(writable && m_rights.allowAdd);
+    cmdModify->setEnabled(writable && hasRecord && m_rights.allowModify);
+    cmdDelete->setEnabled(writable && hasRecord && m_rights.allowDelete);
+    cmdPrint->setEnabled(hasRecord && m_rights.allowPrint);
+    jRecordSelector1->setBrowsingEnabled(browsing);
+    jRecordData1->setEditable(!browsing);
+    if (browsing)
+        lblToolbarMessage->clear();
+}
+
+QList<QVariant> jDBEditor::getActionSelection() const
+{
+    if (m_action == ActionUpdateSelected)
+        return m_updateKeys;
+    const QList<QVariant> checked = listModel()->selectedKeys();
+    if (!checked.isEmpty())
+        return checked;
+    const QVariant current = currentKey();
+    return current.isValid() ? QList<QVariant>{current} : QList<QVariant>{};
+}
+
+clsRecordPageModel* jDBEditor::listModel() const
+{
+    return jRecordSelector1->listModel();
+}
+
+QVariant jDBEditor::currentKey() const
+{
+    return jRecordSelector1->currentKey();
+}
+
+void jDBEditor::setCurrentKey(const QVariant& key)
+{
+    jRecordSelector1->setCurrentKey(key);
+}
+
+void jDBEditor::showCurrentInPanel()
+{
+    clsKeyedTable::Row row;
+    const QVariant key = currentKey();
+    if (m_table && key.isValid() && m_table->readRow(key, row))
+        jRecordData1->showRow(&row, m_table->columns());
+    else
+        jRecordData1->showRow(nullptr, m_table ? m_table->columns() : QStringList());
+}
+
+QString jDBEditor::rangeText(const QList<QVariant>& keys) const
+{
+    QStringList parts;
+    for (const QVariant& k : keys)
+        parts << k.toString();
+    return parts.join(QStringLiteral(", "));
+}
+
+void jDBEditor::showDataError(const QString& text)
+{
+    if (!text.isEmpty())
+        modCaptionsCommon::showDataErrorText(text);
+}
+
+bool jDBEditor::allowed(bool right, int32_t hostAction, bool askHost)
+{
+    if (!m_table || !m_table->isOpen())
+        return false;
+    if (hostAction != infRecordEditorHost::ActionPrint && m_table->isReadOnly()) {
+        showDataError(modMSGDB::getMessageRecordsCannotBeModified());
+        return false;
+    }
+    if (!right) {
+        modCaptionsCommon::RecordRights missing{true, true, true};
+        if (hostAction == infRecordEditorHost::ActionAdd)
+            missing.allowAdd = false;
+        else if (hostAction == infRecordEditorHost::ActionDelete)
+            missing.allowDelete = false;
+        else
+            missing.allowModify = false;
+        showDataError(modCaptionsCommon::getMessageNoRecordPermission(&missing));
+        return false;
+    }
+    return !askHost || !m_host || m_host->requestActionPermission(hostAction);
+}
+
+void jDBEditor::executeAdd()
+{
+    if (m_action != ActionView || !allowed(m_rights.allowAdd, infRecordEditorHost::ActionAdd, false))
+        return;
+    m_action = ActionAdd;
+    jRecordData1->clearEntries(true);
+    refreshUI();
+    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(0, QString::number(m_table->rowCount() + 1), 1));
+    emit recordActionChanged(m_action);
+}
+
+void jDBEditor::executeModify()
+{
+    const QList<QVariant> keys = getActionSelection();
+    if (m_action != ActionView || keys.isEmpty()
+        || !allowed(m_rights.allowModify, infRecordEditorHost::ActionModify, false))
+        return;
+    if (keys.size() == 1) {
+        if (keys.first() != currentKey())
+            jRecordSelector1->showRecordByKey(keys.first());
+        m_action = ActionModify;
+        showCurrentInPanel();
+    } else {
+        m_action = ActionUpdateSelected;
+        m_updateKeys = keys;
+        jRecordData1->clearEntries();
+    }
+    refreshUI();
+    lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(m_action, rangeText(keys), int32_t(keys.size())));
+    emit recordActionChanged(m_action);
+}
+
+bool jDBEditor::confirmApplyChanges()
+{
+    const QList<QVariant> keys = getActionSelection();
+    if (m_action == ActionUpdateSelected)
+        return !keys.isEmpty() && modMSGDB::confirmUpdateRecords(rangeText(keys));
+    return m_action == ActionAdd || !keys.isEmpty();
+}
+
+bool jDBEditor::executeSave()
+{
+    if (!m_table || m_action == ActionView)
+        return false;
+    const int32_t action = m_action;
+    QList<QVariant> keys;
+    // Several records updated at once keep what was not entered.
+    if (action != ActionUpdateSelected) {
+        const QStringList missing = jRecordData1->missingRequired();
+        if (!missing.isEmpty()) {
+            modMSGDB::showRequiredFieldsMissingMessage(missing.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
+    if (action == ActionAdd) {
+        if (!allowed(m_rights.allowAdd, infRecordEditorHost::ActionAdd))
+            return false;
+        QHash<QString, QVariant> values = jRecordData1->values(false);
+        // An empty entry leaves the column to its default (a key the
+        // database numbers itself).
+        for (auto it = values.begin(); it != values.end();)
+            it = it->isNull() ? values.erase(it) : std::next(it);
+        const QVariant key = m_table->insert(values);
+        if (!key.isValid()) {
+            showDataError(m_table->lastError());
+            return false;
+        }
+        keys << key;
+    } else {
+        if (!allowed(m_rights.allowModify, infRecordEditorHost::ActionModify))
+            return false;
+        keys = getActionSelection();
+        // Only what the user changed is written: a column nobody touched
+        // keeps what another desk may have written meanwhile.
+        const QHash<QString, QVariant> values = jRecordData1->values(true);
+        const int32_t changed = m_table->update(keys, values);
+        if (changed < 0) {
+            showDataError(m_table->lastError());
+            return false;
+        }
+        // The one record being edited is gone (another desk deleted it):
+        // say so rather than report a save that wrote nothing.
+        if (action == ActionModify && changed == 0 && !values.isEmpty()) {
+            showDataError(modMSGDB::getMessageRecordsNotSaved());
+            executeCancel();
+            refreshRecordset();
+            return false;
+        }
+    }
+    m_action = ActionView;
+    m_updateKeys.clear();
+    refreshRecordset();
+    // The record added is the one the insert returned, wherever it sorts.
+    if (action == ActionAdd)
+        jRecordSelector1->showRecordByKey(keys.first());
+    showCurrentInPanel();
+    if (m_host) {
+        m_host->logRecords(action == ActionAdd ? infRecordEditorHost::LogAdd : infRecordEditorHost::LogModify, keys);
+        if (action == ActionAdd)
+            m_host->actionCompleted(infRecordEditorHost::ActionAdd, keys);
+        else if (action == ActionModify)
+            m_host->actionCompleted(infRecordEditorHost::ActionModify, keys);
+    }
+    refreshUI();
+    emit recordActionChanged(m_action);
+    jDBFind1->setFocusToFindBox();
+    return true;
+}
+
+void jDBEditor::executeCancel()
+{
+    if (m_action == ActionView)
+        return;
+    m_action = ActionView;
+    m_updateKeys.clear();
+    showCurrentInPanel();
+    refreshUI();
+    emit recordActionChanged(m_action);
+    jDBFind1->setFocusToFindBox();
+}
+
+bool jDBEditor::executePendingAction()
+{
+    if (m_action == ActionView || !m_table)
+        return true;
+    const QList<QVariant> keys = getActionSelection();
+    const bool yes = m_action == ActionUpdateSelected ? modMSGDB::confirmSaveChangesToRecords(rangeText(keys))
+                                                      : modMSGDB::confirmSaveRecord();
+    if (yes)
+        return executeSave();
+    executeCancel();
+    return true;
+}
+
+void jDBEditor::executeDelete()
+{
+    const QList<QVariant> keys = getActionSelection();
+    if (m_action != ActionView || keys.isEmpty())
+        return;
+    if (m_table && m_table->rowCount() == 0) {
+        modMSGDB::showTableHasNoRecordsMessage();
+        return;
+    }
+    // Asked before the question, as the buttons ask the host first.
+    if (!allowed(m_rights.allowDelete, infRecordEditorHost::ActionDelete))
+        return;
+    if (!modMSGDB::confirmDeleteRecords(rangeText(keys)))
+        return;
+    int32_t removed = -1;
+    const bool ok = m_table->inWriteTransaction([&] {
+        if (m_host && !m_host->removeRecordDependants(keys))
+            return false;
+        removed = m_table->remove(keys);
+        return removed >= 0;
+    });
+    if (!ok) {
+        showDataError(m_table->lastError());
+    } else if (m_host) {
+        m_host->actionCompleted(infRecordEditorHost::ActionDelete, keys);
+        m_host->logRecords(infRecordEditorHost::LogDelete, keys);
+    }
+    if (ok)
+        listModel()->setSelectedKeys({});
+    refreshRecordset();
+}
+
+void jDBEditor::executePrint()
+{
+    const QList<QVariant> keys = getActionSelection();
+    if (m_action != ActionView || keys.isEmpty() || !m_host)
+        return;
+    if (!m_rights.allowPrint || !m_host->requestActionPermission(infRecordEditorHost::ActionPrint))
+        return;
+    if (!m_host->printRecords(keys))
+        return;
+    m_host->logRecords(infRecordEditorHost::LogPrint, keys);
+    m_host->actionCompleted(infRecordEditorHost::ActionPrint, keys);
+}
+
+void jDBEditor::moveToFirst() { jDBNavigator1->moveToFirst(); }
+void jDBEditor::moveToPrevious() { jDBNavigator1->moveToPrevious(); }
+void jDBEditor::moveToNext() { jDBNavigator1->moveToNext(); }
+void jDBEditor::moveToLast() { jDBNavigator1->moveToLast(); }
+
+void jDBEditor::findRecord(int32_t direction)
+{
+    if (m_action == ActionView)
+        jRecordSelector1->findRecord(direction);
+}
+
+bool jDBEditor::findMatchingRecord(const QString& column, const QString& value, bool display)
+{
+    const bool found = jRecordSelector1->findMatchingRecord(column, value, display);
+    if (found)
+        emit matchFound(true);
+    return found;
+}
+
+void jDBEditor::refreshRecordset()
+{
+    jRecordSelector1->refreshRecordset();
+    showCurrentInPanel();
+}

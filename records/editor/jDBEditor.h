@@ -1,0 +1,114 @@
+#pragma once
+// The record editor: browses a keyed table a page at a time, finds records,
+// and adds, changes, updates several, deletes and prints them. Every action
+// works on record keys, so what the user checked is what changes, whatever
+// another desk inserted or deleted in between. Rights and a read-only
+// source are checked inside each action, whatever started it.
+//
+// Embedding: construct, then initializeDBEditor(table, rights, host). The
+// host (may be null) is asked before and told after each action.
+#include "data/attributes/clsZDOColumnAttributes.h"
+#include "data/recordpages/clsKeyedTable.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+class clsRecordPageModel;
+class infRecordEditorHost;
+class jDBFind;
+class jDBNavigator;
+class jRecordData;
+class jRecordSelector;
+
+class jDBEditor : public QWidget {
+    Q_OBJECT
+public:
+    enum RecordAction : int32_t { ActionAdd = 0, ActionModify = 1, ActionView = 2, ActionUpdateSelected = 3 };
+
+    // What the user may do; nothing unless granted.
+    struct Rights {
+        bool allowAdd = false;
+        bool allowModify = false;
+        bool allowDelete = false;
+        bool allowPrint = false;
+    };
+
+    explicit jDBEditor(QWidget* parent = nullptr);
+    ~jDBEditor() override;
+
+    // Binds the editor to an open table; false (with the no-data footnote)
+    // when it cannot be read.
+    // The column attributes (of the session's record view) label, limit,
+    // hide, lock and require the entries.
+    bool initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const Rights& rights, infRecordEditorHost* host,
+                            const std::vector<clsZDOColumnAttributes>& attributes = {});
+    clsKeyedTable* table() const { return m_table.get(); }
+    clsRecordPageModel* listModel() const;
+
+    int32_t getRecordAction() const { return m_action; }
+    // The records an action applies to: the checked ones, else the current.
+    QList<QVariant> getActionSelection() const;
+    QVariant currentKey() const;
+    void setCurrentKey(const QVariant& key);
+
+    void executeAdd();
+    void executeModify();
+    bool confirmApplyChanges();
+    bool executeSave();
+    void executeCancel();
+    void executeDelete();
+    void executePrint();
+    // Before the host closes: asks to save a pending entry; true to go on.
+    bool executePendingAction();
+
+    void moveToFirst();
+    void moveToPrevious();
+    void moveToNext();
+    void moveToLast();
+    // direction 0 forward, 1 backward, from the current record.
+    void findRecord(int32_t direction);
+    // The first record whose column equals the value (a swiped or typed
+    // ID), compared by the database with the value bound; display makes it
+    // the current record.
+    bool findMatchingRecord(const QString& column, const QString& value, bool display);
+    // Re-reads the count and the page (another desk may have changed it).
+    void refreshRecordset();
+
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdModify = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QLabel* lblToolbarMessage = nullptr;
+    jRecordSelector* jRecordSelector1 = nullptr;
+    // The selector's own children.
+    jDBNavigator* jDBNavigator1 = nullptr;
+    jDBFind* jDBFind1 = nullptr;
+    QTableView* jRecordList1 = nullptr;
+    jRecordData* jRecordData1 = nullptr;
+    QLabel* lblFootnote = nullptr;
+
+signals:
+    void recordActionChanged(int32_t action);
+    void matchFound(bool found);
+
+private:
+    void refreshUI();
+    void showCurrentInPanel();
+    // A refused action shows why; true when it may go on. The host is asked
+    // when the action is carried out (save, delete), not when an entry opens.
+    bool allowed(bool right, int32_t hostAction, bool askHost = true);
+    void showDataError(const QString& text);
+    QString rangeText(const QList<QVariant>& keys) const;
+
+    std::shared_ptr<clsKeyedTable> m_table;
+    infRecordEditorHost* m_host = nullptr;
+    Rights m_rights;
+    int32_t m_action = ActionView;
+    // The records an update of several applies to, fixed when it started.
+    QList<QVariant> m_updateKeys;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The record navigator: first, previous, the position ("Page 3 of 40"),
+// next and last. It counts pages from 1 and tells where the user moved.
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+class jDBNavigator : public QWidget {
+    Q_OBJECT
+public:
+    explicit jDBNavigator(QWidget* parent = nullptr);
+    // Total pages and the current one (1-based; 0 of 0 when empty).
+    void setValues(int32_t total, int32_t current);
+    int32_t currentItem() const { return m_current; }
+    int32_t totalItems() const { return m_total; }
+
+    void moveToFirst() { moveTo(1); }
+    void moveToPrevious() { moveTo(m_current - 1); }
+    void moveToNext() { moveTo(m_current + 1); }
+    void moveToLast() { moveTo(m_total); }
+
+    QToolButton* cmdFirst = nullptr;
+    QToolButton* cmdPrevious = nullptr;
+    QLabel* lblPosition = nullptr;
+    QToolButton* cmdNext = nullptr;
+    QToolButton* cmdLast = nullptr;
+
+signals:
+    void currentItemChanged(int32_t item, int32_t total);
+
+private:
+    void moveTo(int32_t item);
+    void refresh();
+    int32_t m_total = 0;
+    int32_t m_current = 0;
+};

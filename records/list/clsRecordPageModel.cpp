@@ -1,0 +1,144 @@
+#include "records/list/clsRecordPageModel.h"
+
+#include "data/records/clsZDORecordServices.h"
+
+#include <algorithm>
+
+clsRecordPageModel::clsRecordPageModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void clsRecordPageModel::setTable(clsKeyedTable* table)
+{
+    beginResetModel();
+    m_table = table;
+    m_rows.clear();
+    m_selected.clear();
+    m_page = 0;
+    endResetModel();
+    showPage(0);
+}
+
+void clsRecordPageModel::setPageSize(int32_t rows)
+{
+    m_pageSize = std::max(1, rows);
+    showPage(0);
+}
+
+int32_t clsRecordPageModel::pageCount() const
+{
+    return m_table && m_table->isOpen() ? m_table->pageCount(m_pageSize) : 0;
+}
+
+void clsRecordPageModel::showPage(int32_t pageIndex)
+{
+    beginResetModel();
+    const int32_t pages = pageCount();
+    m_page = std::clamp(pageIndex, 0, std::max(0, pages - 1));
+    m_rows = m_table && m_table->isOpen() ? m_table->page(m_page, m_pageSize) : QList<clsKeyedTable::Row>{};
+    endResetModel();
+    emit pageChanged(m_page, pages);
+}
+
+void clsRecordPageModel::reload()
+{
+    if (m_table)
+        m_table->refresh();
+    showPage(m_page);
+}
+
+QVariant clsRecordPageModel::keyAt(int32_t row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).key : QVariant();
+}
+
+int32_t clsRecordPageModel::rowOfKey(const QVariant& key) const
+{
+    for (int32_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows.at(i).key == key)
+            return i;
+    return -1;
+}
+
+const clsKeyedTable::Row* clsRecordPageModel::rowAt(int32_t row) const
+{
+    return row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr;
+}
+
+void clsRecordPageModel::setSelectedKeys(const QList<QVariant>& keys)
+{
+    m_selected = keys;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, 0), {Qt::CheckStateRole});
+    emit selectionChanged();
+}
+
+void clsRecordPageModel::setChecked(const QVariant& key, bool checked)
+{
+    if (!key.isValid() || checked == isChecked(key))
+        return;
+    if (checked)
+        m_selected << key;
+    else
+        m_selected.removeAll(key);
+    const int32_t row = rowOfKey(key);
+    if (row >= 0)
+        emit dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
+    emit selectionChanged();
+}
+
+int clsRecordPageModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int clsRecordPageModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_table ? 0 : int(m_table->columns().size()) + 1;
+}
+
+QVariant clsRecordPageModel::data(const QModelIndex& index, int role) const
+{
+    const clsKeyedTable::Row* row = rowAt(index.row());
+    if (!row)
+        return {};
+    if (index.column() == 0)
+        return role == Qt::CheckStateRole ? QVariant(isChecked(row->key) ? Qt::Checked : Qt::Unchecked) : QVariant();
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const QVariant& v = row->values.value(index.column() - 1);
+    if (v.typeId() == QMetaType::QByteArray)
+        return {};
+    return modZDORecordServices::displayText(v);
+}
+
+bool clsRecordPageModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (index.column() != 0 || role != Qt::CheckStateRole)
+        return false;
+    setChecked(keyAt(index.row()), value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags clsRecordPageModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == 0)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+QVariant clsRecordPageModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || !m_table)
+        return {};
+    if (orientation == Qt::Vertical)
+        return m_page * m_pageSize + section + 1;
+    return section == 0 ? QString() : m_table->columns().value(section - 1);
+}
+
+void clsRecordPageModel::sort(int column, Qt::SortOrder order)
+{
+    if (!m_table)
+        return;
+    m_table->setSort(column <= 0 ? QString() : m_table->columns().value(column - 1), order == Qt::DescendingOrder);
+    showPage(0);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// One page of a keyed table for a grid: a check-mark column, then the
+// table's columns by name. The check marks belong to record keys, not to
+// grid rows, so a sorted list, another page or a row another desk inserted
+// never shows a mark on a record the user did not choose.
+#include "data/recordpages/clsKeyedTable.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+class clsRecordPageModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit clsRecordPageModel(QObject* parent = nullptr);
+
+    void setTable(clsKeyedTable* table);
+    clsKeyedTable* table() const { return m_table; }
+    void setPageSize(int32_t rows);
+    int32_t pageSize() const { return m_pageSize; }
+    // 0-based page; clamped to the pages there are. Re-reads the page.
+    void showPage(int32_t pageIndex);
+    int32_t currentPage() const { return m_page; }
+    int32_t pageCount() const;
+    // Re-reads the count and the current page (the table may have changed).
+    void reload();
+
+    QVariant keyAt(int32_t row) const;
+    int32_t rowOfKey(const QVariant& key) const;
+    const clsKeyedTable::Row* rowAt(int32_t row) const;
+
+    // The checked records' keys, in the order they were checked.
+    QList<QVariant> selectedKeys() const { return m_selected; }
+    void setSelectedKeys(const QList<QVariant>& keys);
+    void setChecked(const QVariant& key, bool checked);
+    bool isChecked(const QVariant& key) const { return m_selected.contains(key); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+signals:
+    void selectionChanged();
+    void pageChanged(int32_t page, int32_t pageCount);
+
+private:
+    clsKeyedTable* m_table = nullptr;
+    QList<clsKeyedTable::Row> m_rows;
+    QList<QVariant> m_selected;
+    int32_t m_pageSize = 50;
+    int32_t m_page = 0;
+};

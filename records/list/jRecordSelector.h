@@ -1,0 +1,57 @@
+#pragma once
+// Browses and picks records of a keyed table: the record list a page at a
+// time, the navigator over its pages and, when shown, the find box. The
+// current record and the checked ones are named by key. Records cannot be
+// changed through it; the record editor adds that around it.
+#include "data/recordpages/clsKeyedTable.h"
+
+#include <QWidget>
+#include <memory>
+
+class QTableView;
+class clsRecordPageModel;
+class jDBFind;
+class jDBNavigator;
+
+class jRecordSelector : public QWidget {
+    Q_OBJECT
+public:
+    explicit jRecordSelector(QWidget* parent = nullptr);
+
+    // Binds the selector to an open table (nullptr unbinds); the first
+    // record becomes current.
+    void initializeRecordSelector(std::shared_ptr<clsKeyedTable> table, bool showCheckBoxes, bool showFindBox);
+    clsKeyedTable* table() const { return m_table.get(); }
+    clsRecordPageModel* listModel() const { return m_model; }
+
+    QVariant currentKey() const { return m_currentKey; }
+    // Makes the record current where it is on the list's page.
+    void setCurrentKey(const QVariant& key);
+    // Turns to the record's page and makes it current; false when it is gone.
+    bool showRecordByKey(const QVariant& key);
+    // direction 0 forward, 1 backward, from the current record.
+    void findRecord(int32_t direction);
+    // The first record whose column equals the value, bound as data.
+    bool findMatchingRecord(const QString& column, const QString& value, bool display);
+    // Re-reads the count and the page; the current record stays when it
+    // is still there.
+    void refreshRecordset();
+    // Browsing can be switched off while a record is being entered.
+    void setBrowsingEnabled(bool enabled);
+
+    jDBNavigator* jDBNavigator1 = nullptr;
+    jDBFind* jDBFind1 = nullptr;
+    QTableView* jRecordList1 = nullptr;
+
+signals:
+    void currentRecordChanged(const QVariant& key);
+    void selectionChanged();
+    void matchFound(bool found, const QString& findText);
+
+private:
+    void showPage(int32_t pageIndex);
+
+    std::shared_ptr<clsKeyedTable> m_table;
+    clsRecordPageModel* m_model = nullptr;
+    QVariant m_currentKey;
+};

@@ -1,0 +1,180 @@
+// Pages read by key against the plain ordered query, finds with bound
+// values, and writes by key, on SQLite and on PostgreSQL.
+#include "records/tests/recordTestSupport.h"
+
+using recordTests::exec;
+using recordTests::PeopleDatabase;
+using recordTests::scalar;
+
+namespace {
+
+class KeyedTable : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        if (!db.open(GetParam(), 103, &why)) {
+            if (db.skipped)
+                GTEST_SKIP() << why.toStdString();
+            FAIL() << why.toStdString();
+        }
+        table = std::make_unique<clsKeyedTable>(db.desk, QStringLiteral("people"));
+        ASSERT_TRUE(table->open()) << table->lastError().toStdString();
+    }
+
+    // The keys of a page as the plain ordered query gives them.
+    QList<QVariant> expectedKeys(const QString& orderBy, int32_t page, int32_t size)
+    {
+        QList<QVariant> keys;
+        QSqlQuery q(db.desk->database());
+        q.exec(QStringLiteral("SELECT id FROM people ORDER BY %1 LIMIT %2 OFFSET %3").arg(orderBy).arg(size).arg(page * size));
+        while (q.next())
+            keys << q.value(0).toLongLong();
+        return keys;
+    }
+
+    static QList<QVariant> keysOf(const QList<clsKeyedTable::Row>& rows)
+    {
+        QList<QVariant> keys;
+        for (const auto& r : rows)
+            keys << r.key.toLongLong();
+        return keys;
+    }
+
+    PeopleDatabase db;
+    std::unique_ptr<clsKeyedTable> table;
+};
+
+TEST_P(KeyedTable, PagesInAnyOrderOfVisitMatchTheOrderedQuery)
+{
+    struct Case {
+        QString sortColumn;
+        bool descending;
+        QString orderBy;
+    };
+    const Case cases[] = {
+        {QString(), false, QStringLiteral("id")},
+        {QString(), true, QStringLiteral("id DESC")},
+        {QStringLiteral("visits"), false, QStringLiteral("visits, id")},
+        {QStringLiteral("name"), true, QStringLiteral("name DESC, id DESC")},
+    };
+    // Jumps, the last page first, then neighbours both ways.
+    const int32_t visits[] = {10, 0, 5, 4, 6, 9, 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orderBy.toStdString());
+        table->setSort(c.sortColumn, c.descending);
+        EXPECT_EQ(table->pageCount(10), 11);
+        for (int32_t page : visits) {
+            SCOPED_TRACE(page);
+            EXPECT_EQ(keysOf(table->page(page, 10)), expectedKeys(c.orderBy, page, 10));
+        }
+        EXPECT_TRUE(table->page(11, 10).isEmpty());
+        // Every row's position agrees with where its page put it.
+        const auto rows = table->page(4, 10);
+        for (int i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(table->positionOfKey(rows[i].key), 40 + i);
+    }
+}
+
+TEST_P(KeyedTable, NullsInTheSortColumnKeepTheirPlace)
+{
+    exec(db.desk, QStringLiteral("UPDATE people SET badge = NULL WHERE id % 10 = 3"));
+    table->refresh();
+    const bool pg = GetParam() == "postgres";
+    table->setSort(QStringLiteral("badge"), false);
+    const auto rows = table->page(0, 200);
+    ASSERT_EQ(rows.size(), 103);
+    for (int i = 0; i < rows.size(); ++i)
+        ASSERT_EQ(table->positionOfKey(rows[i].key), i) << "row " << i << (pg ? " pg" : " sqlite");
+}
+
+TEST_P(KeyedTable, FindsUseTheValueAsDataNeverAsSql)
+{
+    exec(db.desk, QStringLiteral("UPDATE people SET badge = ?, name = ? WHERE id = 50"),
+         {QStringLiteral("X' OR '1'='1"), QStringLiteral("Ann 100%_sure")});
+    table->refresh();
+    EXPECT_EQ(table->findEqual(QStringLiteral("badge"), QStringLiteral("X' OR '1'='1")).toLongLong(), 50);
+    EXPECT_FALSE(table->findEqual(QStringLiteral("badge"), QStringLiteral("' OR 1=1 --")).isValid());
+    EXPECT_FALSE(table->findEqual(QStringLiteral("no such column"), QStringLiteral("B1")).isValid());
+    // LIKE's wildcards in the text are plain characters.
+    EXPECT_EQ(table->findText(QStringLiteral("100%_s"), QString(), QVariant(), true).toLongLong(), 50);
+    EXPECT_FALSE(table->findText(QStringLiteral("1_0%"), QStringLiteral("name"), QVariant(), true).isValid());
+    // Forward and backward from a record, case ignored.
+    EXPECT_EQ(table->findText(QStringLiteral("person 001"), QStringLiteral("name"), QVariant(10LL), true).toLongLong(), 11);
+    EXPECT_EQ(table->findText(QStringLiteral("person 001"), QStringLiteral("name"), QVariant(15LL), false).toLongLong(), 14);
+    EXPECT_FALSE(table->findText(QStringLiteral("person 001"), QStringLiteral("name"), QVariant(19LL), true).isValid());
+    // In another order the next match is the next one in that order.
+    table->setSort(QStringLiteral("name"), true);
+    EXPECT_EQ(table->findText(QStringLiteral("person 001"), QStringLiteral("name"), QVariant(15LL), true).toLongLong(), 14);
+    EXPECT_EQ(table->findText(QStringLiteral("person 001"), QString(), QVariant(), false).toLongLong(), 10);
+}
+
+TEST_P(KeyedTable, WritesActOnTheKeysGivenWhateverAnotherDeskDid)
+{
+    // Another desk deletes and inserts rows after this desk read its page.
+    const auto before = table->page(0, 10);
+    exec(db.other, QStringLiteral("DELETE FROM people WHERE id IN (1, 2)"));
+    exec(db.other, QStringLiteral("INSERT INTO people (name) VALUES ('Late'), ('Later')"));
+    const QList<QVariant> chosen{before[4].key, before[7].key, QVariant(2LL)};
+    EXPECT_EQ(table->update(chosen, {{QStringLiteral("badge"), QStringLiteral("NEW")}}), 2);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE badge = 'NEW'")).toInt(), 2);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT MIN(id) + MAX(id) FROM people WHERE badge = 'NEW'")).toInt(), 5 + 8);
+
+    EXPECT_EQ(table->remove({before[4].key, before[7].key}), 2);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people")).toInt(), 103 - 2 + 2 - 2);
+    EXPECT_FALSE(scalar(db.desk, QStringLiteral("SELECT id FROM people WHERE id IN (5, 8)")).isValid());
+
+    // The new row's key comes back from the insert, not from a position.
+    const QVariant key = table->insert({{QStringLiteral("name"), QStringLiteral("Zed")}});
+    ASSERT_TRUE(key.isValid()) << table->lastError().toStdString();
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT name FROM people WHERE id = ?"), {key}).toString(), "Zed");
+    EXPECT_EQ(table->rowCount(), 102);
+}
+
+TEST_P(KeyedTable, AFailedWriteOfSeveralRecordsWritesNone)
+{
+    const auto rows = table->page(0, 3);
+    // A text too long for PostgreSQL's column, a value of the wrong type for
+    // SQLite's strict check: the second record fails.
+    if (GetParam() == "sqlite") {
+        exec(db.desk, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON people WHEN NEW.id = 2 "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    } else {
+        exec(db.desk, QStringLiteral("ALTER TABLE people ADD CONSTRAINT short_badge CHECK (id <> 2 OR badge IS NULL OR badge <> 'X')"));
+    }
+    EXPECT_EQ(table->update({rows[0].key, rows[1].key, rows[2].key}, {{QStringLiteral("badge"), QStringLiteral("X")}}), -1);
+    EXPECT_FALSE(table->lastError().isEmpty());
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE badge = 'X'")).toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KeyedTable, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+TEST(KeyedTableSetup, ATableWithoutAKeyOrOnAReadOnlySourceRefusesWrites)
+{
+    QTemporaryDir dir;
+    const QString file = recordTests::newSqliteFile(dir, QStringLiteral("t.db"));
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + file));
+    exec(c, QStringLiteral("CREATE TABLE loose (name TEXT)"));
+    exec(c, QStringLiteral("INSERT INTO loose VALUES ('a'), ('b')"));
+    clsKeyedTable loose(c, QStringLiteral("loose"));
+    ASSERT_TRUE(loose.open());
+    EXPECT_FALSE(loose.keyIsColumn());
+    EXPECT_EQ(loose.remove({loose.page(0, 5).at(1).key}), 1);
+    EXPECT_EQ(loose.rowCount(), 1);
+
+    clsKeyedTable missing(c, QStringLiteral("nothing here"));
+    EXPECT_FALSE(missing.open());
+    EXPECT_FALSE(missing.lastError().isEmpty());
+
+    auto ro = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(ro->open(QStringLiteral("Data Source=") + file + QStringLiteral(";Mode=Read")));
+    clsKeyedTable readOnly(ro, QStringLiteral("loose"));
+    ASSERT_TRUE(readOnly.open());
+    EXPECT_EQ(readOnly.remove({readOnly.page(0, 5).at(0).key}), -1);
+    EXPECT_FALSE(readOnly.insert({{QStringLiteral("name"), QStringLiteral("c")}}).isValid());
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM loose")).toInt(), 1);
+}
+
+} // namespace

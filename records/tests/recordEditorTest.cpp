@@ -1,0 +1,373 @@
+// The record editor driven as a user drives it (buttons, keys, entries),
+// while a second connection plays another desk that inserts and deletes
+// rows between the user's choice and the action: the records chosen
+// change, nothing else. On SQLite and on PostgreSQL.
+#include "records/editor/infRecordEditorHost.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jDBFind.h"
+#include "records/editor/jDBNavigator.h"
+#include "records/editor/jRecordData.h"
+#include "records/list/clsRecordPageModel.h"
+#include "records/tests/recordTestSupport.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using recordTests::exec;
+using recordTests::PeopleDatabase;
+using recordTests::scalar;
+
+namespace {
+
+class RecordingHost : public infRecordEditorHost {
+public:
+    struct Entry {
+        int32_t action;
+        QList<qlonglong> keys;
+    };
+    std::vector<Entry> logged, completed, dependants, printed;
+    bool permit = true;
+
+    static QList<qlonglong> ids(const QList<QVariant>& keys)
+    {
+        QList<qlonglong> out;
+        for (const QVariant& k : keys)
+            out << k.toLongLong();
+        return out;
+    }
+    bool requestActionPermission(int32_t) override { return permit; }
+    void actionCompleted(int32_t type, const QList<QVariant>& keys) override { completed.push_back({type, ids(keys)}); }
+    void logRecords(int32_t action, const QList<QVariant>& keys) override { logged.push_back({action, ids(keys)}); }
+    bool removeRecordDependants(const QList<QVariant>& keys) override
+    {
+        dependants.push_back({0, ids(keys)});
+        return true;
+    }
+    bool printRecords(const QList<QVariant>& keys) override
+    {
+        printed.push_back({0, ids(keys)});
+        return true;
+    }
+};
+
+jDBEditor::Rights allRights()
+{
+    jDBEditor::Rights r;
+    r.allowAdd = r.allowModify = r.allowDelete = r.allowPrint = true;
+    return r;
+}
+
+class RecordEditor : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        QString why;
+        if (!db.open(GetParam(), 30, &why)) {
+            if (db.skipped)
+                GTEST_SKIP() << why.toStdString();
+            FAIL() << why.toStdString();
+        }
+        modMessageBox::recorder().clear();
+        start(allRights());
+    }
+
+    void start(const jDBEditor::Rights& rights, std::shared_ptr<ado::Connection> connection = nullptr)
+    {
+        editor = std::make_unique<jDBEditor>();
+        editor->resize(900, 700);
+        editor->show();
+        ASSERT_TRUE(editor->initializeDBEditor(
+            std::make_shared<clsKeyedTable>(connection ? connection : db.desk, QStringLiteral("people")), rights, &host));
+    }
+
+    // Checks a record's mark as a user does: make its row current, Space.
+    void check(qlonglong key)
+    {
+        const int row = editor->listModel()->rowOfKey(key);
+        ASSERT_GE(row, 0) << key;
+        editor->jRecordList1->setFocus();
+        editor->jRecordList1->setCurrentIndex(editor->listModel()->index(row, 0));
+        QTest::keyClick(editor->jRecordList1, Qt::Key_Space);
+        ASSERT_TRUE(editor->listModel()->isChecked(key)) << key;
+    }
+
+    // Another desk: deletes record 1, adds two.
+    void otherDeskChangesTheTable()
+    {
+        exec(db.other, QStringLiteral("DELETE FROM people WHERE id = 1"));
+        exec(db.other, QStringLiteral("INSERT INTO people (name, badge) VALUES ('Other A', 'OA'), ('Other B', 'OB')"));
+    }
+
+    QString value(const QString& column, qlonglong key)
+    {
+        return scalar(db.desk, QStringLiteral("SELECT %1 FROM people WHERE id = ?").arg(column), {key}).toString();
+    }
+
+    void type(const QString& column, const QString& text)
+    {
+        QLineEdit* e = editor->jRecordData1->entry(column);
+        ASSERT_NE(e, nullptr);
+        ASSERT_FALSE(e->isReadOnly());
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+
+    PeopleDatabase db;
+    RecordingHost host;
+    std::unique_ptr<jDBEditor> editor;
+};
+
+TEST_P(RecordEditor, DeleteRemovesTheCheckedRecordsInOneLoggedAction)
+{
+    check(3);
+    check(7);
+    otherDeskChangesTheTable();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(editor->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people")).toInt(), 30 - 1 + 2 - 2);
+    EXPECT_FALSE(scalar(db.desk, QStringLiteral("SELECT id FROM people WHERE id IN (3, 7)")).isValid());
+    ASSERT_EQ(host.dependants.size(), 1u);
+    EXPECT_EQ(host.dependants[0].keys, (QList<qlonglong>{3, 7}));
+    ASSERT_EQ(host.logged.size(), 1u);
+    EXPECT_EQ(host.logged[0].action, infRecordEditorHost::LogDelete);
+    EXPECT_EQ(host.logged[0].keys, (QList<qlonglong>{3, 7}));
+    EXPECT_TRUE(editor->listModel()->selectedKeys().isEmpty());
+    // The list shows the table as it is now.
+    EXPECT_EQ(editor->listModel()->rowCount(), 29);
+
+    // No: nothing is deleted.
+    check(4);
+    modMessageBox::recorder().queueReply(mb::No);
+    QTest::mouseClick(editor->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(value(QStringLiteral("name"), 4), "Person 0004");
+}
+
+TEST_P(RecordEditor, UpdateSelectedWritesTheEnteredColumnsIntoTheCheckedRecordsOnly)
+{
+    check(4);
+    check(9);
+    QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionUpdateSelected);
+    type(QStringLiteral("badge"), QStringLiteral("VIP"));
+    otherDeskChangesTheTable();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE badge = 'VIP'")).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("badge"), 4), "VIP");
+    EXPECT_EQ(value(QStringLiteral("badge"), 9), "VIP");
+    // Columns not entered keep their values.
+    EXPECT_EQ(value(QStringLiteral("name"), 9), "Person 0009");
+    ASSERT_EQ(host.logged.size(), 1u);
+    EXPECT_EQ(host.logged[0].action, infRecordEditorHost::LogModify);
+    EXPECT_EQ(host.logged[0].keys, (QList<qlonglong>{4, 9}));
+}
+
+TEST_P(RecordEditor, ModifyWritesWhatTheUserChangedAndKeepsAnotherDesksEdit)
+{
+    editor->setCurrentKey(5LL);
+    QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionModify);
+    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Person 0005");
+    type(QStringLiteral("name"), QStringLiteral("Renamed"));
+    exec(db.other, QStringLiteral("UPDATE people SET badge = 'FROM OTHER DESK' WHERE id = 5"));
+    otherDeskChangesTheTable();
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(value(QStringLiteral("name"), 5), "Renamed");
+    EXPECT_EQ(value(QStringLiteral("badge"), 5), "FROM OTHER DESK");
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE name = 'Renamed'")).toInt(), 1);
+    ASSERT_EQ(host.completed.size(), 1u);
+    EXPECT_EQ(host.completed[0].action, infRecordEditorHost::ActionModify);
+    EXPECT_EQ(host.completed[0].keys, (QList<qlonglong>{5}));
+
+    // A record another desk deleted meanwhile is not reported as saved.
+    editor->setCurrentKey(6LL);
+    QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+    type(QStringLiteral("name"), QStringLiteral("Too late"));
+    exec(db.other, QStringLiteral("DELETE FROM people WHERE id = 6"));
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE name = 'Too late'")).toInt(), 0);
+    EXPECT_EQ(host.completed.size(), 1u);
+    editor->setCurrentKey(5LL);
+
+    // Cancel leaves the record as it was.
+    QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+    type(QStringLiteral("name"), QStringLiteral("Not kept"));
+    QTest::mouseClick(editor->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(value(QStringLiteral("name"), 5), "Renamed");
+    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Renamed");
+}
+
+TEST_P(RecordEditor, AddLogsAndShowsTheRecordTheInsertReturned)
+{
+    QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    type(QStringLiteral("name"), QStringLiteral("Newcomer"));
+    type(QStringLiteral("badge"), QStringLiteral("N1"));
+    // Another desk adds a record after this one was started.
+    otherDeskChangesTheTable();
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    const qlonglong added = scalar(db.desk, QStringLiteral("SELECT id FROM people WHERE name = 'Newcomer'")).toLongLong();
+    ASSERT_GT(added, 0);
+    EXPECT_EQ(editor->currentKey().toLongLong(), added);
+    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Newcomer");
+    ASSERT_EQ(host.logged.size(), 1u);
+    EXPECT_EQ(host.logged[0].action, infRecordEditorHost::LogAdd);
+    EXPECT_EQ(host.logged[0].keys, (QList<qlonglong>{added}));
+}
+
+TEST_P(RecordEditor, PrintHandsTheCheckedKeysToTheHost)
+{
+    check(2);
+    check(6);
+    otherDeskChangesTheTable();
+    QTest::mouseClick(editor->cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(host.printed.size(), 1u);
+    EXPECT_EQ(host.printed[0].keys, (QList<qlonglong>{2, 6}));
+    ASSERT_EQ(host.logged.size(), 1u);
+    EXPECT_EQ(host.logged[0].action, infRecordEditorHost::LogPrint);
+}
+
+TEST_P(RecordEditor, ChecksFollowTheirRecordsThroughSortAndPages)
+{
+    editor->listModel()->setPageSize(10);
+    check(3);
+    // Sorted by name descending, record 3 moves to the last page.
+    editor->listModel()->sort(2, Qt::DescendingOrder);
+    auto checkedRows = [&] {
+        QList<qlonglong> keys;
+        clsRecordPageModel* m = editor->listModel();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->data(m->index(r, 0), Qt::CheckStateRole).toInt() == Qt::Checked)
+                keys << m->keyAt(r).toLongLong();
+        return keys;
+    };
+    EXPECT_TRUE(checkedRows().isEmpty());
+    QTest::mouseClick(editor->jDBNavigator1->cmdLast, Qt::LeftButton);
+    EXPECT_EQ(editor->jDBNavigator1->currentItem(), 3);
+    EXPECT_EQ(checkedRows(), (QList<qlonglong>{3}));
+    QTest::mouseClick(editor->jDBNavigator1->cmdPrevious, Qt::LeftButton);
+    EXPECT_EQ(editor->listModel()->keyAt(0).toLongLong(), 20);
+}
+
+TEST_P(RecordEditor, FindsASwipedIdAndTypedText)
+{
+    editor->listModel()->setPageSize(10);
+    EXPECT_TRUE(editor->findMatchingRecord(QStringLiteral("badge"), QStringLiteral("B17"), true));
+    EXPECT_EQ(editor->currentKey().toLongLong(), 17);
+    EXPECT_EQ(editor->jDBNavigator1->currentItem(), 2);
+    EXPECT_FALSE(editor->findMatchingRecord(QStringLiteral("badge"), QStringLiteral("x' OR '1'='1"), true));
+    EXPECT_EQ(editor->currentKey().toLongLong(), 17);
+
+    QTest::keyClicks(editor->jDBFind1->txtFind, QStringLiteral("person 002"));
+    QTest::keyClick(editor->jDBFind1->txtFind, Qt::Key_Return);
+    EXPECT_EQ(editor->currentKey().toLongLong(), 20);
+    QTest::mouseClick(editor->jDBFind1->cmdFindNext, Qt::LeftButton);
+    EXPECT_EQ(editor->currentKey().toLongLong(), 21);
+    QTest::mouseClick(editor->jDBFind1->cmdFindPrevious, Qt::LeftButton);
+    EXPECT_EQ(editor->currentKey().toLongLong(), 20);
+}
+
+TEST_P(RecordEditor, ActionsAreRefusedInsideWithoutTheRightOrOnAReadOnlySource)
+{
+    jDBEditor::Rights rights = allRights();
+    rights.allowDelete = false;
+    rights.allowAdd = false;
+    start(rights);
+    editor->setCurrentKey(3LL);
+    // Called as a menu command would, past the disabled button.
+    modMessageBox::recorder().queueReply(mb::Yes);
+    editor->executeDelete();
+    EXPECT_EQ(value(QStringLiteral("name"), 3), "Person 0003");
+    editor->executeAdd();
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+
+    // The host's refusal holds too.
+    start(allRights());
+    host.permit = false;
+    editor->setCurrentKey(3LL);
+    modMessageBox::recorder().queueReply(mb::Yes);
+    editor->executeDelete();
+    EXPECT_EQ(value(QStringLiteral("name"), 3), "Person 0003");
+    // A save the host refuses keeps the entry open and writes nothing.
+    editor->executeAdd();
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    type(QStringLiteral("name"), QStringLiteral("Refused"));
+    EXPECT_FALSE(editor->executeSave());
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE name = 'Refused'")).toInt(), 0);
+    editor->executeCancel();
+    EXPECT_TRUE(host.logged.empty());
+
+    if (GetParam() != "sqlite")
+        return;
+    host.permit = true;
+    auto readOnly = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(readOnly->open(db.connectionString() + QStringLiteral(";Mode=Read")));
+    start(allRights(), readOnly);
+    EXPECT_FALSE(editor->cmdAdd->isEnabled());
+    editor->executeAdd();
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    editor->setCurrentKey(3LL);
+    modMessageBox::recorder().queueReply(mb::Yes);
+    editor->executeDelete();
+    EXPECT_EQ(value(QStringLiteral("name"), 3), "Person 0003");
+}
+
+TEST_P(RecordEditor, ColumnAttributesShapeTheEntries)
+{
+    auto attributes = [](const QString& name) {
+        clsZDOColumnAttributes a;
+        a.setColumnInfo(name, QStringLiteral("202"), false);
+        return a;
+    };
+    std::vector<clsZDOColumnAttributes> list{attributes(QStringLiteral("people.name")), attributes(QStringLiteral("badge")),
+                                             attributes(QStringLiteral("visits"))};
+    list[0].setCaption(QStringLiteral("Full name"));
+    list[0].setIsRequired(true);
+    list[0].setMaxInputLength(8);
+    list[1].setIsReadOnly(true);
+    list[1].setDefaultValue(QStringLiteral("NEW"));
+    list[2].setIsVisible(false);
+    editor = std::make_unique<jDBEditor>();
+    editor->show();
+    ASSERT_TRUE(editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")), allRights(),
+                                           &host, list));
+    QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("name"));
+    QLineEdit* badge = editor->jRecordData1->entry(QStringLiteral("badge"));
+    EXPECT_FALSE(editor->jRecordData1->entry(QStringLiteral("visits"))->isVisible());
+    QLabel* caption = nullptr;
+    for (QLabel* l : editor->jRecordData1->findChildren<QLabel*>())
+        if (l->buddy() == name)
+            caption = l;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Full name");
+
+    QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(badge->text(), "NEW");
+    EXPECT_TRUE(badge->isReadOnly());
+    // A required column left blank keeps the entry open and writes nothing.
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("Full name")));
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people")).toInt(), 30);
+    QTest::keyClicks(name, QStringLiteral("Longer than eight"));
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    const qlonglong added = editor->currentKey().toLongLong();
+    EXPECT_EQ(value(QStringLiteral("name"), added), "Longer t");
+    EXPECT_EQ(value(QStringLiteral("badge"), added), "NEW");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordEditor, ::testing::Values("sqlite", "postgres"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
