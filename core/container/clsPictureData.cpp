@@ -146,7 +146,11 @@ bool clsPictureData::readObject(const QString& buffer)
         return false;
     }
     try {
+        // Only blocks of the oldest form hold "<#" tags; scanning a block of
+        // megabytes of picture data for them three times over would cost
+        // more than unpacking the picture.
         const QString converted = modBufferIO::isElementPresent(buffer, getSaveTag())
+                                          || !buffer.contains(QLatin1String("<#"))
                                       ? QString()
                                       : replacePoundTags(buffer);
         const QStringView b = converted.isNull() ? QStringView(buffer) : QStringView(converted);
