@@ -213,22 +213,27 @@ bool openFromBuffer(clsDocument& doc, const QByteArray& bytes)
     return doc.readObject(text);
 }
 
-// Each document's text as Windows-1252 bytes, for zlib's side of a save,
-// and its container, for both sides of an open.
-struct Inputs {
-    std::vector<QByteArray> bytes;
-    std::vector<QByteArray> containers;
-};
-
-const Inputs& inputs()
+// Each document's text as Windows-1252 bytes, for zlib's side of a save.
+const std::vector<QByteArray>& texts()
 {
-    static const Inputs made = [] {
-        Inputs in;
-        for (const auto& doc : documents()) {
-            in.bytes.push_back(textBytes(doc->writeObject()));
-            in.containers.push_back(saveToBuffer(*doc));
-        }
-        return in;
+    static const auto made = [] {
+        std::vector<QByteArray> bytes;
+        for (const auto& doc : documents())
+            bytes.push_back(textBytes(doc->writeObject()));
+        return bytes;
+    }();
+    return made;
+}
+
+// Each document's container, for both sides of an open; first made when
+// an open needs it, so the first saves are the documents' first.
+const std::vector<QByteArray>& containers()
+{
+    static const auto made = [] {
+        std::vector<QByteArray> packed;
+        for (const auto& doc : documents())
+            packed.push_back(saveToBuffer(*doc));
+        return packed;
     }();
     return made;
 }
@@ -239,7 +244,7 @@ const Inputs& inputs()
 void documentSave(benchmark::State& state)
 {
     const auto& docs = documents();
-    const Inputs& in = inputs();
+    const auto& bytes = texts();
     Sides sides;
     int i = 0;
     for (auto _ : state) {
@@ -247,8 +252,8 @@ void documentSave(benchmark::State& state)
         QByteArray ours;
         QByteArray zlib;
         state.SetIterationTime(sides.time(
-            i % 2 != 0, [&] { ours = saveToBuffer(*docs[k]); }, [&] { zlib = zlibSave(in.bytes[k]); }));
-        sides.failed |= ours.isEmpty() || zlib.isEmpty();
+            i % 2 != 0, [&] { ours = saveToBuffer(*docs[k]); }, [&] { zlib = zlibSave(bytes[k]); }));
+        sides.failed |= ours.isEmpty() || ours.left(8) != zlib.left(8);
         ++i;
     }
     if (sides.failed)
@@ -260,7 +265,8 @@ void documentSave(benchmark::State& state)
 // the objects) against zlib inflating the same container alone.
 void documentOpen(benchmark::State& state)
 {
-    const Inputs& in = inputs();
+    const auto& packed = containers();
+    const auto& bytes = texts();
     Sides sides;
     int i = 0;
     for (auto _ : state) {
@@ -272,10 +278,10 @@ void documentOpen(benchmark::State& state)
             i % 2 != 0,
             [&] {
                 ours = std::make_unique<clsDocument>();
-                opened = openFromBuffer(*ours, in.containers[k]);
+                opened = openFromBuffer(*ours, packed[k]);
             },
-            [&] { zlib = zlibOpen(in.containers[k]); }));
-        sides.failed |= !opened || zlib.size() != in.bytes[k].size();
+            [&] { zlib = zlibOpen(packed[k]); }));
+        sides.failed |= !opened || zlib != bytes[k];
         ++i;
     }
     if (sides.failed)
@@ -284,8 +290,8 @@ void documentOpen(benchmark::State& state)
 }
 
 // First runs: each document saved and opened once, its first time through
-// (its text and container made beforehand, for zlib's side). They run
-// before everything else in the program.
+// (its text written beforehand, for zlib's side). They run before
+// everything else in the program.
 BENCHMARK(documentSave)->Name("BM_DocumentSaveFirst")->Iterations(kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(documentOpen)->Name("BM_DocumentOpenFirst")->Iterations(kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
 // Repeated runs: every document twice more.
@@ -295,7 +301,7 @@ BENCHMARK(documentOpen)->Name("BM_DocumentOpen")->Iterations(2 * kDocuments)->Us
 void BM_DocumentSavePeak(benchmark::State& state)
 {
     const auto& doc = document();
-    const qsizetype size = inputs().bytes.front().size();
+    const qsizetype size = texts().front().size();
     const double peak = benchAnchor::peakBytes([&] { benchmark::DoNotOptimize(saveToBuffer(*doc).size()); });
     for (auto _ : state)
         benchmark::DoNotOptimize(peak);
@@ -305,8 +311,8 @@ BENCHMARK(BM_DocumentSavePeak)->Iterations(1);
 
 void BM_DocumentOpenPeak(benchmark::State& state)
 {
-    const QByteArray& container = inputs().containers.front();
-    const qsizetype size = inputs().bytes.front().size();
+    const QByteArray& container = containers().front();
+    const qsizetype size = texts().front().size();
     const double peak = benchAnchor::peakBytes([&] {
         clsDocument doc;
         benchmark::DoNotOptimize(openFromBuffer(doc, container));
