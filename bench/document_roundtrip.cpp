@@ -246,6 +246,8 @@ void documentSave(benchmark::State& state)
     const auto& docs = documents();
     const auto& bytes = texts();
     Sides sides;
+    double oursBytes = 0;
+    double zlibBytes = 0;
     int i = 0;
     for (auto _ : state) {
         const int k = i % kDocuments;
@@ -254,11 +256,15 @@ void documentSave(benchmark::State& state)
         state.SetIterationTime(sides.time(
             i % 2 != 0, [&] { ours = saveToBuffer(*docs[k]); }, [&] { zlib = zlibSave(bytes[k]); }));
         sides.failed |= ours.isEmpty() || ours.left(8) != zlib.left(8);
+        oursBytes += static_cast<double>(ours.size());
+        zlibBytes += static_cast<double>(zlib.size());
         ++i;
     }
     if (sides.failed)
         state.SkipWithError("a save failed");
     benchAnchor::setRatio(state, "zlib_deflate", sides.ours, sides.anchor);
+    // The file's size against zlib's at the same level.
+    state.counters["size_per_zlib"] = zlibBytes > 0 ? oursBytes / zlibBytes : 0.0;
 }
 
 // The whole open from the container (inflate, Windows-1252 text, reading
