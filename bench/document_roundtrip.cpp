@@ -1,11 +1,16 @@
-// Save and open of a 500-object card document: three layers of kept
-// objects (rectangles, lines, text fields) and five photos of 2 MB of
-// picture data each. Reports the document text's size and throughput, as
-// text and through a .kvq file, with the ratios of the container's save
-// and open to zlib on the same bytes, peak memory, and how both scale with
-// the number of objects.
+// Save and open of 500-object card documents: three layers of kept objects
+// (rectangles, lines, text fields) and five photos of 2 MB bitmaps each,
+// stored packed in the text as the program stores them. A set of distinct documents (different objects, different photos)
+// is saved and opened in turn, as a user's session does, each save and
+// open timed against zlib deflating or inflating the same bytes into the
+// same container, in the same run, the two sides alternating document by
+// document. The first pass over each document is reported apart from the
+// passes that follow. Also reports the document text's size and
+// throughput, a save and open through a .kvq file, peak memory, and how
+// both scale with the number of objects.
 #include "bench/benchAnchor.h"
 #include "core/container/clsCompressedString.h"
+#include "core/taggedtext/modBufferIOPicture.h"
 #include "objects/modObjectsRegistration.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDocument.h"
@@ -15,6 +20,7 @@
 #include "graphics/modColor.h"
 #include "platform/runtime/rtCodePage.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
@@ -28,24 +34,36 @@ namespace {
 
 constexpr int kObjects = 500;
 constexpr int kPhotos = 5;
-constexpr int kPhotoBytes = 2 * 1024 * 1024;
+// 24-bit photos of 1024 by 683 pixels: a 2 MB bitmap each.
+constexpr int kPhotoWidth = 1024;
+constexpr int kPhotoHeight = 683;
+// Distinct documents per pass: more than a session opens, and together far
+// larger than the caches, so no run finds the last run's bytes waiting.
+constexpr int kDocuments = 8;
 
-// Picture data as the text holds it: one character per byte, here kept to
-// characters that need no escaping.
-int scalePhotoBytes = kPhotoBytes;
+// A photo as a camera gives it: smooth shading with grain, so it packs to
+// about half its bitmap, as photos do. Its side is scaled for the scaling
+// runs.
+int photoWidth = kPhotoWidth;
+int photoHeight = kPhotoHeight;
 
-QString photoText(int seed)
+modPictureFile::Picture photoPicture(int seed)
 {
-    QString s(scalePhotoBytes, Qt::Uninitialized);
-    uint32_t v = 2463534242u + seed;
-    for (int i = 0; i < scalePhotoBytes; ++i) {
-        v ^= v << 13, v ^= v >> 17, v ^= v << 5;
-        s[i] = QChar(static_cast<char16_t>(0x30 + v % 0x4A));
+    auto image = std::make_shared<QImage>(photoWidth, photoHeight, QImage::Format_RGB32);
+    uint32_t v = 2463534242u + static_cast<uint32_t>(seed) * 7919u;
+    for (int y = 0; y < photoHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image->scanLine(y));
+        for (int x = 0; x < photoWidth; ++x) {
+            v ^= v << 13, v ^= v >> 17, v ^= v << 5;
+            const int grain = static_cast<int>(v % 9) - 4;
+            row[x] = qRgb(qBound(0, (x + seed * 31) % 256 + grain, 255), qBound(0, (y + seed * 17) % 256 + grain, 255),
+                          qBound(0, (x + y) / 4 % 256 + grain, 255));
+        }
     }
-    return s;
+    return image;
 }
 
-ObjectPtr keptObject(int i)
+ObjectPtr keptObject(int i, int seed)
 {
     static const char* const kinds[] = {
         "<ObjectType>1</ObjectType>\r\n<ObjectName>box %1</ObjectName>\r\n<CombineMode>5</CombineMode>\r\n"
@@ -57,23 +75,25 @@ ObjectPtr keptObject(int i)
         "<TextField><Text>Name &LT;&LT;Last&GT;&GT; %1</Text>\r\n<FontName>Arial</FontName>\r\n</TextField>\r\n",
     };
     auto object = std::make_shared<clsObject>();
-    object->readObject(QStringLiteral("<Object>") + QString::fromLatin1(kinds[i % 3]).arg(i) +
+    object->readObject(QStringLiteral("<Object>") + QString::fromLatin1(kinds[i % 3]).arg(i + 7 * seed) +
                        QStringLiteral("</Object>\r\n"));
     return object;
 }
 
-ObjectPtr photo(int i)
+ObjectPtr photo(int i, int seed)
 {
     auto object = std::make_shared<clsObject>();
     object->readObject(QStringLiteral("<Object><ObjectType>4</ObjectType>\r\n<ObjectName>photo %1</ObjectName>\r\n"
-                                      "<Image><PictureData><Picture>%2</Picture>\r\n</PictureData>\r\n</Image>\r\n"
-                                      "</Object>\r\n")
+                                      "<Image><PhysicalBounds><X>%2</X>\r\n<Y>100</Y>\r\n<Width>900</Width>\r\n"
+                                      "<Height>600</Height>\r\n</PhysicalBounds>\r\n")
                            .arg(i)
-                           .arg(photoText(i)));
+                           .arg(100 + 200 * i) +
+                       modBufferIO::writePicture(u"OriginalImage", photoPicture(seed * kPhotos + i)) +
+                       QStringLiteral("</Image>\r\n</Object>\r\n"));
     return object;
 }
 
-std::shared_ptr<clsDocument> makeDocument(int objects = kObjects, int photos = kPhotos)
+std::shared_ptr<clsDocument> makeDocument(int seed, int objects = kObjects, int photos = kPhotos)
 {
     modColor::initializeReservedColors();
     modDocumentRootClasses::registerClasses();
@@ -87,50 +107,94 @@ std::shared_ptr<clsDocument> makeDocument(int objects = kObjects, int photos = k
     front->addLayer(std::make_shared<clsLayer>());
     front->addLayer(std::make_shared<clsLayer>());
     for (int i = 0; i < objects - photos; ++i) {
-        ObjectPtr o = keptObject(i);
+        ObjectPtr o = keptObject(i, seed);
         front->getLayerItem(1 + i % 3)->getObjects()->addObject(o);
     }
     for (int i = 0; i < photos; ++i) {
-        ObjectPtr o = photo(i);
+        ObjectPtr o = photo(i, seed);
         front->getLayerItem(3)->getObjects()->addObject(o);
     }
     return doc;
 }
 
-const std::shared_ptr<clsDocument>& document()
+const std::vector<std::shared_ptr<clsDocument>>& documents()
 {
-    static const auto doc = makeDocument();
-    return doc;
+    static const auto docs = [] {
+        std::vector<std::shared_ptr<clsDocument>> made;
+        for (int i = 0; i < kDocuments; ++i)
+            made.push_back(makeDocument(i));
+        return made;
+    }();
+    return docs;
 }
+
+const std::shared_ptr<clsDocument>& document() { return documents().front(); }
 
 // The document's text as the container stores it (Windows-1252 bytes).
 QByteArray textBytes(const QString& text) { return rt::cp1252::encode(text); }
 
-// zlib alone on the same bytes, at the same level, each run into a new
-// output buffer as a program reading or writing a file has to.
-double zlibDeflateSeconds(const QByteArray& bytes)
+// The anchors: zlib alone on the same bytes, at the same level, into the
+// same container (header and stream) in a new buffer each time, as a
+// program writing or reading a file has to.
+QByteArray zlibSave(const QByteArray& bytes)
 {
-    const uLong bound = compressBound(static_cast<uLong>(bytes.size()));
-    return benchAnchor::meanSeconds([&] {
-        std::unique_ptr<Bytef[]> out(new Bytef[bound]);
-        uLongf n = bound;
-        compress2(out.get(), &n, reinterpret_cast<const Bytef*>(bytes.constData()),
-                  static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION);
-        benchmark::DoNotOptimize(out.get());
-    }, 3);
+    auto bound = compressBound(static_cast<uLong>(bytes.size()));
+    QByteArray out(8 + static_cast<qsizetype>(bound), Qt::Uninitialized);
+    qToLittleEndian(clsCompressedString::kMagic, out.data());
+    qToLittleEndian(static_cast<uint32_t>(bytes.size()), out.data() + 4);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()) + 8, &bound, reinterpret_cast<const Bytef*>(bytes.constData()),
+                  static_cast<uLong>(bytes.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+        return QByteArray();
+    out.truncate(8 + static_cast<qsizetype>(bound));
+    return out;
 }
 
-double zlibInflateSeconds(const QByteArray& container)
+QByteArray zlibOpen(const QByteArray& container)
 {
     const uint32_t length = qFromLittleEndian<uint32_t>(container.constData() + 4);
-    return benchAnchor::meanSeconds([&] {
-        std::unique_ptr<Bytef[]> out(new Bytef[length]);
-        uLongf n = length;
-        uncompress(out.get(), &n, reinterpret_cast<const Bytef*>(container.constData()) + 8,
-                   static_cast<uLong>(container.size() - 8));
-        benchmark::DoNotOptimize(out.get());
-    });
+    QByteArray out(static_cast<qsizetype>(length), Qt::Uninitialized);
+    uLongf n = length;
+    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &n, reinterpret_cast<const Bytef*>(container.constData()) + 8,
+                   static_cast<uLong>(container.size() - 8)) != Z_OK ||
+        n != length)
+        return QByteArray();
+    return out;
 }
+
+template <class F>
+double cpuSeconds(F&& f)
+{
+    const double start = benchAnchor::cpuNow();
+    f();
+    return benchAnchor::secondsSince(start);
+}
+
+// Our side and the anchor on the same input, one after the other, the
+// order swapped from one input to the next so neither side always finds
+// the caches the other left. Each side's output is freed after both are
+// timed, outside the clock.
+struct Sides {
+    double ours = 0;
+    double anchor = 0;
+    bool failed = false;
+
+    template <class Ours, class Anchor>
+    double time(bool anchorFirst, Ours&& oursSide, Anchor&& anchorSide)
+    {
+        double o = 0;
+        double a = 0;
+        if (anchorFirst) {
+            a = cpuSeconds(anchorSide);
+            o = cpuSeconds(oursSide);
+        } else {
+            o = cpuSeconds(oursSide);
+            a = cpuSeconds(anchorSide);
+        }
+        ours += o;
+        anchor += a;
+        return o;
+    }
+};
 
 QByteArray saveToBuffer(const clsDocument& doc)
 {
@@ -148,6 +212,122 @@ bool openFromBuffer(clsDocument& doc, const QByteArray& bytes)
     container = clsCompressedString();
     return doc.readObject(text);
 }
+
+// Each document's text as Windows-1252 bytes, for zlib's side of a save.
+const std::vector<QByteArray>& texts()
+{
+    static const auto made = [] {
+        std::vector<QByteArray> bytes;
+        for (const auto& doc : documents())
+            bytes.push_back(textBytes(doc->writeObject()));
+        return bytes;
+    }();
+    return made;
+}
+
+// Each document's container, for both sides of an open; first made when
+// an open needs it, so the first saves are the documents' first.
+const std::vector<QByteArray>& containers()
+{
+    static const auto made = [] {
+        std::vector<QByteArray> packed;
+        for (const auto& doc : documents())
+            packed.push_back(saveToBuffer(*doc));
+        return packed;
+    }();
+    return made;
+}
+
+// The whole save into the container (text, Windows-1252 bytes, deflate)
+// against zlib deflating the same bytes at the same level, document after
+// document.
+void documentSave(benchmark::State& state)
+{
+    const auto& docs = documents();
+    const auto& bytes = texts();
+    Sides sides;
+    double oursBytes = 0;
+    double zlibBytes = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const int k = i % kDocuments;
+        QByteArray ours;
+        QByteArray zlib;
+        state.SetIterationTime(sides.time(
+            i % 2 != 0, [&] { ours = saveToBuffer(*docs[k]); }, [&] { zlib = zlibSave(bytes[k]); }));
+        sides.failed |= ours.isEmpty() || ours.left(8) != zlib.left(8);
+        oursBytes += static_cast<double>(ours.size());
+        zlibBytes += static_cast<double>(zlib.size());
+        ++i;
+    }
+    if (sides.failed)
+        state.SkipWithError("a save failed");
+    benchAnchor::setRatio(state, "zlib_deflate", sides.ours, sides.anchor);
+    // The file's size against zlib's at the same level.
+    state.counters["size_per_zlib"] = zlibBytes > 0 ? oursBytes / zlibBytes : 0.0;
+}
+
+// The whole open from the container (inflate, Windows-1252 text, reading
+// the objects) against zlib inflating the same container alone.
+void documentOpen(benchmark::State& state)
+{
+    const auto& packed = containers();
+    const auto& bytes = texts();
+    Sides sides;
+    int i = 0;
+    for (auto _ : state) {
+        const int k = i % kDocuments;
+        std::unique_ptr<clsDocument> ours;
+        QByteArray zlib;
+        bool opened = false;
+        state.SetIterationTime(sides.time(
+            i % 2 != 0,
+            [&] {
+                ours = std::make_unique<clsDocument>();
+                opened = openFromBuffer(*ours, packed[k]);
+            },
+            [&] { zlib = zlibOpen(packed[k]); }));
+        sides.failed |= !opened || zlib != bytes[k];
+        ++i;
+    }
+    if (sides.failed)
+        state.SkipWithError("an open failed");
+    benchAnchor::setRatio(state, "zlib_inflate", sides.ours, sides.anchor);
+}
+
+// First runs: each document saved and opened once, its first time through
+// (its text written beforehand, for zlib's side). They run before
+// everything else in the program.
+BENCHMARK(documentSave)->Name("BM_DocumentSaveFirst")->Iterations(kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(documentOpen)->Name("BM_DocumentOpenFirst")->Iterations(kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Repeated runs: every document twice more.
+BENCHMARK(documentSave)->Name("BM_DocumentSave")->Iterations(2 * kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(documentOpen)->Name("BM_DocumentOpen")->Iterations(2 * kDocuments)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_DocumentSavePeak(benchmark::State& state)
+{
+    const auto& doc = document();
+    const qsizetype size = texts().front().size();
+    const double peak = benchAnchor::peakBytes([&] { benchmark::DoNotOptimize(saveToBuffer(*doc).size()); });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(peak);
+    benchAnchor::setPeak(state, peak, 2.0 * static_cast<double>(size));
+}
+BENCHMARK(BM_DocumentSavePeak)->Iterations(1);
+
+void BM_DocumentOpenPeak(benchmark::State& state)
+{
+    const QByteArray& container = containers().front();
+    const qsizetype size = texts().front().size();
+    const double peak = benchAnchor::peakBytes([&] {
+        clsDocument doc;
+        benchmark::DoNotOptimize(openFromBuffer(doc, container));
+    });
+    for (auto _ : state)
+        benchmark::DoNotOptimize(peak);
+    benchAnchor::setPeak(state, peak, 2.0 * static_cast<double>(size));
+}
+BENCHMARK(BM_DocumentOpenPeak)->Iterations(1);
 
 void BM_DocumentSaveText(benchmark::State& state)
 {
@@ -174,43 +354,6 @@ void BM_DocumentOpenText(benchmark::State& state)
 }
 BENCHMARK(BM_DocumentOpenText)->Unit(benchmark::kMillisecond);
 
-// The whole save into the container (text, Windows-1252 bytes, deflate)
-// against zlib deflating the same bytes at the same level.
-void BM_DocumentSave(benchmark::State& state)
-{
-    const auto& doc = document();
-    const QString text = doc->writeObject();
-    const double anchor = zlibDeflateSeconds(textBytes(text));
-    const double peak = benchAnchor::peakBytes([&] { benchmark::DoNotOptimize(saveToBuffer(*doc).size()); });
-    benchAnchor::LoopTimer timer;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(saveToBuffer(*doc).size());
-    benchAnchor::setRatio(state, "zlib_deflate", timer.perIteration(state), anchor);
-    benchAnchor::setPeak(state, peak, 2.0 * static_cast<double>(text.size()));
-}
-BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond);
-
-// The whole open from the container (inflate, Windows-1252 text, reading)
-// against zlib inflating the same container alone.
-void BM_DocumentOpen(benchmark::State& state)
-{
-    const QString text = document()->writeObject();
-    const QByteArray container = saveToBuffer(*document());
-    const double anchor = zlibInflateSeconds(container);
-    const double peak = benchAnchor::peakBytes([&] {
-        clsDocument doc;
-        benchmark::DoNotOptimize(openFromBuffer(doc, container));
-    });
-    benchAnchor::LoopTimer timer;
-    for (auto _ : state) {
-        clsDocument doc;
-        benchmark::DoNotOptimize(openFromBuffer(doc, container));
-    }
-    benchAnchor::setRatio(state, "zlib_inflate", timer.perIteration(state), anchor);
-    benchAnchor::setPeak(state, peak, 2.0 * static_cast<double>(text.size()));
-}
-BENCHMARK(BM_DocumentOpen)->Unit(benchmark::kMillisecond);
-
 void BM_DocumentFileRoundTrip(benchmark::State& state)
 {
     const auto& doc = document();
@@ -236,9 +379,9 @@ const std::shared_ptr<clsDocument>& scaledDocument(int factor)
     static std::map<int, std::shared_ptr<clsDocument>> made;
     auto& doc = made[factor];
     if (!doc) {
-        scalePhotoBytes = 256 * 1024;
-        doc = makeDocument(kScaleObjects * factor, kScalePhotos * factor);
-        scalePhotoBytes = kPhotoBytes;
+        photoWidth = 512, photoHeight = 171;
+        doc = makeDocument(0, kScaleObjects * factor, kScalePhotos * factor);
+        photoWidth = kPhotoWidth, photoHeight = kPhotoHeight;
     }
     return doc;
 }

@@ -96,6 +96,18 @@ bool recoverAmbiguous(QStringView raw, int32_t compressedSize, int32_t fileSize,
     return false;
 }
 
+// Only blocks of the oldest form hold "<#" tags. Escaped picture data
+// holds no "<", so looking for one is a fast character scan that skips
+// the data, where a search for the pair (or three replacements) would walk
+// every character of megabytes of picture.
+bool holdsPoundTag(const QString& buffer)
+{
+    for (qsizetype i = buffer.indexOf(u'<'); i >= 0; i = buffer.indexOf(u'<', i + 1))
+        if (i + 1 < buffer.size() && buffer[i + 1] == u'#')
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool clsPictureData::writeBlock(QString& block) const
@@ -146,7 +158,7 @@ bool clsPictureData::readObject(const QString& buffer)
         return false;
     }
     try {
-        const QString converted = modBufferIO::isElementPresent(buffer, getSaveTag())
+        const QString converted = modBufferIO::isElementPresent(buffer, getSaveTag()) || !holdsPoundTag(buffer)
                                       ? QString()
                                       : replacePoundTags(buffer);
         const QStringView b = converted.isNull() ? QStringView(buffer) : QStringView(converted);
@@ -159,8 +171,11 @@ bool clsPictureData::readObject(const QString& buffer)
         modPictureFile::Picture picture;
         Fault fault = Fault::Undecodable;
         const QString d = modBufferIO::unescapeText(raw);
-        if (d.size() == compressedSize && rt::cp1252::fits(d)) {
-            QByteArray c = rt::cp1252::encode(d);
+        bool fits = false;
+        QByteArray c;
+        if (d.size() == compressedSize)
+            c = rt::cp1252::encode(d, &fits);
+        if (fits) {
             modCompression::compressedBytesToPicture(picture, fileSize, c, &fault);
         } else if (!recoverAmbiguous(raw, compressedSize, fileSize, picture, fault)) {
             fault = Fault::Undecodable;

@@ -1,9 +1,6 @@
 #include "core/container/modCompression.h"
 
-#include "platform/runtime/rtVariant.h"
-
 #include <libdeflate.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <memory>
@@ -24,14 +21,24 @@ bool compressBytes(QByteArray& output, const QByteArray& input)
     const qsizetype n = input.size();
     if (n == 0 || n > kMaxUncompressedLength)
         return false;
+    // libdeflate writes the same zlib stream (header, deflate blocks,
+    // Adler-32) that zlib's compress does, in a fraction of the time and at
+    // a size as small or smaller at the same level; any zlib reader opens
+    // it. The compressor holds large match-finder tables, so each thread
+    // keeps one and reuses it.
+    struct Compressor {
+        libdeflate_compressor* c = libdeflate_alloc_compressor(kCompressionLevel);
+        ~Compressor() { libdeflate_free_compressor(c); }
+    };
+    thread_local Compressor compressor;
+    if (!compressor.c)
+        return false;
     try {
-        // n * 1.01 + 13 holds zlib's worst case (compressBound is smaller).
-        auto m = static_cast<uLongf>(rt::roundHalfEven(static_cast<double>(n) * 1.01 + 13.0));
-        QByteArray out(static_cast<qsizetype>(m), Qt::Uninitialized);
-        const int rc = compress(reinterpret_cast<Bytef*>(out.data()), &m,
-                                reinterpret_cast<const Bytef*>(input.constData()),
-                                static_cast<uLong>(n));
-        if (rc != Z_OK)
+        const size_t bound = libdeflate_zlib_compress_bound(compressor.c, static_cast<size_t>(n));
+        QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
+        const size_t m = libdeflate_zlib_compress(compressor.c, input.constData(), static_cast<size_t>(n),
+                                                  out.data(), bound);
+        if (m == 0)
             return false;
         out.truncate(static_cast<qsizetype>(m));
         output = std::move(out);

@@ -16,8 +16,13 @@ inline constexpr int64_t kMaxInflateRatio = 1032;
 // hold, never above kMaxUncompressedLength.
 int32_t plausibleUncompressedLength(qsizetype compressedSize);
 
-// Packs input at zlib's default level. False for an empty input, for an
-// input above kMaxUncompressedLength, or when zlib fails (output untouched).
+// The deflate level saves are packed at: zlib's default, whose files
+// libdeflate matches in size.
+inline constexpr int kCompressionLevel = 6;
+
+// Packs input into one zlib stream at kCompressionLevel. False for an empty
+// input, for an input above kMaxUncompressedLength, or when the compressor
+// cannot be had (output untouched).
 bool compressBytes(QByteArray& output, const QByteArray& input);
 
 // Unpacks input that holds exactly length bytes. False, with the output

@@ -56,8 +56,12 @@ protected:
 
 TEST_F(CompressedString, PacksTheOriginalFormByteForByte)
 {
+    // The header is fixed; the stream after it is any valid zlib stream
+    // (here one zlib itself wrote, which must keep reading).
     const QByteArray abc = QByteArray::fromHex("0420160603000000789c4b4c4a0600024d0127");
-    EXPECT_EQ(modCompressedString::writeStringToBytes(QStringLiteral("abc")).toHex(), abc.toHex());
+    const QByteArray packed = modCompressedString::writeStringToBytes(QStringLiteral("abc"));
+    EXPECT_EQ(packed.left(8).toHex(), abc.left(8).toHex());
+    EXPECT_EQ(inflate(packed), QByteArray("abc"));
     EXPECT_EQ(modCompressedString::readStringFromBytes(abc), QStringLiteral("abc"));
 
     const QByteArray empty = modCompressedString::writeStringToBytes(QString());
@@ -142,6 +146,59 @@ TEST_F(CompressedString, IgnoresBytesAfterTheStream)
 {
     const QByteArray packed = modCompressedString::writeStringToBytes(QStringLiteral("abc"));
     EXPECT_EQ(modCompressedString::readStringFromBytes(packed + "trailing bytes"), QStringLiteral("abc"));
+}
+
+// What we save is one plain zlib stream: zlib's own uncompress reads it
+// back to the same bytes, at about the size zlib's default level gives.
+// Containers packed by zlib itself, at any level, still open.
+TEST_F(CompressedString, SavesPlainZlibStreamsAndOpensZlibsOwn)
+{
+    QByteArray noise(300000, Qt::Uninitialized);
+    uint32_t v = 2463534242u;
+    for (char& c : noise) {
+        v ^= v << 13, v ^= v >> 17, v ^= v << 5;
+        c = static_cast<char>(v);
+    }
+    QString document;
+    for (int i = 0; document.size() < 200000; ++i)
+        document += QStringLiteral("<Object><ObjectName>box %1</ObjectName>\r\n<X>%2</X>\r\n</Object>\r\n")
+                        .arg(i)
+                        .arg(i * 37 % 1000);
+    const QString texts[] = {QStringLiteral("abc"), allByteValues(), document, rt::cp1252::decode(noise)};
+    for (const QString& text : texts) {
+        const QByteArray bytes = rt::cp1252::encode(text);
+        const QByteArray container = modCompressedString::writeStringToBytes(text);
+        ASSERT_GT(container.size(), 8);
+        const QByteArray stream = container.mid(8);
+        QByteArray unpacked(bytes.size(), Qt::Uninitialized);
+        uLongf n = static_cast<uLongf>(unpacked.size());
+        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(unpacked.data()), &n,
+                             reinterpret_cast<const Bytef*>(stream.constData()), static_cast<uLong>(stream.size())),
+                  Z_OK)
+            << bytes.size();
+        EXPECT_EQ(static_cast<qsizetype>(n), bytes.size());
+        EXPECT_TRUE(unpacked == bytes) << bytes.size();
+
+        for (int level : {0, 1, Z_DEFAULT_COMPRESSION, 9}) {
+            uLongf m = compressBound(static_cast<uLong>(bytes.size()));
+            QByteArray zlibStream(static_cast<qsizetype>(m), Qt::Uninitialized);
+            ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(zlibStream.data()), &m,
+                                reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uLong>(bytes.size()),
+                                level),
+                      Z_OK);
+            zlibStream.truncate(static_cast<qsizetype>(m));
+            if (level == Z_DEFAULT_COMPRESSION)
+                EXPECT_LE(stream.size(), zlibStream.size() * 102 / 100 + 8) << bytes.size();
+            bool ok = false;
+            EXPECT_TRUE(modCompressedString::readStringFromBytes(header(clsCompressedString::kMagic,
+                                                                        static_cast<int32_t>(bytes.size())) +
+                                                                     zlibStream,
+                                                                 &ok) == text)
+                << bytes.size() << " level " << level;
+            EXPECT_TRUE(ok);
+        }
+    }
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
 
 TEST_F(CompressedString, ReportsADamagedContainerAndKeepsTheText)
