@@ -7,6 +7,27 @@
 #include "graphics/clsDrawContext.h"
 #include "texts/modCaptionsCommon.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The table a job's records are written to, kept from label to label: one
+// per connection and table. It holds a database connection, so it is let go
+// while the application object ends, before the database driver's own
+// process-wide state is gone (a connection closed after that crashes).
+std::shared_ptr<clsKeyedTable>& jobTable()
+{
+    static std::shared_ptr<clsKeyedTable> table;
+    static const bool released = [] {
+        qAddPostRoutine([] { jobTable().reset(); });
+        return true;
+    }();
+    (void)released;
+    return table;
+}
+
+} // namespace
+
 bool clsZDOPrintRecords::updateAutoUpdateFields(const clsDocument& document, clsZDORecordset& records,
                                                 int32_t recordPosition, int32_t action, clsDrawContext& context) const
 {
@@ -34,22 +55,23 @@ bool clsZDOPrintRecords::updateAutoUpdateFields(const clsDocument& document, cls
     const modZDOAutoUpdateField::PrintPosition* print = action == clsZDOAutoFieldUpdate::Printed ? &at : nullptr;
     const auto connection = session->getConnection()->getAdoConnection();
     const QString tableName = session->getCommand()->getLinkedTable();
-    if (!m_table || m_table->connection() != connection || m_table->tableName() != tableName) {
-        m_table = std::make_shared<clsKeyedTable>(connection, tableName);
-        if (!m_table->open()) {
-            modCaptionsCommon::showDataErrorText(m_table->lastError());
-            m_table.reset();
+    std::shared_ptr<clsKeyedTable>& table = jobTable();
+    if (!table || table->connection() != connection || table->tableName() != tableName) {
+        table = std::make_shared<clsKeyedTable>(connection, tableName);
+        if (!table->open()) {
+            modCaptionsCommon::showDataErrorText(table->lastError());
+            table.reset();
             return false;
         }
     }
-    if (modZDOAutoUpdateField::buildUpdate(*m_table, rules, action, print, QDateTime::currentDateTime()).sql.isEmpty())
+    if (modZDOAutoUpdateField::buildUpdate(*table, rules, action, print, QDateTime::currentDateTime()).sql.isEmpty())
         return false;
     // The printed record is named by its key, read from the row printed.
-    const QVariant key = records.getFieldValue(m_table->keyColumn());
+    const QVariant key = records.getFieldValue(table->keyColumn());
     if (!key.isValid() || key.isNull())
         return false;
-    if (!modZDOAutoUpdateField::updateAutoUpdateFields(*m_table, {key}, rules, action, print, QDateTime::currentDateTime())) {
-        modCaptionsCommon::showDataErrorText(m_table->lastError());
+    if (!modZDOAutoUpdateField::updateAutoUpdateFields(*table, {key}, rules, action, print, QDateTime::currentDateTime())) {
+        modCaptionsCommon::showDataErrorText(table->lastError());
         return false;
     }
     return true;

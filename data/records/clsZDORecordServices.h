@@ -71,9 +71,6 @@ public:
                                 int32_t action, clsDrawContext& context) const override;
 
 private:
-    // The table the job's records are written to, kept for the job: one
-    // per connection and table.
-    mutable std::shared_ptr<clsKeyedTable> m_table;
     // The engine calls once per printed label, in order, after the printer
     // took the page: the label's number in the run and its copy number are
     // counted here, since the job's context then stands at its last label.
