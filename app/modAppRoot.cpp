@@ -28,6 +28,7 @@
 #include "shell/startup/infCompanyFileChooser.h"
 #include "print/engine/infPrintRecords.h"
 #include "print/modPrintRegistration.h"
+#include "operator/print/clsPrintDialogs.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "shell/startup/infShellHost.h"
 #include "shell/startup/infShellServices.h"
@@ -162,6 +163,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
+    Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -212,6 +214,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infInsertSymbolDialog>(),
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
+        check<infPrintDialogs>(),
     };
 }
 

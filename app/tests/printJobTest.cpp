@@ -33,6 +33,7 @@
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/engine/infPrintProgress.h"
+#include "print/dialogs/infPrintDialogs.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/stripe/clsMagStripe.h"
@@ -41,7 +42,15 @@
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -1021,5 +1030,109 @@ TEST_F(PrintJob, EachRecordPrintsTheQuantityItsRowAsks)
         SCOPED_TRACE(label);
         const int id = expected[label - 1];
         EXPECT_TRUE(texts[label - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
+    }
+}
+
+namespace {
+
+// The ids the user picks by key: two runs and some single records.
+QList<int> pickedIds()
+{
+    QList<int> ids;
+    for (int id = 101; id <= 115; ++id)
+        ids << id;
+    for (int id = 400; id <= 404; ++id)
+        ids << id;
+    ids << 640 << 777 << 808 << 950 << 999;
+    return ids;
+}
+
+int quantityOf(int id) { return id % 3 + 1; }
+
+template <class W>
+W* child(QWidget* window, const char* name)
+{
+    W* w = window->findChild<W*>(QLatin1String(name));
+    EXPECT_TRUE(w) << name;
+    return w;
+}
+
+} // namespace
+
+// The user opens Print on a sheet document bound to the cardholders, reads
+// the copies from the quantity column, starts at cell 3 and prints the
+// records picked by key to PDF: the labels are exactly those records, each
+// as often as its quantity, in order from cell 3 on.
+TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartCell)
+{
+    database = makeCardholders(dir);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Qty INTEGER"),
+                     QStringLiteral("UPDATE Cardholders SET Qty = ID % 3 + 1")});
+    const QString pdf = dir.filePath(QStringLiteral("dialog.pdf"));
+    std::shared_ptr<clsDocument> document = boundDocument(database, kSheet, false, pdf);
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setCropMarks(2);
+    const auto records = modDrawServices::sessionRecordset(*document);
+    ASSERT_TRUE(records);
+    records->getSelectionList()->clear();
+    for (int id : pickedIds())
+        records->getSelectionList()->addRange(id, id);
+
+    QList<int> labels;
+    for (int id : pickedIds())
+        for (int n = 0; n < quantityOf(id); ++n)
+            labels << id;
+    constexpr int kStart = 3;
+    constexpr int kPerSheet = 8;
+    const int sheets = (static_cast<int>(labels.size()) + kStart - 1 + kPerSheet - 1) / kPerSheet;
+
+    int pagesShown = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        ASSERT_EQ(window->objectName(), QStringLiteral("frmPrint"));
+        auto* fromColumn = child<QRadioButton>(window, "optDBQuantity");
+        auto* column = child<QComboBox>(window, "cboQuantityField");
+        auto* start = child<QSpinBox>(window, "jSpinText_StartPrintingAt");
+        auto* print = child<QPushButton>(window, "cmdPrint");
+        if (!fromColumn || !column || !start || !print) {
+            window->close();
+            return;
+        }
+        QTest::mouseClick(fromColumn, Qt::LeftButton);
+        column->setFocus();
+        column->setCurrentIndex(column->findText(QStringLiteral("Qty")));
+        start->setFocus();
+        start->selectAll();
+        QTest::keyClicks(start, QString::number(kStart));
+        QTest::keyClick(start, Qt::Key_Tab);
+        pagesShown = child<QLabel>(window, "lblPages")->text().toInt();
+        QTest::mouseClick(print, Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_TRUE(result.printed);
+    EXPECT_TRUE(result.modified);
+    EXPECT_EQ(pagesShown, sheets);
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    // What the dialog wrote into the document.
+    const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+    EXPECT_EQ(options->getStartPrintingAt(), kStart);
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    EXPECT_TRUE(session->getDBQuantity()->getApplyToPrinting());
+    EXPECT_EQ(session->getDBQuantity()->getQuantityColumn(), QStringLiteral("Qty"));
+
+    ASSERT_EQ(pdfPages(pdf), sheets);
+    const QTemporaryDir pictures;
+    const Raster raster(pdf, sheets, pictures.path());
+    ASSERT_EQ(raster.count(), sheets);
+    for (int slot = 0; slot < sheets * kPerSheet; ++slot) {
+        const int page = slot / kPerSheet + 1;
+        const int cell = slot % kPerSheet + 1;
+        SCOPED_TRACE(QStringLiteral("page %1 cell %2").arg(page).arg(cell).toStdString());
+        const double x = kSheet.leftMargin + ((cell - 1) % 2) * (kSheet.labelWidth + kSheet.columnGap);
+        const double y = kSheet.topMargin + ((cell - 1) / 2) * (kSheet.labelHeight + kSheet.rowGap);
+        const int label = slot - (kStart - 1);
+        const QStringList want =
+            label >= 0 && label < labels.size() ? QStringList{QString::number(labels[label])} : QStringList{};
+        EXPECT_EQ(symbolsAt(raster.page(page), x, y, kFrontCode128, ZXing::BarcodeFormat::Code128), want);
     }
 }

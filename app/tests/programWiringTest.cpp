@@ -44,6 +44,7 @@
 #include "document/clsObject.h"
 #include "objects/text/clsTextField.h"
 #include "print/dialogs/frmPrintProgress.h"
+#include "print/dialogs/infPrintDialogs.h"
 #include "print/dialogs/jUserForm.h"
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsPrintOptions.h"
@@ -86,6 +87,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QSpinBox>
+#include <QApplication>
 #include <QTest>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -582,4 +585,64 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
     EXPECT_EQ(sent.readAll(), QByteArray("~2;4711?"));
     modMainCommon::shutdown(QString());
+}
+
+// The root's print dialogs: copies typed and not yet committed still count
+// when Print is pressed; the flags tell what really happened: a job the
+// printer refused is not printed, and closing the window keeps the changes
+// already written into the document marked.
+TEST_F(ProgramWiring, ThePrintDialogReportsWhatTheJobCameTo)
+{
+    start(modMainTessarySuite::registerProgram);
+    enum class End { print, closeBox };
+    struct Case {
+        const char* name;
+        bool withFile;
+        End end;
+        bool printed;
+        int pages;
+    };
+    const Case cases[] = {
+        {"printed to a file", true, End::print, true, 3},
+        {"refused without a file", false, End::print, false, 0},
+        {"closed by the close box", true, End::closeBox, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        auto document = std::make_shared<clsDocument>();
+        auto pdf = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        const QString path = dir.filePath(QStringLiteral("job.pdf"));
+        if (c.withFile)
+            pdf->setOutputFileName(path);
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        settings->setPrinterName(pdf->deviceName());
+        settings->setPrinterObject(pdf);
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            auto* copies = window->findChild<QSpinBox*>(QStringLiteral("jSpinText_Copies"));
+            ASSERT_TRUE(copies);
+            copies->setFocus();
+            copies->selectAll();
+            QTest::keyClicks(copies, QStringLiteral("3"));
+            if (c.end == End::print) {
+                QTest::keyClick(window, Qt::Key_Enter);
+            } else {
+                QTest::keyClick(copies, Qt::Key_Tab);
+                window->close();
+            }
+        });
+        const auto result =
+            modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        EXPECT_EQ(result.printed, c.printed);
+        const int32_t copies = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->getCopies();
+        EXPECT_EQ(copies, 3);
+        EXPECT_TRUE(result.modified);
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        EXPECT_EQ(bytes.count("/Type /Page\n"), c.pages);
+    }
 }

@@ -16,6 +16,7 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
+#include "operator/print/frmPrint.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -581,6 +582,13 @@ const std::vector<WindowCase>& windows()
         {"frmHalvern", [] { return new frmPlaceholderMain(QStringLiteral("frmHalvern"), QStringLiteral("Halvern")); }},
         {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
+        {"frmPrint", [] {
+             // A document without a data source: copies and pages only.
+             auto* f = new frmPrint;
+             std::shared_ptr<clsDocument> document;
+             f->setDocument(document);
+             return f;
+         }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
         {"frmSelectInterface", [] { return new frmSelectInterface; }},
         {"frmSelectLanguage", [] { return new frmSelectLanguage; }},
