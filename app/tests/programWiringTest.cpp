@@ -88,6 +88,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QSpinBox>
+#include <QLabel>
 #include <QApplication>
 #include <QTest>
 #include <QFileInfo>
@@ -645,4 +646,33 @@ TEST_F(ProgramWiring, ThePrintDialogReportsWhatTheJobCameTo)
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         EXPECT_EQ(bytes.count("/Type /Page\n"), c.pages);
     }
+}
+
+// A document whose printer is not installed here: the user is told, the
+// dialog and the document still name that printer, and Cancel changes
+// nothing.
+TEST_F(ProgramWiring, APrintersAbsenceIsToldAndItsNameKept)
+{
+    start(modMainTessarySuite::registerProgram);
+    const QString gone = QStringLiteral("Front Desk Card Printer (gone)");
+    auto document = std::make_shared<clsDocument>();
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    settings->setPrinterName(gone);
+    settings->setPrinterType(1);
+    QString shownName;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        shownName = window->findChild<QLabel*>(QStringLiteral("txtPrinterName"))->text();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_FALSE(result.printed);
+    EXPECT_FALSE(result.modified);
+    EXPECT_EQ(shownName, gone);
+    EXPECT_EQ(settings->getPrinterName(), gone);
+    EXPECT_EQ(settings->getPrinterType(), 1);
+    const auto boxes = shown();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes.back().text.contains(gone)) << boxes.back().text.toStdString();
 }

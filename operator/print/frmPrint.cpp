@@ -231,6 +231,10 @@ void frmPrint::writeValuesToPrinterUI()
     const auto settings = printerOf(*m_document);
     if (!settings)
         return;
+    settings->synchronizeWithPrinter();
+    if (settings->isPrinterMissing() && settings->getPrinterObject())
+        modCatalogue::show(key::printerMissing, mb::OKOnly | mb::Exclamation, key::titlePrinterMissing,
+                           {settings->getPrinterName(), settings->getPrinterObject()->deviceName()});
     txtPrinterName->setText(settings->getPrinterName());
     const QString type = modPrinterTypes::displayName(settings->getPrinterType());
     txtPrinterType->setText(type.isEmpty() ? QString() : modL10::getLocalizedString(type));
