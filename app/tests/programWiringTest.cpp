@@ -88,6 +88,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QSpinBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QApplication>
 #include <QTest>
@@ -589,9 +590,9 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
 }
 
 // The root's print dialogs: copies typed and not yet committed still count
-// when Print is pressed; the flags tell what really happened: a job the
-// printer refused is not printed, and closing the window keeps the changes
-// already written into the document marked.
+// when Print is pressed; the flags tell what really happened: no job runs
+// when the user names no file for the PDF printer, and closing the window
+// keeps the changes already written into the document marked.
 TEST_F(ProgramWiring, ThePrintDialogReportsWhatTheJobCameTo)
 {
     start(modMainTessarySuite::registerProgram);
@@ -605,7 +606,7 @@ TEST_F(ProgramWiring, ThePrintDialogReportsWhatTheJobCameTo)
     };
     const Case cases[] = {
         {"printed to a file", true, End::print, true, 3},
-        {"refused without a file", false, End::print, false, 0},
+        {"no file chosen for the PDF printer", false, End::print, false, 0},
         {"closed by the close box", true, End::closeBox, false, 0},
     };
     for (const Case& c : cases) {
@@ -630,6 +631,17 @@ TEST_F(ProgramWiring, ThePrintDialogReportsWhatTheJobCameTo)
             copies->selectAll();
             QTest::keyClicks(copies, QStringLiteral("3"));
             if (c.end == End::print) {
+                if (!c.withFile) {
+                    // The PDF printer asks for its file: the user cancels,
+                    // then closes the Print dialog.
+                    QTimer::singleShot(0, [window] {
+                        QWidget* save = QApplication::activeModalWidget();
+                        EXPECT_NE(save, window);
+                        if (save && save != window)
+                            save->close();
+                        QTimer::singleShot(0, [window] { window->close(); });
+                    });
+                }
                 QTest::keyClick(window, Qt::Key_Enter);
             } else {
                 QTest::keyClick(copies, Qt::Key_Tab);
@@ -663,7 +675,7 @@ TEST_F(ProgramWiring, APrintersAbsenceIsToldAndItsNameKept)
     QTimer::singleShot(0, [&] {
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
-        shownName = window->findChild<QLabel*>(QStringLiteral("txtPrinterName"))->text();
+        shownName = window->findChild<QComboBox*>(QStringLiteral("cboPrinter"))->currentText();
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     });
     const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);

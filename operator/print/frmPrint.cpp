@@ -11,7 +11,10 @@
 #include "print/engine/clsPrintController.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/printers/clsPrinterSettings.h"
+#include "print/printers/clsPrinter.h"
+#include "print/printers/modKVH.h"
 #include "print/printers/modPrinterTypes.h"
+#include "shell/filedialogs/modCommonDialog.h"
 #include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
@@ -80,15 +83,16 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     fraPrinter = named(new QGroupBox(QStringLiteral("Printer"), this), "fraPrinter");
-    auto* lblPrinterName = named(new QLabel(QStringLiteral("Name:"), fraPrinter), "lblPrinterName");
-    txtPrinterName = named(new QLabel(fraPrinter), "txtPrinterName");
-    txtPrinterName->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    auto* lblPrinterName = named(new QLabel(QStringLiteral("&Name:"), fraPrinter), "lblPrinterName");
+    cboPrinter = named(new QComboBox(fraPrinter), "cboPrinter");
+    cboPrinter->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    lblPrinterName->setBuddy(cboPrinter);
     auto* lblPrinterType = named(new QLabel(QStringLiteral("Type:"), fraPrinter), "lblPrinterType");
     txtPrinterType = named(new QLabel(fraPrinter), "txtPrinterType");
     txtPrinterType->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     auto* printerGrid = new QGridLayout(fraPrinter);
     printerGrid->addWidget(lblPrinterName, 0, 0);
-    printerGrid->addWidget(txtPrinterName, 0, 1);
+    printerGrid->addWidget(cboPrinter, 0, 1);
     printerGrid->addWidget(lblPrinterType, 1, 0);
     printerGrid->addWidget(txtPrinterType, 1, 1);
     printerGrid->setColumnStretch(1, 1);
@@ -173,6 +177,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmPrint::cmdHelp_Click);
+    connect(cboPrinter, &QComboBox::activated, this, &frmPrint::cboPrinter_Click);
     connect(chkAll, &QCheckBox::clicked, this, &frmPrint::chkAll_Click);
     connect(optDBQuantity, &QRadioButton::clicked, this, &frmPrint::optDBQuantity_Click);
     connect(optNumberOfCopies, &QRadioButton::clicked, this, &frmPrint::optNumberOfCopies_Click);
@@ -235,7 +240,15 @@ void frmPrint::writeValuesToPrinterUI()
     if (settings->isPrinterMissing() && settings->getPrinterObject())
         modCatalogue::show(key::printerMissing, mb::OKOnly | mb::Exclamation, key::titlePrinterMissing,
                            {settings->getPrinterName(), settings->getPrinterObject()->deviceName()});
-    txtPrinterName->setText(settings->getPrinterName());
+    // The installed printers, and the document's own while it is missing.
+    const bool wasLocked = m_locked;
+    m_locked = true;
+    cboPrinter->clear();
+    cboPrinter->addItems(modKVH::kvhGetPrinterNames());
+    if (cboPrinter->findText(settings->getPrinterName()) < 0)
+        cboPrinter->insertItem(0, settings->getPrinterName());
+    cboPrinter->setCurrentIndex(cboPrinter->findText(settings->getPrinterName()));
+    m_locked = wasLocked;
     const QString type = modPrinterTypes::displayName(settings->getPrinterType());
     txtPrinterType->setText(type.isEmpty() ? QString() : modL10::getLocalizedString(type));
 }
@@ -374,14 +387,24 @@ void frmPrint::cmdPrint_Click()
         m_printed = false;
         return;
     }
+    const auto settings = printerOf(*m_document);
+    const PrinterPtr printer = settings ? settings->getPrinterObject() : nullptr;
+    QString chosenFile;
+    if (printer && printer->isPdf() && printer->outputFileName().isEmpty()) {
+        if (!choosePdfFile(chosenFile))
+            return;
+        printer->setOutputFileName(chosenFile);
+    }
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto settings = printerOf(*m_document);
         frmPrintProgress progress(this);
         progress.spawnPrintTask(frmPrintProgress::taskPrint, m_document, nullptr, nullptr,
                                 jSpinText_StartPage->value(), jSpinText_EndPage->value(),
                                 settings ? settings->getPrintSide() : 0, true);
         QApplication::restoreOverrideCursor();
+        // The next job asks for its own file.
+        if (!chosenFile.isEmpty())
+            printer->setOutputFileName(QString());
         // A stopped, cancelled or failed job did not print the document.
         m_printed = progress.getOutcome() == clsPrintEngine::Outcome::printed;
         hide();
@@ -390,6 +413,32 @@ void frmPrint::cmdPrint_Click()
         QApplication::restoreOverrideCursor();
         modCLShare::reportCaught(QStringLiteral("cmdPrint_Click"), &e);
     }
+}
+
+bool frmPrint::choosePdfFile(QString& chosen)
+{
+    chosen = modCommonDialog::browseForSaveAs(modCatalogue::text(key::titlePrintToPdf), QString(),
+                                              modCatalogue::text(key::filterPdfFiles), QString(),
+                                              QStringLiteral("pdf"));
+    return !chosen.isEmpty();
+}
+
+// The document prints on the chosen printer from now on; no other document
+// and no system default changes.
+void frmPrint::cboPrinter_Click()
+{
+    const auto settings = m_document ? printerOf(*m_document) : nullptr;
+    const QString name = cboPrinter->currentText();
+    if (m_locked || !settings || name == settings->getPrinterName())
+        return;
+    const PrinterPtr printer = modKVH::kvhSelectPrinter(name);
+    if (!printer)
+        return;
+    settings->setPrinterName(name);
+    settings->setPrinterObject(printer);
+    settings->setPrinterType(modKVH::kvhDetectPrinterType(printer.get()));
+    writeValuesToPrinterUI();
+    refreshPageCount(false);
 }
 
 void frmPrint::cmdCancel_Click()

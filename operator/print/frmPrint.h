@@ -38,6 +38,7 @@ public slots:
     void cmdPrint_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
+    void cboPrinter_Click();
     void chkAll_Click();
     void optDBQuantity_Click();
     void optNumberOfCopies_Click();
@@ -58,10 +59,12 @@ private:
     void refreshPageCount(bool recompute);
     void enableQuantity(bool linked);
     bool isReadyToPrint();
+    // The PDF printer writes the file the user names for this job.
+    bool choosePdfFile(QString& chosen);
     clsZDOSession* session() const;
 
     QGroupBox* fraPrinter = nullptr;
-    QLabel* txtPrinterName = nullptr;
+    QComboBox* cboPrinter = nullptr;
     QLabel* txtPrinterType = nullptr;
     QGroupBox* fraQuantity = nullptr;
     QRadioButton* optNumberOfCopies = nullptr;
