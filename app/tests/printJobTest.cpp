@@ -34,6 +34,8 @@
 #include "print/engine/clsPrintOptions.h"
 #include "print/engine/infPrintProgress.h"
 #include "print/dialogs/infPrintDialogs.h"
+#include "operator/print/frmPreview.h"
+#include "operator/print/jPrintPreview.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/stripe/clsMagStripe.h"
@@ -42,6 +44,7 @@
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
@@ -64,6 +67,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -1049,6 +1053,23 @@ QList<int> pickedIds()
 
 int quantityOf(int id) { return id % 3 + 1; }
 
+// Runs the step once the modal window of that name is up (a window may
+// first show the print progress window while it renders).
+void whenShown(const char* name, std::function<void(QWidget*)> step)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, step = std::move(step)] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || window->objectName() != QLatin1String(name))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step(window);
+    });
+    poll->start();
+}
+
 template <class W>
 W* child(QWidget* window, const char* name)
 {
@@ -1086,6 +1107,8 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
     const int sheets = (static_cast<int>(labels.size()) + kStart - 1 + kPerSheet - 1) / kPerSheet;
 
     int pagesShown = 0;
+    QList<QPair<int, int>> previewRanges;
+    QList<QPair<int, int>> expectedRanges;
     QTimer::singleShot(0, [&] {
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
@@ -1098,6 +1121,8 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
             window->close();
             return;
         }
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QTest::mouseClick(fromColumn, Qt::LeftButton);
         column->setFocus();
         column->setCurrentIndex(column->findText(QStringLiteral("Qty")));
@@ -1106,12 +1131,35 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
         QTest::keyClicks(start, QString::number(kStart));
         QTest::keyClick(start, Qt::Key_Tab);
         pagesShown = child<QLabel>(window, "lblPages")->text().toInt();
+        // Pages 1 and 2 in the preview: each names the records it prints.
+        whenShown("frmPreview", [&](QWidget* window) {
+            auto* preview = qobject_cast<frmPreview*>(window);
+            ASSERT_TRUE(preview);
+            jPrintPreview* control = preview->preview();
+            for (int page = 1; page <= 2; ++page) {
+                SCOPED_TRACE(page);
+                if (page == 2)
+                    preview->findChild<QAction*>(QStringLiteral("actNext"))->trigger();
+                EXPECT_EQ(control->currentPage(), page);
+                EXPECT_FALSE(control->isPageFailed());
+                EXPECT_FALSE(control->pageImage().isNull());
+                const int first = page == 1 ? 0 : kPerSheet - (kStart - 1);
+                const int last = page == 1 ? first + kPerSheet - kStart : first + kPerSheet - 1;
+                previewRanges << QPair<int, int>(control->getStartRecord(), control->getEndRecord());
+                expectedRanges << QPair<int, int>(labels[first], labels[last]);
+            }
+            QTest::keyClick(preview, Qt::Key_Escape);
+        });
+        QTest::mouseClick(child<QPushButton>(window, "cmdPreview"), Qt::LeftButton);
         QTest::mouseClick(print, Qt::LeftButton);
     });
     const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
     EXPECT_TRUE(result.printed);
+    EXPECT_TRUE(result.previewed);
     EXPECT_TRUE(result.modified);
     EXPECT_EQ(pagesShown, sheets);
+    EXPECT_EQ(previewRanges, expectedRanges);
+    EXPECT_EQ(previewRanges.size(), 2);
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
     // What the dialog wrote into the document.
     const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());

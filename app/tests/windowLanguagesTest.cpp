@@ -16,6 +16,7 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
+#include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
@@ -582,6 +583,11 @@ const std::vector<WindowCase>& windows()
         {"frmHalvern", [] { return new frmPlaceholderMain(QStringLiteral("frmHalvern"), QStringLiteral("Halvern")); }},
         {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
+        {"frmPreview", [] {
+             auto* f = new frmPreview;
+             f->setDocument(std::make_shared<clsDocument>());
+             return f;
+         }},
         {"frmPrint", [] {
              // A document without a data source: copies and pages only.
              auto* f = new frmPrint;

@@ -1,5 +1,7 @@
 #include "operator/print/frmPrint.h"
 
+#include "operator/print/frmPreview.h"
+
 #include "core/collections/clsSelectionList.h"
 #include "data/filter/modZDOMatch.h"
 #include "data/session/clsZDOQuantity.h"
@@ -156,12 +158,14 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     pagesGrid->addWidget(lblPagesCaption, 2, 0, 1, 2);
     pagesGrid->addWidget(lblPages, 2, 2, 1, 2);
 
+    cmdPreview = named(new QPushButton(QStringLiteral("Pre&view"), this), "cmdPreview");
     cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
     cmdPrint->setDefault(true);
     cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
     cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(cmdPreview);
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdCancel);
     buttons->addWidget(cmdHelp);
@@ -174,6 +178,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     top->addLayout(buttons);
     setMinimumWidth(5310 / 15);
 
+    connect(cmdPreview, &QPushButton::clicked, this, &frmPrint::cmdPreview_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmPrint::cmdHelp_Click);
@@ -366,14 +371,19 @@ bool frmPrint::isReadyToPrint()
     return true;
 }
 
-void frmPrint::cmdPrint_Click()
+// Commits what is still being typed: the handlers act only on a change.
+void frmPrint::commitTypedValues()
 {
-    // Commit what is still being typed: the handlers act only on a change.
     jSpinText_Copies->interpretText();
     jSpinText_Copies_Validate();
     jSpinText_StartPrintingAt->interpretText();
     jSpinText_StartPrintingAt_Validate();
     cboQuantityField_Validate();
+}
+
+void frmPrint::cmdPrint_Click()
+{
+    commitTypedValues();
     if (m_pages <= 0) {
         tell(common::nothingToPrint, common::titleNothingToPrint);
         return;
@@ -439,6 +449,17 @@ void frmPrint::cboPrinter_Click()
     settings->setPrinterType(modKVH::kvhDetectPrinterType(printer.get()));
     writeValuesToPrinterUI();
     refreshPageCount(false);
+}
+
+void frmPrint::cmdPreview_Click()
+{
+    commitTypedValues();
+    if (!isReadyToPrint())
+        return;
+    frmPreview preview(this);
+    preview.setDocument(m_document);
+    preview.exec();
+    m_previewed = true;
 }
 
 void frmPrint::cmdCancel_Click()

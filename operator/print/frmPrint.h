@@ -36,6 +36,7 @@ public:
 
 public slots:
     void cmdPrint_Click();
+    void cmdPreview_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
     void cboPrinter_Click();
@@ -59,6 +60,7 @@ private:
     void refreshPageCount(bool recompute);
     void enableQuantity(bool linked);
     bool isReadyToPrint();
+    void commitTypedValues();
     // The PDF printer writes the file the user names for this job.
     bool choosePdfFile(QString& chosen);
     clsZDOSession* session() const;
@@ -83,6 +85,7 @@ private:
     QSpinBox* jSpinText_StartPage = nullptr;
     QSpinBox* jSpinText_EndPage = nullptr;
     QLabel* lblPages = nullptr;
+    QPushButton* cmdPreview = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
