@@ -34,6 +34,7 @@
 #include "print/engine/clsPrintOptions.h"
 #include "print/engine/infPrintProgress.h"
 #include "print/dialogs/infPrintDialogs.h"
+#include "print/dialogs/frmPrintProgress.h"
 #include "operator/print/frmPreview.h"
 #include "operator/print/jPrintPreview.h"
 #include "print/printers/clsPrinter.h"
@@ -43,12 +44,14 @@
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
+#include "texts/modL10.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -1183,4 +1186,66 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
             label >= 0 && label < labels.size() ? QStringList{QString::number(labels[label])} : QStringList{};
         EXPECT_EQ(symbolsAt(raster.page(page), x, y, kFrontCode128, ZXing::BarcodeFormat::Code128), want);
     }
+}
+
+// The preview on its own: the page box takes only a page of the job, the
+// zoom stops at its ends, and a page whose rendering the user cancels is
+// shown as failed under its own number, never as the page before it.
+TEST_F(PrintJob, PreviewPagesZoomAndACancelledPage)
+{
+    database = makeCardholders(dir, 40);
+    std::shared_ptr<clsDocument> document =
+        boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("unused.pdf")));
+    selectAll(*document, 40);
+    frmPreview window;
+    window.setDocument(document);
+    jPrintPreview* control = window.preview();
+    ASSERT_EQ(control->pageCount(), 5);
+    ASSERT_FALSE(control->isPageFailed());
+    EXPECT_LE(control->zoomPercent(), 100);
+
+    auto* pageBox = window.findChild<QLineEdit*>(QStringLiteral("txtPageNumber"));
+    ASSERT_TRUE(pageBox);
+    const struct {
+        const char* typed;
+        int page;
+    } typedPages[] = {{"0", 1}, {"9", 1}, {"3", 3}, {"", 3}};
+    for (const auto& t : typedPages) {
+        SCOPED_TRACE(t.typed);
+        pageBox->selectAll();
+        QTest::keyClicks(pageBox, QString::fromLatin1(t.typed));
+        QTest::keyClick(pageBox, Qt::Key_Return);
+        EXPECT_EQ(control->currentPage(), t.page);
+        EXPECT_EQ(pageBox->text(), QString::number(t.page));
+    }
+    EXPECT_EQ(control->getStartRecord(), 17);
+    EXPECT_EQ(control->getEndRecord(), 24);
+
+    auto* zoomIn = window.findChild<QAction*>(QStringLiteral("actZoomIn"));
+    auto* zoomOut = window.findChild<QAction*>(QStringLiteral("actZoomOut"));
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(&window, Qt::Key_Plus);
+    EXPECT_EQ(control->zoomPercent(), 200);
+    EXPECT_FALSE(zoomIn->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        zoomOut->trigger();
+    EXPECT_EQ(control->zoomPercent(), 5);
+    EXPECT_FALSE(zoomOut->isEnabled());
+
+    const QImage page3 = control->pageImage();
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        for (auto* progress : window.findChildren<frmPrintProgress*>())
+            if (progress->isVisible())
+                progress->cmdCancel_Click();
+    });
+    cancel.start(0);
+    window.findChild<QAction*>(QStringLiteral("actNext"))->trigger();
+    cancel.stop();
+    EXPECT_EQ(control->currentPage(), 4);
+    EXPECT_TRUE(control->isPageFailed());
+    EXPECT_TRUE(control->pageImage().isNull());
+    EXPECT_FALSE(page3.isNull());
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
+              modL10::tr(QStringLiteral("This page could not be drawn.")));
 }
