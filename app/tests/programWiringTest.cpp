@@ -34,6 +34,7 @@
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsSecurityPolicy.h"
 #include "document/clsKVQHeader.h"
+#include "document/clsTemplateInfo.h"
 #include "document/modObjectKinds.h"
 #include "graphics/modColor.h"
 #include "graphics/modDrawServices.h"
@@ -687,4 +688,64 @@ TEST_F(ProgramWiring, APrintersAbsenceIsToldAndItsNameKept)
     const auto boxes = shown();
     ASSERT_FALSE(boxes.empty());
     EXPECT_TRUE(boxes.back().text.contains(gone)) << boxes.back().text.toStdString();
+}
+
+// Options... from the Print dialog: dragging over the sheet's picture from
+// cell 3 to cell 6 picks start cell 3 and four copies; OK writes them into
+// the document and the Print dialog shows them, Cancel leaves the document
+// as it was.
+TEST_F(ProgramWiring, PrintOptionsPickTheStartCellOnThePictureOfTheSheet)
+{
+    start(modMainTessarySuite::registerProgram);
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        auto document = std::make_shared<clsDocument>();
+        auto tpl = std::make_shared<clsTemplateInfo>();
+        tpl->setPageWidth(8500);
+        tpl->setPageHeight(11000);
+        tpl->setRows(4);
+        tpl->setColumns(2);
+        tpl->setLeftMargin(750);
+        tpl->setTopMargin(500);
+        tpl->setColumnSeparation(250);
+        tpl->setRowSeparation(250);
+        tpl->getOutlineObject()->setLabelWidth(3375);
+        tpl->getOutlineObject()->setLabelHeight(2125);
+        document->getPageSettings()->setTemplateInfo(tpl);
+        int shownStart = 0;
+        int shownCopies = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* print = QApplication::activeModalWidget();
+            ASSERT_TRUE(print);
+            QTimer::singleShot(0, [&, print] {
+                QWidget* options = QApplication::activeModalWidget();
+                ASSERT_TRUE(options && options->objectName() == QStringLiteral("frmPrintOptions"));
+                auto* picture = options->findChild<QLabel*>(QStringLiteral("imgPagePreview"));
+                ASSERT_TRUE(picture && picture->width() > 0);
+                // Mils of the sheet (plus its 200-mil shadow) to pixels.
+                const auto at = [picture](double x, double y) {
+                    return QPoint(int(x * picture->width() / 8700), int(y * picture->height() / 11200));
+                };
+                QTest::mousePress(picture, Qt::LeftButton, {}, at(2437, 3937));
+                QTest::mouseMove(picture, at(6062, 6312));
+                QTest::mouseRelease(picture, Qt::LeftButton, {}, at(6062, 6312));
+                const char* button = ok ? "cmdOK" : "cmdCancel";
+                // Back in the Print dialog once the options have closed.
+                QTimer::singleShot(0, [&, print] {
+                    shownStart = print->findChild<QSpinBox*>(QStringLiteral("jSpinText_StartPrintingAt"))->value();
+                    shownCopies = print->findChild<QSpinBox*>(QStringLiteral("jSpinText_Copies"))->value();
+                    QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+                });
+                QTest::mouseClick(options->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+            });
+            QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdNumberOfCopies")), Qt::LeftButton);
+        });
+        const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+        EXPECT_EQ(options->getStartPrintingAt(), ok ? 3 : 1);
+        EXPECT_EQ(options->getCopies(), ok ? 4 : 1);
+        EXPECT_EQ(shownStart, options->getStartPrintingAt());
+        EXPECT_EQ(shownCopies, options->getCopies());
+        EXPECT_EQ(result.modified, ok);
+    }
 }

@@ -18,6 +18,7 @@
 #include "dialogs/find/frmZDOFindCriteria.h"
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
+#include "operator/print/frmPrintOptions.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -585,6 +586,11 @@ const std::vector<WindowCase>& windows()
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmPreview", [] {
              auto* f = new frmPreview;
+             f->setDocument(std::make_shared<clsDocument>());
+             return f;
+         }},
+        {"frmPrintOptions", [] {
+             auto* f = new frmPrintOptions;
              f->setDocument(std::make_shared<clsDocument>());
              return f;
          }},

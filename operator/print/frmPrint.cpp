@@ -1,6 +1,7 @@
 #include "operator/print/frmPrint.h"
 
 #include "operator/print/frmPreview.h"
+#include "operator/print/frmPrintOptions.h"
 
 #include "core/collections/clsSelectionList.h"
 #include "data/filter/modZDOMatch.h"
@@ -117,6 +118,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     startRow->setContentsMargins(0, 0, 0, 0);
     startRow->addWidget(lblStart);
     startRow->addWidget(jSpinText_StartPrintingAt);
+    cmdNumberOfCopies = named(new QPushButton(QStringLiteral("&Options..."), fraStartPosition), "cmdNumberOfCopies");
+    startRow->addWidget(cmdNumberOfCopies);
     startRow->addStretch();
     auto* quantityGrid = new QGridLayout(fraQuantity);
     quantityGrid->addWidget(optNumberOfCopies, 0, 0);
@@ -178,6 +181,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     top->addLayout(buttons);
     setMinimumWidth(5310 / 15);
 
+    connect(cmdNumberOfCopies, &QPushButton::clicked, this, &frmPrint::cmdNumberOfCopies_Click);
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrint::cmdPreview_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
@@ -448,6 +452,18 @@ void frmPrint::cboPrinter_Click()
     settings->setPrinterObject(printer);
     settings->setPrinterType(modKVH::kvhDetectPrinterType(printer.get()));
     writeValuesToPrinterUI();
+    refreshPageCount(false);
+}
+
+void frmPrint::cmdNumberOfCopies_Click()
+{
+    commitTypedValues();
+    frmPrintOptions options(this);
+    options.setDocument(m_document);
+    options.exec();
+    if (!options.getExitStatus())
+        return;
+    writeValuesToCopiesUI();
     refreshPageCount(false);
 }
 

@@ -37,6 +37,7 @@ public:
 public slots:
     void cmdPrint_Click();
     void cmdPreview_Click();
+    void cmdNumberOfCopies_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
     void cboPrinter_Click();
@@ -77,6 +78,7 @@ private:
     QWidget* fraStartPosition = nullptr;
     QLabel* lblStart = nullptr;
     QSpinBox* jSpinText_StartPrintingAt = nullptr;
+    QPushButton* cmdNumberOfCopies = nullptr;
     QGroupBox* fraRecords = nullptr;
     QLineEdit* txtSelectedRecords = nullptr;
     QLabel* lblNoFieldsPresentNote = nullptr;
