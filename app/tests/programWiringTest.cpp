@@ -688,6 +688,22 @@ TEST_F(ProgramWiring, APrintersAbsenceIsToldAndItsNameKept)
     const auto boxes = shown();
     ASSERT_FALSE(boxes.empty());
     EXPECT_TRUE(boxes.back().text.contains(gone)) << boxes.back().text.toStdString();
+
+    // The user then picks the PDF printer: the document takes it at once.
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        auto* printers = window->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        printers->setCurrentIndex(printers->findText(clsPrinter::pdfPrinterName()));
+        emit printers->activated(printers->currentIndex());
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    const auto chosen = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_TRUE(chosen.modified);
+    EXPECT_EQ(settings->getPrinterName(), clsPrinter::pdfPrinterName());
+    EXPECT_FALSE(settings->isPrinterMissing());
+    ASSERT_TRUE(settings->getPrinterObject());
+    EXPECT_TRUE(settings->getPrinterObject()->isPdf());
 }
 
 // Options... from the Print dialog: dragging over the sheet's picture from
