@@ -765,3 +765,42 @@ TEST_F(ProgramWiring, PrintOptionsPickTheStartCellOnThePictureOfTheSheet)
         EXPECT_EQ(result.modified, ok);
     }
 }
+
+// Setup... from the Print dialog edits the document's printer settings on a
+// copy: crop marks and print method reach the document only with OK.
+TEST_F(ProgramWiring, PrintSetupWritesThePrinterSettingsOnOk)
+{
+    start(modMainTessarySuite::registerProgram);
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        auto document = std::make_shared<clsDocument>();
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        settings->setPrinterName(clsPrinter::pdfPrinterName());
+        QStringList printers;
+        QTimer::singleShot(0, [&] {
+            QWidget* print = QApplication::activeModalWidget();
+            ASSERT_TRUE(print);
+            QTimer::singleShot(0, [&, print] {
+                QWidget* options = QApplication::activeModalWidget();
+                ASSERT_TRUE(options && options->objectName() == QStringLiteral("frmPrintOptions"));
+                auto* names = options->findChild<QComboBox*>(QStringLiteral("cboPrinterNames"));
+                for (int i = 0; i < names->count(); ++i)
+                    printers << names->itemText(i);
+                options->findChild<QComboBox*>(QStringLiteral("cboCropMarks"))->setCurrentIndex(2);
+                options->findChild<QComboBox*>(QStringLiteral("cboPrintMethod"))->setCurrentIndex(1);
+                QTimer::singleShot(0, [print] {
+                    QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+                });
+                const char* button = ok ? "cmdOK" : "cmdCancel";
+                QTest::mouseClick(options->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+            });
+            QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdSetup")), Qt::LeftButton);
+        });
+        const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        EXPECT_TRUE(printers.contains(clsPrinter::pdfPrinterName()));
+        EXPECT_EQ(settings->getCropMarks(), ok ? 2 : 0);
+        EXPECT_EQ(settings->getPrintAsGraphics(), ok);
+        EXPECT_EQ(settings->getPrinterName(), clsPrinter::pdfPrinterName());
+        EXPECT_EQ(result.modified, ok);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrintOptions.h"
+#include "operator/print/jPrinterSettings.h"
 
 #include "core/collections/clsSelectionList.h"
 #include "data/filter/modZDOMatch.h"
@@ -98,6 +99,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     printerGrid->addWidget(cboPrinter, 0, 1);
     printerGrid->addWidget(lblPrinterType, 1, 0);
     printerGrid->addWidget(txtPrinterType, 1, 1);
+    cmdSetup = named(new QPushButton(QStringLiteral("Se&tup..."), fraPrinter), "cmdSetup");
+    printerGrid->addWidget(cmdSetup, 1, 2);
     printerGrid->setColumnStretch(1, 1);
 
     fraQuantity = named(new QGroupBox(QStringLiteral("Copies"), this), "fraQuantity");
@@ -182,6 +185,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     setMinimumWidth(5310 / 15);
 
     connect(cmdNumberOfCopies, &QPushButton::clicked, this, &frmPrint::cmdNumberOfCopies_Click);
+    connect(cmdSetup, &QPushButton::clicked, this, &frmPrint::cmdSetup_Click);
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrint::cmdPreview_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
@@ -252,11 +256,7 @@ void frmPrint::writeValuesToPrinterUI()
     // The installed printers, and the document's own while it is missing.
     const bool wasLocked = m_locked;
     m_locked = true;
-    cboPrinter->clear();
-    cboPrinter->addItems(modKVH::kvhGetPrinterNames());
-    if (cboPrinter->findText(settings->getPrinterName()) < 0)
-        cboPrinter->insertItem(0, settings->getPrinterName());
-    cboPrinter->setCurrentIndex(cboPrinter->findText(settings->getPrinterName()));
+    fillPrinterNames(cboPrinter, settings->getPrinterName());
     m_locked = wasLocked;
     const QString type = modPrinterTypes::displayName(settings->getPrinterType());
     txtPrinterType->setText(type.isEmpty() ? QString() : modL10::getLocalizedString(type));
@@ -457,14 +457,27 @@ void frmPrint::cboPrinter_Click()
 
 void frmPrint::cmdNumberOfCopies_Click()
 {
+    if (showPrintOptions(1)) {
+        writeValuesToCopiesUI();
+        refreshPageCount(false);
+    }
+}
+
+void frmPrint::cmdSetup_Click()
+{
+    if (showPrintOptions(2)) {
+        writeValuesToPrinterUI();
+        refreshPageCount(false);
+    }
+}
+
+bool frmPrint::showPrintOptions(int32_t tabs)
+{
     commitTypedValues();
     frmPrintOptions options(this);
-    options.setDocument(m_document);
+    options.setDocument(m_document, tabs);
     options.exec();
-    if (!options.getExitStatus())
-        return;
-    writeValuesToCopiesUI();
-    refreshPageCount(false);
+    return options.getExitStatus();
 }
 
 void frmPrint::cmdPreview_Click()

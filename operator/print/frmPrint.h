@@ -38,6 +38,7 @@ public slots:
     void cmdPrint_Click();
     void cmdPreview_Click();
     void cmdNumberOfCopies_Click();
+    void cmdSetup_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
     void cboPrinter_Click();
@@ -62,6 +63,8 @@ private:
     void enableQuantity(bool linked);
     bool isReadyToPrint();
     void commitTypedValues();
+    // Print Options with the given tabs (1 copies, 2 setup); true on OK.
+    bool showPrintOptions(int32_t tabs);
     // The PDF printer writes the file the user names for this job.
     bool choosePdfFile(QString& chosen);
     clsZDOSession* session() const;
@@ -69,6 +72,7 @@ private:
     QGroupBox* fraPrinter = nullptr;
     QComboBox* cboPrinter = nullptr;
     QLabel* txtPrinterType = nullptr;
+    QPushButton* cmdSetup = nullptr;
     QGroupBox* fraQuantity = nullptr;
     QRadioButton* optNumberOfCopies = nullptr;
     QLabel* lblNumberOfLabels = nullptr;

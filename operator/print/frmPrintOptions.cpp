@@ -3,6 +3,10 @@
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "operator/print/jPageCellSelector.h"
+#include "operator/print/jPrinterSettings.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "print/engine/clsPrintController.h"
 #include "print/engine/clsPrintOptions.h"
 #include "shell/help/modHelp.h"
@@ -16,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,7 +31,14 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Print Options"));
     setModal(true);
 
-    auto* fraNumOfCopies = new QGroupBox(QStringLiteral("Copies"), this);
+    sstOptions = new QTabWidget(this);
+    sstOptions->setObjectName(QStringLiteral("sstOptions"));
+    auto* copiesTab = new QWidget(sstOptions);
+    copiesTab->setObjectName(QStringLiteral("fraTabs0"));
+    jPrinterSettings1 = new jPrinterSettings(sstOptions);
+    sstOptions->addTab(copiesTab, QStringLiteral("&Copies"));
+    sstOptions->addTab(jPrinterSettings1, QStringLiteral("&Print Setup"));
+    auto* fraNumOfCopies = new QGroupBox(QStringLiteral("Copies"), copiesTab);
     fraNumOfCopies->setObjectName(QStringLiteral("fraNumOfCopies"));
     auto* lblNumerOfCopies = new QLabel(QStringLiteral("&Number of copies:"), fraNumOfCopies);
     jSpinText_Copies = new QSpinBox(fraNumOfCopies);
@@ -38,7 +50,7 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     copiesRow->addWidget(jSpinText_Copies);
     copiesRow->addStretch();
 
-    auto* fraStartPosition = new QGroupBox(QStringLiteral("Start At"), this);
+    auto* fraStartPosition = new QGroupBox(QStringLiteral("Start At"), copiesTab);
     fraStartPosition->setObjectName(QStringLiteral("fraStartPosition"));
     auto* lblStart = new QLabel(QStringLiteral("&Start printing at:"), fraStartPosition);
     jSpinText_StartPrintingAt = new QSpinBox(fraStartPosition);
@@ -73,9 +85,11 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmdCancel);
     buttons->addWidget(cmdHelp);
 
+    auto* copiesBox = new QVBoxLayout(copiesTab);
+    copiesBox->addWidget(fraNumOfCopies);
+    copiesBox->addWidget(fraStartPosition, 1);
     auto* top = new QVBoxLayout(this);
-    top->addWidget(fraNumOfCopies);
-    top->addWidget(fraStartPosition, 1);
+    top->addWidget(sstOptions, 1);
     top->addLayout(buttons);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmPrintOptions::cmdOK_Click);
@@ -92,9 +106,22 @@ frmPrintOptions::frmPrintOptions(QWidget* parent) : QDialog(parent)
     cboPrintingOrder->addItem(modL10::tr(QStringLiteral("Down then across")));
 }
 
-void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document)
+void frmPrintOptions::setDocument(const std::shared_ptr<clsDocument>& document, int32_t tabs)
 {
     m_document = document;
+    m_tabs = tabs;
+    // Only the tab asked for is shown (0 both).
+    if (tabs == 1)
+        sstOptions->removeTab(1);
+    else if (tabs == 2)
+        sstOptions->removeTab(0);
+    const auto settings = m_document ? std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings())
+                                     : nullptr;
+    if (settings) {
+        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(m_document->getDesigns());
+        const auto design = designs ? designs->getCurrentDesign() : nullptr;
+        jPrinterSettings1->initializeData(*settings, design && design->getDoubleSided());
+    }
     const auto options = m_document ? std::dynamic_pointer_cast<clsPrintOptions>(m_document->getPrintOptions())
                                     : nullptr;
     if (!options)
@@ -125,7 +152,12 @@ void frmPrintOptions::cmdOK_Click()
 {
     const auto options = m_document ? std::dynamic_pointer_cast<clsPrintOptions>(m_document->getPrintOptions())
                                     : nullptr;
-    if (options) {
+    const auto settings = m_document ? std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings())
+                                     : nullptr;
+    if (settings && m_tabs != 1)
+        if (const auto edited = jPrinterSettings1->getPrinterSettings())
+            settings->assignObject(*edited);
+    if (options && m_tabs != 2) {
         jSpinText_Copies->interpretText();
         jSpinText_StartPrintingAt->interpretText();
         options->setCopies(jSpinText_Copies->value());
