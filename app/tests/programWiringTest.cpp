@@ -706,6 +706,37 @@ TEST_F(ProgramWiring, APrintersAbsenceIsToldAndItsNameKept)
     EXPECT_TRUE(settings->getPrinterObject()->isPdf());
 }
 
+namespace {
+
+// Opens the Print dialog on the document and presses `opener` there; in the
+// Print Options dialog `step` acts and names the button that ends it; back
+// in the Print dialog `back` looks, then the Print dialog is cancelled.
+infPrintDialogs::Result throughPrintOptions(const std::shared_ptr<clsDocument>& document, const char* opener,
+                                            const std::function<const char*(QWidget*)>& step,
+                                            const std::function<void(QWidget*)>& back = {})
+{
+    QTimer::singleShot(0, [&] {
+        QWidget* print = QApplication::activeModalWidget();
+        ASSERT_TRUE(print);
+        QTimer::singleShot(0, [&, print] {
+            QWidget* options = QApplication::activeModalWidget();
+            ASSERT_TRUE(options && options->objectName() == QStringLiteral("frmPrintOptions"));
+            const char* button = step(options);
+            // Runs once the options have closed.
+            QTimer::singleShot(0, [&, print] {
+                if (back)
+                    back(print);
+                QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+            });
+            QTest::mouseClick(options->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+        });
+        QTest::mouseClick(print->findChild<QPushButton*>(QLatin1String(opener)), Qt::LeftButton);
+    });
+    return modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+}
+
+} // namespace
+
 // Options... from the Print dialog: dragging over the sheet's picture from
 // cell 3 to cell 6 picks start cell 3 and four copies; OK writes them into
 // the document and the Print dialog shows them, Cancel leaves the document
@@ -730,33 +761,23 @@ TEST_F(ProgramWiring, PrintOptionsPickTheStartCellOnThePictureOfTheSheet)
         document->getPageSettings()->setTemplateInfo(tpl);
         int shownStart = 0;
         int shownCopies = 0;
-        QTimer::singleShot(0, [&] {
-            QWidget* print = QApplication::activeModalWidget();
-            ASSERT_TRUE(print);
-            QTimer::singleShot(0, [&, print] {
-                QWidget* options = QApplication::activeModalWidget();
-                ASSERT_TRUE(options && options->objectName() == QStringLiteral("frmPrintOptions"));
-                auto* picture = options->findChild<QLabel*>(QStringLiteral("imgPagePreview"));
-                ASSERT_TRUE(picture && picture->width() > 0);
-                // Mils of the sheet (plus its 200-mil shadow) to pixels.
-                const auto at = [picture](double x, double y) {
-                    return QPoint(int(x * picture->width() / 8700), int(y * picture->height() / 11200));
-                };
-                QTest::mousePress(picture, Qt::LeftButton, {}, at(2437, 3937));
-                QTest::mouseMove(picture, at(6062, 6312));
-                QTest::mouseRelease(picture, Qt::LeftButton, {}, at(6062, 6312));
-                const char* button = ok ? "cmdOK" : "cmdCancel";
-                // Back in the Print dialog once the options have closed.
-                QTimer::singleShot(0, [&, print] {
-                    shownStart = print->findChild<QSpinBox*>(QStringLiteral("jSpinText_StartPrintingAt"))->value();
-                    shownCopies = print->findChild<QSpinBox*>(QStringLiteral("jSpinText_Copies"))->value();
-                    QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
-                });
-                QTest::mouseClick(options->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-            });
-            QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdNumberOfCopies")), Qt::LeftButton);
-        });
-        const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        const auto pick = [ok](QWidget* options) {
+            auto* picture = options->findChild<QLabel*>(QStringLiteral("imgPagePreview"));
+            EXPECT_TRUE(picture && picture->width() > 0);
+            // Mils of the sheet (plus its 200-mil shadow) to pixels.
+            const auto at = [picture](double x, double y) {
+                return QPoint(int(x * picture->width() / 8700), int(y * picture->height() / 11200));
+            };
+            QTest::mousePress(picture, Qt::LeftButton, {}, at(2437, 3937));
+            QTest::mouseMove(picture, at(6062, 6312));
+            QTest::mouseRelease(picture, Qt::LeftButton, {}, at(6062, 6312));
+            return ok ? "cmdOK" : "cmdCancel";
+        };
+        const auto look = [&](QWidget* print) {
+            shownStart = print->findChild<QSpinBox*>(QStringLiteral("jSpinText_StartPrintingAt"))->value();
+            shownCopies = print->findChild<QSpinBox*>(QStringLiteral("jSpinText_Copies"))->value();
+        };
+        const auto result = throughPrintOptions(document, "cmdNumberOfCopies", pick, look);
         const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
         EXPECT_EQ(options->getStartPrintingAt(), ok ? 3 : 1);
         EXPECT_EQ(options->getCopies(), ok ? 4 : 1);
@@ -777,26 +798,15 @@ TEST_F(ProgramWiring, PrintSetupWritesThePrinterSettingsOnOk)
         const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
         settings->setPrinterName(clsPrinter::pdfPrinterName());
         QStringList printers;
-        QTimer::singleShot(0, [&] {
-            QWidget* print = QApplication::activeModalWidget();
-            ASSERT_TRUE(print);
-            QTimer::singleShot(0, [&, print] {
-                QWidget* options = QApplication::activeModalWidget();
-                ASSERT_TRUE(options && options->objectName() == QStringLiteral("frmPrintOptions"));
-                auto* names = options->findChild<QComboBox*>(QStringLiteral("cboPrinterNames"));
-                for (int i = 0; i < names->count(); ++i)
-                    printers << names->itemText(i);
-                options->findChild<QComboBox*>(QStringLiteral("cboCropMarks"))->setCurrentIndex(2);
-                options->findChild<QComboBox*>(QStringLiteral("cboPrintMethod"))->setCurrentIndex(1);
-                QTimer::singleShot(0, [print] {
-                    QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
-                });
-                const char* button = ok ? "cmdOK" : "cmdCancel";
-                QTest::mouseClick(options->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
-            });
-            QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdSetup")), Qt::LeftButton);
-        });
-        const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        const auto edit = [&](QWidget* options) {
+            auto* names = options->findChild<QComboBox*>(QStringLiteral("cboPrinterNames"));
+            for (int i = 0; i < names->count(); ++i)
+                printers << names->itemText(i);
+            options->findChild<QComboBox*>(QStringLiteral("cboCropMarks"))->setCurrentIndex(2);
+            options->findChild<QComboBox*>(QStringLiteral("cboPrintMethod"))->setCurrentIndex(1);
+            return ok ? "cmdOK" : "cmdCancel";
+        };
+        const auto result = throughPrintOptions(document, "cmdSetup", edit);
         EXPECT_TRUE(printers.contains(clsPrinter::pdfPrinterName()));
         EXPECT_EQ(settings->getCropMarks(), ok ? 2 : 0);
         EXPECT_EQ(settings->getPrintAsGraphics(), ok);
