@@ -92,8 +92,14 @@ int32_t jPageCellSelector::getCellAtPosition(const QPoint& point) const
                                    : tpl->getLeftMargin();
     const int32_t c = std::clamp(int32_t(std::floor((x - left) / across)), 0, columns - 1);
     const int32_t r = std::clamp(int32_t(std::floor((y - tpl->getTopMargin()) / down)), 0, rows - 1);
-    const int32_t column = m_backSide ? columns - 1 - c : c;
-    return m_verticalMajor ? column * rows + r + 1 : r * columns + column + 1;
+    return cellNumber(r, c, rows, columns, m_verticalMajor, m_backSide);
+}
+
+int32_t jPageCellSelector::cellNumber(int32_t row, int32_t column, int32_t rows, int32_t columns,
+                                      bool verticalMajor, bool backSide)
+{
+    const int32_t printed = backSide ? columns - 1 - column : column;
+    return verticalMajor ? printed * rows + row + 1 : row * columns + printed + 1;
 }
 
 bool jPageCellSelector::eventFilter(QObject* watched, QEvent* event)

@@ -22,6 +22,11 @@ public:
     // The cell under a point of the picture (pixels), -1 when none.
     int32_t getCellAtPosition(const QPoint& point) const;
     QLabel* picture() const { return imgPagePreview; }
+    // The printing-order number of the cell at row and column of the
+    // picture (from 0, columns from the picture's left edge); the back of a
+    // sheet is seen mirrored.
+    static int32_t cellNumber(int32_t row, int32_t column, int32_t rows, int32_t columns, bool verticalMajor,
+                              bool backSide);
 
 signals:
     void selectionChanged(int32_t startCell, int32_t endCell);
