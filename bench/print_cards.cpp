@@ -13,6 +13,7 @@
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "bench/benchAnchor.h"
+#include "bench/benchProgram.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
@@ -227,27 +228,4 @@ static void BM_PrintDatabaseCardsToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_PrintDatabaseCardsToPdf)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The program started headless, as its check run starts it, around the run.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir appData;
-    qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
-    QApplication app(argc, argv);
-    modAppRoot::assemble(modMainCommon::mainWindow);
-    modAppRoot::useHeadlessChoices();
-    modMainTessarySuite::registerProgram();
-    modMainCommon::ShellServices services;
-    services.showLoginDialog = [] { return false; };
-    services.showSplashScreen = [] {};
-    modMainCommon::setShellServices(std::move(services));
-    if (!modMainCommon::startup()) {
-        std::fprintf(stderr, "the program did not start\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    modMainCommon::shutdown(QString());
-    return 0;
-}
+int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

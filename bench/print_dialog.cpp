@@ -7,6 +7,7 @@
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "bench/benchAnchor.h"
+#include "bench/benchProgram.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDOSession.h"
@@ -120,27 +121,4 @@ static void BM_PrintDialogStartCellChange(benchmark::State& state)
 }
 BENCHMARK(BM_PrintDialogStartCellChange)->Unit(benchmark::kMillisecond);
 
-// The program started headless, as its check run starts it, around the run.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir appData;
-    qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
-    QApplication app(argc, argv);
-    modAppRoot::assemble(modMainCommon::mainWindow);
-    modAppRoot::useHeadlessChoices();
-    modMainTessarySuite::registerProgram();
-    modMainCommon::ShellServices services;
-    services.showLoginDialog = [] { return false; };
-    services.showSplashScreen = [] {};
-    modMainCommon::setShellServices(std::move(services));
-    if (!modMainCommon::startup()) {
-        std::fprintf(stderr, "the program did not start\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    modMainCommon::shutdown(QString());
-    return 0;
-}
+int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }
