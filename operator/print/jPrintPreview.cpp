@@ -222,10 +222,12 @@ bool jPrintPreview::redrawPage()
     bool rendered = false;
     {
         auto target = std::make_shared<clsDrawTarget>(&page);
-        frmPrintProgress progress(this);
-        progress.spawnPrintTask(frmPrintProgress::taskPreview, m_document, target,
-                                modDrawServices::sessionRecordset(*m_document), m_page, m_page, m_side, false);
-        rendered = progress.getOutcome() == clsPrintEngine::Outcome::printed;
+        // One progress window serves every page of this preview.
+        if (!m_progress)
+            m_progress = new frmPrintProgress(this);
+        m_progress->spawnPrintTask(frmPrintProgress::taskPreview, m_document, target,
+                                   modDrawServices::sessionRecordset(*m_document), m_page, m_page, m_side, false);
+        rendered = m_progress->getOutcome() == clsPrintEngine::Outcome::printed;
         target->hdc()->end();
     }
     QApplication::restoreOverrideCursor();

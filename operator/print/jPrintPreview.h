@@ -16,6 +16,7 @@ class QPushButton;
 class QScrollArea;
 class QToolBar;
 class clsDocument;
+class frmPrintProgress;
 
 class jPrintPreview : public QWidget {
     Q_OBJECT
@@ -68,6 +69,7 @@ private:
     QPushButton* cmdClose = nullptr;
     QScrollArea* scrPreview = nullptr;
     QLabel* picPreview = nullptr;
+    frmPrintProgress* m_progress = nullptr;
 
     std::shared_ptr<clsDocument> m_document;
     QImage m_image;
