@@ -1,17 +1,35 @@
 #pragma once
 // Runs the benchmarks inside the Tessary program started headless, as its
-// check run starts it.
+// check run starts it; the photos the database benchmarks store.
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
 namespace benchProgram {
+
+// A JPEG photo of the given size whose pattern differs for every index.
+inline QByteArray photo(int index, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgb((x + index * 37) & 0xFF, (y * 2 + index * 11) & 0xFF, ((x ^ y) + index * 5) & 0xFF);
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return jpeg;
+}
 
 inline int runInProgram(int argc, char** argv)
 {

@@ -51,21 +51,6 @@ constexpr int kCards = 10000;
 constexpr int kPhotos = 50;
 constexpr double kAnchorCardsPerSecond = 26.0;
 
-QByteArray photo(int index)
-{
-    QImage image(300, 375, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = qRgb((x + index * 37) & 0xFF, (y * 2 + index * 11) & 0xFF, ((x ^ y) + index * 5) & 0xFF);
-    }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return jpeg;
-}
-
 QString makeDatabase(const QString& folder)
 {
     const QString path = folder + QStringLiteral("/cards.db");
@@ -78,7 +63,7 @@ QString makeDatabase(const QString& folder)
         db.transaction();
         std::vector<QByteArray> photos;
         for (int i = 0; i < kPhotos; ++i)
-            photos.push_back(photo(i));
+            photos.push_back(benchProgram::photo(i, 300, 375));
         q.prepare(QStringLiteral("INSERT INTO Cardholders VALUES (?, ?, ?, ?)"));
         for (int id = 1; id <= kCards; ++id) {
             q.addBindValue(id);

@@ -34,19 +34,6 @@ constexpr int kRecords = 3000;
 constexpr int kPhotos = 10;
 constexpr int kPerSheet = 30;
 
-QByteArray photo(int index)
-{
-    QImage image(240, 300, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x + index * 37) & 0xFF, (y + index * 11) & 0xFF, (x ^ y) & 0xFF));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return jpeg;
-}
-
 QString makeDatabase(const QString& folder)
 {
     const QString path = folder + QStringLiteral("/sheet.db");
@@ -59,7 +46,7 @@ QString makeDatabase(const QString& folder)
         db.transaction();
         std::vector<QByteArray> photos;
         for (int i = 0; i < kPhotos; ++i)
-            photos.push_back(photo(i));
+            photos.push_back(benchProgram::photo(i, 240, 300));
         q.prepare(QStringLiteral("INSERT INTO Cardholders VALUES (?, ?)"));
         for (int id = 1; id <= kRecords; ++id) {
             q.addBindValue(id);
