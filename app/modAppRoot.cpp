@@ -34,6 +34,7 @@
 #include "shell/startup/infCompanyFileChooser.h"
 #include "print/engine/infPrintRecords.h"
 #include "print/modPrintRegistration.h"
+#include "operator/print/clsPrintDialogs.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "shell/startup/infShellHost.h"
 #include "shell/startup/infShellServices.h"
@@ -171,6 +172,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
+    Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -223,6 +225,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infZDOReportPrinter>(),
         check<infDesignerHost>(),
         check<infRecordsWindow>(),
+        check<infPrintDialogs>(),
     };
 }
 

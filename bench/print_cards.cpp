@@ -13,6 +13,7 @@
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "bench/benchAnchor.h"
+#include "bench/benchProgram.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
@@ -50,21 +51,6 @@ constexpr int kCards = 10000;
 constexpr int kPhotos = 50;
 constexpr double kAnchorCardsPerSecond = 26.0;
 
-QByteArray photo(int index)
-{
-    QImage image(300, 375, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = qRgb((x + index * 37) & 0xFF, (y * 2 + index * 11) & 0xFF, ((x ^ y) + index * 5) & 0xFF);
-    }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return jpeg;
-}
-
 QString makeDatabase(const QString& folder)
 {
     const QString path = folder + QStringLiteral("/cards.db");
@@ -77,7 +63,7 @@ QString makeDatabase(const QString& folder)
         db.transaction();
         std::vector<QByteArray> photos;
         for (int i = 0; i < kPhotos; ++i)
-            photos.push_back(photo(i));
+            photos.push_back(benchProgram::photo(i, 300, 375));
         q.prepare(QStringLiteral("INSERT INTO Cardholders VALUES (?, ?, ?, ?)"));
         for (int id = 1; id <= kCards; ++id) {
             q.addBindValue(id);
@@ -227,27 +213,4 @@ static void BM_PrintDatabaseCardsToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_PrintDatabaseCardsToPdf)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The program started headless, as its check run starts it, around the run.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir appData;
-    qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
-    QApplication app(argc, argv);
-    modAppRoot::assemble(modMainCommon::mainWindow);
-    modAppRoot::useHeadlessChoices();
-    modMainTessarySuite::registerProgram();
-    modMainCommon::ShellServices services;
-    services.showLoginDialog = [] { return false; };
-    services.showSplashScreen = [] {};
-    modMainCommon::setShellServices(std::move(services));
-    if (!modMainCommon::startup()) {
-        std::fprintf(stderr, "the program did not start\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    modMainCommon::shutdown(QString());
-    return 0;
-}
+int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

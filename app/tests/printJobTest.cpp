@@ -35,6 +35,10 @@
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/engine/infPrintProgress.h"
+#include "print/dialogs/infPrintDialogs.h"
+#include "print/dialogs/frmPrintProgress.h"
+#include "operator/print/frmPreview.h"
+#include "operator/print/jPrintPreview.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/stripe/clsMagStripe.h"
@@ -42,9 +46,20 @@
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
+#include "texts/modL10.h"
 
 #include <array>
+#include <QAction>
+#include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -58,6 +73,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -1088,4 +1104,214 @@ TEST_F(PrintJob, EachRecordPrintsTheQuantityItsRowAsks)
         const int id = expected[label - 1];
         EXPECT_TRUE(texts[label - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
     }
+}
+
+namespace {
+
+// The ids the user picks by key: two runs and some single records.
+QList<int> pickedIds()
+{
+    QList<int> ids;
+    for (int id = 101; id <= 115; ++id)
+        ids << id;
+    for (int id = 400; id <= 404; ++id)
+        ids << id;
+    ids << 640 << 777 << 808 << 950 << 999;
+    return ids;
+}
+
+int quantityOf(int id) { return id % 3 + 1; }
+
+// Runs the step once the modal window of that name is up (a window may
+// first show the print progress window while it renders).
+void whenShown(const char* name, std::function<void(QWidget*)> step)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, step = std::move(step)] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || window->objectName() != QLatin1String(name))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step(window);
+    });
+    poll->start();
+}
+
+template <class W>
+W* child(QWidget* window, const char* name)
+{
+    W* w = window->findChild<W*>(QLatin1String(name));
+    EXPECT_TRUE(w) << name;
+    return w;
+}
+
+} // namespace
+
+// The user opens Print on a sheet document bound to the cardholders, reads
+// the copies from the quantity column, starts at cell 3 and prints the
+// records picked by key to PDF: the labels are exactly those records, each
+// as often as its quantity, in order from cell 3 on.
+TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartCell)
+{
+    database = makeCardholders(dir);
+    runOn(database, {QStringLiteral("ALTER TABLE Cardholders ADD COLUMN Qty INTEGER"),
+                     QStringLiteral("UPDATE Cardholders SET Qty = ID % 3 + 1")});
+    const QString pdf = dir.filePath(QStringLiteral("dialog.pdf"));
+    std::shared_ptr<clsDocument> document = boundDocument(database, kSheet, false, pdf);
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setCropMarks(2);
+    const auto records = modDrawServices::sessionRecordset(*document);
+    ASSERT_TRUE(records);
+    records->getSelectionList()->clear();
+    for (int id : pickedIds())
+        records->getSelectionList()->addRange(id, id);
+
+    QList<int> labels;
+    for (int id : pickedIds())
+        for (int n = 0; n < quantityOf(id); ++n)
+            labels << id;
+    constexpr int kStart = 3;
+    constexpr int kPerSheet = 8;
+    const int sheets = (static_cast<int>(labels.size()) + kStart - 1 + kPerSheet - 1) / kPerSheet;
+
+    int pagesShown = 0;
+    QList<QPair<int, int>> previewRanges;
+    QList<QPair<int, int>> expectedRanges;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        ASSERT_EQ(window->objectName(), QStringLiteral("frmPrint"));
+        auto* fromColumn = child<QRadioButton>(window, "optDBQuantity");
+        auto* column = child<QComboBox>(window, "cboQuantityField");
+        auto* start = child<QSpinBox>(window, "jSpinText_StartPrintingAt");
+        auto* print = child<QPushButton>(window, "cmdPrint");
+        if (!fromColumn || !column || !start || !print) {
+            window->close();
+            return;
+        }
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(fromColumn, Qt::LeftButton);
+        column->setFocus();
+        column->setCurrentIndex(column->findText(QStringLiteral("Qty")));
+        start->setFocus();
+        start->selectAll();
+        QTest::keyClicks(start, QString::number(kStart));
+        QTest::keyClick(start, Qt::Key_Tab);
+        pagesShown = child<QLabel>(window, "lblPages")->text().toInt();
+        // Pages 1 and 2 in the preview: each names the records it prints.
+        whenShown("frmPreview", [&](QWidget* window) {
+            auto* preview = qobject_cast<frmPreview*>(window);
+            ASSERT_TRUE(preview);
+            jPrintPreview* control = preview->preview();
+            for (int page = 1; page <= 2; ++page) {
+                SCOPED_TRACE(page);
+                if (page == 2)
+                    preview->findChild<QAction*>(QStringLiteral("actNext"))->trigger();
+                EXPECT_EQ(control->currentPage(), page);
+                EXPECT_FALSE(control->isPageFailed());
+                EXPECT_FALSE(control->pageImage().isNull());
+                const int first = page == 1 ? 0 : kPerSheet - (kStart - 1);
+                const int last = page == 1 ? first + kPerSheet - kStart : first + kPerSheet - 1;
+                previewRanges << QPair<int, int>(control->getStartRecord(), control->getEndRecord());
+                expectedRanges << QPair<int, int>(labels[first], labels[last]);
+            }
+            QTest::keyClick(preview, Qt::Key_Escape);
+        });
+        QTest::mouseClick(child<QPushButton>(window, "cmdPreview"), Qt::LeftButton);
+        QTest::mouseClick(print, Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_TRUE(result.printed);
+    EXPECT_TRUE(result.previewed);
+    EXPECT_TRUE(result.modified);
+    EXPECT_EQ(pagesShown, sheets);
+    EXPECT_EQ(previewRanges, expectedRanges);
+    EXPECT_EQ(previewRanges.size(), 2);
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    // What the dialog wrote into the document.
+    const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+    EXPECT_EQ(options->getStartPrintingAt(), kStart);
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    EXPECT_TRUE(session->getDBQuantity()->getApplyToPrinting());
+    EXPECT_EQ(session->getDBQuantity()->getQuantityColumn(), QStringLiteral("Qty"));
+
+    ASSERT_EQ(pdfPages(pdf), sheets);
+    const QTemporaryDir pictures;
+    const Raster raster(pdf, sheets, pictures.path());
+    ASSERT_EQ(raster.count(), sheets);
+    for (int slot = 0; slot < sheets * kPerSheet; ++slot) {
+        const int page = slot / kPerSheet + 1;
+        const int cell = slot % kPerSheet + 1;
+        SCOPED_TRACE(QStringLiteral("page %1 cell %2").arg(page).arg(cell).toStdString());
+        const double x = kSheet.leftMargin + ((cell - 1) % 2) * (kSheet.labelWidth + kSheet.columnGap);
+        const double y = kSheet.topMargin + ((cell - 1) / 2) * (kSheet.labelHeight + kSheet.rowGap);
+        const int label = slot - (kStart - 1);
+        const QStringList want =
+            label >= 0 && label < labels.size() ? QStringList{QString::number(labels[label])} : QStringList{};
+        EXPECT_EQ(symbolsAt(raster.page(page), x, y, kFrontCode128, ZXing::BarcodeFormat::Code128), want);
+    }
+}
+
+// The preview on its own: the page box takes only a page of the job, the
+// zoom stops at its ends, and a page whose rendering the user cancels is
+// shown as failed under its own number, never as the page before it.
+TEST_F(PrintJob, PreviewPagesZoomAndACancelledPage)
+{
+    database = makeCardholders(dir, 40);
+    std::shared_ptr<clsDocument> document =
+        boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("unused.pdf")));
+    selectAll(*document, 40);
+    frmPreview window;
+    window.setDocument(document);
+    jPrintPreview* control = window.preview();
+    ASSERT_EQ(control->pageCount(), 5);
+    ASSERT_FALSE(control->isPageFailed());
+    EXPECT_LE(control->zoomPercent(), 100);
+
+    auto* pageBox = window.findChild<QLineEdit*>(QStringLiteral("txtPageNumber"));
+    ASSERT_TRUE(pageBox);
+    const struct {
+        const char* typed;
+        int page;
+    } typedPages[] = {{"0", 1}, {"9", 1}, {"3", 3}, {"", 3}};
+    for (const auto& t : typedPages) {
+        SCOPED_TRACE(t.typed);
+        pageBox->selectAll();
+        QTest::keyClicks(pageBox, QString::fromLatin1(t.typed));
+        QTest::keyClick(pageBox, Qt::Key_Return);
+        EXPECT_EQ(control->currentPage(), t.page);
+        EXPECT_EQ(pageBox->text(), QString::number(t.page));
+    }
+    EXPECT_EQ(control->getStartRecord(), 17);
+    EXPECT_EQ(control->getEndRecord(), 24);
+
+    auto* zoomIn = window.findChild<QAction*>(QStringLiteral("actZoomIn"));
+    auto* zoomOut = window.findChild<QAction*>(QStringLiteral("actZoomOut"));
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(&window, Qt::Key_Plus);
+    EXPECT_EQ(control->zoomPercent(), 200);
+    EXPECT_FALSE(zoomIn->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        zoomOut->trigger();
+    EXPECT_EQ(control->zoomPercent(), 5);
+    EXPECT_FALSE(zoomOut->isEnabled());
+
+    const QImage page3 = control->pageImage();
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        for (auto* progress : window.findChildren<frmPrintProgress*>())
+            if (progress->isVisible())
+                progress->cmdCancel_Click();
+    });
+    cancel.start(0);
+    window.findChild<QAction*>(QStringLiteral("actNext"))->trigger();
+    cancel.stop();
+    EXPECT_EQ(control->currentPage(), 4);
+    EXPECT_TRUE(control->isPageFailed());
+    EXPECT_TRUE(control->pageImage().isNull());
+    EXPECT_FALSE(page3.isNull());
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
+              modL10::tr(QStringLiteral("This page could not be drawn.")));
 }

@@ -40,6 +40,7 @@
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsSecurityPolicy.h"
 #include "document/clsKVQHeader.h"
+#include "document/clsTemplateInfo.h"
 #include "document/modObjectKinds.h"
 #include "graphics/modColor.h"
 #include "graphics/modDrawServices.h"
@@ -53,6 +54,7 @@
 #include "document/clsObject.h"
 #include "objects/text/clsTextField.h"
 #include "print/dialogs/frmPrintProgress.h"
+#include "print/dialogs/infPrintDialogs.h"
 #include "print/dialogs/jUserForm.h"
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsPrintOptions.h"
@@ -95,6 +97,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QApplication>
 #include <QTest>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -682,4 +688,229 @@ TEST_F(ProgramWiring, DesignsAreSignedWithTheCompanysServerKey)
     clsDocument refused;
     EXPECT_FALSE(modDesignerFiles::openDesign(refused, path));
     EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+}
+
+// The root's print dialogs: copies typed and not yet committed still count
+// when Print is pressed; the flags tell what really happened: no job runs
+// when the user names no file for the PDF printer, and closing the window
+// keeps the changes already written into the document marked.
+TEST_F(ProgramWiring, ThePrintDialogReportsWhatTheJobCameTo)
+{
+    start(modMainTessarySuite::registerProgram);
+    enum class End { print, closeBox };
+    struct Case {
+        const char* name;
+        bool withFile;
+        End end;
+        bool printed;
+        int pages;
+    };
+    const Case cases[] = {
+        {"printed to a file", true, End::print, true, 3},
+        {"no file chosen for the PDF printer", false, End::print, false, 0},
+        {"closed by the close box", true, End::closeBox, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        auto document = std::make_shared<clsDocument>();
+        auto pdf = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        const QString path = dir.filePath(QStringLiteral("job.pdf"));
+        if (c.withFile)
+            pdf->setOutputFileName(path);
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        settings->setPrinterName(pdf->deviceName());
+        settings->setPrinterObject(pdf);
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_TRUE(window);
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            auto* copies = window->findChild<QSpinBox*>(QStringLiteral("jSpinText_Copies"));
+            ASSERT_TRUE(copies);
+            copies->setFocus();
+            copies->selectAll();
+            QTest::keyClicks(copies, QStringLiteral("3"));
+            if (c.end == End::print) {
+                if (!c.withFile) {
+                    // The PDF printer asks for its file: the user cancels,
+                    // then closes the Print dialog.
+                    QTimer::singleShot(0, [window] {
+                        QWidget* save = QApplication::activeModalWidget();
+                        EXPECT_NE(save, window);
+                        if (save && save != window)
+                            save->close();
+                        QTimer::singleShot(0, [window] { window->close(); });
+                    });
+                }
+                QTest::keyClick(window, Qt::Key_Enter);
+            } else {
+                QTest::keyClick(copies, Qt::Key_Tab);
+                window->close();
+            }
+        });
+        const auto result =
+            modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+        EXPECT_EQ(result.printed, c.printed);
+        const int32_t copies = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->getCopies();
+        EXPECT_EQ(copies, 3);
+        EXPECT_TRUE(result.modified);
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        EXPECT_EQ(bytes.count("/Type /Page\n"), c.pages);
+    }
+}
+
+// A document whose printer is not installed here: the user is told, the
+// dialog and the document still name that printer, and Cancel changes
+// nothing.
+TEST_F(ProgramWiring, APrintersAbsenceIsToldAndItsNameKept)
+{
+    start(modMainTessarySuite::registerProgram);
+    const QString gone = QStringLiteral("Front Desk Card Printer (gone)");
+    auto document = std::make_shared<clsDocument>();
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    settings->setPrinterName(gone);
+    settings->setPrinterType(1);
+    QString shownName;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        shownName = window->findChild<QComboBox*>(QStringLiteral("cboPrinter"))->currentText();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_FALSE(result.printed);
+    EXPECT_FALSE(result.modified);
+    EXPECT_EQ(shownName, gone);
+    EXPECT_EQ(settings->getPrinterName(), gone);
+    EXPECT_EQ(settings->getPrinterType(), 1);
+    const auto boxes = shown();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes.back().text.contains(gone)) << boxes.back().text.toStdString();
+
+    // The user then picks the PDF printer: the document takes it at once.
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        auto* printers = window->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        printers->setCurrentIndex(printers->findText(clsPrinter::pdfPrinterName()));
+        emit printers->activated(printers->currentIndex());
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    const auto chosen = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_TRUE(chosen.modified);
+    EXPECT_EQ(settings->getPrinterName(), clsPrinter::pdfPrinterName());
+    EXPECT_FALSE(settings->isPrinterMissing());
+    ASSERT_TRUE(settings->getPrinterObject());
+    EXPECT_TRUE(settings->getPrinterObject()->isPdf());
+}
+
+namespace {
+
+// Opens the Print dialog on the document and presses `opener` there; in the
+// Print Options dialog `step` acts and names the button that ends it; back
+// in the Print dialog `back` looks, then the Print dialog is cancelled.
+infPrintDialogs::Result throughPrintOptions(const std::shared_ptr<clsDocument>& document, const char* opener,
+                                            const std::function<const char*(QWidget*)>& step,
+                                            const std::function<void(QWidget*)>& back = {})
+{
+    QTimer::singleShot(0, [&] {
+        QWidget* print = QApplication::activeModalWidget();
+        ASSERT_TRUE(print);
+        QTimer::singleShot(0, [&, print] {
+            QWidget* options = QApplication::activeModalWidget();
+            ASSERT_TRUE(options && options->objectName() == QStringLiteral("frmPrintOptions"));
+            const char* button = step(options);
+            // Runs once the options have closed.
+            QTimer::singleShot(0, [&, print] {
+                if (back)
+                    back(print);
+                QTest::mouseClick(print->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+            });
+            QTest::mouseClick(options->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+        });
+        QTest::mouseClick(print->findChild<QPushButton*>(QLatin1String(opener)), Qt::LeftButton);
+    });
+    return modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+}
+
+} // namespace
+
+// Options... from the Print dialog: dragging over the sheet's picture from
+// cell 3 to cell 6 picks start cell 3 and four copies; OK writes them into
+// the document and the Print dialog shows them, Cancel leaves the document
+// as it was.
+TEST_F(ProgramWiring, PrintOptionsPickTheStartCellOnThePictureOfTheSheet)
+{
+    start(modMainTessarySuite::registerProgram);
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        auto document = std::make_shared<clsDocument>();
+        auto tpl = std::make_shared<clsTemplateInfo>();
+        tpl->setPageWidth(8500);
+        tpl->setPageHeight(11000);
+        tpl->setRows(4);
+        tpl->setColumns(2);
+        tpl->setLeftMargin(750);
+        tpl->setTopMargin(500);
+        tpl->setColumnSeparation(250);
+        tpl->setRowSeparation(250);
+        tpl->getOutlineObject()->setLabelWidth(3375);
+        tpl->getOutlineObject()->setLabelHeight(2125);
+        document->getPageSettings()->setTemplateInfo(tpl);
+        int shownStart = 0;
+        int shownCopies = 0;
+        const auto pick = [ok](QWidget* options) {
+            auto* picture = options->findChild<QLabel*>(QStringLiteral("imgPagePreview"));
+            EXPECT_TRUE(picture && picture->width() > 0);
+            // Mils of the sheet (plus its 200-mil shadow) to pixels.
+            const auto at = [picture](double x, double y) {
+                return QPoint(int(x * picture->width() / 8700), int(y * picture->height() / 11200));
+            };
+            QTest::mousePress(picture, Qt::LeftButton, {}, at(2437, 3937));
+            QTest::mouseMove(picture, at(6062, 6312));
+            QTest::mouseRelease(picture, Qt::LeftButton, {}, at(6062, 6312));
+            return ok ? "cmdOK" : "cmdCancel";
+        };
+        const auto look = [&](QWidget* print) {
+            shownStart = print->findChild<QSpinBox*>(QStringLiteral("jSpinText_StartPrintingAt"))->value();
+            shownCopies = print->findChild<QSpinBox*>(QStringLiteral("jSpinText_Copies"))->value();
+        };
+        const auto result = throughPrintOptions(document, "cmdNumberOfCopies", pick, look);
+        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+        EXPECT_EQ(options->getStartPrintingAt(), ok ? 3 : 1);
+        EXPECT_EQ(options->getCopies(), ok ? 4 : 1);
+        EXPECT_EQ(shownStart, options->getStartPrintingAt());
+        EXPECT_EQ(shownCopies, options->getCopies());
+        EXPECT_EQ(result.modified, ok);
+    }
+}
+
+// Setup... from the Print dialog edits the document's printer settings on a
+// copy: crop marks and print method reach the document only with OK.
+TEST_F(ProgramWiring, PrintSetupWritesThePrinterSettingsOnOk)
+{
+    start(modMainTessarySuite::registerProgram);
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        auto document = std::make_shared<clsDocument>();
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        settings->setPrinterName(clsPrinter::pdfPrinterName());
+        QStringList printers;
+        const auto edit = [&](QWidget* options) {
+            auto* names = options->findChild<QComboBox*>(QStringLiteral("cboPrinterNames"));
+            for (int i = 0; i < names->count(); ++i)
+                printers << names->itemText(i);
+            options->findChild<QComboBox*>(QStringLiteral("cboCropMarks"))->setCurrentIndex(2);
+            options->findChild<QComboBox*>(QStringLiteral("cboPrintMethod"))->setCurrentIndex(1);
+            return ok ? "cmdOK" : "cmdCancel";
+        };
+        const auto result = throughPrintOptions(document, "cmdSetup", edit);
+        EXPECT_TRUE(printers.contains(clsPrinter::pdfPrinterName()));
+        EXPECT_EQ(settings->getCropMarks(), ok ? 2 : 0);
+        EXPECT_EQ(settings->getPrintAsGraphics(), ok);
+        EXPECT_EQ(settings->getPrinterName(), clsPrinter::pdfPrinterName());
+        EXPECT_EQ(result.modified, ok);
+    }
 }

@@ -26,6 +26,9 @@
 #include "designer/panels/jImageProperties.h"
 #include "designer/panels/jRTF.h"
 #include "designer/panels/jSelectDBField.h"
+#include "operator/print/frmPreview.h"
+#include "operator/print/frmPrint.h"
+#include "operator/print/frmPrintOptions.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -643,6 +646,23 @@ const std::vector<WindowCase>& windows()
         {"frmSaveDPI", [] { return new frmSaveDPI; }},
         {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
+        {"frmPreview", [] {
+             auto* f = new frmPreview;
+             f->setDocument(std::make_shared<clsDocument>());
+             return f;
+         }},
+        {"frmPrintOptions", [] {
+             auto* f = new frmPrintOptions;
+             f->setDocument(std::make_shared<clsDocument>());
+             return f;
+         }},
+        {"frmPrint", [] {
+             // A document without a data source: copies and pages only.
+             auto* f = new frmPrint;
+             std::shared_ptr<clsDocument> document;
+             f->setDocument(document);
+             return f;
+         }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
         {"frmSelectInterface", [] { return new frmSelectInterface; }},
         {"frmSelectLanguage", [] { return new frmSelectLanguage; }},

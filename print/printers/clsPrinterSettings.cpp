@@ -122,6 +122,7 @@ bool clsPrinterSettings::assignObject(const infPersistent& other)
     if (o->m_zpl2)
         getAdvancedPrinterSettingsZPL2()->assignObject(*o->m_zpl2);
     m_printer = o->m_printer;
+    m_printerMissing = o->m_printerMissing;
     m_metrics = o->m_metrics;
     m_readText = o->m_readText;
     m_readFields = o->m_readFields;
@@ -159,15 +160,22 @@ clsPaperMetrics clsPrinterSettings::getPaperMetrics(int32_t paperNumber)
 bool clsPrinterSettings::selectPrinter()
 {
     try {
-        if (m_printer && m_printer->deviceName() == m_f.printerName && m_printer->isAvailable())
+        if (m_printer && m_printer->deviceName() == m_f.printerName && m_printer->isAvailable()) {
+            m_printerMissing = false;
             return true;
+        }
         PrinterPtr printer = modKVH::kvhSelectPrinter(m_f.printerName);
+        m_printerMissing = !printer && !m_f.printerName.isEmpty();
         if (!printer) {
+            // The job runs on the default printer, but the document keeps
+            // naming its own until the user chooses another.
             printer = modKVH::kvhSelectPrinter(modKVH::kvhGetDefaultPrinterName());
             if (!printer)
                 return false;
-            m_f.printerName = printer->deviceName();
-            m_f.printerType = modKVH::kvhDetectPrinterType(printer.get());
+            if (!m_printerMissing) {
+                m_f.printerName = printer->deviceName();
+                m_f.printerType = modKVH::kvhDetectPrinterType(printer.get());
+            }
         }
         m_printer = std::move(printer);
         m_metrics.reset();

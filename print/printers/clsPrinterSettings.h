@@ -77,6 +77,9 @@ public:
     // not here, detecting that printer's type), offers it the record's bin,
     // paper type, paper and quality, and reads back what it holds.
     void synchronizeWithPrinter();
+    // The named printer is not here: the record is bound to the default
+    // printer for now and still names its own.
+    bool isPrinterMissing() const { return m_printerMissing; }
     // Takes the bound printer's paper that fits a page of that size; false
     // when none fits.
     bool autoSelectPaper(double pageWidth, double pageHeight, int32_t orientation);
@@ -104,6 +107,7 @@ private:
     std::shared_ptr<clsEPL2> m_epl2 = std::make_shared<clsEPL2>();
     std::shared_ptr<clsZPL2> m_zpl2 = std::make_shared<clsZPL2>();
     PrinterPtr m_printer;
+    bool m_printerMissing = false;
     std::optional<clsPaperMetrics> m_metrics;
     // The block as read, written back while the fields are unchanged.
     QString m_readText;

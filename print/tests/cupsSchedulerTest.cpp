@@ -410,7 +410,7 @@ TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
 
 // Without a scheduler (nothing listens where libcups looks) discovery
 // offers the PDF printer alone, and a document bound to a queue that is
-// gone falls back to it.
+// gone prints on it while it keeps naming its own queue.
 TEST(CupsWithoutScheduler, DiscoveryDegradesToThePdfPrinter)
 {
     useServer(QStringLiteral("127.0.0.1:%1").arg(freePort()));
@@ -425,6 +425,9 @@ TEST(CupsWithoutScheduler, DiscoveryDegradesToThePdfPrinter)
     auto document = makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed);
     settingsOf(*document)->setPrinterName(kRawQueue);
     settingsOf(*document)->synchronizeWithPrinter();
-    EXPECT_EQ(settingsOf(*document)->getPrinterName(), clsPrinter::pdfPrinterName());
+    EXPECT_EQ(settingsOf(*document)->getPrinterName(), kRawQueue);
+    EXPECT_TRUE(settingsOf(*document)->isPrinterMissing());
+    ASSERT_TRUE(settingsOf(*document)->getPrinterObject());
+    EXPECT_EQ(settingsOf(*document)->getPrinterObject()->deviceName(), clsPrinter::pdfPrinterName());
     useServer(QString());
 }

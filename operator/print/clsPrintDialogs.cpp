@@ -1,0 +1,24 @@
+#include "operator/print/clsPrintDialogs.h"
+
+#include "operator/print/frmPrint.h"
+#include "texts/modCLShare.h"
+
+#include <exception>
+
+infPrintDialogs::Result clsPrintDialogs::showPrintDialog(const std::shared_ptr<clsDocument>& document,
+                                                         QWidget* owner)
+{
+    Result result;
+    try {
+        std::shared_ptr<clsDocument> target = document;
+        frmPrint dialog(owner);
+        dialog.setDocument(target);
+        dialog.exec();
+        result.printed = dialog.isPrinted();
+        result.previewed = dialog.isPreviewed();
+        result.modified = dialog.isModified();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("modDialogs.showPrintDialog"), &e);
+    }
+    return result;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The print dialogs the root installs for the windows below the data
+// layer (the designer's File > Print).
+#include "print/dialogs/infPrintDialogs.h"
+
+class clsPrintDialogs : public infPrintDialogs {
+public:
+    Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
+};

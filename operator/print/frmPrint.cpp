@@ -1,0 +1,572 @@
+#include "operator/print/frmPrint.h"
+
+#include "operator/print/frmPreview.h"
+#include "operator/print/frmPrintOptions.h"
+#include "operator/print/jPrinterSettings.h"
+
+#include "core/collections/clsSelectionList.h"
+#include "data/filter/modZDOMatch.h"
+#include "data/session/clsZDOQuantity.h"
+#include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
+#include "print/dialogs/frmPrintProgress.h"
+#include "print/engine/clsPrintController.h"
+#include "print/engine/clsPrintOptions.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "print/printers/clsPrinter.h"
+#include "print/printers/modKVH.h"
+#include "print/printers/modPrinterTypes.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/help/modHelp.h"
+#include "texts/modCLShare.h"
+#include "texts/modCatalogue.h"
+#include "texts/modL10.h"
+#include "texts/modCaptionsCommonKeys.h"
+#include "texts/modMSGDBKeys.h"
+#include "texts/modPrintDialogTextsKeys.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace key = modPrintDialogTexts::key;
+namespace common = modCaptionsCommon::key;
+namespace db = modMSGDB::key;
+
+namespace {
+
+template <class W>
+W* named(W* w, const char* name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QSpinBox* spinBox(QWidget* parent, const char* name, int maximum)
+{
+    auto* box = named(new QSpinBox(parent), name);
+    box->setRange(1, maximum);
+    return box;
+}
+
+std::shared_ptr<clsPrintOptions> optionsOf(const clsDocument& document)
+{
+    return std::dynamic_pointer_cast<clsPrintOptions>(document.getPrintOptions());
+}
+
+std::shared_ptr<clsPrinterSettings> printerOf(const clsDocument& document)
+{
+    return std::dynamic_pointer_cast<clsPrinterSettings>(document.getPrinterSettings());
+}
+
+void tell(QStringView textKey, QStringView titleKey)
+{
+    modCatalogue::show(textKey, mb::OKOnly | mb::Exclamation, titleKey);
+}
+
+} // namespace
+
+frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPrint"));
+    setWindowTitle(QStringLiteral("Print"));
+    setModal(true);
+
+    fraPrinter = named(new QGroupBox(QStringLiteral("Printer"), this), "fraPrinter");
+    auto* lblPrinterName = named(new QLabel(QStringLiteral("&Name:"), fraPrinter), "lblPrinterName");
+    cboPrinter = named(new QComboBox(fraPrinter), "cboPrinter");
+    cboPrinter->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    lblPrinterName->setBuddy(cboPrinter);
+    auto* lblPrinterType = named(new QLabel(QStringLiteral("Type:"), fraPrinter), "lblPrinterType");
+    txtPrinterType = named(new QLabel(fraPrinter), "txtPrinterType");
+    txtPrinterType->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    auto* printerGrid = new QGridLayout(fraPrinter);
+    printerGrid->addWidget(lblPrinterName, 0, 0);
+    printerGrid->addWidget(cboPrinter, 0, 1);
+    printerGrid->addWidget(lblPrinterType, 1, 0);
+    printerGrid->addWidget(txtPrinterType, 1, 1);
+    cmdSetup = named(new QPushButton(QStringLiteral("Se&tup..."), fraPrinter), "cmdSetup");
+    printerGrid->addWidget(cmdSetup, 1, 2);
+    printerGrid->setColumnStretch(1, 1);
+
+    fraQuantity = named(new QGroupBox(QStringLiteral("Copies"), this), "fraQuantity");
+    optNumberOfCopies = named(new QRadioButton(QStringLiteral("&Number of copies of each record:"), fraQuantity),
+                              "optNumberOfCopies");
+    lblNumberOfLabels = named(new QLabel(QStringLiteral("Number of &labels:"), fraQuantity), "lblNumberOfLabels");
+    jSpinText_Copies = spinBox(fraQuantity, "jSpinText_Copies", 99999);
+    lblNumberOfLabels->setBuddy(jSpinText_Copies);
+    optDBQuantity = named(new QRadioButton(QStringLiteral("&Read copies from database field:"), fraQuantity),
+                          "optDBQuantity");
+    cboQuantityField = named(new QComboBox(fraQuantity), "cboQuantityField");
+    cboQuantityField->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    fraStartPosition = named(new QWidget(fraQuantity), "fraStartPosition");
+    lblStart = named(new QLabel(QStringLiteral("&Start printing at:"), fraStartPosition), "lblStart");
+    jSpinText_StartPrintingAt = spinBox(fraStartPosition, "jSpinText_StartPrintingAt", 1);
+    lblStart->setBuddy(jSpinText_StartPrintingAt);
+    auto* startRow = new QHBoxLayout(fraStartPosition);
+    startRow->setContentsMargins(0, 0, 0, 0);
+    startRow->addWidget(lblStart);
+    startRow->addWidget(jSpinText_StartPrintingAt);
+    cmdNumberOfCopies = named(new QPushButton(QStringLiteral("&Options..."), fraStartPosition), "cmdNumberOfCopies");
+    startRow->addWidget(cmdNumberOfCopies);
+    startRow->addStretch();
+    auto* quantityGrid = new QGridLayout(fraQuantity);
+    quantityGrid->addWidget(optNumberOfCopies, 0, 0);
+    quantityGrid->addWidget(lblNumberOfLabels, 0, 0);
+    quantityGrid->addWidget(jSpinText_Copies, 0, 1);
+    quantityGrid->addWidget(optDBQuantity, 1, 0);
+    quantityGrid->addWidget(cboQuantityField, 1, 1);
+    quantityGrid->addWidget(fraStartPosition, 2, 0, 1, 2);
+    quantityGrid->setColumnStretch(1, 1);
+
+    fraRecords = named(new QGroupBox(QStringLiteral("Records"), this), "fraRecords");
+    txtSelectedRecords = named(new QLineEdit(fraRecords), "txtSelectedRecords");
+    txtSelectedRecords->setReadOnly(true);
+    txtSelectedRecords->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    lblNoFieldsPresentNote = named(new QLabel(fraRecords), "lblNoFieldsPresentNote");
+    lblNoFieldsPresentNote->setWordWrap(true);
+    lblNoFieldsPresentNote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    auto* recordsBox = new QVBoxLayout(fraRecords);
+    recordsBox->addWidget(txtSelectedRecords);
+    recordsBox->addWidget(lblNoFieldsPresentNote);
+
+    fraPages = named(new QGroupBox(QStringLiteral("Pages"), this), "fraPages");
+    chkAll = named(new QCheckBox(QStringLiteral("&All"), fraPages), "chkAll");
+    auto* lblFrom = named(new QLabel(QStringLiteral("&From:"), fraPages), "lblFrom");
+    jSpinText_StartPage = spinBox(fraPages, "jSpinText_StartPage", 1);
+    lblFrom->setBuddy(jSpinText_StartPage);
+    auto* lblTo = named(new QLabel(QStringLiteral("&To:"), fraPages), "lblTo");
+    jSpinText_EndPage = spinBox(fraPages, "jSpinText_EndPage", 1);
+    lblTo->setBuddy(jSpinText_EndPage);
+    auto* lblPagesCaption = named(new QLabel(QStringLiteral("Pages to print:"), fraPages), "lblPagesCaption");
+    lblPages = named(new QLabel(fraPages), "lblPages");
+    lblPages->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    auto* pagesGrid = new QGridLayout(fraPages);
+    pagesGrid->addWidget(chkAll, 0, 0, 1, 4);
+    pagesGrid->addWidget(lblFrom, 1, 0);
+    pagesGrid->addWidget(jSpinText_StartPage, 1, 1);
+    pagesGrid->addWidget(lblTo, 1, 2);
+    pagesGrid->addWidget(jSpinText_EndPage, 1, 3);
+    pagesGrid->addWidget(lblPagesCaption, 2, 0, 1, 2);
+    pagesGrid->addWidget(lblPages, 2, 2, 1, 2);
+
+    cmdPreview = named(new QPushButton(QStringLiteral("Pre&view"), this), "cmdPreview");
+    cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
+    cmdPrint->setDefault(true);
+    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
+    cmdHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdHelp");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdPreview);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
+
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(fraPrinter);
+    top->addWidget(fraQuantity);
+    top->addWidget(fraRecords);
+    top->addWidget(fraPages);
+    top->addLayout(buttons);
+    setMinimumWidth(5310 / 15);
+
+    connect(cmdNumberOfCopies, &QPushButton::clicked, this, &frmPrint::cmdNumberOfCopies_Click);
+    connect(cmdSetup, &QPushButton::clicked, this, &frmPrint::cmdSetup_Click);
+    connect(cmdPreview, &QPushButton::clicked, this, &frmPrint::cmdPreview_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::cmdPrint_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmPrint::cmdHelp_Click);
+    connect(cboPrinter, &QComboBox::activated, this, &frmPrint::cboPrinter_Click);
+    connect(chkAll, &QCheckBox::clicked, this, &frmPrint::chkAll_Click);
+    connect(optDBQuantity, &QRadioButton::clicked, this, &frmPrint::optDBQuantity_Click);
+    connect(optNumberOfCopies, &QRadioButton::clicked, this, &frmPrint::optNumberOfCopies_Click);
+    // A typed value is committed when the focus leaves its box (and before
+    // Print); the arrows commit at once.
+    connect(jSpinText_Copies, &QSpinBox::editingFinished, this, &frmPrint::jSpinText_Copies_Validate);
+    connect(jSpinText_StartPrintingAt, &QSpinBox::editingFinished, this,
+            &frmPrint::jSpinText_StartPrintingAt_Validate);
+    connect(cboQuantityField, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_locked)
+            cboQuantityField_Validate();
+    });
+
+    modL10::localizeForm(this);
+}
+
+clsZDOSession* frmPrint::session() const
+{
+    return m_document ? dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get()) : nullptr;
+}
+
+void frmPrint::setDocument(std::shared_ptr<clsDocument>& document)
+{
+    if (!document)
+        document = std::make_shared<clsDocument>();
+    m_document = document;
+    writeValuesToUI();
+}
+
+void frmPrint::writeValuesToUI()
+{
+    m_locked = true;
+    try {
+        m_linked = m_document->isLinkedWithDB();
+        chkAll->setChecked(true);
+        writeValuesToPrinterUI();
+        writeValuesToCopiesUI();
+        if (m_linked)
+            writeValuesToRecordsUI();
+        else
+            showRecordsFrame(true);
+        // A document that reads its copies from a column rereads them now,
+        // which marks it changed.
+        const bool quantities = m_linked && session() && session()->getDBQuantity()->getApplyToPrinting();
+        refreshPageCount(quantities);
+        if (!quantities)
+            m_modified = false;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmPrint.writeValuesToUI"), &e);
+    }
+    m_locked = false;
+}
+
+void frmPrint::writeValuesToPrinterUI()
+{
+    const auto settings = printerOf(*m_document);
+    if (!settings)
+        return;
+    settings->synchronizeWithPrinter();
+    if (settings->isPrinterMissing() && settings->getPrinterObject())
+        modCatalogue::show(key::printerMissing, mb::OKOnly | mb::Exclamation, key::titlePrinterMissing,
+                           {settings->getPrinterName(), settings->getPrinterObject()->deviceName()});
+    // The installed printers, and the document's own while it is missing.
+    const bool wasLocked = m_locked;
+    m_locked = true;
+    fillPrinterNames(cboPrinter, settings->getPrinterName());
+    m_locked = wasLocked;
+    const QString type = modPrinterTypes::displayName(settings->getPrinterType());
+    txtPrinterType->setText(type.isEmpty() ? QString() : modL10::getLocalizedString(type));
+}
+
+void frmPrint::enableQuantity(bool linked)
+{
+    const bool fromColumn = linked && optDBQuantity->isChecked();
+    jSpinText_Copies->setEnabled(!fromColumn);
+    cboQuantityField->setEnabled(fromColumn);
+}
+
+void frmPrint::writeValuesToCopiesUI()
+{
+    const auto options = optionsOf(*m_document);
+    if (!options)
+        return;
+    const bool wasLocked = m_locked;
+    m_locked = true;
+    optNumberOfCopies->setVisible(m_linked);
+    optDBQuantity->setVisible(m_linked);
+    cboQuantityField->setVisible(m_linked);
+    lblNumberOfLabels->setVisible(!m_linked);
+    if (m_linked && session()) {
+        modZDO::fillBoxWithQuantityColumns(cboQuantityField, session());
+        const bool fromColumn = session()->getDBQuantity()->getApplyToPrinting();
+        optDBQuantity->setEnabled(cboQuantityField->count() > 0);
+        (fromColumn && optDBQuantity->isEnabled() ? optDBQuantity : optNumberOfCopies)->setChecked(true);
+    }
+    enableQuantity(m_linked);
+    jSpinText_Copies->setValue(options->getCopies());
+    const auto tpl = m_document->getPageSettings()->getTemplateInfo();
+    const bool manyCells = tpl && (tpl->getRows() > 1 || tpl->getColumns() > 1);
+    fraStartPosition->setVisible(manyCells);
+    clsPrintController plan;
+    plan.setDocument(m_document);
+    jSpinText_StartPrintingAt->setRange(1, plan.labelsPerPage());
+    jSpinText_StartPrintingAt->setValue(options->getStartPrintingAt());
+    m_locked = wasLocked;
+}
+
+void frmPrint::writeValuesToRecordsUI()
+{
+    clsZDOSession* s = session();
+    if (!s)
+        return;
+    const auto selection = s->getPrintSelection();
+    const QString ranges = selection ? selection->getRangeList() : QString();
+    QString summary;
+    if (ranges.isEmpty()) {
+        summary = modCatalogue::text(common::messageNoRecordsSelectedForPrinting);
+    } else {
+        summary = modCatalogue::text(key::recordsOfList, {ranges, selection->getListMax()});
+        if (s->isFilterApplied())
+            summary += QLatin1Char(' ') + modCatalogue::text(common::captionFiltered);
+    }
+    txtSelectedRecords->setText(summary);
+    showRecordsFrame(true);
+}
+
+void frmPrint::showRecordsFrame(bool visible)
+{
+    fraRecords->setVisible(visible);
+    if (!visible)
+        return;
+    QString note;
+    if (!m_linked)
+        note = modCatalogue::text(common::messageNoDatabaseLinkedFields);
+    else if (session() && session()->isFilterApplied() && session()->getRecordset()->getRecordCount() <= 0)
+        note = modCatalogue::text(db::noRecordsInLinkedTable);
+    lblNoFieldsPresentNote->setText(note);
+    lblNoFieldsPresentNote->setVisible(!note.isEmpty());
+    txtSelectedRecords->setVisible(note.isEmpty());
+}
+
+void frmPrint::writeValuesToPageUI(int32_t startPage, int32_t endPage)
+{
+    clsPrintController plan;
+    plan.setDocument(m_document);
+    m_pages = std::max(1, plan.getTotalPagesToPrint());
+    lblPages->setText(QString::number(m_pages));
+    const bool all = chkAll->isChecked();
+    for (QSpinBox* box : {jSpinText_StartPage, jSpinText_EndPage}) {
+        box->setRange(1, m_pages);
+        box->setEnabled(!all);
+    }
+    jSpinText_StartPage->setValue(all || startPage == 0 ? 1 : startPage);
+    jSpinText_EndPage->setValue(all || endPage == 0 ? m_pages : endPage);
+}
+
+void frmPrint::refreshPageCount(bool recompute)
+{
+    if (recompute && session())
+        session()->synchronizeDBQuantity();
+    writeValuesToPageUI(jSpinText_StartPage->value(), jSpinText_EndPage->value());
+    m_modified = true;
+}
+
+bool frmPrint::isReadyToPrint()
+{
+    if (!m_linked)
+        return true;
+    clsZDOSession* s = session();
+    if (!s || !modZDO::areRecordsPresent(s))
+        return false;
+    const auto selection = s->getPrintSelection();
+    if (!selection || selection->getRangeList().isEmpty()) {
+        tell(db::noRecordsSelectedForPrinting, db::titleNoRecordsSelectedForPrinting);
+        return false;
+    }
+    const clsZDOQuantity* quantity = s->getDBQuantity();
+    if (quantity->getApplyToPrinting() && quantity->getTotalQuantity() <= 0) {
+        tell(common::quantityValuesAreZeros, common::titleQuantityValuesAreZeros);
+        return false;
+    }
+    return true;
+}
+
+// Commits what is still being typed: the handlers act only on a change.
+void frmPrint::commitTypedValues()
+{
+    jSpinText_Copies->interpretText();
+    jSpinText_Copies_Validate();
+    jSpinText_StartPrintingAt->interpretText();
+    jSpinText_StartPrintingAt_Validate();
+    cboQuantityField_Validate();
+}
+
+void frmPrint::cmdPrint_Click()
+{
+    commitTypedValues();
+    if (m_pages <= 0) {
+        tell(common::nothingToPrint, common::titleNothingToPrint);
+        return;
+    }
+    if (jSpinText_StartPage->value() > jSpinText_EndPage->value()) {
+        tell(common::invalidPageRange, common::titleInvalidPageRange);
+        jSpinText_StartPage->setFocus();
+        return;
+    }
+    if (!isReadyToPrint()) {
+        m_printed = false;
+        return;
+    }
+    const auto settings = printerOf(*m_document);
+    const PrinterPtr printer = settings ? settings->getPrinterObject() : nullptr;
+    QString chosenFile;
+    if (printer && printer->isPdf() && printer->outputFileName().isEmpty()) {
+        if (!choosePdfFile(chosenFile))
+            return;
+        printer->setOutputFileName(chosenFile);
+    }
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        frmPrintProgress progress(this);
+        progress.spawnPrintTask(frmPrintProgress::taskPrint, m_document, nullptr, nullptr,
+                                jSpinText_StartPage->value(), jSpinText_EndPage->value(),
+                                settings ? settings->getPrintSide() : 0, true);
+        QApplication::restoreOverrideCursor();
+        // The next job asks for its own file.
+        if (!chosenFile.isEmpty())
+            printer->setOutputFileName(QString());
+        // A stopped, cancelled or failed job did not print the document.
+        m_printed = progress.getOutcome() == clsPrintEngine::Outcome::printed;
+        hide();
+        done(m_printed ? QDialog::Accepted : QDialog::Rejected);
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        modCLShare::reportCaught(QStringLiteral("cmdPrint_Click"), &e);
+    }
+}
+
+bool frmPrint::choosePdfFile(QString& chosen)
+{
+    chosen = modCommonDialog::browseForSaveAs(modCatalogue::text(key::titlePrintToPdf), QString(),
+                                              modCatalogue::text(key::filterPdfFiles), QString(),
+                                              QStringLiteral("pdf"));
+    return !chosen.isEmpty();
+}
+
+// The document prints on the chosen printer from now on; no other document
+// and no system default changes.
+void frmPrint::cboPrinter_Click()
+{
+    const auto settings = m_document ? printerOf(*m_document) : nullptr;
+    const QString name = cboPrinter->currentText();
+    if (m_locked || !settings || name == settings->getPrinterName())
+        return;
+    const PrinterPtr printer = modKVH::kvhSelectPrinter(name);
+    if (!printer)
+        return;
+    settings->setPrinterName(name);
+    settings->setPrinterObject(printer);
+    settings->setPrinterType(modKVH::kvhDetectPrinterType(printer.get()));
+    writeValuesToPrinterUI();
+    refreshPageCount(false);
+}
+
+void frmPrint::cmdNumberOfCopies_Click()
+{
+    if (showPrintOptions(1)) {
+        writeValuesToCopiesUI();
+        refreshPageCount(false);
+    }
+}
+
+void frmPrint::cmdSetup_Click()
+{
+    if (showPrintOptions(2)) {
+        writeValuesToPrinterUI();
+        refreshPageCount(false);
+    }
+}
+
+bool frmPrint::showPrintOptions(int32_t tabs)
+{
+    commitTypedValues();
+    frmPrintOptions options(this);
+    options.setDocument(m_document, tabs);
+    options.exec();
+    return options.getExitStatus();
+}
+
+void frmPrint::cmdPreview_Click()
+{
+    commitTypedValues();
+    if (!isReadyToPrint())
+        return;
+    frmPreview preview(this);
+    preview.setDocument(m_document);
+    preview.exec();
+    m_previewed = true;
+}
+
+void frmPrint::cmdCancel_Click()
+{
+    m_printed = false;
+    reject();
+}
+
+// The close box ends the dialog like Cancel; what was already written into
+// the document stays marked as changed.
+void frmPrint::closeEvent(QCloseEvent* event)
+{
+    m_printed = false;
+    QDialog::closeEvent(event);
+}
+
+void frmPrint::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
+
+void frmPrint::chkAll_Click()
+{
+    const bool all = chkAll->isChecked();
+    jSpinText_StartPage->setEnabled(!all);
+    jSpinText_EndPage->setEnabled(!all);
+    jSpinText_StartPage->setValue(1);
+    jSpinText_EndPage->setValue(m_pages);
+}
+
+void frmPrint::optDBQuantity_Click()
+{
+    clsZDOSession* s = session();
+    if (m_locked || !s)
+        return;
+    clsZDOQuantity* quantity = s->getDBQuantity();
+    quantity->setApplyToPrinting(true);
+    enableQuantity(true);
+    const QString column = cboQuantityField->currentText();
+    const bool reread = column != quantity->getQuantityColumn() || quantity->getTotalQuantity() == 0;
+    if (reread)
+        quantity->setQuantityColumn(column);
+    refreshPageCount(reread);
+}
+
+void frmPrint::optNumberOfCopies_Click()
+{
+    clsZDOSession* s = session();
+    if (m_locked || !s)
+        return;
+    s->getDBQuantity()->setApplyToPrinting(false);
+    enableQuantity(optDBQuantity->isEnabled());
+    refreshPageCount(false);
+}
+
+void frmPrint::jSpinText_Copies_Validate()
+{
+    const auto options = m_document ? optionsOf(*m_document) : nullptr;
+    if (!options || jSpinText_Copies->value() == options->getCopies())
+        return;
+    options->setCopies(jSpinText_Copies->value());
+    refreshPageCount(false);
+}
+
+void frmPrint::jSpinText_StartPrintingAt_Validate()
+{
+    const auto options = m_document ? optionsOf(*m_document) : nullptr;
+    if (!options || jSpinText_StartPrintingAt->value() == options->getStartPrintingAt())
+        return;
+    options->setStartPrintingAt(jSpinText_StartPrintingAt->value());
+    refreshPageCount(false);
+}
+
+void frmPrint::cboQuantityField_Validate()
+{
+    clsZDOSession* s = session();
+    if (!s || !m_linked || cboQuantityField->count() == 0)
+        return;
+    clsZDOQuantity* quantity = s->getDBQuantity();
+    if (cboQuantityField->currentText() == quantity->getQuantityColumn())
+        return;
+    quantity->setQuantityColumn(cboQuantityField->currentText());
+    refreshPageCount(true);
+}
