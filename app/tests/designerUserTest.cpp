@@ -244,9 +244,19 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     click("tlbMenuOptions", "LIVE DATA");
     EXPECT_EQ(user->getDrawMode(), 0);
 
-    // Print writes the card through the print engine to a PDF file.
+    // Print opens the Print dialog; its Print writes the card through the
+    // print engine to the PDF file the PDF printer asks for.
     const QString pdf = appData() + QStringLiteral("/card.pdf");
-    answerFile(pdf);
+    whenModalShows([pdf](QWidget* print) {
+        whenDialogShows<frmCommonDialog>([pdf](frmCommonDialog* files) {
+            files->setDirectory(QFileInfo(pdf).absolutePath());
+            QApplication::processEvents();
+            files->fileNameBox()->setText(QFileInfo(pdf).fileName());
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QTest::keyClick(print, Qt::Key_Enter);
+    });
     click("tlbMenuOptions", "PRINT");
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));

@@ -13,9 +13,6 @@
 #include "graphics/clsBoundingBox.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
-#include "print/dialogs/frmPrintProgress.h"
-#include "print/printers/clsPrinter.h"
-#include "print/printers/clsPrinterSettings.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
@@ -185,41 +182,6 @@ bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& p
     if (!copy->assignObject(*document))
         return false;
     return exportPicture(renderDesign(copy, dpi), path, kJpegQuality);
-}
-
-bool printDesignToPdf(std::shared_ptr<clsDocument> document, QWidget* owner)
-{
-    if (!document)
-        return false;
-    const QString filter = modL10::tr(QStringLiteral("PDF Document")) + QStringLiteral(" (*.pdf)|*.pdf");
-    const QString path = modCommonDialog::browseForSaveAs(modL10::tr(QStringLiteral("Print")), QString(), filter,
-                                                          QFileInfo(document->getCaption()).completeBaseName(),
-                                                          QStringLiteral("pdf"));
-    if (path.isEmpty())
-        return false;
-    // The copy prints, so the document keeps its own printer.
-    auto copy = std::make_shared<clsDocument>();
-    auto settings = copy->assignObject(*document)
-                        ? std::dynamic_pointer_cast<clsPrinterSettings>(copy->getPrinterSettings())
-                        : nullptr;
-    if (!settings)
-        return false;
-    auto pdf = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-    pdf->setOutputFileName(path);
-    settings->setPrinterName(pdf->deviceName());
-    settings->setPrinterObject(pdf);
-    // The progress window runs the job, with Cancel and the print-time
-    // prompts, so the designer is not frozen while it prints.
-    frmPrintProgress progress(owner);
-    const bool completed =
-        progress.spawnPrintTask(frmPrintProgress::taskPrint, copy, nullptr, nullptr, 1, 9999, 0, true);
-    if (!completed && progress.wasCancelled())
-        return false;
-    if (!QFile::exists(path)) {
-        tell(QStringLiteral("The file \"{%s}\" could not be written: {%s}"), {path, QString()});
-        return false;
-    }
-    return true;
 }
 
 void addToRecentFiles(const QString& path)

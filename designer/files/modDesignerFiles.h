@@ -45,11 +45,6 @@ bool isPicturePath(const QString& path);
 // written then).
 bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner);
 
-// Prints the document through the print engine to a PDF file the user
-// chooses (until the print dialog comes); false when cancelled or when
-// nothing was printed (told).
-bool printDesignToPdf(std::shared_ptr<clsDocument> document, QWidget* owner);
-
 // Puts the path first in the logged-in user's recent files (three kept).
 void addToRecentFiles(const QString& path);
 // This user's temporary files of earlier runs.

@@ -18,6 +18,7 @@
 #include "document/clsPageSettings.h"
 #include "document/clsRulerSettings.h"
 #include "graphics/clsBoundingBox.h"
+#include "print/dialogs/infPrintDialogs.h"
 #include "print/stripe/infMagStripeEditor.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
@@ -918,7 +919,13 @@ void frmMain::connectCommands()
     onWindow("FileSave", [this](frmOUDoc& w) { saveDocument(w, w.isNewDocument()); });
     onWindow("FileSaveAs", [this](frmOUDoc& w) { saveDocument(w, true); });
     on("FileExit", [this] { exitProgram(); });
-    onWindow("mnuPrint", [this](frmOUDoc& w) { modDesignerFiles::printDesignToPdf(w.getDocumentData(), this); });
+    onWindow("mnuPrint", [this](frmOUDoc& w) {
+        auto* dialogs = Service<infPrintDialogs>::get("frmMain.mnuFilePrint_Click");
+        if (!dialogs)
+            return;
+        if (dialogs->showPrintDialog(w.getDocumentData(), this).modified)
+            w.markNeedToSave();
+    });
     onWindow("EditUndo", [](frmOUDoc& w) { w.undo(); });
     onWindow("EditRedo", [](frmOUDoc& w) { w.redo(); });
     onWindow("EditCut", [](frmOUDoc& w) { w.cut(); });

@@ -23,6 +23,24 @@ inline void whenModalShows(std::function<void(QWidget*)> action)
     timer->start();
 }
 
+// Runs an action on the next shown modal dialog of the given kind, passing
+// over other modal windows (the dialog that opens it among them).
+template <typename Dialog>
+void whenDialogShows(std::function<void(Dialog*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(dialog);
+    });
+    timer->start();
+}
+
 // The shipped resources of the source tree.
 inline QString sourceResourcesFolder()
 {
