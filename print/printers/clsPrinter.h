@@ -108,9 +108,10 @@ public:
     }
     // Moves to a new page of the open job.
     bool newPage();
-    // Ends the job and sends it (writes the PDF file).
+    // Ends the job and sends it (puts the PDF file in place at once).
     bool endDoc();
-    // Drops the open job: nothing reaches the printer (no PDF file stays).
+    // Drops the open job: nothing reaches the printer, and the PDF printer's
+    // output file stays as it was.
     bool abortDoc();
     // The draw target of the open job's pages; nullptr without a job.
     std::shared_ptr<clsDrawTarget> target() const { return m_target; }
@@ -132,7 +133,8 @@ private:
     int16_t m_printQuality = 0;
     int32_t m_mediaType = 1;
     std::unique_ptr<QPrinter> m_printer;
-    // The drawn pages of a queue's job until it is sent.
+    // The drawn pages of the open job: a queue's until they are sent, the
+    // PDF printer's until they replace its output file.
     std::unique_ptr<QTemporaryFile> m_spoolFile;
     QString m_lastError;
     int32_t m_lastJobId = 0;
