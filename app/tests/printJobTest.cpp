@@ -21,6 +21,7 @@
 #include "document/clsDocument.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
+#include "document/modDocumentFile.h"
 #include "fields/kinds/clsVFDate.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "graphics/clsDrawTarget.h"
@@ -40,6 +41,9 @@
 #include "texts/modServices.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -941,4 +945,115 @@ TEST_F(PrintJob, EachRecordPrintsTheQuantityItsRowAsks)
         const int id = expected[label - 1];
         EXPECT_TRUE(texts[label - 1].contains(lastName(id) + QStringLiteral(", ") + firstName(id)));
     }
+}
+
+namespace {
+
+// The child of the test below: opens the saved document, binds it to the PDF
+// printer and prints every record, saying "printing" just before the job.
+constexpr const char* kChildDocument = "QUILLORY_TEST_PRINT_DOCUMENT";
+constexpr const char* kChildPdf = "QUILLORY_TEST_PRINT_PDF";
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(PrintJob, DISABLED_PrintsTheSavedDocumentItIsGiven)
+{
+    auto document = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDocumentFile::openDocument(*document, qEnvironmentVariable(kChildDocument)));
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    ASSERT_TRUE(session && session->synchronize(true)) << session->peekErrorMessage().toStdString();
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(qEnvironmentVariable(kChildPdf));
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    selectAll(*document, 200);
+    std::fputs("printing\n", stdout);
+    std::fflush(stdout);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 9999, 0, false, 300, false, false));
+}
+
+// Jobs of 200 cards are killed at random points, then printed again: the
+// numbers a job took are in the document's file before its PDF is in place,
+// so no serial number is ever printed twice, and a killed job never leaves
+// a cut PDF over the one before it.
+TEST_F(PrintJob, JobsKilledAtRandomNeverPrintASerialNumberTwiceNorLeaveACutPdf)
+{
+    constexpr int kCards = 200;
+    constexpr int kKills = 12;
+    database = makeCardholders(dir, kCards);
+    const QString kvq = dir.filePath(QStringLiteral("cards.kvq"));
+    const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+    {
+        auto document = boundDocument(database, kCard, false, pdf);
+        ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildDocument), kvq);
+    env.insert(QString::fromLatin1(kChildPdf), pdf);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    std::vector<int> printed;
+    int jobsKept = 0;
+    QByteArray lastPdf;
+    // Runs one child; kills it `killAfterMs` after its job began (never when
+    // negative). Answers how long the job ran.
+    const auto runChild = [&](int killAfterMs) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=PrintJob.DISABLED_PrintsTheSavedDocumentItIsGiven"),
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
+        QByteArray out;
+        while (!out.contains("printing") && child.waitForReadyRead(60000))
+            out += child.readAllStandardOutput();
+        EXPECT_TRUE(out.contains("printing")) << out.toStdString() << child.readAllStandardError().toStdString();
+        QElapsedTimer timer;
+        timer.start();
+        if (killAfterMs >= 0 && !child.waitForFinished(killAfterMs))
+            child.kill();
+        child.waitForFinished(120000);
+        const qint64 ran = timer.elapsed();
+        if (killAfterMs < 0) {
+            EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(child.exitCode(), 0) << (out + child.readAllStandardOutput()).toStdString();
+        }
+        const QByteArray now = fileBytes(pdf);
+        if (!now.isEmpty() && now != lastPdf) {
+            EXPECT_EQ(pdfPages(pdf), kCards) << "a cut PDF after a job killed at " << killAfterMs << " ms";
+            const std::vector<int> serials = serialsIn(pdf);
+            printed.insert(printed.end(), serials.begin(), serials.end());
+            lastPdf = now;
+            ++jobsKept;
+        }
+        return ran;
+    };
+
+    const qint64 jobTime = std::max<qint64>(runChild(-1), 200);
+    std::vector<int> kills;
+    for (int i = 0; i < kKills; ++i) {
+        kills.push_back(static_cast<int>(QRandomGenerator::global()->bounded(jobTime + jobTime / 5)));
+        runChild(kills.back());
+    }
+    runChild(-1);
+
+    SCOPED_TRACE(::testing::Message() << "job " << jobTime << " ms, killed at "
+                                      << QStringList([&] {
+                                             QStringList l;
+                                             for (int k : kills)
+                                                 l << QString::number(k);
+                                             return l;
+                                         }()).join(QStringLiteral(", ")).toStdString());
+    EXPECT_GE(jobsKept, 2);
+    EXPECT_EQ(static_cast<int>(printed.size()), jobsKept * kCards);
+    std::set<int> distinct(printed.begin(), printed.end());
+    EXPECT_EQ(distinct.size(), printed.size()) << "a serial number was printed twice";
+    // No part file of a killed job is left under the PDF's name.
+    for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        EXPECT_EQ(name, QStringLiteral("cards.pdf"));
 }
