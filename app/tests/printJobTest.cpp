@@ -16,6 +16,7 @@
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
+#include "data/session/infZDOConnectPrompt.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsDocument.h"
@@ -37,7 +38,10 @@
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "shell/startup/modProductBuildCommon.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
 #include "shell/tests/shellTestSupport.h"
+#include "testsupport/tempPostgres.h"
 #include "texts/modServices.h"
 
 #include <QBuffer>
@@ -1056,4 +1060,84 @@ TEST_F(PrintJob, JobsKilledAtRandomNeverPrintASerialNumberTwiceNorLeaveACutPdf)
     // No part file of a killed job is left under the PDF's name.
     for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
         EXPECT_EQ(name, QStringLiteral("cards.pdf"));
+}
+
+namespace {
+
+// Stops the PostgreSQL server when the job reaches a label, and lets the
+// job go on.
+class ServerGoesAway : public infPrintProgress {
+public:
+    ServerGoesAway(TempPostgres& server, int32_t label) : m_server(server), m_label(label) {}
+    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t, CollLayersPtr&, bool& cancelCurrentJob,
+                                 bool&) override
+    {
+        cancelCurrentJob = false;
+        if (context.getPrintContext().getLabelCounter().getNowPrinting() == m_label)
+            m_server.stop();
+        return false;
+    }
+
+private:
+    TempPostgres& m_server;
+    int32_t m_label;
+};
+
+struct ApprovingPrompt : infZDOConnectPrompt {
+    std::optional<QString> askPassword(const clsZDOAddress&) override { return QString(); }
+    bool approveNewSource(const QString&) override { return true; }
+};
+
+} // namespace
+
+// The cardholder server stops in the middle of a database-bound job: the job
+// stops with the engine's error, no PDF is written and no blank card is
+// printed.
+TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
+{
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    constexpr int kCards = 1500;
+    {
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(server.connectionString())) << c->lastError().toStdString();
+        ado::Command create(c, QStringLiteral("CREATE TABLE \"Cardholders\" (\"ID\" INTEGER PRIMARY KEY, "
+                                              "\"First\" TEXT, \"Last\" TEXT, \"Photo\" BYTEA)"));
+        ASSERT_TRUE(create.execute()) << create.lastError().toStdString();
+        ado::Command fill(c, QStringLiteral("INSERT INTO \"Cardholders\" SELECT g, 'Ann' || g, 'Lee' || (g * 7), "
+                                            "decode('%1', 'hex') FROM generate_series(1, %2) g")
+                                 .arg(QString::fromLatin1(photoBytes(0).toHex()))
+                                 .arg(kCards));
+        ASSERT_TRUE(fill.execute()) << fill.lastError().toStdString();
+    }
+    modServices::Service<infZDOConnectPrompt>::install(std::make_shared<ApprovingPrompt>());
+    const QString pdf = dir.filePath(QStringLiteral("lost.pdf"));
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    session->getAddress()->setDBType(10);
+    session->getAddress()->setConnectionSettings(server.connectionString());
+    session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+    design(*document, false, clsDrawContext::soLabel, QStringLiteral("5001"));
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    selectAll(*document, kCards);
+
+    ServerGoesAway progress(server, 700);
+    clsPrintEngine engine;
+    engine.setProgress(&progress);
+    EXPECT_FALSE(engine.printPages(document, 1, 9999, 0, false, 300, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_FALSE(shown().empty());
+    EXPECT_TRUE(shown().back().text.contains(QStringLiteral("could not be read"))) << shown().back().text.toStdString();
+    EXPECT_FALSE(session->peekErrorMessage().isEmpty());
+    // The serial numbers did not move past cards that were never printed.
+    clsPrintEngine again;
+    EXPECT_FALSE(again.printPages(document, 1, 9999, 0, false, 300, false, false));
+    EXPECT_FALSE(document->getNeedToSave());
 }

@@ -63,6 +63,7 @@ public:
     int32_t selectionItem(const clsDocument& document, int32_t index) const override;
     int32_t totalQuantity(const clsDocument& document) const override;
     int32_t quantityRecordIndex(const clsDocument& document, int32_t labelNumber) const override;
+    QString takeReadFailure(clsZDORecordset& records) const override;
     bool updateAutoUpdateFields(const clsDocument&, clsZDORecordset&, int32_t, int32_t, clsDrawContext&) const override
     {
         return false;

@@ -113,6 +113,11 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         std::shared_ptr<clsZDORecordset> records;
         if (document->isLinkedWithDB())
             records = modDrawServices::sessionRecordset(*document);
+        // A read that failed before this job is not this job's failure.
+        if (records) {
+            if (const auto* service = modServices::Service<infPrintRecords>::get("clsPrintEngine.printPages"))
+                service->takeReadFailure(*records);
+        }
         prepareDrawContext(context, document, records, nullptr, kDrawModePrint, clsDrawDevice::dtPrinter);
 
         int32_t pages = 0;

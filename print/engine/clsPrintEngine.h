@@ -91,6 +91,9 @@ private:
     // After a Stop before a cell was drawn: the counters and the records
     // go back to the last label printed.
     void backToLastLabel(clsDrawContext& context, int32_t lastCell);
+    // Shows the error of a failed read of the job's records, when there was
+    // one since the last look; true then.
+    bool reportReadFailure(clsDrawContext& context);
     // Moves the document's serial starts and start cell past the job's
     // labels; true when one moved.
     bool updateAfterPrinting(clsDrawContext& context);
