@@ -20,6 +20,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringDecoder>
+#include <cmath>
+#include <optional>
 #include <shapefil.h>
 
 namespace modZDOFileImport {
@@ -27,6 +29,16 @@ namespace modZDOFileImport {
 namespace {
 
 namespace key = modZDOTexts::key;
+
+// The number as a 64-bit whole number when it is one that fits (a text
+// like "1e300" or "inf" is a number, but none that fits).
+std::optional<qint64> wholeNumber(double v)
+{
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (!(v >= -kLimit && v < kLimit) || v != std::trunc(v))
+        return std::nullopt;
+    return static_cast<qint64>(v);
+}
 
 bool fail(QString* error, QStringView message, const QVariantList& args)
 {
@@ -85,7 +97,8 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
         const double v = rt::textToDouble(n.trimmed(), &ok);
         if (!ok)
             return rt::Null();
-        return modADODataTypes::isIntegerDataType(type) && v == qint64(v) ? QVariant(qint64(v)) : QVariant(v);
+        const std::optional<qint64> whole = wholeNumber(v);
+        return modADODataTypes::isIntegerDataType(type) && whole ? QVariant(*whole) : QVariant(v);
     }
     if (modADODataTypes::isDateTimeDataType(type)) {
         QString pattern = schema.getDateTimeFormat();
@@ -383,8 +396,10 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
             case 'F': {
                 bool ok = false;
                 const double v = rt::textToDouble(s, &ok);
-                row << (ok ? (columns.getColumnAtIndex(i + 1)->getColumnType() == ado::adInteger ? QVariant(qint64(v))
-                                                                                                  : QVariant(v))
+                const std::optional<qint64> whole = wholeNumber(v);
+                row << (ok ? (columns.getColumnAtIndex(i + 1)->getColumnType() == ado::adInteger && whole
+                                  ? QVariant(*whole)
+                                  : QVariant(v))
                            : rt::Null());
                 break;
             }
