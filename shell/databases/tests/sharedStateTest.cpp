@@ -14,6 +14,7 @@
 #include "shell/startup/modAppDataFiles.h"
 #include "shell/databases/modDatabaseSecrets.h"
 #include "shell/startup/modFilePathsProgram.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOSecret.h"
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modLanguageDatabase.h"
@@ -359,47 +360,70 @@ TEST_F(SharedState, ADamagedPreferenceRowIsReportedOnceAndReplaced)
 }
 
 // A cardholder database password that an older release stored in the
-// user's preferences is read once, kept for the run, and gone from the
-// company file after the next save; the user ID stays.
+// user's preferences (as the address's password, or inside its connection
+// string) is read once, kept for the run, and gone from the company file
+// after the next save; the user ID and the rest of the string stay.
 TEST_F(SharedState, AStoredDatabasePasswordIsDroppedAtTheNextSave)
 {
+    struct Case {
+        const char* name;
+        int32_t type;
+        const char* settingsAsStored; // as the older release wrote them
+        const char* settingsKept;
+        bool asUserPassword;
+    };
+    const Case cases[] = {
+        {"the address's password", 1, "/data/cards.mdb", "/data/cards.mdb", true},
+        {"PWD in an ODBC string", 8, "Driver={SQLite3 ODBC Driver};Database=/data/c.db;PWD={s3cret}",
+         "Driver={SQLite3 ODBC Driver};Database=/data/c.db", false},
+        {"Password in a quoted pair", 8, "Password='s3cret';Server=db;Port=5432", "Server=db;Port=5432", false},
+        {"the Jet database password", 8, "Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Database Password=s3cret;Data Source=x.mdb",
+         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb", false},
+    };
     {
         Desk setup(company);
         ASSERT_TRUE(setup.prds()->loadPrds());
     }
-    // The record as an older release wrote it: the address with its
-    // enciphered user ID and password.
-    clsAdminPrdUser old;
-    const auto address = old.getOptionsDatabase()->getZDOAddress();
-    address->setDBType(1);
-    address->setConnectionSettings(QStringLiteral("/data/cards.mdb"));
-    address->setUserID(QStringLiteral("clerk"));
-    QString text = old.writeObject();
-    const QString secret = modBufferIO::writeEncryptedText(u"UserPassword", QStringLiteral("s3cret"));
-    text.replace(QStringLiteral("<UserPassword></UserPassword>\r\n"), secret);
-    ASSERT_TRUE(clsAdminDBIPrd::holdsPassword(text));
-    scalar(company, QStringLiteral("UPDATE prdBlock SET Blob = ? WHERE LocationID = 0 AND UserID = 1"),
-           {modCompressedString::writeStringToBytes(text)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modDatabaseSecrets::clearSessionPasswords();
+        clsAdminPrdUser old;
+        const auto address = old.getOptionsDatabase()->getZDOAddress();
+        address->setDBType(c.type);
+        address->setUserID(QStringLiteral("clerk"));
+        QString text = old.writeObject();
+        text.replace(QStringLiteral("<ConnectionSettings></ConnectionSettings>"),
+                     modBufferIO::writeText(u"ConnectionSettings", QString::fromLatin1(c.settingsAsStored)).trimmed());
+        if (c.asUserPassword)
+            text.replace(QStringLiteral("<UserPassword></UserPassword>\r\n"),
+                         modBufferIO::writeEncryptedText(u"UserPassword", QStringLiteral("s3cret")));
+        ASSERT_TRUE(clsAdminDBIPrd::holdsPassword(text));
+        scalar(company, QStringLiteral("UPDATE prdBlock SET Blob = ? WHERE LocationID = 0 AND UserID = 1"),
+               {modCompressedString::writeStringToBytes(text)});
 
-    Desk desk(company);
-    ASSERT_TRUE(desk.prds()->loadPrds());
-    const auto held = desk.prds()->getAdminPrdUser()->getOptionsDatabase()->getZDOAddress();
-    EXPECT_EQ(held->getUserPassword(), QStringLiteral("s3cret"));
-    // Nothing changed, yet the save rewrites the row without the password.
-    ASSERT_TRUE(desk.prds()->savePrds());
-    const QString stored = storedUserText(company);
-    EXPECT_FALSE(clsAdminDBIPrd::holdsPassword(stored));
-    EXPECT_TRUE(stored.contains(QStringLiteral("<UserId>")));
-    EXPECT_FALSE(stored.contains(QStringLiteral("<UserId></UserId>")));
+        Desk desk(company);
+        ASSERT_TRUE(desk.prds()->loadPrds());
+        const auto held = desk.prds()->getAdminPrdUser()->getOptionsDatabase()->getZDOAddress();
+        EXPECT_EQ(held->getUserPassword(), QStringLiteral("s3cret"));
+        EXPECT_EQ(held->getConnectionSettings(), QString::fromLatin1(c.settingsKept));
+        // Nothing changed, yet the save rewrites the row without the password.
+        ASSERT_TRUE(desk.prds()->savePrds());
+        const QString stored = storedUserText(company);
+        EXPECT_FALSE(clsAdminDBIPrd::holdsPassword(stored));
+        EXPECT_FALSE(stored.contains(QStringLiteral("s3cret")));
+        EXPECT_TRUE(stored.contains(QStringLiteral("<UserId>")));
+        EXPECT_FALSE(stored.contains(QStringLiteral("<UserId></UserId>")));
 
-    // The connection finds the password kept for this run without asking.
-    Desk later(company);
-    ASSERT_TRUE(later.prds()->loadPrds());
-    const auto reread = later.prds()->getAdminPrdUser()->getOptionsDatabase()->getZDOAddress();
-    EXPECT_TRUE(reread->getUserPassword().isEmpty());
-    EXPECT_EQ(reread->getUserID(), QStringLiteral("clerk"));
-    EXPECT_TRUE(modDatabaseSecrets::providePasswordForConnecting(*reread));
-    EXPECT_EQ(reread->getUserPassword(), QStringLiteral("s3cret"));
+        // The connection finds the password kept for this run without asking.
+        Desk later(company);
+        ASSERT_TRUE(later.prds()->loadPrds());
+        const auto reread = later.prds()->getAdminPrdUser()->getOptionsDatabase()->getZDOAddress();
+        EXPECT_TRUE(reread->getUserPassword().isEmpty());
+        EXPECT_EQ(reread->getUserID(), QStringLiteral("clerk"));
+        EXPECT_EQ(reread->getConnectionSettings(), QString::fromLatin1(c.settingsKept));
+        EXPECT_TRUE(modDatabaseSecrets::providePasswordForConnecting(*reread));
+        EXPECT_EQ(reread->getUserPassword(), QStringLiteral("s3cret"));
+    }
     EXPECT_TRUE(shown().empty());
 }
 
