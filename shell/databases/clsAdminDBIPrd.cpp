@@ -358,6 +358,12 @@ bool clsAdminDBIPrd::holdsPassword(const QString& text)
     return false;
 }
 
+bool clsAdminDBIPrd::isCompanyFileOpen() const
+{
+    const DBSessionPtr s = session();
+    return s && s->isLinked() && s->connection();
+}
+
 bool clsAdminDBIPrd::beginWrite()
 {
     m_writeError.clear();

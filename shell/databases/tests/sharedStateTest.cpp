@@ -100,6 +100,30 @@ protected:
     }
 
     QString company;
+
+    // Runs `count` copies of a child test of this program at once, each
+    // told its number in `indexVariable`, and expects each to pass.
+    void runChildren(int count, const char* indexVariable, const char* test)
+    {
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (int k = 0; k < count; ++k) {
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(indexVariable), QString::number(k));
+            env.insert(QStringLiteral("QUILLORY_TEST_DESK_FOLDER"), appData());
+            env.insert(QStringLiteral("QUILLORY_TEST_DESK_COMPANY"), company);
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::MergedChannels);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+            children.push_back(std::move(p));
+        }
+        for (auto& p : children) {
+            ASSERT_TRUE(p->waitForFinished(120000));
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+        }
+    }
 };
 
 // The user record of user 1 as stored in its row.
@@ -145,24 +169,7 @@ TEST(SharedStateChild, DeskSavesEveryRound)
 // lost.
 TEST_F(SharedState, DesksSavingAtOnce)
 {
-    std::vector<std::unique_ptr<QProcess>> desks;
-    for (int k = 0; k < kDesks; ++k) {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUILLORY_TEST_DESK"), QString::number(k));
-        env.insert(QStringLiteral("QUILLORY_TEST_DESK_FOLDER"), appData());
-        env.insert(QStringLiteral("QUILLORY_TEST_DESK_COMPANY"), company);
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=SharedStateChild.DeskSavesEveryRound")});
-        desks.push_back(std::move(p));
-    }
-    for (int k = 0; k < kDesks; ++k) {
-        ASSERT_TRUE(desks[k]->waitForFinished(120000));
-        EXPECT_EQ(desks[k]->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(desks[k]->exitCode(), 0) << desks[k]->readAll().toStdString();
-    }
+    runChildren(kDesks, "QUILLORY_TEST_DESK", "SharedStateChild.DeskSavesEveryRound");
     Desk check(company);
     ASSERT_TRUE(check.prds()->loadPrds());
     const auto user = check.prds()->getAdminPrdUser();
@@ -357,6 +364,86 @@ TEST_F(SharedState, ADamagedPreferenceRowIsReportedOnceAndReplaced)
     ASSERT_TRUE(check.prds()->loadPrds());
     EXPECT_EQ(check.prds()->getAdminPrdUser()->getDrawMode(), 1);
     EXPECT_EQ(shown().size(), 1u);
+    // What the row held is kept beside the company file.
+    const QStringList aside = QDir(appData()).entryList({QStringLiteral("company preferences *.unreadable")});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QDir(appData()).filePath(aside.first()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("this row was overwritten by something else"));
+}
+
+// Run by WorkstationsWithoutALocationSavingAtOnce as a child process: one
+// program that changes its own field of the workstation's local record in
+// every round and saves it.
+TEST(SharedStateChild, UnassignedWorkstationSavesEveryRound)
+{
+    const QByteArray program = qgetenv("QUILLORY_TEST_LOCAL");
+    if (program.isEmpty())
+        GTEST_SKIP() << "run by SharedState.WorkstationsWithoutALocationSavingAtOnce";
+    qputenv("QUILLORY_APPDATA", qgetenv("QUILLORY_TEST_DESK_FOLDER"));
+    modMessageBox::recorder().clear();
+    const int k = program.toInt();
+    Desk d(qEnvironmentVariable("QUILLORY_TEST_DESK_COMPANY"));
+    ASSERT_TRUE(d.prds()->loadPrds());
+    const auto local = d.prds()->getAdminPrdLocal();
+    for (int round = 1; round <= kRounds; ++round) {
+        switch (k % 4) {
+        case 0: local->setLastLoginID(round); break;
+        case 1: local->setLastCardSourceID(round); break;
+        case 2: local->setSaveAsDPI(100 + round); break;
+        default: local->setAcquisitionDevice(QStringLiteral("scanner %1").arg(round)); break;
+        }
+        ASSERT_TRUE(d.prds()->savePrdLocal()) << "program " << k << " round " << round;
+    }
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
+
+// Eight programs of a workstation that has no location yet save its local
+// record (kept in the settings store) at the same moment: each merges with
+// what the others stored, so no field is lost.
+TEST_F(SharedState, WorkstationsWithoutALocationSavingAtOnce)
+{
+    constexpr int kPrograms = 8;
+    runChildren(kPrograms, "QUILLORY_TEST_LOCAL", "SharedStateChild.UnassignedWorkstationSavesEveryRound");
+    Desk check(company);
+    ASSERT_TRUE(check.prds()->loadPrds());
+    const auto local = check.prds()->getAdminPrdLocal();
+    EXPECT_EQ(local->getLastLoginID(), kRounds);
+    EXPECT_EQ(local->getLastCardSourceID(), kRounds);
+    EXPECT_EQ(local->getSaveAsDPI(), 100 + kRounds);
+    EXPECT_EQ(local->getAcquisitionDevice(), QStringLiteral("scanner %1").arg(kRounds));
+    EXPECT_TRUE(shown().empty());
+}
+
+// An unreadable local record of a workstation without a location is kept
+// aside in the settings store before the next save replaces it; a save
+// without an open company file fails without a message.
+TEST_F(SharedState, AnUnreadableLocalRecordIsKeptAsideAndNoCompanyFileSaysNothing)
+{
+    const QString unreadable = QStringLiteral("<AdminPrdLocal><Undo");
+    {
+        Desk setup(company);
+        ASSERT_TRUE(setup.store()->setValue(QStringLiteral("UnassignedLocationPreferences"), unreadable));
+    }
+    Desk desk(company);
+    ASSERT_TRUE(desk.prds()->loadPrds());
+    desk.prds()->getAdminPrdLocal()->setSaveAsDPI(150);
+    ASSERT_TRUE(desk.prds()->savePrdLocal());
+    const QVariant aside = scalar(paths::getRegistryDBPath(),
+                                  QStringLiteral("SELECT \"Value\" FROM registry WHERE \"Key\" LIKE "
+                                                 "'UnassignedLocationPreferences.unreadable-%'"));
+    EXPECT_EQ(aside.toString(), unreadable);
+    Desk check(company);
+    ASSERT_TRUE(check.prds()->loadPrds());
+    EXPECT_EQ(check.prds()->getAdminPrdLocal()->getSaveAsDPI(), 150);
+
+    // The company file goes away: the save fails quietly.
+    const auto session = desk.app->getAppDatabases()->getAdminDB()->getZDOSession();
+    session->close();
+    session->setFilePath(appData() + QStringLiteral("/gone/company.kvn"));
+    desk.prds()->getAdminPrdUser()->setDrawMode(1);
+    EXPECT_FALSE(desk.prds()->savePrds());
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
 }
 
 // A cardholder database password that an older release stored in the
