@@ -10,9 +10,12 @@ namespace {
 
 constexpr char kDataLayerAddressClass[] = "clsZDOAddress";
 
+// The keys under which a connection string holds a password.
+const auto kPasswordKeys = {"Password", "PWD", "Jet OLEDB:Database Password"};
+
 bool isPasswordKey(QStringView key)
 {
-    for (const char* k : {"Password", "PWD", "Jet OLEDB:Database Password"})
+    for (const char* k : kPasswordKeys)
         if (key.trimmed().compare(QLatin1String(k), Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -103,7 +106,7 @@ bool takePassword(QString& settings, QString* password)
     if (password) {
         ado::ConnectionString cs;
         *password = ado::ConnectionString::parse(settings, cs)
-            ? cs.value({"Password", "PWD", "Jet OLEDB:Database Password"})
+            ? cs.value(kPasswordKeys)
             : QString();
     }
     QStringList kept;
