@@ -115,6 +115,11 @@ public:
     // Where the sized blocks of a document text stop making sense: empty
     // when every block is whole (or the text has none, as older documents).
     static QString findBlockDamage(QStringView text);
+    // Whether the open document holds changes its file does not (a print
+    // job moved its serial starts); never written.
+    void markNeedToSave() { m_needToSave = true; }
+    void clearNeedToSave() { m_needToSave = false; }
+    bool getNeedToSave() const { return m_needToSave; }
     void setCaption(const QString& caption) { m_caption = caption; }
     QString getCaption() const { return m_caption; }
 
@@ -137,6 +142,7 @@ private:
     QString m_filePath;
     QString m_caption;
     bool m_damaged = false;
+    bool m_needToSave = false;
 };
 
 using DocumentPtr = std::shared_ptr<clsDocument>;

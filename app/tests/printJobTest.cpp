@@ -17,6 +17,11 @@
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
+#include "data/session/infZDOConnectPrompt.h"
+#include "document/modDocumentFile.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "testsupport/tempPostgres.h"
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
@@ -52,6 +57,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1314,4 +1322,196 @@ TEST_F(PrintJob, PreviewPagesZoomAndACancelledPage)
     EXPECT_FALSE(page3.isNull());
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
               modL10::tr(QStringLiteral("This page could not be drawn.")));
+}
+
+
+namespace {
+
+// The child of the test below: opens the saved document, binds it to the PDF
+// printer and prints every record, saying "printing" just before the job.
+constexpr const char* kChildDocument = "QUILLORY_TEST_PRINT_DOCUMENT";
+constexpr const char* kChildPdf = "QUILLORY_TEST_PRINT_PDF";
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(PrintJob, DISABLED_PrintsTheSavedDocumentItIsGiven)
+{
+    auto document = std::make_shared<clsDocument>();
+    ASSERT_TRUE(modDocumentFile::openDocument(*document, qEnvironmentVariable(kChildDocument)));
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    ASSERT_TRUE(session && session->synchronize(true)) << session->peekErrorMessage().toStdString();
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(qEnvironmentVariable(kChildPdf));
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    selectAll(*document, 200);
+    std::fputs("printing\n", stdout);
+    std::fflush(stdout);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 9999, 0, false, 300, false, false));
+}
+
+// Jobs of 200 cards are killed at random points, then printed again: the
+// numbers a job took are in the document's file before its PDF is in place,
+// so no serial number is ever printed twice, and a killed job never leaves
+// a cut PDF over the one before it.
+TEST_F(PrintJob, JobsKilledAtRandomNeverPrintASerialNumberTwiceNorLeaveACutPdf)
+{
+    constexpr int kCards = 200;
+    constexpr int kKills = 12;
+    database = makeCardholders(dir, kCards);
+    const QString kvq = dir.filePath(QStringLiteral("cards.kvq"));
+    const QString pdf = dir.filePath(QStringLiteral("cards.pdf"));
+    {
+        auto document = boundDocument(database, kCard, false, pdf);
+        ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildDocument), kvq);
+    env.insert(QString::fromLatin1(kChildPdf), pdf);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    std::vector<int> printed;
+    int jobsKept = 0;
+    QByteArray lastPdf;
+    // Runs one child; kills it `killAfterMs` after its job began (never when
+    // negative). Answers how long the job ran.
+    const auto runChild = [&](int killAfterMs) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=PrintJob.DISABLED_PrintsTheSavedDocumentItIsGiven"),
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
+        QByteArray out;
+        while (!out.contains("printing") && child.waitForReadyRead(60000))
+            out += child.readAllStandardOutput();
+        EXPECT_TRUE(out.contains("printing")) << out.toStdString() << child.readAllStandardError().toStdString();
+        QElapsedTimer timer;
+        timer.start();
+        if (killAfterMs >= 0 && !child.waitForFinished(killAfterMs))
+            child.kill();
+        child.waitForFinished(120000);
+        const qint64 ran = timer.elapsed();
+        if (killAfterMs < 0) {
+            EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(child.exitCode(), 0) << (out + child.readAllStandardOutput()).toStdString();
+        }
+        const QByteArray now = fileBytes(pdf);
+        if (!now.isEmpty() && now != lastPdf) {
+            EXPECT_EQ(pdfPages(pdf), kCards) << "a cut PDF after a job killed at " << killAfterMs << " ms";
+            const std::vector<int> serials = serialsIn(pdf);
+            printed.insert(printed.end(), serials.begin(), serials.end());
+            lastPdf = now;
+            ++jobsKept;
+        }
+        return ran;
+    };
+
+    const qint64 jobTime = std::max<qint64>(runChild(-1), 200);
+    std::vector<int> kills;
+    for (int i = 0; i < kKills; ++i) {
+        kills.push_back(static_cast<int>(QRandomGenerator::global()->bounded(jobTime + jobTime / 5)));
+        runChild(kills.back());
+    }
+    runChild(-1);
+
+    SCOPED_TRACE(::testing::Message() << "job " << jobTime << " ms, killed at "
+                                      << QStringList([&] {
+                                             QStringList l;
+                                             for (int k : kills)
+                                                 l << QString::number(k);
+                                             return l;
+                                         }()).join(QStringLiteral(", ")).toStdString());
+    EXPECT_GE(jobsKept, 2);
+    EXPECT_EQ(static_cast<int>(printed.size()), jobsKept * kCards);
+    std::set<int> distinct(printed.begin(), printed.end());
+    EXPECT_EQ(distinct.size(), printed.size()) << "a serial number was printed twice";
+    // No part file of a killed job is left under the PDF's name.
+    for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        EXPECT_EQ(name, QStringLiteral("cards.pdf"));
+}
+
+namespace {
+
+// Stops the PostgreSQL server when the job reaches a label, and lets the
+// job go on.
+class ServerGoesAway : public infPrintProgress {
+public:
+    ServerGoesAway(TempPostgres& server, int32_t label) : m_server(server), m_label(label) {}
+    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t, CollLayersPtr&, bool& cancelCurrentJob,
+                                 bool&) override
+    {
+        cancelCurrentJob = false;
+        if (context.getPrintContext().getLabelCounter().getNowPrinting() == m_label)
+            m_server.stop();
+        return false;
+    }
+
+private:
+    TempPostgres& m_server;
+    int32_t m_label;
+};
+
+struct ApprovingPrompt : infZDOConnectPrompt {
+    std::optional<QString> askPassword(const clsZDOAddress&) override { return QString(); }
+    bool approveNewSource(const QString&) override { return true; }
+};
+
+} // namespace
+
+// The cardholder server stops in the middle of a database-bound job: the job
+// stops with the engine's error, no PDF is written and no blank card is
+// printed.
+TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
+{
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    constexpr int kCards = 1500;
+    {
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(server.connectionString())) << c->lastError().toStdString();
+        ado::Command create(c, QStringLiteral("CREATE TABLE \"Cardholders\" (\"ID\" INTEGER PRIMARY KEY, "
+                                              "\"First\" TEXT, \"Last\" TEXT, \"Photo\" BYTEA)"));
+        ASSERT_TRUE(create.execute()) << create.lastError().toStdString();
+        ado::Command fill(c, QStringLiteral("INSERT INTO \"Cardholders\" SELECT g, 'Ann' || g, 'Lee' || (g * 7), "
+                                            "decode('%1', 'hex') FROM generate_series(1, %2) g")
+                                 .arg(QString::fromLatin1(photoBytes(0).toHex()))
+                                 .arg(kCards));
+        ASSERT_TRUE(fill.execute()) << fill.lastError().toStdString();
+    }
+    modServices::Service<infZDOConnectPrompt>::install(std::make_shared<ApprovingPrompt>());
+    const QString pdf = dir.filePath(QStringLiteral("lost.pdf"));
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    session->getAddress()->setDBType(10);
+    session->getAddress()->setConnectionSettings(server.connectionString());
+    session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
+    design(*document, false, clsDrawContext::soLabel, QStringLiteral("5001"));
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
+    selectAll(*document, kCards);
+
+    ServerGoesAway progress(server, 700);
+    clsPrintEngine engine;
+    engine.setProgress(&progress);
+    EXPECT_FALSE(engine.printPages(document, 1, 9999, 0, false, 300, false, false));
+    EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_FALSE(shown().empty());
+    EXPECT_TRUE(shown().back().text.contains(QStringLiteral("could not be read"))) << shown().back().text.toStdString();
+    EXPECT_FALSE(session->peekErrorMessage().isEmpty());
+    // The serial numbers did not move past cards that were never printed.
+    clsPrintEngine again;
+    EXPECT_FALSE(again.printPages(document, 1, 9999, 0, false, 300, false, false));
+    EXPECT_FALSE(document->getNeedToSave());
 }

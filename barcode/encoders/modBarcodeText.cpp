@@ -21,7 +21,8 @@ gdi::LogFont makeFont(const QString& fontName, double points, double dpi, int32_
 {
     gdi::LogFont lf;
     lf.faceName = fontName;
-    lf.height = -static_cast<int32_t>(rt::roundHalfEven(points * dpi / 72.0));
+    // A size too large for a font (a damaged file) gives the default one.
+    lf.height = -rt::roundToInt32(points * dpi / 72.0);
     lf.escapement = angle * 10;
     lf.orientation = lf.escapement;
     return lf;
@@ -290,7 +291,7 @@ int32_t textWidthPixels(clsDrawTarget* target, const QString& fontName, double p
         return 0;
     const CachedFont& f = cachedFont(fontName, points, target->hdc()->dpiY());
     const double advance = isPlainLatin(text) ? shapedText(f, text).advance : f.metrics.horizontalAdvance(text);
-    return static_cast<int32_t>(rt::roundHalfEven(advance * f.spec.xScale));
+    return rt::roundToInt32(advance * f.spec.xScale);
 }
 
 bool drawTextPixels(clsDrawTarget* target, int32_t x, int32_t y, const QString& text, const QString& fontName,

@@ -35,9 +35,11 @@ void clsHRTextProperties::setFontName(const QString& name)
 
 void clsHRTextProperties::setFontSize(float size)
 {
-    if (!(size > 0.0f) || !std::isfinite(size))
+    // A size beyond the 32-bit range (a damaged file) keeps the one set.
+    const std::optional<int32_t> whole = rt::toInt32(static_cast<double>(size));
+    if (!(size > 0.0f) || !whole)
         return;
-    m_fontSize = static_cast<int32_t>(rt::roundHalfEven(static_cast<double>(size)));
+    m_fontSize = *whole;
 }
 
 int32_t clsHRTextProperties::computeTextHeight() const
@@ -68,9 +70,9 @@ void clsHRTextProperties::readObject(const QString& source)
     m_displayed = readBoolean(buffer, u"IsTextDisplayed", true);
     m_showCheckDigit = readBoolean(buffer, u"ShowCheckDigit", true);
     m_showStartStop = readBoolean(buffer, u"ShowStartStopBit", true);
-    m_style = static_cast<int32_t>(rt::roundHalfEven(readValue(buffer, u"TextStyle")));
-    m_alignment = static_cast<int32_t>(rt::roundHalfEven(readValue(buffer, u"TextAlignment")));
-    m_placement = static_cast<int32_t>(rt::roundHalfEven(readValue(buffer, u"TextPlacement")));
+    m_style = rt::roundToInt32(readValue(buffer, u"TextStyle"));
+    m_alignment = rt::roundToInt32(readValue(buffer, u"TextAlignment"));
+    m_placement = rt::roundToInt32(readValue(buffer, u"TextPlacement"));
     m_applyFormat = readBoolean(buffer, u"ApplyTextFormat", false);
     if (isElementPresent(buffer, u"TextFormat"))
         m_format = readText(buffer, u"TextFormat");

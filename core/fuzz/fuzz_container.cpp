@@ -3,6 +3,7 @@
 // and keeps the previous text, and that whatever was read packs and reads
 // back to the same text.
 #include "core/container/clsCompressedString.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QByteArray>
@@ -10,6 +11,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+
+// A damaged container is reported through the error reporter, which asks
+// the texts layer's services (the program's name, whether it is ready).
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    testfakes::installTextsFakes();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

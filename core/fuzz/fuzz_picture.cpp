@@ -8,6 +8,7 @@
 #include "core/taggedtext/modBufferIOPicture.h"
 #include "core/container/modPictureFile.h"
 #include "platform/runtime/rtCodePage.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QByteArray>
@@ -30,6 +31,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    // A picture that cannot be read is reported through the error reporter,
+    // which asks the texts layer's services.
+    testfakes::installTextsFakes();
     return 0;
 }
 

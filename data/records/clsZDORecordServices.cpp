@@ -180,6 +180,8 @@ bool clsZDOPrintRecords::setAbsolutePosition(clsZDORecordset& records, int32_t p
     return records.setAbsolutePosition(position);
 }
 
+QString clsZDOPrintRecords::takeReadFailure(clsZDORecordset& records) const { return records.takeReadFailure(); }
+
 int32_t clsZDOPrintRecords::selectionItem(const clsDocument& document, int32_t index) const
 {
     const clsZDORecordset* r = documentRecords(document);

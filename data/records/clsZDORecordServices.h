@@ -67,6 +67,7 @@ public:
     int32_t selectionItem(const clsDocument& document, int32_t index) const override;
     int32_t totalQuantity(const clsDocument& document) const override;
     int32_t quantityRecordIndex(const clsDocument& document, int32_t labelNumber) const override;
+    QString takeReadFailure(clsZDORecordset& records) const override;
     bool updateAutoUpdateFields(const clsDocument& document, clsZDORecordset& records, int32_t recordPosition,
                                 int32_t action, clsDrawContext& context) const override;
 

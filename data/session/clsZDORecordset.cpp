@@ -108,6 +108,23 @@ void clsZDORecordset::setZDOQuantity(const clsZDOQuantity* quantity)
 
 // ---------------------------------------------------------------- errors
 
+bool clsZDORecordset::failedRead()
+{
+    // Only a failure of the engine is a failed read; a move refused at the
+    // ends of the rows is not.
+    if (m_rows.lastErrorNumber() == 0)
+        return false;
+    m_readFailure = m_rows.lastError();
+    return fail(m_readFailure);
+}
+
+QString clsZDORecordset::takeReadFailure()
+{
+    const QString failure = m_readFailure;
+    m_readFailure.clear();
+    return failure;
+}
+
 bool clsZDORecordset::fail(const QString& message)
 {
     m_error = message;
@@ -178,6 +195,7 @@ bool clsZDORecordset::closeRecordset()
     m_openedTable.clear();
     m_openedConnection = nullptr;
     m_additionalColumns.reset();
+    m_readFailure.clear();
     return true;
 }
 
@@ -189,21 +207,21 @@ void clsZDORecordset::commandModified()
 
 // ---------------------------------------------------------------- moving
 
-bool clsZDORecordset::moveToFirstRecord() { return m_rows.isOpen() && m_rows.moveFirst(); }
-bool clsZDORecordset::moveToLastRecord() { return m_rows.isOpen() && m_rows.moveLast(); }
+bool clsZDORecordset::moveToFirstRecord() { return m_rows.isOpen() && (m_rows.moveFirst() || failedRead()); }
+bool clsZDORecordset::moveToLastRecord() { return m_rows.isOpen() && (m_rows.moveLast() || failedRead()); }
 
 bool clsZDORecordset::moveToNextRecord()
 {
     if (!containsRecords() || isEOF())
         return false;
-    return m_rows.moveNext() || fail(m_rows.lastError());
+    return m_rows.moveNext() || failedRead();
 }
 
 bool clsZDORecordset::moveToPreviousRecord()
 {
     if (!containsRecords() || isBOF())
         return false;
-    return m_rows.movePrevious() || fail(m_rows.lastError());
+    return m_rows.movePrevious() || failedRead();
 }
 
 bool clsZDORecordset::moveToRecord(int32_t position)
@@ -211,12 +229,13 @@ bool clsZDORecordset::moveToRecord(int32_t position)
     // Position 1 is the first record like every other position.
     if (!containsRecords() || position < 1 || position > m_rows.recordCount())
         return false;
-    return m_rows.setAbsolutePosition(position) || fail(m_rows.lastError());
+    return m_rows.setAbsolutePosition(position) || failedRead();
 }
 
 bool clsZDORecordset::setAbsolutePosition(int32_t position)
 {
-    return containsRecords() && position >= 1 && position <= m_rows.recordCount() && m_rows.setAbsolutePosition(position);
+    return containsRecords() && position >= 1 && position <= m_rows.recordCount()
+        && (m_rows.setAbsolutePosition(position) || failedRead());
 }
 
 int32_t clsZDORecordset::getAbsolutePosition() const
@@ -279,7 +298,12 @@ QVariant clsZDORecordset::getFetchedFieldValue(const QString& column) const
     const int index = fetchedIndex(column);
     if (!isPointingToValidRecord() || index < 0)
         return QVariant();
-    return modADORecordset::withoutPadding(m_rows, index, m_rows.value(index));
+    QVariant value = m_rows.value(index);
+    if (m_rows.lastErrorNumber() != 0) {
+        const_cast<clsZDORecordset*>(this)->failedRead();
+        return QVariant();
+    }
+    return modADORecordset::withoutPadding(m_rows, index, value);
 }
 
 QVariant clsZDORecordset::getFieldValue(const QString& column) const

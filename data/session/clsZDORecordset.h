@@ -101,6 +101,12 @@ public:
     bool deleteRecords(const clsSelectionList* selection);
 
     QString peekErrorMessage() const override { return m_error; }
+    // The engine's error when moving to a record or reading a value failed
+    // (the rows could not be read: a lost connection), then cleared. The
+    // recordset reports such a failure as its error too, and answers no
+    // value for it; a caller that walks the rows must not take that for
+    // an empty field.
+    QString takeReadFailure();
     QString readErrorMessage() override;
 
     void setRecordsetOptions(const clsZDORecordsetOptions* options) override;
@@ -118,6 +124,8 @@ private:
     bool readColumnValues(const QString& column, QList<QVariant>& values) override;
 
     bool fail(const QString& message);
+    // Reports the rows' last error as a failed read; false.
+    bool failedRead();
     // The columns that identify a row: the primary key, else the match
     // columns; none for a command that is not a SELECT model.
     ZDOXColumnListPtr getKeyColumnList();
@@ -148,4 +156,5 @@ private:
     std::unique_ptr<clsZDORecordset> m_additionalColumns; // the last row read for a column not fetched
     QList<int32_t> m_types;   // ADO type per fetched field
     QString m_error;
+    QString m_readFailure;
 };

@@ -6,6 +6,7 @@
 #include "data/types/modADODataTypes.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoTypes.h"
+#include "platform/decoder/dcDecoder.h"
 #include "platform/runtime/rtCodePage.h"
 #include "platform/runtime/rtDate.h"
 #include "platform/runtime/rtVariant.h"
@@ -14,6 +15,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -21,7 +23,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringDecoder>
-#include <freexl.h>
+#include <cmath>
+#include <optional>
 #include <shapefil.h>
 
 namespace modZDOFileImport {
@@ -29,6 +32,16 @@ namespace modZDOFileImport {
 namespace {
 
 namespace key = modZDOTexts::key;
+
+// The number as a 64-bit whole number when it is one that fits (a text
+// like "1e300" or "inf" is a number, but none that fits).
+std::optional<qint64> wholeNumber(double v)
+{
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (!(v >= -kLimit && v < kLimit) || v != std::trunc(v))
+        return std::nullopt;
+    return static_cast<qint64>(v);
+}
 
 bool fail(QString* error, QStringView message, const QVariantList& args)
 {
@@ -60,9 +73,6 @@ QString decodeText(const QByteArray& bytes, const clsTextSchema& schema)
     return rt::cp1252::decode(bytes);
 }
 
-// A number that a 64-bit whole number holds exactly.
-bool isWhole(double v) { return std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9.0e18; }
-
 // A cell of a text file as its column takes it; NULL when it does not
 // read as the column's kind.
 QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSchema& schema)
@@ -90,7 +100,8 @@ QVariant textCell(const QString& raw, const clsZDOXColumn& col, const clsTextSch
         const double v = rt::textToDouble(n.trimmed(), &ok);
         if (!ok)
             return rt::Null();
-        return modADODataTypes::isIntegerDataType(type) && isWhole(v) ? QVariant(qint64(v)) : QVariant(v);
+        const std::optional<qint64> whole = wholeNumber(v);
+        return modADODataTypes::isIntegerDataType(type) && whole ? QVariant(*whole) : QVariant(v);
     }
     if (modADODataTypes::isDateTimeDataType(type)) {
         QString pattern = schema.getDateTimeFormat();
@@ -134,7 +145,7 @@ int32_t guessColumnType(const QList<QStringList>& records, qsizetype field, cons
             const QVariant v = textCell(raw, number, schema);
             numeric = !rt::isNull(v);
             const double d = v.toDouble();
-            whole = whole && numeric && isWhole(d) && d >= -2147483648.0 && d <= 2147483647.0;
+            whole = whole && numeric && wholeNumber(d).has_value() && d >= -2147483648.0 && d <= 2147483647.0;
         }
         if (dated)
             dated = !rt::isNull(textCell(raw, date, schema));
@@ -166,20 +177,21 @@ QList<QStringList> splitFixed(QStringView text, const clsZDOXColumnList& columns
     return out;
 }
 
-QVariant freexlCell(const void* handle, unsigned row, unsigned short col)
+// One cell as the decoder writes it: its kind, then its value.
+QVariant readDecodedCell(QDataStream& in)
 {
-    FreeXL_CellValue cell;
-    if (freexl_get_cell_value(handle, row, col, &cell) != FREEXL_OK)
-        return rt::Null();
-    switch (cell.type) {
-    case FREEXL_CELL_INT: return qint64(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE: return cell.value.double_value;
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT: return QString::fromUtf8(cell.value.text_value);
-    case FREEXL_CELL_DATE: return QDate::fromString(QString::fromLatin1(cell.value.text_value), Qt::ISODate);
-    case FREEXL_CELL_DATETIME:
-        return QDateTime::fromString(QString::fromLatin1(cell.value.text_value), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    case FREEXL_CELL_TIME: return QTime::fromString(QString::fromLatin1(cell.value.text_value), Qt::ISODate);
+    quint8 kind = 0;
+    in >> kind;
+    qint64 whole = 0;
+    double number = 0;
+    QString text;
+    switch (kind) {
+    case 1: in >> whole; return whole;
+    case 2: in >> number; return number;
+    case 3: in >> text; return text;
+    case 4: in >> text; return QDate::fromString(text, Qt::ISODate);
+    case 5: in >> text; return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case 6: in >> text; return QTime::fromString(text, Qt::ISODate);
     default: break;
     }
     return rt::Null();
@@ -451,8 +463,11 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
             case 'F': {
                 bool ok = false;
                 const double v = rt::textToDouble(trimmed, &ok);
-                const bool whole = columns.getColumnAtIndex(i + 1)->getColumnType() == ado::adInteger && isWhole(v);
-                row << (ok ? (whole ? QVariant(qint64(v)) : QVariant(v)) : rt::Null());
+                const std::optional<qint64> whole = wholeNumber(v);
+                row << (ok ? (columns.getColumnAtIndex(i + 1)->getColumnType() == ado::adInteger && whole
+                                  ? QVariant(*whole)
+                                  : QVariant(v))
+                           : rt::Null());
                 break;
             }
             case 'L':
@@ -486,27 +501,36 @@ bool importDbfFile(const QString& path, ado::Connection& target, QString* error)
 
 bool importXlsFile(const QString& path, ado::Connection& target, QString* error)
 {
-    const void* h = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &h) != FREEXL_OK) {
-        freexl_close(h);
+    // FreeXL reads the workbook in the decoder's child process: a damaged
+    // workbook can make it read out of bounds or never finish.
+    QByteArray sheetsData;
+    if (dcDecoder::run({QStringLiteral("xls"), QFileInfo(path).absoluteFilePath()}, QByteArray(),
+                       QFileInfo(path).size(), sheetsData)
+        != dcDecoder::Outcome::read)
         return fail(error, key::fileCannotBeRead, {path});
-    }
-    unsigned int sheets = 0;
-    freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &sheets);
+    QDataStream in(sheetsData);
+    in.setVersion(QDataStream::Qt_6_0);
     int loaded = 0;
-    for (unsigned short s = 0; s < sheets; ++s) {
-        const char* rawName = nullptr;
-        if (freexl_get_worksheet_name(h, s, &rawName) != FREEXL_OK || freexl_select_active_worksheet(h, s) != FREEXL_OK)
-            continue;
-        unsigned int nRows = 0;
-        unsigned short nCols = 0;
-        freexl_worksheet_dimensions(h, &nRows, &nCols);
+    bool more = false;
+    for (in >> more; more && in.status() == QDataStream::Ok; in >> more) {
+        QString sheetName;
+        quint32 nRows = 0;
+        quint16 nCols = 0;
+        in >> sheetName >> nRows >> nCols;
+        // Every cell takes at least its kind byte: a count the data cannot
+        // hold is damage, not an allocation.
+        if (in.status() != QDataStream::Ok
+            || qint64(nRows) * nCols > sheetsData.size() - in.device()->pos())
+            return fail(error, key::fileCannotBeRead, {path});
         if (nRows == 0 || nCols == 0)
             continue;
+        QVariantList header;
+        for (quint16 c = 0; c < nCols; ++c)
+            header << readDecodedCell(in);
         // The first row names the columns.
         clsZDOXColumnList columns;
-        for (unsigned short c = 0; c < nCols; ++c) {
-            QString name = rt::cStr(freexlCell(h, 0, c)).trimmed();
+        for (quint16 c = 0; c < nCols; ++c) {
+            QString name = rt::cStr(header.at(c)).trimmed();
             if (name.isEmpty() || columns.doesColumnExist(name))
                 name = QStringLiteral("F%1").arg(c + 1);
             clsZDOXColumn col;
@@ -514,12 +538,14 @@ bool importXlsFile(const QString& path, ado::Connection& target, QString* error)
             columns.addColumn(&col);
         }
         QList<QVariantList> rows;
-        for (unsigned int r = 1; r < nRows; ++r) {
+        for (quint32 r = 1; r < nRows; ++r) {
             QVariantList row;
-            for (unsigned short c = 0; c < nCols; ++c)
-                row << freexlCell(h, r, c);
+            for (quint16 c = 0; c < nCols; ++c)
+                row << readDecodedCell(in);
             rows << row;
         }
+        if (in.status() != QDataStream::Ok)
+            return fail(error, key::fileCannotBeRead, {path});
         for (int32_t i = 1; i <= columns.getNumberOfColumns(); ++i) {
             const int32_t type = typeOfValues(rows, i - 1);
             columns.getColumnAtIndex(i)->setColumnType(type == ado::adVarWChar ? ado::adLongVarWChar : type);
@@ -528,13 +554,12 @@ bool importXlsFile(const QString& path, ado::Connection& target, QString* error)
                     if (!rt::isNull(row[i - 1]))
                         row[i - 1] = rt::cStr(row[i - 1]);
         }
-        if (!loadTable(target, QString::fromUtf8(rawName) + u'$', columns, rows, error)) {
-            freexl_close(h);
+        if (!loadTable(target, sheetName + u'$', columns, rows, error))
             return false;
-        }
         ++loaded;
     }
-    freexl_close(h);
+    if (in.status() != QDataStream::Ok)
+        return fail(error, key::fileCannotBeRead, {path});
     if (loaded == 0)
         return fail(error, key::fileHoldsNoTable, {path});
     return true;

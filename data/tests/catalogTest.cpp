@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <shapefil.h>
@@ -518,6 +519,32 @@ TEST(FileSourceCatalog, ExcelWorkbook)
     ASSERT_TRUE(cmd.executeQuery(r));
     ASSERT_EQ(r.rows.size(), 1);
     EXPECT_EQ(r.rows[0][0].toString(), QStringLiteral("Zoë Ødegård"));
+}
+
+// Workbooks on which FreeXL reads out of bounds, and one cut short: each
+// is reported as damaged and the program reading them goes on.
+TEST(FileSourceCatalog, DamagedWorkbooksAreReportedNotOpened)
+{
+    QTemporaryDir dir;
+    const QString cut = dir.filePath(QStringLiteral("cut.xls"));
+    {
+        QFile whole(QStringLiteral(QUILLORY_DATA_FIXTURES "/people.xls"));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        QFile f(cut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(whole.read(1100));
+    }
+    for (const QString& path : {QStringLiteral(QUILLORY_DATA_FIXTURES "/damaged-sheet-a.xls"),
+                                QStringLiteral(QUILLORY_DATA_FIXTURES "/damaged-sheet-b.xls"), cut}) {
+        SCOPED_TRACE(path.toStdString());
+        clsZDOSourceConnection c;
+        clsZDOAddress a;
+        a.setDBType(2);
+        a.setConnectionSettings(QStringLiteral("5\t") + path);
+        c.setAddress(a);
+        EXPECT_FALSE(c.open());
+        EXPECT_TRUE(c.lastError().contains(QFileInfo(path).fileName())) << c.lastError().toStdString();
+    }
 }
 
 TEST(FileSourceCatalog, MissingAndEmptyFilesAreErrors)

@@ -923,7 +923,10 @@ void frmMain::connectCommands()
         auto* dialogs = Service<infPrintDialogs>::get("frmMain.mnuFilePrint_Click");
         if (!dialogs)
             return;
-        if (dialogs->showPrintDialog(w.getDocumentData(), this).modified)
+        // A job moves the document's serial starts and start cell: the
+        // document is then changed too, though the job saved them already.
+        const auto document = w.getDocumentData();
+        if (dialogs->showPrintDialog(document, this).modified || document->getNeedToSave())
             w.markNeedToSave();
     });
     onWindow("EditUndo", [](frmOUDoc& w) { w.undo(); });

@@ -3,6 +3,7 @@
 // a message, or no picture with exactly one report.
 #include "graphics/modPictureLoader.h"
 #include "platform/runtime/rtError.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QByteArray>
@@ -28,6 +29,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     limits.maxSide = 4096;
     limits.maxPixels = 4'000'000;
     modPictureLoader::setLimits(limits);
+    // A picture that cannot be read is reported through the error reporter,
+    // which asks the texts layer's services.
+    testfakes::installTextsFakes();
     return 0;
 }
 

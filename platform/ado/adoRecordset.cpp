@@ -637,8 +637,7 @@ bool Recordset::moveFirst()
         return false;
     if (m_rows.isEmpty())
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
-    m_pos = 0;
-    return true;
+    return moveTo(0);
 }
 
 bool Recordset::moveLast()
@@ -648,8 +647,7 @@ bool Recordset::moveLast()
         return false;
     if (m_rows.isEmpty())
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
-    m_pos = int(m_rows.size()) - 1;
-    return true;
+    return moveTo(int(m_rows.size()) - 1);
 }
 
 bool Recordset::moveNext()
@@ -661,8 +659,7 @@ bool Recordset::moveNext()
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
     if (!leaveRow())
         return false;
-    ++m_pos;
-    return true;
+    return moveTo(m_pos + 1);
 }
 
 bool Recordset::movePrevious()
@@ -674,8 +671,7 @@ bool Recordset::movePrevious()
         return m_error.fail(errNoCurrentRecord, kNoCurrent);
     if (!leaveRow())
         return false;
-    --m_pos;
-    return true;
+    return moveTo(m_pos - 1);
 }
 
 int Recordset::absolutePosition() const { return hasCurrentRecord() ? m_pos + 1 : 0; }
@@ -689,7 +685,17 @@ bool Recordset::setAbsolutePosition(int position)
         return m_error.fail(errArguments, QStringLiteral("The position %1 is outside the records.").arg(position));
     if (!leaveRow())
         return false;
-    m_pos = position - 1;
+    return moveTo(position - 1);
+}
+
+bool Recordset::moveTo(int pos)
+{
+    // A row of a keyset is read when the cursor lands on it: when its page
+    // cannot be read (the server went away), the move fails and the cursor
+    // stays, rather than standing on a row whose values are unknown.
+    if (pos >= 0 && pos < m_rows.size() && !m_rows[pos].loaded && !loadAround(pos))
+        return false;
+    m_pos = pos;
     return true;
 }
 

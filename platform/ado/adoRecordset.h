@@ -69,6 +69,8 @@ public:
     bool isEOF() const;
     bool hasCurrentRecord() const { return !isBOF() && !isEOF(); }
 
+    // A move onto a row whose values cannot be read fails with the
+    // engine's error and leaves the cursor where it was.
     bool moveFirst();
     bool moveLast();
     bool moveNext();
@@ -138,6 +140,9 @@ private:
     bool checkOpen() const;
     bool checkCurrent() const;
     bool leaveRow();
+    // Makes the row at pos current (BOF/EOF positions included), reading
+    // its page first when it was not read yet.
+    bool moveTo(int pos);
     bool saveEdit();
     bool saveNew();
     QString identityCondition(const Row& row, QVariantList& binds) const;

@@ -102,11 +102,13 @@ bool Surface::isActive() const
     return m_painter && m_painter->isActive();
 }
 
-void Surface::end()
+bool Surface::end()
 {
+    bool ended = true;
     if (m_painter && m_painter->isActive())
-        m_painter->end();
+        ended = m_painter->end();
     m_painter.reset();
+    return ended;
 }
 
 bool Surface::newPage()

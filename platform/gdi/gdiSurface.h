@@ -48,7 +48,9 @@ public:
     QImage* image() const { return m_image; }
     QPainter* painter() { return m_painter.get(); }
     // Ends painting (a printer finishes its job); later calls draw nothing.
-    void end();
+    // False when the painter could not finish its device (a PDF that was
+    // not fully written).
+    bool end();
     // A printer surface moves to a new page; False for other devices.
     bool newPage();
 

@@ -1,5 +1,7 @@
 #include "platform/metafile/mfMetafile.h"
 
+#include "platform/decoder/dcDecoder.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
@@ -9,8 +11,6 @@
 
 extern "C" {
 #include <emf2svg.h>
-#include <libwmf/api.h>
-#include <libwmf/svg.h>
 }
 
 namespace mfMetafile {
@@ -26,45 +26,13 @@ quint16 u16(const QByteArray& b, qsizetype at)
     return at + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + at) : 0;
 }
 
+// libwmf runs in the decoder's child process: a damaged metafile can make
+// it read out of bounds or ask for gigabytes.
 QByteArray wmfToSvg(const QByteArray& bytes)
 {
-    wmfAPI* api = nullptr;
-    wmfAPI_Options options;
-    std::memset(&options, 0, sizeof options);
-    options.function = wmf_svg_function;
-    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-    if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
-        if (api)
-            wmf_api_destroy(api);
-        return QByteArray();
-    }
     QByteArray svg;
-    // libwmf reads the metafile in place without changing it.
-    QByteArray input = bytes;
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(input.data()), input.size()) == wmf_E_None) {
-        wmfD_Rect box;
-        if (wmf_scan(api, 0, &box) == wmf_E_None) {
-            wmf_svg_t* device = WMF_SVG_GetData(api);
-            device->out = wmf_stream_create(api, nullptr);
-            device->Description = const_cast<char*>("metafile");
-            device->bbox = box;
-            unsigned int width = 0;
-            unsigned int height = 0;
-            wmf_display_size(api, &width, &height, 96, 96);
-            device->width = width;
-            device->height = height;
-            if (device->out && wmf_play(api, 0, &box) == wmf_E_None) {
-                char* text = nullptr;
-                unsigned long length = 0;
-                wmf_stream_destroy(api, device->out, &text, &length);
-                device->out = nullptr;
-                if (text)
-                    svg = QByteArray(text, static_cast<qsizetype>(length));
-            }
-        }
-        wmf_mem_close(api);
-    }
-    wmf_api_destroy(api);
+    if (dcDecoder::run({QStringLiteral("wmf")}, bytes, bytes.size(), svg) != dcDecoder::Outcome::read)
+        return QByteArray();
     return svg;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/helpers/modMeasurements.h"
 #include "document/clsDocument.h"
+#include "document/modDocumentFile.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modDrawServices.h"
@@ -16,6 +17,8 @@
 #include "texts/modCLShare.h"
 #include "texts/modServices.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <cmath>
 #include <exception>
 
@@ -110,6 +113,11 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         std::shared_ptr<clsZDORecordset> records;
         if (document->isLinkedWithDB())
             records = modDrawServices::sessionRecordset(*document);
+        // A read that failed before this job is not this job's failure.
+        if (records) {
+            if (const auto* service = modServices::Service<infPrintRecords>::get("clsPrintEngine.printPages"))
+                service->takeReadFailure(*records);
+        }
         prepareDrawContext(context, document, records, nullptr, kDrawModePrint, clsDrawDevice::dtPrinter);
 
         int32_t pages = 0;
@@ -175,24 +183,36 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 const bool printed = frontPrinted || m_pageStarted;
                 if (printed)
                     ++m_pagesPrinted;
-                if (spoolEachPage && (printed || !stopped)) {
-                    if (!modKVH::kvhEndDoc(context))
+                if (spoolEachPage && printed) {
+                    SerialReservation held(context);
+                    if (!modKVH::kvhEndDoc(context)) {
+                        held.release();
                         return abandon(Outcome::failed);
+                    }
                     commitRecordUpdates(context);
                 } else if (spoolEachPage) {
                     modKVH::kvhAbortDoc(context);
                 }
             }
         }
-        // A job stopped before its first label keeps nothing.
-        if (stopped && m_pagesPrinted == 0)
-            return abandon(Outcome::stopped);
+        // A job that printed no page (stopped before its first label, or
+        // a range that starts beyond the last page) keeps nothing and moves
+        // no serial number or start cell.
+        if (m_pagesPrinted == 0) {
+            if (spoolEachPage)
+                m_outcome = stopped ? Outcome::stopped : Outcome::printed;
+            return spoolEachPage ? false : abandon(stopped ? Outcome::stopped : Outcome::printed);
+        }
         if (!spoolEachPage) {
-            if (!modKVH::kvhEndDoc(context))
+            SerialReservation held(context);
+            if (!modKVH::kvhEndDoc(context)) {
+                held.release();
                 return abandon(Outcome::failed);
+            }
             commitRecordUpdates(context);
         }
-        updateAfterPrinting(context);
+        if (updateAfterPrinting(context))
+            document->markNeedToSave();
         m_outcome = stopped ? Outcome::stopped : Outcome::printed;
         return m_pagesPrinted > 0;
     } catch (const std::exception& e) {
@@ -218,25 +238,66 @@ void clsPrintEngine::commitRecordUpdates(clsDrawContext& context)
     m_pendingRecordUpdates.clear();
 }
 
-void clsPrintEngine::updateAfterPrinting(clsDrawContext& context)
+bool clsPrintEngine::updateAfterPrinting(clsDrawContext& context) { return moveStartsPast(context, context.getDocument()); }
+
+bool clsPrintEngine::moveStartsPast(clsDrawContext& context, const std::shared_ptr<clsDocument>& document)
 {
-    const auto document = context.getDocument();
     if (!document)
-        return;
+        return false;
+    bool moved = false;
     try {
         // The fields read the job's context as a clsDrawContext*: a value of
         // any other type would leave every serial number where it was, and
         // the next job would print the same numbers again.
-        document->setProperty(kPropertyUpdateStart, QVariant::fromValue(&context));
+        moved = document->setProperty(kPropertyUpdateStart, QVariant::fromValue(&context));
     } catch (...) {
         rt::clearError();
     }
     try {
         if (const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions()))
-            options->updateStartPrintingAt(context);
+            moved = options->updateStartPrintingAt(context) || moved;
     } catch (...) {
         rt::clearError();
     }
+    return moved;
+}
+
+clsPrintEngine::SerialReservation::SerialReservation(clsDrawContext& context)
+{
+    const auto document = context.getDocument();
+    // A document read damaged is saved over its own file only when the
+    // user asks; one never saved has no file to keep its numbers in.
+    if (!document || document->isDamaged() || document->getFilePath().isEmpty())
+        return;
+    try {
+        auto copy = std::make_shared<clsDocument>();
+        if (!copy->readObject(document->writeObject()) || !moveStartsPast(context, copy))
+            return;
+        QFile file(document->getFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        m_previous = file.readAll();
+        file.close();
+        m_path = document->getFilePath();
+        if (!modDocumentFile::saveDocument(*copy, m_path))
+            m_path.clear();
+    } catch (const std::exception& e) {
+        reportFailure("updateAfterPrinting", &e);
+        m_path.clear();
+    }
+}
+
+void clsPrintEngine::SerialReservation::release()
+{
+    if (m_path.isEmpty())
+        return;
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_previous) != m_previous.size() || !file.commit()) {
+        rt::raise(rt::errPathFileAccess,
+                  QStringLiteral("The serial numbers of %1 could not be set back: %2").arg(m_path, file.errorString()));
+        modCLShare::reportError(QStringLiteral("clsPrintEngine.updateAfterPrinting"), rt::errNumber());
+    }
+    m_path.clear();
 }
 
 bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<clsDrawTarget>& destDevice,

@@ -91,7 +91,27 @@ private:
     // After a Stop before a cell was drawn: the counters and the records
     // go back to the last label printed.
     void backToLastLabel(clsDrawContext& context, int32_t lastCell);
-    void updateAfterPrinting(clsDrawContext& context);
+    // Shows the error of a failed read of the job's records, when there was
+    // one since the last look; true then.
+    bool reportReadFailure(clsDrawContext& context);
+    // Moves the document's serial starts and start cell past the job's
+    // labels; true when one moved.
+    bool updateAfterPrinting(clsDrawContext& context);
+    static bool moveStartsPast(clsDrawContext& context, const std::shared_ptr<clsDocument>& document);
+    // Before the printer takes a document of the job, the document's file
+    // is saved with its serial starts and start cell moved past the labels
+    // printed so far, so a program killed afterwards never prints those
+    // numbers again (it may skip them). When the printer refuses the
+    // document, release() puts the file back as it was.
+    class SerialReservation {
+    public:
+        explicit SerialReservation(clsDrawContext& context);
+        void release();
+
+    private:
+        QString m_path;
+        QByteArray m_previous;
+    };
     // Auto-update fields of the records whose labels the accepted document
     // holds.
     void commitRecordUpdates(clsDrawContext& context);

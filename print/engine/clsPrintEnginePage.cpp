@@ -17,6 +17,7 @@
 #include "print/engine/modBorder.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
+#include "texts/modPrintTextsKeys.h"
 #include "print/printers/modPrinterTypes.h"
 #include "print/stripe/clsMagStripe.h"
 #include "texts/infMessageBox.h"
@@ -117,8 +118,9 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
                 const auto records = context.getDataSet().getRecords();
                 const auto* service = modServices::Service<infPrintRecords>::get("clsPrintEngine.processPage");
                 if (!records || !service || !service->setAbsolutePosition(*records, record)) {
-                    modCLShare::showMessage(QStringLiteral("The record position could not be set."),
-                                            mb::Critical, QString(), true);
+                    if (!reportReadFailure(context))
+                        modCLShare::showMessage(QStringLiteral("The record position could not be set."),
+                                                mb::Critical, QString(), true);
                     return PageResult::failed;
                 }
             }
@@ -167,6 +169,10 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
                 job->takeFieldFailure();
                 return PageResult::failed;
             }
+            // A record whose values could not be read (the connection was
+            // lost) would print as a blank card.
+            if (controller->isPullingFromDB() && reportReadFailure(context))
+                return PageResult::failed;
             m_lastLabel = {pc.getLabelCounter().getNowPrinting(), record};
             if (controller->isLinkedWithDB() && !isPreview && (!isDuplex || side == 1))
                 m_pendingRecordUpdates.push_back(record);
@@ -177,6 +183,18 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
         modCLShare::reportCaught(QStringLiteral("processPage"), &e);
         return PageResult::failed;
     }
+}
+
+bool clsPrintEngine::reportReadFailure(clsDrawContext& context)
+{
+    const auto records = context.getDataSet().getRecords();
+    const auto* service = records ? modServices::Service<infPrintRecords>::get("clsPrintEngine.processPage") : nullptr;
+    const QString failure = service ? service->takeReadFailure(*records) : QString();
+    if (failure.isEmpty())
+        return false;
+    modCLShare::showMessage(modPrintTexts::key::recordsNotReadJobStopped.toString(), mb::Critical, QString(), true,
+                            {failure});
+    return true;
 }
 
 void clsPrintEngine::backToLastLabel(clsDrawContext& context, int32_t lastCell)

@@ -4,6 +4,7 @@
 // count of the recordset, moving it to a record, the print selection's
 // items, the per-record quantities, and writing a record's auto-update
 // fields once its label was printed.
+#include <QString>
 #include <cstdint>
 
 class clsDocument;
@@ -26,6 +27,9 @@ public:
     // The smallest selection index whose quantities add up to the label
     // number or more; one past the last quantity when they never do.
     virtual int32_t quantityRecordIndex(const clsDocument& document, int32_t labelNumber) const = 0;
+    // The error of a failed read of the records (a lost connection) since
+    // the last call, then forgotten; empty when every read succeeded.
+    virtual QString takeReadFailure(clsZDORecordset& records) const = 0;
     // Writes the auto-update fields of the record at that position for the
     // action (2: label or card printed); false when they were not written.
     virtual bool updateAutoUpdateFields(const clsDocument& document, clsZDORecordset& records,

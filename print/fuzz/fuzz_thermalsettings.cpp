@@ -1,8 +1,10 @@
 // Feeds arbitrary text (one character per byte, Windows-1252) to the
 // label-printer settings readers as the printer settings hand them their
-// block. Beyond the sanitizers it checks that what is written for a block
-// read and not changed is a part of the text that reads as the same values,
-// and that the values written after a change read back the same.
+// block. Beyond the sanitizers it checks that a block read and not changed
+// is written exactly as it stood in the text, that keys found outside the
+// block (or a text without one) make a block written anew, that what is
+// written reads as the same values, and that the values written after a
+// change read back the same.
 #include "platform/runtime/rtCodePage.h"
 #include "print/thermal/clsEPL2.h"
 #include "print/thermal/clsZPL2.h"
@@ -25,7 +27,16 @@ void roundTrip(const QString& text)
     Settings s;
     s.readObject(text);
     const QString asRead = s.writeObject();
-    check(asRead.isEmpty() || text.contains(asRead));
+    // The block alone, as it stands in the text, holds every value read:
+    // it is written as it was. Otherwise the keys came from outside it and
+    // the block is written anew.
+    const QString block = modThermalSettingsIO::blockAsRead(text, s.getSaveTag());
+    Settings fromBlock;
+    fromBlock.readObject(block);
+    if (static_cast<const Values&>(fromBlock) == static_cast<const Values&>(s))
+        check(asRead == block);
+    else
+        check(!asRead.isEmpty() && asRead != block);
     Settings again;
     again.readObject(asRead);
     check(static_cast<const Values&>(again) == static_cast<const Values&>(s));

@@ -6,16 +6,46 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int32_t kPdfResolution = 600;
+
+// Puts the finished pages in place of the PDF at `path` in one step, after
+// they reached the disk.
+bool replaceWithPart(QTemporaryFile& part, const QString& path, QString& error)
+{
+    QFile written(part.fileName());
+    if (!written.open(QIODevice::ReadWrite) || ::fsync(written.handle()) != 0) {
+        error = QStringLiteral("The PDF file %1 could not be written: %2").arg(path, written.errorString());
+        return false;
+    }
+    written.close();
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        error = QStringLiteral("The PDF file %1 could not be written: %2")
+                    .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    part.setAutoRemove(false);
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
 
 // Tenths of a millimetre to whole mils, halves to even.
 double tenthsToMils(double tenths)
@@ -323,8 +353,20 @@ bool clsPrinter::startDoc(const QString& title, double pageWidthMils, double pag
     if (m_pdf) {
         if (m_outputFile.isEmpty())
             return false;
+        // The pages go into a file beside the PDF that replaces it only when
+        // the job ends: a job killed on the way never leaves a cut PDF over
+        // an earlier one.
+        const QFileInfo out(m_outputFile);
+        auto part = std::make_unique<QTemporaryFile>(out.absolutePath() + QStringLiteral("/.") + out.fileName()
+                                                     + QStringLiteral(".XXXXXX.part"));
+        if (!part->open()) {
+            m_lastError = QStringLiteral("The PDF file %1 cannot be written: %2").arg(m_outputFile, part->errorString());
+            return false;
+        }
+        part->close();
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_outputFile);
+        printer->setOutputFileName(part->fileName());
+        m_spoolFile = std::move(part);
         printer->setResolution(resolution());
         printer->setFullPage(true);
         const QSizeF points(pageWidthMils * 72.0 / 1000.0, pageHeightMils * 72.0 / 1000.0);
@@ -384,15 +426,32 @@ bool clsPrinter::endDoc()
 {
     if (!m_target)
         return false;
-    m_target->hdc()->end();
+    if (!m_target->hdc()->end()) {
+        m_lastError = QStringLiteral("The pages of the job could not be written.");
+        closeJob();
+        return false;
+    }
     bool sent = true;
-    if (m_spoolFile) {
+    if (m_pdf) {
+        sent = m_spoolFile && replaceWithPart(*m_spoolFile, m_outputFile, m_lastError);
+    } else if (m_spoolFile) {
         QString error;
         m_lastJobId = modCups::printPdfFile(m_deviceName, m_spoolFile->fileName(), m_printer->docName(), jobOptions(),
                                             error);
         sent = m_lastJobId > 0;
         m_lastError = sent ? QString()
                            : QStringLiteral("The printer \"%1\" refused the job: %2").arg(m_deviceName, error);
+    }
+    if (m_sideFileStarted && !m_outputFile.isEmpty()) {
+        if (sent) {
+            QFile::remove(finishedSideFileName());
+            if (!QFile::rename(sideFileName(), finishedSideFileName())) {
+                m_lastError = QStringLiteral("The file \"%1\" could not be written.").arg(finishedSideFileName());
+                sent = false;
+            }
+        } else {
+            QFile::remove(sideFileName());
+        }
     }
     closeJob();
     return sent;
@@ -403,11 +462,11 @@ bool clsPrinter::abortDoc()
     if (!m_target)
         return false;
     m_target->hdc()->end();
-    closeJob();
-    if (m_pdf)
-        QFile::remove(m_outputFile);
+    // The pages drawn so far go with their temporary file; an earlier PDF
+    // and its side file at the output path stay as they were.
     if (m_sideFileStarted && !m_outputFile.isEmpty())
         QFile::remove(sideFileName());
+    closeJob();
     return true;
 }
 

@@ -108,17 +108,24 @@ public:
     }
     // Moves to a new page of the open job.
     bool newPage();
-    // Ends the job and sends it (writes the PDF file).
+    // Ends the job and sends it (puts the PDF file in place at once).
     bool endDoc();
-    // Drops the open job: nothing reaches the printer (no PDF file stays).
+    // Drops the open job: nothing reaches the printer, and the PDF printer's
+    // output file stays as it was.
     bool abortDoc();
     // The draw target of the open job's pages; nullptr without a job.
     std::shared_ptr<clsDrawTarget> target() const { return m_target; }
     // Pages started in the open or last job.
     int32_t pagesInJob() const { return m_pages; }
     // The file beside the output file that takes what goes with the cards
-    // (their stripe commands); a dropped job takes it away with the output.
-    QString sideFileName() const { return m_outputFile + QStringLiteral(".stripe"); }
+    // (their stripe commands). An open job writes it under a temporary name
+    // that replaces the earlier one when the job ends, like the output
+    // itself; a dropped job leaves the earlier file as it was.
+    QString sideFileName() const
+    {
+        return m_target ? m_outputFile + QStringLiteral(".stripe.part") : finishedSideFileName();
+    }
+    QString finishedSideFileName() const { return m_outputFile + QStringLiteral(".stripe"); }
     // True the first time it is asked after startDoc: the first card of a
     // job starts the side file afresh, the later cards of the job add to it.
     bool startsSideFile()
@@ -143,7 +150,8 @@ private:
     int16_t m_printQuality = 0;
     int32_t m_mediaType = 1;
     std::unique_ptr<QPrinter> m_printer;
-    // The drawn pages of a queue's job until it is sent.
+    // The drawn pages of the open job: a queue's until they are sent, the
+    // PDF printer's until they replace its output file.
     std::unique_ptr<QTemporaryFile> m_spoolFile;
     QString m_lastError;
     int32_t m_lastJobId = 0;

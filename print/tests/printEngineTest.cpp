@@ -1,7 +1,8 @@
 // Whole jobs to the PDF printer, read back with poppler: label sheets with
 // copies, a start cell and crop marks; two-sided cards; printing as a card
 // picture, mirrored; Stop and Cancel from the progress window; a label the
-// page cannot hold.
+// page cannot hold; what a job moved kept in the document's file.
+#include "document/modDocumentFile.h"
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/infPrintProgress.h"
 #include "print/tests/printTestSupport.h"
@@ -14,6 +15,7 @@
 #include "graphics/clsDrawTarget.h"
 #include "texts/clsRecordingMessageBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -206,6 +208,67 @@ TEST_F(PrintEngine, StopKeepsThePrintedLabelsAndCancelDropsTheJob)
     }
 }
 
+// What a job moved is in the document's file as soon as the printer took
+// the pages; a job that printed nothing, or was dropped, leaves the file,
+// the start cell and an earlier PDF as they were.
+TEST_F(PrintEngine, TheFileKeepsWhatAJobMovedAndADroppedJobKeepsTheEarlierPdf)
+{
+    const QString kvq = dir.filePath(QStringLiteral("sheet.kvq"));
+    auto document = makeDocument(kSheet, kRed);
+    optionsOf(*document)->setUpdateStart(true);
+    printToPdf(*document, pdfPath());
+    ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
+    document->setFilePath(kvq);
+    const auto startCellInFile = [&] {
+        clsDocument reread;
+        EXPECT_TRUE(modDocumentFile::openDocument(reread, kvq));
+        return optionsOf(reread)->getStartPrintingAt();
+    };
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // Four labels: the next job starts at the fifth cell, in memory and in the file.
+    optionsOf(*document)->setCopies(4);
+    clsPrintEngine engine;
+    ASSERT_TRUE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+    EXPECT_EQ(optionsOf(*document)->getStartPrintingAt(), 5);
+    EXPECT_EQ(startCellInFile(), 5);
+    EXPECT_TRUE(document->getNeedToSave());
+    const QByteArray firstPdf = bytes(pdfPath());
+    ASSERT_FALSE(firstPdf.isEmpty());
+
+    struct Case {
+        const char* name;
+        int32_t startPage;
+        int32_t stopAtLabel;
+        bool cancel;
+    };
+    const Case cases[] = {
+        {"a range beyond the last page", 5, 0, false},
+        {"cancelled on the second label", 1, 2, true},
+        {"stopped before the first label", 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document->clearNeedToSave();
+        ScriptedProgress progress;
+        progress.stopAtLabel = c.stopAtLabel;
+        progress.cancel = c.cancel;
+        clsPrintEngine again;
+        again.setProgress(&progress);
+        EXPECT_FALSE(again.printPages(document, c.startPage, c.startPage + 1, 0, false, 300, false, false));
+        EXPECT_EQ(again.getPagesPrinted(), 0);
+        EXPECT_EQ(optionsOf(*document)->getStartPrintingAt(), 5);
+        EXPECT_EQ(startCellInFile(), 5);
+        EXPECT_FALSE(document->getNeedToSave());
+        EXPECT_EQ(bytes(pdfPath()), firstPdf);
+        // No part of a dropped job stays beside the PDF.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+}
+
 // A side's background colour is printed under its layers.
 TEST_F(PrintEngine, TheSidesBackgroundIsPrinted)
 {
@@ -363,13 +426,20 @@ TEST_F(PrintEngine, EveryCardsStripeIsKeptBesideThePrintedFileInOrder)
     EXPECT_EQ(sent[0], "~2;12=7?~2;12=8?~2;12=9?");
     EXPECT_EQ(sent[1].count("~2;12="), 3) << sent[1].constData();
 
-    // A cancelled job leaves neither its cards nor their stripes.
+    // A cancelled job leaves neither its cards nor their stripes: the
+    // earlier job's PDF and stripes stay as they were.
+    const auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray earlierPdf = bytesOf(pdfPath());
     ScriptedProgress progress;
     progress.stopAtLabel = 3;
     progress.cancel = true;
     clsPrintEngine engine;
     engine.setProgress(&progress);
     EXPECT_FALSE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
-    EXPECT_FALSE(QFile::exists(pdfPath()));
-    EXPECT_FALSE(QFile::exists(pdfPath() + QStringLiteral(".stripe")));
+    EXPECT_EQ(bytesOf(pdfPath()), earlierPdf);
+    EXPECT_EQ(bytesOf(pdfPath() + QStringLiteral(".stripe")), sent[1]);
+    EXPECT_FALSE(QFile::exists(pdfPath() + QStringLiteral(".stripe.part")));
 }

@@ -34,6 +34,7 @@ public:
     int32_t selectionItem(const clsDocument&, int32_t) const override { return 0; }
     int32_t totalQuantity(const clsDocument&) const override { return 0; }
     int32_t quantityRecordIndex(const clsDocument&, int32_t) const override { return 0; }
+    QString takeReadFailure(clsZDORecordset&) const override { return QString(); }
     bool updateAutoUpdateFields(const clsDocument&, clsZDORecordset&, int32_t, int32_t,
                                 clsDrawContext&) const override
     {

@@ -7,6 +7,7 @@
 #include "platform/runtime/rtError.h"
 #include "shell/databases/clsAdminDB.h"
 #include "shell/databases/modAdminQueriesPrd.h"
+#include "shell/preferences/modDataSourceAddress.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCLShare.h"
 
@@ -336,6 +337,16 @@ PersistentPtr clsAdminDBIPrd::getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr
 
 bool clsAdminDBIPrd::holdsPassword(const QString& text)
 {
+    // A connection string with its password in it, as older releases wrote.
+    const QString settingsOpen = QStringLiteral("<ConnectionSettings>");
+    const QString settingsClose = QStringLiteral("</ConnectionSettings>");
+    for (qsizetype at = text.indexOf(settingsOpen); at >= 0; at = text.indexOf(settingsOpen, at + 1)) {
+        const qsizetype from = at + settingsOpen.size();
+        const qsizetype end = text.indexOf(settingsClose, from);
+        const QString element = text.mid(at, end + settingsClose.size() - at);
+        if (end > from && modDataSourceAddress::holdsPassword(modBufferIO::readText(element, u"ConnectionSettings")))
+            return true;
+    }
     const QString open = QStringLiteral("<UserPassword>");
     const QString close = QStringLiteral("</UserPassword>");
     for (qsizetype at = text.indexOf(open); at >= 0; at = text.indexOf(open, at + 1)) {
@@ -345,6 +356,12 @@ bool clsAdminDBIPrd::holdsPassword(const QString& text)
             return true;
     }
     return false;
+}
+
+bool clsAdminDBIPrd::isCompanyFileOpen() const
+{
+    const DBSessionPtr s = session();
+    return s && s->isLinked() && s->connection();
 }
 
 bool clsAdminDBIPrd::beginWrite()

@@ -91,6 +91,8 @@ public:
     // another session rewrote or removed the row meanwhile.
     WriteResult modifyPrdBlockIfUnchanged(const clsAdminPrdBlock* block, const clsAdminPrdBlock& asRead);
     bool deletePrdBlock(int32_t blockID);
+    // Whether the company file is open to read and write rows.
+    bool isCompanyFileOpen() const;
     bool deletePrdBlockForLocationAndUser(int32_t locationID, int32_t userID);
     bool isPrdBlockPresent(int32_t blockID);
 

@@ -1,6 +1,7 @@
 #include "shell/databases/clsRegistryDB.h"
 
 #include "core/files/modFilePathsCommon.h"
+#include "platform/ado/adoConnection.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 #include "shell/startup/modAppDataFiles.h"
@@ -135,6 +136,29 @@ bool clsRegistryDB::setValue(const QString& key, const QString& value)
         return addKey(key, value);
     } catch (const std::exception& e) {
         reportCaught("clsRegistryDB.setValue", &e);
+        return false;
+    }
+}
+
+bool clsRegistryDB::changeValue(const QString& key, const std::function<QString(const QString& stored)>& change)
+{
+    try {
+        const auto connection = !key.isEmpty() && isLinked() ? m_session->connection() : nullptr;
+        if (!connection || !connection->beginWriteTransaction()) {
+            rt::clearError();
+            return false;
+        }
+        const QString stored = getValue(key);
+        const QString changed = change(stored);
+        if ((changed == stored || addKey(key, changed)) && connection->commitTransaction())
+            return true;
+        connection->rollbackTransaction();
+        rt::clearError();
+        return false;
+    } catch (const std::exception& e) {
+        if (m_session && m_session->connection() && m_session->connection()->inTransaction())
+            m_session->connection()->rollbackTransaction();
+        reportCaught("clsRegistryDB.changeValue", &e);
         return false;
     }
 }

@@ -9,6 +9,7 @@
 #include "shell/databases/clsRegistryDBIApp.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class clsRegistryDB : public infKvqObject {
@@ -31,6 +32,10 @@ public:
     // or a refused write (whose text is shown).
     bool setValue(const QString& key, const QString& value);
     QString getValue(const QString& key);
+    // Reads the key's value and writes what `change` makes of it, in one
+    // write transaction (another program's change waits, and is never
+    // overwritten unseen). True when written or unchanged.
+    bool changeValue(const QString& key, const std::function<QString(const QString& stored)>& change);
     // Opens the settings database (creating it from its seed when missing).
     // False on an unexpected failure and for a refused application data
     // folder (a link or another user's); an unreachable database leaves

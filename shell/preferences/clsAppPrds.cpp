@@ -1,7 +1,9 @@
 #include "shell/preferences/clsAppPrds.h"
 
 #include "core/files/modBasicFileOperations.h"
+#include "core/files/modFilePathsCommon.h"
 #include "core/container/modCompressedString.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtError.h"
 #include "shell/startup/clsApp.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -10,6 +12,10 @@
 #include "texts/modCLShare.h"
 #include "texts/modMSGReliability.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <utility>
 
 using Row = clsAdminDBIPrd::Row;
@@ -171,30 +177,83 @@ void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
 // A workstation not yet assigned to a location has no row in the company
 // file; its local record is kept in this workstation's own settings store,
 // so a language or undo setting chosen there survives the next start.
+namespace {
+
+// A stored text that is no local record (cut off, or something else) is
+// unreadable, as a company file's row is.
+bool holdsLocalRecord(const QString& text)
+{
+    return modBufferIO::isElementPresent(text, clsAdminDBIPrd::newRecord(clsAdminDBIPrd::Row::Local)->getSaveTag());
+}
+
+} // namespace
+
 void clsAppPrds::loadUnassignedLocal(infPersistent& held, State& state)
 {
     const PersistentPtr record = clsAdminDBIPrd::newRecord(Row::Local);
     clsRegistryDB* store = settingsStore();
     const QString text = store ? store->getValue(QString::fromLatin1(kUnassignedLocalKey)) : QString();
-    if (!text.isEmpty())
+    const bool damaged = !text.isEmpty() && !holdsLocalRecord(text);
+    if (!text.isEmpty() && !damaged)
         record->readObject(text);
     rt::clearError();
     held.assignObject(*record);
-    state = {held.writeObject(), 0, false, false, false};
+    state = {held.writeObject(), 0, false, damaged, damaged};
 }
 
+// Several programs on this workstation may save at once: the stored record
+// is read and merged with this program's changes in one write transaction
+// of the settings store, as the company file's rows are.
 bool clsAppPrds::saveUnassignedLocal(infPersistent& held, State& state)
 {
     const QString mine = held.writeObject();
-    if (state.id == 0 && !state.unread && mine == state.base)
+    if (state.id == 0 && !state.unread && !state.rewrite && mine == state.base)
         return true;
     clsRegistryDB* store = settingsStore();
-    if (!store || !store->setValue(QString::fromLatin1(kUnassignedLocalKey), mine)) {
+    const QString key = QString::fromLatin1(kUnassignedLocalKey);
+    QString merged = mine;
+    const bool written = store && store->changeValue(key, [&](const QString& theirs) {
+        const bool readable = !theirs.isEmpty() && holdsLocalRecord(theirs);
+        if (!theirs.isEmpty() && !readable) {
+            // An unreadable record is kept aside, beside it, before it is
+            // replaced.
+            store->setValue(key + QStringLiteral(".unreadable-")
+                                + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz")),
+                            theirs);
+        }
+        merged = !readable || theirs == state.base ? mine : modPrdMerge::mergeRecord(state.base, mine, theirs);
+        return merged;
+    });
+    if (!written) {
         m_saveError = QStringLiteral("The settings file could not be written.");
         return false;
     }
-    state = {mine, 0, false, false, false};
+    if (merged != mine) {
+        const PersistentPtr record = clsAdminDBIPrd::newRecord(Row::Local);
+        record->readObject(merged);
+        held.assignObject(*record);
+    }
+    state = {held.writeObject(), 0, false, false, false};
     return true;
+}
+
+void clsAppPrds::keepDamagedRowAside(Row row, int32_t id, const QVariant& blob) const
+{
+    const clsAdminDB* db = adminDB();
+    const DBSessionPtr session = db ? db->getZDOSession() : nullptr;
+    const QString company = session ? session->filePath() : QString();
+    const QFileInfo info(company);
+    const QString folder = info.isFile() ? info.absolutePath() : modFilePathsCommon::getAppDataFolder();
+    const QString name = QStringLiteral("%1 preferences %2-%3 %4.unreadable")
+                             .arg(info.isFile() ? info.completeBaseName() : QStringLiteral("Company"))
+                             .arg(static_cast<int>(row))
+                             .arg(id)
+                             .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz")));
+    QSaveFile file(QDir(folder).filePath(name));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(blob.toByteArray());
+        file.commit();
+    }
 }
 
 bool clsAppPrds::save(Row row, int32_t id, infPersistent& held, State& state)
@@ -215,10 +274,13 @@ bool clsAppPrds::save(Row row, int32_t id, infPersistent& held, State& state)
     // a desk waits its turn (up to the busy time-out) instead of losing a
     // race with another desk saving at the same moment.
     if (!dbi->beginWrite()) {
-        m_saveError = dbi->writeError();
+        // Without an open company file there is nothing to save to, and
+        // nothing is shown.
+        m_saveError = dbi->isCompanyFileOpen() ? dbi->writeError() : QString();
         return false;
     }
     bool written = false;
+    bool keptAside = false;
     QString merged;
     for (int attempt = 0; attempt < kSaveAttempts && !written; ++attempt) {
         AdminPrdBlockPtr block;
@@ -232,9 +294,13 @@ bool clsAppPrds::save(Row row, int32_t id, infPersistent& held, State& state)
             stored = dbi->getPrdRecord(row, id, &block, &info);
         }
         // An unreachable row is left as it is; a damaged one holds nothing
-        // to merge with and is replaced.
+        // to merge with and is replaced, once a copy of it is kept aside.
         if (!block || (!stored && !info.damaged))
             break;
+        if (info.damaged && !keptAside) {
+            keepDamagedRowAside(row, id, block->getBlob());
+            keptAside = true;
+        }
         const QString theirs = stored && !info.damaged ? stored->writeObject() : QString();
         merged = theirs.isEmpty() || theirs == base ? mine : modPrdMerge::mergeRecord(base, mine, theirs);
         written = merged == theirs && !info.holdsPassword;

@@ -69,7 +69,9 @@ public:
     // True when written, or when there was nothing to write. Each save
     // waits for the company file's write lock (up to its busy time-out);
     // one that still fails is reported to the user, once per call (once
-    // for all three in savePrds). Without a company file nothing is shown.
+    // for all three in savePrds). Without an open company file nothing is
+    // shown. A record that could not be read is replaced at the next save,
+    // after a copy of it was kept aside.
     bool savePrdGlobal();
     bool savePrdLocal();
     bool savePrdUser();
@@ -101,6 +103,9 @@ private:
     clsRegistryDB* settingsStore() const;
     void loadUnassignedLocal(infPersistent& held, State& state);
     bool saveUnassignedLocal(infPersistent& held, State& state);
+    // A copy of a row that could not be read, in a file beside the company
+    // file (in the application data folder for a company on a server).
+    void keepDamagedRowAside(clsAdminDBIPrd::Row row, int32_t id, const QVariant& blob) const;
     // The settings-store key of the local record of a workstation without
     // a location.
     static constexpr const char* kUnassignedLocalKey = "UnassignedLocationPreferences";

@@ -2,6 +2,7 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOSecret.h"
+#include "shell/preferences/modDataSourceAddress.h"
 #include "shell/preferences/modOptionsCommon.h"
 
 QString clsDataSourceAddress::writeObject() const
@@ -22,9 +23,9 @@ bool clsDataSourceAddress::readObject(const QString& buffer)
                                                                                  : QStringView(u"DataSourceType");
     if (const auto type = modOptionsCommon::readLong(buffer, typeKey))
         m_dbType = *type;
-    m_connectionSettings = modBufferIO::readText(buffer, u"ConnectionSettings");
     m_userId = modBufferIO::readEncryptedText(buffer, u"UserId");
     m_userPassword = modBufferIO::readEncryptedText(buffer, u"UserPassword");
+    setConnectionSettings(modBufferIO::readText(buffer, u"ConnectionSettings"));
     return true;
 }
 
@@ -34,8 +35,16 @@ bool clsDataSourceAddress::assignObject(const infPersistent& other)
     if (!source)
         return false;
     m_dbType = source->getDBType();
-    m_connectionSettings = source->getConnectionSettings();
     m_userId = source->getUserID();
     m_userPassword = source->getUserPassword();
+    setConnectionSettings(source->getConnectionSettings());
     return true;
+}
+
+void clsDataSourceAddress::setConnectionSettings(const QString& settings)
+{
+    m_connectionSettings = settings;
+    QString password;
+    if (modDataSourceAddress::takePassword(m_connectionSettings, &password) && m_userPassword.isEmpty())
+        m_userPassword = password;
 }

@@ -2,7 +2,9 @@
 // The shell's own data-source address, used while the data layer has not
 // registered its address class. It keeps the fields and the stored block
 // "Address" (DBType, ConnectionSettings, enciphered UserId and
-// UserPassword) so a preference record round-trips unchanged.
+// UserPassword) so a preference record round-trips unchanged. A password
+// written into the connection settings by an older release is read into
+// the user password and never written back there.
 #include "shell/preferences/infDataSourceAddress.h"
 
 class clsDataSourceAddress : public infDataSourceAddress {
@@ -17,7 +19,10 @@ public:
     int32_t getDBType() const override { return m_dbType; }
     void setDBType(int32_t type) override { m_dbType = type; }
     QString getConnectionSettings() const override { return m_connectionSettings; }
-    void setConnectionSettings(const QString& settings) override { m_connectionSettings = settings; }
+    // A password the settings hold as a connection-string pair is taken out
+    // of them into the user password (used to connect, never stored), when
+    // no user password is set.
+    void setConnectionSettings(const QString& settings) override;
     QString getUserID() const override { return m_userId; }
     void setUserID(const QString& userId) override { m_userId = userId; }
     QString getUserPassword() const override { return m_userPassword; }

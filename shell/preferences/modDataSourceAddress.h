@@ -14,4 +14,12 @@ DataSourceAddressPtr getSampleDatabaseAddress();
 // A deep copy of the address (a new address filled by assignObject).
 DataSourceAddressPtr copyOf(const infDataSourceAddress& address);
 
+// Connection settings that are a connection string may hold a password
+// ("Password=", "PWD=", "Jet OLEDB:Database Password="). takePassword
+// removes every such pair from the text, keeping the other pairs exactly as
+// written, and gives the first password; false (nothing changed) when the
+// text holds none.
+bool takePassword(QString& settings, QString* password = nullptr);
+bool holdsPassword(const QString& settings);
+
 } // namespace modDataSourceAddress

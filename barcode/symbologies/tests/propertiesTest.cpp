@@ -26,7 +26,15 @@ TEST_F(Properties, SettersKeepTheirLimits)
     EXPECT_EQ(t.getFontSize(), 10.0f);
     t.setFontSize(0);
     t.setFontSize(-2);
+    t.setFontSize(3e38f);
     EXPECT_EQ(t.getFontSize(), 10.0f);
+    // Numbers no 32-bit value holds, from a damaged block.
+    clsHRTextProperties read;
+    read.readObject(QStringLiteral("<HRTextProperties><FontSize>1e30</FontSize><TextStyle>1e300</TextStyle>"
+                                   "<TextAlignment>-1e19</TextAlignment></HRTextProperties>"));
+    EXPECT_EQ(read.getFontSize(), clsHRTextProperties().getFontSize());
+    EXPECT_EQ(read.getTextStyle(), 0);
+    EXPECT_EQ(read.getTextAlignment(), 0);
     t.setFontName(QString());
     EXPECT_FALSE(t.getFontName().isEmpty());
     clsHRTextProperties larger;

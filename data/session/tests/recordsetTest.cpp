@@ -577,3 +577,55 @@ TEST(SessionRecordset, QuantitiesFollowTheSelection)
     ASSERT_TRUE(r->synchronizeZDOQuantity());
     EXPECT_EQ(q->getQuantities(), (QList<int32_t>{3, 0, 0, 0, 4}));
 }
+
+// The server goes away in the middle of a walk over more rows than one page
+// reads: the rows already read still answer, the first row that needs the
+// server fails the move (or the read) with the engine's error, the
+// recordset and the session say so, and no row ever answers a blank name
+// as if it had been read.
+TEST(SessionRecordset, ALostServerFailsTheWalkInsteadOfAnsweringBlanks)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    setUpServices();
+    constexpr int kRows = 3000;
+    exec(pg.connectionString(),
+         {QStringLiteral("CREATE TABLE \"Cardholders\" (\"ID\" SERIAL PRIMARY KEY, \"Last Name\" TEXT)"),
+          QStringLiteral("INSERT INTO \"Cardholders\" (\"Last Name\") SELECT 'Name' || g FROM generate_series(1, %1) g")
+              .arg(kRows)});
+    auto s = openSession(10, pg.connectionString());
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->getRecordCount(), kRows);
+
+    int read = 0;
+    bool failed = false;
+    for (bool ok = r->moveToFirstRecord(); r->isPointingToValidRecord(); ok = r->moveToNextRecord()) {
+        if (!ok) {
+            failed = true;
+            break;
+        }
+        if (read == 1000)
+            pg.stop();
+        const QVariant name = r->getFieldValue(QStringLiteral("Last Name"));
+        const QString failure = r->takeReadFailure();
+        if (!failure.isEmpty()) {
+            EXPECT_FALSE(name.isValid());
+            failed = true;
+            break;
+        }
+        ASSERT_EQ(name.toString(), QStringLiteral("Name%1").arg(r->getAbsolutePosition()));
+        ++read;
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_GE(read, 1000);
+    EXPECT_LT(read, kRows);
+    EXPECT_FALSE(r->peekErrorMessage().isEmpty());
+    EXPECT_FALSE(s->peekErrorMessage().isEmpty());
+    // Moving on does not pretend either.
+    const int32_t at = r->getAbsolutePosition();
+    EXPECT_FALSE(r->moveToRecord(kRows));
+    EXPECT_EQ(r->getAbsolutePosition(), at);
+}

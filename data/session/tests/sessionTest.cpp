@@ -236,6 +236,23 @@ TEST(DataSession, BlocksRoundTripAndNeverHoldAPassword)
     EXPECT_NE(old.writeObject(), foreign);
     EXPECT_TRUE(old.writeObject().contains(QStringLiteral("<ColumnAttributesList>x</ColumnAttributesList>")));
 
+    // A password inside a connection string, typed or as an older program
+    // stored it, is used to connect and never written.
+    const QString typed = QStringLiteral("Driver={PostgreSQL};Server=db;PWD=s3cret;Database=cards");
+    clsZDOSession withString;
+    withString.getAddress()->setDBType(8);
+    withString.getAddress()->setConnectionSettings(typed);
+    EXPECT_EQ(withString.getAddress()->getUserPassword(), QStringLiteral("s3cret"));
+    EXPECT_FALSE(withString.writeObject().contains(QStringLiteral("s3cret")));
+    const QString stored = QStringLiteral("<ZDOSession><Address><DBType>8</DBType>\r\n<ConnectionSettings>") + typed
+        + QStringLiteral("</ConnectionSettings>\r\n</Address>\r\n</ZDOSession>\r\n");
+    clsZDOSession storedOld;
+    ASSERT_TRUE(storedOld.readObject(stored));
+    EXPECT_EQ(storedOld.getAddress()->getUserPassword(), QStringLiteral("s3cret"));
+    EXPECT_EQ(storedOld.getAddress()->getConnectionSettings(),
+              QStringLiteral("Driver={PostgreSQL};Server=db;Database=cards"));
+    EXPECT_FALSE(storedOld.writeObject().contains(QStringLiteral("s3cret")));
+
     // A damaged block that holds the session's tag again settles: written,
     // read and written again it gives the same text (it grew at every save).
     const QString nested = QStringLiteral("<ZDOSession><ZDOSession>") + foreign.mid(QStringLiteral("<ZDOSession>").size());

@@ -115,4 +115,23 @@ TEST(Metafile, OtherBytesAndCutMetafilesGiveNothing)
     }
 }
 
+// Metafiles of a few bytes whose headers make libwmf ask for gigabytes: the
+// decoder's child runs out of its memory and the picture is damaged.
+TEST(Metafile, MetafilesThatAskForGigabytesAreDamaged)
+{
+    const char* cases[] = {
+        "01000900000114da8c652f4496d5234a00000a000000",
+        "010009000003f505456e02c3aee1054b000068a437f60b02",
+        "020009000001567c97fe7009d0e989790000ddfdc99d6e75af6547cfb1",
+        "02000900000117000000e7f80276e26400000800",
+    };
+    for (const char* hex : cases) {
+        SCOPED_TRACE(hex);
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        EXPECT_TRUE(mfMetafile::isMetafile(bytes));
+        EXPECT_TRUE(mfMetafile::toSvg(bytes).isEmpty());
+        EXPECT_TRUE(mfMetafile::render(bytes, QSize(100, 100)).isNull());
+    }
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "shell/startup/modAppDataFiles.h"
 #include "shell/databases/modDatabaseSecrets.h"
 #include "shell/startup/modFilePathsProgram.h"
+#include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOSecret.h"
 #include "shell/tests/shellTestSupport.h"
 #include "texts/modLanguageDatabase.h"
@@ -99,6 +100,30 @@ protected:
     }
 
     QString company;
+
+    // Runs `count` copies of a child test of this program at once, each
+    // told its number in `indexVariable`, and expects each to pass.
+    void runChildren(int count, const char* indexVariable, const char* test)
+    {
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (int k = 0; k < count; ++k) {
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(indexVariable), QString::number(k));
+            env.insert(QStringLiteral("QUILLORY_TEST_DESK_FOLDER"), appData());
+            env.insert(QStringLiteral("QUILLORY_TEST_DESK_COMPANY"), company);
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::MergedChannels);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+            children.push_back(std::move(p));
+        }
+        for (auto& p : children) {
+            ASSERT_TRUE(p->waitForFinished(120000));
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+        }
+    }
 };
 
 // The user record of user 1 as stored in its row.
@@ -144,24 +169,7 @@ TEST(SharedStateChild, DeskSavesEveryRound)
 // lost.
 TEST_F(SharedState, DesksSavingAtOnce)
 {
-    std::vector<std::unique_ptr<QProcess>> desks;
-    for (int k = 0; k < kDesks; ++k) {
-        auto p = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QUILLORY_TEST_DESK"), QString::number(k));
-        env.insert(QStringLiteral("QUILLORY_TEST_DESK_FOLDER"), appData());
-        env.insert(QStringLiteral("QUILLORY_TEST_DESK_COMPANY"), company);
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=SharedStateChild.DeskSavesEveryRound")});
-        desks.push_back(std::move(p));
-    }
-    for (int k = 0; k < kDesks; ++k) {
-        ASSERT_TRUE(desks[k]->waitForFinished(120000));
-        EXPECT_EQ(desks[k]->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(desks[k]->exitCode(), 0) << desks[k]->readAll().toStdString();
-    }
+    runChildren(kDesks, "QUILLORY_TEST_DESK", "SharedStateChild.DeskSavesEveryRound");
     Desk check(company);
     ASSERT_TRUE(check.prds()->loadPrds());
     const auto user = check.prds()->getAdminPrdUser();
@@ -356,50 +364,153 @@ TEST_F(SharedState, ADamagedPreferenceRowIsReportedOnceAndReplaced)
     ASSERT_TRUE(check.prds()->loadPrds());
     EXPECT_EQ(check.prds()->getAdminPrdUser()->getDrawMode(), 1);
     EXPECT_EQ(shown().size(), 1u);
+    // What the row held is kept beside the company file.
+    const QStringList aside = QDir(appData()).entryList({QStringLiteral("company preferences *.unreadable")});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(QDir(appData()).filePath(aside.first()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("this row was overwritten by something else"));
+}
+
+// Run by WorkstationsWithoutALocationSavingAtOnce as a child process: one
+// program that changes its own field of the workstation's local record in
+// every round and saves it.
+TEST(SharedStateChild, UnassignedWorkstationSavesEveryRound)
+{
+    const QByteArray program = qgetenv("QUILLORY_TEST_LOCAL");
+    if (program.isEmpty())
+        GTEST_SKIP() << "run by SharedState.WorkstationsWithoutALocationSavingAtOnce";
+    qputenv("QUILLORY_APPDATA", qgetenv("QUILLORY_TEST_DESK_FOLDER"));
+    modMessageBox::recorder().clear();
+    const int k = program.toInt();
+    Desk d(qEnvironmentVariable("QUILLORY_TEST_DESK_COMPANY"));
+    ASSERT_TRUE(d.prds()->loadPrds());
+    const auto local = d.prds()->getAdminPrdLocal();
+    for (int round = 1; round <= kRounds; ++round) {
+        switch (k % 4) {
+        case 0: local->setLastLoginID(round); break;
+        case 1: local->setLastCardSourceID(round); break;
+        case 2: local->setSaveAsDPI(100 + round); break;
+        default: local->setAcquisitionDevice(QStringLiteral("scanner %1").arg(round)); break;
+        }
+        ASSERT_TRUE(d.prds()->savePrdLocal()) << "program " << k << " round " << round;
+    }
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
+
+// Eight programs of a workstation that has no location yet save its local
+// record (kept in the settings store) at the same moment: each merges with
+// what the others stored, so no field is lost.
+TEST_F(SharedState, WorkstationsWithoutALocationSavingAtOnce)
+{
+    constexpr int kPrograms = 8;
+    runChildren(kPrograms, "QUILLORY_TEST_LOCAL", "SharedStateChild.UnassignedWorkstationSavesEveryRound");
+    Desk check(company);
+    ASSERT_TRUE(check.prds()->loadPrds());
+    const auto local = check.prds()->getAdminPrdLocal();
+    EXPECT_EQ(local->getLastLoginID(), kRounds);
+    EXPECT_EQ(local->getLastCardSourceID(), kRounds);
+    EXPECT_EQ(local->getSaveAsDPI(), 100 + kRounds);
+    EXPECT_EQ(local->getAcquisitionDevice(), QStringLiteral("scanner %1").arg(kRounds));
+    EXPECT_TRUE(shown().empty());
+}
+
+// An unreadable local record of a workstation without a location is kept
+// aside in the settings store before the next save replaces it; a save
+// without an open company file fails without a message.
+TEST_F(SharedState, AnUnreadableLocalRecordIsKeptAsideAndNoCompanyFileSaysNothing)
+{
+    const QString unreadable = QStringLiteral("<AdminPrdLocal><Undo");
+    {
+        Desk setup(company);
+        ASSERT_TRUE(setup.store()->setValue(QStringLiteral("UnassignedLocationPreferences"), unreadable));
+    }
+    Desk desk(company);
+    ASSERT_TRUE(desk.prds()->loadPrds());
+    desk.prds()->getAdminPrdLocal()->setSaveAsDPI(150);
+    ASSERT_TRUE(desk.prds()->savePrdLocal());
+    const QVariant aside = scalar(paths::getRegistryDBPath(),
+                                  QStringLiteral("SELECT \"Value\" FROM registry WHERE \"Key\" LIKE "
+                                                 "'UnassignedLocationPreferences.unreadable-%'"));
+    EXPECT_EQ(aside.toString(), unreadable);
+    Desk check(company);
+    ASSERT_TRUE(check.prds()->loadPrds());
+    EXPECT_EQ(check.prds()->getAdminPrdLocal()->getSaveAsDPI(), 150);
+
+    // The company file goes away: the save fails quietly.
+    const auto session = desk.app->getAppDatabases()->getAdminDB()->getZDOSession();
+    session->close();
+    session->setFilePath(appData() + QStringLiteral("/gone/company.kvn"));
+    desk.prds()->getAdminPrdUser()->setDrawMode(1);
+    EXPECT_FALSE(desk.prds()->savePrds());
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
 }
 
 // A cardholder database password that an older release stored in the
-// user's preferences is read once, kept for the run, and gone from the
-// company file after the next save; the user ID stays.
+// user's preferences (as the address's password, or inside its connection
+// string) is read once, kept for the run, and gone from the company file
+// after the next save; the user ID and the rest of the string stay.
 TEST_F(SharedState, AStoredDatabasePasswordIsDroppedAtTheNextSave)
 {
+    struct Case {
+        const char* name;
+        int32_t type;
+        const char* settingsAsStored; // as the older release wrote them
+        const char* settingsKept;
+        bool asUserPassword;
+    };
+    const Case cases[] = {
+        {"the address's password", 1, "/data/cards.mdb", "/data/cards.mdb", true},
+        {"PWD in an ODBC string", 8, "Driver={SQLite3 ODBC Driver};Database=/data/c.db;PWD={s3cret}",
+         "Driver={SQLite3 ODBC Driver};Database=/data/c.db", false},
+        {"Password in a quoted pair", 8, "Password='s3cret';Server=db;Port=5432", "Server=db;Port=5432", false},
+        {"the Jet database password", 8, "Provider=Microsoft.Jet.OLEDB.4.0;Jet OLEDB:Database Password=s3cret;Data Source=x.mdb",
+         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=x.mdb", false},
+    };
     {
         Desk setup(company);
         ASSERT_TRUE(setup.prds()->loadPrds());
     }
-    // The record as an older release wrote it: the address with its
-    // enciphered user ID and password.
-    clsAdminPrdUser old;
-    const auto address = old.getOptionsDatabase()->getZDOAddress();
-    address->setDBType(1);
-    address->setConnectionSettings(QStringLiteral("/data/cards.mdb"));
-    address->setUserID(QStringLiteral("clerk"));
-    QString text = old.writeObject();
-    const QString secret = modBufferIO::writeEncryptedText(u"UserPassword", QStringLiteral("s3cret"));
-    text.replace(QStringLiteral("<UserPassword></UserPassword>\r\n"), secret);
-    ASSERT_TRUE(clsAdminDBIPrd::holdsPassword(text));
-    scalar(company, QStringLiteral("UPDATE prdBlock SET Blob = ? WHERE LocationID = 0 AND UserID = 1"),
-           {modCompressedString::writeStringToBytes(text)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modDatabaseSecrets::clearSessionPasswords();
+        clsAdminPrdUser old;
+        const auto address = old.getOptionsDatabase()->getZDOAddress();
+        address->setDBType(c.type);
+        address->setUserID(QStringLiteral("clerk"));
+        QString text = old.writeObject();
+        text.replace(QStringLiteral("<ConnectionSettings></ConnectionSettings>"),
+                     modBufferIO::writeText(u"ConnectionSettings", QString::fromLatin1(c.settingsAsStored)).trimmed());
+        if (c.asUserPassword)
+            text.replace(QStringLiteral("<UserPassword></UserPassword>\r\n"),
+                         modBufferIO::writeEncryptedText(u"UserPassword", QStringLiteral("s3cret")));
+        ASSERT_TRUE(clsAdminDBIPrd::holdsPassword(text));
+        scalar(company, QStringLiteral("UPDATE prdBlock SET Blob = ? WHERE LocationID = 0 AND UserID = 1"),
+               {modCompressedString::writeStringToBytes(text)});
 
-    Desk desk(company);
-    ASSERT_TRUE(desk.prds()->loadPrds());
-    const auto held = desk.prds()->getAdminPrdUser()->getOptionsDatabase()->getZDOAddress();
-    EXPECT_EQ(held->getUserPassword(), QStringLiteral("s3cret"));
-    // Nothing changed, yet the save rewrites the row without the password.
-    ASSERT_TRUE(desk.prds()->savePrds());
-    const QString stored = storedUserText(company);
-    EXPECT_FALSE(clsAdminDBIPrd::holdsPassword(stored));
-    EXPECT_TRUE(stored.contains(QStringLiteral("<UserId>")));
-    EXPECT_FALSE(stored.contains(QStringLiteral("<UserId></UserId>")));
+        Desk desk(company);
+        ASSERT_TRUE(desk.prds()->loadPrds());
+        const auto held = desk.prds()->getAdminPrdUser()->getOptionsDatabase()->getZDOAddress();
+        EXPECT_EQ(held->getUserPassword(), QStringLiteral("s3cret"));
+        EXPECT_EQ(held->getConnectionSettings(), QString::fromLatin1(c.settingsKept));
+        // Nothing changed, yet the save rewrites the row without the password.
+        ASSERT_TRUE(desk.prds()->savePrds());
+        const QString stored = storedUserText(company);
+        EXPECT_FALSE(clsAdminDBIPrd::holdsPassword(stored));
+        EXPECT_FALSE(stored.contains(QStringLiteral("s3cret")));
+        EXPECT_TRUE(stored.contains(QStringLiteral("<UserId>")));
+        EXPECT_FALSE(stored.contains(QStringLiteral("<UserId></UserId>")));
 
-    // The connection finds the password kept for this run without asking.
-    Desk later(company);
-    ASSERT_TRUE(later.prds()->loadPrds());
-    const auto reread = later.prds()->getAdminPrdUser()->getOptionsDatabase()->getZDOAddress();
-    EXPECT_TRUE(reread->getUserPassword().isEmpty());
-    EXPECT_EQ(reread->getUserID(), QStringLiteral("clerk"));
-    EXPECT_TRUE(modDatabaseSecrets::providePasswordForConnecting(*reread));
-    EXPECT_EQ(reread->getUserPassword(), QStringLiteral("s3cret"));
+        // The connection finds the password kept for this run without asking.
+        Desk later(company);
+        ASSERT_TRUE(later.prds()->loadPrds());
+        const auto reread = later.prds()->getAdminPrdUser()->getOptionsDatabase()->getZDOAddress();
+        EXPECT_TRUE(reread->getUserPassword().isEmpty());
+        EXPECT_EQ(reread->getUserID(), QStringLiteral("clerk"));
+        EXPECT_EQ(reread->getConnectionSettings(), QString::fromLatin1(c.settingsKept));
+        EXPECT_TRUE(modDatabaseSecrets::providePasswordForConnecting(*reread));
+        EXPECT_EQ(reread->getUserPassword(), QStringLiteral("s3cret"));
+    }
     EXPECT_TRUE(shown().empty());
 }
 

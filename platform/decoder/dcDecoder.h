@@ -1,0 +1,30 @@
+#pragma once
+// Runs quillory-decoder, the child process in which C libraries read
+// outside files (Excel workbooks through FreeXL, WMF pictures through
+// libwmf), with a memory limit and a time limit that grows with the file.
+// A child that fails, crashes, runs out of memory or out of time means the
+// file is damaged: the library's faults never reach the program.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace dcDecoder {
+
+enum class Outcome { read, damaged, unavailable };
+
+// The address space the child may use.
+inline constexpr qint64 kMemoryLimit = 768LL * 1024 * 1024;
+
+// Runs the decoder with the arguments, input on its standard input; its
+// standard output in `output` when it read the file. `inputSize` (the
+// file's size when the decoder reads a path) sets the time limit.
+Outcome run(const QStringList& arguments, const QByteArray& input, qint64 inputSize, QByteArray& output);
+
+// Milliseconds a file of that size may take.
+int timeLimitMs(qint64 inputSize);
+
+// The decoder beside the program, else the one of this build; empty when
+// there is none.
+QString decoderPath();
+
+} // namespace dcDecoder
