@@ -1,7 +1,7 @@
 #include "app/modMainHalvern.h"
 
 #include "platform/runtime/rtError.h"
-#include "app/frmPlaceholderMain.h"
+#include "desk/frmHalvern.h"
 #include "app/modMainCommon.h"
 #include "shell/startup/modProductBuildHalvern.h"
 #include "texts/modCLShare.h"
@@ -39,7 +39,7 @@ void runStartupHook() {}
 void showHalvernDialog()
 {
     try {
-        auto* window = new frmPlaceholderMain(QStringLiteral("frmHalvern"), modProductLabelHalvern::getProgramName());
+        auto* window = new frmHalvern([](const QString& formName) { modMainCommon::shutdown(formName); });
         mainWindow() = window;
         window->show();
     } catch (const std::exception& e) {

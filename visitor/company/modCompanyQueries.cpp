@@ -1,0 +1,81 @@
+#include "visitor/company/modCompanyQueries.h"
+
+#include "shell/databases/clsDBSession.h"
+#include "shell/startup/modApp.h"
+
+namespace modCompanyQueries {
+namespace {
+
+std::optional<QList<NamedRow>> readNamed(const QString& sql, const QVariantList& values)
+{
+    clsDBSession* session = companySession();
+    if (!session)
+        return std::nullopt;
+    ado::QueryResult result;
+    if (!session->executeQuery(sql, values, result)) {
+        session->readErrorMessage();
+        return std::nullopt;
+    }
+    QList<NamedRow> rows;
+    for (const auto& row : result.rows)
+        if (row.size() >= 2)
+            rows.append({row[0].toInt(), row[1].toString()});
+    return rows;
+}
+
+// The groups of the user, and -1 for "every group".
+const QString kUserGroups = QStringLiteral(
+    "(SELECT FunctionalGroupID FROM accFunctionalGroupMembership WHERE UserID = ?) OR p.FunctionalGroupID = -1");
+
+} // namespace
+
+clsDBSession* companySession()
+{
+    const AdminDBPtr db = modApp::getAdminDB();
+    if (!db || !db->isLoaded())
+        return nullptr;
+    return db->getZDOSession().get();
+}
+
+std::optional<QList<NamedRow>> getAllLocations()
+{
+    return readNamed(QStringLiteral("SELECT ID, Name FROM resLocation ORDER BY Name, ID"), {});
+}
+
+std::optional<QList<NamedRow>> getLocationsForUser(int32_t userID)
+{
+    return readNamed(QStringLiteral("SELECT DISTINCT r.ID, r.Name FROM resLocation r JOIN accLocationPermission p "
+                                    "ON p.LocationID = r.ID WHERE p.FunctionalGroupID IN ")
+                         + kUserGroups + QStringLiteral(" ORDER BY r.Name, r.ID"),
+                     {userID});
+}
+
+std::optional<QList<NamedRow>> getAllCardSources()
+{
+    return readNamed(QStringLiteral("SELECT ID, Name FROM resCardSource ORDER BY Name, ID"), {});
+}
+
+std::optional<QList<NamedRow>> getCardSourcesForUser(int32_t userID)
+{
+    return readNamed(QStringLiteral("SELECT DISTINCT r.ID, r.Name FROM resCardSource r JOIN accCardSourcePermission p "
+                                    "ON p.CardSourceID = r.ID WHERE p.FunctionalGroupID IN ")
+                         + kUserGroups + QStringLiteral(" ORDER BY r.Name, r.ID"),
+                     {userID});
+}
+
+bool isAdministrator(int32_t userID)
+{
+    const auto rows = readNamed(QStringLiteral("SELECT m.UserID, g.Name FROM accFunctionalGroupMembership m "
+                                               "JOIN accFunctionalGroup g ON g.ID = m.FunctionalGroupID "
+                                               "WHERE m.UserID = ? AND g.Name = 'Administrators'"),
+                                {userID});
+    return rows && !rows->isEmpty();
+}
+
+bool userExists(int32_t userID, const QString& userName)
+{
+    const auto rows = readNamed(QStringLiteral("SELECT ID, UserName FROM accUser WHERE ID = ?"), {userID});
+    return rows && !rows->isEmpty() && rows->first().name.compare(userName, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace modCompanyQueries
