@@ -16,6 +16,7 @@
 #include "dialogs/thermal/frmZPL2.h"
 #include "print/stripe/clsMagStripe.h"
 #include "app/frmPlaceholderMain.h"
+#include "desk/frmHalvern.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "shell/startup/frmSelectInterface.h"
@@ -245,7 +246,7 @@ const std::vector<WindowCase>& windows()
              f->setOriginalObject(s);
              return f;
          }},
-        {"frmHalvern", [] { return new frmPlaceholderMain(QStringLiteral("frmHalvern"), QStringLiteral("Halvern")); }},
+        {"frmHalvern", [] { return new frmHalvern; }},
         {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
