@@ -1,6 +1,7 @@
 #include "desk/frmHalvern.h"
 
 #include "desk/clsCheckInOut.h"
+#include "desk/frmHalvernWizard.h"
 #include "desk/jCompanyForm.h"
 #include "desk/modDeskTexts.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -646,6 +647,7 @@ void frmHalvern::showEvent(QShowEvent* event)
     m_activatedOnce = true;
     if (getSelectedTab() == PersonInOut)
         txtScan->setFocus();
+    QTimer::singleShot(0, this, [this] { modHalvernWizard::showIfWanted(this, this); });
 }
 
 void frmHalvern::closeEvent(QCloseEvent* event)

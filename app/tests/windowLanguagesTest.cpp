@@ -17,6 +17,7 @@
 #include "print/stripe/clsMagStripe.h"
 #include "app/frmPlaceholderMain.h"
 #include "desk/frmHalvern.h"
+#include "desk/frmHalvernWizard.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "shell/startup/frmSelectInterface.h"
@@ -247,6 +248,11 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmHalvern", [] { return new frmHalvern; }},
+        {"frmHalvernWizard", [] {
+             auto* f = new frmHalvernWizard;
+             f->initializeDialog(nullptr);
+             return f;
+         }},
         {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmQLConfiguration", [] { return new frmQLConfiguration; }},
