@@ -220,12 +220,14 @@ INSERT INTO defResult (ID, Result) VALUES
     (2, 'Failed');
 
 -- The built-in administrator (no password: accounts count as not set up
--- until one is given) in the built-in "Administrators" group. The group's
--- settings block is written by the program the first time it is saved; a
--- group without one allows everything. The new rows take the first IDs.
+-- until one is given) in the built-in "Administrators" group, which grants
+-- every role. A group's Content is its settings block, packed by the
+-- program; the seed gives it as plain text, which the program reads too.
+-- A group without a block grants nothing. The new rows take the first IDs.
 INSERT INTO accUser (FullName, UserName, "Password", Description, IsBuiltIn)
     VALUES ('Administrator', 'Administrator', '', '', TRUE);
-INSERT INTO accFunctionalGroup (Name, Content) VALUES ('Administrators', NULL);
+INSERT INTO accFunctionalGroup (Name, Content) VALUES ('Administrators',
+    '<FunctionalGroup><GroupID>1</GroupID><GroupName>Administrators</GroupName><Description></Description><IsBuiltIn>True</IsBuiltIn><Roles><AllowAdd>True</AllowAdd><AllowModify>True</AllowModify><AllowDelete>True</AllowDelete><AllowSetupDBSource>True</AllowSetupDBSource><AllowManageWatchList>True</AllowManageWatchList><AllowDesign>True</AllowDesign><AllowPrint>True</AllowPrint><AllowTrackPeople>True</AllowTrackPeople><AllowTrackEquipment>True</AllowTrackEquipment><AllowManagePersonalAccess>True</AllowManagePersonalAccess><AllowManagePersonalAlerts>True</AllowManagePersonalAlerts><AllowViewLocalLog>True</AllowViewLocalLog><AllowViewAllLogs>True</AllowViewAllLogs><AllowDefineLogDefinitions>True</AllowDefineLogDefinitions><AllowCompanySetup>True</AllowCompanySetup><AllowConfigureLocalSettings>True</AllowConfigureLocalSettings></Roles></FunctionalGroup>');
 INSERT INTO accFunctionalGroupMembership (FunctionalGroupID, UserID)
     SELECT g.ID, u.ID FROM accFunctionalGroup g, accUser u
     WHERE g.Name = 'Administrators' AND u.UserName = 'Administrator';

@@ -4,6 +4,10 @@
 #include "platform/ado/adoConnection.h"
 #include "platform/runtime/rtError.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 namespace {
 
 bool isDuplicateText(const QString& text)
@@ -11,6 +15,17 @@ bool isDuplicateText(const QString& text)
     return text.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive)
            || text.contains(QLatin1String("duplicate key"), Qt::CaseInsensitive)
            || text.contains(QLatin1String("unique constraint"), Qt::CaseInsensitive);
+}
+
+// A text without value is stored as the empty text; only an invalid
+// QVariant stands for NULL.
+void bindValues(QSqlQuery& q, const QVariantList& values)
+{
+    for (const QVariant& value : values)
+        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+            q.addBindValue(QStringLiteral(""));
+        else
+            q.addBindValue(value);
 }
 
 } // namespace
@@ -43,58 +58,77 @@ bool clsCompanyStore::fail(const QString& text) const
     return false;
 }
 
-bool clsCompanyStore::query(const QString& sql, const QVariantList& values, Rows& rows) const
+// Statements run on the connection's database directly: the data layer's
+// command asks PostgreSQL for lastval() after every statement, which fails
+// (and so aborts the open transaction) before the session has used a
+// sequence.
+bool clsCompanyStore::run(const QString& sql, const QVariantList& values, Rows* rows, int* rowsAffected) const
 {
-    rows.clear();
     const DBSessionPtr s = session();
     if (!s)
         return fail(QStringLiteral("The company file is not open."));
-    ado::QueryResult result;
-    if (!s->executeQuery(sql, values, result))
-        return fail(s->readErrorMessage());
-    rows = std::move(result.rows);
+    QSqlQuery q(s->connection()->database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return fail(ado::sqlErrorText(q.lastError()));
+    bindValues(q, values);
+    if (!q.exec())
+        return fail(ado::sqlErrorText(q.lastError()));
+    if (rows) {
+        const int columns = q.record().count();
+        while (q.next()) {
+            QList<QVariant> row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row.append(q.value(i));
+            rows->append(std::move(row));
+        }
+        if (q.lastError().isValid())
+            return fail(ado::sqlErrorText(q.lastError()));
+    }
+    if (rowsAffected)
+        *rowsAffected = q.numRowsAffected();
     return true;
+}
+
+bool clsCompanyStore::query(const QString& sql, const QVariantList& values, Rows& rows) const
+{
+    rows.clear();
+    return run(sql, values, &rows, nullptr);
 }
 
 bool clsCompanyStore::exec(const QString& sql, const QVariantList& values, int* rowsAffected) const
 {
-    const DBSessionPtr s = session();
-    if (!s)
-        return fail(QStringLiteral("The company file is not open."));
-    if (!s->execute(sql, values))
-        return fail(s->readErrorMessage());
-    if (rowsAffected)
-        *rowsAffected = s->lastRowsAffected();
-    return true;
+    return run(sql, values, nullptr, rowsAffected);
 }
 
 bool clsCompanyStore::insert(const QString& table, const QStringList& columns, const QVariantList& values,
                              int32_t& newID) const
 {
     newID = 0;
-    const DBSessionPtr s = session();
-    if (!s)
-        return fail(QStringLiteral("The company file is not open."));
-    const auto connection = s->connection();
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks.append(QStringLiteral("?"));
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u", "), marks.join(u", "));
-    ado::Command command(connection);
-    command.setParameters(values);
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u", "), marks.join(u", "));
     QVariant id;
-    if (connection->dialect().supportsReturning()) {
-        command.setText(sql + QStringLiteral(" RETURNING ID"));
-        ado::QueryResult rows;
-        if (!command.executeQuery(rows))
-            return fail(command.lastError());
-        if (!rows.rows.isEmpty() && !rows.rows.first().isEmpty())
-            id = rows.rows.first().first();
+    if (driver() == ado::Driver::PostgreSQL) {
+        Rows rows;
+        if (!run(sql + QStringLiteral(" RETURNING ID"), values, &rows, nullptr))
+            return false;
+        if (!rows.isEmpty() && !rows.first().isEmpty())
+            id = rows.first().first();
     } else {
-        command.setText(sql);
-        if (!command.execute())
-            return fail(command.lastError());
-        id = command.lastInsertId();
+        const DBSessionPtr s = session();
+        if (!s)
+            return fail(QStringLiteral("The company file is not open."));
+        QSqlQuery q(s->connection()->database());
+        if (!q.prepare(sql))
+            return fail(ado::sqlErrorText(q.lastError()));
+        bindValues(q, values);
+        if (!q.exec())
+            return fail(ado::sqlErrorText(q.lastError()));
+        id = q.lastInsertId();
     }
     bool ok = false;
     const qlonglong value = id.toLongLong(&ok);

@@ -53,6 +53,8 @@ protected:
     bool lastFailureWasDuplicate() const { return m_duplicate; }
 
 private:
+    bool run(const QString& sql, const QVariantList& values, Rows* rows, int* rowsAffected) const;
+
     mutable QString m_lastError;
     mutable bool m_duplicate = false;
 };

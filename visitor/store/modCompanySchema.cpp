@@ -6,6 +6,8 @@
 #include "shell/databases/modSeedDatabase.h"
 
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QRegularExpression>
 
 namespace modCompanySchema {
@@ -63,9 +65,11 @@ bool createCompanyTables(clsDBSession& session, QString* error)
         return false;
     if (!connection->beginTransaction())
         return report(connection->lastError());
+    // Through the database directly: see clsCompanyStore::run.
+    QSqlQuery q(connection->database());
     for (const QString& statement : statements) {
-        if (!session.execute(statement)) {
-            const QString why = session.readErrorMessage();
+        if (!q.exec(statement)) {
+            const QString why = ado::sqlErrorText(q.lastError()) + QStringLiteral(" (") + statement.left(80) + u')';
             connection->rollbackTransaction();
             return report(why);
         }
