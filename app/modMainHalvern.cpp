@@ -1,7 +1,10 @@
 #include "app/modMainHalvern.h"
 
 #include "platform/runtime/rtError.h"
+#include "desk/frmCompanySetup.h"
 #include "desk/frmHalvern.h"
+#include "desk/frmLocalSettings.h"
+#include "visitor/company/modCompanyForm.h"
 #include "app/modMainCommon.h"
 #include "shell/startup/modProductBuildHalvern.h"
 #include "texts/modCLShare.h"
@@ -30,6 +33,18 @@ void registerProgram()
     h.getMainWindow = getMainWindow;
     h.getAppSpecificRequiredFiles = [] { return QStringList(); };
     modMainCommon::setBuildHooks(std::move(h));
+    // The company commands' dialogs; the user account windows come with the
+    // account store's windows and stay unavailable until then.
+    modCompanyForm::Dialogs dialogs;
+    dialogs.companySetup = [] {
+        frmCompanySetup dialog(getMainWindow());
+        return dialog.exec() == QDialog::Accepted;
+    };
+    dialogs.localSettings = [] {
+        frmLocalSettings dialog(getMainWindow());
+        return dialog.exec() == QDialog::Accepted;
+    };
+    modCompanyForm::setDialogs(std::move(dialogs));
 }
 
 bool initializeAppSpecific() { return true; }

@@ -55,6 +55,42 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     return group;
 }
 
+QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& databasePath, const QString& table,
+                                                      QString& error)
+{
+    clsDocument document;
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const QString block =
+        modBufferIO::writeElement(u"ZDOSession",
+                                  modBufferIO::writeElement(u"Address",
+                                                            modBufferIO::writeValue(u"DBType", 10)
+                                                                + modBufferIO::writeText(u"ConnectionSettings",
+                                                                                         QStringLiteral("Provider=SQLite;Data Source=")
+                                                                                             + databasePath))
+                                      + modBufferIO::writeElement(u"Command", modBufferIO::writeValue(u"CommandType", 0)
+                                                                                  + modBufferIO::writeText(u"CommandString", table)));
+    if (!session || !session->readObject(block)) {
+        error = QStringLiteral("no data session");
+        return {};
+    }
+    QTemporaryFile file;
+    if (!file.open()) {
+        error = file.errorString();
+        return {};
+    }
+    file.close();
+    if (!modDocumentFile::saveDocument(document, file.fileName())) {
+        error = QStringLiteral("the badge document cannot be written");
+        return {};
+    }
+    QFile saved(file.fileName());
+    if (!saved.open(QIODevice::ReadOnly)) {
+        error = saved.errorString();
+        return {};
+    }
+    return saved.readAll();
+}
+
 QString clsCardholderGroupBinding::writeKeyFields(const QString& idField, const QString& activeField,
                                                   const QString& expirationField)
 {

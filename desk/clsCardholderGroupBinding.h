@@ -18,6 +18,9 @@ public:
     // is none. A group whose document or database cannot be opened loads
     // with no session (isLinked false) and says why in getError.
     static std::shared_ptr<clsCardholderGroupBinding> load(int32_t cardSourceID);
+    // A badge document whose data session reads the table of an SQLite
+    // cardholder file; empty with the reason in error when it cannot be made.
+    static QByteArray makeBadgeDocument(const QString& databasePath, const QString& table, QString& error);
     // The stored forms, for writing a group row.
     static QString writeKeyFields(const QString& idField, const QString& activeField,
                                   const QString& expirationField);

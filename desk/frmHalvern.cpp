@@ -3,6 +3,7 @@
 #include "desk/clsCheckInOut.h"
 #include "desk/frmHalvernWizard.h"
 #include "desk/jCompanyForm.h"
+#include "desk/modDeskOptions.h"
 #include "desk/modDeskTexts.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
@@ -50,16 +51,8 @@ const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
 const char* const kTabCaptions[] = {"Check In/Out", "Records", "Logs", "Equipment In/Out", "Equipment",
                                     "Equipment Logs"};
 
-std::shared_ptr<clsAdminPrdLocal> prdLocal()
-{
-    return std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
-}
-
-std::shared_ptr<clsOptionsHVLocal> hvLocal()
-{
-    const auto local = prdLocal();
-    return local ? local->getOptionsHVLocal() : nullptr;
-}
+using modDeskOptions::hvLocal;
+using modDeskOptions::prdLocal;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "desk/frmHalvernWizard.h"
 
+#include "desk/modDeskOptions.h"
+
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
@@ -22,12 +24,6 @@
 namespace {
 
 constexpr int32_t kGettingStartedGuide = 3;
-
-std::shared_ptr<clsOptionsDialogs> dialogOptions()
-{
-    const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
-    return local ? local->getOptionsShowDialogs() : nullptr;
-}
 
 } // namespace
 
@@ -116,7 +112,7 @@ void frmHalvernWizard::refreshUI()
     fraSetup->setVisible(modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup));
     fraLocal->setVisible(modCompanyRights::isAllowed(modCompanyRights::Right::LocalSettings));
     fraAccounts->setVisible(modCompanyRights::isUserLoggedIn() && modCompanyQueries::isAdministrator(user->getUserID()));
-    const auto options = dialogOptions();
+    const auto options = modDeskOptions::dialogs();
     chkShowAtStartup->setChecked(!options || options->getShowWelcomeDialog());
 }
 
@@ -142,7 +138,7 @@ void frmHalvernWizard::jhlGettingStartedGuide_Click() { modHelp::showHelpTopic(k
 
 void frmHalvernWizard::cmdContinue_Click()
 {
-    if (const auto options = dialogOptions())
+    if (const auto options = modDeskOptions::dialogs())
         options->setShowWelcomeDialog(chkShowAtStartup->isChecked());
     accept();
 }
@@ -153,7 +149,7 @@ void showIfWanted(QWidget* mainWindow, infCompanyForm* companyForm)
 {
     if (!companyForm || !modFileCompany::isCompanyLoaded())
         return;
-    const auto options = dialogOptions();
+    const auto options = modDeskOptions::dialogs();
     if (!options || !options->getShowWelcomeDialog())
         return;
     auto* wizard = new frmHalvernWizard(mainWindow);

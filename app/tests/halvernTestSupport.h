@@ -40,6 +40,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 
 class HalvernProgram : public FreshAppData {
@@ -126,6 +127,26 @@ protected:
                 }
         });
         m_login.start();
+    }
+
+    // Runs action once on the next dialog of type T shown, from a timer, so
+    // it runs inside the dialog's own modal loop (and nested ones).
+    template <class T>
+    static void onDialog(std::function<void(T*)> action)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, action] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<T*>(top); d && d->isVisible() && !d->property("scripted").toBool()) {
+                    d->setProperty("scripted", true);
+                    timer->stop();
+                    timer->deleteLater();
+                    action(d);
+                    return;
+                }
+        });
+        timer->start();
     }
 
     static void scan(frmHalvern* w, const QString& cardID)

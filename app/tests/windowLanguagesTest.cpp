@@ -16,7 +16,10 @@
 #include "dialogs/thermal/frmZPL2.h"
 #include "print/stripe/clsMagStripe.h"
 #include "app/frmPlaceholderMain.h"
+#include "desk/frmCardholderGroup.h"
+#include "desk/frmCompanySetup.h"
 #include "desk/frmHalvern.h"
+#include "desk/frmLocalSettings.h"
 #include "desk/frmHalvernWizard.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
@@ -248,6 +251,9 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmHalvern", [] { return new frmHalvern; }},
+        {"frmCompanySetup", [] { return new frmCompanySetup; }},
+        {"frmCardholderGroup", [] { return new frmCardholderGroup; }},
+        {"frmLocalSettings", [] { return new frmLocalSettings; }},
         {"frmHalvernWizard", [] {
              auto* f = new frmHalvernWizard;
              f->initializeDialog(nullptr);

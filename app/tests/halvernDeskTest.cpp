@@ -1,0 +1,171 @@
+// A receptionist's day in the real visitor program, started as the program
+// starts: a new company, a location and a cardholder group bound to a
+// cardholder table, a login, check-ins by typed card ID, a refusal by a
+// denying rule, a check-out and the timed check-out with an injected clock.
+// The log is read back with the sqlite3 shell.
+#include "app/tests/halvernTestSupport.h"
+#include "desk/frmCardholderGroup.h"
+#include "desk/frmCompanySetup.h"
+#include "desk/frmLocalSettings.h"
+#include <QListWidget>
+#include <QCheckBox>
+
+namespace {
+
+using HalvernDesk = HalvernProgram;
+
+TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    // The sample company has no location yet: the banner says so.
+    EXPECT_EQ(w->stkMain->currentWidget(), w->jMessage1);
+    EXPECT_EQ(w->jMessage1->getMessage(),
+              QStringLiteral("Locations have not been configured. Please configure locations to proceed."));
+
+    const QString company = appData() + QStringLiteral("/Front Desk.kvn");
+    modFileCompany::setBrowser({{}, {}, [company] { return company; }});
+    modMessageBox::recorder().queueReply(mb::No);
+    w->mnuNewCompany->trigger();
+    ASSERT_TRUE(QFile::exists(company));
+    EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), company);
+
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, FirstName TEXT, LastName TEXT, "
+                                     "Active TEXT, Expires TEXT)"),
+                      QStringLiteral("INSERT INTO Visitors VALUES ('1001', 'Ada', 'Byron', 'True', ''), "
+                                     "('1002', 'Bob', 'Stale', 'True', '01/31/2020 10:00:00')")});
+    // Company Setup: a location and a cardholder group bound to the table.
+    onDialog<frmCompanySetup>([visitors](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(1);
+        QTest::keyClicks(d->txtLocationName, QStringLiteral("Lobby"));
+        QTest::keyClick(d->txtLocationName, Qt::Key_Return);
+        d->lsvCategories->setCurrentRow(0);
+        onDialog<frmCardholderGroup>([visitors](frmCardholderGroup* g) {
+            QTest::keyClicks(g->txtName, QStringLiteral("Visitors"));
+            QTest::keyClicks(g->txtDatabase, visitors);
+            QTest::keyClick(g->txtDatabase, Qt::Key_Return);
+            g->cboTable->setCurrentText(QStringLiteral("Visitors"));
+            g->cboIDField->setCurrentText(QStringLiteral("CardID"));
+            g->cboActiveField->setCurrentText(QStringLiteral("Active"));
+            g->cboExpirationField->setCurrentText(QStringLiteral("Expires"));
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdAddGroup, Qt::LeftButton);
+        EXPECT_EQ(d->lstGroups->count(), 1);
+        EXPECT_EQ(d->lstLocations->count(), 1);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    ASSERT_TRUE(w->mnuCompanySetup->isEnabled());
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(w->jMessage1->getMessage(),
+              QStringLiteral("Location has not been assigned to this terminal. Please assign a location to this terminal."));
+
+    // Local Settings, through the banner's button: this desk is at the
+    // Lobby and records check-outs.
+    onDialog<frmLocalSettings>([](frmLocalSettings* d) {
+        d->cboLocation->setCurrentText(QStringLiteral("Lobby"));
+        d->chkEnableCheckOut->setChecked(true);
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->jMessage1->cmdButton, Qt::LeftButton);
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    const QString location = QString::fromStdString(sqlite3(company, QStringLiteral("SELECT ID FROM resLocation")));
+    const QString group = QString::fromStdString(sqlite3(company, QStringLiteral("SELECT ID FROM resCardSource")));
+    runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+
+    // Log out and back in: the desk comes up ready at the Lobby.
+    scriptLogin(QStringLiteral("Administrator"), QStringLiteral("front desk"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Halvern - Lobby"));
+    ASSERT_EQ(w->cboCardSource->currentText(), QStringLiteral("Visitors"));
+
+    scan(w, QStringLiteral("1001"));
+    ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+    QTest::keyClicks(w->txtComments, QStringLiteral("badge 7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Granted"));
+
+    scan(w, QStringLiteral("1002"));
+    w->mnuCheckIn->trigger();
+    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nGroup Access Rule: Card is expired."));
+
+    runSql(company, {QStringLiteral("INSERT INTO resAccessRule (ID, Name, AllowAccess) VALUES (9, 'Banned', FALSE)"),
+                     QStringLiteral("INSERT INTO resAccessRuleScope (AccessRuleID, LocationID, CardSourceID, "
+                                    "CardHolderID) VALUES (9, 0, ?, '1001')")},
+           {{}, {group}});
+    scan(w, QStringLiteral("1001"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nPersonal Access Rule: Banned"));
+    runSql(company, {QStringLiteral("DELETE FROM resAccessRule WHERE ID = 9")});
+
+    scan(w, QStringLiteral("1001"));
+    QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Check Out Successful"));
+
+    // Back in, then the desk's timed check-out at six in the evening.
+    scan(w, QStringLiteral("1001"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    ASSERT_TRUE(local);
+    local->getOptionsHVLocal()->setEnableAutoCheckOut(true);
+    local->getOptionsHVLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
+    QDateTime now(QDate(2026, 12, 18), QTime(17, 0, 10));
+    w->setClock([&now] { return now; });
+    w->tmrAutoCheckOut_Timer();
+    now = QDateTime(QDate(2026, 12, 18), QTime(18, 0, 10));
+    w->tmrAutoCheckOut_Timer();
+    now = QDateTime(QDate(2026, 12, 18), QTime(18, 1, 10));
+    w->tmrAutoCheckOut_Timer();
+
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT ActionID, ResultID, LocationID, CardSourceID, CardHolderID, "
+                                              "Comments FROM logPerson ORDER BY ID")),
+              QStringLiteral("4|1|L|G|1001|badge 7\n"
+                             "4|2|L|G|1002|Access Denied \n"
+                             "4|2|L|G|1001|Access Denied \n"
+                             "5|1|L|G|1001|\n"
+                             "4|1|L|G|1001|\n"
+                             "7|1|L|G|1001|")
+                  .replace(QStringLiteral("L|G"), location + QLatin1Char('|') + group)
+                  .toStdString());
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE FlagID <> 0")), std::string("0"));
+}
+
+} // namespace
+
+namespace {
+
+frmHalvernWizard* openWizard()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* wizard = qobject_cast<frmHalvernWizard*>(w); wizard && wizard->isVisible())
+            return wizard;
+    return nullptr;
+}
+
+} // namespace
+
+// The welcome dialog comes up once over the new main window, offers the
+// administrator every task, and Continue with the box cleared keeps it
+// from coming back.
+TEST_F(HalvernDesk, TheWelcomeDialogOffersTheTasksAndCanBeTurnedOff)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    QTRY_VERIFY(openWizard());
+    frmHalvernWizard* wizard = openWizard();
+    EXPECT_TRUE(wizard->isModal());
+    for (QWidget* task : {wizard->fraSetup, wizard->fraLocal, wizard->fraAccounts, wizard->fraGettingStartedGuide})
+        EXPECT_TRUE(task->isVisible()) << task->objectName().toStdString();
+    EXPECT_EQ(wizard->lblWelcomeTitle->text(), QStringLiteral("Welcome to Halvern"));
+    ASSERT_TRUE(wizard->chkShowAtStartup->isChecked());
+    wizard->chkShowAtStartup->click();
+    QTest::mouseClick(wizard->cmdContinue, Qt::LeftButton);
+    QTRY_VERIFY(!openWizard());
+    modHalvernWizard::showIfWanted(w, w);
+    QApplication::processEvents();
+    EXPECT_FALSE(openWizard());
+}

@@ -1,0 +1,176 @@
+#include "desk/frmCardholderGroup.h"
+
+#include "desk/clsCardholderGroupBinding.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/infMessageBox.h"
+#include "texts/modL10.h"
+#include "visitor/company/modCompanyResources.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace {
+
+// The tables, or the columns of one table, of an SQLite file, read on a
+// private read-only connection.
+QStringList readNames(const QString& file, const QString& table)
+{
+    QStringList names;
+    if (!QFileInfo(file).isFile())
+        return names;
+    const QString connection = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            if (table.isEmpty())
+                names = db.tables();
+            else {
+                const QSqlRecord record = db.record(table);
+                for (int i = 0; i < record.count(); ++i)
+                    names << record.fieldName(i);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return names;
+}
+
+void fill(QComboBox* box, const QStringList& items, bool allowNone)
+{
+    const QString previous = box->currentText();
+    box->clear();
+    if (allowNone)
+        box->addItem(QString());
+    box->addItems(items);
+    const int at = box->findText(previous);
+    if (at >= 0)
+        box->setCurrentIndex(at);
+}
+
+} // namespace
+
+frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
+    : QDialog(parent)
+    , m_groupID(groupID)
+{
+    setObjectName(QStringLiteral("frmCardholderGroup"));
+    setWindowTitle(QStringLiteral("Cardholder Group Properties"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    txtName = new QLineEdit(this);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    form->addRow(QStringLiteral("&Name:"), txtName);
+    auto* databaseRow = new QHBoxLayout;
+    txtDatabase = new QLineEdit(this);
+    txtDatabase->setObjectName(QStringLiteral("txtDatabase"));
+    cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
+    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    databaseRow->addWidget(txtDatabase, 1);
+    databaseRow->addWidget(cmdBrowse);
+    form->addRow(QStringLiteral("Cardholder &database:"), databaseRow);
+    const auto combo = [this](const char* name) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setMinimumContentsLength(16);
+        modL10::setDoNotTranslate(box);
+        return box;
+    };
+    cboTable = combo("cboTable");
+    cboIDField = combo("cboIDField");
+    cboActiveField = combo("cboActiveField");
+    cboExpirationField = combo("cboExpirationField");
+    form->addRow(QStringLiteral("&Table:"), cboTable);
+    form->addRow(QStringLiteral("&ID field:"), cboIDField);
+    form->addRow(QStringLiteral("&Active field:"), cboActiveField);
+    form->addRow(QStringLiteral("&Expiration field:"), cboExpirationField);
+    layout->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+
+    connect(cmdBrowse, &QPushButton::clicked, this, &frmCardholderGroup::cmdBrowse_Click);
+    connect(txtDatabase, &QLineEdit::editingFinished, this, &frmCardholderGroup::txtDatabase_Change);
+    connect(cboTable, &QComboBox::currentTextChanged, this, &frmCardholderGroup::cboTable_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmCardholderGroup::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    modL10::localizeForm(this);
+
+    if (const auto group = clsCardholderGroupBinding::load(groupID)) {
+        txtName->setText(group->getName());
+        if (group->getZDOSession() && group->getZDOSession()->getAddress())
+            txtDatabase->setText(group->getZDOSession()->getAddress()->getFilePath());
+        txtDatabase_Change();
+        if (group->getZDOSession() && group->getZDOSession()->getCommand())
+            cboTable->setCurrentText(group->getZDOSession()->getCommand()->getCommandString());
+        cboIDField->setCurrentText(group->getIDField());
+        cboActiveField->setCurrentText(group->getActiveField());
+        cboExpirationField->setCurrentText(group->getExpirationField());
+    }
+}
+
+void frmCardholderGroup::cmdBrowse_Click()
+{
+    const QString path = modCommonDialog::browseForFile(modL10::getLocalizedString(QStringLiteral("Cardholder database")),
+                                                        QFileInfo(txtDatabase->text()).absolutePath(),
+                                                        QStringLiteral("SQLite|*.db;*.sqlite;*.sqlite3"));
+    if (path.isEmpty())
+        return;
+    txtDatabase->setText(path);
+    txtDatabase_Change();
+}
+
+void frmCardholderGroup::txtDatabase_Change() { fill(cboTable, readNames(txtDatabase->text(), QString()), false); }
+
+void frmCardholderGroup::cboTable_Click()
+{
+    const QStringList columns = readNames(txtDatabase->text(), cboTable->currentText());
+    fill(cboIDField, columns, false);
+    fill(cboActiveField, columns, true);
+    fill(cboExpirationField, columns, true);
+}
+
+void frmCardholderGroup::cmdOK_Click()
+{
+    const QString name = txtName->text().trimmed();
+    QString error;
+    if (name.isEmpty() || cboTable->currentText().isEmpty() || cboIDField->currentText().isEmpty())
+        error = modL10::getLocalizedString(
+            QStringLiteral("Enter a name and choose the cardholder database, its table and the ID field."));
+    QByteArray document;
+    if (error.isEmpty())
+        document = clsCardholderGroupBinding::makeBadgeDocument(QFileInfo(txtDatabase->text()).absoluteFilePath(),
+                                                                cboTable->currentText(), error);
+    if (error.isEmpty()) {
+        const QString contents = clsCardholderGroupBinding::writeKeyFields(
+            cboIDField->currentText(), cboActiveField->currentText(), cboExpirationField->currentText());
+        if (m_groupID > 0)
+            modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error);
+        else
+            m_groupID = modCompanyResources::addCardholderGroup(name, contents, document, error);
+    }
+    // Nothing was stored: the dialog stays open with the reason.
+    if (!error.isEmpty()) {
+        modCaptionsCommon::showDataErrorText(error);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,165 @@
+#include "desk/frmCompanySetup.h"
+
+#include "desk/frmCardholderGroup.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "visitor/company/modCompanyQueries.h"
+#include "visitor/company/modCompanyResources.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* note(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+void fillList(QListWidget* list, const std::optional<QList<modCompanyQueries::NamedRow>>& rows)
+{
+    list->clear();
+    if (!rows)
+        return;
+    for (const auto& row : *rows) {
+        auto* item = new QListWidgetItem(row.name, list);
+        item->setData(Qt::UserRole, row.id);
+    }
+}
+
+} // namespace
+
+frmCompanySetup::frmCompanySetup(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCompanySetup"));
+    setWindowTitle(QStringLiteral("Company Setup"));
+    auto* layout = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    lsvCategories = new QListWidget(this);
+    lsvCategories->setObjectName(QStringLiteral("lsvCategories"));
+    lsvCategories->addItem(QStringLiteral("Cardholder Groups"));
+    lsvCategories->addItem(QStringLiteral("Locations"));
+    lsvCategories->setMaximumWidth(200);
+    body->addWidget(lsvCategories);
+    stkCategories = new QStackedWidget(this);
+
+    auto* groups = new QWidget;
+    auto* groupsLayout = new QVBoxLayout(groups);
+    groupsLayout->addWidget(note(
+        QStringLiteral("A cardholder group represents a logical group of people whom you wish to track. Each group "
+                       "configuration includes a card design, a cardholder database, reporting options, access rules "
+                       "and alerts, permissions and data relationships."),
+        groups));
+    lstGroups = new QListWidget(groups);
+    lstGroups->setObjectName(QStringLiteral("lstGroups"));
+    modL10::setDoNotTranslate(lstGroups);
+    groupsLayout->addWidget(lstGroups, 1);
+    auto* groupButtons = new QHBoxLayout;
+    cmdAddGroup = new QPushButton(QStringLiteral("&Add..."), groups);
+    cmdAddGroup->setObjectName(QStringLiteral("cmdAddGroup"));
+    cmdEditGroup = new QPushButton(QStringLiteral("&Edit..."), groups);
+    cmdEditGroup->setObjectName(QStringLiteral("cmdEditGroup"));
+    groupButtons->addWidget(cmdAddGroup);
+    groupButtons->addWidget(cmdEditGroup);
+    groupButtons->addStretch(1);
+    groupsLayout->addLayout(groupButtons);
+    stkCategories->addWidget(groups);
+
+    auto* locations = new QWidget;
+    auto* locationsLayout = new QVBoxLayout(locations);
+    locationsLayout->addWidget(note(
+        QStringLiteral("Locations are places from which people and / or equipment may be checked in and out. Each "
+                       "location may be managed by specific user groups and access to each location may be limited "
+                       "to specific cardholder groups."),
+        locations));
+    lstLocations = new QListWidget(locations);
+    lstLocations->setObjectName(QStringLiteral("lstLocations"));
+    modL10::setDoNotTranslate(lstLocations);
+    locationsLayout->addWidget(lstLocations, 1);
+    auto* addRow = new QHBoxLayout;
+    auto* lblLocationName = new QLabel(QStringLiteral("Location &name:"), locations);
+    txtLocationName = new QLineEdit(locations);
+    txtLocationName->setObjectName(QStringLiteral("txtLocationName"));
+    lblLocationName->setBuddy(txtLocationName);
+    cmdAddLocation = new QPushButton(QStringLiteral("A&dd"), locations);
+    cmdAddLocation->setObjectName(QStringLiteral("cmdAddLocation"));
+    addRow->addWidget(lblLocationName);
+    addRow->addWidget(txtLocationName, 1);
+    addRow->addWidget(cmdAddLocation);
+    locationsLayout->addLayout(addRow);
+    stkCategories->addWidget(locations);
+    body->addWidget(stkCategories, 1);
+    layout->addLayout(body, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+
+    connect(lsvCategories, &QListWidget::currentRowChanged, stkCategories, &QStackedWidget::setCurrentIndex);
+    connect(cmdAddGroup, &QPushButton::clicked, this, &frmCompanySetup::cmdAddGroup_Click);
+    connect(cmdEditGroup, &QPushButton::clicked, this, &frmCompanySetup::cmdEditGroup_Click);
+    connect(lstGroups, &QListWidget::itemDoubleClicked, this, &frmCompanySetup::cmdEditGroup_Click);
+    connect(cmdAddLocation, &QPushButton::clicked, this, &frmCompanySetup::cmdAddLocation_Click);
+    connect(txtLocationName, &QLineEdit::returnPressed, this, &frmCompanySetup::cmdAddLocation_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    lsvCategories->setCurrentRow(0);
+    resize(640, 420);
+    modL10::localizeForm(this);
+    refreshLists();
+}
+
+void frmCompanySetup::refreshLists()
+{
+    fillList(lstGroups, modCompanyQueries::getAllCardSources());
+    fillList(lstLocations, modCompanyQueries::getAllLocations());
+}
+
+void frmCompanySetup::cmdAddGroup_Click()
+{
+    frmCardholderGroup dialog(0, this);
+    if (dialog.exec() == QDialog::Accepted)
+        refreshLists();
+}
+
+void frmCompanySetup::cmdEditGroup_Click()
+{
+    const QListWidgetItem* item = lstGroups->currentItem();
+    if (!item)
+        return;
+    frmCardholderGroup dialog(item->data(Qt::UserRole).toInt(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        refreshLists();
+}
+
+void frmCompanySetup::cmdAddLocation_Click()
+{
+    const QString name = txtLocationName->text().trimmed();
+    if (name.isEmpty()) {
+        modMessages::showEnterLocationNameMessage();
+        return;
+    }
+    for (int i = 0; i < lstLocations->count(); ++i)
+        if (lstLocations->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
+            modMessages::showLocationExistsMessage(name);
+            return;
+        }
+    QString error;
+    if (modCompanyResources::addLocation(name, error) <= 0) {
+        modCaptionsCommon::showDataErrorText(error);
+        return;
+    }
+    txtLocationName->clear();
+    refreshLists();
+}
