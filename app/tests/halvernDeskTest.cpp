@@ -7,6 +7,7 @@
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
+#include "desk/modDeskOptions.h"
 #include <QListWidget>
 #include <QCheckBox>
 
@@ -169,3 +170,104 @@ TEST_F(HalvernDesk, TheWelcomeDialogOffersTheTasksAndCanBeTurnedOff)
     QApplication::processEvents();
     EXPECT_FALSE(openWizard());
 }
+
+namespace {
+
+// The sample company set up by hand for one desk at the Lobby with the
+// group "Visitors" over a small cardholder file.
+class FrontDesk : public HalvernProgram {
+protected:
+    frmHalvern* openFrontDesk(bool recordCheckOuts)
+    {
+        frmHalvern* w = start();
+        if (!w)
+            return nullptr;
+        company = modFilePathsCommon::getAdminDBPath();
+        const QString visitors = appData() + QStringLiteral("/visitors.db");
+        runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                          QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('007', 'Bond')")});
+        runSql(company,
+               {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (5, 'Lobby')"),
+                QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (5, -1)"),
+                QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (3, 'Visitors', ?, ?)"),
+                QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)")},
+               {{}, {},
+                {clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
+                 badgeDocument(visitors, QStringLiteral("Visitors"))}});
+        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
+        modDeskOptions::hvLocal()->setEnableCheckOut(recordCheckOuts);
+        w->reloadUI();
+        EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        return w;
+    }
+
+    std::string log() const
+    {
+        return sqlite3(company, QStringLiteral("SELECT ActionID, ResultID, CardHolderID, FlagID FROM logPerson ORDER BY ID"));
+    }
+
+    QString company;
+};
+
+TEST_F(FrontDesk, CheckInsAreLoggedByTheDesksCheckOutRecordingAndTheCardholdersState)
+{
+    struct Case {
+        const char* name;
+        bool recordCheckOuts;
+        std::string log; // after checking in "7" twice, then "007" once
+    };
+    const Case cases[] = {
+        {"check-outs recorded", true, "4|1|7|0\n8|1|7|1\n4|1|007|1"},
+        {"check-ins only", false, "6|1|7|0\n6|1|7|0\n6|1|007|0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        frmHalvern* w = openFrontDesk(c.recordCheckOuts);
+        ASSERT_TRUE(w);
+        for (const char* id : {"7", "7", "007"}) {
+            scan(w, QString::fromLatin1(id));
+            QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+            EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+        }
+        EXPECT_EQ(log(), c.log);
+        TearDown();
+    }
+}
+
+// A check-in whose log entry cannot be written is not done: the desk shows
+// the database's reason, nothing is logged, and the desk is ready again.
+TEST_F(FrontDesk, ACheckInWhoseLogEntryFailsIsNotDone)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON logPerson "
+                                    "BEGIN SELECT RAISE(ABORT, 'the log is full'); END")});
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Check In Failed"));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown().front().text.contains(QStringLiteral("the log is full"))) << shown().front().text.toStdString();
+    EXPECT_EQ(log(), std::string());
+    EXPECT_TRUE(w->txtScan->isEnabled());
+    EXPECT_TRUE(w->jHVTabs1->isEnabled());
+    EXPECT_TRUE(w->mnuViews.first()->isEnabled());
+}
+
+// A card ID the group does not hold is refused before anything is logged;
+// IDs are compared as text, so "7" is not "007".
+TEST_F(FrontDesk, AnUnknownCardIDIsRefusedWithoutALogEntry)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("0007"));
+    EXPECT_FALSE(w->cmdCheckIn->isEnabled());
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("Not a valid Cardholder ID."));
+    w->cmdCheckIn_Click();
+    EXPECT_EQ(log(), std::string());
+}
+
+} // namespace
