@@ -26,10 +26,7 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     group->m_id = row[0].toInt();
     group->m_name = row[1].toString();
     const QString contents = QString::fromUtf8(row[2].toByteArray());
-    const QString keys = modBufferIO::readElement(contents, u"PGKeyFields").toString();
-    group->m_idField = modBufferIO::readText(keys, u"IDField");
-    group->m_activeField = modBufferIO::readText(keys, u"ActiveField");
-    group->m_expirationField = modBufferIO::readText(keys, u"ExpirationField");
+    group->m_keys.readObject(modBufferIO::getElementWithTags(contents, u"PGKeyFields").toString());
 
     const QByteArray document = row[3].toByteArray();
     if (document.isEmpty()) {
@@ -94,10 +91,11 @@ QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& databaseP
 QString clsCardholderGroupBinding::writeKeyFields(const QString& idField, const QString& activeField,
                                                   const QString& expirationField)
 {
-    const QString keys = modBufferIO::writeText(u"IDField", idField) + modBufferIO::writeText(u"EmailField", u"")
-        + modBufferIO::writeText(u"ActiveField", activeField)
-        + modBufferIO::writeText(u"ExpirationField", expirationField);
-    return modBufferIO::writeElement(u"CardSource", modBufferIO::writeElement(u"PGKeyFields", keys));
+    clsPGKeyFields keys;
+    keys.setKeyField(clsPGKeyFields::ID, idField);
+    keys.setKeyField(clsPGKeyFields::Active, activeField);
+    keys.setKeyField(clsPGKeyFields::Expiration, expirationField);
+    return modBufferIO::writeElement(u"CardSource", keys.writeObject());
 }
 
 bool clsCardholderGroupBinding::isLinked() const
@@ -113,11 +111,11 @@ infZDORecordset* clsCardholderGroupBinding::getRecordset() const
 bool clsCardholderGroupBinding::findCardholder(const QString& cardHolderID)
 {
     infZDORecordset* rs = getRecordset();
-    if (!rs || !isLinked() || m_idField.isEmpty() || cardHolderID.isEmpty() || !rs->containsRecords())
+    if (!rs || !isLinked() || getIDField().isEmpty() || cardHolderID.isEmpty() || !rs->containsRecords())
         return false;
     // Compared as text, so "007" never finds "7".
     for (bool more = rs->moveToFirstRecord(); more && rs->isPointingToValidRecord(); more = rs->moveToNextRecord())
-        if (getFieldText(m_idField) == cardHolderID)
+        if (getFieldText(getIDField()) == cardHolderID)
             return true;
     return false;
 }

@@ -4,6 +4,7 @@
 // session of its badge document, which names the cardholder database and
 // table. The session is opened when the group is loaded.
 #include "data/session/clsZDOSession.h"
+#include "visitor/company/clsPGKeyFields.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,9 +28,10 @@ public:
 
     int32_t getID() const { return m_id; }
     QString getName() const { return m_name; }
-    QString getIDField() const { return m_idField; }
-    QString getActiveField() const { return m_activeField; }
-    QString getExpirationField() const { return m_expirationField; }
+    const clsPGKeyFields& getKeyFields() const { return m_keys; }
+    QString getIDField() const { return m_keys.getIDField(); }
+    QString getActiveField() const { return m_keys.getActiveField(); }
+    QString getExpirationField() const { return m_keys.getExpirationField(); }
     QString getError() const { return m_error; }
 
     bool isLinked() const;
@@ -45,9 +47,7 @@ public:
 private:
     int32_t m_id = 0;
     QString m_name;
-    QString m_idField;
-    QString m_activeField;
-    QString m_expirationField;
+    clsPGKeyFields m_keys;
     QString m_error;
     std::shared_ptr<clsDocument> m_document;
     std::shared_ptr<clsZDOSession> m_session;
