@@ -8,6 +8,7 @@
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/modDeskOptions.h"
+#include "visitor/company/modCompanyForm.h"
 #include <QListWidget>
 #include <QCheckBox>
 
@@ -268,6 +269,38 @@ TEST_F(FrontDesk, AnUnknownCardIDIsRefusedWithoutALogEntry)
     EXPECT_EQ(shown().front().text, QStringLiteral("Not a valid Cardholder ID."));
     w->cmdCheckIn_Click();
     EXPECT_EQ(log(), std::string());
+}
+
+} // namespace
+
+namespace {
+
+using HalvernWiring = HalvernProgram;
+
+// The windows of later issues are menu commands a user sees but cannot
+// start, each telling why; the company's dialogs are the program's own.
+TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    QStringList pending;
+    for (QAction* a : w->mnuPending) {
+        pending << a->objectName();
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_EQ(a->toolTip(), QStringLiteral("This window is not yet available.")) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuAccessRules"), QStringLiteral("mnuAlerts"),
+                                    QStringLiteral("mnuHistory"), QStringLiteral("mnuLogReports"),
+                                    QStringLiteral("mnuWatchList")}));
+    // Accounts and passwords come with the account windows.
+    for (QAction* a : {w->mnuUserAccounts, w->mnuChangePassword}) {
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_EQ(a->toolTip(), QStringLiteral("This window is not yet available."));
+    }
+    EXPECT_TRUE(modCompanyForm::hasCompanySetupDialog());
+    EXPECT_TRUE(modCompanyForm::hasLocalSettingsDialog());
+    EXPECT_TRUE(w->mnuCompanySetup->isEnabled());
+    EXPECT_TRUE(w->mnuLocalSettings->isEnabled());
 }
 
 } // namespace
