@@ -29,6 +29,7 @@
 #include "print/engine/infPrintRecords.h"
 #include "print/modPrintRegistration.h"
 #include "shell/databases/infLoginAccounts.h"
+#include "visitor/store/modVisitorStore.h"
 #include "shell/startup/infShellHost.h"
 #include "shell/startup/infShellServices.h"
 #include "shell/startup/modShellClasses.h"
@@ -130,6 +131,7 @@ void registerClasses()
 void installServices(std::function<QWidget*()> mainWindow)
 {
     modShellServices::install(std::move(mainWindow));
+    modVisitorStore::install();
     Service<infDocumentPreview>::install(std::make_shared<clsDocumentPreview>());
     Service<infColorRules>::install(std::make_shared<clsReservedColorRules>());
     Service<infOldDocumentUpgrade>::install(std::make_shared<clsTextOldDocumentUpgrade>());

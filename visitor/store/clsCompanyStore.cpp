@@ -4,6 +4,7 @@
 #include "platform/ado/adoConnection.h"
 #include "platform/runtime/rtError.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -17,13 +18,17 @@ bool isDuplicateText(const QString& text)
            || text.contains(QLatin1String("unique constraint"), Qt::CaseInsensitive);
 }
 
-// A text without value is stored as the empty text; only an invalid
-// QVariant stands for NULL.
+// A text without value (QString()) is stored as the empty text; a null
+// variant (QVariant(QMetaType)) stands for NULL. SQLite keeps Booleans as 0 and 1 (Qt's
+// driver would bind the words true and false).
 void bindValues(QSqlQuery& q, const QVariantList& values)
 {
+    const bool sqlite = q.driver() && q.driver()->dbmsType() == QSqlDriver::SQLite;
     for (const QVariant& value : values)
-        if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        if (value.typeId() == QMetaType::QString && !value.isNull() && value.toString().isNull())
             q.addBindValue(QStringLiteral(""));
+        else if (sqlite && value.typeId() == QMetaType::Bool)
+            q.addBindValue(value.toBool() ? 1 : 0);
         else
             q.addBindValue(value);
 }

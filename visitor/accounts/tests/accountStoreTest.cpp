@@ -2,6 +2,7 @@
 // groups with their roles, memberships, permissions and the roles of a user
 // for a cardholder group.
 #include "shell/databases/modPasswordHash.h"
+#include "visitor/accounts/clsStoreLoginAccounts.h"
 #include "visitor/store/tests/companyStoreFixture.h"
 
 using storetest::CompanyStoreTest;
@@ -211,4 +212,30 @@ TEST_P(AccountStore, RolesForACardSourceComeFromTheUsersPermittedGroupsOnly)
             expected.setAllowed(r, true);
         EXPECT_TRUE(*roles == expected);
     }
+}
+
+TEST_P(AccountStore, LoginWaitsLongerAfterEachFailureAndLetsNobodyInWhenUnreadable)
+{
+    std::shared_ptr<clsAdminDBIAcc> acc = desk->acc;
+    clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"), QStringLiteral("right"));
+    ASSERT_TRUE(acc->addUserWithGroups(clerk, {1}));
+    clsStoreLoginAccounts login([acc] { return acc; });
+    QList<int> waits;
+    login.setWaiter([&waits](int ms) { waits.append(ms); });
+    EXPECT_EQ(login.getSetupState(), infLoginAccounts::SetupState::SetUp);
+    for (const char* name : {"clerk", "nobody", "clerk", "clerk", "clerk"})
+        EXPECT_FALSE(login.isValidPassword(QString::fromLatin1(name), QStringLiteral("wrong")));
+    EXPECT_EQ(waits, (QList<int>{1000, 2000}));
+    EXPECT_TRUE(login.isValidPassword(QStringLiteral("CLERK"), QStringLiteral("right")));
+    EXPECT_EQ(waits.size(), 3);
+    EXPECT_EQ(login.nextDelay(), 0);
+    const AdminAccUserPtr account = login.getUserAccount(QStringLiteral("clerk"));
+    ASSERT_TRUE(std::dynamic_pointer_cast<clsAdminAccAccount>(account));
+    EXPECT_TRUE(std::dynamic_pointer_cast<clsAdminAccAccount>(account)->getRoles().allowsEverything());
+
+    ASSERT_TRUE(desk->run(QStringLiteral("DROP TABLE accFunctionalGroupMembership")));
+    EXPECT_FALSE(login.getUserAccount(QStringLiteral("clerk")));
+    ASSERT_TRUE(desk->run(QStringLiteral("DROP TABLE accUser")));
+    EXPECT_EQ(login.getSetupState(), infLoginAccounts::SetupState::Unreadable);
+    EXPECT_FALSE(login.isValidPassword(QStringLiteral("clerk"), QStringLiteral("right")));
 }

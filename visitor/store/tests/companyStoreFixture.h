@@ -9,6 +9,7 @@
 #include "testsupport/tempPostgres.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/store/modCompanySchema.h"
 
 #include <QTemporaryDir>
@@ -95,6 +96,7 @@ struct Desk {
     std::shared_ptr<clsAdminDB> holder = std::make_shared<clsAdminDB>();
     std::shared_ptr<clsAdminDBIAcc> acc = std::make_shared<clsAdminDBIAcc>();
     std::shared_ptr<clsAdminDBILog> log = std::make_shared<clsAdminDBILog>();
+    std::shared_ptr<clsAdminDBIRes> res = std::make_shared<clsAdminDBIRes>();
 
     explicit Desk(const CompanyAddress& address)
     {
@@ -102,11 +104,13 @@ struct Desk {
         clsAdminDB* h = holder.get();
         acc->setOwnerQuery([h] { return h; });
         log->setOwnerQuery([h] { return h; });
+        res->setOwnerQuery([h] { return h; });
     }
     ~Desk()
     {
         acc->setOwnerQuery(nullptr);
         log->setOwnerQuery(nullptr);
+        res->setOwnerQuery(nullptr);
     }
     DBSessionPtr session() const
     {
