@@ -6,6 +6,17 @@
 #include "texts/modMessages.h"
 #include "visitor/company/modCompanyQueries.h"
 #include "visitor/company/modCompanyResources.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "core/helpers/clsMousePointer.h"
+#include "shell/startup/modApp.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QSpinBox>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +59,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->setObjectName(QStringLiteral("lsvCategories"));
     lsvCategories->addItem(QStringLiteral("Cardholder Groups"));
     lsvCategories->addItem(QStringLiteral("Locations"));
+    lsvCategories->addItem(QStringLiteral("Logs And Reports"));
     lsvCategories->setMaximumWidth(200);
     body->addWidget(lsvCategories);
     stkCategories = new QStackedWidget(this);
@@ -97,6 +109,41 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     addRow->addWidget(cmdAddLocation);
     locationsLayout->addLayout(addRow);
     stkCategories->addWidget(locations);
+
+    auto* logs = new QWidget;
+    auto* logsLayout = new QVBoxLayout(logs);
+    auto* fraCull = new QGroupBox(QStringLiteral("Automatic Log Deletion"), logs);
+    fraCull->setObjectName(QStringLiteral("fraCull"));
+    auto* cull = new QGridLayout(fraCull);
+    chkLogCullByAge = new QCheckBox(QStringLiteral("&Delete log entries after"), fraCull);
+    chkLogCullByAge->setObjectName(QStringLiteral("chkLogCullByAge"));
+    jstLogCullMaxAge = new QSpinBox(fraCull);
+    jstLogCullMaxAge->setObjectName(QStringLiteral("jstLogCullMaxAge"));
+    jstLogCullMaxAge->setRange(0, 36500);
+    jstLogCullMaxAge->setValue(1000);
+    chkLogCullByTotalEntries = new QCheckBox(QStringLiteral("&Maximum log entries"), fraCull);
+    chkLogCullByTotalEntries->setObjectName(QStringLiteral("chkLogCullByTotalEntries"));
+    jstLogCullMaxEntries = new QSpinBox(fraCull);
+    jstLogCullMaxEntries->setObjectName(QStringLiteral("jstLogCullMaxEntries"));
+    jstLogCullMaxEntries->setRange(0, 1000000000);
+    jstLogCullMaxEntries->setValue(10000);
+    cull->addWidget(chkLogCullByAge, 0, 0);
+    cull->addWidget(jstLogCullMaxAge, 0, 1);
+    cull->addWidget(new QLabel(QStringLiteral("days"), fraCull), 0, 2);
+    cull->addWidget(chkLogCullByTotalEntries, 1, 0);
+    cull->addWidget(jstLogCullMaxEntries, 1, 1);
+    cmdCullLogs = new QPushButton(QStringLiteral("&Clean Up Logs Now..."), fraCull);
+    cmdCullLogs->setObjectName(QStringLiteral("cmdCullLogs"));
+    cull->addWidget(cmdCullLogs, 2, 0, 1, 3, Qt::AlignLeft);
+    cull->setColumnStretch(3, 1);
+    for (auto [box, spin] : {std::pair{chkLogCullByAge, jstLogCullMaxAge},
+                             std::pair{chkLogCullByTotalEntries, jstLogCullMaxEntries}}) {
+        spin->setEnabled(false);
+        connect(box, &QCheckBox::toggled, spin, &QWidget::setEnabled);
+    }
+    logsLayout->addWidget(fraCull);
+    logsLayout->addStretch(1);
+    stkCategories->addWidget(logs);
     body->addWidget(stkCategories, 1);
     layout->addLayout(body, 1);
 
@@ -113,6 +160,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     connect(lstGroups, &QListWidget::itemDoubleClicked, this, &frmCompanySetup::cmdEditGroup_Click);
     connect(cmdAddLocation, &QPushButton::clicked, this, &frmCompanySetup::cmdAddLocation_Click);
     connect(txtLocationName, &QLineEdit::returnPressed, this, &frmCompanySetup::cmdAddLocation_Click);
+    connect(cmdCullLogs, &QPushButton::clicked, this, &frmCompanySetup::cmdCullLogs_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     lsvCategories->setCurrentRow(0);
     resize(640, 420);
@@ -162,4 +210,39 @@ void frmCompanySetup::cmdAddLocation_Click()
     }
     txtLocationName->clear();
     refreshLists();
+}
+
+void frmCompanySetup::cmdCullLogs_Click()
+{
+    const bool byAge = chkLogCullByAge->isChecked();
+    const bool byCount = chkLogCullByTotalEntries->isChecked();
+    const int32_t days = jstLogCullMaxAge->value();
+    const int32_t entries = jstLogCullMaxEntries->value();
+    if (byAge || byCount) {
+        if (!modMessages::confirmCleanUpLogs(byAge, byCount, days, entries))
+            return;
+    } else if (modCLShare::showMessage(QStringLiteral("No limit is set: every log entry will be deleted, except open "
+                                                      "check-ins and loans.\r\nDelete all log entries?"),
+                                       mb::YesNo | mb::DefaultButton2 | mb::Exclamation, QStringLiteral("Clean Up Logs"),
+                                       true)
+               != mb::Yes) {
+        return;
+    }
+    const auto logs = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    if (!logs) {
+        modCaptionsCommon::showDataErrorText(modL10::getLocalizedString(QStringLiteral("The company's log cannot be written.")));
+        return;
+    }
+    clsMousePointer pointer;
+    pointer.showWaitingState();
+    bool ok = true;
+    if (!byAge && !byCount)
+        ok = logs->deleteAllLogs();
+    if (ok && byAge)
+        ok = logs->deleteLogEntriesBefore(QDateTime::currentDateTime().addDays(-days));
+    if (ok && byCount)
+        ok = logs->deleteLogEntriesBeyond(entries);
+    pointer.restorePreviousState();
+    if (!ok)
+        modCaptionsCommon::showDataErrorText(logs->lastError());
 }

@@ -1,10 +1,12 @@
 #pragma once
-// Company Setup: the company's cardholder groups and locations, chosen from
-// a category list. Groups and locations are stored in the company file at
+// Company Setup: the company's cardholder groups and locations and the
+// clean-up of its logs, chosen from a category list. Groups and locations are stored in the company file at
 // once, as they are added; Close ends the dialog.
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
+class QSpinBox;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
@@ -22,12 +24,20 @@ public:
     QListWidget* lstLocations = nullptr;
     QLineEdit* txtLocationName = nullptr;
     QPushButton* cmdAddLocation = nullptr;
+    QCheckBox* chkLogCullByAge = nullptr;
+    QSpinBox* jstLogCullMaxAge = nullptr;
+    QCheckBox* chkLogCullByTotalEntries = nullptr;
+    QSpinBox* jstLogCullMaxEntries = nullptr;
+    QPushButton* cmdCullLogs = nullptr;
     QPushButton* cmdClose = nullptr;
 
 public slots:
     void cmdAddGroup_Click();
     void cmdEditGroup_Click();
     void cmdAddLocation_Click();
+    // Deletes log entries by the limits shown now; with no limit it asks
+    // plainly whether every entry is to go. Open check-ins and loans stay.
+    void cmdCullLogs_Click();
 
 private:
     void refreshLists();

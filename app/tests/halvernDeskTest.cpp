@@ -304,3 +304,38 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
 }
 
 } // namespace
+
+namespace {
+
+// Clean Up Logs Now with no limit asks plainly, with No as the default,
+// and even then keeps the check-in of whoever is still inside.
+TEST_F(FrontDesk, CleaningUpLogsWithoutALimitAsksAndKeepsWhoIsInside)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    for (const char* id : {"7", "007"}) {
+        scan(w, QString::fromLatin1(id));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    }
+    scan(w, QStringLiteral("007"));
+    QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);
+    ASSERT_EQ(log(), std::string("4|1|7|1\n4|1|007|0\n5|1|007|0"));
+
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::No);
+    modMessageBox::recorder().queueReply(mb::Yes);
+    onDialog<frmCompanySetup>([this](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(2);
+        QTest::mouseClick(d->cmdCullLogs, Qt::LeftButton);
+        EXPECT_EQ(log(), std::string("4|1|7|1\n4|1|007|0\n5|1|007|0")) << "No deleted entries";
+        QTest::mouseClick(d->cmdCullLogs, Qt::LeftButton);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown().front().title, QStringLiteral("Clean Up Logs"));
+    EXPECT_TRUE(shown().front().style & mb::DefaultButton2);
+    EXPECT_EQ(log(), std::string("4|1|7|1"));
+}
+
+} // namespace
