@@ -21,17 +21,11 @@ public:
         QString refusal;      // why a check-in was refused (a rule name or the card's state)
         QString error;        // the database's text when the log failed
     };
-    // Whether a rule is in force now (its dates, days and hours); nullopt
-    // when its stored settings cannot be read, which refuses the check-in.
-    using RuleValidity = std::function<std::optional<bool>(int32_t ruleID, const QDateTime& now)>;
-
     void setLocationID(int32_t id) { m_locationID = id; }
     void setUserID(int32_t id) { m_userID = id; }
     // False: the workstation does not record check-outs (Check In Only).
     void setEnableCheckOut(bool on) { m_enableCheckOut = on; }
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
-    // Until the rule store answers, every stored rule counts as in force.
-    static void setRuleValidity(RuleValidity validity);
 
     // The group's recordset stands on the cardholder.
     Result checkIn(clsCardholderGroupBinding& group, const QString& cardHolderID, const QString& comments);
@@ -43,17 +37,11 @@ public:
     // 1 checked in, 0 not; nullopt when the log cannot be read.
     std::optional<int32_t> getCardHolderStatus(int32_t cardSourceID, const QString& cardHolderID);
 
-    // The admission test alone: empty when admitted, else the refusal.
+    // The admission test alone (the company's access decision): empty when
+    // admitted, else why not.
     QString verifyAccess(clsCardholderGroupBinding& group, const QString& cardHolderID);
 
 private:
-    bool isCardActive(clsCardholderGroupBinding& group) const;
-    bool isCardExpired(clsCardholderGroupBinding& group) const;
-    // The name of the first rule in force of that kind; nullopt on a read
-    // failure; "" when none.
-    std::optional<QString> firstRuleInForce(int32_t cardSourceID, const QString& cardHolderID, bool personal,
-                                             bool allow);
-    std::optional<bool> anyAllowingRule(int32_t cardSourceID, const QString& cardHolderID);
     bool log(clsCardholderGroupBinding& group, const QString& cardHolderID, int32_t action, int32_t result,
              const QString& comments, QString& error);
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }

@@ -8,6 +8,7 @@
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/modDeskOptions.h"
+#include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/company/modCompanyForm.h"
 #include <QListWidget>
 #include <QCheckBox>
@@ -93,16 +94,22 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
 
     scan(w, QStringLiteral("1002"));
     w->mnuCheckIn->trigger();
-    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nGroup Access Rule: Card is expired."));
+    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nThe card has expired."));
 
-    runSql(company, {QStringLiteral("INSERT INTO resAccessRule (ID, Name, AllowAccess) VALUES (9, 'Banned', FALSE)"),
-                     QStringLiteral("INSERT INTO resAccessRuleScope (AccessRuleID, LocationID, CardSourceID, "
-                                    "CardHolderID) VALUES (9, 0, ?, '1001')")},
-           {{}, {group}});
+    // A rule that keeps this cardholder out, as the rule windows store it.
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    ASSERT_TRUE(resources);
+    clsAdminResAccessRule banned;
+    banned.name = QStringLiteral("Banned");
+    banned.allowAccess = false;
+    clsAdminResScope scope;
+    scope.cardSourceID = group.toInt();
+    scope.cardHolderID = QStringLiteral("1001");
+    ASSERT_TRUE(resources->addAccessRule(banned, {scope})) << resources->lastError().toStdString();
     scan(w, QStringLiteral("1001"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
-    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nPersonal Access Rule: Banned"));
-    runSql(company, {QStringLiteral("DELETE FROM resAccessRule WHERE ID = 9")});
+    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nAccess is denied by the rule \"Banned\"."));
+    ASSERT_TRUE(resources->deleteAccessRule(banned.id));
 
     scan(w, QStringLiteral("1001"));
     QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMessages.h"
+#include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/company/infCompanyForm.h"
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/company/modFileCompany.h"
@@ -190,14 +191,9 @@ bool showUserAccounts(infCompanyForm& form)
     const AdminAccUserPtr user = modApp::getAdminAccUser();
     dialogs().userAccounts(user ? user->getUserID() : 0);
     // Changed roles or a removed account take effect at once.
-    if (user && !user->isBlank()) {
-        const AdminAccUserPtr fresh = modLoginAccounts::service().getUserAccount(user->getUserName());
-        if (fresh && fresh->getUserID() == user->getUserID())
-            modApp::setAdminAccUser(fresh);
-        else if (!logInAgain(form)) {
-            closeCompany(form);
-            return false;
-        }
+    if (!modAdminAccRoles::reloadLoggedInUser() && !logInAgain(form)) {
+        closeCompany(form);
+        return false;
     }
     form.reloadUI();
     return true;

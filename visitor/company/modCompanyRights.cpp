@@ -1,20 +1,10 @@
 #include "visitor/company/modCompanyRights.h"
 
 #include "shell/startup/modApp.h"
+#include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/company/modCompanyQueries.h"
 
 namespace modCompanyRights {
-namespace {
-
-RoleReader& roleReader()
-{
-    static RoleReader reader;
-    return reader;
-}
-
-} // namespace
-
-void setRoleReader(RoleReader reader) { roleReader() = std::move(reader); }
 
 bool isUserLoggedIn()
 {
@@ -26,11 +16,23 @@ bool isAllowed(Right right)
 {
     if (!isUserLoggedIn())
         return false;
-    if (modCompanyQueries::isAdministrator(modApp::getAdminAccUser()->getUserID()))
+    switch (right) {
+    case Right::CompanySetup:
+        return modAdminAccRoles::getAllowCompanySetup();
+    case Right::LocalSettings:
+        return modAdminAccRoles::isAllowed(Role::ConfigureLocalSettings);
+    case Right::UserAccounts:
+        // Accounts are managed by the members of "Administrators" only.
+        return modCompanyQueries::isAdministrator(modApp::getAdminAccUser()->getUserID());
+    case Right::CheckIn:
+    case Right::CheckOut:
+        return modAdminAccRoles::getAllowTrackPeople();
+    case Right::ViewRecords:
         return true;
-    if (!roleReader())
-        return false;
-    return roleReader()(right).value_or(false);
+    case Right::ViewLogs:
+        return modAdminAccRoles::getAllowViewLocalLog() || modAdminAccRoles::getAllowViewAllLogs();
+    }
+    return false;
 }
 
 } // namespace modCompanyRights
