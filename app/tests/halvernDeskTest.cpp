@@ -8,6 +8,7 @@
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/modDeskOptions.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/company/modCompanyForm.h"
 #include <QListWidget>
@@ -342,6 +343,57 @@ TEST_F(FrontDesk, CleaningUpLogsWithoutALimitAsksAndKeepsWhoIsInside)
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown().front().title, QStringLiteral("Clean Up Logs"));
     EXPECT_TRUE(shown().front().style & mb::DefaultButton2);
+    EXPECT_EQ(log(), std::string("4|1|7|1"));
+}
+
+} // namespace
+
+namespace {
+
+// A guard whose group may not track people: the Check In button, the
+// Person menu, a direct call of the handler and the timed check-out all
+// ask for the right themselves, and nothing is logged.
+TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_EQ(log(), std::string("4|1|7|1"));
+
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(acc);
+    clsAdminAccFunctionalGroup guards;
+    guards.setName(QStringLiteral("Guards"));
+    guards.getRoles().denyAll();
+    ASSERT_TRUE(acc->addFunctionalGroup(guards)) << acc->lastError().toStdString();
+    clsAdminAccUser guard;
+    guard.setUserName(QStringLiteral("guard"));
+    guard.setPassword(modPasswordHash::hashPassword(QStringLiteral("night")));
+    ASSERT_TRUE(acc->addUserWithGroups(guard, {guards.getID()})) << acc->lastError().toStdString();
+    runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+    scriptLogin(QStringLiteral("guard"), QStringLiteral("night"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("guard"));
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+
+    scan(w, QStringLiteral("7"));
+    EXPECT_FALSE(w->cmdCheckIn->isEnabled());
+    EXPECT_FALSE(w->mnuCheckOut->isEnabled());
+    modMessageBox::recorder().clear();
+    w->mnuCheckIn->trigger();
+    w->cmdCheckIn_Click();
+    w->cmdCheckOut_Click();
+    EXPECT_EQ(shown().size(), 2u);
+    modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
+    modDeskOptions::hvLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
+    QDateTime now(QDate(2026, 12, 18), QTime(17, 0));
+    w->setClock([&now] { return now; });
+    w->tmrAutoCheckOut_Timer();
+    now = now.addSecs(3600 + 30);
+    w->tmrAutoCheckOut_Timer();
     EXPECT_EQ(log(), std::string("4|1|7|1"));
 }
 
