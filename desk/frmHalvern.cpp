@@ -111,6 +111,9 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     tmrAutoCheckOut = new QTimer(this);
     tmrAutoCheckOut->setObjectName(QStringLiteral("tmrAutoCheckOut"));
     tmrAutoCheckOut->setInterval(60000);
+    tmrAutoCheckInOut = new QTimer(this);
+    tmrAutoCheckInOut->setObjectName(QStringLiteral("tmrAutoCheckInOut"));
+    tmrAutoCheckInOut->setSingleShot(true);
     m_autoCheckOut.setLastRunStore(
         [] {
             const auto registry = modApp::getRegistryDB();
@@ -128,6 +131,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     connect(cmdCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
     connect(cmdCancelCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCancelCheckIn_Click);
     connect(tmrAutoCheckOut, &QTimer::timeout, this, &frmHalvern::tmrAutoCheckOut_Timer);
+    connect(tmrAutoCheckInOut, &QTimer::timeout, this, &frmHalvern::tmrAutoCheckInOut_Timer);
     connect(jMessage1, &jMessage::buttonClicked, this, [this] { modCompanyForm::processMessageAction(*this); });
 
     resize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));
@@ -303,6 +307,7 @@ void frmHalvern::setClock(std::function<QDateTime()> clock)
 void frmHalvern::hideUI()
 {
     tmrAutoCheckOut->stop();
+    tmrAutoCheckInOut->stop();
     m_group.reset();
     clearCardholder();
     refreshWindowCaption();
@@ -489,6 +494,9 @@ void frmHalvern::clearCardholder()
 
 void frmHalvern::txtScan_Submit()
 {
+    if (m_busy)
+        return;
+    tmrAutoCheckInOut->stop();
     const QString id = txtScan->text().trimmed();
     clearCardholder();
     showScanMessage(QString());
@@ -507,7 +515,37 @@ void frmHalvern::txtScan_Submit()
             shown << m_group->getFieldText(column);
     lblCardholder->setText(shown.join(QStringLiteral("  ")));
     enableCommands();
-    cmdCheckIn->setDefault(true);
+    // The likely next step is the default button: out for who is in.
+    clsCheckInOut desk;
+    const bool inside = desk.getCardHolderStatus(m_group->getID(), id).value_or(0) == 1;
+    (inside && cmdCheckOut->isEnabled() ? cmdCheckOut : cmdCheckIn)->setDefault(true);
+    (inside && cmdCheckOut->isEnabled() ? cmdCheckIn : cmdCheckOut)->setDefault(false);
+
+    const auto options = hvLocal();
+    const int32_t action = options ? options->getTimeoutAction() : 0;
+    const int32_t delay = options ? options->getAutoCheckInOutDelay() : 0;
+    if (action == 0)
+        return;
+    if (delay > 0) {
+        tmrAutoCheckInOut->start(delay);
+    } else if (action == 1) {
+        runCheck(!(inside && cmdCheckOut->isEnabled()));
+    } else {
+        cmdCancelCheckIn_Click();
+    }
+}
+
+void frmHalvern::tmrAutoCheckInOut_Timer()
+{
+    tmrAutoCheckInOut->stop();
+    // The receptionist finished or cancelled meanwhile.
+    if (m_busy || m_cardHolderID.isEmpty())
+        return;
+    const auto options = hvLocal();
+    if (options && options->getTimeoutAction() == 1)
+        runCheck(cmdCheckIn->isDefault());
+    else
+        cmdCancelCheckIn_Click();
 }
 
 bool frmHalvern::checkCommandAllowed(bool checkIn)
@@ -545,6 +583,7 @@ void frmHalvern::endCheckInOut(const QString& result)
 
 void frmHalvern::runCheck(bool checkIn)
 {
+    tmrAutoCheckInOut->stop();
     if (!checkCommandAllowed(checkIn))
         return;
     const QString comments = txtComments->text();
@@ -588,6 +627,7 @@ void frmHalvern::cmdCheckOut_Click() { runCheck(false); }
 
 void frmHalvern::cmdCancelCheckIn_Click()
 {
+    tmrAutoCheckInOut->stop();
     if (m_busy)
         return;
     txtScan->clear();

@@ -67,6 +67,9 @@ public:
     QLabel* lblScanMessage = nullptr;
     QTableView* tblRecords = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;
+    // One tick after a scan: the desk's timeout action (check in or out by
+    // the cardholder's state, or cancel).
+    QTimer* tmrAutoCheckInOut = nullptr;
 
     QAction* mnuLogOut = nullptr;
     QAction* mnuExit = nullptr;
@@ -94,6 +97,7 @@ public slots:
     void cmdCheckOut_Click();
     void cmdCancelCheckIn_Click();
     void tmrAutoCheckOut_Timer();
+    void tmrAutoCheckInOut_Timer();
     void cboCardSource_Click();
 
 protected:

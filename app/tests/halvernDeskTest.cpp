@@ -398,3 +398,38 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
 }
 
 } // namespace
+
+namespace {
+
+// What a scan does on its own by the desk's timeout action and delay.
+TEST_F(FrontDesk, AScanChecksInOrOutByTheCardholdersStateOrCancelsAfterTheDelay)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto options = modDeskOptions::hvLocal();
+
+    // Check in or out at once: the first scan checks in, the second out.
+    options->setTimeoutAction(1);
+    options->setAutoCheckInOutDelay(0);
+    scan(w, QStringLiteral("7"));
+    scan(w, QStringLiteral("7"));
+    EXPECT_EQ(log(), std::string("4|1|7|0\n5|1|7|0"));
+
+    // After a delay: the panel shows the cardholder first, with the default
+    // button for the state, then the command runs.
+    options->setAutoCheckInOutDelay(30);
+    scan(w, QStringLiteral("007"));
+    EXPECT_TRUE(w->cmdCheckIn->isDefault());
+    EXPECT_FALSE(w->lblCardholder->text().isEmpty());
+    QTRY_COMPARE(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    EXPECT_EQ(log(), std::string("4|1|7|0\n5|1|7|0\n4|1|007|1"));
+
+    // Cancel after the delay: nothing is logged and the panel is cleared.
+    options->setTimeoutAction(2);
+    scan(w, QStringLiteral("007"));
+    EXPECT_TRUE(w->cmdCheckOut->isDefault());
+    QTRY_VERIFY(w->lblCardholder->text().isEmpty());
+    EXPECT_EQ(log(), std::string("4|1|7|0\n5|1|7|0\n4|1|007|1"));
+}
+
+} // namespace
