@@ -9,6 +9,10 @@
 #include "shell/help/frmHelpViewer.h"
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
+#include "visitor/windows/frmAdminAccGroupList.h"
+#include "visitor/windows/frmAdminAccGroupSetup.h"
+#include "visitor/windows/frmAdminAccUserList.h"
+#include "visitor/windows/frmAdminAccUserSetup.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
@@ -231,6 +235,10 @@ const std::vector<WindowCase>& windows()
         {"frmHelpViewer", [] { return new frmHelpViewer(QString()); }},
         {"frmLaunchProcess", [] { return new frmLaunchProcess; }},
         {"frmLogin", [] { return new frmLogin; }},
+        {"frmAdminAccUserList", [] { return new frmAdminAccUserList; }},
+        {"frmAdminAccUserSetup", [] { return new frmAdminAccUserSetup; }},
+        {"frmAdminAccGroupList", [] { return new frmAdminAccGroupList; }},
+        {"frmAdminAccGroupSetup", [] { return new frmAdminAccGroupSetup; }},
         {"frmOptions", [] { return new frmOptions; }},
         {"frmEPL2", [] {
              auto* f = new frmEPL2;

@@ -184,22 +184,45 @@ bool clsAdminDBIAcc::addUserWithGroups(clsAdminAccUser& user, const QList<int32_
     return ok;
 }
 
+bool clsAdminDBIAcc::keepingAnAdministrator(const std::function<bool()>& work)
+{
+    return inTransaction([&] {
+        const std::optional<int> before = countAdministrators();
+        if (!before || !work())
+            return false;
+        const std::optional<int> after = countAdministrators();
+        if (!after)
+            return false;
+        if (*before > 0 && *after == 0)
+            return fail(modL10::getLocalizedString(
+                QStringLiteral("The last user who may set up the company cannot lose that right.")));
+        return true;
+    });
+}
+
 bool clsAdminDBIAcc::modifyUserWithGroups(clsAdminAccUser& user, const QList<int32_t>& groupIDs)
 {
     if (user.getUserID() <= 0)
         return fail(QStringLiteral("No user is given."));
-    return inTransaction([&] {
+    return keepingAnAdministrator([&] {
         return writeUser(user, false)
                && replaceMemberships(QStringLiteral("UserID"), user.getUserID(), QStringLiteral("FunctionalGroupID"),
                                      groupIDs);
     });
 }
 
+bool clsAdminDBIAcc::deleteUserAccount(int32_t userID, int32_t currentUserID)
+{
+    if (userID > 0 && userID == currentUserID)
+        return fail(modL10::getLocalizedString(QStringLiteral("You cannot delete your own account.")));
+    return deleteUser(userID);
+}
+
 bool clsAdminDBIAcc::deleteUser(int32_t userID)
 {
     if (userID <= 0)
         return fail(QStringLiteral("No user is given."));
-    return inTransaction([&] {
+    return keepingAnAdministrator([&] {
         return exec(QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE UserID = ?"), {userID})
                && exec(QStringLiteral("DELETE FROM accUser WHERE ID = ?"), {userID});
     });
@@ -263,7 +286,7 @@ bool clsAdminDBIAcc::modifyFunctionalGroupWithUsers(const clsAdminAccFunctionalG
         return fail(QStringLiteral("No group is given."));
     clsAdminAccFunctionalGroup copy;
     copy.assignObject(group);
-    return inTransaction([&] {
+    return keepingAnAdministrator([&] {
         return writeGroup(copy, false)
                && replaceMemberships(QStringLiteral("FunctionalGroupID"), copy.getID(), QStringLiteral("UserID"), userIDs);
     });
@@ -273,7 +296,7 @@ bool clsAdminDBIAcc::deleteFunctionalGroup(int32_t groupID)
 {
     if (groupID <= 0)
         return fail(QStringLiteral("No group is given."));
-    return inTransaction([&] {
+    return keepingAnAdministrator([&] {
         return exec(QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE FunctionalGroupID = ?"), {groupID})
                && exec(QStringLiteral("DELETE FROM accCardSourcePermission WHERE FunctionalGroupID = ?"), {groupID})
                && exec(QStringLiteral("DELETE FROM accLocationPermission WHERE FunctionalGroupID = ?"), {groupID})

@@ -36,8 +36,11 @@ public:
     // is refused. modifyUser rewrites the row of the record's ID.
     bool addUser(clsAdminAccUser& user);
     bool modifyUser(clsAdminAccUser& user);
-    // Deletes the user with its memberships.
+    // Deletes the user with its memberships. Refused when no user would be
+    // left who may set up the company (while one was).
     bool deleteUser(int32_t userID);
+    // The same, refusing the logged-in user's own account.
+    bool deleteUserAccount(int32_t userID, int32_t currentUserID);
     // nullopt when the table cannot be read.
     std::optional<QList<AdminAccAccountPtr>> getUsers();
     // withGroups: the account's group list (and so its roles) is read too;
@@ -54,7 +57,9 @@ public:
     bool addFunctionalGroup(clsAdminAccFunctionalGroup& group);
     bool modifyFunctionalGroup(const clsAdminAccFunctionalGroup& group);
     // Deletes the group with its memberships and its card-source and
-    // location permissions, in one transaction.
+    // location permissions, in one transaction. This and the two modify
+    // ...WithUsers/...WithGroups calls are refused when they would leave no
+    // user who may set up the company.
     bool deleteFunctionalGroup(int32_t groupID);
     bool isFunctionalGroupPresent(const QString& name);
     // withContents: the roles are read (else the groups grant nothing).
@@ -108,6 +113,7 @@ private:
     std::optional<QList<int32_t>> readGroupIDs(const QString& table, const QString& keyColumn, int32_t key);
     bool writeUser(clsAdminAccUser& user, bool adding);
     bool writeGroup(clsAdminAccFunctionalGroup& group, bool adding);
+    bool keepingAnAdministrator(const std::function<bool()>& work);
     bool replaceMemberships(const QString& keyColumn, int32_t key, const QString& otherColumn,
                             const QList<int32_t>& others);
     AdminAccAccountPtr findUser(const QString& condition, const QVariant& value, bool withGroups);

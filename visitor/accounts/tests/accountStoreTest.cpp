@@ -159,6 +159,26 @@ TEST_P(AccountStore, DeletingUsersAndGroupsTakesTheirMembershipsAndPermissions)
               0);
 }
 
+TEST_P(AccountStore, NobodyDeletesThemselvesOrTheLastUserWhoMaySetUpTheCompany)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    clsAdminAccUser second = makeUser(QStringLiteral("second admin"));
+    ASSERT_TRUE(acc.addUserWithGroups(second, {1}));
+    EXPECT_FALSE(acc.deleteUserAccount(second.getUserID(), second.getUserID()));
+    EXPECT_TRUE(acc.lastError().contains(QStringLiteral("own account")));
+    ASSERT_TRUE(acc.deleteUserAccount(second.getUserID(), 1)) << acc.lastError().toStdString();
+
+    EXPECT_FALSE(acc.deleteUserAccount(1, 0));
+    clsAdminAccUser admin = *acc.getUserFromID(1, false);
+    EXPECT_FALSE(acc.modifyUserWithGroups(admin, {}));
+    EXPECT_FALSE(acc.deleteFunctionalGroup(1));
+    clsAdminAccFunctionalGroup group = *acc.getFunctionalGroupFromID(1);
+    group.getRoles().setAllowed(Role::CompanySetup, false);
+    EXPECT_FALSE(acc.modifyFunctionalGroupWithUsers(group, {1}));
+    EXPECT_FALSE(acc.lastError().isEmpty());
+    EXPECT_TRUE(acc.getUserFromID(1, true)->getRoles().allowsEverything());
+}
+
 TEST_P(AccountStore, AFailedMembershipChangeKeepsTheOldMemberships)
 {
     clsAdminDBIAcc& acc = *desk->acc;

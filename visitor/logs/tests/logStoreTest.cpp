@@ -68,12 +68,16 @@ TEST_P(LogStore, OpenCheckInsSurviveDeletedLocationsAndUsersAndAreListedByLocati
 {
     clsAdminDBILog& log = *desk->log;
     ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby'), ('Dock')")));
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    ASSERT_TRUE(desk->acc->addUser(clerk));
     for (auto [holder, location] : {std::pair{"A", 1}, std::pair{"B", 2}, std::pair{"C", 2}}) {
         clsAdminLogPerson e = entry(LogAction::CheckIn, QString::fromLatin1(holder), location);
+        e.userID = clerk.getUserID();
         ASSERT_TRUE(log.addPersonLogEntry(e)) << log.lastError().toStdString();
     }
-    ASSERT_TRUE(desk->run(QStringLiteral("DELETE FROM resLocation WHERE ID = 2")));
-    ASSERT_TRUE(desk->acc->deleteUser(1));
+    ASSERT_TRUE(desk->res->deleteLocation(2));
+    ASSERT_TRUE(desk->acc->deleteUser(clerk.getUserID()));
     EXPECT_EQ(log.getNotCheckedOut(0, 1)->size(), 3);
     EXPECT_EQ(log.getNotCheckedOut(2, 1)->size(), 2);
     EXPECT_EQ(log.getNotCheckedOut(1, 2)->size(), 0);

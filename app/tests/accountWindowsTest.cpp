@@ -1,0 +1,201 @@
+// The account windows as an administrator uses them in the visitor
+// program: groups with their permissions, users with their groups and
+// passwords, the refusals of the store shown with the dialog kept open,
+// and the login that follows.
+#include "app/modMainCommon.h"
+#include "app/modMainHalvern.h"
+#include "shell/databases/modPasswordHash.h"
+#include "shell/startup/frmLogin.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modFilePathsProgram.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/tests/modalDriver.h"
+#include "shell/tests/shellTestSupport.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/windows/frmAdminAccGroupList.h"
+#include "visitor/windows/frmAdminAccGroupSetup.h"
+#include "visitor/windows/frmAdminAccUserList.h"
+#include "visitor/windows/frmAdminAccUserSetup.h"
+#include "visitor/windows/modVisitorWindows.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AccountWindows : public FreshAppData {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        modMainHalvern::registerProgram();
+        modMainCommon::ShellServices services;
+        services.showLoginDialog = [] { return false; };
+        services.showSplashScreen = [] {};
+        modMainCommon::setShellServices(std::move(services));
+        ASSERT_TRUE(modMainCommon::startup());
+    }
+    void TearDown() override
+    {
+        modMainCommon::shutdown(QString());
+        modMainCommon::setBuildHooks({});
+        modProductBuildCommon::resetBuild();
+        FreshAppData::TearDown();
+    }
+
+    static void check(QListWidget* list, const QString& text)
+    {
+        const auto items = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << text.toStdString();
+        items.first()->setCheckState(Qt::Checked);
+    }
+
+    QStringList column(QTableWidget* grid, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out.append(grid->item(r, c)->text());
+        return out;
+    }
+
+    // Every text stored in the company file's account table, as the file
+    // holds it.
+    QString storedAccounts()
+    {
+        QString all;
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+            db.setDatabaseName(modFilePathsCommon::getAdminDBPath());
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(QStringLiteral(R"(SELECT FullName, UserName, "Password", Description FROM accUser)"), db);
+            while (q.next())
+                for (int i = 0; i < 4; ++i)
+                    all += q.value(i).toString() + u'|';
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+        return all;
+    }
+};
+
+} // namespace
+
+TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
+{
+    QWidget* main = modMainCommon::mainWindow();
+    bool listSeen = false;
+    whenModalShows([&](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        listSeen = true;
+        EXPECT_EQ(column(users->msgUsers, 1), QStringList{QStringLiteral("Administrator")});
+
+        // Groups...: a new group that may print and track people.
+        whenModalShows([&](QWidget* g) {
+            auto* groups = qobject_cast<frmAdminAccGroupList*>(g);
+            ASSERT_TRUE(groups);
+            whenModalShows([&](QWidget* s) {
+                auto* setup = qobject_cast<frmAdminAccGroupSetup*>(s);
+                ASSERT_TRUE(setup);
+                for (const RoleRow& row : kRoleTable)
+                    EXPECT_FALSE(setup->permissionBox(row.role)->isChecked()) << "a new group grants nothing";
+                QTest::keyClicks(setup->txtName, QStringLiteral("Reception"));
+                setup->permissionBox(Role::Print)->setChecked(true);
+                setup->permissionBox(Role::TrackPeople)->setChecked(true);
+                QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(groups->cmdAdd, Qt::LeftButton);
+            EXPECT_EQ(column(groups->msgGroups, 0), (QStringList{QStringLiteral("Administrators"), QStringLiteral("Reception")}));
+            EXPECT_EQ(groups->msgGroups->item(1, 1)->text(), QStringLiteral("print, track people"));
+            QTest::mouseClick(groups->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(users->cmdManageFunctionalGroups, Qt::LeftButton);
+
+        // Add: a clerk in the new group.
+        whenModalShows([&](QWidget* s) {
+            auto* setup = qobject_cast<frmAdminAccUserSetup*>(s);
+            ASSERT_TRUE(setup);
+            QTest::keyClicks(setup->txtFullName, QStringLiteral("Casey Clerk"));
+            QTest::keyClicks(setup->txtUserName, QStringLiteral("clerk"));
+            QTest::keyClicks(setup->txtPassword, QStringLiteral("Desk-2026"));
+            QTest::keyClicks(setup->txtConfirmPassword, QStringLiteral("Desk-2026"));
+            check(setup->lstGroups, QStringLiteral("Reception"));
+            QTest::keyClick(setup, Qt::Key_Return);
+        });
+        QTest::mouseClick(users->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(column(users->msgUsers, 2).last(), QStringLiteral("Reception"));
+
+        // The same name again: refused, the dialog stays open until Cancel.
+        modMessageBox::recorder().clear();
+        bool stayedOpen = false;
+        whenModalShows([&](QWidget* s) {
+            auto* setup = qobject_cast<frmAdminAccUserSetup*>(s);
+            ASSERT_TRUE(setup);
+            QTest::keyClicks(setup->txtUserName, QStringLiteral("CLERK"));
+            QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
+            stayedOpen = setup->isVisible();
+            QTest::mouseClick(setup->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(users->cmdAdd, Qt::LeftButton);
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("already exists")));
+        EXPECT_EQ(users->msgUsers->rowCount(), 2);
+
+        // The administrator cannot delete their own account.
+        users->msgUsers->selectRow(0);
+        modMessageBox::recorder().queueReply(mb::Yes);
+        QTest::mouseClick(users->cmdDelete, Qt::LeftButton);
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("own account")));
+        EXPECT_EQ(users->msgUsers->rowCount(), 2);
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(modVisitorWindows::showUserAccounts(main, 1));
+    EXPECT_TRUE(listSeen);
+
+    const QString stored = storedAccounts();
+    EXPECT_FALSE(stored.contains(QStringLiteral("Desk-2026")));
+    EXPECT_TRUE(stored.contains(QString::fromLatin1(modPasswordHash::kPrefix)));
+
+    // Accounts are set up now: the login takes the clerk with the group's
+    // rights, and one message answers an unknown user and a wrong password.
+    modMessageBox::recorder().clear();
+    frmLogin login;
+    const auto attempt = [&login](const QString& name, const QString& password) {
+        login.txtUserName->setText(name);
+        login.txtPassword->setText(password);
+        QTest::mouseClick(login.cmdOk, Qt::LeftButton);
+    };
+    attempt(QStringLiteral("nobody"), QStringLiteral("Desk-2026"));
+    attempt(QStringLiteral("clerk"), QStringLiteral("wrong"));
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 2u);
+    EXPECT_EQ(modMessageBox::recorder().shown()[0].text, modMessageBox::recorder().shown()[1].text);
+    EXPECT_FALSE(login.getExitStatus());
+    attempt(QStringLiteral("Clerk"), QStringLiteral("Desk-2026"));
+    EXPECT_TRUE(login.getExitStatus());
+    EXPECT_TRUE(modAdminAccRoles::getAllowPrint());
+    EXPECT_TRUE(modAdminAccRoles::getAllowTrackPeople());
+    EXPECT_FALSE(modAdminAccRoles::getAllowCompanySetup());
+
+    // Without the company-setup right the windows change nothing.
+    modMessageBox::recorder().clear();
+    whenModalShows([&](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        users->msgUsers->selectRow(0);
+        modMessageBox::recorder().queueReply(mb::Yes);
+        QTest::mouseClick(users->cmdDelete, Qt::LeftButton);
+        EXPECT_EQ(users->msgUsers->rowCount(), 2);
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(modVisitorWindows::showUserAccounts(main, 0));
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("not allowed")));
+}
