@@ -17,6 +17,7 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/company/modCompanyQueries.h"
 #include "visitor/company/modCompanyRights.h"
@@ -331,7 +332,16 @@ void frmHalvern::reloadUI()
     loadCurrentLocation();
     refreshWindowCaption();
     loadCardSources();
+    refreshTabs();
+    bool anyTab = false;
+    for (int32_t tab = 0; tab < jHVTabs1->count(); ++tab)
+        anyTab = anyTab || isTabAvailable(tab);
     const bool ready = modCompanyForm::refreshCompanyStatusMessage(*this);
+    // A user who may use none of the views sees the company panel.
+    if (ready && !anyTab) {
+        stkMain->setCurrentWidget(jCompanyForm1);
+        jCompanyForm1->refreshUI();
+    }
     if (ready) {
         const auto options = hvLocal();
         if (options)
@@ -465,11 +475,54 @@ void frmHalvern::enableCommands()
     available(mnuChangePassword, modCompanyForm::hasChangePasswordDialog(), company && !m_busy);
 }
 
+bool frmHalvern::isTabAvailable(int32_t tab) const
+{
+    if (!modCompanyRights::isUserLoggedIn())
+        return false;
+    const auto options = hvLocal();
+    namespace roles = modAdminAccRoles;
+    const bool logs = roles::getAllowViewAllLogs() || roles::getAllowViewLocalLog();
+    switch (tab) {
+    case PersonInOut:
+        return (!options || options->getShowPersonInOut()) && roles::getAllowTrackPeople();
+    case PersonRecords:
+        return (!options || options->getShowPersonRecords())
+            && (roles::getAllowAdd() || roles::getAllowModify() || roles::getAllowDelete() || roles::getAllowTrackPeople()
+                || roles::getAllowPrint() || roles::getAllowManagePersonalAccess()
+                || roles::getAllowManagePersonalAlerts());
+    case PersonLogs:
+        return (!options || options->getShowPersonLogs()) && logs && roles::getAllowTrackPeople();
+    case EquipmentInOut:
+        return (!options || options->getShowEquipmentInOut()) && roles::getAllowTrackEquipment();
+    case EquipmentRecords:
+        return (!options || options->getShowEquipmentRecords()) && roles::getAllowTrackEquipment();
+    case EquipmentLogs:
+        return (!options || options->getShowEquipmentLogs()) && logs && roles::getAllowTrackEquipment();
+    default:
+        return false;
+    }
+}
+
+void frmHalvern::refreshTabs()
+{
+    int32_t first = -1;
+    for (int32_t tab = 0; tab < jHVTabs1->count(); ++tab) {
+        const bool available = isTabAvailable(tab);
+        jHVTabs1->setTabVisible(tab, available);
+        mnuViews[tab]->setVisible(available);
+        if (available && first < 0)
+            first = tab;
+    }
+    if (first >= 0 && !isTabAvailable(getSelectedTab())) {
+        const auto options = hvLocal();
+        const int32_t wanted = options ? options->getStartupTab() : 0;
+        selectTab(isTabAvailable(wanted) ? wanted : first);
+    }
+}
+
 void frmHalvern::selectTab(int32_t tab)
 {
-    if (tab < 0 || tab >= stkViews->count() || m_busy)
-        return;
-    if (tab == PersonRecords && !modCompanyRights::isAllowed(modCompanyRights::Right::ViewRecords))
+    if (tab < 0 || tab >= stkViews->count() || m_busy || !isTabAvailable(tab))
         return;
     jHVTabs1->blockSignals(true);
     jHVTabs1->setCurrentIndex(tab);

@@ -48,6 +48,8 @@ public:
     int32_t getCurrentLocationID() const { return m_locationID; }
     CardholderGroupPtr getSelectedCardSource() const { return m_group; }
     void selectTab(int32_t tab);
+    // Shown by the workstation's options and allowed by the user's roles.
+    bool isTabAvailable(int32_t tab) const;
     int32_t getSelectedTab() const;
 
     QStackedWidget* stkMain = nullptr;
@@ -114,6 +116,8 @@ private:
     void loadCardSources();
     void loadRecords();
     void enableCommands();
+    // Shows the available tabs and moves off a tab that is not.
+    void refreshTabs();
     void showScanMessage(const QString& text);
     void clearCardholder();
     // A check-in or check-out in progress: the buttons and menus that start

@@ -366,6 +366,7 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     clsAdminAccFunctionalGroup guards;
     guards.setName(QStringLiteral("Guards"));
     guards.getRoles().denyAll();
+    guards.getRoles().setAllowed(Role::Add, true);
     ASSERT_TRUE(acc->addFunctionalGroup(guards)) << acc->lastError().toStdString();
     clsAdminAccUser guard;
     guard.setUserName(QStringLiteral("guard"));
@@ -378,6 +379,9 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     m_login.stop();
     ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("guard"));
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    // Only the records are the guard's; the Check In/Out view is not offered.
+    EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    EXPECT_FALSE(w->mnuViews[frmHalvern::PersonInOut]->isVisible());
 
     scan(w, QStringLiteral("7"));
     EXPECT_FALSE(w->cmdCheckIn->isEnabled());
