@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -47,6 +48,18 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     chkEnableCheckOut = new QCheckBox(QStringLiteral("&Record check-outs"), this);
     chkEnableCheckOut->setObjectName(QStringLiteral("chkEnableCheckOut"));
     layout->addWidget(chkEnableCheckOut);
+    auto* scanForm = new QFormLayout;
+    cboTimeoutAction = new QComboBox(this);
+    cboTimeoutAction->setObjectName(QStringLiteral("cboTimeoutAction"));
+    cboTimeoutAction->addItems({QStringLiteral("Wait for the receptionist"), QStringLiteral("Check in or out"),
+                                QStringLiteral("Cancel")});
+    txtAutoCheckInOutDelay = new QSpinBox(this);
+    txtAutoCheckInOutDelay->setObjectName(QStringLiteral("txtAutoCheckInOutDelay"));
+    txtAutoCheckInOutDelay->setRange(0, 600000);
+    txtAutoCheckInOutDelay->setSingleStep(500);
+    scanForm->addRow(QStringLiteral("After a &scan:"), cboTimeoutAction);
+    scanForm->addRow(QStringLiteral("&Delay (milliseconds):"), txtAutoCheckInOutDelay);
+    layout->addLayout(scanForm);
     auto* autoRow = new QHBoxLayout;
     chkAutoCheckOut = new QCheckBox(QStringLiteral("Check everybody out &automatically at"), this);
     chkAutoCheckOut->setObjectName(QStringLiteral("chkAutoCheckOut"));
@@ -82,6 +95,8 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     chkAutoCheckOut->setChecked(options && options->getEnableAutoCheckOut());
     txtAutoCheckOutTime->setTime(options ? options->getAutoCheckOutTime().toDateTime().time() : QTime(23, 59, 59));
     txtAutoCheckOutTime->setEnabled(chkAutoCheckOut->isChecked());
+    cboTimeoutAction->setCurrentIndex(options ? qBound(0, options->getTimeoutAction(), 2) : 0);
+    txtAutoCheckInOutDelay->setValue(options ? options->getAutoCheckInOutDelay() : 0);
 }
 
 void frmLocalSettings::cmdSave_Click()
@@ -96,6 +111,8 @@ void frmLocalSettings::cmdSave_Click()
     }
     options->setEnableCheckOut(chkEnableCheckOut->isChecked());
     options->setEnableAutoCheckOut(chkAutoCheckOut->isChecked());
+    options->setTimeoutAction(cboTimeoutAction->currentIndex());
+    options->setAutoCheckInOutDelay(txtAutoCheckInOutDelay->value());
     options->setAutoCheckOutTime(
         rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), txtAutoCheckOutTime->time())));
     accept();
