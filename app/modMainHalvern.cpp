@@ -5,6 +5,7 @@
 #include "desk/frmHalvern.h"
 #include "desk/frmLocalSettings.h"
 #include "visitor/company/modCompanyForm.h"
+#include "visitor/windows/modVisitorWindows.h"
 #include "app/modMainCommon.h"
 #include "shell/startup/modProductBuildHalvern.h"
 #include "texts/modCLShare.h"
@@ -33,8 +34,8 @@ void registerProgram()
     h.getMainWindow = getMainWindow;
     h.getAppSpecificRequiredFiles = [] { return QStringList(); };
     modMainCommon::setBuildHooks(std::move(h));
-    // The company commands' dialogs; the user account windows come with the
-    // account store's windows and stay unavailable until then.
+    // The company commands' dialogs; changing one's own password has no
+    // window yet and stays unavailable.
     modCompanyForm::Dialogs dialogs;
     dialogs.companySetup = [] {
         frmCompanySetup dialog(getMainWindow());
@@ -44,6 +45,7 @@ void registerProgram()
         frmLocalSettings dialog(getMainWindow());
         return dialog.exec() == QDialog::Accepted;
     };
+    dialogs.userAccounts = [](int32_t userID) { modVisitorWindows::showUserAccounts(getMainWindow(), userID); };
     modCompanyForm::setDialogs(std::move(dialogs));
 }
 

@@ -10,6 +10,7 @@
 #include "desk/modDeskOptions.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/company/modCompanyForm.h"
 #include <QListWidget>
 #include <QCheckBox>
@@ -300,15 +301,22 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
     EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuAccessRules"), QStringLiteral("mnuAlerts"),
                                     QStringLiteral("mnuHistory"), QStringLiteral("mnuLogReports"),
                                     QStringLiteral("mnuWatchList")}));
-    // Accounts and passwords come with the account windows.
-    for (QAction* a : {w->mnuUserAccounts, w->mnuChangePassword}) {
-        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-        EXPECT_EQ(a->toolTip(), QStringLiteral("This window is not yet available."));
-    }
+    // Changing one's own password has no window yet.
+    EXPECT_FALSE(w->mnuChangePassword->isEnabled());
+    EXPECT_EQ(w->mnuChangePassword->toolTip(), QStringLiteral("This window is not yet available."));
     EXPECT_TRUE(modCompanyForm::hasCompanySetupDialog());
     EXPECT_TRUE(modCompanyForm::hasLocalSettingsDialog());
-    EXPECT_TRUE(w->mnuCompanySetup->isEnabled());
-    EXPECT_TRUE(w->mnuLocalSettings->isEnabled());
+    EXPECT_TRUE(modCompanyForm::hasUserAccountsDialog());
+    for (QAction* a : {w->mnuCompanySetup, w->mnuLocalSettings, w->mnuUserAccounts})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    bool accountsShown = false;
+    onDialog<frmAdminAccUserList>([&accountsShown](frmAdminAccUserList* d) {
+        accountsShown = true;
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    w->mnuUserAccounts->trigger();
+    EXPECT_TRUE(accountsShown);
+    EXPECT_FALSE(modApp::getAdminAccUser()->isBlank());
 }
 
 } // namespace
