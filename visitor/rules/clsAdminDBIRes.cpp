@@ -1,5 +1,7 @@
 #include "visitor/rules/clsAdminDBIRes.h"
 
+#include "visitor/store/modStoredBlock.h"
+
 #include "texts/modL10.h"
 
 namespace {
@@ -17,24 +19,50 @@ bool isBlank(const QString& text)
 
 } // namespace
 
-bool clsAdminDBIRes::writeScopes(int32_t ruleID, const QList<clsAdminResScope>& scopes)
+const clsAdminDBIRes::ScopeTables clsAdminDBIRes::kRuleTables{
+    QStringLiteral("resAccessRule"), QStringLiteral("resAccessRuleScope"), QStringLiteral("AccessRuleID")};
+const clsAdminDBIRes::ScopeTables clsAdminDBIRes::kAlertTables{
+    QStringLiteral("resAlert"), QStringLiteral("resAlertScope"), QStringLiteral("AlertID")};
+
+bool clsAdminDBIRes::writeScopes(const ScopeTables& t, int32_t ownerID, const QList<clsAdminResScope>& scopes)
 {
     for (const clsAdminResScope& scope : scopes) {
         int32_t id = 0;
-        if (!insert(QStringLiteral("resAccessRuleScope"),
-                    {QStringLiteral("AccessRuleID"), QStringLiteral("LocationID"), QStringLiteral("CardSourceID"),
-                     QStringLiteral("CardHolderID")},
-                    {ruleID, scope.locationID, scope.cardSourceID, holderValue(scope.cardHolderID)}, id))
+        if (!insert(t.scope,
+                    {t.ownerColumn, QStringLiteral("LocationID"), QStringLiteral("CardSourceID"), QStringLiteral("CardHolderID")},
+                    {ownerID, scope.locationID, scope.cardSourceID, holderValue(scope.cardHolderID)}, id))
             return false;
     }
     return true;
+}
+
+std::optional<QList<clsAdminResScope>> clsAdminDBIRes::readScopes(const ScopeTables& t, int32_t ownerID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, %1, LocationID, CardSourceID, CardHolderID FROM %2 WHERE %1 = ? ORDER BY ID")
+                   .arg(t.ownerColumn, t.scope),
+               {ownerID}, rows))
+        return std::nullopt;
+    QList<clsAdminResScope> scopes;
+    for (const auto& row : rows)
+        scopes.append({row.value(0).toInt(), row.value(1).toInt(), row.value(2).toInt(), row.value(3).toInt(),
+                       row.value(4).toString()});
+    return scopes;
+}
+
+bool clsAdminDBIRes::deleteWithScopes(const ScopeTables& t, int32_t ownerID)
+{
+    return inTransaction([&] {
+        return exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.scope, t.ownerColumn), {ownerID})
+               && exec(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(t.owner), {ownerID});
+    });
 }
 
 bool clsAdminDBIRes::writeRuleRow(const clsAdminResAccessRule& rule)
 {
     int changed = 0;
     if (!exec(QStringLiteral("UPDATE resAccessRule SET Name = ?, AllowAccess = ?, Contents = ? WHERE ID = ?"),
-              {rule.name, rule.allowAccess, rule.contentBytes(), rule.id}, &changed))
+              {rule.name, rule.allowAccess, modStoredBlock::pack(rule), rule.id}, &changed))
         return lastFailureWasDuplicate()
                    ? fail(modL10::getLocalizedString(QStringLiteral("Access rule \"{%s}\" already exists."), {rule.name}))
                    : false;
@@ -54,7 +82,7 @@ bool clsAdminDBIRes::addAccessRule(clsAdminResAccessRule& rule, QList<clsAdminRe
                        ? fail(modL10::getLocalizedString(QStringLiteral("Access rule \"{%s}\" already exists."), {rule.name}))
                        : false;
         rule.id = id;
-        return writeRuleRow(rule) && writeScopes(id, scopes);
+        return writeRuleRow(rule) && writeScopes(kRuleTables, id, scopes);
     });
     if (!ok)
         rule.id = oldID;
@@ -71,16 +99,13 @@ bool clsAdminDBIRes::modifyAccessRuleWithScopes(const clsAdminResAccessRule& rul
     return inTransaction([&] {
         return writeRuleRow(rule)
                && exec(QStringLiteral("DELETE FROM resAccessRuleScope WHERE AccessRuleID = ?"), {rule.id})
-               && writeScopes(rule.id, scopes);
+               && writeScopes(kRuleTables, rule.id, scopes);
     });
 }
 
 bool clsAdminDBIRes::deleteAccessRule(int32_t ruleID)
 {
-    return inTransaction([&] {
-        return exec(QStringLiteral("DELETE FROM resAccessRuleScope WHERE AccessRuleID = ?"), {ruleID})
-               && exec(QStringLiteral("DELETE FROM resAccessRule WHERE ID = ?"), {ruleID});
-    });
+    return deleteWithScopes(kRuleTables, ruleID);
 }
 
 AdminResAccessRulePtr clsAdminDBIRes::getAccessRuleFromID(int32_t ruleID)
@@ -91,30 +116,21 @@ AdminResAccessRulePtr clsAdminDBIRes::getAccessRuleFromID(int32_t ruleID)
 
 std::optional<QList<clsAdminResScope>> clsAdminDBIRes::getAccessRuleScopes(int32_t ruleID)
 {
-    Rows rows;
-    if (!query(QStringLiteral("SELECT ID, AccessRuleID, LocationID, CardSourceID, CardHolderID FROM resAccessRuleScope "
-                              "WHERE AccessRuleID = ? ORDER BY ID"),
-               {ruleID}, rows))
-        return std::nullopt;
-    QList<clsAdminResScope> scopes;
-    for (const auto& row : rows)
-        scopes.append({row.value(0).toInt(), row.value(1).toInt(), row.value(2).toInt(), row.value(3).toInt(),
-                       row.value(4).toString()});
-    return scopes;
+    return readScopes(kRuleTables, ruleID);
 }
 
-bool clsAdminDBIRes::removeScopesAt(int32_t locationID, bool groupWideOnly)
+bool clsAdminDBIRes::removeScopesAt(const ScopeTables& t, int32_t locationID, bool groupWideOnly)
 {
     const QString where = groupWideOnly ? QStringLiteral("LocationID = ? AND CardHolderID IS NULL")
                                         : QStringLiteral("LocationID = ?");
     Rows rows;
-    if (!query(QStringLiteral("SELECT DISTINCT AccessRuleID FROM resAccessRuleScope WHERE %1").arg(where), {locationID}, rows)
-        || !exec(QStringLiteral("DELETE FROM resAccessRuleScope WHERE %1").arg(where), {locationID}))
+    if (!query(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3").arg(t.ownerColumn, t.scope, where), {locationID}, rows)
+        || !exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.scope, where), {locationID}))
         return false;
-    // Rules that applied nowhere else go with their last scope.
+    // What applied nowhere else goes with its last scope.
     for (const auto& row : rows)
-        if (!exec(QStringLiteral("DELETE FROM resAccessRule WHERE ID = ? AND NOT EXISTS "
-                                 "(SELECT 1 FROM resAccessRuleScope s WHERE s.AccessRuleID = resAccessRule.ID)"),
+        if (!exec(QStringLiteral("DELETE FROM %1 WHERE ID = ? AND NOT EXISTS (SELECT 1 FROM %2 s WHERE s.%3 = %1.ID)")
+                      .arg(t.owner, t.scope, t.ownerColumn),
                   {row.value(0).toInt()}))
             return false;
     return true;
@@ -124,7 +140,7 @@ bool clsAdminDBIRes::deleteLocalAccessRules(int32_t locationID)
 {
     if (locationID <= 0)
         return fail(QStringLiteral("No location is given."));
-    return inTransaction([&] { return removeScopesAt(locationID, true); });
+    return inTransaction([&] { return removeScopesAt(kRuleTables, locationID, true); });
 }
 
 std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::readRules(const QString& condition, const QVariantList& values)
@@ -138,7 +154,7 @@ std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::readRules(const QStr
     QList<AdminResAccessRulePtr> rules;
     for (const auto& row : rows) {
         auto rule = std::make_shared<clsAdminResAccessRule>();
-        if (!rule->readContentBytes(row.value(1).toByteArray())) {
+        if (!modStoredBlock::unpack(*rule, row.value(1).toByteArray())) {
             fail(modL10::getLocalizedString(QStringLiteral("The access rule {%s} is damaged."), {row.value(0).toInt()}));
             return std::nullopt;
         }
@@ -207,8 +223,120 @@ bool clsAdminDBIRes::deleteLocation(int32_t locationID)
     if (locationID <= 0)
         return fail(QStringLiteral("No location is given."));
     return inTransaction([&] {
-        return removeScopesAt(locationID, false)
+        return removeScopesAt(kRuleTables, locationID, false) && removeScopesAt(kAlertTables, locationID, false)
                && exec(QStringLiteral("DELETE FROM accLocationPermission WHERE LocationID = ?"), {locationID})
                && exec(QStringLiteral("DELETE FROM resLocation WHERE ID = ?"), {locationID});
     });
+}
+
+bool clsAdminDBIRes::writeAlertRow(const clsAdminResAlert& alert)
+{
+    int changed = 0;
+    if (!exec(QStringLiteral("UPDATE resAlert SET Name = ?, ShowAlertOn = ?, Contents = ? WHERE ID = ?"),
+              {alert.name, alert.showOnAction, modStoredBlock::pack(alert), alert.id}, &changed))
+        return lastFailureWasDuplicate()
+                   ? fail(modL10::getLocalizedString(QStringLiteral("Alert \"{%s}\" already exists."), {alert.name}))
+                   : false;
+    return changed > 0 || fail(modL10::getLocalizedString(QStringLiteral("The alert no longer exists.")));
+}
+
+bool clsAdminDBIRes::addAlert(clsAdminResAlert& alert, QList<clsAdminResScope> scopes)
+{
+    if (isBlank(alert.name))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the alert.")));
+    const int32_t oldID = alert.id;
+    const bool ok = inTransaction([&] {
+        int32_t id = 0;
+        if (!insert(QStringLiteral("resAlert"), {QStringLiteral("Name"), QStringLiteral("ShowAlertOn")},
+                    {alert.name, alert.showOnAction}, id))
+            return lastFailureWasDuplicate()
+                       ? fail(modL10::getLocalizedString(QStringLiteral("Alert \"{%s}\" already exists."), {alert.name}))
+                       : false;
+        alert.id = id;
+        return writeAlertRow(alert) && writeScopes(kAlertTables, id, scopes);
+    });
+    if (!ok)
+        alert.id = oldID;
+    return ok;
+}
+
+bool clsAdminDBIRes::modifyAlertWithScopes(const clsAdminResAlert& alert, QList<clsAdminResScope> scopes)
+{
+    return inTransaction([&] {
+        return writeAlertRow(alert)
+               && exec(QStringLiteral("DELETE FROM resAlertScope WHERE AlertID = ?"), {alert.id})
+               && writeScopes(kAlertTables, alert.id, scopes);
+    });
+}
+
+bool clsAdminDBIRes::deleteAlert(int32_t alertID)
+{
+    return deleteWithScopes(kAlertTables, alertID);
+}
+
+std::optional<QList<clsAdminResScope>> clsAdminDBIRes::getAlertScopes(int32_t alertID)
+{
+    return readScopes(kAlertTables, alertID);
+}
+
+bool clsAdminDBIRes::deleteLocalAlerts(int32_t locationID)
+{
+    if (locationID <= 0)
+        return fail(QStringLiteral("No location is given."));
+    return inTransaction([&] { return removeScopesAt(kAlertTables, locationID, true); });
+}
+
+AdminResAlertPtr clsAdminDBIRes::getAlertFromID(int32_t alertID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, Contents FROM resAlert WHERE ID = ?"), {alertID}, rows) || rows.isEmpty())
+        return nullptr;
+    auto alert = std::make_shared<clsAdminResAlert>();
+    if (!modStoredBlock::unpack(*alert, rows.first().value(1).toByteArray())) {
+        fail(modL10::getLocalizedString(QStringLiteral("The alert {%s} is damaged."), {alertID}));
+        return nullptr;
+    }
+    alert->id = alertID;
+    return alert;
+}
+
+std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getAllAlertsApplyingToCardHolderForAction(
+    int32_t locationID, int32_t cardSourceID, const QString& cardHolderID, int32_t showOnAction)
+{
+    QList<AdminResAlertPtr> alerts;
+    if (locationID <= 0 || cardSourceID <= 0 || isBlank(cardHolderID))
+        return alerts;
+    Rows rows;
+    if (!query(QStringLiteral("SELECT a.ID, a.Contents FROM resAlert a WHERE a.ShowAlertOn = ? AND EXISTS "
+                              "(SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID AND s.CardSourceID = ? "
+                              "AND (s.LocationID = 0 OR s.LocationID = ?) "
+                              "AND (s.CardHolderID IS NULL OR s.CardHolderID = ?)) ORDER BY a.ID"),
+               {showOnAction, cardSourceID, locationID, cardHolderID}, rows))
+        return std::nullopt;
+    for (const auto& row : rows) {
+        auto alert = std::make_shared<clsAdminResAlert>();
+        if (!modStoredBlock::unpack(*alert, row.value(1).toByteArray())) {
+            fail(modL10::getLocalizedString(QStringLiteral("The alert {%s} is damaged."), {row.value(0).toInt()}));
+            return std::nullopt;
+        }
+        alert->id = row.value(0).toInt();
+        alerts.append(alert);
+    }
+    return alerts;
+}
+
+std::optional<QList<int32_t>> clsAdminDBIRes::getEquipmentAvailableForCheckOut(int32_t locationID)
+{
+    Rows rows;
+    // An item is lent out while one of its equipment log rows carries the
+    // loan flag (2).
+    if (!query(QStringLiteral("SELECT r.ID FROM resEquipment r WHERE r.LocationID = ? "
+                              "AND NOT EXISTS (SELECT 1 FROM logEquipment e WHERE e.EquipmentID = r.ID AND e.FlagID = 2) "
+                              "ORDER BY r.ID"),
+               {locationID}, rows))
+        return std::nullopt;
+    QList<int32_t> ids;
+    for (const auto& row : rows)
+        ids.append(row.value(0).toInt());
+    return ids;
 }

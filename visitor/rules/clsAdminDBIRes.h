@@ -1,11 +1,13 @@
 #pragma once
-// The resources of the company file that the access decision and the rule
-// dialogs use: access rules with their scopes, and locations. A rule and
-// its scopes are written in one transaction; deleting a rule takes its
-// scopes, deleting a location's local rules takes only that location's
-// scopes (and the rules left with none). A failure returns false or
+// The resources of the company file that the access decision, the alerts
+// of a check-in and the rule dialogs use: access rules and alerts with
+// their scopes, locations, and the equipment free to lend. A rule or alert
+// and its scopes are written in one transaction; deleting one takes its
+// scopes; deleting a location's local rules or alerts takes only that
+// location's scopes (and the rules or alerts left with none). A failure returns false or
 // nullopt and leaves its text in lastError().
 #include "visitor/rules/clsAdminResAccessRule.h"
+#include "visitor/rules/clsAdminResAlert.h"
 #include "visitor/store/clsCompanyStore.h"
 
 #include <optional>
@@ -40,6 +42,24 @@ public:
     // Any allow rule of the group or the cardholder, at any location.
     std::optional<bool> areAllowAccessRulesPresentForGroupOrPerson(int32_t cardSourceID, const QString& cardHolderID);
 
+    // Alerts. add sets the alert's ID.
+    bool addAlert(clsAdminResAlert& alert, QList<clsAdminResScope> scopes);
+    bool modifyAlertWithScopes(const clsAdminResAlert& alert, QList<clsAdminResScope> scopes);
+    bool deleteAlert(int32_t alertID);
+    AdminResAlertPtr getAlertFromID(int32_t alertID);
+    std::optional<QList<clsAdminResScope>> getAlertScopes(int32_t alertID);
+    bool deleteLocalAlerts(int32_t locationID);
+    // The alerts shown on an action for a cardholder (group-wide or
+    // personal scopes) at a location (scopes of that location or of all).
+    std::optional<QList<AdminResAlertPtr>> getAllAlertsApplyingToCardHolderForAction(int32_t locationID,
+                                                                                    int32_t cardSourceID,
+                                                                                    const QString& cardHolderID,
+                                                                                    int32_t showOnAction);
+
+    // The items of a location that are not lent out now (no open loan in
+    // the equipment log).
+    std::optional<QList<int32_t>> getEquipmentAvailableForCheckOut(int32_t locationID);
+
     // Locations.
     bool addLocation(const QString& name, const QString& description, int32_t& newID);
     // Deletes the location with its permissions and its local rule scopes;
@@ -48,9 +68,21 @@ public:
 
 private:
     std::optional<QList<AdminResAccessRulePtr>> readRules(const QString& condition, const QVariantList& values);
-    bool writeScopes(int32_t ruleID, const QList<clsAdminResScope>& scopes);
+    // Rules and alerts share the scope layout: which table pair to use.
+    struct ScopeTables {
+        QString owner;      // resAccessRule or resAlert
+        QString scope;      // resAccessRuleScope or resAlertScope
+        QString ownerColumn; // AccessRuleID or AlertID
+    };
+    static const ScopeTables kRuleTables;
+    static const ScopeTables kAlertTables;
+
+    bool writeScopes(const ScopeTables& t, int32_t ownerID, const QList<clsAdminResScope>& scopes);
+    std::optional<QList<clsAdminResScope>> readScopes(const ScopeTables& t, int32_t ownerID);
+    bool deleteWithScopes(const ScopeTables& t, int32_t ownerID);
     bool writeRuleRow(const clsAdminResAccessRule& rule);
-    bool removeScopesAt(int32_t locationID, bool groupWideOnly);
+    bool writeAlertRow(const clsAdminResAlert& alert);
+    bool removeScopesAt(const ScopeTables& t, int32_t locationID, bool groupWideOnly);
 };
 
 using AdminDBIResPtr = std::shared_ptr<clsAdminDBIRes>;

@@ -1,6 +1,5 @@
 #include "visitor/rules/clsAdminResAccessRule.h"
 
-#include "core/container/modCompressedString.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/filter/modZDOMatch.h"
 #include "platform/runtime/rtDate.h"
@@ -116,18 +115,6 @@ bool clsAdminResAccessRule::assignObject(const infPersistent& other)
         days = rule->days;
     }
     return true;
-}
-
-QByteArray clsAdminResAccessRule::contentBytes() const
-{
-    return modCompressedString::writeStringToBytes(writeObject());
-}
-
-bool clsAdminResAccessRule::readContentBytes(const QByteArray& bytes)
-{
-    bool ok = false;
-    const QString text = modCompressedString::readStringFromBytes(bytes, &ok);
-    return ok && readObject(text);
 }
 
 QTime clsAdminResAccessRule::readTimeOfDay(const QString& text)

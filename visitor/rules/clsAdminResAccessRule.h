@@ -34,10 +34,6 @@ public:
     bool readObject(const QString& buffer) override;
     bool assignObject(const infPersistent& other) override;
 
-    QByteArray contentBytes() const;
-    // False for a damaged container; the rule then keeps its values.
-    bool readContentBytes(const QByteArray& bytes);
-
     int32_t id = 0;
     QString name;
     bool allowAccess = true;

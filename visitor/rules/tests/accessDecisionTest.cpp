@@ -6,7 +6,6 @@
 
 #include <functional>
 
-using storetest::CompanyStoreTest;
 using namespace modAdminResAccessRule;
 
 namespace {
@@ -35,16 +34,8 @@ clsAdminResAccessRule makeRule(const RuleSpec& spec)
 
 } // namespace
 
-class AccessDecision : public CompanyStoreTest {
+class AccessDecision : public storetest::CompanyWithPlacesTest {
 protected:
-    void SetUp() override
-    {
-        CompanyStoreTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resCardSource (Name) VALUES ('Visitors')")));
-        ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby'), ('Dock')")));
-    }
 
     void addRules(const std::vector<RuleSpec>& specs)
     {

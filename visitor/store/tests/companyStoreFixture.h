@@ -149,9 +149,29 @@ protected:
         desk = std::make_unique<Desk>(address);
     }
 
+    // The cardholder group "Visitors" (ID 1) and the locations "Lobby" (1)
+    // and "Dock" (2).
+    void addVisitorsLobbyAndDock()
+    {
+        ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resCardSource (Name) VALUES ('Visitors')")));
+        ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby'), ('Dock')")));
+    }
+
     QTemporaryDir m_dir;
     CompanyAddress address;
     std::unique_ptr<Desk> desk;
+};
+
+// A company with the cardholder group "Visitors" and the locations
+// "Lobby" and "Dock".
+class CompanyWithPlacesTest : public CompanyStoreTest {
+protected:
+    void SetUp() override
+    {
+        CompanyStoreTest::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            addVisitorsLobbyAndDock();
+    }
 };
 
 #define STORE_TEST_ENGINES(suite)                                                                                \

@@ -1,0 +1,120 @@
+// Alerts on both engines: which alerts a check-in shows, local deletes
+// that keep other locations' scopes, clearance codes kept only as hashes,
+// and the equipment free to lend.
+#include "core/container/modCompressedString.h"
+#include "visitor/store/tests/companyStoreFixture.h"
+
+
+namespace {
+
+clsAdminResAlert makeAlert(const char* name, int32_t action = 4)
+{
+    clsAdminResAlert alert;
+    alert.name = QString::fromUtf8(name);
+    alert.header = QStringLiteral("Attention");
+    alert.showOnAction = action;
+    return alert;
+}
+
+QStringList names(const std::optional<QList<AdminResAlertPtr>>& alerts)
+{
+    QStringList out;
+    for (const auto& a : alerts.value_or(QList<AdminResAlertPtr>()))
+        out.append(a->name);
+    return out;
+}
+
+} // namespace
+
+class AlertStore : public storetest::CompanyWithPlacesTest {};
+STORE_TEST_ENGINES(AlertStore);
+
+TEST_P(AlertStore, ACheckInShowsTheAlertsOfItsPlaceCardholderAndAction)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminResAlert everywhere = makeAlert("Everywhere");
+    clsAdminResAlert dockOnly = makeAlert("Dock only");
+    clsAdminResAlert forA = makeAlert("For A");
+    clsAdminResAlert onCheckOut = makeAlert("On check-out", 5);
+    ASSERT_TRUE(res.addAlert(everywhere, {{0, 0, 0, 1, QString()}})) << res.lastError().toStdString();
+    ASSERT_TRUE(res.addAlert(dockOnly, {{0, 0, 2, 1, QString()}}));
+    ASSERT_TRUE(res.addAlert(forA, {{0, 0, 1, 1, QStringLiteral("A'1")}}));
+    ASSERT_TRUE(res.addAlert(onCheckOut, {{0, 0, 0, 1, QString()}}));
+    clsAdminResAlert twin = makeAlert("EVERYWHERE");
+    EXPECT_FALSE(res.addAlert(twin, {}));
+
+    struct Case {
+        int32_t location;
+        const char* holder;
+        int32_t action;
+        QStringList expected;
+    } cases[] = {
+        {1, "A'1", 4, {"Everywhere", "For A"}},
+        {1, "B", 4, {"Everywhere"}},
+        {2, "A'1", 4, {"Everywhere", "Dock only"}},
+        {1, "B", 5, {"On check-out"}},
+        {0, "B", 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.location) + c.holder);
+        EXPECT_EQ(names(res.getAllAlertsApplyingToCardHolderForAction(c.location, 1, QString::fromUtf8(c.holder), c.action)),
+                  c.expected);
+    }
+
+    // The lobby's local alerts go; the alert that also covers the dock
+    // keeps its dock scope.
+    clsAdminResAlert both = makeAlert("Both desks");
+    ASSERT_TRUE(res.addAlert(both, {{0, 0, 1, 1, QString()}, {0, 0, 2, 1, QString()}}));
+    ASSERT_TRUE(res.deleteLocalAlerts(1));
+    const auto scopes = res.getAlertScopes(both.id);
+    ASSERT_TRUE(scopes);
+    ASSERT_EQ(scopes->size(), 1);
+    EXPECT_EQ(scopes->first().locationID, 2);
+    EXPECT_TRUE(res.getAlertFromID(forA.id)) << "a personal scope is not a local alert";
+    ASSERT_TRUE(res.deleteAlert(both.id));
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM resAlertScope WHERE AlertID = ?"), {both.id}).toInt(), 0);
+}
+
+TEST_P(AlertStore, ClearanceCodesAreKeptOnlyAsHashes)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminResAlert alert = makeAlert("Escort needed");
+    alert.clearanceRequired = true;
+    alert.setClearanceCode(QStringLiteral("Gate-7731"));
+    ASSERT_TRUE(res.addAlert(alert, {{0, 0, 0, 1, QString()}}));
+    const QByteArray stored = desk->scalar(QStringLiteral("SELECT Contents FROM resAlert WHERE ID = ?"), {alert.id}).toByteArray();
+    EXPECT_FALSE(modCompressedString::readStringFromBytes(stored).contains(QStringLiteral("Gate-7731")));
+
+    const AdminResAlertPtr read = res.getAlertFromID(alert.id);
+    ASSERT_TRUE(read);
+    for (auto [entered, matches] : {std::pair{"Gate-7731", true}, std::pair{"gate-7731", false},
+                                    std::pair{"Gate-7731 ", false}, std::pair{"", false}})
+        EXPECT_EQ(read->doesClearanceCodeMatch(QString::fromLatin1(entered)), matches) << entered;
+
+    // A block of an earlier version with the code as typed.
+    clsAdminResAlert old;
+    ASSERT_TRUE(old.readObject(QStringLiteral("<Alert><Name>Old</Name><ClearanceCode>1234</ClearanceCode></Alert>")));
+    EXPECT_FALSE(old.writeObject().contains(QStringLiteral(">1234<")));
+    EXPECT_TRUE(old.doesClearanceCodeMatch(QStringLiteral("1234")));
+    clsAdminResAlert none;
+    EXPECT_FALSE(none.doesClearanceCodeMatch(QString()));
+}
+
+TEST_P(AlertStore, EquipmentOnLoanIsNotOfferedAgain)
+{
+    ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resEquipment (AssetID, LocationID, IsInternal, Name) VALUES "
+                                         "('L-1', 1, TRUE, 'Laptop'), ('K-1', 1, TRUE, 'Key'), ('D-1', 2, TRUE, 'Drill')")));
+    clsAdminLogPerson lend;
+    lend.action = LogAction::CheckOutEquipment;
+    lend.cardSourceID = 1;
+    lend.cardHolderID = QStringLiteral("A");
+    lend.dateOfEvent = QDateTime::currentDateTime();
+    QList<clsAdminLogEquipment> items(1);
+    items[0].equipmentID = 1;
+    ASSERT_TRUE(desk->log->addPersonLogEntry(lend, &items, true)) << desk->log->lastError().toStdString();
+    EXPECT_EQ(*desk->res->getEquipmentAvailableForCheckOut(1), QList<int32_t>{2});
+    clsAdminLogPerson back = lend;
+    back.action = LogAction::CheckInEquipment;
+    ASSERT_TRUE(desk->log->addPersonLogEntry(back, &items, true));
+    EXPECT_EQ(*desk->res->getEquipmentAvailableForCheckOut(1), (QList<int32_t>{1, 2}));
+}
