@@ -1,6 +1,7 @@
 #include "visitor/accounts/clsAdminAccAccount.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "visitor/store/modStoredBlock.h"
 
 namespace {
 const QString kGroupList = QStringLiteral("ArrayList");
@@ -33,7 +34,7 @@ bool clsAdminAccAccount::readObject(const QString& buffer, bool withGroups)
     const QString inner = found->toString();
     // The account's own items come before the group list, so the first
     // occurrence of each key is the account's.
-    setUserID(static_cast<int32_t>(modBufferIO::readValue(inner, u"UserID", 0)));
+    setUserID(modStoredBlock::readInt(inner, u"UserID", 0));
     setFullName(modBufferIO::readText(inner, u"FullName"));
     setUserName(modBufferIO::readText(inner, u"UserName"));
     setPassword(modBufferIO::readText(inner, u"Password"));

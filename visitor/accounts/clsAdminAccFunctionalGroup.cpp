@@ -2,6 +2,7 @@
 
 #include "core/container/modCompressedString.h"
 #include "core/taggedtext/modBufferIO.h"
+#include "visitor/store/modStoredBlock.h"
 
 QString clsAdminAccFunctionalGroup::writeObject() const
 {
@@ -20,7 +21,7 @@ bool clsAdminAccFunctionalGroup::readObject(const QString& buffer)
     if (!found)
         return false;
     const QString inner = found->toString();
-    m_id = static_cast<int32_t>(modBufferIO::readValue(inner, u"GroupID", 0));
+    m_id = modStoredBlock::readInt(inner, u"GroupID", 0);
     m_name = modBufferIO::readText(inner, u"GroupName");
     m_description = modBufferIO::readText(inner, u"Description");
     m_isBuiltIn = modBufferIO::readBoolean(inner, u"IsBuiltIn", false);

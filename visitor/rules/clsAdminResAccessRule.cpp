@@ -1,6 +1,7 @@
 #include "visitor/rules/clsAdminResAccessRule.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "visitor/store/modStoredBlock.h"
 #include "data/filter/modZDOMatch.h"
 #include "platform/runtime/rtDate.h"
 
@@ -73,17 +74,17 @@ bool clsAdminResAccessRule::readObject(const QString& buffer)
     if (!found)
         return false;
     const QString inner = found->toString();
-    id = static_cast<int32_t>(modBufferIO::readValue(inner, u"ID", 0));
+    id = modStoredBlock::readInt(inner, u"ID", 0);
     name = modBufferIO::readText(inner, u"Name");
     allowAccess = modBufferIO::readBoolean(inner, u"AllowAccess", true);
-    locationOption = static_cast<int32_t>(modBufferIO::readValue(inner, u"LocationOption", 1));
-    startOption = static_cast<int32_t>(modBufferIO::readValue(inner, u"StartOption", 0));
+    locationOption = modStoredBlock::readInt(inner, u"LocationOption", 1);
+    startOption = modStoredBlock::readInt(inner, u"StartOption", 0);
     startDate = readDay(inner, u"StartDate");
     endDate = readDay(inner, u"EndDate");
     neverExpires = modBufferIO::readBoolean(inner, u"NeverExpires", true);
-    duration = static_cast<int32_t>(modBufferIO::readValue(inner, u"Duration", 0));
+    duration = modStoredBlock::readInt(inner, u"Duration", 0);
     durationUnit = modBufferIO::readText(inner, u"DurationUnit");
-    daysOption = static_cast<int32_t>(modBufferIO::readValue(inner, u"DaysOption", 1));
+    daysOption = modStoredBlock::readInt(inner, u"DaysOption", 1);
     days.clear();
     const rt::clsCollection<QString> set = modBufferIO::readCollection(inner, u"Days");
     for (int i = 1; i <= set.count(); ++i) {

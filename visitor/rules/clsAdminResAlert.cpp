@@ -1,6 +1,7 @@
 #include "visitor/rules/clsAdminResAlert.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "visitor/store/modStoredBlock.h"
 #include "shell/databases/modPasswordHash.h"
 
 QString clsAdminResAlert::writeObject() const
@@ -24,11 +25,11 @@ bool clsAdminResAlert::readObject(const QString& buffer)
     if (!found)
         return false;
     const QString inner = found->toString();
-    id = static_cast<int32_t>(modBufferIO::readValue(inner, u"ID", 0));
+    id = modStoredBlock::readInt(inner, u"ID", 0);
     name = modBufferIO::readText(inner, u"Name");
     header = modBufferIO::readText(inner, u"Header");
     message = modBufferIO::readText(inner, u"Message");
-    showOnAction = static_cast<int32_t>(modBufferIO::readValue(inner, u"ShowOnAction", 4));
+    showOnAction = modStoredBlock::readInt(inner, u"ShowOnAction", 4);
     clearanceRequired = modBufferIO::readBoolean(inner, u"ClearanceRequired", false);
     const QString code = modBufferIO::readText(inner, u"ClearanceCode");
     if (modPasswordHash::isHashForm(code))
