@@ -74,7 +74,7 @@ std::optional<QList<AdminAccAccountPtr>> clsAdminDBIAcc::getUsers()
         return std::nullopt;
     QList<AdminAccAccountPtr> users;
     for (const auto& row : rows)
-        users.append(accountFromRow(row));
+        users.append(hashClearPassword(accountFromRow(row)));
     clearError();
     return users;
 }
@@ -85,7 +85,7 @@ AdminAccAccountPtr clsAdminDBIAcc::findUser(const QString& condition, const QVar
     if (!query(QStringLiteral("SELECT %1 FROM accUser WHERE %2").arg(kUserColumns, condition), {value}, rows)
         || rows.isEmpty())
         return nullptr;
-    AdminAccAccountPtr user = accountFromRow(rows.first());
+    AdminAccAccountPtr user = hashClearPassword(accountFromRow(rows.first()));
     if (withGroups) {
         const auto groups = getFunctionalGroupsForUserID(user->getUserID());
         // An account whose groups cannot be read has no rights: no account.
@@ -113,21 +113,30 @@ bool clsAdminDBIAcc::isUsernamePresent(const QString& userName)
     return getUserFromName(userName, false) != nullptr;
 }
 
+AdminAccAccountPtr clsAdminDBIAcc::hashClearPassword(AdminAccAccountPtr user)
+{
+    const QString stored = user->getPassword();
+    if (stored.isEmpty() || modPasswordHash::isHashForm(stored))
+        return user;
+    // A password an earlier version kept as typed: only the row still
+    // holding that text is rewritten. When the rewrite fails the row stays
+    // as it was and the account works from the hash all the same.
+    const QString hash = modPasswordHash::hashPassword(stored);
+    const QString error = lastError();
+    if (!exec(QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE ID = ? AND "Password" = ?)"),
+              {hash, user->getUserID(), stored})) {
+        clearError();
+        if (!error.isEmpty())
+            fail(error);
+    }
+    user->setPassword(hash);
+    return user;
+}
+
 bool clsAdminDBIAcc::verifyUserPassword(const QString& userName, const QString& password)
 {
     const AdminAccAccountPtr user = getUserFromName(userName, false);
-    if (!user)
-        return false;
-    const QString stored = user->getPassword();
-    if (!modPasswordHash::verifyPassword(password, stored))
-        return false;
-    if (!stored.isEmpty() && !modPasswordHash::isHashForm(stored)) {
-        // Only the row still holding that clear text is rewritten; a failed
-        // rewrite leaves the row as it was and the login stands.
-        exec(QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE ID = ? AND "Password" = ?)"),
-             {modPasswordHash::hashPassword(password), user->getUserID(), stored});
-    }
-    return true;
+    return user && modPasswordHash::verifyPassword(password, user->getPassword());
 }
 
 bool clsAdminDBIAcc::writeUser(clsAdminAccUser& user, bool adding)
@@ -422,7 +431,7 @@ std::optional<QList<AdminAccAccountPtr>> clsAdminDBIAcc::getUsersForFunctionalGr
         return std::nullopt;
     QList<AdminAccAccountPtr> users;
     for (const auto& row : rows)
-        users.append(accountFromRow(row));
+        users.append(hashClearPassword(accountFromRow(row)));
     return users;
 }
 

@@ -49,8 +49,8 @@ public:
     AdminAccAccountPtr getUserFromID(int32_t userID, bool withGroups);
     bool isUsernamePresent(const QString& userName);
     // The entered password against the stored form. A password an earlier
-    // version kept as typed is hashed once it verifies, and the clear text
-    // removed from the row.
+    // version kept as typed is hashed, and the clear text removed from its
+    // row, as soon as the account is read.
     bool verifyUserPassword(const QString& userName, const QString& password);
 
     // Functional groups. add sets the record's ID.
@@ -113,6 +113,7 @@ private:
     std::optional<QList<int32_t>> readGroupIDs(const QString& table, const QString& keyColumn, int32_t key);
     bool writeUser(clsAdminAccUser& user, bool adding);
     bool writeGroup(clsAdminAccFunctionalGroup& group, bool adding);
+    AdminAccAccountPtr hashClearPassword(AdminAccAccountPtr user);
     bool keepingAnAdministrator(const std::function<bool()>& work);
     bool replaceMemberships(const QString& keyColumn, int32_t key, const QString& otherColumn,
                             const QList<int32_t>& others);

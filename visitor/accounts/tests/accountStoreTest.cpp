@@ -69,16 +69,15 @@ TEST_P(AccountStore, UsersAreUniqueWithoutRegardToCaseAndKeepOnlyHashedPasswords
     }
 }
 
-TEST_P(AccountStore, APasswordStoredAsTypedIsHashedAtItsFirstLogin)
+TEST_P(AccountStore, APasswordStoredAsTypedIsHashedWhenTheAccountIsFirstRead)
 {
     clsAdminDBIAcc& acc = *desk->acc;
     ASSERT_TRUE(desk->run(QStringLiteral(R"(UPDATE accUser SET "Password" = 'Plain' WHERE UserName = 'Administrator')")));
+    const QString stored = QStringLiteral(R"(SELECT "Password" FROM accUser WHERE ID = 1)");
     EXPECT_FALSE(acc.verifyUserPassword(QStringLiteral("Administrator"), QStringLiteral("plain")));
-    EXPECT_EQ(desk->scalar(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE ID = 1)")).toString(), QStringLiteral("Plain"));
+    EXPECT_TRUE(modPasswordHash::isHashForm(desk->scalar(stored).toString())) << desk->scalar(stored).toString().toStdString();
     EXPECT_TRUE(acc.verifyUserPassword(QStringLiteral("administrator"), QStringLiteral("Plain")));
-    const QString stored = desk->scalar(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE ID = 1)")).toString();
-    EXPECT_TRUE(modPasswordHash::isHashForm(stored)) << stored.toStdString();
-    EXPECT_TRUE(acc.verifyUserPassword(QStringLiteral("Administrator"), QStringLiteral("Plain")));
+    EXPECT_FALSE(acc.verifyUserPassword(QStringLiteral("administrator"), QStringLiteral("Plain ")));
 }
 
 TEST_P(AccountStore, SetupStateFollowsTheUsersAndFailsClosed)
