@@ -69,25 +69,79 @@ bool clsCheckInOut::log(clsCardholderGroupBinding& group, const QString& cardHol
     return false;
 }
 
-clsCheckInOut::Result clsCheckInOut::checkIn(clsCardholderGroupBinding& group, const QString& cardHolderID,
-                                             const QString& comments)
+namespace {
+
+// The alerts of an action for the cardholder here; nullopt when they
+// cannot be read.
+std::optional<QList<AdminResAlertPtr>> alertsFor(int32_t locationID, int32_t cardSourceID, const QString& cardHolderID,
+                                                 int32_t action)
+{
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    if (!resources)
+        return std::nullopt;
+    return resources->getAllAlertsApplyingToCardHolderForAction(locationID, cardSourceID, cardHolderID, action);
+}
+
+constexpr int32_t kAlertOnCheckIn = 4;
+constexpr int32_t kAlertOnCheckOut = 5;
+
+} // namespace
+
+clsCheckInOut::Attempt clsCheckInOut::prepareCheckIn(clsCardholderGroupBinding& group, const QString& cardHolderID)
+{
+    Attempt a;
+    a.checkIn = true;
+    a.action = static_cast<int32_t>(LogAction::CheckIn);
+    const auto status = getCardHolderStatus(group.getID(), cardHolderID);
+    if (!status) {
+        a.refusal = modL10::getLocalizedString(QStringLiteral("The company's log cannot be read."));
+        return a;
+    }
+    a.refusal = verifyAccess(group, cardHolderID);
+    if (!a.refusal.isEmpty())
+        return a;
+    const auto alerts = alertsFor(m_locationID, group.getID(), cardHolderID, kAlertOnCheckIn);
+    if (!alerts) {
+        a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
+        return a;
+    }
+    a.alerts = *alerts;
+    a.granted = true;
+    a.action = !m_enableCheckOut ? static_cast<int32_t>(LogAction::CheckInOnly)
+        : *status == 1          ? static_cast<int32_t>(LogAction::CheckInRepeated)
+                                : static_cast<int32_t>(LogAction::CheckIn);
+    return a;
+}
+
+clsCheckInOut::Attempt clsCheckInOut::prepareCheckOut(clsCardholderGroupBinding& group, const QString& cardHolderID)
+{
+    Attempt a;
+    a.checkIn = false;
+    a.action = static_cast<int32_t>(LogAction::CheckOut);
+    const auto alerts = alertsFor(m_locationID, group.getID(), cardHolderID, kAlertOnCheckOut);
+    if (!alerts) {
+        a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
+        return a;
+    }
+    a.alerts = *alerts;
+    a.granted = true;
+    return a;
+}
+
+clsCheckInOut::Result clsCheckInOut::finish(clsCardholderGroupBinding& group, const QString& cardHolderID,
+                                            const Attempt& attempt, bool alertsAcknowledged, const QString& comments)
 {
     Result r;
-    const auto status = getCardHolderStatus(group.getID(), cardHolderID);
-    r.refusal = status ? verifyAccess(group, cardHolderID)
-                       : modL10::getLocalizedString(QStringLiteral("The company's log cannot be read."));
-    const bool granted = r.refusal.isEmpty();
-    if (granted)
-        r.action = !m_enableCheckOut ? static_cast<int32_t>(LogAction::CheckInOnly)
-            : *status == 1          ? static_cast<int32_t>(LogAction::CheckInRepeated)
-                                    : static_cast<int32_t>(LogAction::CheckIn);
-    else
+    r.action = attempt.action;
+    r.refusal = attempt.refusal;
+    const bool granted = attempt.granted && (alertsAcknowledged || attempt.alerts.isEmpty());
+    if (!granted && attempt.checkIn)
         r.action = static_cast<int32_t>(LogAction::CheckIn);
-    const QString text = granted
-        ? comments
-        : modL10::getLocalizedString(QStringLiteral("Access Denied")) + QLatin1Char(' ') + comments;
-    if (!log(group, cardHolderID, r.action, static_cast<int32_t>(granted ? LogResult::Succeeded : LogResult::Failed), text,
-             r.error)) {
+    const QString refused = attempt.checkIn ? modL10::getLocalizedString(QStringLiteral("Access Denied"))
+                                            : modL10::getLocalizedString(QStringLiteral("Check Out Failed"));
+    const QString text = granted ? comments : refused + QLatin1Char(' ') + comments;
+    if (!log(group, cardHolderID, r.action, static_cast<int32_t>(granted ? LogResult::Succeeded : LogResult::Failed),
+             text, r.error)) {
         r.outcome = Outcome::LogFailed;
         return r;
     }
@@ -95,17 +149,19 @@ clsCheckInOut::Result clsCheckInOut::checkIn(clsCardholderGroupBinding& group, c
     return r;
 }
 
+clsCheckInOut::Result clsCheckInOut::checkIn(clsCardholderGroupBinding& group, const QString& cardHolderID,
+                                             const QString& comments)
+{
+    return finish(group, cardHolderID, prepareCheckIn(group, cardHolderID), false, comments);
+}
+
 clsCheckInOut::Result clsCheckInOut::checkOut(clsCardholderGroupBinding& group, const QString& cardHolderID,
                                               const QString& comments, bool automatic)
 {
-    Result r;
-    r.action = static_cast<int32_t>(automatic ? LogAction::CheckOutAuto : LogAction::CheckOut);
-    if (!log(group, cardHolderID, r.action, static_cast<int32_t>(LogResult::Succeeded), comments, r.error)) {
-        r.outcome = Outcome::LogFailed;
-        return r;
-    }
-    r.outcome = Outcome::Granted;
-    return r;
+    Attempt a = prepareCheckOut(group, cardHolderID);
+    if (automatic)
+        a.action = static_cast<int32_t>(LogAction::CheckOutAuto);
+    return finish(group, cardHolderID, a, false, comments);
 }
 
 int32_t clsCheckInOut::checkOutEverybody(int32_t cardSourceID, QString& error)

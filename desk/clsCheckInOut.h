@@ -5,6 +5,7 @@
 // person log entry per attempt. An attempt whose log entry cannot be
 // written is not done: its outcome is LogFailed with the database's text.
 #include "desk/clsCardholderGroupBinding.h"
+#include "visitor/rules/clsAdminResAlert.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,6 +28,25 @@ public:
     void setEnableCheckOut(bool on) { m_enableCheckOut = on; }
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
+    // What an attempt will do before the alerts are run: the admission test
+    // (check-in only), the log action, and the alerts of the action that
+    // must be acknowledged first. Alerts that cannot be read refuse.
+    struct Attempt {
+        bool checkIn = true;
+        bool granted = false;
+        int32_t action = 0;
+        QString refusal;
+        QList<AdminResAlertPtr> alerts;
+    };
+    Attempt prepareCheckIn(clsCardholderGroupBinding& group, const QString& cardHolderID);
+    Attempt prepareCheckOut(clsCardholderGroupBinding& group, const QString& cardHolderID);
+    // Writes the attempt's one log entry; granted only when the attempt was
+    // and every alert was acknowledged.
+    Result finish(clsCardholderGroupBinding& group, const QString& cardHolderID, const Attempt& attempt,
+                  bool alertsAcknowledged, const QString& comments);
+
+    // Both steps at once, for an attempt without alerts to show (alerts
+    // count as not acknowledged).
     // The group's recordset stands on the cardholder.
     Result checkIn(clsCardholderGroupBinding& group, const QString& cardHolderID, const QString& comments);
     Result checkOut(clsCardholderGroupBinding& group, const QString& cardHolderID, const QString& comments,

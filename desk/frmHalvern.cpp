@@ -3,6 +3,7 @@
 #include "desk/clsCheckInOut.h"
 #include "desk/frmHalvernWizard.h"
 #include "desk/jCompanyForm.h"
+#include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
 #include "desk/modDeskTexts.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -263,6 +264,9 @@ QWidget* frmHalvern::buildCheckInView()
     lblScanMessage->setFont(result);
     modL10::setDoNotTranslate(lblScanMessage);
     layout->addWidget(lblScanMessage);
+    jHVMessenger1 = new jHVMessenger(page);
+    layout->addWidget(jHVMessenger1);
+    connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::completeCheck);
     layout->addStretch(1);
     return page;
 }
@@ -453,7 +457,8 @@ void frmHalvern::enableCommands()
     mnuCheckIn->setEnabled(cmdCheckIn->isEnabled());
     mnuCheckOut->setEnabled(cmdCheckOut->isEnabled());
     mnuCancel->setEnabled(cmdCancelCheckIn->isEnabled());
-    txtScan->setEnabled(working && !m_busy);
+    // Scans go on arriving while an attempt waits; they are queued.
+    txtScan->setEnabled(working);
     jHVTabs1->setEnabled(!m_busy);
     cboCardSource->setEnabled(working && !m_busy);
     for (QAction* a : mnuViews)
@@ -547,10 +552,14 @@ void frmHalvern::clearCardholder()
 
 void frmHalvern::txtScan_Submit()
 {
-    if (m_busy)
-        return;
-    tmrAutoCheckInOut->stop();
     const QString id = txtScan->text().trimmed();
+    if (m_busy) {
+        if (!id.isEmpty())
+            m_queuedScans.append(id);
+        txtScan->clear();
+        return;
+    }
+    tmrAutoCheckInOut->stop();
     clearCardholder();
     showScanMessage(QString());
     if (id.isEmpty()) {
@@ -625,6 +634,8 @@ void frmHalvern::beginCheckInOut()
 void frmHalvern::endCheckInOut(const QString& result)
 {
     m_busy = false;
+    m_attempt = {};
+    m_pendingComments.clear();
     txtComments->clear();
     txtScan->clear();
     clearCardholder();
@@ -632,6 +643,26 @@ void frmHalvern::endCheckInOut(const QString& result)
     enableCommands();
     if (getSelectedTab() == PersonInOut)
         txtScan->setFocus();
+    if (!m_queuedScans.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (m_busy || m_queuedScans.isEmpty())
+                return;
+            txtScan->setText(m_queuedScans.takeFirst());
+            txtScan_Submit();
+        });
+}
+
+clsCheckInOut frmHalvern::makeDesk() const
+{
+    clsCheckInOut desk;
+    desk.setLocationID(m_locationID);
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    desk.setUserID(user ? user->getUserID() : 0);
+    const auto options = hvLocal();
+    desk.setEnableCheckOut(!options || options->getEnableCheckOut());
+    if (m_clock)
+        desk.setClock(m_clock);
+    return desk;
 }
 
 void frmHalvern::runCheck(bool checkIn)
@@ -639,26 +670,42 @@ void frmHalvern::runCheck(bool checkIn)
     tmrAutoCheckInOut->stop();
     if (!checkCommandAllowed(checkIn))
         return;
-    const QString comments = txtComments->text();
+    m_pendingComments = txtComments->text();
     beginCheckInOut();
+    try {
+        clsCheckInOut desk = makeDesk();
+        m_attempt = checkIn ? desk.prepareCheckIn(*m_group, m_cardHolderID) : desk.prepareCheckOut(*m_group, m_cardHolderID);
+        if (m_attempt.granted && !m_attempt.alerts.isEmpty()) {
+            jHVMessenger1->showAlerts(m_attempt.alerts);
+            return;
+        }
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(checkIn ? QStringLiteral("frmHalvern.cmdCheckIn_Click")
+                                         : QStringLiteral("frmHalvern.cmdCheckOut_Click"),
+                                 &e);
+        endCheckInOut(QString());
+        return;
+    }
+    completeCheck(false);
+}
+
+void frmHalvern::completeCheck(bool alertsAcknowledged)
+{
+    if (!m_busy || !m_group)
+        return;
     QString result;
     try {
-        clsCheckInOut desk;
-        desk.setLocationID(m_locationID);
-        const AdminAccUserPtr user = modApp::getAdminAccUser();
-        desk.setUserID(user ? user->getUserID() : 0);
-        const auto options = hvLocal();
-        desk.setEnableCheckOut(!options || options->getEnableCheckOut());
-        if (m_clock)
-            desk.setClock(m_clock);
+        const bool checkIn = m_attempt.checkIn;
         const clsCheckInOut::Result r =
-            checkIn ? desk.checkIn(*m_group, m_cardHolderID, comments) : desk.checkOut(*m_group, m_cardHolderID, comments);
+            makeDesk().finish(*m_group, m_cardHolderID, m_attempt, alertsAcknowledged, m_pendingComments);
+        const bool cancelled = m_attempt.granted && !m_attempt.alerts.isEmpty() && !alertsAcknowledged;
         switch (r.outcome) {
         case clsCheckInOut::Outcome::Granted:
             result = checkIn ? modDeskTexts::accessGranted() : modDeskTexts::checkOutSuccessful();
             break;
         case clsCheckInOut::Outcome::Refused:
-            result = modDeskTexts::accessDenied() + QLatin1Char('\n') + r.refusal;
+            result = cancelled ? modDeskTexts::actionCancelled(checkIn)
+                               : modDeskTexts::accessDenied() + QLatin1Char('\n') + r.refusal;
             break;
         case clsCheckInOut::Outcome::LogFailed:
             // Not logged means not done: the receptionist sees why.
@@ -667,9 +714,7 @@ void frmHalvern::runCheck(bool checkIn)
             break;
         }
     } catch (const std::exception& e) {
-        modCLShare::reportCaught(checkIn ? QStringLiteral("frmHalvern.cmdCheckIn_Click")
-                                         : QStringLiteral("frmHalvern.cmdCheckOut_Click"),
-                                 &e);
+        modCLShare::reportCaught(QStringLiteral("frmHalvern.completeCheck"), &e);
     }
     endCheckInOut(result);
 }
@@ -704,12 +749,7 @@ void frmHalvern::tmrAutoCheckOut_Timer()
     // the Check Out button.
     if (!modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut))
         return;
-    clsCheckInOut desk;
-    desk.setLocationID(m_locationID);
-    const AdminAccUserPtr user = modApp::getAdminAccUser();
-    desk.setUserID(user ? user->getUserID() : 0);
-    if (m_clock)
-        desk.setClock(m_clock);
+    clsCheckInOut desk = makeDesk();
     bool ok = true;
     for (int i = 0; i < cboCardSource->count(); ++i) {
         QString error;

@@ -5,6 +5,7 @@
 // no-company panel over everything. Closing it ends the program.
 #include "desk/clsAutoCheckOut.h"
 #include "desk/clsCardholderGroupBinding.h"
+#include "desk/clsCheckInOut.h"
 #include "visitor/company/infCompanyForm.h"
 
 #include <QMainWindow>
@@ -23,6 +24,7 @@ class QTableView;
 class QStandardItemModel;
 class QTimer;
 class jCompanyForm;
+class jHVMessenger;
 class jMessage;
 
 class frmHalvern : public QMainWindow, public infCompanyForm {
@@ -67,6 +69,7 @@ public:
     QPushButton* cmdCheckOut = nullptr;
     QPushButton* cmdCancelCheckIn = nullptr;
     QLabel* lblScanMessage = nullptr;
+    jHVMessenger* jHVMessenger1 = nullptr;
     QTableView* tblRecords = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;
     // One tick after a scan: the desk's timeout action (check in or out by
@@ -125,7 +128,11 @@ private:
     void beginCheckInOut();
     void endCheckInOut(const QString& result);
     bool checkCommandAllowed(bool checkIn);
+    // Starts a check-in or check-out; with alerts to acknowledge it waits
+    // in the messenger and completeCheck ends it.
     void runCheck(bool checkIn);
+    void completeCheck(bool alertsAcknowledged);
+    clsCheckInOut makeDesk() const;
 
     std::function<void(const QString&)> m_onClosed;
     std::function<QDateTime()> m_clock;
@@ -134,6 +141,10 @@ private:
     QString m_locationName;
     int32_t m_locationID = 0;
     bool m_busy = false;
+    clsCheckInOut::Attempt m_attempt;
+    QString m_pendingComments;
+    // Cards scanned while an attempt waits: taken in turn afterwards.
+    QStringList m_queuedScans;
     bool m_activatedOnce = false;
     clsAutoCheckOut m_autoCheckOut;
     QStandardItemModel* m_records = nullptr;

@@ -10,6 +10,8 @@ QString accessDenied();
 QString checkOutSuccessful();
 QString checkOutFailed();
 QString checkInNotDone();
+// "Check In Cancelled" or "Check Out Cancelled", and why.
+QString actionCancelled(bool checkIn);
 QString notYetAvailable();
 // The logged-in user may not do what was asked.
 void showNotPermitted();

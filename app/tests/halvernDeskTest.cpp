@@ -7,6 +7,7 @@
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
+#include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -442,6 +443,61 @@ TEST_F(FrontDesk, AScanChecksInOrOutByTheCardholdersStateOrCancelsAfterTheDelay)
     EXPECT_TRUE(w->cmdCheckOut->isDefault());
     QTRY_VERIFY(w->lblCardholder->text().isEmpty());
     EXPECT_EQ(log(), std::string("4|1|7|0\n5|1|7|0\n4|1|007|1"));
+}
+
+} // namespace
+
+namespace {
+
+// An alert of the check-in waits for Acknowledge with its clearance code,
+// typed masked; a card scanned meanwhile waits its turn; Cancel refuses
+// the check-in and logs the refusal.
+TEST_F(FrontDesk, AlertsWaitForAcknowledgementWhileScansQueue)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    ASSERT_TRUE(resources);
+    clsAdminResAlert escort;
+    escort.name = QStringLiteral("Escort");
+    escort.header = QStringLiteral("Escort required");
+    escort.message = QStringLiteral("Call security before letting this visitor in.");
+    escort.showOnAction = 4;
+    escort.clearanceRequired = true;
+    escort.setClearanceCode(QStringLiteral("4711"));
+    clsAdminResScope scope;
+    scope.cardSourceID = 3;
+    ASSERT_TRUE(resources->addAlert(escort, {scope})) << resources->lastError().toStdString();
+
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+    EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Escort required"));
+    EXPECT_EQ(w->jHVMessenger1->txtClearanceCode->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(log(), std::string());
+    EXPECT_FALSE(w->cmdCheckOut->isEnabled());
+
+    scan(w, QStringLiteral("007")); // queued, not dropped
+    modMessageBox::recorder().clear();
+    QTest::keyClicks(w->jHVMessenger1->txtClearanceCode, QStringLiteral("4712"));
+    QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+    EXPECT_TRUE(w->jHVMessenger1->isWaiting());
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("You have entered an invalid clearance code."));
+    w->jHVMessenger1->txtClearanceCode->clear();
+    QTest::keyClicks(w->jHVMessenger1->txtClearanceCode, QStringLiteral("4711"));
+    QTest::keyClick(w->jHVMessenger1->txtClearanceCode, Qt::Key_Return);
+    EXPECT_FALSE(w->jHVMessenger1->isWaiting());
+    EXPECT_EQ(log(), std::string("4|1|7|1"));
+
+    // The queued card comes up next; its alert is cancelled.
+    QTRY_VERIFY(w->lblCardholder->text().startsWith(QStringLiteral("007")));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+    QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(),
+              QStringLiteral("Check In Cancelled\nAll messages need to be acknowledged to complete the action."));
+    EXPECT_EQ(log(), std::string("4|1|7|1\n4|2|007|0"));
 }
 
 } // namespace
