@@ -1,6 +1,8 @@
 #include "desk/clsCheckInOut.h"
 
+#include "shell/databases/clsDBSession.h"
 #include "shell/startup/modApp.h"
+#include "visitor/company/modCompanyQueries.h"
 #include "texts/modL10.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/rules/modAdminResAccessRule.h"
@@ -87,6 +89,41 @@ constexpr int32_t kAlertOnCheckOut = 5;
 
 } // namespace
 
+bool clsCheckInOut::addOverdueEquipmentAlert(QList<AdminResAlertPtr>& alerts, int32_t cardSourceID,
+                                             const QString& cardHolderID)
+{
+    clsDBSession* company = modCompanyQueries::companySession();
+    if (!company)
+        return false;
+    // The cardholder's loans still out; the ID is compared as the text it
+    // is, so "007" is not "7".
+    ado::QueryResult loans;
+    if (!company->executeQuery(
+            QStringLiteral("SELECT COALESCE(r.Name, e.Name), e.DueDate FROM logEquipment e "
+                           "JOIN logPerson p ON p.ID = e.PersonLogID LEFT JOIN resEquipment r ON r.ID = e.EquipmentID "
+                           "WHERE e.FlagID = ? AND p.CardSourceID = ? AND p.CardHolderID = ? ORDER BY e.ID"),
+            {modLogFlags::kInternalOut, cardSourceID, cardHolderID}, loans)) {
+        company->readErrorMessage();
+        return false;
+    }
+    QStringList overdue;
+    const QDate today = now().date();
+    for (const auto& row : loans.rows) {
+        const QDateTime due = row.value(1).toDateTime();
+        if (due.isValid() && due.date() < today)
+            overdue << row.value(0).toString();
+    }
+    if (overdue.isEmpty())
+        return true;
+    auto alert = std::make_shared<clsAdminResAlert>();
+    alert->name = modL10::getLocalizedString(QStringLiteral("Overdue Items"));
+    alert->header = alert->name;
+    alert->message = modL10::getLocalizedString(QStringLiteral("The following items are overdue:")) + QLatin1Char(' ')
+        + overdue.join(QStringLiteral(", "));
+    alerts.append(alert);
+    return true;
+}
+
 clsCheckInOut::Attempt clsCheckInOut::prepareCheckIn(clsCardholderGroupBinding& group, const QString& cardHolderID)
 {
     Attempt a;
@@ -106,6 +143,10 @@ clsCheckInOut::Attempt clsCheckInOut::prepareCheckIn(clsCardholderGroupBinding& 
         return a;
     }
     a.alerts = *alerts;
+    if (!addOverdueEquipmentAlert(a.alerts, group.getID(), cardHolderID)) {
+        a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
+        return a;
+    }
     a.granted = true;
     a.action = !m_enableCheckOut ? static_cast<int32_t>(LogAction::CheckInOnly)
         : *status == 1          ? static_cast<int32_t>(LogAction::CheckInRepeated)
@@ -124,6 +165,10 @@ clsCheckInOut::Attempt clsCheckInOut::prepareCheckOut(clsCardholderGroupBinding&
         return a;
     }
     a.alerts = *alerts;
+    if (!addOverdueEquipmentAlert(a.alerts, group.getID(), cardHolderID)) {
+        a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
+        return a;
+    }
     a.granted = true;
     return a;
 }

@@ -64,6 +64,9 @@ public:
 private:
     bool log(clsCardholderGroupBinding& group, const QString& cardHolderID, int32_t action, int32_t result,
              const QString& comments, QString& error);
+    // Appends the "Overdue Items" alert when the cardholder holds lent
+    // equipment due before today; false when the loans cannot be read.
+    bool addOverdueEquipmentAlert(QList<AdminResAlertPtr>& alerts, int32_t cardSourceID, const QString& cardHolderID);
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     int32_t m_locationID = 0;

@@ -501,3 +501,45 @@ TEST_F(FrontDesk, AlertsWaitForAcknowledgementWhileScansQueue)
 }
 
 } // namespace
+
+namespace {
+
+// Lent equipment past its due date comes up as an alert of the holder's
+// check-in and check-out, and only of that holder: "007" is not "7".
+TEST_F(FrontDesk, OverdueEquipmentIsAnAlertOfItsHolderOnly)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QDateTime now(QDate(2026, 12, 18), QTime(10, 0));
+    w->setClock([now] { return now; });
+    runSql(company,
+           {QStringLiteral("INSERT INTO resEquipment (ID, AssetID, Name) VALUES (1, 'L3', 'Laptop 3'), (2, 'R12', 'Radio 12'), "
+                           "(3, 'P1', 'Pager 1')"),
+            QStringLiteral("INSERT INTO logPerson (ID, ActionID, ResultID, DateOfEvent, CardSourceID, CardHolderID) "
+                           "VALUES (100, 10, 1, ?, 3, '7')"),
+            QStringLiteral("INSERT INTO logEquipment (PersonLogID, EquipmentID, DueDate, Name, FlagID) VALUES "
+                           "(100, 1, ?, 'Laptop 3', 2), (100, 2, ?, 'Radio 12', 2), (100, 3, ?, 'Pager 1', 2)")},
+           {{}, {now.addDays(-5)}, {now.addDays(-2), now.addDays(-1), now}});
+
+    struct Case {
+        const char* id;
+        bool alert;
+    };
+    for (const Case& c : {Case{"7", true}, Case{"007", false}}) {
+        SCOPED_TRACE(c.id);
+        scan(w, QString::fromLatin1(c.id));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        EXPECT_EQ(w->jHVMessenger1->isWaiting(), c.alert);
+        if (!c.alert)
+            continue;
+        EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Overdue Items"));
+        // Due today is not overdue.
+        EXPECT_EQ(w->jHVMessenger1->lblMessages->text(),
+                  QStringLiteral("The following items are overdue: Laptop 3, Radio 12"));
+        QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+    }
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT ActionID, ResultID, CardHolderID FROM logPerson WHERE ID <> 100 ORDER BY ID")),
+              std::string("4|1|7\n4|1|007"));
+}
+
+} // namespace
