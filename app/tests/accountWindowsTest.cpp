@@ -17,9 +17,11 @@
 #include "visitor/windows/frmAdminAccGroupSetup.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
+#include "visitor/windows/jAdminAccFGSelector.h"
 #include "visitor/windows/modVisitorWindows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -198,4 +200,32 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
     EXPECT_FALSE(modVisitorWindows::showUserAccounts(main, 0));
     ASSERT_FALSE(modMessageBox::recorder().shown().empty());
     EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("not allowed")));
+}
+
+TEST_F(AccountWindows, TheGroupSelectorOffersAllGroupsOrAChosenSet)
+{
+    const auto acc = modVisitorWindows::accountStore();
+    ASSERT_TRUE(acc);
+    clsAdminAccFunctionalGroup desk;
+    desk.setName(QStringLiteral("Desk"));
+    ASSERT_TRUE(acc->addFunctionalGroup(desk));
+    jAdminAccFGSelector selector;
+    selector.show();
+
+    selector.writeValuesToUI(jAdminAccFGSelector::AllGroups, {});
+    EXPECT_FALSE(selector.lstFunctionalGroups->isEnabled());
+    EXPECT_EQ(selector.lstFunctionalGroups->selectedItems().size(), 2);
+    EXPECT_EQ(selector.permissionGroupIDs(), QList<int32_t>{clsAdminDBIAcc::kEveryGroup});
+
+    // Choosing "Selected User Groups" by keyboard keeps the selection.
+    selector.cboFunctionalGroupOption->setFocus();
+    QTest::keyClick(selector.cboFunctionalGroupOption, Qt::Key_Down);
+    EXPECT_TRUE(selector.lstFunctionalGroups->isEnabled());
+    EXPECT_EQ(selector.permissionGroupIDs(), (QList<int32_t>{1, desk.getID()}));
+
+    // A group deleted meanwhile is left out; none chosen is noticed.
+    selector.writeValuesToUI(jAdminAccFGSelector::SelectedGroups, {desk.getID(), 999});
+    EXPECT_EQ(selector.permissionGroupIDs(), QList<int32_t>{desk.getID()});
+    selector.writeValuesToUI(jAdminAccFGSelector::SelectedGroups, {});
+    EXPECT_FALSE(selector.isAnyFunctionalGroupSelected());
 }

@@ -13,6 +13,7 @@
 #include "visitor/windows/frmAdminAccGroupSetup.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
+#include "visitor/windows/jAdminAccFGSelector.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
@@ -239,6 +240,11 @@ const std::vector<WindowCase>& windows()
         {"frmAdminAccUserSetup", [] { return new frmAdminAccUserSetup; }},
         {"frmAdminAccGroupList", [] { return new frmAdminAccGroupList; }},
         {"frmAdminAccGroupSetup", [] { return new frmAdminAccGroupSetup; }},
+        {"jAdminAccFGSelector", [] {
+             auto* f = new jAdminAccFGSelector;
+             f->writeValuesToUI(jAdminAccFGSelector::AllGroups, {});
+             return f;
+         }},
         {"frmOptions", [] { return new frmOptions; }},
         {"frmEPL2", [] {
              auto* f = new frmEPL2;
