@@ -408,6 +408,19 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     now = now.addSecs(3600 + 30);
     w->tmrAutoCheckOut_Timer();
     EXPECT_EQ(log(), std::string("4|1|7|1"));
+
+    // Company Setup and Local Settings check the right themselves too.
+    EXPECT_FALSE(w->mnuCompanySetup->isEnabled());
+    bool setupShown = false;
+    QPointer<QTimer> watch = onDialog<frmCompanySetup>([&setupShown](frmCompanySetup* d) {
+        setupShown = true;
+        d->reject();
+    });
+    EXPECT_FALSE(modCompanyForm::showCompanySetup(*w));
+    EXPECT_FALSE(modCompanyForm::showLocalSettings(*w));
+    QApplication::processEvents();
+    EXPECT_FALSE(setupShown);
+    delete watch.data();
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -130,9 +131,10 @@ protected:
     }
 
     // Runs action once on the next dialog of type T shown, from a timer, so
-    // it runs inside the dialog's own modal loop (and nested ones).
+    // it runs inside the dialog's own modal loop (and nested ones). The
+    // timer goes when it has run; a caller expecting no dialog stops it.
     template <class T>
-    static void onDialog(std::function<void(T*)> action)
+    static QPointer<QTimer> onDialog(std::function<void(T*)> action)
     {
         auto* timer = new QTimer;
         timer->setInterval(5);
@@ -147,6 +149,7 @@ protected:
                 }
         });
         timer->start();
+        return timer;
     }
 
     static void scan(frmHalvern* w, const QString& cardID)
