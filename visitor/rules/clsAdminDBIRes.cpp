@@ -119,13 +119,11 @@ std::optional<QList<clsAdminResScope>> clsAdminDBIRes::getAccessRuleScopes(int32
     return readScopes(kRuleTables, ruleID);
 }
 
-bool clsAdminDBIRes::removeScopesAt(const ScopeTables& t, int32_t locationID, bool groupWideOnly)
+bool clsAdminDBIRes::removeScopes(const ScopeTables& t, const QString& where, int32_t value)
 {
-    const QString where = groupWideOnly ? QStringLiteral("LocationID = ? AND CardHolderID IS NULL")
-                                        : QStringLiteral("LocationID = ?");
     Rows rows;
-    if (!query(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3").arg(t.ownerColumn, t.scope, where), {locationID}, rows)
-        || !exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.scope, where), {locationID}))
+    if (!query(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3").arg(t.ownerColumn, t.scope, where), {value}, rows)
+        || !exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.scope, where), {value}))
         return false;
     // What applied nowhere else goes with its last scope.
     for (const auto& row : rows)
@@ -134,6 +132,13 @@ bool clsAdminDBIRes::removeScopesAt(const ScopeTables& t, int32_t locationID, bo
                   {row.value(0).toInt()}))
             return false;
     return true;
+}
+
+bool clsAdminDBIRes::removeScopesAt(const ScopeTables& t, int32_t locationID, bool groupWideOnly)
+{
+    return removeScopes(t,
+                        groupWideOnly ? QStringLiteral("LocationID = ? AND CardHolderID IS NULL") : QStringLiteral("LocationID = ?"),
+                        locationID);
 }
 
 bool clsAdminDBIRes::deleteLocalAccessRules(int32_t locationID)
@@ -205,17 +210,89 @@ std::optional<bool> clsAdminDBIRes::areAllowAccessRulesPresentForGroupOrPerson(i
     return rows.first().value(0).toInt() > 0;
 }
 
-bool clsAdminDBIRes::addLocation(const QString& name, const QString& description, int32_t& newID)
+bool clsAdminDBIRes::writePermissions(const QString& table, const QString& keyColumn, int32_t key,
+                                      const QList<int32_t>& groupIDs)
+{
+    if (!exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, keyColumn), {key}))
+        return false;
+    QList<int32_t> written;
+    for (int32_t group : groupIDs) {
+        if ((group <= 0 && group != -1) || written.contains(group))
+            continue;
+        written.append(group);
+        if (!exec(QStringLiteral("INSERT INTO %1 (%2, FunctionalGroupID) VALUES (?, ?)").arg(table, keyColumn), {key, group}))
+            return false;
+    }
+    return true;
+}
+
+bool clsAdminDBIRes::addLocation(const QString& name, const QString& description, int32_t& newID,
+                                 const QList<int32_t>& groupIDs)
 {
     if (isBlank(name))
         return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the location.")));
     const bool ok = inTransaction([&] {
         return insert(QStringLiteral("resLocation"), {QStringLiteral("Name"), QStringLiteral("Description")},
-                      {name, description}, newID);
+                      {name, description}, newID)
+               && writePermissions(QStringLiteral("accLocationPermission"), QStringLiteral("LocationID"), newID, groupIDs);
     });
     if (!ok && lastFailureWasDuplicate())
         fail(modL10::getLocalizedString(QStringLiteral("Location \"{%s}\" already exists."), {name}));
+    if (!ok)
+        newID = 0;
     return ok;
+}
+
+bool clsAdminDBIRes::addCardSource(const QString& name, const QByteArray& contents, const QByteArray& document,
+                                   const QList<int32_t>& groupIDs, int32_t& newID)
+{
+    if (isBlank(name))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the cardholder group.")));
+    const bool ok = inTransaction([&] {
+        return insert(QStringLiteral("resCardSource"),
+                      {QStringLiteral("Name"), QStringLiteral("Contents"), QStringLiteral("Document")},
+                      {name, contents, document}, newID)
+               && writePermissions(QStringLiteral("accCardSourcePermission"), QStringLiteral("CardSourceID"), newID,
+                                   groupIDs);
+    });
+    if (!ok && lastFailureWasDuplicate())
+        fail(modL10::getLocalizedString(QStringLiteral("Cardholder group \"{%s}\" already exists."), {name}));
+    if (!ok)
+        newID = 0;
+    return ok;
+}
+
+bool clsAdminDBIRes::modifyCardSource(int32_t id, const QString& name, const QByteArray& contents,
+                                      const std::optional<QByteArray>& document, const QList<int32_t>& groupIDs)
+{
+    const bool ok = inTransaction([&] {
+        int changed = 0;
+        const bool written =
+            document ? exec(QStringLiteral("UPDATE resCardSource SET Name = ?, Contents = ?, Document = ? WHERE ID = ?"),
+                            {name, contents, *document, id}, &changed)
+                     : exec(QStringLiteral("UPDATE resCardSource SET Name = ?, Contents = ? WHERE ID = ?"),
+                            {name, contents, id}, &changed);
+        if (!written)
+            return false;
+        if (changed == 0)
+            return fail(modL10::getLocalizedString(QStringLiteral("The cardholder group no longer exists.")));
+        return writePermissions(QStringLiteral("accCardSourcePermission"), QStringLiteral("CardSourceID"), id, groupIDs);
+    });
+    if (!ok && lastFailureWasDuplicate())
+        fail(modL10::getLocalizedString(QStringLiteral("Cardholder group \"{%s}\" already exists."), {name}));
+    return ok;
+}
+
+bool clsAdminDBIRes::deleteCardSource(int32_t id)
+{
+    if (id <= 0)
+        return fail(QStringLiteral("No cardholder group is given."));
+    return inTransaction([&] {
+        return removeScopes(kRuleTables, QStringLiteral("CardSourceID = ?"), id)
+               && removeScopes(kAlertTables, QStringLiteral("CardSourceID = ?"), id)
+               && exec(QStringLiteral("DELETE FROM accCardSourcePermission WHERE CardSourceID = ?"), {id})
+               && exec(QStringLiteral("DELETE FROM resCardSource WHERE ID = ?"), {id});
+    });
 }
 
 bool clsAdminDBIRes::deleteLocation(int32_t locationID)

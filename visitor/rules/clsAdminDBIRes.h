@@ -60,8 +60,21 @@ public:
     // the equipment log).
     std::optional<QList<int32_t>> getEquipmentAvailableForCheckOut(int32_t locationID);
 
-    // Locations.
-    bool addLocation(const QString& name, const QString& description, int32_t& newID);
+    // Cardholder groups (card sources) with the user groups that may use
+    // them (-1: every group), stored together in one transaction. A modify
+    // without a document leaves the stored badge design as it is: only a
+    // design that was loaded is written back.
+    bool addCardSource(const QString& name, const QByteArray& contents, const QByteArray& document,
+                       const QList<int32_t>& groupIDs, int32_t& newID);
+    bool modifyCardSource(int32_t id, const QString& name, const QByteArray& contents,
+                          const std::optional<QByteArray>& document, const QList<int32_t>& groupIDs);
+    // Deletes the group with its permissions and its rule and alert
+    // scopes; its log entries stay.
+    bool deleteCardSource(int32_t id);
+
+    // Locations, with the user groups that may work there (-1: every group).
+    bool addLocation(const QString& name, const QString& description, int32_t& newID,
+                     const QList<int32_t>& groupIDs = {-1});
     // Deletes the location with its permissions and its local rule scopes;
     // its log entries stay (the log is history).
     bool deleteLocation(int32_t locationID);
@@ -82,7 +95,11 @@ private:
     bool deleteWithScopes(const ScopeTables& t, int32_t ownerID);
     bool writeRuleRow(const clsAdminResAccessRule& rule);
     bool writeAlertRow(const clsAdminResAlert& alert);
+    // Deletes the scopes matching where (one bound value), and the rules or
+    // alerts that are left without any scope.
+    bool removeScopes(const ScopeTables& t, const QString& where, int32_t value);
     bool removeScopesAt(const ScopeTables& t, int32_t locationID, bool groupWideOnly);
+    bool writePermissions(const QString& table, const QString& keyColumn, int32_t key, const QList<int32_t>& groupIDs);
 };
 
 using AdminDBIResPtr = std::shared_ptr<clsAdminDBIRes>;

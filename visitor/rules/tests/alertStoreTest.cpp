@@ -118,3 +118,33 @@ TEST_P(AlertStore, EquipmentOnLoanIsNotOfferedAgain)
     ASSERT_TRUE(desk->log->addPersonLogEntry(back, &items, true));
     EXPECT_EQ(*desk->res->getEquipmentAvailableForCheckOut(1), (QList<int32_t>{1, 2}));
 }
+
+TEST_P(AlertStore, ACardholderGroupKeepsADesignItDidNotLoadAndGoesWithItsScopes)
+{
+    clsAdminDBIRes& res = *desk->res;
+    int32_t staff = 0;
+    ASSERT_TRUE(res.addCardSource(QStringLiteral("Staff"), QByteArray("settings"), QByteArray("badge design"), {2}, staff))
+        << res.lastError().toStdString();
+    int32_t twin = 0;
+    EXPECT_FALSE(res.addCardSource(QStringLiteral("STAFF"), {}, {}, {-1}, twin));
+    EXPECT_EQ(twin, 0);
+
+    const QString design = QStringLiteral("SELECT Document FROM resCardSource WHERE ID = ?");
+    ASSERT_TRUE(res.modifyCardSource(staff, QStringLiteral("Staff members"), QByteArray("new settings"), std::nullopt, {-1}));
+    EXPECT_EQ(desk->scalar(design, {staff}).toByteArray(), QByteArray("badge design"));
+    ASSERT_TRUE(res.modifyCardSource(staff, QStringLiteral("Staff members"), QByteArray("new settings"),
+                                     QByteArray("other design"), {-1}));
+    EXPECT_EQ(desk->scalar(design, {staff}).toByteArray(), QByteArray("other design"));
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT FunctionalGroupID FROM accCardSourcePermission WHERE CardSourceID = ?"),
+                           {staff}).toInt(),
+              -1);
+
+    clsAdminResAlert mixed = makeAlert("Both groups");
+    clsAdminResAlert staffOnly = makeAlert("Staff only");
+    ASSERT_TRUE(res.addAlert(mixed, {{0, 0, 0, 1, QString()}, {0, 0, 0, staff, QString()}}));
+    ASSERT_TRUE(res.addAlert(staffOnly, {{0, 0, 0, staff, QString()}}));
+    ASSERT_TRUE(res.deleteCardSource(staff));
+    EXPECT_EQ(res.getAlertScopes(mixed.id)->size(), 1);
+    EXPECT_FALSE(res.getAlertFromID(staffOnly.id));
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM accCardSourcePermission WHERE CardSourceID = ?"), {staff}).toInt(), 0);
+}
