@@ -25,8 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,22 +67,13 @@ protected:
         return out;
     }
 
-    // Every text stored in the company file's account table, as the file
-    // holds it.
-    QString storedAccounts()
+    // The company file as the sqlite3 shell dumps it.
+    QString dumpedCompanyFile()
     {
-        QString all;
-        {
-            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-            db.setDatabaseName(modFilePathsCommon::getAdminDBPath());
-            EXPECT_TRUE(db.open());
-            QSqlQuery q(QStringLiteral(R"(SELECT FullName, UserName, "Password", Description FROM accUser)"), db);
-            while (q.next())
-                for (int i = 0; i < 4; ++i)
-                    all += q.value(i).toString() + u'|';
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-        return all;
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {modFilePathsCommon::getAdminDBPath(), QStringLiteral(".dump")});
+        EXPECT_TRUE(sqlite.waitForFinished(30000)) << "the sqlite3 shell (scripts/setup installs it)";
+        return QString::fromUtf8(sqlite.readAllStandardOutput());
     }
 };
 
@@ -162,9 +152,10 @@ TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
     EXPECT_TRUE(modVisitorWindows::showUserAccounts(main, 1));
     EXPECT_TRUE(listSeen);
 
-    const QString stored = storedAccounts();
-    EXPECT_FALSE(stored.contains(QStringLiteral("Desk-2026")));
-    EXPECT_TRUE(stored.contains(QString::fromLatin1(modPasswordHash::kPrefix)));
+    const QString dump = dumpedCompanyFile();
+    EXPECT_TRUE(dump.contains(QStringLiteral("INSERT INTO accUser")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("Desk-2026")));
+    EXPECT_TRUE(dump.contains(QString::fromLatin1(modPasswordHash::kPrefix)));
 
     // Accounts are set up now: the login takes the clerk with the group's
     // rights, and one message answers an unknown user and a wrong password.
