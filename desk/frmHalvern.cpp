@@ -164,6 +164,7 @@ void frmHalvern::buildMenus()
     mnuLogOut = add(file, "mnuLogOut", "Log &Out", [this] { modCompanyForm::logOut(*this); });
     file->addSeparator();
     mnuExit = add(file, "mnuExit", "E&xit", [this] { modCompanyForm::exitCompanyForm(*this); });
+    mnuExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
 
     QMenu* person = menuBar()->addMenu(QStringLiteral("&Person"));
     mnuCheckIn = add(person, "mnuCheckIn", "Check &In", &frmHalvern::cmdCheckIn_Click);
@@ -184,6 +185,8 @@ void frmHalvern::buildMenus()
     }
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuAutoCheckOut = add(tools, "mnuAutoCheckOut", "Auto Check &Out...", &frmHalvern::mnuAutoCheckOut_Click);
+    tools->addSeparator();
     pending(tools, "mnuLogReports", "&Log Reports...");
     pending(tools, "mnuWatchList", "&Watch List...");
 
@@ -457,6 +460,8 @@ void frmHalvern::enableCommands()
     mnuCheckIn->setEnabled(cmdCheckIn->isEnabled());
     mnuCheckOut->setEnabled(cmdCheckOut->isEnabled());
     mnuCancel->setEnabled(cmdCancelCheckIn->isEnabled());
+    mnuAutoCheckOut->setEnabled(working && !m_busy && m_group && checkOut
+                                && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
     // Scans go on arriving while an attempt waits; they are queued.
     txtScan->setEnabled(working);
     jHVTabs1->setEnabled(!m_busy);
@@ -783,4 +788,23 @@ void frmHalvern::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
     if (event->isAccepted() && m_onClosed)
         m_onClosed(objectName());
+}
+
+void frmHalvern::mnuAutoCheckOut_Click()
+{
+    if (m_busy || !m_group)
+        return;
+    if (!modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut)) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    if (m_locationID <= 0) {
+        modDeskTexts::showNoLocation();
+        return;
+    }
+    if (!modMessages::confirmAutoCheckOutGroup(m_group->getName(), m_locationName))
+        return;
+    QString error;
+    if (makeDesk().checkOutEverybody(m_group->getID(), error) < 0)
+        modCaptionsCommon::showDataErrorText(error);
 }

@@ -93,6 +93,7 @@ public:
     QAction* mnuUserAccounts = nullptr;
     QAction* mnuChangePassword = nullptr;
     QAction* mnuGettingStarted = nullptr;
+    QAction* mnuAutoCheckOut = nullptr;
     // Commands of windows still to come: shown disabled with a tip.
     QList<QAction*> mnuPending;
 
@@ -104,6 +105,9 @@ public slots:
     void tmrAutoCheckOut_Timer();
     void tmrAutoCheckInOut_Timer();
     void cboCardSource_Click();
+    // Checks out, after asking, everybody of the selected group still in
+    // at this desk's location.
+    void mnuAutoCheckOut_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -556,3 +556,30 @@ TEST_F(FrontDesk, OverdueEquipmentIsAnAlertOfItsHolderOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Tools > Auto Check Out asks first, No by default, then checks out the
+// group's people still in here.
+TEST_F(FrontDesk, AutoCheckOutNowAsksThenChecksOutWhoIsStillIn)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    for (const char* id : {"7", "007"}) {
+        scan(w, QString::fromLatin1(id));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    }
+    ASSERT_TRUE(w->mnuAutoCheckOut->isEnabled());
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::No);
+    w->mnuAutoCheckOut->trigger();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text,
+              QStringLiteral("Are you sure you want check out all members of the group Visitors at Lobby?"));
+    EXPECT_EQ(log(), std::string("4|1|7|1\n4|1|007|1"));
+    modMessageBox::recorder().queueReply(mb::Yes);
+    w->mnuAutoCheckOut->trigger();
+    EXPECT_EQ(log(), std::string("4|1|7|0\n4|1|007|0\n7|1|7|0\n7|1|007|0"));
+}
+
+} // namespace
