@@ -283,6 +283,36 @@ bool clsAdminDBIRes::modifyCardSource(int32_t id, const QString& name, const QBy
     return ok;
 }
 
+std::optional<QList<clsAdminDBIRes::NamedID>> clsAdminDBIRes::readPermitted(const QString& table,
+                                                                          const QString& permissionTable,
+                                                                          const QString& keyColumn, int32_t userID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT r.ID, r.Name FROM %1 r WHERE EXISTS (SELECT 1 FROM %2 p "
+                              "INNER JOIN accFunctionalGroupMembership m "
+                              "ON (p.FunctionalGroupID = m.FunctionalGroupID OR p.FunctionalGroupID = -1) "
+                              "WHERE p.%3 = r.ID AND m.UserID = ?) ORDER BY r.Name, r.ID")
+                   .arg(table, permissionTable, keyColumn),
+               {userID}, rows))
+        return std::nullopt;
+    QList<NamedID> out;
+    for (const auto& row : rows)
+        out.append({row.value(0).toInt(), row.value(1).toString()});
+    return out;
+}
+
+std::optional<QList<clsAdminDBIRes::NamedID>> clsAdminDBIRes::getCardSourcesForUserID(int32_t userID)
+{
+    return readPermitted(QStringLiteral("resCardSource"), QStringLiteral("accCardSourcePermission"),
+                         QStringLiteral("CardSourceID"), userID);
+}
+
+std::optional<QList<clsAdminDBIRes::NamedID>> clsAdminDBIRes::getLocationsForUserID(int32_t userID)
+{
+    return readPermitted(QStringLiteral("resLocation"), QStringLiteral("accLocationPermission"),
+                         QStringLiteral("LocationID"), userID);
+}
+
 bool clsAdminDBIRes::deleteCardSource(int32_t id)
 {
     if (id <= 0)

@@ -72,6 +72,17 @@ public:
     // scopes; its log entries stay.
     bool deleteCardSource(int32_t id);
 
+    // What a user may work with: the cardholder groups (locations) that one
+    // of the user's functional groups is permitted, by name or by a row for
+    // every group (-1). A user in no functional group gets nothing.
+    struct NamedID {
+        int32_t id = 0;
+        QString name;
+        bool operator==(const NamedID& o) const { return id == o.id && name == o.name; }
+    };
+    std::optional<QList<NamedID>> getCardSourcesForUserID(int32_t userID);
+    std::optional<QList<NamedID>> getLocationsForUserID(int32_t userID);
+
     // Locations, with the user groups that may work there (-1: every group).
     bool addLocation(const QString& name, const QString& description, int32_t& newID,
                      const QList<int32_t>& groupIDs = {-1});
@@ -99,6 +110,8 @@ private:
     // alerts that are left without any scope.
     bool removeScopes(const ScopeTables& t, const QString& where, int32_t value);
     bool removeScopesAt(const ScopeTables& t, int32_t locationID, bool groupWideOnly);
+    std::optional<QList<NamedID>> readPermitted(const QString& table, const QString& permissionTable,
+                                                const QString& keyColumn, int32_t userID);
     bool writePermissions(const QString& table, const QString& keyColumn, int32_t key, const QList<int32_t>& groupIDs);
 };
 

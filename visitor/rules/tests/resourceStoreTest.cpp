@@ -1,6 +1,6 @@
-// Alerts on both engines: which alerts a check-in shows, local deletes
+// The resource store on both engines: which alerts a check-in shows, local deletes
 // that keep other locations' scopes, clearance codes kept only as hashes,
-// and the equipment free to lend.
+// the equipment free to lend, cardholder groups and what a user may use.
 #include "core/container/modCompressedString.h"
 #include "visitor/store/tests/companyStoreFixture.h"
 
@@ -26,10 +26,10 @@ QStringList names(const std::optional<QList<AdminResAlertPtr>>& alerts)
 
 } // namespace
 
-class AlertStore : public storetest::CompanyWithPlacesTest {};
-STORE_TEST_ENGINES(AlertStore);
+class ResourceStore : public storetest::CompanyWithPlacesTest {};
+STORE_TEST_ENGINES(ResourceStore);
 
-TEST_P(AlertStore, ACheckInShowsTheAlertsOfItsPlaceCardholderAndAction)
+TEST_P(ResourceStore, ACheckInShowsTheAlertsOfItsPlaceCardholderAndAction)
 {
     clsAdminDBIRes& res = *desk->res;
     clsAdminResAlert everywhere = makeAlert("Everywhere");
@@ -75,7 +75,7 @@ TEST_P(AlertStore, ACheckInShowsTheAlertsOfItsPlaceCardholderAndAction)
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM resAlertScope WHERE AlertID = ?"), {both.id}).toInt(), 0);
 }
 
-TEST_P(AlertStore, ClearanceCodesAreKeptOnlyAsHashes)
+TEST_P(ResourceStore, ClearanceCodesAreKeptOnlyAsHashes)
 {
     clsAdminDBIRes& res = *desk->res;
     clsAdminResAlert alert = makeAlert("Escort needed");
@@ -100,7 +100,7 @@ TEST_P(AlertStore, ClearanceCodesAreKeptOnlyAsHashes)
     EXPECT_FALSE(none.doesClearanceCodeMatch(QString()));
 }
 
-TEST_P(AlertStore, EquipmentOnLoanIsNotOfferedAgain)
+TEST_P(ResourceStore, EquipmentOnLoanIsNotOfferedAgain)
 {
     ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resEquipment (AssetID, LocationID, IsInternal, Name) VALUES "
                                          "('L-1', 1, TRUE, 'Laptop'), ('K-1', 1, TRUE, 'Key'), ('D-1', 2, TRUE, 'Drill')")));
@@ -119,7 +119,7 @@ TEST_P(AlertStore, EquipmentOnLoanIsNotOfferedAgain)
     EXPECT_EQ(*desk->res->getEquipmentAvailableForCheckOut(1), (QList<int32_t>{1, 2}));
 }
 
-TEST_P(AlertStore, ACardholderGroupKeepsADesignItDidNotLoadAndGoesWithItsScopes)
+TEST_P(ResourceStore, ACardholderGroupKeepsADesignItDidNotLoadAndGoesWithItsScopes)
 {
     clsAdminDBIRes& res = *desk->res;
     int32_t staff = 0;
@@ -147,4 +147,34 @@ TEST_P(AlertStore, ACardholderGroupKeepsADesignItDidNotLoadAndGoesWithItsScopes)
     EXPECT_EQ(res.getAlertScopes(mixed.id)->size(), 1);
     EXPECT_FALSE(res.getAlertFromID(staffOnly.id));
     EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM accCardSourcePermission WHERE CardSourceID = ?"), {staff}).toInt(), 0);
+}
+
+TEST_P(ResourceStore, AUserWorksWithTheGroupsAndLocationsOfTheirFunctionalGroups)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminDBIAcc& acc = *desk->acc;
+    clsAdminAccFunctionalGroup desks;
+    desks.setName(QStringLiteral("Desks"));
+    ASSERT_TRUE(acc.addFunctionalGroup(desks));
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    clsAdminAccUser loner;
+    loner.setUserName(QStringLiteral("loner"));
+    ASSERT_TRUE(acc.addUserWithGroups(clerk, {desks.getID()}));
+    ASSERT_TRUE(acc.addUser(loner));
+    int32_t staff = 0;
+    int32_t contractors = 0;
+    int32_t gate = 0;
+    ASSERT_TRUE(res.addCardSource(QStringLiteral("Staff"), {}, {}, {-1}, staff));
+    ASSERT_TRUE(res.addCardSource(QStringLiteral("Contractors"), {}, {}, {1}, contractors));
+    ASSERT_TRUE(res.addLocation(QStringLiteral("Gate"), QString(), gate, {desks.getID()}));
+    ASSERT_TRUE(acc.setLocationPermissions(1, {1}));
+    ASSERT_TRUE(acc.setLocationPermissions(2, {1}));
+
+    using NamedID = clsAdminDBIRes::NamedID;
+    EXPECT_EQ(*res.getCardSourcesForUserID(clerk.getUserID()), (QList<NamedID>{{staff, QStringLiteral("Staff")}}));
+    EXPECT_EQ(*res.getLocationsForUserID(clerk.getUserID()), (QList<NamedID>{{gate, QStringLiteral("Gate")}}));
+    EXPECT_EQ(res.getCardSourcesForUserID(1)->size(), 2) << "the administrators' group is named on Contractors";
+    EXPECT_TRUE(res.getCardSourcesForUserID(loner.getUserID())->isEmpty());
+    EXPECT_TRUE(res.getLocationsForUserID(loner.getUserID())->isEmpty());
 }
