@@ -8,6 +8,9 @@
 // Each returns whether anything was changed; the caller then reloads the
 // logged-in account (modAdminAccRoles::reloadLoggedInUser) and asks for a
 // new login when that fails.
+// For the location and cardholder group dialogs: jAdminAccFGSelector
+// (which user groups may work there); store its permissionGroupIDs() with
+// clsAdminDBIRes::addCardSource / modifyCardSource / addLocation.
 #include <QWidget>
 #include <cstdint>
 #include <memory>
