@@ -8,6 +8,7 @@
 #include "desk/modDeskTexts.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
+#include "shell/help/frmAbout.h"
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
@@ -212,8 +213,16 @@ void frmHalvern::buildMenus()
         add(admin, "mnuChangePassword", "Change &Password...", [this] { modCompanyForm::changePassword(*this); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* contents = add(help, "mnuHelpContents", "&Contents...", [] { modHelp::showHelpContents(); });
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    add(help, "mnuHelpIndex", "&Index...", [] { modHelp::showHelpIndex(); });
     mnuGettingStarted = add(help, "mnuGettingStarted", "&Getting Started Guide",
                             [] { modHelp::showHelpTopic(kGettingStartedGuide); });
+    help->addSeparator();
+    add(help, "mnuHelpAbout", "&About Halvern...", [this] {
+        frmAbout about(this);
+        about.exec();
+    });
 }
 
 QWidget* frmHalvern::buildCheckInView()
