@@ -119,11 +119,11 @@ std::optional<QList<clsAdminResScope>> clsAdminDBIRes::getAccessRuleScopes(int32
     return readScopes(kRuleTables, ruleID);
 }
 
-bool clsAdminDBIRes::removeScopes(const ScopeTables& t, const QString& where, int32_t value)
+bool clsAdminDBIRes::removeScopes(const ScopeTables& t, const QString& where, const QVariantList& values)
 {
     Rows rows;
-    if (!query(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3").arg(t.ownerColumn, t.scope, where), {value}, rows)
-        || !exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.scope, where), {value}))
+    if (!query(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3").arg(t.ownerColumn, t.scope, where), values, rows)
+        || !exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.scope, where), values))
         return false;
     // What applied nowhere else goes with its last scope.
     for (const auto& row : rows)
@@ -138,7 +138,7 @@ bool clsAdminDBIRes::removeScopesAt(const ScopeTables& t, int32_t locationID, bo
 {
     return removeScopes(t,
                         groupWideOnly ? QStringLiteral("LocationID = ? AND CardHolderID IS NULL") : QStringLiteral("LocationID = ?"),
-                        locationID);
+                        {locationID});
 }
 
 bool clsAdminDBIRes::deleteLocalAccessRules(int32_t locationID)
@@ -283,6 +283,37 @@ bool clsAdminDBIRes::modifyCardSource(int32_t id, const QString& name, const QBy
     return ok;
 }
 
+bool clsAdminDBIRes::claimScopesForNewCardSource(int32_t cardSourceID, const QList<int32_t>& ruleIDs,
+                                                 const QList<int32_t>& alertIDs)
+{
+    if (cardSourceID <= 0)
+        return fail(QStringLiteral("No cardholder group is given."));
+    return inTransaction([&] {
+        for (const auto& [t, ids] : {std::pair{&kRuleTables, &ruleIDs}, std::pair{&kAlertTables, &alertIDs}})
+            for (int32_t id : *ids)
+                if (!exec(QStringLiteral("UPDATE %1 SET CardSourceID = ? WHERE CardSourceID = -1 AND %2 = ?")
+                              .arg(t->scope, t->ownerColumn),
+                          {cardSourceID, id}))
+                    return false;
+        return true;
+    });
+}
+
+bool clsAdminDBIRes::deletePersonalScopes(int32_t cardSourceID, const QStringList& cardHolderIDs)
+{
+    return inTransaction([&] {
+        for (const QString& holder : cardHolderIDs) {
+            if (isBlank(holder))
+                continue;
+            const QString where = QStringLiteral("CardSourceID = ? AND CardHolderID = ?");
+            if (!removeScopes(kRuleTables, where, {cardSourceID, holder})
+                || !removeScopes(kAlertTables, where, {cardSourceID, holder}))
+                return false;
+        }
+        return true;
+    });
+}
+
 std::optional<QList<clsAdminDBIRes::NamedID>> clsAdminDBIRes::readPermitted(const QString& table,
                                                                           const QString& permissionTable,
                                                                           const QString& keyColumn, int32_t userID)
@@ -318,8 +349,8 @@ bool clsAdminDBIRes::deleteCardSource(int32_t id)
     if (id <= 0)
         return fail(QStringLiteral("No cardholder group is given."));
     return inTransaction([&] {
-        return removeScopes(kRuleTables, QStringLiteral("CardSourceID = ?"), id)
-               && removeScopes(kAlertTables, QStringLiteral("CardSourceID = ?"), id)
+        return removeScopes(kRuleTables, QStringLiteral("CardSourceID = ?"), {id})
+               && removeScopes(kAlertTables, QStringLiteral("CardSourceID = ?"), {id})
                && exec(QStringLiteral("DELETE FROM accCardSourcePermission WHERE CardSourceID = ?"), {id})
                && exec(QStringLiteral("DELETE FROM resCardSource WHERE ID = ?"), {id});
     });

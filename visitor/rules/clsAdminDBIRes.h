@@ -72,6 +72,13 @@ public:
     // scopes; its log entries stay.
     bool deleteCardSource(int32_t id);
 
+    // The scopes made for a cardholder group before it was stored (group
+    // -1) of these rules and alerts move to the group's new ID.
+    bool claimScopesForNewCardSource(int32_t cardSourceID, const QList<int32_t>& ruleIDs, const QList<int32_t>& alertIDs);
+    // When cardholders' records are deleted: their personal scopes go, and
+    // the rules and alerts left without any scope.
+    bool deletePersonalScopes(int32_t cardSourceID, const QStringList& cardHolderIDs);
+
     // What a user may work with: the cardholder groups (locations) that one
     // of the user's functional groups is permitted, by name or by a row for
     // every group (-1). A user in no functional group gets nothing.
@@ -108,7 +115,7 @@ private:
     bool writeAlertRow(const clsAdminResAlert& alert);
     // Deletes the scopes matching where (one bound value), and the rules or
     // alerts that are left without any scope.
-    bool removeScopes(const ScopeTables& t, const QString& where, int32_t value);
+    bool removeScopes(const ScopeTables& t, const QString& where, const QVariantList& values);
     bool removeScopesAt(const ScopeTables& t, int32_t locationID, bool groupWideOnly);
     std::optional<QList<NamedID>> readPermitted(const QString& table, const QString& permissionTable,
                                                 const QString& keyColumn, int32_t userID);

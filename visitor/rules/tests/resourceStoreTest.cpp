@@ -178,3 +178,28 @@ TEST_P(ResourceStore, AUserWorksWithTheGroupsAndLocationsOfTheirFunctionalGroups
     EXPECT_TRUE(res.getCardSourcesForUserID(loner.getUserID())->isEmpty());
     EXPECT_TRUE(res.getLocationsForUserID(loner.getUserID())->isEmpty());
 }
+
+TEST_P(ResourceStore, ScopesOfANewGroupAreClaimedAndPersonalOnesGoWithTheirCardholders)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminResAccessRule rule;
+    rule.name = QStringLiteral("New group's rule");
+    ASSERT_TRUE(res.addAccessRule(rule, {{0, 0, 0, -1, QString()}}));
+    clsAdminResAlert alert = makeAlert("New group's alert");
+    ASSERT_TRUE(res.addAlert(alert, {{0, 0, 0, -1, QString()}}));
+    int32_t staff = 0;
+    ASSERT_TRUE(res.addCardSource(QStringLiteral("Staff"), {}, {}, {-1}, staff));
+    ASSERT_TRUE(res.claimScopesForNewCardSource(staff, {rule.id}, {alert.id}));
+    EXPECT_EQ(res.getAccessRuleScopes(rule.id)->first().cardSourceID, staff);
+    EXPECT_EQ(res.getAlertScopes(alert.id)->first().cardSourceID, staff);
+
+    clsAdminResAccessRule personal;
+    personal.name = QStringLiteral("Only O'Brien and Lee");
+    ASSERT_TRUE(res.addAccessRule(personal, {{0, 0, 1, staff, QStringLiteral("O'Brien")}, {0, 0, 1, staff, QStringLiteral("Lee")}}));
+    clsAdminResAlert watch = makeAlert("Watch O'Brien");
+    ASSERT_TRUE(res.addAlert(watch, {{0, 0, 0, staff, QStringLiteral("O'Brien")}}));
+    ASSERT_TRUE(res.deletePersonalScopes(staff, {QStringLiteral("O'Brien")}));
+    EXPECT_EQ(res.getAccessRuleScopes(personal.id)->size(), 1);
+    EXPECT_FALSE(res.getAlertFromID(watch.id));
+    EXPECT_TRUE(res.getAccessRuleFromID(rule.id));
+}
