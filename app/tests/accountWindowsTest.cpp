@@ -18,7 +18,11 @@
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
+#include "visitor/windows/jDaysSelector.h"
+#include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/windows/modVisitorWindows.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,4 +223,44 @@ TEST_F(AccountWindows, TheGroupSelectorOffersAllGroupsOrAChosenSet)
     EXPECT_EQ(selector.permissionGroupIDs(), QList<int32_t>{desk.getID()});
     selector.writeValuesToUI(jAdminAccFGSelector::SelectedGroups, {});
     EXPECT_FALSE(selector.isAnyFunctionalGroupSelected());
+}
+
+TEST_F(AccountWindows, TheDaysSelectorShowsTheRulesDaysAndReadsTheChosenOnes)
+{
+    jDaysSelector days;
+    days.show();
+    ASSERT_EQ(days.lstDays->count(), 7);
+    struct Case {
+        int32_t option;
+        QList<int32_t> given;
+        bool listEnabled;
+        QList<int32_t> shown; // Sunday = 1, sorted
+    } cases[] = {
+        {clsAdminResAccessRule::Everyday, {1, 2, 3, 4, 5, 6, 7}, false, {1, 2, 3, 4, 5, 6, 7}},
+        {clsAdminResAccessRule::Weekends, {7, 1}, false, {1, 7}},
+        {clsAdminResAccessRule::SelectedDays, {2, 4}, true, {2, 4}},
+        {clsAdminResAccessRule::SelectedDays, {}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        days.writeValuesToUI(c.option, c.given);
+        EXPECT_EQ(days.lstDays->isEnabled(), c.listEnabled);
+        int32_t option = -2;
+        QList<int32_t> read;
+        days.readValuesFromUI(option, read);
+        std::sort(read.begin(), read.end());
+        EXPECT_EQ(option, c.option);
+        EXPECT_EQ(read, c.shown);
+        EXPECT_EQ(days.isAnyDaySelected(), !c.shown.isEmpty());
+    }
+    // Choosing "Weekdays" with the keyboard selects Monday to Friday.
+    days.writeValuesToUI(clsAdminResAccessRule::Everyday, {});
+    days.cboDaysOptions->setFocus();
+    QTest::keyClick(days.cboDaysOptions, Qt::Key_Down);
+    int32_t option = -1;
+    QList<int32_t> read;
+    days.readValuesFromUI(option, read);
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(option, clsAdminResAccessRule::Weekdays);
+    EXPECT_EQ(read, (QList<int32_t>{2, 3, 4, 5, 6}));
 }

@@ -14,6 +14,7 @@
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
+#include "visitor/windows/jDaysSelector.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
@@ -240,6 +241,11 @@ const std::vector<WindowCase>& windows()
         {"frmAdminAccUserSetup", [] { return new frmAdminAccUserSetup; }},
         {"frmAdminAccGroupList", [] { return new frmAdminAccGroupList; }},
         {"frmAdminAccGroupSetup", [] { return new frmAdminAccGroupSetup; }},
+        {"jDaysSelector", [] {
+             auto* f = new jDaysSelector;
+             f->writeValuesToUI(0, {});
+             return f;
+         }},
         {"jAdminAccFGSelector", [] {
              auto* f = new jAdminAccFGSelector;
              f->writeValuesToUI(jAdminAccFGSelector::AllGroups, {});
