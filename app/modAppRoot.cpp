@@ -29,6 +29,7 @@
 #include "print/engine/infPrintRecords.h"
 #include "print/modPrintRegistration.h"
 #include "shell/databases/infLoginAccounts.h"
+#include "visitor/company/modCompanyClasses.h"
 #include "visitor/store/modVisitorStore.h"
 #include "shell/startup/infShellHost.h"
 #include "shell/startup/infShellServices.h"
@@ -126,6 +127,7 @@ void registerClasses()
     modBarcodeRegistration::registerClasses();
     modPrintRegistration::registerClasses();
     modDataRegistration::registerClasses();
+    modCompanyClasses::registerClasses();
 }
 
 void installServices(std::function<QWidget*()> mainWindow)

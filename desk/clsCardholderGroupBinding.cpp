@@ -1,5 +1,7 @@
 #include "desk/clsCardholderGroupBinding.h"
 
+#include "desk/modCardholderFiles.h"
+
 #include "core/taggedtext/modBufferIO.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
@@ -57,15 +59,7 @@ QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& databaseP
 {
     clsDocument document;
     const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
-    const QString block =
-        modBufferIO::writeElement(u"ZDOSession",
-                                  modBufferIO::writeElement(u"Address",
-                                                            modBufferIO::writeValue(u"DBType", 10)
-                                                                + modBufferIO::writeText(u"ConnectionSettings",
-                                                                                         QStringLiteral("Provider=SQLite;Data Source=")
-                                                                                             + databasePath))
-                                      + modBufferIO::writeElement(u"Command", modBufferIO::writeValue(u"CommandType", 0)
-                                                                                  + modBufferIO::writeText(u"CommandString", table)));
+    const QString block = modCardholderFiles::sessionBlock(databasePath, table);
     if (!session || !session->readObject(block)) {
         error = QStringLiteral("no data session");
         return {};

@@ -1,6 +1,7 @@
 #include "desk/frmCardholderGroup.h"
 
 #include "desk/clsCardholderGroupBinding.h"
+#include "desk/modCardholderFiles.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
@@ -14,52 +15,10 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlRecord>
-#include <QUuid>
 #include <QVBoxLayout>
 
-namespace {
-
-// The tables, or the columns of one table, of an SQLite file, read on a
-// private read-only connection.
-QStringList readNames(const QString& file, const QString& table)
-{
-    QStringList names;
-    if (!QFileInfo(file).isFile())
-        return names;
-    const QString connection = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            if (table.isEmpty())
-                names = db.tables();
-            else {
-                const QSqlRecord record = db.record(table);
-                for (int i = 0; i < record.count(); ++i)
-                    names << record.fieldName(i);
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return names;
-}
-
-void fill(QComboBox* box, const QStringList& items, bool allowNone)
-{
-    const QString previous = box->currentText();
-    box->clear();
-    if (allowNone)
-        box->addItem(QString());
-    box->addItems(items);
-    const int at = box->findText(previous);
-    if (at >= 0)
-        box->setCurrentIndex(at);
-}
-
-} // namespace
+using modCardholderFiles::fill;
+using modCardholderFiles::readNames;
 
 frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     : QDialog(parent)

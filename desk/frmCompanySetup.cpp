@@ -1,6 +1,15 @@
 #include "desk/frmCompanySetup.h"
 
 #include "desk/frmCardholderGroup.h"
+#include "desk/modCardholderFiles.h"
+#include "data/session/clsZDOSession.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "visitor/company/clsWatchListSettings.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
@@ -60,6 +69,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->addItem(QStringLiteral("Cardholder Groups"));
     lsvCategories->addItem(QStringLiteral("Locations"));
     lsvCategories->addItem(QStringLiteral("Logs And Reports"));
+    lsvCategories->addItem(QStringLiteral("Watch List"));
     lsvCategories->setMaximumWidth(200);
     body->addWidget(lsvCategories);
     stkCategories = new QStackedWidget(this);
@@ -144,6 +154,37 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     logsLayout->addWidget(fraCull);
     logsLayout->addStretch(1);
     stkCategories->addWidget(logs);
+
+    auto* watch = new QWidget;
+    auto* watchLayout = new QVBoxLayout(watch);
+    chkEnableWatchList = new QCheckBox(QStringLiteral("&Enable the watch list"), watch);
+    chkEnableWatchList->setObjectName(QStringLiteral("chkEnableWatchList"));
+    watchLayout->addWidget(chkEnableWatchList);
+    auto* watchForm = new QFormLayout;
+    auto* fileRow = new QHBoxLayout;
+    txtWatchDatabase = new QLineEdit(watch);
+    txtWatchDatabase->setObjectName(QStringLiteral("txtWatchDatabase"));
+    cmdWatchBrowse = new QPushButton(QStringLiteral("&Browse..."), watch);
+    cmdWatchBrowse->setObjectName(QStringLiteral("cmdWatchBrowse"));
+    fileRow->addWidget(txtWatchDatabase, 1);
+    fileRow->addWidget(cmdWatchBrowse);
+    watchForm->addRow(QStringLiteral("Watch list &database:"), fileRow);
+    const auto combo = [watch](const char* name) {
+        auto* box = new QComboBox(watch);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setMinimumContentsLength(16);
+        modL10::setDoNotTranslate(box);
+        return box;
+    };
+    cboWatchTable = combo("cboWatchTable");
+    cboWatchFirstName = combo("cboWatchFirstName");
+    cboWatchLastName = combo("cboWatchLastName");
+    watchForm->addRow(QStringLiteral("&Table:"), cboWatchTable);
+    watchForm->addRow(QStringLiteral("&First name field:"), cboWatchFirstName);
+    watchForm->addRow(QStringLiteral("&Last name field:"), cboWatchLastName);
+    watchLayout->addLayout(watchForm);
+    watchLayout->addStretch(1);
+    stkCategories->addWidget(watch);
     body->addWidget(stkCategories, 1);
     layout->addLayout(body, 1);
 
@@ -161,11 +202,75 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     connect(cmdAddLocation, &QPushButton::clicked, this, &frmCompanySetup::cmdAddLocation_Click);
     connect(txtLocationName, &QLineEdit::returnPressed, this, &frmCompanySetup::cmdAddLocation_Click);
     connect(cmdCullLogs, &QPushButton::clicked, this, &frmCompanySetup::cmdCullLogs_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdWatchBrowse, &QPushButton::clicked, this, &frmCompanySetup::cmdWatchBrowse_Click);
+    connect(txtWatchDatabase, &QLineEdit::editingFinished, this, [this] {
+        modCardholderFiles::fill(cboWatchTable, modCardholderFiles::readNames(txtWatchDatabase->text(), QString()), false);
+    });
+    connect(cboWatchTable, &QComboBox::currentTextChanged, this, &frmCompanySetup::refreshWatchColumns);
+    connect(cmdClose, &QPushButton::clicked, this, &frmCompanySetup::cmdClose_Click);
     lsvCategories->setCurrentRow(0);
     resize(640, 420);
     modL10::localizeForm(this);
     refreshLists();
+    showWatchList();
+}
+
+std::shared_ptr<clsWatchListSettings> frmCompanySetup::watchList() const
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    return global ? std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings))
+                  : nullptr;
+}
+
+void frmCompanySetup::showWatchList()
+{
+    const auto settings = watchList();
+    const bool editable = settings != nullptr;
+    for (QWidget* control : std::initializer_list<QWidget*>{chkEnableWatchList, txtWatchDatabase, cmdWatchBrowse,
+                                                            cboWatchTable, cboWatchFirstName, cboWatchLastName})
+        control->setEnabled(editable);
+    if (!settings)
+        return;
+    chkEnableWatchList->setChecked(settings->getEnableWatchList());
+    const clsZDOSession* session = settings->getZDOSession();
+    txtWatchDatabase->setText(session && session->getAddress() ? session->getAddress()->getFilePath() : QString());
+    modCardholderFiles::fill(cboWatchTable, modCardholderFiles::readNames(txtWatchDatabase->text(), QString()), false);
+    if (session && session->getCommand())
+        cboWatchTable->setCurrentText(session->getCommand()->getCommandString());
+    refreshWatchColumns();
+    cboWatchFirstName->setCurrentText(settings->getKeyFields().getKeyField(clsPGKeyFields::FirstName));
+    cboWatchLastName->setCurrentText(settings->getKeyFields().getKeyField(clsPGKeyFields::LastName));
+}
+
+void frmCompanySetup::refreshWatchColumns()
+{
+    const QStringList columns = modCardholderFiles::readNames(txtWatchDatabase->text(), cboWatchTable->currentText());
+    modCardholderFiles::fill(cboWatchFirstName, columns, true);
+    modCardholderFiles::fill(cboWatchLastName, columns, true);
+}
+
+void frmCompanySetup::cmdWatchBrowse_Click()
+{
+    const QString path = modCommonDialog::browseForFile(modL10::getLocalizedString(QStringLiteral("Cardholder database")),
+                                                        QFileInfo(txtWatchDatabase->text()).absolutePath(),
+                                                        QStringLiteral("SQLite|*.db;*.sqlite;*.sqlite3"));
+    if (path.isEmpty())
+        return;
+    txtWatchDatabase->setText(path);
+    modCardholderFiles::fill(cboWatchTable, modCardholderFiles::readNames(path, QString()), false);
+}
+
+void frmCompanySetup::cmdClose_Click()
+{
+    if (const auto settings = watchList()) {
+        settings->setEnableWatchList(chkEnableWatchList->isChecked());
+        if (!txtWatchDatabase->text().isEmpty() && !cboWatchTable->currentText().isEmpty())
+            settings->getZDOSession()->readObject(modCardholderFiles::sessionBlock(
+                QFileInfo(txtWatchDatabase->text()).absoluteFilePath(), cboWatchTable->currentText()));
+        settings->getKeyFields().setKeyField(clsPGKeyFields::FirstName, cboWatchFirstName->currentText());
+        settings->getKeyFields().setKeyField(clsPGKeyFields::LastName, cboWatchLastName->currentText());
+    }
+    accept();
 }
 
 void frmCompanySetup::refreshLists()

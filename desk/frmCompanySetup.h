@@ -1,10 +1,13 @@
 #pragma once
-// Company Setup: the company's cardholder groups and locations and the
-// clean-up of its logs, chosen from a category list. Groups and locations are stored in the company file at
+// Company Setup: the company's cardholder groups and locations, the
+// clean-up of its logs and its watch list, chosen from a category list. Groups and locations are stored in the company file at
 // once, as they are added; Close ends the dialog.
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
+class QComboBox;
+class clsWatchListSettings;
 class QLineEdit;
 class QSpinBox;
 class QListWidget;
@@ -29,6 +32,12 @@ public:
     QCheckBox* chkLogCullByTotalEntries = nullptr;
     QSpinBox* jstLogCullMaxEntries = nullptr;
     QPushButton* cmdCullLogs = nullptr;
+    QCheckBox* chkEnableWatchList = nullptr;
+    QLineEdit* txtWatchDatabase = nullptr;
+    QPushButton* cmdWatchBrowse = nullptr;
+    QComboBox* cboWatchTable = nullptr;
+    QComboBox* cboWatchFirstName = nullptr;
+    QComboBox* cboWatchLastName = nullptr;
     QPushButton* cmdClose = nullptr;
 
 public slots:
@@ -38,7 +47,14 @@ public slots:
     // Deletes log entries by the limits shown now; with no limit it asks
     // plainly whether every entry is to go. Open check-ins and loans stay.
     void cmdCullLogs_Click();
+    void cmdWatchBrowse_Click();
+    // Close: the watch list settings go into the company-wide record, which
+    // is saved with the preferences.
+    void cmdClose_Click();
 
 private:
     void refreshLists();
+    void showWatchList();
+    void refreshWatchColumns();
+    std::shared_ptr<clsWatchListSettings> watchList() const;
 };

@@ -10,6 +10,8 @@
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "visitor/company/clsWatchListSettings.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/company/modCompanyForm.h"
@@ -580,6 +582,47 @@ TEST_F(FrontDesk, AutoCheckOutNowAsksThenChecksOutWhoIsStillIn)
     modMessageBox::recorder().queueReply(mb::Yes);
     w->mnuAutoCheckOut->trigger();
     EXPECT_EQ(log(), std::string("4|1|7|0\n4|1|007|0\n7|1|7|0\n7|1|007|0"));
+}
+
+} // namespace
+
+namespace {
+
+// The watch list set up in Company Setup lives in the company-wide record,
+// is a real watch list there, and survives the company's preferences.
+TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString list = appData() + QStringLiteral("/banned.db");
+    runSql(list, {QStringLiteral("CREATE TABLE Banned (Given TEXT, Family TEXT)"),
+                  QStringLiteral("INSERT INTO Banned VALUES ('Anna', 'Leeds')")});
+    onDialog<frmCompanySetup>([list](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(3);
+        d->chkEnableWatchList->setChecked(true);
+        QTest::keyClicks(d->txtWatchDatabase, list);
+        QTest::keyClick(d->txtWatchDatabase, Qt::Key_Return);
+        d->cboWatchTable->setCurrentText(QStringLiteral("Banned"));
+        d->cboWatchFirstName->setCurrentText(QStringLiteral("Given"));
+        d->cboWatchLastName->setCurrentText(QStringLiteral("Family"));
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global);
+    const auto settings =
+        std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings));
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Ann"), QStringLiteral("Lee")),
+              clsWatchListSettings::Match::Listed);
+    ASSERT_TRUE(modApp::getAppPrds()->savePrds());
+    clsAdminPrdGlobal reread;
+    ASSERT_TRUE(reread.readObject(global->writeObject()));
+    const auto kept = std::dynamic_pointer_cast<clsWatchListSettings>(reread.getMember(clsAdminPrdGlobal::WatchListSettings));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->getEnableWatchList());
+    EXPECT_EQ(kept->getKeyFields().getKeyField(clsPGKeyFields::LastName), QStringLiteral("Family"));
 }
 
 } // namespace
