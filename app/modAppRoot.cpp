@@ -258,6 +258,8 @@ QStringList storedClassNames()
         QStringLiteral("clsImage"), QStringLiteral("clsDBImage"), QStringLiteral("clsDBPicture"),
         QStringLiteral("clsUserImage"), QStringLiteral("clsPromptedImage"), QStringLiteral("clsImageAttributes"),
         QStringLiteral("clsFieldValue"),
+        // The company configuration: the watch list and key columns.
+        QStringLiteral("clsWatchListSettings"), QStringLiteral("clsPGKeyFields"),
     };
     // Text objects and their variable fields.
     names += modTextRegistration::storedClassNames();
