@@ -413,6 +413,9 @@ void frmHalvern::loadCurrentLocation()
 void frmHalvern::loadCardSources()
 {
     const int32_t previous = m_group ? m_group->getID() : cboCardSource->currentData().toInt();
+    // A full refresh reads the groups afresh: another company, or a group
+    // changed in Company Setup, may hold the same ID.
+    m_group.reset();
     cboCardSource->clear();
     const AdminAccUserPtr user = modApp::getAdminAccUser();
     const auto groups = modCompanyQueries::getCardSourcesForUser(user ? user->getUserID() : 0);
