@@ -89,6 +89,11 @@ QString clsCardholderGroupBinding::writeKeyFields(const QString& idField, const 
     keys.setKeyField(clsPGKeyFields::ID, idField);
     keys.setKeyField(clsPGKeyFields::Active, activeField);
     keys.setKeyField(clsPGKeyFields::Expiration, expirationField);
+    return writeKeyFields(keys);
+}
+
+QString clsCardholderGroupBinding::writeKeyFields(const clsPGKeyFields& keys)
+{
     return modBufferIO::writeElement(u"CardSource", keys.writeObject());
 }
 

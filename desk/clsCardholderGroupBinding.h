@@ -25,6 +25,7 @@ public:
     // The stored forms, for writing a group row.
     static QString writeKeyFields(const QString& idField, const QString& activeField,
                                   const QString& expirationField);
+    static QString writeKeyFields(const clsPGKeyFields& keys);
 
     int32_t getID() const { return m_id; }
     QString getName() const { return m_name; }

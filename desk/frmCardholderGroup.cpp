@@ -54,6 +54,16 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     form->addRow(QStringLiteral("&ID field:"), cboIDField);
     form->addRow(QStringLiteral("&Active field:"), cboActiveField);
     form->addRow(QStringLiteral("&Expiration field:"), cboExpirationField);
+    cboEmailField = combo("cboEmailField");
+    cboFirstNameField = combo("cboFirstNameField");
+    cboLastNameField = combo("cboLastNameField");
+    cboDOBField = combo("cboDOBField");
+    cboSSNField = combo("cboSSNField");
+    form->addRow(QStringLiteral("E-&mail field:"), cboEmailField);
+    form->addRow(QStringLiteral("&First name field:"), cboFirstNameField);
+    form->addRow(QStringLiteral("&Last name field:"), cboLastNameField);
+    form->addRow(QStringLiteral("Date of bi&rth field:"), cboDOBField);
+    form->addRow(QStringLiteral("&Social security number field:"), cboSSNField);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -80,9 +90,9 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
         txtDatabase_Change();
         if (group->getZDOSession() && group->getZDOSession()->getCommand())
             cboTable->setCurrentText(group->getZDOSession()->getCommand()->getCommandString());
-        cboIDField->setCurrentText(group->getIDField());
-        cboActiveField->setCurrentText(group->getActiveField());
-        cboExpirationField->setCurrentText(group->getExpirationField());
+        const QList<QComboBox*> boxes = keyBoxes();
+        for (int i = 0; i < boxes.size(); ++i)
+            boxes[i]->setCurrentText(group->getKeyFields().getKeyField(i));
     }
 }
 
@@ -102,9 +112,15 @@ void frmCardholderGroup::txtDatabase_Change() { fill(cboTable, readNames(txtData
 void frmCardholderGroup::cboTable_Click()
 {
     const QStringList columns = readNames(txtDatabase->text(), cboTable->currentText());
-    fill(cboIDField, columns, false);
-    fill(cboActiveField, columns, true);
-    fill(cboExpirationField, columns, true);
+    const QList<QComboBox*> boxes = keyBoxes();
+    for (QComboBox* box : boxes)
+        fill(box, columns, box != cboIDField);
+}
+
+QList<QComboBox*> frmCardholderGroup::keyBoxes() const
+{
+    return {cboIDField,       cboEmailField,    cboActiveField, cboExpirationField,
+            cboFirstNameField, cboLastNameField, cboDOBField,    cboSSNField};
 }
 
 void frmCardholderGroup::cmdOK_Click()
@@ -119,8 +135,11 @@ void frmCardholderGroup::cmdOK_Click()
         document = clsCardholderGroupBinding::makeBadgeDocument(QFileInfo(txtDatabase->text()).absoluteFilePath(),
                                                                 cboTable->currentText(), error);
     if (error.isEmpty()) {
-        const QString contents = clsCardholderGroupBinding::writeKeyFields(
-            cboIDField->currentText(), cboActiveField->currentText(), cboExpirationField->currentText());
+        clsPGKeyFields keys;
+        const QList<QComboBox*> boxes = keyBoxes();
+        for (int i = 0; i < boxes.size(); ++i)
+            keys.setKeyField(i, boxes[i]->currentText());
+        const QString contents = clsCardholderGroupBinding::writeKeyFields(keys);
         if (m_groupID > 0)
             modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error);
         else

@@ -1,7 +1,8 @@
 #pragma once
 // The properties of one cardholder group: its name, the SQLite cardholder
 // file and table its badge document reads, and the columns that hold the
-// card ID, whether the card is active and when it expires. OK stores the
+// card ID, whether the card is active, when it expires, the e-mail
+// address, the names, the date of birth and the social security number. OK stores the
 // group (with its permission for every user group) in one transaction; a
 // store that fails keeps the dialog open with the database's text.
 #include <QDialog>
@@ -24,6 +25,11 @@ public:
     QComboBox* cboIDField = nullptr;
     QComboBox* cboActiveField = nullptr;
     QComboBox* cboExpirationField = nullptr;
+    QComboBox* cboEmailField = nullptr;
+    QComboBox* cboFirstNameField = nullptr;
+    QComboBox* cboLastNameField = nullptr;
+    QComboBox* cboDOBField = nullptr;
+    QComboBox* cboSSNField = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -34,5 +40,8 @@ public slots:
     void cmdOK_Click();
 
 private:
+    // The key-column boxes by their role (clsPGKeyFields index).
+    QList<QComboBox*> keyBoxes() const;
+
     int32_t m_groupID = 0;
 };

@@ -57,6 +57,8 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
             g->cboIDField->setCurrentText(QStringLiteral("CardID"));
             g->cboActiveField->setCurrentText(QStringLiteral("Active"));
             g->cboExpirationField->setCurrentText(QStringLiteral("Expires"));
+            g->cboFirstNameField->setCurrentText(QStringLiteral("FirstName"));
+            g->cboLastNameField->setCurrentText(QStringLiteral("LastName"));
             QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(d->cmdAddGroup, Qt::LeftButton);
@@ -80,6 +82,10 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
     const QString location = QString::fromStdString(sqlite3(company, QStringLiteral("SELECT ID FROM resLocation")));
     const QString group = QString::fromStdString(sqlite3(company, QStringLiteral("SELECT ID FROM resCardSource")));
+    const auto stored = clsCardholderGroupBinding::load(group.toInt());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->getKeyFields().getKeyField(clsPGKeyFields::LastName), QStringLiteral("LastName"));
+    EXPECT_EQ(stored->getKeyFields().getKeyField(clsPGKeyFields::Email), QString());
     runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
            {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
 
