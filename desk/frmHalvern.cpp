@@ -434,6 +434,9 @@ void frmHalvern::cboCardSource_Click()
     const int32_t id = cboCardSource->currentData().toInt();
     if (!m_group || m_group->getID() != id)
         m_group = id > 0 ? clsCardholderGroupBinding::load(id) : nullptr;
+    // The desk comes back to the group it last worked with.
+    if (id > 0 && prdLocal())
+        prdLocal()->setLastCardSourceID(id);
     clearCardholder();
     loadRecords();
     enableCommands();
