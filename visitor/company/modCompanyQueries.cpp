@@ -2,6 +2,7 @@
 
 #include "shell/databases/clsDBSession.h"
 #include "shell/startup/modApp.h"
+#include "visitor/rules/clsAdminDBIRes.h"
 
 namespace modCompanyQueries {
 namespace {
@@ -23,9 +24,21 @@ std::optional<QList<NamedRow>> readNamed(const QString& sql, const QVariantList&
     return rows;
 }
 
-// The groups of the user, and -1 for "every group".
-const QString kUserGroups = QStringLiteral(
-    "(SELECT FunctionalGroupID FROM accFunctionalGroupMembership WHERE UserID = ?) OR p.FunctionalGroupID = -1");
+// What the resource store says the user may work with, by name.
+using ForUser = std::optional<QList<clsAdminDBIRes::NamedID>> (clsAdminDBIRes::*)(int32_t);
+std::optional<QList<NamedRow>> forUser(int32_t userID, ForUser read)
+{
+    const auto store = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    if (!store || !companySession())
+        return std::nullopt;
+    const auto rows = ((*store).*read)(userID);
+    if (!rows)
+        return std::nullopt;
+    QList<NamedRow> named;
+    for (const auto& row : *rows)
+        named.append({row.id, row.name});
+    return named;
+}
 
 } // namespace
 
@@ -44,10 +57,7 @@ std::optional<QList<NamedRow>> getAllLocations()
 
 std::optional<QList<NamedRow>> getLocationsForUser(int32_t userID)
 {
-    return readNamed(QStringLiteral("SELECT DISTINCT r.ID, r.Name FROM resLocation r JOIN accLocationPermission p "
-                                    "ON p.LocationID = r.ID WHERE p.FunctionalGroupID IN ")
-                         + kUserGroups + QStringLiteral(" ORDER BY r.Name, r.ID"),
-                     {userID});
+    return forUser(userID, &clsAdminDBIRes::getLocationsForUserID);
 }
 
 std::optional<QList<NamedRow>> getAllCardSources()
@@ -57,10 +67,7 @@ std::optional<QList<NamedRow>> getAllCardSources()
 
 std::optional<QList<NamedRow>> getCardSourcesForUser(int32_t userID)
 {
-    return readNamed(QStringLiteral("SELECT DISTINCT r.ID, r.Name FROM resCardSource r JOIN accCardSourcePermission p "
-                                    "ON p.CardSourceID = r.ID WHERE p.FunctionalGroupID IN ")
-                         + kUserGroups + QStringLiteral(" ORDER BY r.Name, r.ID"),
-                     {userID});
+    return forUser(userID, &clsAdminDBIRes::getCardSourcesForUserID);
 }
 
 bool isAdministrator(int32_t userID)

@@ -1,87 +1,53 @@
 #include "visitor/company/modCompanyResources.h"
 
-#include "platform/ado/adoConnection.h"
-#include "shell/databases/clsDBSession.h"
-#include "visitor/company/modCompanyQueries.h"
-
-#include <functional>
+#include "shell/startup/modApp.h"
+#include "visitor/rules/clsAdminDBIRes.h"
 
 namespace modCompanyResources {
 namespace {
 
-// Runs the statements of work in one write transaction; false rolls back.
-bool inTransaction(const std::function<bool(clsDBSession&)>& work, QString& error)
+std::shared_ptr<clsAdminDBIRes> resources(QString& error)
 {
-    clsDBSession* session = modCompanyQueries::companySession();
-    if (!session || !session->connection()) {
+    auto store = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    if (!store)
         error = QStringLiteral("No company is open.");
-        return false;
-    }
-    const auto connection = session->connection();
-    if (!connection->beginWriteTransaction()) {
-        error = connection->lastError();
-        return false;
-    }
-    if (work(*session) && connection->commitTransaction())
-        return true;
-    error = session->readErrorMessage();
-    if (error.isEmpty())
-        error = connection->lastError();
-    connection->rollbackTransaction();
-    return false;
+    return store;
 }
 
-int32_t insertReturningID(clsDBSession& session, const QString& sql, const QVariantList& values)
-{
-    ado::QueryResult result;
-    if (!session.executeQuery(sql + QStringLiteral(" RETURNING ID"), values, result) || result.rows.isEmpty())
-        return 0;
-    return result.rows.first().value(0).toInt();
-}
+// Every user group may use what the company setup adds; the permission
+// windows narrow it later.
+const QList<int32_t> kEveryGroup{-1};
 
 } // namespace
 
 int32_t addLocation(const QString& name, QString& error)
 {
+    error.clear();
+    const auto store = resources(error);
     int32_t id = 0;
-    inTransaction(
-        [&](clsDBSession& s) {
-            id = insertReturningID(s, QStringLiteral("INSERT INTO resLocation (Name) VALUES (?)"), {name});
-            return id > 0
-                && s.execute(QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) "
-                                            "VALUES (?, -1)"),
-                             QVariantList{id});
-        },
-        error);
+    if (store && !store->addLocation(name, QString(), id, kEveryGroup))
+        error = store->lastError();
     return error.isEmpty() ? id : 0;
 }
 
 int32_t addCardholderGroup(const QString& name, const QString& contents, const QByteArray& document, QString& error)
 {
+    error.clear();
+    const auto store = resources(error);
     int32_t id = 0;
-    inTransaction(
-        [&](clsDBSession& s) {
-            id = insertReturningID(s, QStringLiteral("INSERT INTO resCardSource (Name, Contents, Document) VALUES (?, ?, ?)"),
-                                   {name, contents.toUtf8(), document});
-            return id > 0
-                && s.execute(QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) "
-                                            "VALUES (?, -1)"),
-                             QVariantList{id});
-        },
-        error);
+    if (store && !store->addCardSource(name, contents.toUtf8(), document, kEveryGroup, id))
+        error = store->lastError();
     return error.isEmpty() ? id : 0;
 }
 
 bool modifyCardholderGroup(int32_t id, const QString& name, const QString& contents, const QByteArray& document,
                            QString& error)
 {
-    return inTransaction(
-        [&](clsDBSession& s) {
-            return s.execute(QStringLiteral("UPDATE resCardSource SET Name = ?, Contents = ?, Document = ? WHERE ID = ?"),
-                             QVariantList{name, contents.toUtf8(), document, id})
-                && s.lastRowsAffected() == 1;
-        },
-        error);
+    error.clear();
+    const auto store = resources(error);
+    if (store && !store->modifyCardSource(id, name, contents.toUtf8(), document, kEveryGroup))
+        error = store->lastError();
+    return error.isEmpty();
 }
 
 } // namespace modCompanyResources

@@ -1,8 +1,8 @@
 #pragma once
-// The few writes of the company's resources the company setup makes until
-// the resource store takes them over: a new location or cardholder group
-// is stored together with its permission row for every user group, in one
-// transaction, so a failure leaves nothing half written.
+// The writes of the company setup, through the resource store: a new
+// location or cardholder group is stored together with its permission for
+// every user group in one transaction, so a failure leaves nothing half
+// written; a failure gives the store's text.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
