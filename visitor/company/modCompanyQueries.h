@@ -1,9 +1,9 @@
 #pragma once
 // The reads of the company file that the company commands and the desk
-// need before anything else: locations, cardholder groups and what the
-// logged-in user may reach. Plain SQL that SQLite and PostgreSQL both take;
-// values always bound. A read that fails returns std::nullopt, one that
-// ran and found nothing an empty list.
+// need: all locations and cardholder groups (plain SQL both engines take,
+// values bound) and, from the resource store, those the logged-in user may
+// work with. A read that fails returns std::nullopt, one that ran and found
+// nothing an empty list.
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -22,8 +22,8 @@ struct NamedRow {
 clsDBSession* companySession();
 
 std::optional<QList<NamedRow>> getAllLocations();
-// The locations open to the user: a permission row for one of the user's
-// groups or for every group (-1).
+// The locations open to the user: a permission for one of the user's
+// groups or for every group.
 std::optional<QList<NamedRow>> getLocationsForUser(int32_t userID);
 std::optional<QList<NamedRow>> getAllCardSources();
 std::optional<QList<NamedRow>> getCardSourcesForUser(int32_t userID);
