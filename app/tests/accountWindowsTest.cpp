@@ -17,6 +17,9 @@
 #include "visitor/windows/frmAdminAccGroupSetup.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
+#include "visitor/windows/frmAuthorizationSetupInvitation.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsDialogs.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "visitor/windows/jDaysSelector.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
@@ -263,4 +266,69 @@ TEST_F(AccountWindows, TheDaysSelectorShowsTheRulesDaysAndReadsTheChosenOnes)
     std::sort(read.begin(), read.end());
     EXPECT_EQ(option, clsAdminResAccessRule::Weekdays);
     EXPECT_EQ(read, (QList<int32_t>{2, 3, 4, 5, 6}));
+}
+
+// "Protect Application" at start-up: what each answer keeps of "Show at
+// startup", and whether User Accounts follows.
+TEST_F(AccountWindows, TheSetupInvitationKeepsItsShowAtStartupChoiceByAnswer)
+{
+    enum Answer { Yes, No, Escape, CloseBox };
+    const struct Case {
+        Answer answer;
+        bool uncheck;
+        bool shownAfter;
+        bool usersOpened;
+    } cases[] = {
+        {No, true, false, false},
+        {Yes, false, true, true},
+        {Escape, true, false, false},
+        {CloseBox, true, true, false},
+    };
+    QWidget* main = modMainCommon::mainWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        ASSERT_TRUE(modVisitorWindows::isAccountSetupInvitationShown());
+        bool usersOpened = false;
+        whenModalShows([&](QWidget* w) {
+            auto* invitation = qobject_cast<frmAuthorizationSetupInvitation*>(w);
+            ASSERT_TRUE(invitation);
+            EXPECT_TRUE(invitation->chkShowAtStartup->isChecked());
+            EXPECT_TRUE(invitation->cmdYes->isDefault());
+            if (c.uncheck)
+                invitation->chkShowAtStartup->click();
+            if (c.answer == Yes)
+                whenModalShows([&](QWidget* u) {
+                    usersOpened = qobject_cast<frmAdminAccUserList*>(u) != nullptr;
+                    u->close();
+                });
+            switch (c.answer) {
+            case Yes: QTest::keyClick(invitation, Qt::Key_Return); break;
+            case No: QTest::mouseClick(invitation->cmdNo, Qt::LeftButton); break;
+            case Escape: QTest::keyClick(invitation, Qt::Key_Escape); break;
+            case CloseBox: invitation->close(); break;
+            }
+        });
+        modVisitorWindows::offerAccountSetup(main);
+        EXPECT_EQ(usersOpened, c.usersOpened);
+        EXPECT_EQ(modVisitorWindows::isAccountSetupInvitationShown(), c.shownAfter);
+        // Asked again at the next start-up exactly when the box stayed checked.
+        if (!c.shownAfter) {
+            EXPECT_FALSE(modVisitorWindows::offerAccountSetup(main));
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+            clsOptionsDialogs shown;
+            shown.assignObject(local->getOptionsShowDialogs().get());
+            shown.setShowAuthorizationSetupDialog(true);
+            local->setOptionsShowDialogs(&shown);
+        }
+    }
+
+    // Once the accounts are set up it is never offered.
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    clerk.setFullName(QStringLiteral("Casey Clerk"));
+    clerk.setPassword(QStringLiteral("Desk-2026"));
+    ASSERT_TRUE(modVisitorWindows::accountStore()->addUser(clerk));
+    EXPECT_FALSE(modVisitorWindows::offerAccountSetup(main));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

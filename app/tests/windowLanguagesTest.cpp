@@ -13,6 +13,7 @@
 #include "visitor/windows/frmAdminAccGroupSetup.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
+#include "visitor/windows/frmAuthorizationSetupInvitation.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "visitor/windows/jDaysSelector.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
@@ -241,6 +242,7 @@ const std::vector<WindowCase>& windows()
         {"frmAdminAccUserSetup", [] { return new frmAdminAccUserSetup; }},
         {"frmAdminAccGroupList", [] { return new frmAdminAccGroupList; }},
         {"frmAdminAccGroupSetup", [] { return new frmAdminAccGroupSetup; }},
+        {"frmAuthorizationSetupInvitation", [] { return new frmAuthorizationSetupInvitation; }},
         {"jDaysSelector", [] {
              auto* f = new jDaysSelector;
              f->writeValuesToUI(0, {});

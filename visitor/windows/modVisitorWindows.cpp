@@ -8,6 +8,7 @@
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/windows/frmAdminAccGroupList.h"
 #include "visitor/windows/frmAdminAccUserList.h"
+#include "visitor/windows/frmAuthorizationSetupInvitation.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -111,6 +112,19 @@ bool showUserAccounts(QWidget* parent, int32_t userIDToSelect)
     dialog.initializeUI(userIDToSelect);
     dialog.exec();
     return dialog.isSetupChanged();
+}
+
+bool offerAccountSetup(QWidget* parent)
+{
+    if (!isAccountSetupInvitationShown())
+        return false;
+    const auto acc = accountStore();
+    const std::optional<bool> done = acc ? acc->isUserAccountsSetupDone() : std::nullopt;
+    if (!done || *done)
+        return false;
+    frmAuthorizationSetupInvitation invitation(parent);
+    invitation.exec();
+    return invitation.getExitStatus() && showUserAccounts(parent, 0);
 }
 
 bool showUserGroups(QWidget* parent)

@@ -5,6 +5,8 @@
 //       "Groups..." button to the user groups.
 //   modVisitorWindows::showUserGroups(parent)
 //       "User Groups": the functional groups with their permissions.
+//   modVisitorWindows::offerAccountSetup(parent)
+//       "Protect Application", at start-up while accounts are not set up.
 // Each returns whether anything was changed; the caller then reloads the
 // logged-in account (modAdminAccRoles::reloadLoggedInUser) and asks for a
 // new login when that fails.
@@ -26,6 +28,13 @@ namespace modVisitorWindows {
 
 bool showUserAccounts(QWidget* parent, int32_t userIDToSelect);
 bool showUserGroups(QWidget* parent);
+// At start-up, once the company file is open: while its user accounts are
+// not set up and this workstation still shows it, "Protect Application"
+// invites the user to set them up; Yes opens User Accounts. Returns whether
+// accounts were changed (the caller then reloads the logged-in account).
+bool offerAccountSetup(QWidget* parent);
+// This workstation's "Show at startup" choice of that invitation.
+bool isAccountSetupInvitationShown();
 
 // The account store of the open company file; nullptr when none is open.
 std::shared_ptr<clsAdminDBIAcc> accountStore();
