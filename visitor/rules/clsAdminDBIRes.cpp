@@ -344,6 +344,27 @@ std::optional<QList<clsAdminDBIRes::NamedID>> clsAdminDBIRes::getLocationsForUse
                          QStringLiteral("LocationID"), userID);
 }
 
+std::optional<QList<clsAdminDBIRes::NamedID>> clsAdminDBIRes::getAllCardSources()
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, Name FROM resCardSource ORDER BY Name, ID"), {}, rows))
+        return std::nullopt;
+    QList<NamedID> out;
+    for (const auto& row : rows)
+        out.append({row.value(0).toInt(), row.value(1).toString()});
+    return out;
+}
+
+std::optional<clsAdminDBIRes::NamedID> clsAdminDBIRes::getLocationFromID(int32_t locationID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, Name FROM resLocation WHERE ID = ?"), {locationID}, rows))
+        return std::nullopt;
+    if (rows.isEmpty())
+        return NamedID{};
+    return NamedID{rows.first().value(0).toInt(), rows.first().value(1).toString()};
+}
+
 bool clsAdminDBIRes::deleteCardSource(int32_t id)
 {
     if (id <= 0)

@@ -89,6 +89,11 @@ public:
     };
     std::optional<QList<NamedID>> getCardSourcesForUserID(int32_t userID);
     std::optional<QList<NamedID>> getLocationsForUserID(int32_t userID);
+    // Every cardholder group of the company, by name.
+    std::optional<QList<NamedID>> getAllCardSources();
+    // The location of that ID; an empty name when there is none, nullopt
+    // when the table cannot be read.
+    std::optional<NamedID> getLocationFromID(int32_t locationID);
 
     // Locations, with the user groups that may work there (-1: every group).
     bool addLocation(const QString& name, const QString& description, int32_t& newID,
