@@ -48,7 +48,8 @@ CREATE TABLE resEquipment (
     DeleteOnCheckOut BOOLEAN NOT NULL DEFAULT FALSE
 );
 CREATE INDEX resEquipment_Location ON resEquipment (LocationID);
-CREATE INDEX resEquipment_AssetID ON resEquipment (AssetID);
+-- An ID tag names one item: a second item with the same tag is refused.
+CREATE UNIQUE INDEX resEquipment_AssetID ON resEquipment (AssetID);
 
 -- Accounts. A membership or permission goes with its user, group, cardholder
 -- group or location. FunctionalGroupID -1 in a permission grants every

@@ -484,6 +484,112 @@ std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getAllAlertsApplyingToCar
     return alerts;
 }
 
+namespace {
+
+const QStringList kEquipmentColumns{
+    QStringLiteral("AssetID"), QStringLiteral("LocationID"),     QStringLiteral("IsInternal"),
+    QStringLiteral("Name"),    QStringLiteral("Description"),    QStringLiteral("LoanPeriod"),
+    QStringLiteral("Owner"),   QStringLiteral("AllowCheckOut"), QStringLiteral("DeleteOnCheckOut")};
+
+QVariantList equipmentValues(const clsAdminResEquipment& item)
+{
+    return {item.assetID, item.locationID,  item.isInternal,    item.name,
+            item.description, item.loanPeriod, item.owner, item.allowCheckOut, item.deleteOnCheckOut};
+}
+
+} // namespace
+
+bool clsAdminDBIRes::refuseDuplicateTag(const QString& assetID) const
+{
+    return fail(modL10::getLocalizedString(QStringLiteral("ID tag \"{%s}\" already exists.\r\nPlease enter a unique ID tag."),
+                                           {assetID}));
+}
+
+bool clsAdminDBIRes::addEquipment(clsAdminResEquipment& item)
+{
+    if (isBlank(item.assetID))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter an ID tag.")));
+    int32_t newID = 0;
+    if (!inTransaction([&] { return insert(QStringLiteral("resEquipment"), kEquipmentColumns, equipmentValues(item), newID); }))
+        return lastFailureWasDuplicate() ? refuseDuplicateTag(item.assetID) : false;
+    item.id = newID;
+    return true;
+}
+
+bool clsAdminDBIRes::modifyEquipment(const clsAdminResEquipment& item)
+{
+    if (isBlank(item.assetID))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter an ID tag.")));
+    QStringList assignments;
+    for (const QString& column : kEquipmentColumns)
+        assignments.append(column + QStringLiteral(" = ?"));
+    int changed = 0;
+    if (!exec(QStringLiteral("UPDATE resEquipment SET %1 WHERE ID = ?").arg(assignments.join(QStringLiteral(", "))),
+              equipmentValues(item) << item.id, &changed))
+        return lastFailureWasDuplicate() ? refuseDuplicateTag(item.assetID) : false;
+    if (changed == 0)
+        return fail(modL10::getLocalizedString(QStringLiteral("The item no longer exists.")));
+    return true;
+}
+
+bool clsAdminDBIRes::deleteEquipment(int32_t equipmentID)
+{
+    if (equipmentID <= 0)
+        return fail(QStringLiteral("No item is given."));
+    return exec(QStringLiteral("DELETE FROM resEquipment WHERE ID = ?"), {equipmentID});
+}
+
+std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::readEquipment(const QString& condition,
+                                                                        const QVariantList& values)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, %1 FROM resEquipment WHERE %2 ORDER BY ID")
+                   .arg(kEquipmentColumns.join(QStringLiteral(", ")), condition),
+               values, rows))
+        return std::nullopt;
+    QList<AdminResEquipmentPtr> items;
+    for (const auto& row : rows) {
+        auto item = std::make_shared<clsAdminResEquipment>();
+        item->id = row.value(0).toInt();
+        item->assetID = row.value(1).toString();
+        item->locationID = row.value(2).toInt();
+        item->isInternal = row.value(3).toBool();
+        item->name = row.value(4).toString();
+        item->description = row.value(5).toString();
+        item->loanPeriod = row.value(6).toInt();
+        item->owner = row.value(7).toString();
+        item->allowCheckOut = row.value(8).toBool();
+        item->deleteOnCheckOut = row.value(9).toBool();
+        items.append(item);
+    }
+    return items;
+}
+
+AdminResEquipmentPtr clsAdminDBIRes::getEquipmentFromID(int32_t equipmentID)
+{
+    const auto items = readEquipment(QStringLiteral("ID = ?"), {equipmentID});
+    return items && !items->isEmpty() ? items->first() : nullptr;
+}
+
+AdminResEquipmentPtr clsAdminDBIRes::getEquipmentFromAssetID(const QString& assetID)
+{
+    const auto items = readEquipment(QStringLiteral("AssetID = ?"), {assetID});
+    return items && !items->isEmpty() ? items->first() : nullptr;
+}
+
+std::optional<bool> clsAdminDBIRes::isEquipmentPresent(const QString& assetID)
+{
+    const auto items = readEquipment(QStringLiteral("AssetID = ?"), {assetID});
+    return items ? std::optional<bool>(!items->isEmpty()) : std::nullopt;
+}
+
+std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::getAllEquipmentFromLocation(int32_t locationID)
+{
+    if (locationID <= 0)
+        return std::nullopt;
+    return readEquipment(QStringLiteral("LocationID = ?"), {locationID});
+}
+
 std::optional<QList<int32_t>> clsAdminDBIRes::getEquipmentAvailableForCheckOut(int32_t locationID)
 {
     Rows rows;

@@ -8,6 +8,7 @@
 // nullopt and leaves its text in lastError().
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/rules/clsAdminResAlert.h"
+#include "visitor/rules/clsAdminResEquipment.h"
 #include "visitor/store/clsCompanyStore.h"
 
 #include <optional>
@@ -56,6 +57,23 @@ public:
                                                                                     const QString& cardHolderID,
                                                                                     int32_t showOnAction);
 
+    // Equipment. add sets the item's ID. An ID tag that another item has
+    // (the same text) is refused by the table's unique index, so two desks
+    // adding one tag at once cannot both succeed; a blank tag is refused.
+    bool addEquipment(clsAdminResEquipment& item);
+    // Rewrites the row of the item's ID; refused when it no longer exists.
+    bool modifyEquipment(const clsAdminResEquipment& item);
+    // True also when no item had that ID; its loans in the log stay.
+    bool deleteEquipment(int32_t equipmentID);
+    // nullptr when there is no such item or the table cannot be read
+    // (lastError() then says why).
+    AdminResEquipmentPtr getEquipmentFromID(int32_t equipmentID);
+    AdminResEquipmentPtr getEquipmentFromAssetID(const QString& assetID);
+    // nullopt when the table cannot be read.
+    std::optional<bool> isEquipmentPresent(const QString& assetID);
+    // The items kept at a location, by ID; nullopt for an ID below 1.
+    std::optional<QList<AdminResEquipmentPtr>> getAllEquipmentFromLocation(int32_t locationID);
+
     // The items of a location that are not lent out now (no open loan in
     // the equipment log).
     std::optional<QList<int32_t>> getEquipmentAvailableForCheckOut(int32_t locationID);
@@ -103,6 +121,8 @@ public:
     bool deleteLocation(int32_t locationID);
 
 private:
+    std::optional<QList<AdminResEquipmentPtr>> readEquipment(const QString& condition, const QVariantList& values);
+    bool refuseDuplicateTag(const QString& assetID) const;
     std::optional<QList<AdminResAccessRulePtr>> readRules(const QString& condition, const QVariantList& values);
     // Rules and alerts share the scope layout: which table pair to use.
     struct ScopeTables {

@@ -203,3 +203,56 @@ TEST_P(ResourceStore, ScopesOfANewGroupAreClaimedAndPersonalOnesGoWithTheirCardh
     EXPECT_FALSE(res.getAlertFromID(watch.id));
     EXPECT_TRUE(res.getAccessRuleFromID(rule.id));
 }
+
+TEST_P(ResourceStore, EquipmentIsAddedChangedAndDeletedWithOneItemPerIDTag)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminResEquipment laptop;
+    laptop.assetID = QStringLiteral("L'7");
+    laptop.locationID = 1;
+    laptop.isInternal = true;
+    laptop.name = QStringLiteral("Laptop");
+    laptop.loanPeriod = 3;
+    laptop.allowCheckOut = true;
+    ASSERT_TRUE(res.addEquipment(laptop)) << res.lastError().toStdString();
+    EXPECT_GT(laptop.id, 0);
+    clsAdminResEquipment radio = laptop;
+    radio.assetID = QStringLiteral("R-1");
+    radio.locationID = 2;
+    radio.name = QStringLiteral("Radio");
+    ASSERT_TRUE(res.addEquipment(radio));
+
+    // A second item with a tag in use, by add or by change, is refused and
+    // nothing stored changes.
+    clsAdminResEquipment twin = radio;
+    twin.assetID = laptop.assetID;
+    EXPECT_FALSE(res.addEquipment(twin));
+    EXPECT_EQ(res.lastError(), QStringLiteral("ID tag \"L'7\" already exists.\r\nPlease enter a unique ID tag."));
+    EXPECT_FALSE(res.modifyEquipment(twin));
+    EXPECT_EQ(res.getEquipmentFromID(radio.id)->assetID, QStringLiteral("R-1"));
+    clsAdminResEquipment blank = radio;
+    blank.assetID = QStringLiteral("  ");
+    EXPECT_FALSE(res.addEquipment(blank));
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM resEquipment")).toInt(), 2);
+
+    laptop.owner = QStringLiteral("IT");
+    laptop.deleteOnCheckOut = true;
+    laptop.assetID = QStringLiteral("l'7");
+    ASSERT_TRUE(res.modifyEquipment(laptop)) << res.lastError().toStdString();
+    const AdminResEquipmentPtr read = res.getEquipmentFromAssetID(QStringLiteral("l'7"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->id, laptop.id);
+    EXPECT_EQ(read->owner, QStringLiteral("IT"));
+    EXPECT_TRUE(read->isInternal && read->allowCheckOut && read->deleteOnCheckOut);
+    EXPECT_EQ(read->loanPeriod, 3);
+    EXPECT_EQ(*res.isEquipmentPresent(QStringLiteral("R-1")), true);
+    EXPECT_EQ(*res.isEquipmentPresent(QStringLiteral("L'7")), false);
+
+    ASSERT_EQ(res.getAllEquipmentFromLocation(2)->size(), 1);
+    EXPECT_FALSE(res.getAllEquipmentFromLocation(0));
+    ASSERT_TRUE(res.deleteEquipment(radio.id));
+    EXPECT_FALSE(res.getEquipmentFromID(radio.id));
+    EXPECT_TRUE(res.getAllEquipmentFromLocation(2)->isEmpty());
+    EXPECT_FALSE(res.modifyEquipment(radio));
+    EXPECT_EQ(res.lastError(), QStringLiteral("The item no longer exists."));
+}
