@@ -1,5 +1,8 @@
 #include "visitor/rules/modAdminDBIRes.h"
 
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
 #include "data/types/modZDOListBox.h"
 #include "platform/runtime/rtError.h"
 #include "shell/databases/clsAdminDB.h"
@@ -55,6 +58,19 @@ void startWithAll(QWidget* box, bool addAll, const char* allText)
 }
 
 } // namespace
+
+void linkSessionToEquipmentTable(clsZDOSession* session)
+{
+    if (!session)
+        return;
+    clsZDOAddress* address = session->getAddress();
+    address->setDBType(-1);
+    address->setConnectionSettings(QString());
+    address->setUserID(QString());
+    address->setUserPassword(QString());
+    session->getCommand()->setLinkedTable(QStringLiteral("resEquipment"));
+    session->synchronize(true);
+}
 
 void fillBoxWithCardTypes(QWidget* box)
 {

@@ -15,10 +15,16 @@
 #include <optional>
 
 class QWidget;
+class clsZDOSession;
 
 namespace modAdminDBIRes {
 
 using NamedID = clsAdminDBIRes::NamedID;
+
+// Points a data session at the company file's equipment table and reads
+// its rows, so that an equipment label design prints the company's items.
+// No session: nothing happens; a failure stays pending in the session.
+void linkSessionToEquipmentTable(clsZDOSession* session);
 
 // "Internal" (0) and "External" (1), after clearing the box.
 void fillBoxWithCardTypes(QWidget* box);
