@@ -1,6 +1,7 @@
 // Resources as pick-list entries with their IDs, and the check of a
 // cardholder group's log field mapping.
 #include "visitor/rules/modAdminDBIRes.h"
+#include "texts/clsRecordingMessageBox.h"
 #include "visitor/store/tests/companyStoreFixture.h"
 
 #include <QComboBox>
@@ -114,4 +115,18 @@ TEST(ResourcePickListsOffline, TheLogFieldMappingNamesTheFirstPairMappedToOneDes
     QString message = QStringLiteral("kept");
     EXPECT_FALSE(modAdminDBIRes::areCardSourceLogFieldMappingsValid(nullptr, message));
     EXPECT_EQ(message, QStringLiteral("kept"));
+}
+
+TEST(ResourcePickListsOffline, AStoreThatCannotBeReadIsReportedAndTheBoxKeepsItsAllEntry)
+{
+    clsAdminDBIRes closed; // no company file behind it
+    modMessageBox::recorder().clear();
+    QComboBox box;
+    box.addItem(QStringLiteral("stale"), 9);
+    modAdminDBIRes::fillBoxWithResLocationsForUser(&box, 1, true, &closed);
+    EXPECT_EQ(entries(box), QStringList{QStringLiteral("All Locations=0")});
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("modAdminDBIRes.fillBoxWithResLocationsForUser")))
+        << modMessageBox::recorder().last().text.toStdString();
+    EXPECT_EQ(modAdminDBIRes::getLocationName(1, &closed), QString());
 }
