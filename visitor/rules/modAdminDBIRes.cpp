@@ -3,6 +3,8 @@
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
+#include "core/collections/clsSelectionList.h"
+#include "data/session/infZDORecordset.h"
 #include "data/types/modZDOListBox.h"
 #include "platform/runtime/rtError.h"
 #include "shell/databases/clsAdminDB.h"
@@ -27,12 +29,17 @@ std::shared_ptr<clsAdminDBIRes> resourceStore(clsAdminDBIRes* given)
     return holder ? std::dynamic_pointer_cast<clsAdminDBIRes>(holder->getDBIRes()) : nullptr;
 }
 
-// Reports a store that could not be read, at procedure.
+// Reports a failure at procedure.
+void report(const char* procedure, const QString& why)
+{
+    rt::raise(rt::errApplicationDefined, why);
+    modCLShare::reportError(QStringLiteral("modAdminDBIRes.") + QString::fromLatin1(procedure), rt::errNumber());
+}
+
+// Reports a store that could not be read.
 void reportUnreadable(const char* procedure, const clsAdminDBIRes* store)
 {
-    rt::raise(rt::errApplicationDefined,
-              store ? store->lastError() : modL10::getLocalizedString(QStringLiteral("No company file is open.")));
-    modCLShare::reportError(QStringLiteral("modAdminDBIRes.") + QString::fromLatin1(procedure), rt::errNumber());
+    report(procedure, store ? store->lastError() : modL10::getLocalizedString(QStringLiteral("No company file is open.")));
 }
 
 bool isTextInBox(const QWidget* box, const QString& text)
@@ -141,6 +148,24 @@ void fillBoxWithResObjectArrayList(QWidget* box, const QList<NamedID>& items)
 QString getDefaultAlertName() { return modL10::getLocalizedString(QStringLiteral("Alert")); }
 QString getDefaultRuleName() { return modL10::getLocalizedString(QStringLiteral("Rule")); }
 QString getDefaultEquipmentLabelName() { return modL10::getLocalizedString(QStringLiteral("Equipment Label")); }
+
+void fillCollectionWithCardHolderIDsForSelectedRecords(const QString& idField, std::optional<QVariantList>& ids,
+                                                       infZDORecordset* records, const clsSelectionList* selection)
+{
+    if (!records || !selection || records->getRecordCount() == 0 || idField.isEmpty()
+        || !records->doesFieldExist(idField))
+        return;
+    if (!ids)
+        ids = QVariantList();
+    const int32_t count = selection->getNumberOfItems();
+    for (int32_t place = 1; place <= count; ++place) {
+        if (!records->setAbsolutePosition(selection->getItem(place)))
+            return report("fillCollectionWithCardHolderIDsForSelectedRecords",
+                          modL10::getLocalizedString(QStringLiteral("The selected record {%s} cannot be read."),
+                                                     {selection->getItem(place)}));
+        ids->append(records->getFieldValue(idField));
+    }
+}
 
 std::optional<NamedID> getLocationFromListForLocationID(int32_t locationID, const QList<NamedID>& locations)
 {

@@ -11,11 +11,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <cstdint>
 #include <optional>
 
 class QWidget;
+class clsSelectionList;
 class clsZDOSession;
+class infZDORecordset;
 
 namespace modAdminDBIRes {
 
@@ -50,6 +53,15 @@ void fillBoxWithResObjectArrayList(QWidget* box, const QList<NamedID>& items);
 QString getDefaultAlertName();
 QString getDefaultRuleName();
 QString getDefaultEquipmentLabelName();
+
+// Appends the value of the cardholder group's ID field (idField) of each
+// selected record, in the selection's order, to ids (made when it holds no
+// list; what it holds is kept); the recordset is left on the last one.
+// Nothing happens without records, without a selection, or when the
+// recordset has no such field. The record editor's delete then removes
+// those cardholders' personal rules and alerts.
+void fillCollectionWithCardHolderIDsForSelectedRecords(const QString& idField, std::optional<QVariantList>& ids,
+                                                       infZDORecordset* records, const clsSelectionList* selection);
 
 // The location of that ID in a loaded list; none for an ID below 1.
 std::optional<NamedID> getLocationFromListForLocationID(int32_t locationID, const QList<NamedID>& locations);
