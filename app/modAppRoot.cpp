@@ -36,6 +36,8 @@
 #include "print/modPrintRegistration.h"
 #include "operator/print/clsPrintDialogs.h"
 #include "shell/databases/infLoginAccounts.h"
+#include "visitor/company/modCompanyClasses.h"
+#include "visitor/store/modVisitorStore.h"
 #include "shell/startup/infShellHost.h"
 #include "shell/startup/infShellServices.h"
 #include "shell/startup/modShellClasses.h"
@@ -133,11 +135,13 @@ void registerClasses()
     modPrintRegistration::registerClasses();
     modDataRegistration::registerClasses();
     modClasses::registerClass<clsFavoriteSymbols>(QStringLiteral("clsFavoriteSymbols"));
+    modCompanyClasses::registerClasses();
 }
 
 void installServices(std::function<QWidget*()> mainWindow)
 {
     modShellServices::install(std::move(mainWindow));
+    modVisitorStore::install();
     Service<infDocumentPreview>::install(std::make_shared<clsDocumentPreview>());
     Service<infColorRules>::install(std::make_shared<clsReservedColorRules>());
     Service<infOldDocumentUpgrade>::install(std::make_shared<clsTextOldDocumentUpgrade>());
@@ -269,6 +273,8 @@ QStringList storedClassNames()
         QStringLiteral("clsImage"), QStringLiteral("clsDBImage"), QStringLiteral("clsDBPicture"),
         QStringLiteral("clsUserImage"), QStringLiteral("clsPromptedImage"), QStringLiteral("clsImageAttributes"),
         QStringLiteral("clsFieldValue"),
+        // The company configuration: the watch list and key columns.
+        QStringLiteral("clsWatchListSettings"), QStringLiteral("clsPGKeyFields"),
     };
     // Text objects and their variable fields.
     names += modTextRegistration::storedClassNames();

@@ -274,8 +274,13 @@ bool logIn()
                 shutdown(QString());
                 return false;
             case infLoginAccounts::SetupState::NotSetUp:
-                modApp::setAdminAccUser(accounts.getUserAccount(QStringLiteral("Administrator")));
-                break;
+                if (const AdminAccUserPtr admin = accounts.getUserAccount(QStringLiteral("Administrator"))) {
+                    modApp::setAdminAccUser(admin);
+                    break;
+                }
+                // The built-in account (with its groups) cannot be read: a
+                // login decides, never an account without known rights.
+                [[fallthrough]];
             case infLoginAccounts::SetupState::SetUp:
                 if (!services().showLoginDialog || !services().showLoginDialog() || !isLoggedIn()) {
                     shutdown(QString());

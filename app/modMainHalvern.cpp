@@ -1,7 +1,11 @@
 #include "app/modMainHalvern.h"
 
 #include "platform/runtime/rtError.h"
-#include "app/frmPlaceholderMain.h"
+#include "desk/frmCompanySetup.h"
+#include "desk/frmHalvern.h"
+#include "desk/frmLocalSettings.h"
+#include "visitor/company/modCompanyForm.h"
+#include "visitor/windows/modVisitorWindows.h"
 #include "app/modMainCommon.h"
 #include "shell/startup/modProductBuildHalvern.h"
 #include "texts/modCLShare.h"
@@ -30,6 +34,19 @@ void registerProgram()
     h.getMainWindow = getMainWindow;
     h.getAppSpecificRequiredFiles = [] { return QStringList(); };
     modMainCommon::setBuildHooks(std::move(h));
+    // The company commands' dialogs; changing one's own password has no
+    // window yet and stays unavailable.
+    modCompanyForm::Dialogs dialogs;
+    dialogs.companySetup = [] {
+        frmCompanySetup dialog(getMainWindow());
+        return dialog.exec() == QDialog::Accepted;
+    };
+    dialogs.localSettings = [] {
+        frmLocalSettings dialog(getMainWindow());
+        return dialog.exec() == QDialog::Accepted;
+    };
+    dialogs.userAccounts = [](int32_t userID) { modVisitorWindows::showUserAccounts(getMainWindow(), userID); };
+    modCompanyForm::setDialogs(std::move(dialogs));
 }
 
 bool initializeAppSpecific() { return true; }
@@ -39,7 +56,7 @@ void runStartupHook() {}
 void showHalvernDialog()
 {
     try {
-        auto* window = new frmPlaceholderMain(QStringLiteral("frmHalvern"), modProductLabelHalvern::getProgramName());
+        auto* window = new frmHalvern([](const QString& formName) { modMainCommon::shutdown(formName); });
         mainWindow() = window;
         window->show();
     } catch (const std::exception& e) {

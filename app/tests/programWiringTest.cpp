@@ -91,6 +91,9 @@
 #include "texts/modTextsProduct.h"
 #include "widgets/grid/jFlexGrid.h"
 #include "widgets/grid/modFlexGrid.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/logs/clsAdminDBILog.h"
 
 #include <QAction>
 #include <QDir>
@@ -159,6 +162,27 @@ TEST_F(ProgramWiring, EveryServiceIsInstalledAndEveryStoredClassKnown)
 }
 
 // Documents read shapes and images as real objects, not as opaque blocks.
+TEST_F(ProgramWiring, TheCompanyFilesAccountAndLogStoresServeTheLogin)
+{
+    start(modMainHalvern::registerProgram);
+    const AdminDBPtr holder = modApp::getAdminDB();
+    ASSERT_TRUE(holder);
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(holder->getDBIAcc());
+    ASSERT_TRUE(acc);
+    EXPECT_TRUE(std::dynamic_pointer_cast<clsAdminDBILog>(holder->getDBILog()));
+    // Accounts are not set up: the built-in administrator, read with its
+    // group, may do everything.
+    const AdminAccAccountPtr user = modAdminAccRoles::loggedInAccount();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->getUserName(), QStringLiteral("Administrator"));
+    EXPECT_TRUE(modAdminAccRoles::getAllowCompanySetup());
+    // Once the administrator's groups are gone, a reload leaves no rights.
+    ASSERT_TRUE(acc->modifyMembershipsForUser(user->getUserID(), {}));
+    EXPECT_TRUE(modAdminAccRoles::reloadLoggedInUser());
+    EXPECT_FALSE(modAdminAccRoles::getAllowCompanySetup());
+    EXPECT_FALSE(modAdminAccRoles::getAllowPrint());
+}
+
 TEST_F(ProgramWiring, ShapeAndImageKindsAreRealObjects)
 {
     start(modMainTessarySuite::registerProgram);

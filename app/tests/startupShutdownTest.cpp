@@ -270,6 +270,17 @@ TEST_F(StartupShutdown, UnreadableAccountsLetNobodyIn)
     EXPECT_EQ(modApp::getApp(), nullptr);
 }
 
+TEST_F(StartupShutdown, AnAdministratorWhoseGroupsCannotBeReadMustLogIn)
+{
+    // Accounts are not set up, but the memberships are gone: the built-in
+    // account's rights are unknown, so the login dialog decides.
+    changeSampleCompany({QStringLiteral("DROP TABLE accFunctionalGroupMembership")});
+    scriptLogin({});
+
+    EXPECT_FALSE(modMainCommon::startup());
+    EXPECT_EQ(loginDialogsCancelled, 1);
+}
+
 TEST_F(StartupShutdown, AnInvalidCompanyFileEndsTheStartWithoutSaving)
 {
     ASSERT_TRUE(modAppDataFiles::prepareApplicationDataFolder());

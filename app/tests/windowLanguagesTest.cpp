@@ -15,6 +15,13 @@
 #include "shell/help/frmHelpViewer.h"
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
+#include "visitor/windows/frmAdminAccGroupList.h"
+#include "visitor/windows/frmAdminAccGroupSetup.h"
+#include "visitor/windows/frmAdminAccUserList.h"
+#include "visitor/windows/frmAdminAccUserSetup.h"
+#include "visitor/windows/frmAuthorizationSetupInvitation.h"
+#include "visitor/windows/jAdminAccFGSelector.h"
+#include "visitor/windows/jDaysSelector.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
 #include "designer/panels/frmColors.h"
 #include "designer/panels/frmSymbols.h"
@@ -59,6 +66,11 @@
 #include "designer/layers/frmLayers.h"
 #include "designer/main/frmMain.h"
 #include "texts/modServices.h"
+#include "desk/frmCardholderGroup.h"
+#include "desk/frmCompanySetup.h"
+#include "desk/frmHalvern.h"
+#include "desk/frmLocalSettings.h"
+#include "desk/frmHalvernWizard.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "shell/startup/frmSelectInterface.h"
@@ -618,6 +630,21 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmLogin", [] { return new frmLogin; }},
+        {"frmAdminAccUserList", [] { return new frmAdminAccUserList; }},
+        {"frmAdminAccUserSetup", [] { return new frmAdminAccUserSetup; }},
+        {"frmAdminAccGroupList", [] { return new frmAdminAccGroupList; }},
+        {"frmAdminAccGroupSetup", [] { return new frmAdminAccGroupSetup; }},
+        {"frmAuthorizationSetupInvitation", [] { return new frmAuthorizationSetupInvitation; }},
+        {"jDaysSelector", [] {
+             auto* f = new jDaysSelector;
+             f->writeValuesToUI(0, {});
+             return f;
+         }},
+        {"jAdminAccFGSelector", [] {
+             auto* f = new jAdminAccFGSelector;
+             f->writeValuesToUI(jAdminAccFGSelector::AllGroups, {});
+             return f;
+         }},
         {"frmOptions", [] { return new frmOptions; }},
         {"frmEPL2", [] {
              auto* f = new frmEPL2;
@@ -645,6 +672,16 @@ const std::vector<WindowCase>& windows()
         {"frmLayers", [] { return new frmLayers; }},
         {"frmSaveDPI", [] { return new frmSaveDPI; }},
         {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},
+        {"frmHalvern", [] { return new frmHalvern; }},
+        {"frmCompanySetup", [] { return new frmCompanySetup; }},
+        {"frmCardholderGroup", [] { return new frmCardholderGroup; }},
+        {"frmLocalSettings", [] { return new frmLocalSettings; }},
+        {"frmHalvernWizard", [] {
+             auto* f = new frmHalvernWizard;
+             f->initializeDialog(nullptr);
+             return f;
+         }},
+        {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmPreview", [] {
              auto* f = new frmPreview;

@@ -34,6 +34,15 @@ bool isFixedLengthText(Driver driver, const QSqlField& field, const QString& dec
     return false;
 }
 
+// Whether a statement adds rows, so that asking for the new row's id makes
+// sense.
+bool isInsert(const QString& sql)
+{
+    static const QRegularExpression insert(QStringLiteral("^\\s*(insert|replace)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return insert.match(sql).hasMatch();
+}
+
 } // namespace
 
 Command::Command(std::shared_ptr<Connection> connection, const QString& text)
@@ -137,7 +146,11 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
             return m_error.fail(errProvider, sqlErrorText(query.lastError()));
     } else {
         m_rowsAffected = query.numRowsAffected();
-        m_lastInsertId = query.lastInsertId();
+        // The PostgreSQL driver answers with lastval(), which fails until
+        // the session has used a sequence and so aborts the caller's
+        // transaction, or gives the value of another table's sequence.
+        if (m_connection->driver() != Driver::PostgreSQL && isInsert(m_text))
+            m_lastInsertId = query.lastInsertId();
     }
     return true;
 }

@@ -49,8 +49,10 @@ public:
 
     // Of the last successful execute(): rows changed, -1 when unknown.
     int rowsAffected() const { return m_rowsAffected; }
-    // Of the last successful execute(): the new row's id where the driver
-    // gives one (SQLite: the rowid), else Empty.
+    // Of the last successful execute() of an INSERT: the new row's id where
+    // the driver gives one (SQLite: the rowid), else Empty. PostgreSQL gives
+    // none: an INSERT there names its key in a RETURNING clause and reads it
+    // with executeQuery().
     QVariant lastInsertId() const { return m_lastInsertId; }
 
     QString lastError() const { return m_error.message(); }

@@ -1,6 +1,10 @@
 -- A new company file: preferences, accounts, resources, access rules,
--- alerts and logs. Identifiers of every table are SQLite rowid aliases, so
--- a new row's ID is the connection's last insert id.
+-- alerts and logs. This one text makes both kinds of company file: it runs
+-- as it stands on SQLite, and modCompanySchema rewrites its few engine words
+-- for PostgreSQL (AUTOINCREMENT keys become identity columns, BLOB bytea,
+-- DATETIME timestamp). IDs are never reused. Names that must be unique are
+-- unique without regard to letter case through indexes on lower(Name), so
+-- two desks adding the same name at once cannot both succeed.
 
 -- Preference blocks: one row for the company, one per location, one per user.
 -- Version grows by one with every rewrite of the row, so a workstation can
@@ -14,45 +18,6 @@ CREATE TABLE prdBlock (
 );
 CREATE UNIQUE INDEX prdBlock_LocationUser ON prdBlock (LocationID, UserID);
 
--- Accounts.
-CREATE TABLE accUser (
-    ID          INTEGER PRIMARY KEY AUTOINCREMENT,
-    FullName    TEXT NOT NULL DEFAULT '',
-    UserName    TEXT NOT NULL DEFAULT '',
-    "Password"  TEXT NOT NULL DEFAULT '',
-    Description TEXT NOT NULL DEFAULT '',
-    IsBuiltIn   BOOLEAN NOT NULL DEFAULT 0
-);
-
-CREATE TABLE accFunctionalGroup (
-    ID      INTEGER PRIMARY KEY AUTOINCREMENT,
-    Name    TEXT NOT NULL DEFAULT '',
-    Content BLOB
-);
-
-CREATE TABLE accFunctionalGroupMembership (
-    ID                INTEGER PRIMARY KEY AUTOINCREMENT,
-    FunctionalGroupID INTEGER NOT NULL,
-    UserID            INTEGER NOT NULL
-);
-CREATE INDEX accFunctionalGroupMembership_User ON accFunctionalGroupMembership (UserID);
-CREATE INDEX accFunctionalGroupMembership_Group ON accFunctionalGroupMembership (FunctionalGroupID);
-
--- FunctionalGroupID -1 grants every functional group.
-CREATE TABLE accCardSourcePermission (
-    CardSourceID      INTEGER NOT NULL,
-    FunctionalGroupID INTEGER NOT NULL,
-    UserID            INTEGER
-);
-CREATE INDEX accCardSourcePermission_CardSource ON accCardSourcePermission (CardSourceID);
-
-CREATE TABLE accLocationPermission (
-    LocationID        INTEGER NOT NULL,
-    FunctionalGroupID INTEGER NOT NULL,
-    UserID            INTEGER
-);
-CREATE INDEX accLocationPermission_Location ON accLocationPermission (LocationID);
-
 -- Cardholder groups, locations and equipment.
 CREATE TABLE resCardSource (
     ID       INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -60,6 +25,7 @@ CREATE TABLE resCardSource (
     Contents BLOB,
     Document BLOB
 );
+CREATE UNIQUE INDEX resCardSource_Name ON resCardSource (lower(Name));
 
 CREATE TABLE resLocation (
     ID                    INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -67,32 +33,79 @@ CREATE TABLE resLocation (
     Description           TEXT NOT NULL DEFAULT '',
     FunctionalGroupOption INTEGER NOT NULL DEFAULT 0
 );
+CREATE UNIQUE INDEX resLocation_Name ON resLocation (lower(Name));
 
 CREATE TABLE resEquipment (
     ID               INTEGER PRIMARY KEY AUTOINCREMENT,
     AssetID          TEXT NOT NULL DEFAULT '',
     LocationID       INTEGER NOT NULL DEFAULT 0,
-    IsInternal       BOOLEAN NOT NULL DEFAULT 0,
+    IsInternal       BOOLEAN NOT NULL DEFAULT FALSE,
     Name             TEXT NOT NULL DEFAULT '',
     Description      TEXT NOT NULL DEFAULT '',
     LoanPeriod       INTEGER NOT NULL DEFAULT 0,
-    AllowCheckOut    BOOLEAN NOT NULL DEFAULT 0,
+    AllowCheckOut    BOOLEAN NOT NULL DEFAULT FALSE,
     Owner            TEXT NOT NULL DEFAULT '',
-    DeleteOnCheckOut BOOLEAN NOT NULL DEFAULT 0
+    DeleteOnCheckOut BOOLEAN NOT NULL DEFAULT FALSE
 );
 CREATE INDEX resEquipment_Location ON resEquipment (LocationID);
-CREATE INDEX resEquipment_AssetID ON resEquipment (AssetID);
+-- An ID tag names one item: a second item with the same tag is refused.
+CREATE UNIQUE INDEX resEquipment_AssetID ON resEquipment (AssetID);
+
+-- Accounts. A membership or permission goes with its user, group, cardholder
+-- group or location. FunctionalGroupID -1 in a permission grants every
+-- functional group, so that column has no reference.
+CREATE TABLE accUser (
+    ID          INTEGER PRIMARY KEY AUTOINCREMENT,
+    FullName    TEXT NOT NULL DEFAULT '',
+    UserName    TEXT NOT NULL DEFAULT '',
+    "Password"  TEXT NOT NULL DEFAULT '',
+    Description TEXT NOT NULL DEFAULT '',
+    IsBuiltIn   BOOLEAN NOT NULL DEFAULT FALSE
+);
+CREATE UNIQUE INDEX accUser_UserName ON accUser (lower(UserName));
+
+CREATE TABLE accFunctionalGroup (
+    ID      INTEGER PRIMARY KEY AUTOINCREMENT,
+    Name    TEXT NOT NULL DEFAULT '',
+    Content BLOB
+);
+CREATE UNIQUE INDEX accFunctionalGroup_Name ON accFunctionalGroup (lower(Name));
+
+CREATE TABLE accFunctionalGroupMembership (
+    ID                INTEGER PRIMARY KEY AUTOINCREMENT,
+    FunctionalGroupID INTEGER NOT NULL REFERENCES accFunctionalGroup (ID) ON DELETE CASCADE,
+    UserID            INTEGER NOT NULL REFERENCES accUser (ID) ON DELETE CASCADE,
+    UNIQUE (FunctionalGroupID, UserID)
+);
+CREATE INDEX accFunctionalGroupMembership_User ON accFunctionalGroupMembership (UserID);
+
+CREATE TABLE accCardSourcePermission (
+    CardSourceID      INTEGER NOT NULL REFERENCES resCardSource (ID) ON DELETE CASCADE,
+    FunctionalGroupID INTEGER NOT NULL,
+    UserID            INTEGER
+);
+CREATE INDEX accCardSourcePermission_CardSource ON accCardSourcePermission (CardSourceID);
+CREATE INDEX accCardSourcePermission_Group ON accCardSourcePermission (FunctionalGroupID);
+
+CREATE TABLE accLocationPermission (
+    LocationID        INTEGER NOT NULL REFERENCES resLocation (ID) ON DELETE CASCADE,
+    FunctionalGroupID INTEGER NOT NULL,
+    UserID            INTEGER
+);
+CREATE INDEX accLocationPermission_Location ON accLocationPermission (LocationID);
+CREATE INDEX accLocationPermission_Group ON accLocationPermission (FunctionalGroupID);
 
 -- Access rules and alerts with the places where they apply. Deleting a rule
 -- or an alert takes its scopes with it. CardSourceID -1 marks a scope of a
--- cardholder group that is not stored yet; CardHolderID NULL covers the
--- whole group.
+-- cardholder group that is not stored yet; LocationID 0 is every location;
+-- CardHolderID NULL covers the whole group.
 CREATE TABLE resAccessRule (
     ID          INTEGER PRIMARY KEY AUTOINCREMENT,
     Name        TEXT NOT NULL DEFAULT '',
-    AllowAccess BOOLEAN NOT NULL DEFAULT 0,
+    AllowAccess BOOLEAN NOT NULL DEFAULT FALSE,
     Contents    BLOB
 );
+CREATE UNIQUE INDEX resAccessRule_Name ON resAccessRule (lower(Name));
 
 CREATE TABLE resAccessRuleScope (
     ID           INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -110,6 +123,7 @@ CREATE TABLE resAlert (
     ShowAlertOn INTEGER NOT NULL DEFAULT 4,
     Contents    BLOB
 );
+CREATE UNIQUE INDEX resAlert_Name ON resAlert (lower(Name));
 
 CREATE TABLE resAlertScope (
     ID           INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -121,7 +135,10 @@ CREATE TABLE resAlertScope (
 CREATE INDEX resAlertScope_Alert ON resAlertScope (AlertID);
 CREATE INDEX resAlertScope_CardSource ON resAlertScope (CardSourceID, LocationID);
 
--- Logs.
+-- Logs. An entry keeps its user, location and cardholder group IDs after
+-- they are deleted (the log is history), so those columns have no
+-- reference; equipment entries and the current-state rows go with the
+-- person entry they belong to.
 CREATE TABLE defAction (
     ID     INTEGER PRIMARY KEY,
     Action TEXT NOT NULL
@@ -155,10 +172,12 @@ CREATE TABLE logPerson (
 CREATE INDEX logPerson_Holder ON logPerson (CardSourceID, CardHolderID);
 CREATE INDEX logPerson_Date ON logPerson (DateOfEvent);
 CREATE INDEX logPerson_Flag ON logPerson (FlagID);
+-- One open check-in per cardholder of a group, whichever desk checks in.
+CREATE UNIQUE INDEX logPerson_OpenCheckIn ON logPerson (CardSourceID, CardHolderID) WHERE FlagID = 1;
 
 CREATE TABLE logEquipment (
     ID          INTEGER PRIMARY KEY AUTOINCREMENT,
-    PersonLogID INTEGER NOT NULL DEFAULT 0,
+    PersonLogID INTEGER NOT NULL REFERENCES logPerson (ID) ON DELETE CASCADE,
     EquipmentID INTEGER NOT NULL DEFAULT 0,
     DueDate     DATETIME,
     AssetID     TEXT,
@@ -169,17 +188,18 @@ CREATE TABLE logEquipment (
 );
 CREATE INDEX logEquipment_PersonLog ON logEquipment (PersonLogID);
 CREATE INDEX logEquipment_Equipment ON logEquipment (EquipmentID, FlagID);
+CREATE INDEX logEquipment_Flag ON logEquipment (FlagID);
 
 CREATE TABLE logCurrentCheckedIn (
-    PersonLogID INTEGER NOT NULL PRIMARY KEY
+    PersonLogID INTEGER NOT NULL PRIMARY KEY REFERENCES logPerson (ID) ON DELETE CASCADE
 );
 
 CREATE TABLE logCurrentCheckedInExternalEquipment (
-    EquipmentLogID INTEGER NOT NULL PRIMARY KEY
+    EquipmentLogID INTEGER NOT NULL PRIMARY KEY REFERENCES logEquipment (ID) ON DELETE CASCADE
 );
 
 CREATE TABLE logCurrentCheckedOutInternalEquipment (
-    EquipmentLogID INTEGER NOT NULL PRIMARY KEY
+    EquipmentLogID INTEGER NOT NULL PRIMARY KEY REFERENCES logEquipment (ID) ON DELETE CASCADE
 );
 
 INSERT INTO defAction (ID, Action) VALUES
@@ -201,9 +221,14 @@ INSERT INTO defResult (ID, Result) VALUES
     (2, 'Failed');
 
 -- The built-in administrator (no password: accounts count as not set up
--- until one is given) in the built-in "Administrators" group. The group's
--- settings block is written by the program the first time it is saved.
-INSERT INTO accUser (ID, FullName, UserName, "Password", Description, IsBuiltIn)
-    VALUES (1, 'Administrator', 'Administrator', '', '', 1);
-INSERT INTO accFunctionalGroup (ID, Name, Content) VALUES (1, 'Administrators', NULL);
-INSERT INTO accFunctionalGroupMembership (FunctionalGroupID, UserID) VALUES (1, 1);
+-- until one is given) in the built-in "Administrators" group, which grants
+-- every role. A group's Content is its settings block, packed by the
+-- program; the seed gives it as plain text, which the program reads too.
+-- A group without a block grants nothing. The new rows take the first IDs.
+INSERT INTO accUser (FullName, UserName, "Password", Description, IsBuiltIn)
+    VALUES ('Administrator', 'Administrator', '', '', TRUE);
+INSERT INTO accFunctionalGroup (Name, Content) VALUES ('Administrators',
+    '<FunctionalGroup><GroupID>1</GroupID><GroupName>Administrators</GroupName><Description></Description><IsBuiltIn>True</IsBuiltIn><Roles><AllowAdd>True</AllowAdd><AllowModify>True</AllowModify><AllowDelete>True</AllowDelete><AllowSetupDBSource>True</AllowSetupDBSource><AllowManageWatchList>True</AllowManageWatchList><AllowDesign>True</AllowDesign><AllowPrint>True</AllowPrint><AllowTrackPeople>True</AllowTrackPeople><AllowTrackEquipment>True</AllowTrackEquipment><AllowManagePersonalAccess>True</AllowManagePersonalAccess><AllowManagePersonalAlerts>True</AllowManagePersonalAlerts><AllowViewLocalLog>True</AllowViewLocalLog><AllowViewAllLogs>True</AllowViewAllLogs><AllowDefineLogDefinitions>True</AllowDefineLogDefinitions><AllowCompanySetup>True</AllowCompanySetup><AllowConfigureLocalSettings>True</AllowConfigureLocalSettings></Roles></FunctionalGroup>');
+INSERT INTO accFunctionalGroupMembership (FunctionalGroupID, UserID)
+    SELECT g.ID, u.ID FROM accFunctionalGroup g, accUser u
+    WHERE g.Name = 'Administrators' AND u.UserName = 'Administrator';

@@ -3,6 +3,7 @@
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoDialect.h"
 #include "platform/runtime/rtVariant.h"
+#include "testsupport/tempPostgres.h"
 
 TEST(AdoCommand, BoundTextIsStoredLiterallyWhateverItHolds)
 {
@@ -145,4 +146,52 @@ TEST(AdoDialect, QuotesIdentifiersSoAnyNameStaysOneName)
     EXPECT_EQ(d.quoteQualified({QStringLiteral("main"), QStringLiteral("t")}), QStringLiteral("\"main\".\"t\""));
     EXPECT_EQ(d.equalsCondition(QStringLiteral("c"), true), QStringLiteral("\"c\" IS NULL"));
     EXPECT_EQ(d.equalsCondition(QStringLiteral("c"), false), QStringLiteral("\"c\" = ?"));
+}
+
+// Writes inside a transaction on a PostgreSQL server: no statement may ask
+// the server for a new id in a way that fails and aborts the transaction.
+TEST(AdoCommand, StatementsInAPostgreSQLTransactionLeaveItUsable)
+{
+    TempPostgres pg;
+    QString why;
+    if (!pg.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(pg.connectionString())) << c->lastError().toStdString();
+    const auto run = [&](const QString& sql, const QVariantList& params = {}) {
+        ado::Command cmd(c, sql);
+        cmd.setParameters(params);
+        EXPECT_TRUE(cmd.execute()) << sql.toStdString() << ": " << cmd.lastError().toStdString();
+        EXPECT_FALSE(cmd.lastInsertId().isValid()) << sql.toStdString();
+    };
+    run(QStringLiteral("CREATE TABLE plain (name TEXT PRIMARY KEY, n INTEGER)"));
+    run(QStringLiteral("CREATE TABLE counted (id SERIAL PRIMARY KEY, name TEXT)"));
+    ASSERT_TRUE(c->beginTransaction());
+    run(QStringLiteral("INSERT INTO plain VALUES (?, ?)"), {QStringLiteral("a"), 1});
+    run(QStringLiteral("UPDATE plain SET n = n + 1"));
+    run(QStringLiteral("INSERT INTO counted (name) VALUES ('x')"));
+    // After a sequence was used, an insert into a table without one must not
+    // be given that sequence's value as its id.
+    run(QStringLiteral("INSERT INTO plain VALUES ('b', 5)"));
+    ASSERT_TRUE(c->commitTransaction()) << c->lastError().toStdString();
+
+    ado::Command sum(c, QStringLiteral("SELECT COUNT(*), SUM(n) FROM plain"));
+    ado::QueryResult r;
+    ASSERT_TRUE(sum.executeQuery(r)) << sum.lastError().toStdString();
+    ASSERT_EQ(r.rows.size(), 1);
+    EXPECT_EQ(r.rows.first().value(0).toInt(), 2);
+    EXPECT_EQ(r.rows.first().value(1).toInt(), 7);
+}
+
+TEST(AdoCommand, OnlyAnInsertGivesANewRowId)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, s TEXT)")});
+    auto c = db.connect();
+    ado::Command ins(c, QStringLiteral("  insert INTO t (s) VALUES ('a')"));
+    ASSERT_TRUE(ins.execute());
+    EXPECT_EQ(ins.lastInsertId().toInt(), 1);
+    // An update after it changes no row's identity: no stale id from the insert.
+    ado::Command upd(c, QStringLiteral("UPDATE t SET s = 'b'"));
+    ASSERT_TRUE(upd.execute());
+    EXPECT_FALSE(upd.lastInsertId().isValid());
 }

@@ -1,0 +1,334 @@
+// The account windows as an administrator uses them in the visitor
+// program: groups with their permissions, users with their groups and
+// passwords, the refusals of the store shown with the dialog kept open,
+// and the login that follows.
+#include "app/modMainCommon.h"
+#include "app/modMainHalvern.h"
+#include "shell/databases/modPasswordHash.h"
+#include "shell/startup/frmLogin.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modFilePathsProgram.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/tests/modalDriver.h"
+#include "shell/tests/shellTestSupport.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/windows/frmAdminAccGroupList.h"
+#include "visitor/windows/frmAdminAccGroupSetup.h"
+#include "visitor/windows/frmAdminAccUserList.h"
+#include "visitor/windows/frmAdminAccUserSetup.h"
+#include "visitor/windows/frmAuthorizationSetupInvitation.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsDialogs.h"
+#include "visitor/windows/jAdminAccFGSelector.h"
+#include "visitor/windows/jDaysSelector.h"
+#include "visitor/rules/clsAdminResAccessRule.h"
+#include "visitor/windows/modVisitorWindows.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AccountWindows : public FreshAppData {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        modMainHalvern::registerProgram();
+        modMainCommon::ShellServices services;
+        services.showLoginDialog = [] { return false; };
+        services.showSplashScreen = [] {};
+        modMainCommon::setShellServices(std::move(services));
+        ASSERT_TRUE(modMainCommon::startup());
+    }
+    void TearDown() override
+    {
+        modMainCommon::shutdown(QString());
+        modMainCommon::setBuildHooks({});
+        modProductBuildCommon::resetBuild();
+        FreshAppData::TearDown();
+    }
+
+    static void check(QListWidget* list, const QString& text)
+    {
+        const auto items = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << text.toStdString();
+        items.first()->setCheckState(Qt::Checked);
+    }
+
+    QStringList column(QTableWidget* grid, int c)
+    {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out.append(grid->item(r, c)->text());
+        return out;
+    }
+
+    // The company file as the sqlite3 shell dumps it.
+    QString dumpedCompanyFile()
+    {
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {modFilePathsCommon::getAdminDBPath(), QStringLiteral(".dump")});
+        EXPECT_TRUE(sqlite.waitForFinished(30000)) << "the sqlite3 shell (scripts/setup installs it)";
+        return QString::fromUtf8(sqlite.readAllStandardOutput());
+    }
+};
+
+} // namespace
+
+TEST_F(AccountWindows, AnAdministratorSetsUpAGroupAndAUserWhoThenLogsIn)
+{
+    QWidget* main = modMainCommon::mainWindow();
+    bool listSeen = false;
+    whenModalShows([&](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        listSeen = true;
+        EXPECT_EQ(column(users->msgUsers, 1), QStringList{QStringLiteral("Administrator")});
+
+        // Groups...: a new group that may print and track people.
+        whenModalShows([&](QWidget* g) {
+            auto* groups = qobject_cast<frmAdminAccGroupList*>(g);
+            ASSERT_TRUE(groups);
+            whenModalShows([&](QWidget* s) {
+                auto* setup = qobject_cast<frmAdminAccGroupSetup*>(s);
+                ASSERT_TRUE(setup);
+                for (const RoleRow& row : kRoleTable)
+                    EXPECT_FALSE(setup->permissionBox(row.role)->isChecked()) << "a new group grants nothing";
+                QTest::keyClicks(setup->txtName, QStringLiteral("Reception"));
+                setup->permissionBox(Role::Print)->setChecked(true);
+                setup->permissionBox(Role::TrackPeople)->setChecked(true);
+                QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(groups->cmdAdd, Qt::LeftButton);
+            EXPECT_EQ(column(groups->msgGroups, 0), (QStringList{QStringLiteral("Administrators"), QStringLiteral("Reception")}));
+            EXPECT_EQ(groups->msgGroups->item(1, 1)->text(), QStringLiteral("print, track people"));
+            QTest::mouseClick(groups->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(users->cmdManageFunctionalGroups, Qt::LeftButton);
+
+        // Add: a clerk in the new group.
+        whenModalShows([&](QWidget* s) {
+            auto* setup = qobject_cast<frmAdminAccUserSetup*>(s);
+            ASSERT_TRUE(setup);
+            QTest::keyClicks(setup->txtFullName, QStringLiteral("Casey Clerk"));
+            QTest::keyClicks(setup->txtUserName, QStringLiteral("clerk"));
+            QTest::keyClicks(setup->txtPassword, QStringLiteral("Desk-2026"));
+            QTest::keyClicks(setup->txtConfirmPassword, QStringLiteral("Desk-2026"));
+            check(setup->lstGroups, QStringLiteral("Reception"));
+            QTest::keyClick(setup, Qt::Key_Return);
+        });
+        QTest::mouseClick(users->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(column(users->msgUsers, 2).last(), QStringLiteral("Reception"));
+
+        // The same name again: refused, the dialog stays open until Cancel.
+        modMessageBox::recorder().clear();
+        bool stayedOpen = false;
+        whenModalShows([&](QWidget* s) {
+            auto* setup = qobject_cast<frmAdminAccUserSetup*>(s);
+            ASSERT_TRUE(setup);
+            QTest::keyClicks(setup->txtUserName, QStringLiteral("CLERK"));
+            QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
+            stayedOpen = setup->isVisible();
+            QTest::mouseClick(setup->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(users->cmdAdd, Qt::LeftButton);
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("already exists")));
+        EXPECT_EQ(users->msgUsers->rowCount(), 2);
+
+        // The administrator cannot delete their own account.
+        users->msgUsers->selectRow(0);
+        modMessageBox::recorder().queueReply(mb::Yes);
+        QTest::mouseClick(users->cmdDelete, Qt::LeftButton);
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("own account")));
+        EXPECT_EQ(users->msgUsers->rowCount(), 2);
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(modVisitorWindows::showUserAccounts(main, 1));
+    EXPECT_TRUE(listSeen);
+
+    const QString dump = dumpedCompanyFile();
+    EXPECT_TRUE(dump.contains(QStringLiteral("INSERT INTO accUser")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("Desk-2026")));
+    EXPECT_TRUE(dump.contains(QString::fromLatin1(modPasswordHash::kPrefix)));
+
+    // Accounts are set up now: the login takes the clerk with the group's
+    // rights, and one message answers an unknown user and a wrong password.
+    modMessageBox::recorder().clear();
+    frmLogin login;
+    const auto attempt = [&login](const QString& name, const QString& password) {
+        login.txtUserName->setText(name);
+        login.txtPassword->setText(password);
+        QTest::mouseClick(login.cmdOk, Qt::LeftButton);
+    };
+    attempt(QStringLiteral("nobody"), QStringLiteral("Desk-2026"));
+    attempt(QStringLiteral("clerk"), QStringLiteral("wrong"));
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 2u);
+    EXPECT_EQ(modMessageBox::recorder().shown()[0].text, modMessageBox::recorder().shown()[1].text);
+    EXPECT_FALSE(login.getExitStatus());
+    attempt(QStringLiteral("Clerk"), QStringLiteral("Desk-2026"));
+    EXPECT_TRUE(login.getExitStatus());
+    EXPECT_TRUE(modAdminAccRoles::getAllowPrint());
+    EXPECT_TRUE(modAdminAccRoles::getAllowTrackPeople());
+    EXPECT_FALSE(modAdminAccRoles::getAllowCompanySetup());
+
+    // Without the company-setup right the windows change nothing.
+    modMessageBox::recorder().clear();
+    whenModalShows([&](QWidget* w) {
+        auto* users = qobject_cast<frmAdminAccUserList*>(w);
+        ASSERT_TRUE(users);
+        users->msgUsers->selectRow(0);
+        modMessageBox::recorder().queueReply(mb::Yes);
+        QTest::mouseClick(users->cmdDelete, Qt::LeftButton);
+        EXPECT_EQ(users->msgUsers->rowCount(), 2);
+        QTest::keyClick(users, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(modVisitorWindows::showUserAccounts(main, 0));
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("not allowed")));
+}
+
+TEST_F(AccountWindows, TheGroupSelectorOffersAllGroupsOrAChosenSet)
+{
+    const auto acc = modVisitorWindows::accountStore();
+    ASSERT_TRUE(acc);
+    clsAdminAccFunctionalGroup desk;
+    desk.setName(QStringLiteral("Desk"));
+    ASSERT_TRUE(acc->addFunctionalGroup(desk));
+    jAdminAccFGSelector selector;
+    selector.show();
+
+    selector.writeValuesToUI(jAdminAccFGSelector::AllGroups, {});
+    EXPECT_FALSE(selector.lstFunctionalGroups->isEnabled());
+    EXPECT_EQ(selector.lstFunctionalGroups->selectedItems().size(), 2);
+    EXPECT_EQ(selector.permissionGroupIDs(), QList<int32_t>{clsAdminDBIAcc::kEveryGroup});
+
+    // Choosing "Selected User Groups" by keyboard keeps the selection.
+    selector.cboFunctionalGroupOption->setFocus();
+    QTest::keyClick(selector.cboFunctionalGroupOption, Qt::Key_Down);
+    EXPECT_TRUE(selector.lstFunctionalGroups->isEnabled());
+    EXPECT_EQ(selector.permissionGroupIDs(), (QList<int32_t>{1, desk.getID()}));
+
+    // A group deleted meanwhile is left out; none chosen is noticed.
+    selector.writeValuesToUI(jAdminAccFGSelector::SelectedGroups, {desk.getID(), 999});
+    EXPECT_EQ(selector.permissionGroupIDs(), QList<int32_t>{desk.getID()});
+    selector.writeValuesToUI(jAdminAccFGSelector::SelectedGroups, {});
+    EXPECT_FALSE(selector.isAnyFunctionalGroupSelected());
+}
+
+TEST_F(AccountWindows, TheDaysSelectorShowsTheRulesDaysAndReadsTheChosenOnes)
+{
+    jDaysSelector days;
+    days.show();
+    ASSERT_EQ(days.lstDays->count(), 7);
+    struct Case {
+        int32_t option;
+        QList<int32_t> given;
+        bool listEnabled;
+        QList<int32_t> shown; // Sunday = 1, sorted
+    } cases[] = {
+        {clsAdminResAccessRule::Everyday, {1, 2, 3, 4, 5, 6, 7}, false, {1, 2, 3, 4, 5, 6, 7}},
+        {clsAdminResAccessRule::Weekends, {7, 1}, false, {1, 7}},
+        {clsAdminResAccessRule::SelectedDays, {2, 4}, true, {2, 4}},
+        {clsAdminResAccessRule::SelectedDays, {}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        days.writeValuesToUI(c.option, c.given);
+        EXPECT_EQ(days.lstDays->isEnabled(), c.listEnabled);
+        int32_t option = -2;
+        QList<int32_t> read;
+        days.readValuesFromUI(option, read);
+        std::sort(read.begin(), read.end());
+        EXPECT_EQ(option, c.option);
+        EXPECT_EQ(read, c.shown);
+        EXPECT_EQ(days.isAnyDaySelected(), !c.shown.isEmpty());
+    }
+    // Choosing "Weekdays" with the keyboard selects Monday to Friday.
+    days.writeValuesToUI(clsAdminResAccessRule::Everyday, {});
+    days.cboDaysOptions->setFocus();
+    QTest::keyClick(days.cboDaysOptions, Qt::Key_Down);
+    int32_t option = -1;
+    QList<int32_t> read;
+    days.readValuesFromUI(option, read);
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(option, clsAdminResAccessRule::Weekdays);
+    EXPECT_EQ(read, (QList<int32_t>{2, 3, 4, 5, 6}));
+}
+
+// "Protect Application" at start-up: what each answer keeps of "Show at
+// startup", and whether User Accounts follows.
+TEST_F(AccountWindows, TheSetupInvitationKeepsItsShowAtStartupChoiceByAnswer)
+{
+    enum Answer { Yes, No, Escape, CloseBox };
+    const struct Case {
+        Answer answer;
+        bool uncheck;
+        bool shownAfter;
+        bool usersOpened;
+    } cases[] = {
+        {No, true, false, false},
+        {Yes, false, true, true},
+        {Escape, true, false, false},
+        {CloseBox, true, true, false},
+    };
+    QWidget* main = modMainCommon::mainWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        ASSERT_TRUE(modVisitorWindows::isAccountSetupInvitationShown());
+        bool usersOpened = false;
+        whenModalShows([&](QWidget* w) {
+            auto* invitation = qobject_cast<frmAuthorizationSetupInvitation*>(w);
+            ASSERT_TRUE(invitation);
+            EXPECT_TRUE(invitation->chkShowAtStartup->isChecked());
+            EXPECT_TRUE(invitation->cmdYes->isDefault());
+            if (c.uncheck)
+                invitation->chkShowAtStartup->click();
+            if (c.answer == Yes)
+                whenModalShows([&](QWidget* u) {
+                    usersOpened = qobject_cast<frmAdminAccUserList*>(u) != nullptr;
+                    u->close();
+                });
+            switch (c.answer) {
+            case Yes: QTest::keyClick(invitation, Qt::Key_Return); break;
+            case No: QTest::mouseClick(invitation->cmdNo, Qt::LeftButton); break;
+            case Escape: QTest::keyClick(invitation, Qt::Key_Escape); break;
+            case CloseBox: invitation->close(); break;
+            }
+        });
+        modVisitorWindows::offerAccountSetup(main);
+        EXPECT_EQ(usersOpened, c.usersOpened);
+        EXPECT_EQ(modVisitorWindows::isAccountSetupInvitationShown(), c.shownAfter);
+        // Asked again at the next start-up exactly when the box stayed checked.
+        if (!c.shownAfter) {
+            EXPECT_FALSE(modVisitorWindows::offerAccountSetup(main));
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+            clsOptionsDialogs shown;
+            shown.assignObject(local->getOptionsShowDialogs().get());
+            shown.setShowAuthorizationSetupDialog(true);
+            local->setOptionsShowDialogs(&shown);
+        }
+    }
+
+    // Once the accounts are set up it is never offered.
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    clerk.setFullName(QStringLiteral("Casey Clerk"));
+    clerk.setPassword(QStringLiteral("Desk-2026"));
+    ASSERT_TRUE(modVisitorWindows::accountStore()->addUser(clerk));
+    EXPECT_FALSE(modVisitorWindows::offerAccountSetup(main));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}

@@ -1,0 +1,211 @@
+// The company commands of the visitor program's main window on real company
+// files: a failed open leaves the previous company open and remembered,
+// Save As copies a company another desk is writing, the in-use test leaves
+// the desk's own company open, a switch reads the account again from the
+// new company, and the status banner names what still needs setting up.
+#include "app/tests/halvernTestSupport.h"
+
+#include "desk/jCompanyForm.h"
+#include "platform/ado/adoConnection.h"
+#include "shell/databases/clsDBSession.h"
+#include "visitor/company/modCompanyForm.h"
+
+namespace {
+
+using CompanyFile = HalvernProgram;
+
+QString loadedPath()
+{
+    const AdminDBPtr db = modApp::getAdminDB();
+    return db && db->isLoaded() && db->getZDOSession() ? db->getZDOSession()->filePath() : QString();
+}
+
+TEST_F(CompanyFile, AFailedOpenLeavesThePreviousCompanyOpenAndRemembered)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString sample = modFilePathsCommon::getAdminDBPath();
+    ASSERT_EQ(loadedPath(), sample);
+    const QString notACompany = appData() + QStringLiteral("/notes.kvn");
+    runSql(notACompany, {QStringLiteral("CREATE TABLE notes (t TEXT)")});
+    const QString missing = appData() + QStringLiteral("/missing.kvn");
+
+    struct Case {
+        const char* name;
+        QString path;
+        bool message;
+    };
+    const Case cases[] = {
+        {"not a company file", notACompany, true},
+        {"missing file", missing, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modMessageBox::recorder().clear();
+        modFileCompany::setBrowser({[&c] { return c.path; }, {}, {}});
+        w->mnuOpenCompany->trigger();
+        EXPECT_EQ(loadedPath(), sample);
+        EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), sample);
+        ASSERT_EQ(shown().size(), c.message ? 1u : 0u);
+        if (c.message)
+            EXPECT_EQ(shown().front().title, QStringLiteral("Invalid Company File"));
+        EXPECT_FALSE(modApp::getAdminAccUser()->isBlank());
+    }
+}
+
+TEST_F(CompanyFile, SaveAsCopiesACompanyAnotherDeskIsWritingAndKeepsTheUser)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString sample = modFilePathsCommon::getAdminDBPath();
+    runSql(sample, {QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby')")});
+    // Another desk is in the middle of a write when the copy is taken.
+    clsDBSession other;
+    other.setFilePath(sample);
+    ASSERT_TRUE(other.synchronize());
+    ASSERT_TRUE(other.connection()->beginWriteTransaction());
+    ASSERT_TRUE(other.execute(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Half written')")));
+
+    const QString copy = appData() + QStringLiteral("/Copy.kvn");
+    modFileCompany::setBrowser({{}, {}, [copy] { return copy; }});
+    w->mnuSaveCompanyAs->trigger();
+    other.connection()->rollbackTransaction();
+
+    EXPECT_EQ(loadedPath(), copy);
+    EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), copy);
+    EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT Name FROM resLocation")), std::string("Lobby"));
+    EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("Administrator"));
+    EXPECT_TRUE(QFileInfo(copy).isWritable());
+}
+
+TEST_F(CompanyFile, SaveAsRefusesTheOpenFileAndAsksAgainForOneInUse)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString sample = modFilePathsCommon::getAdminDBPath();
+
+    modFileCompany::setBrowser({{}, {}, [sample] { return sample; }});
+    w->mnuSaveCompanyAs->trigger();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, sample + QStringLiteral(" is already open."));
+
+    // A file another program holds: the desk says so, keeps its own company
+    // open all along, and asks for another name.
+    const QString busy = appData() + QStringLiteral("/Busy.kvn");
+    QFile::copy(modFilePathsCommon::getMasterCompanyFilePath(), busy);
+    QFile::setPermissions(busy, QFile::ReadOwner | QFile::WriteOwner);
+    clsDBSession holder;
+    holder.setFilePath(busy);
+    holder.setExclusiveLock(true);
+    ASSERT_TRUE(holder.synchronize());
+    const QString free = appData() + QStringLiteral("/Free.kvn");
+    QStringList answers{busy, free};
+    QStringList loadedWhileAsked;
+    modFileCompany::setBrowser({{}, {}, [&] {
+                                    loadedWhileAsked << loadedPath();
+                                    return answers.takeFirst();
+                                }});
+    modMessageBox::recorder().clear();
+    w->mnuSaveCompanyAs->trigger();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().title, QStringLiteral("Networked Usage Prohibited"));
+    EXPECT_EQ(loadedWhileAsked, (QStringList{sample, sample}));
+    EXPECT_EQ(loadedPath(), free);
+}
+
+// No password is kept to carry a login over: a company whose accounts are
+// set up asks for a login, and cancelling it closes that company.
+TEST_F(CompanyFile, OpeningACompanyWithAccountsAsksForALoginAndCancelClosesIt)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString other = appData() + QStringLiteral("/Other.kvn");
+    QFile::copy(modFilePathsCommon::getMasterCompanyFilePath(), other);
+    QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner);
+    runSql(other, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("secret"))}});
+
+    struct Case {
+        const char* name;
+        QString password; // empty: cancel the login
+        bool open;
+    };
+    const Case cases[] = {{"right password", QStringLiteral("secret"), true}, {"cancelled", QString(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(modFileCompany::openCompanyFile(modFilePathsCommon::getSampleCompanyFilePath()));
+        modMessageBox::recorder().clear();
+        m_login.stop();
+        QObject::disconnect(&m_login, nullptr, nullptr, nullptr);
+        QObject::connect(&m_login, &QTimer::timeout, [&c] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<frmLogin*>(top); dialog && dialog->isVisible()) {
+                    dialog->txtUserName->setText(QStringLiteral("Administrator"));
+                    dialog->txtPassword->setText(c.password);
+                    (c.password.isEmpty() ? dialog->cmdCancel : dialog->cmdOk)->click();
+                }
+        });
+        m_login.start();
+        modFileCompany::setBrowser({[other] { return other; }, {}, {}});
+        w->mnuOpenCompany->trigger();
+        m_login.stop();
+        ASSERT_GE(shown().size(), 1u);
+        EXPECT_EQ(shown().front().text, QStringLiteral("You do not have access to the company.\r\n"
+                                                      "Please specify a valid login/password to access this company."));
+        EXPECT_EQ(modFileCompany::isCompanyLoaded(), c.open);
+        EXPECT_EQ(modApp::getAdminAccUser()->isBlank(), !c.open);
+        if (!c.open)
+            EXPECT_EQ(w->stkMain->currentWidget(), static_cast<QWidget*>(w->jCompanyForm1));
+    }
+}
+
+TEST_F(CompanyFile, TheBannerNamesWhatTheCompanyStillNeeds)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString company = modFilePathsCommon::getAdminDBPath();
+    struct Case {
+        const char* name;
+        QStringList sql;
+        int32_t terminalLocation;
+        int32_t code;
+        QString text;
+    };
+    const Case cases[] = {
+        {"no location", {}, 0, 1,
+         QStringLiteral("Locations have not been configured. Please configure locations to proceed.")},
+        {"terminal has none", {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (1, 'Lobby')")}, 0, 2,
+         QStringLiteral("Location has not been assigned to this terminal. Please assign a location to this terminal.")},
+        {"terminal's location gone", {}, 7, 2,
+         QStringLiteral("Location assigned to this terminal is invalid. Please assign a valid location to this terminal.")},
+        {"location closed to the user", {}, 1, 2,
+         QStringLiteral("You do not have access to this location. Configure the group's location accessibilty to allow "
+                        "access this location.")},
+        {"no cardholder group",
+         {QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (1, -1)")}, 1, 1,
+         QStringLiteral("Cardholder groups have not been configured. Please configure cardholder groups to proceed.")},
+        {"group not assigned", {QStringLiteral("INSERT INTO resCardSource (ID, Name) VALUES (2, 'Visitors')")}, 1, 1,
+         QStringLiteral("Cardholder groups have not been assigned to you. Please assign cardholder groups to the group "
+                        "you belong to.")},
+        {"ready",
+         {QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (2, 1)")}, 1, 0,
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.sql.isEmpty())
+            runSql(company, c.sql);
+        ASSERT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(c.terminalLocation));
+        w->reloadUI();
+        if (c.code == 0) {
+            EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork);
+            continue;
+        }
+        EXPECT_EQ(w->stkMain->currentWidget(), w->jMessage1);
+        EXPECT_EQ(w->jMessage1->getMessage(), c.text);
+        EXPECT_EQ(w->jMessage1->getActionCode(), c.code);
+        EXPECT_TRUE(w->jMessage1->getKvqShowButton());
+    }
+}
+
+} // namespace

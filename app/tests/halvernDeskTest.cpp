@@ -1,0 +1,634 @@
+// A receptionist's day in the real visitor program, started as the program
+// starts: a new company, a location and a cardholder group bound to a
+// cardholder table, a login, check-ins by typed card ID, a refusal by a
+// denying rule, a check-out and the timed check-out with an injected clock.
+// The log is read back with the sqlite3 shell.
+#include "app/tests/halvernTestSupport.h"
+#include "desk/frmCardholderGroup.h"
+#include "desk/frmCompanySetup.h"
+#include "desk/frmLocalSettings.h"
+#include "desk/jHVMessenger.h"
+#include "desk/modDeskOptions.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "visitor/company/clsWatchListSettings.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/windows/frmAdminAccUserList.h"
+#include "visitor/company/modCompanyForm.h"
+#include <QListWidget>
+#include <QCheckBox>
+
+namespace {
+
+using HalvernDesk = HalvernProgram;
+
+TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    // The sample company has no location yet: the banner says so.
+    EXPECT_EQ(w->stkMain->currentWidget(), w->jMessage1);
+    EXPECT_EQ(w->jMessage1->getMessage(),
+              QStringLiteral("Locations have not been configured. Please configure locations to proceed."));
+
+    const QString company = appData() + QStringLiteral("/Front Desk.kvn");
+    modFileCompany::setBrowser({{}, {}, [company] { return company; }});
+    modMessageBox::recorder().queueReply(mb::No);
+    w->mnuNewCompany->trigger();
+    ASSERT_TRUE(QFile::exists(company));
+    EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), company);
+
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, FirstName TEXT, LastName TEXT, "
+                                     "Active TEXT, Expires TEXT)"),
+                      QStringLiteral("INSERT INTO Visitors VALUES ('1001', 'Ada', 'Byron', 'True', ''), "
+                                     "('1002', 'Bob', 'Stale', 'True', '01/31/2020 10:00:00')")});
+    // Company Setup: a location and a cardholder group bound to the table.
+    onDialog<frmCompanySetup>([visitors](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(1);
+        QTest::keyClicks(d->txtLocationName, QStringLiteral("Lobby"));
+        QTest::keyClick(d->txtLocationName, Qt::Key_Return);
+        d->lsvCategories->setCurrentRow(0);
+        onDialog<frmCardholderGroup>([visitors](frmCardholderGroup* g) {
+            QTest::keyClicks(g->txtName, QStringLiteral("Visitors"));
+            QTest::keyClicks(g->txtDatabase, visitors);
+            QTest::keyClick(g->txtDatabase, Qt::Key_Return);
+            g->cboTable->setCurrentText(QStringLiteral("Visitors"));
+            g->cboIDField->setCurrentText(QStringLiteral("CardID"));
+            g->cboActiveField->setCurrentText(QStringLiteral("Active"));
+            g->cboExpirationField->setCurrentText(QStringLiteral("Expires"));
+            g->cboFirstNameField->setCurrentText(QStringLiteral("FirstName"));
+            g->cboLastNameField->setCurrentText(QStringLiteral("LastName"));
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdAddGroup, Qt::LeftButton);
+        EXPECT_EQ(d->lstGroups->count(), 1);
+        EXPECT_EQ(d->lstLocations->count(), 1);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    ASSERT_TRUE(w->mnuCompanySetup->isEnabled());
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(w->jMessage1->getMessage(),
+              QStringLiteral("Location has not been assigned to this terminal. Please assign a location to this terminal."));
+
+    // Local Settings, through the banner's button: this desk is at the
+    // Lobby and records check-outs.
+    onDialog<frmLocalSettings>([](frmLocalSettings* d) {
+        d->cboLocation->setCurrentText(QStringLiteral("Lobby"));
+        d->chkEnableCheckOut->setChecked(true);
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->jMessage1->cmdButton, Qt::LeftButton);
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    const QString location = QString::fromStdString(sqlite3(company, QStringLiteral("SELECT ID FROM resLocation")));
+    const QString group = QString::fromStdString(sqlite3(company, QStringLiteral("SELECT ID FROM resCardSource")));
+    const auto stored = clsCardholderGroupBinding::load(group.toInt());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->getKeyFields().getKeyField(clsPGKeyFields::LastName), QStringLiteral("LastName"));
+    EXPECT_EQ(stored->getKeyFields().getKeyField(clsPGKeyFields::Email), QString());
+    runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+
+    // Log out and back in: the desk comes up ready at the Lobby.
+    scriptLogin(QStringLiteral("Administrator"), QStringLiteral("front desk"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Halvern - Lobby"));
+    ASSERT_EQ(w->cboCardSource->currentText(), QStringLiteral("Visitors"));
+
+    scan(w, QStringLiteral("1001"));
+    ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+    QTest::keyClicks(w->txtComments, QStringLiteral("badge 7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Granted"));
+
+    scan(w, QStringLiteral("1002"));
+    w->mnuCheckIn->trigger();
+    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nThe card has expired."));
+
+    // A rule that keeps this cardholder out, as the rule windows store it.
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    ASSERT_TRUE(resources);
+    clsAdminResAccessRule banned;
+    banned.name = QStringLiteral("Banned");
+    banned.allowAccess = false;
+    clsAdminResScope scope;
+    scope.cardSourceID = group.toInt();
+    scope.cardHolderID = QStringLiteral("1001");
+    ASSERT_TRUE(resources->addAccessRule(banned, {scope})) << resources->lastError().toStdString();
+    scan(w, QStringLiteral("1001"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Access Denied\nAccess is denied by the rule \"Banned\"."));
+    ASSERT_TRUE(resources->deleteAccessRule(banned.id));
+
+    scan(w, QStringLiteral("1001"));
+    QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text().toStdString(), std::string("Check Out Successful"));
+
+    // Back in, then the desk's timed check-out at six in the evening.
+    scan(w, QStringLiteral("1001"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    ASSERT_TRUE(local);
+    local->getOptionsHVLocal()->setEnableAutoCheckOut(true);
+    local->getOptionsHVLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
+    QDateTime now(QDate(2026, 12, 18), QTime(17, 0, 10));
+    w->setClock([&now] { return now; });
+    w->tmrAutoCheckOut_Timer();
+    now = QDateTime(QDate(2026, 12, 18), QTime(18, 0, 10));
+    w->tmrAutoCheckOut_Timer();
+    now = QDateTime(QDate(2026, 12, 18), QTime(18, 1, 10));
+    w->tmrAutoCheckOut_Timer();
+
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT ActionID, ResultID, LocationID, CardSourceID, CardHolderID, "
+                                              "Comments FROM logPerson ORDER BY ID")),
+              QStringLiteral("4|1|L|G|1001|badge 7\n"
+                             "4|2|L|G|1002|Access Denied \n"
+                             "4|2|L|G|1001|Access Denied \n"
+                             "5|1|L|G|1001|\n"
+                             "4|1|L|G|1001|\n"
+                             "7|1|L|G|1001|")
+                  .replace(QStringLiteral("L|G"), location + QLatin1Char('|') + group)
+                  .toStdString());
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE FlagID <> 0")), std::string("0"));
+}
+
+} // namespace
+
+namespace {
+
+frmHalvernWizard* openWizard()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* wizard = qobject_cast<frmHalvernWizard*>(w); wizard && wizard->isVisible())
+            return wizard;
+    return nullptr;
+}
+
+} // namespace
+
+// The welcome dialog comes up once over the new main window, offers the
+// administrator every task, and Continue with the box cleared keeps it
+// from coming back.
+TEST_F(HalvernDesk, TheWelcomeDialogOffersTheTasksAndCanBeTurnedOff)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    QTRY_VERIFY(openWizard());
+    frmHalvernWizard* wizard = openWizard();
+    EXPECT_TRUE(wizard->isModal());
+    for (QWidget* task : {wizard->fraSetup, wizard->fraLocal, wizard->fraAccounts, wizard->fraGettingStartedGuide})
+        EXPECT_TRUE(task->isVisible()) << task->objectName().toStdString();
+    EXPECT_EQ(wizard->lblWelcomeTitle->text(), QStringLiteral("Welcome to Halvern"));
+    ASSERT_TRUE(wizard->chkShowAtStartup->isChecked());
+    wizard->chkShowAtStartup->click();
+    QTest::mouseClick(wizard->cmdContinue, Qt::LeftButton);
+    QTRY_VERIFY(!openWizard());
+    modHalvernWizard::showIfWanted(w, w);
+    QApplication::processEvents();
+    EXPECT_FALSE(openWizard());
+}
+
+namespace {
+
+// The sample company set up by hand for one desk at the Lobby with the
+// group "Visitors" over a small cardholder file.
+class FrontDesk : public HalvernProgram {
+protected:
+    frmHalvern* openFrontDesk(bool recordCheckOuts)
+    {
+        frmHalvern* w = start();
+        if (!w)
+            return nullptr;
+        company = modFilePathsCommon::getAdminDBPath();
+        const QString visitors = appData() + QStringLiteral("/visitors.db");
+        runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                          QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('007', 'Bond')")});
+        runSql(company,
+               {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (5, 'Lobby')"),
+                QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (5, -1)"),
+                QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (3, 'Visitors', ?, ?)"),
+                QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)")},
+               {{}, {},
+                {clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
+                 badgeDocument(visitors, QStringLiteral("Visitors"))}});
+        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
+        modDeskOptions::hvLocal()->setEnableCheckOut(recordCheckOuts);
+        w->reloadUI();
+        EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        return w;
+    }
+
+    std::string log() const
+    {
+        return sqlite3(company, QStringLiteral("SELECT ActionID, ResultID, CardHolderID, FlagID FROM logPerson ORDER BY ID"));
+    }
+
+    QString company;
+};
+
+TEST_F(FrontDesk, CheckInsAreLoggedByTheDesksCheckOutRecordingAndTheCardholdersState)
+{
+    struct Case {
+        const char* name;
+        bool recordCheckOuts;
+        std::string log; // after checking in "7" twice, then "007" once
+    };
+    const Case cases[] = {
+        {"check-outs recorded", true, "4|1|7|0\n8|1|7|1\n4|1|007|1"},
+        {"check-ins only", false, "6|1|7|0\n6|1|7|0\n6|1|007|0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        frmHalvern* w = openFrontDesk(c.recordCheckOuts);
+        ASSERT_TRUE(w);
+        for (const char* id : {"7", "7", "007"}) {
+            scan(w, QString::fromLatin1(id));
+            QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+            EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+        }
+        EXPECT_EQ(log(), c.log);
+        TearDown();
+    }
+}
+
+// A check-in whose log entry cannot be written is not done: the desk shows
+// the database's reason, nothing is logged, and the desk is ready again.
+TEST_F(FrontDesk, ACheckInWhoseLogEntryFailsIsNotDone)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON logPerson "
+                                    "BEGIN SELECT RAISE(ABORT, 'the log is full'); END")});
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Check In Failed"));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown().front().text.contains(QStringLiteral("the log is full"))) << shown().front().text.toStdString();
+    EXPECT_EQ(log(), std::string());
+    EXPECT_TRUE(w->txtScan->isEnabled());
+    EXPECT_TRUE(w->jHVTabs1->isEnabled());
+    EXPECT_TRUE(w->mnuViews.first()->isEnabled());
+}
+
+// A card ID the group does not hold is refused before anything is logged;
+// IDs are compared as text, so "7" is not "007".
+TEST_F(FrontDesk, AnUnknownCardIDIsRefusedWithoutALogEntry)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("0007"));
+    EXPECT_FALSE(w->cmdCheckIn->isEnabled());
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("Not a valid Cardholder ID."));
+    w->cmdCheckIn_Click();
+    EXPECT_EQ(log(), std::string());
+}
+
+} // namespace
+
+namespace {
+
+using HalvernWiring = HalvernProgram;
+
+// The windows of later issues are menu commands a user sees but cannot
+// start, each telling why; the company's dialogs are the program's own.
+TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    QStringList pending;
+    for (QAction* a : w->mnuPending) {
+        pending << a->objectName();
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_EQ(a->toolTip(), QStringLiteral("This window is not yet available.")) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuAccessRules"), QStringLiteral("mnuAlerts"),
+                                    QStringLiteral("mnuHistory"), QStringLiteral("mnuLogReports"),
+                                    QStringLiteral("mnuWatchList")}));
+    // Changing one's own password has no window yet.
+    EXPECT_FALSE(w->mnuChangePassword->isEnabled());
+    EXPECT_EQ(w->mnuChangePassword->toolTip(), QStringLiteral("This window is not yet available."));
+    EXPECT_TRUE(modCompanyForm::hasCompanySetupDialog());
+    EXPECT_TRUE(modCompanyForm::hasLocalSettingsDialog());
+    EXPECT_TRUE(modCompanyForm::hasUserAccountsDialog());
+    for (QAction* a : {w->mnuCompanySetup, w->mnuLocalSettings, w->mnuUserAccounts})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    bool accountsShown = false;
+    onDialog<frmAdminAccUserList>([&accountsShown](frmAdminAccUserList* d) {
+        accountsShown = true;
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    w->mnuUserAccounts->trigger();
+    EXPECT_TRUE(accountsShown);
+    EXPECT_FALSE(modApp::getAdminAccUser()->isBlank());
+}
+
+} // namespace
+
+namespace {
+
+// Clean Up Logs Now with no limit asks plainly, with No as the default,
+// and even then keeps the check-in of whoever is still inside.
+TEST_F(FrontDesk, CleaningUpLogsWithoutALimitAsksAndKeepsWhoIsInside)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    for (const char* id : {"7", "007"}) {
+        scan(w, QString::fromLatin1(id));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    }
+    scan(w, QStringLiteral("007"));
+    QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);
+    ASSERT_EQ(log(), std::string("4|1|7|1\n4|1|007|0\n5|1|007|0"));
+
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::No);
+    modMessageBox::recorder().queueReply(mb::Yes);
+    onDialog<frmCompanySetup>([this](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(2);
+        QTest::mouseClick(d->cmdCullLogs, Qt::LeftButton);
+        EXPECT_EQ(log(), std::string("4|1|7|1\n4|1|007|0\n5|1|007|0")) << "No deleted entries";
+        QTest::mouseClick(d->cmdCullLogs, Qt::LeftButton);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown().front().title, QStringLiteral("Clean Up Logs"));
+    EXPECT_TRUE(shown().front().style & mb::DefaultButton2);
+    EXPECT_EQ(log(), std::string("4|1|7|1"));
+}
+
+} // namespace
+
+namespace {
+
+// A guard whose group may not track people: the Check In button, the
+// Person menu, a direct call of the handler and the timed check-out all
+// ask for the right themselves, and nothing is logged.
+TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_EQ(log(), std::string("4|1|7|1"));
+
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(acc);
+    clsAdminAccFunctionalGroup guards;
+    guards.setName(QStringLiteral("Guards"));
+    guards.getRoles().denyAll();
+    guards.getRoles().setAllowed(Role::Add, true);
+    ASSERT_TRUE(acc->addFunctionalGroup(guards)) << acc->lastError().toStdString();
+    clsAdminAccUser guard;
+    guard.setUserName(QStringLiteral("guard"));
+    guard.setPassword(modPasswordHash::hashPassword(QStringLiteral("night")));
+    ASSERT_TRUE(acc->addUserWithGroups(guard, {guards.getID()})) << acc->lastError().toStdString();
+    runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+    scriptLogin(QStringLiteral("guard"), QStringLiteral("night"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("guard"));
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    // Only the records are the guard's; the Check In/Out view is not offered.
+    EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+    EXPECT_FALSE(w->mnuViews[frmHalvern::PersonInOut]->isVisible());
+
+    scan(w, QStringLiteral("7"));
+    EXPECT_FALSE(w->cmdCheckIn->isEnabled());
+    EXPECT_FALSE(w->mnuCheckOut->isEnabled());
+    modMessageBox::recorder().clear();
+    w->mnuCheckIn->trigger();
+    w->cmdCheckIn_Click();
+    w->cmdCheckOut_Click();
+    EXPECT_EQ(shown().size(), 2u);
+    modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
+    modDeskOptions::hvLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
+    QDateTime now(QDate(2026, 12, 18), QTime(17, 0));
+    w->setClock([&now] { return now; });
+    w->tmrAutoCheckOut_Timer();
+    now = now.addSecs(3600 + 30);
+    w->tmrAutoCheckOut_Timer();
+    EXPECT_EQ(log(), std::string("4|1|7|1"));
+
+    // Company Setup and Local Settings check the right themselves too.
+    EXPECT_FALSE(w->mnuCompanySetup->isEnabled());
+    bool setupShown = false;
+    QPointer<QTimer> watch = onDialog<frmCompanySetup>([&setupShown](frmCompanySetup* d) {
+        setupShown = true;
+        d->reject();
+    });
+    EXPECT_FALSE(modCompanyForm::showCompanySetup(*w));
+    EXPECT_FALSE(modCompanyForm::showLocalSettings(*w));
+    QApplication::processEvents();
+    EXPECT_FALSE(setupShown);
+    delete watch.data();
+}
+
+} // namespace
+
+namespace {
+
+// What a scan does on its own by the desk's timeout action and delay.
+TEST_F(FrontDesk, AScanChecksInOrOutByTheCardholdersStateOrCancelsAfterTheDelay)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto options = modDeskOptions::hvLocal();
+
+    // Check in or out at once: the first scan checks in, the second out.
+    options->setTimeoutAction(1);
+    options->setAutoCheckInOutDelay(0);
+    scan(w, QStringLiteral("7"));
+    scan(w, QStringLiteral("7"));
+    EXPECT_EQ(log(), std::string("4|1|7|0\n5|1|7|0"));
+
+    // After a delay: the panel shows the cardholder first, with the default
+    // button for the state, then the command runs.
+    options->setAutoCheckInOutDelay(30);
+    scan(w, QStringLiteral("007"));
+    EXPECT_TRUE(w->cmdCheckIn->isDefault());
+    EXPECT_FALSE(w->lblCardholder->text().isEmpty());
+    QTRY_COMPARE(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    EXPECT_EQ(log(), std::string("4|1|7|0\n5|1|7|0\n4|1|007|1"));
+
+    // Cancel after the delay: nothing is logged and the panel is cleared.
+    options->setTimeoutAction(2);
+    scan(w, QStringLiteral("007"));
+    EXPECT_TRUE(w->cmdCheckOut->isDefault());
+    QTRY_VERIFY(w->lblCardholder->text().isEmpty());
+    EXPECT_EQ(log(), std::string("4|1|7|0\n5|1|7|0\n4|1|007|1"));
+}
+
+} // namespace
+
+namespace {
+
+// An alert of the check-in waits for Acknowledge with its clearance code,
+// typed masked; a card scanned meanwhile waits its turn; Cancel refuses
+// the check-in and logs the refusal.
+TEST_F(FrontDesk, AlertsWaitForAcknowledgementWhileScansQueue)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    ASSERT_TRUE(resources);
+    clsAdminResAlert escort;
+    escort.name = QStringLiteral("Escort");
+    escort.header = QStringLiteral("Escort required");
+    escort.message = QStringLiteral("Call security before letting this visitor in.");
+    escort.showOnAction = 4;
+    escort.clearanceRequired = true;
+    escort.setClearanceCode(QStringLiteral("4711"));
+    clsAdminResScope scope;
+    scope.cardSourceID = 3;
+    ASSERT_TRUE(resources->addAlert(escort, {scope})) << resources->lastError().toStdString();
+
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+    EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Escort required"));
+    EXPECT_EQ(w->jHVMessenger1->txtClearanceCode->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(log(), std::string());
+    EXPECT_FALSE(w->cmdCheckOut->isEnabled());
+
+    scan(w, QStringLiteral("007")); // queued, not dropped
+    modMessageBox::recorder().clear();
+    QTest::keyClicks(w->jHVMessenger1->txtClearanceCode, QStringLiteral("4712"));
+    QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+    EXPECT_TRUE(w->jHVMessenger1->isWaiting());
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("You have entered an invalid clearance code."));
+    w->jHVMessenger1->txtClearanceCode->clear();
+    QTest::keyClicks(w->jHVMessenger1->txtClearanceCode, QStringLiteral("4711"));
+    QTest::keyClick(w->jHVMessenger1->txtClearanceCode, Qt::Key_Return);
+    EXPECT_FALSE(w->jHVMessenger1->isWaiting());
+    EXPECT_EQ(log(), std::string("4|1|7|1"));
+
+    // The queued card comes up next; its alert is cancelled.
+    QTRY_VERIFY(w->lblCardholder->text().startsWith(QStringLiteral("007")));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+    QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(),
+              QStringLiteral("Check In Cancelled\nAll messages need to be acknowledged to complete the action."));
+    EXPECT_EQ(log(), std::string("4|1|7|1\n4|2|007|0"));
+}
+
+} // namespace
+
+namespace {
+
+// Lent equipment past its due date comes up as an alert of the holder's
+// check-in and check-out, and only of that holder: "007" is not "7".
+TEST_F(FrontDesk, OverdueEquipmentIsAnAlertOfItsHolderOnly)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QDateTime now(QDate(2026, 12, 18), QTime(10, 0));
+    w->setClock([now] { return now; });
+    runSql(company,
+           {QStringLiteral("INSERT INTO resEquipment (ID, AssetID, Name) VALUES (1, 'L3', 'Laptop 3'), (2, 'R12', 'Radio 12'), "
+                           "(3, 'P1', 'Pager 1')"),
+            QStringLiteral("INSERT INTO logPerson (ID, ActionID, ResultID, DateOfEvent, CardSourceID, CardHolderID) "
+                           "VALUES (100, 10, 1, ?, 3, '7')"),
+            QStringLiteral("INSERT INTO logEquipment (PersonLogID, EquipmentID, DueDate, Name, FlagID) VALUES "
+                           "(100, 1, ?, 'Laptop 3', 2), (100, 2, ?, 'Radio 12', 2), (100, 3, ?, 'Pager 1', 2)")},
+           {{}, {now.addDays(-5)}, {now.addDays(-2), now.addDays(-1), now}});
+
+    struct Case {
+        const char* id;
+        bool alert;
+    };
+    for (const Case& c : {Case{"7", true}, Case{"007", false}}) {
+        SCOPED_TRACE(c.id);
+        scan(w, QString::fromLatin1(c.id));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        EXPECT_EQ(w->jHVMessenger1->isWaiting(), c.alert);
+        if (!c.alert)
+            continue;
+        EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Overdue Items"));
+        // Due today is not overdue.
+        EXPECT_EQ(w->jHVMessenger1->lblMessages->text(),
+                  QStringLiteral("The following items are overdue: Laptop 3, Radio 12"));
+        QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+    }
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT ActionID, ResultID, CardHolderID FROM logPerson WHERE ID <> 100 ORDER BY ID")),
+              std::string("4|1|7\n4|1|007"));
+}
+
+} // namespace
+
+namespace {
+
+// Tools > Auto Check Out asks first, No by default, then checks out the
+// group's people still in here.
+TEST_F(FrontDesk, AutoCheckOutNowAsksThenChecksOutWhoIsStillIn)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    for (const char* id : {"7", "007"}) {
+        scan(w, QString::fromLatin1(id));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    }
+    ASSERT_TRUE(w->mnuAutoCheckOut->isEnabled());
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::No);
+    w->mnuAutoCheckOut->trigger();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text,
+              QStringLiteral("Are you sure you want check out all members of the group Visitors at Lobby?"));
+    EXPECT_EQ(log(), std::string("4|1|7|1\n4|1|007|1"));
+    modMessageBox::recorder().queueReply(mb::Yes);
+    w->mnuAutoCheckOut->trigger();
+    EXPECT_EQ(log(), std::string("4|1|7|0\n4|1|007|0\n7|1|7|0\n7|1|007|0"));
+}
+
+} // namespace
+
+namespace {
+
+// The watch list set up in Company Setup lives in the company-wide record,
+// is a real watch list there, and survives the company's preferences.
+TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString list = appData() + QStringLiteral("/banned.db");
+    runSql(list, {QStringLiteral("CREATE TABLE Banned (Given TEXT, Family TEXT)"),
+                  QStringLiteral("INSERT INTO Banned VALUES ('Anna', 'Leeds')")});
+    onDialog<frmCompanySetup>([list](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(3);
+        d->chkEnableWatchList->setChecked(true);
+        QTest::keyClicks(d->txtWatchDatabase, list);
+        QTest::keyClick(d->txtWatchDatabase, Qt::Key_Return);
+        d->cboWatchTable->setCurrentText(QStringLiteral("Banned"));
+        d->cboWatchFirstName->setCurrentText(QStringLiteral("Given"));
+        d->cboWatchLastName->setCurrentText(QStringLiteral("Family"));
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global);
+    const auto settings =
+        std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings));
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Ann"), QStringLiteral("Lee")),
+              clsWatchListSettings::Match::Listed);
+    ASSERT_TRUE(modApp::getAppPrds()->savePrds());
+    clsAdminPrdGlobal reread;
+    ASSERT_TRUE(reread.readObject(global->writeObject()));
+    const auto kept = std::dynamic_pointer_cast<clsWatchListSettings>(reread.getMember(clsAdminPrdGlobal::WatchListSettings));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->getEnableWatchList());
+    EXPECT_EQ(kept->getKeyFields().getKeyField(clsPGKeyFields::LastName), QStringLiteral("Family"));
+}
+
+} // namespace

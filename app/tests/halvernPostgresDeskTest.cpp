@@ -1,0 +1,97 @@
+// The desk on a company database shared on PostgreSQL: the same setup,
+// check-ins, refusal, overdue alert and check-out as on a company file,
+// through the program's own windows, with the log read back from the
+// server.
+#include "app/tests/halvernTestSupport.h"
+
+#include "desk/jHVMessenger.h"
+#include "desk/modDeskOptions.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "testsupport/tempPostgres.h"
+#include "visitor/company/modCompanyResources.h"
+#include "visitor/store/modCompanySchema.h"
+
+namespace {
+
+using PostgresDesk = HalvernProgram;
+
+TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
+{
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    auto admin = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(admin->open(server.connectionString()));
+    ado::Command create(admin, QStringLiteral("CREATE DATABASE frontdesk"));
+    ASSERT_TRUE(create.execute()) << create.lastError().toStdString();
+    auto session = std::make_shared<clsDBSession>();
+    session->setConnectionString(
+        server.connectionString().replace(QStringLiteral("Database=postgres"), QStringLiteral("Database=frontdesk")));
+    ASSERT_TRUE(session->synchronize()) << session->peekErrorMessage().toStdString();
+    ASSERT_TRUE(modCompanySchema::createCompanyTables(*session, &why)) << why.toStdString();
+
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    modApp::getAdminDB()->setZDOSession(session);
+
+    // The company's location and group, as Company Setup stores them.
+    QString error;
+    const int32_t lobby = modCompanyResources::addLocation(QStringLiteral("Lobby"), error);
+    ASSERT_GT(lobby, 0) << error.toStdString();
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT, Expires TEXT)"),
+                      QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada', ''), ('8', 'Bob', '01/31/2020')")});
+    const int32_t group = modCompanyResources::addCardholderGroup(
+        QStringLiteral("Visitors"),
+        clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QStringLiteral("Expires")),
+        badgeDocument(visitors, QStringLiteral("Visitors")), error);
+    ASSERT_GT(group, 0) << error.toStdString();
+    ASSERT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(lobby));
+    modDeskOptions::hvLocal()->setEnableCheckOut(true);
+    w->reloadUI();
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+
+    ASSERT_TRUE(session->execute(QStringLiteral("INSERT INTO resEquipment (AssetID, Name) VALUES ('L3', 'Laptop 3')")));
+    ASSERT_TRUE(session->execute(
+        QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, CardSourceID, CardHolderID) "
+                       "VALUES (10, 1, ?, ?, '7')"),
+        QVariantList{QDateTime::currentDateTime().addDays(-9), group}));
+    ASSERT_TRUE(session->execute(
+        QStringLiteral("INSERT INTO logEquipment (PersonLogID, EquipmentID, DueDate, Name, FlagID) "
+                       "SELECT MAX(ID), (SELECT MIN(ID) FROM resEquipment), ?, 'Laptop 3', 2 FROM logPerson"),
+        QVariantList{QDateTime::currentDateTime().addDays(-2)}));
+
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+    EXPECT_EQ(w->jHVMessenger1->lblMessages->text(), QStringLiteral("The following items are overdue: Laptop 3"));
+    QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    scan(w, QStringLiteral("8"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Denied\nThe card has expired."));
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);
+    QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Check Out Successful"));
+
+    ado::QueryResult rows;
+    ASSERT_TRUE(session->executeQuery(QStringLiteral("SELECT ActionID, ResultID, LocationID, CardHolderID, FlagID "
+                                                     "FROM logPerson WHERE ActionID <> 10 ORDER BY ID"),
+                                      {}, rows));
+    QStringList log;
+    for (const auto& row : rows.rows) {
+        QStringList cells;
+        for (const QVariant& v : row)
+            cells << v.toString();
+        log << cells.join(QLatin1Char('|'));
+    }
+    const QString at = QString::number(lobby);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("4|1|%1|7|0").arg(at), QStringLiteral("4|2|%1|8|0").arg(at),
+                                QStringLiteral("5|1|%1|7|0").arg(at)}));
+    modApp::getAdminDB()->unloadDB();
+}
+
+} // namespace

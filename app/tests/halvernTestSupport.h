@@ -1,0 +1,163 @@
+#pragma once
+// The visitor program started as it starts, on a fresh application data
+// folder, with what its tests share: SQL on a file apart from the program's
+// connections, the sqlite3 shell, a badge document bound to a cardholder
+// table, a scripted login and a typed card ID.
+#include "app/modMainCommon.h"
+#include "app/modMainHalvern.h"
+#include "core/files/modFilePathsCommon.h"
+#include "shell/startup/modFilePathsProgram.h"
+#include "desk/clsCardholderGroupBinding.h"
+#include "desk/frmHalvern.h"
+#include "desk/frmHalvernWizard.h"
+#include "document/clsDocument.h"
+#include "document/modDocumentFile.h"
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/databases/clsRegistryDBIApp.h"
+#include "shell/databases/modPasswordHash.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsHVLocal.h"
+#include "shell/startup/frmLogin.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/tests/shellTestSupport.h"
+#include "texts/infMessageBox.h"
+#include "visitor/company/modFileCompany.h"
+#include "widgets/controls/jMessage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTest>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+
+class HalvernProgram : public FreshAppData {
+protected:
+    void TearDown() override
+    {
+        m_login.stop();
+        modMainCommon::shutdown(QString());
+        modMainCommon::setBuildHooks({});
+        modMainCommon::setShellServices({});
+        modFileCompany::setBrowser({});
+        modProductBuildCommon::resetBuild();
+        FreshAppData::TearDown();
+    }
+
+    frmHalvern* start()
+    {
+        modMainHalvern::registerProgram();
+        modMainCommon::ShellServices services;
+        services.showSplashScreen = [] {};
+        modMainCommon::setShellServices(std::move(services));
+        EXPECT_TRUE(modMainCommon::Main());
+        return qobject_cast<frmHalvern*>(modMainCommon::mainWindow());
+    }
+
+    // Runs SQL on a database file with Qt's own driver, apart from the
+    // program's connections.
+    static void runSql(const QString& file, const QStringList& statements, const QList<QVariantList>& values = {})
+    {
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
+            db.setDatabaseName(file);
+            ASSERT_TRUE(db.open());
+            for (int i = 0; i < statements.size(); ++i) {
+                QSqlQuery q(db);
+                ASSERT_TRUE(q.prepare(statements[i])) << q.lastError().text().toStdString();
+                for (const QVariant& v : values.value(i))
+                    q.addBindValue(v);
+                ASSERT_TRUE(q.exec()) << statements[i].toStdString() << ": " << q.lastError().text().toStdString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+    }
+
+    static std::string sqlite3(const QString& file, const QString& sql)
+    {
+        QProcess p;
+        p.start(QStringLiteral("sqlite3"), {QStringLiteral("-separator"), QStringLiteral("|"), file, sql});
+        EXPECT_TRUE(p.waitForFinished(10000));
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toStdString();
+    }
+
+    // The badge document of a group reading the table of a cardholder file.
+    static QByteArray badgeDocument(const QString& database, const QString& table)
+    {
+        clsDocument document;
+        const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+        EXPECT_TRUE(session);
+        EXPECT_TRUE(session->readObject(
+            QStringLiteral("<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data "
+                           "Source=%1</ConnectionSettings>\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n"
+                           "<CommandString>%2</CommandString>\r\n</Command>\r\n</ZDOSession>\r\n")
+                .arg(database, table)));
+        const QString path = QDir::temp().filePath(QStringLiteral("badge-%1.kvq").arg(QCoreApplication::applicationPid()));
+        EXPECT_TRUE(modDocumentFile::saveDocument(document, path));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        f.remove();
+        return bytes;
+    }
+
+    // Answers the login dialog with the user and password.
+    void scriptLogin(const QString& user, const QString& password)
+    {
+        m_login.setInterval(5);
+        QObject::disconnect(&m_login, nullptr, nullptr, nullptr);
+        QObject::connect(&m_login, &QTimer::timeout, [user, password] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<frmLogin*>(w); dialog && dialog->isVisible()) {
+                    dialog->txtUserName->setText(user);
+                    dialog->txtPassword->setText(password);
+                    dialog->cmdOk->click();
+                }
+        });
+        m_login.start();
+    }
+
+    // Runs action once on the next dialog of type T shown, from a timer, so
+    // it runs inside the dialog's own modal loop (and nested ones). The
+    // timer goes when it has run; a caller expecting no dialog stops it.
+    template <class T>
+    static QPointer<QTimer> onDialog(std::function<void(T*)> action)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, action] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<T*>(top); d && d->isVisible() && !d->property("scripted").toBool()) {
+                    d->setProperty("scripted", true);
+                    timer->stop();
+                    timer->deleteLater();
+                    action(d);
+                    return;
+                }
+        });
+        timer->start();
+        return timer;
+    }
+
+    static void scan(frmHalvern* w, const QString& cardID)
+    {
+        w->txtScan->clear();
+        QTest::keyClicks(w->txtScan, cardID);
+        QTest::keyClick(w->txtScan, Qt::Key_Return);
+    }
+
+    QTimer m_login;
+};

@@ -1,0 +1,129 @@
+#include "desk/clsCardholderGroupBinding.h"
+
+#include "desk/modCardholderFiles.h"
+
+#include "core/taggedtext/modBufferIO.h"
+#include "document/clsDocument.h"
+#include "document/modDocumentFile.h"
+#include "shell/databases/clsDBSession.h"
+#include "visitor/company/modCompanyQueries.h"
+
+#include <QTemporaryFile>
+
+std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32_t cardSourceID)
+{
+    clsDBSession* company = modCompanyQueries::companySession();
+    if (!company || cardSourceID <= 0)
+        return nullptr;
+    ado::QueryResult result;
+    if (!company->executeQuery(QStringLiteral("SELECT ID, Name, Contents, Document FROM resCardSource WHERE ID = ?"),
+                               {cardSourceID}, result)) {
+        company->readErrorMessage();
+        return nullptr;
+    }
+    if (result.rows.isEmpty())
+        return nullptr;
+    const auto& row = result.rows.first();
+    auto group = std::make_shared<clsCardholderGroupBinding>();
+    group->m_id = row[0].toInt();
+    group->m_name = row[1].toString();
+    const QString contents = QString::fromUtf8(row[2].toByteArray());
+    group->m_keys.readObject(modBufferIO::getElementWithTags(contents, u"PGKeyFields").toString());
+
+    const QByteArray document = row[3].toByteArray();
+    if (document.isEmpty()) {
+        group->m_error = QStringLiteral("no badge document");
+        return group;
+    }
+    // The document reader takes files; the stored document passes through
+    // a private temporary one.
+    QTemporaryFile file;
+    if (!file.open() || file.write(document) != document.size()) {
+        group->m_error = file.errorString();
+        return group;
+    }
+    file.close();
+    group->m_document = std::make_shared<clsDocument>();
+    if (!modDocumentFile::openDocument(*group->m_document, file.fileName())) {
+        group->m_error = QStringLiteral("damaged badge document");
+        return group;
+    }
+    group->m_session = std::dynamic_pointer_cast<clsZDOSession>(group->m_document->getZDOSession());
+    if (!group->m_session || !group->m_session->synchronize(true))
+        group->m_error = group->m_session ? group->m_session->readErrorMessage() : QStringLiteral("no data session");
+    return group;
+}
+
+QByteArray clsCardholderGroupBinding::makeBadgeDocument(const QString& databasePath, const QString& table,
+                                                      QString& error)
+{
+    clsDocument document;
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    const QString block = modCardholderFiles::sessionBlock(databasePath, table);
+    if (!session || !session->readObject(block)) {
+        error = QStringLiteral("no data session");
+        return {};
+    }
+    QTemporaryFile file;
+    if (!file.open()) {
+        error = file.errorString();
+        return {};
+    }
+    file.close();
+    if (!modDocumentFile::saveDocument(document, file.fileName())) {
+        error = QStringLiteral("the badge document cannot be written");
+        return {};
+    }
+    QFile saved(file.fileName());
+    if (!saved.open(QIODevice::ReadOnly)) {
+        error = saved.errorString();
+        return {};
+    }
+    return saved.readAll();
+}
+
+QString clsCardholderGroupBinding::writeKeyFields(const QString& idField, const QString& activeField,
+                                                  const QString& expirationField)
+{
+    clsPGKeyFields keys;
+    keys.setKeyField(clsPGKeyFields::ID, idField);
+    keys.setKeyField(clsPGKeyFields::Active, activeField);
+    keys.setKeyField(clsPGKeyFields::Expiration, expirationField);
+    return writeKeyFields(keys);
+}
+
+QString clsCardholderGroupBinding::writeKeyFields(const clsPGKeyFields& keys)
+{
+    return modBufferIO::writeElement(u"CardSource", keys.writeObject());
+}
+
+bool clsCardholderGroupBinding::isLinked() const
+{
+    return m_session && m_session->getRecordset() && m_session->getRecordset()->isRecordsetOpen();
+}
+
+infZDORecordset* clsCardholderGroupBinding::getRecordset() const
+{
+    return m_session ? m_session->getRecordset() : nullptr;
+}
+
+bool clsCardholderGroupBinding::findCardholder(const QString& cardHolderID)
+{
+    infZDORecordset* rs = getRecordset();
+    if (!rs || !isLinked() || getIDField().isEmpty() || cardHolderID.isEmpty() || !rs->containsRecords())
+        return false;
+    // Compared as text, so "007" never finds "7".
+    for (bool more = rs->moveToFirstRecord(); more && rs->isPointingToValidRecord(); more = rs->moveToNextRecord())
+        if (getFieldText(getIDField()) == cardHolderID)
+            return true;
+    return false;
+}
+
+QString clsCardholderGroupBinding::getFieldText(const QString& column) const
+{
+    const infZDORecordset* rs = getRecordset();
+    if (!rs || column.isEmpty() || !rs->isPointingToValidRecord())
+        return QString();
+    const QVariant v = rs->getFieldValue(column);
+    return v.isNull() ? QString() : v.toString();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The properties of one cardholder group: its name, the SQLite cardholder
+// file and table its badge document reads, and the columns that hold the
+// card ID, whether the card is active, when it expires, the e-mail
+// address, the names, the date of birth and the social security number. OK stores the
+// group (with its permission for every user group) in one transaction; a
+// store that fails keeps the dialog open with the database's text.
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class frmCardholderGroup : public QDialog {
+    Q_OBJECT
+public:
+    // groupID 0 adds a new group.
+    explicit frmCardholderGroup(int32_t groupID = 0, QWidget* parent = nullptr);
+    int32_t getGroupID() const { return m_groupID; }
+
+    QLineEdit* txtName = nullptr;
+    QLineEdit* txtDatabase = nullptr;
+    QPushButton* cmdBrowse = nullptr;
+    QComboBox* cboTable = nullptr;
+    QComboBox* cboIDField = nullptr;
+    QComboBox* cboActiveField = nullptr;
+    QComboBox* cboExpirationField = nullptr;
+    QComboBox* cboEmailField = nullptr;
+    QComboBox* cboFirstNameField = nullptr;
+    QComboBox* cboLastNameField = nullptr;
+    QComboBox* cboDOBField = nullptr;
+    QComboBox* cboSSNField = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+public slots:
+    void cmdBrowse_Click();
+    void txtDatabase_Change();
+    void cboTable_Click();
+    void cmdOK_Click();
+
+private:
+    // The key-column boxes by their role (clsPGKeyFields index).
+    QList<QComboBox*> keyBoxes() const;
+
+    int32_t m_groupID = 0;
+};

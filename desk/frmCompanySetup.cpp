@@ -1,0 +1,353 @@
+#include "desk/frmCompanySetup.h"
+
+#include "desk/frmCardholderGroup.h"
+#include "desk/modCardholderFiles.h"
+#include "data/session/clsZDOSession.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "visitor/company/clsWatchListSettings.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "visitor/company/modCompanyQueries.h"
+#include "visitor/company/modCompanyResources.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "core/helpers/clsMousePointer.h"
+#include "shell/startup/modApp.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QSpinBox>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* note(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+void fillList(QListWidget* list, const std::optional<QList<modCompanyQueries::NamedRow>>& rows)
+{
+    list->clear();
+    if (!rows)
+        return;
+    for (const auto& row : *rows) {
+        auto* item = new QListWidgetItem(row.name, list);
+        item->setData(Qt::UserRole, row.id);
+    }
+}
+
+} // namespace
+
+frmCompanySetup::frmCompanySetup(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCompanySetup"));
+    setWindowTitle(QStringLiteral("Company Setup"));
+    auto* layout = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    lsvCategories = new QListWidget(this);
+    lsvCategories->setObjectName(QStringLiteral("lsvCategories"));
+    lsvCategories->addItem(QStringLiteral("Cardholder Groups"));
+    lsvCategories->addItem(QStringLiteral("Locations"));
+    lsvCategories->addItem(QStringLiteral("Logs And Reports"));
+    lsvCategories->addItem(QStringLiteral("Watch List"));
+    lsvCategories->setMaximumWidth(200);
+    body->addWidget(lsvCategories);
+    stkCategories = new QStackedWidget(this);
+
+    auto* groups = new QWidget;
+    auto* groupsLayout = new QVBoxLayout(groups);
+    groupsLayout->addWidget(note(
+        QStringLiteral("A cardholder group represents a logical group of people whom you wish to track. Each group "
+                       "configuration includes a card design, a cardholder database, reporting options, access rules "
+                       "and alerts, permissions and data relationships."),
+        groups));
+    lstGroups = new QListWidget(groups);
+    lstGroups->setObjectName(QStringLiteral("lstGroups"));
+    modL10::setDoNotTranslate(lstGroups);
+    groupsLayout->addWidget(lstGroups, 1);
+    auto* groupButtons = new QHBoxLayout;
+    cmdAddGroup = new QPushButton(QStringLiteral("&Add..."), groups);
+    cmdAddGroup->setObjectName(QStringLiteral("cmdAddGroup"));
+    cmdEditGroup = new QPushButton(QStringLiteral("&Edit..."), groups);
+    cmdEditGroup->setObjectName(QStringLiteral("cmdEditGroup"));
+    groupButtons->addWidget(cmdAddGroup);
+    groupButtons->addWidget(cmdEditGroup);
+    groupButtons->addStretch(1);
+    groupsLayout->addLayout(groupButtons);
+    stkCategories->addWidget(groups);
+
+    auto* locations = new QWidget;
+    auto* locationsLayout = new QVBoxLayout(locations);
+    locationsLayout->addWidget(note(
+        QStringLiteral("Locations are places from which people and / or equipment may be checked in and out. Each "
+                       "location may be managed by specific user groups and access to each location may be limited "
+                       "to specific cardholder groups."),
+        locations));
+    lstLocations = new QListWidget(locations);
+    lstLocations->setObjectName(QStringLiteral("lstLocations"));
+    modL10::setDoNotTranslate(lstLocations);
+    locationsLayout->addWidget(lstLocations, 1);
+    auto* addRow = new QHBoxLayout;
+    auto* lblLocationName = new QLabel(QStringLiteral("Location &name:"), locations);
+    txtLocationName = new QLineEdit(locations);
+    txtLocationName->setObjectName(QStringLiteral("txtLocationName"));
+    lblLocationName->setBuddy(txtLocationName);
+    cmdAddLocation = new QPushButton(QStringLiteral("A&dd"), locations);
+    cmdAddLocation->setObjectName(QStringLiteral("cmdAddLocation"));
+    addRow->addWidget(lblLocationName);
+    addRow->addWidget(txtLocationName, 1);
+    addRow->addWidget(cmdAddLocation);
+    locationsLayout->addLayout(addRow);
+    stkCategories->addWidget(locations);
+
+    auto* logs = new QWidget;
+    auto* logsLayout = new QVBoxLayout(logs);
+    auto* fraCull = new QGroupBox(QStringLiteral("Automatic Log Deletion"), logs);
+    fraCull->setObjectName(QStringLiteral("fraCull"));
+    auto* cull = new QGridLayout(fraCull);
+    chkLogCullByAge = new QCheckBox(QStringLiteral("&Delete log entries after"), fraCull);
+    chkLogCullByAge->setObjectName(QStringLiteral("chkLogCullByAge"));
+    jstLogCullMaxAge = new QSpinBox(fraCull);
+    jstLogCullMaxAge->setObjectName(QStringLiteral("jstLogCullMaxAge"));
+    jstLogCullMaxAge->setRange(0, 36500);
+    jstLogCullMaxAge->setValue(1000);
+    chkLogCullByTotalEntries = new QCheckBox(QStringLiteral("&Maximum log entries"), fraCull);
+    chkLogCullByTotalEntries->setObjectName(QStringLiteral("chkLogCullByTotalEntries"));
+    jstLogCullMaxEntries = new QSpinBox(fraCull);
+    jstLogCullMaxEntries->setObjectName(QStringLiteral("jstLogCullMaxEntries"));
+    jstLogCullMaxEntries->setRange(0, 1000000000);
+    jstLogCullMaxEntries->setValue(10000);
+    cull->addWidget(chkLogCullByAge, 0, 0);
+    cull->addWidget(jstLogCullMaxAge, 0, 1);
+    cull->addWidget(new QLabel(QStringLiteral("days"), fraCull), 0, 2);
+    cull->addWidget(chkLogCullByTotalEntries, 1, 0);
+    cull->addWidget(jstLogCullMaxEntries, 1, 1);
+    cmdCullLogs = new QPushButton(QStringLiteral("&Clean Up Logs Now..."), fraCull);
+    cmdCullLogs->setObjectName(QStringLiteral("cmdCullLogs"));
+    cull->addWidget(cmdCullLogs, 2, 0, 1, 3, Qt::AlignLeft);
+    cull->setColumnStretch(3, 1);
+    for (auto [box, spin] : {std::pair{chkLogCullByAge, jstLogCullMaxAge},
+                             std::pair{chkLogCullByTotalEntries, jstLogCullMaxEntries}}) {
+        spin->setEnabled(false);
+        connect(box, &QCheckBox::toggled, spin, &QWidget::setEnabled);
+    }
+    logsLayout->addWidget(fraCull);
+    logsLayout->addStretch(1);
+    stkCategories->addWidget(logs);
+
+    auto* watch = new QWidget;
+    auto* watchLayout = new QVBoxLayout(watch);
+    chkEnableWatchList = new QCheckBox(QStringLiteral("&Enable the watch list"), watch);
+    chkEnableWatchList->setObjectName(QStringLiteral("chkEnableWatchList"));
+    watchLayout->addWidget(chkEnableWatchList);
+    auto* watchForm = new QFormLayout;
+    auto* fileRow = new QHBoxLayout;
+    txtWatchDatabase = new QLineEdit(watch);
+    txtWatchDatabase->setObjectName(QStringLiteral("txtWatchDatabase"));
+    cmdWatchBrowse = new QPushButton(QStringLiteral("&Browse..."), watch);
+    cmdWatchBrowse->setObjectName(QStringLiteral("cmdWatchBrowse"));
+    fileRow->addWidget(txtWatchDatabase, 1);
+    fileRow->addWidget(cmdWatchBrowse);
+    watchForm->addRow(QStringLiteral("Watch list &database:"), fileRow);
+    const auto combo = [watch](const char* name) {
+        auto* box = new QComboBox(watch);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setMinimumContentsLength(16);
+        modL10::setDoNotTranslate(box);
+        return box;
+    };
+    cboWatchTable = combo("cboWatchTable");
+    cboWatchFirstName = combo("cboWatchFirstName");
+    cboWatchLastName = combo("cboWatchLastName");
+    watchForm->addRow(QStringLiteral("&Table:"), cboWatchTable);
+    watchForm->addRow(QStringLiteral("&First name field:"), cboWatchFirstName);
+    watchForm->addRow(QStringLiteral("&Last name field:"), cboWatchLastName);
+    watchLayout->addLayout(watchForm);
+    watchLayout->addStretch(1);
+    stkCategories->addWidget(watch);
+    body->addWidget(stkCategories, 1);
+    layout->addLayout(body, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+
+    connect(lsvCategories, &QListWidget::currentRowChanged, stkCategories, &QStackedWidget::setCurrentIndex);
+    connect(cmdAddGroup, &QPushButton::clicked, this, &frmCompanySetup::cmdAddGroup_Click);
+    connect(cmdEditGroup, &QPushButton::clicked, this, &frmCompanySetup::cmdEditGroup_Click);
+    connect(lstGroups, &QListWidget::itemDoubleClicked, this, &frmCompanySetup::cmdEditGroup_Click);
+    connect(cmdAddLocation, &QPushButton::clicked, this, &frmCompanySetup::cmdAddLocation_Click);
+    connect(txtLocationName, &QLineEdit::returnPressed, this, &frmCompanySetup::cmdAddLocation_Click);
+    connect(cmdCullLogs, &QPushButton::clicked, this, &frmCompanySetup::cmdCullLogs_Click);
+    connect(cmdWatchBrowse, &QPushButton::clicked, this, &frmCompanySetup::cmdWatchBrowse_Click);
+    connect(txtWatchDatabase, &QLineEdit::editingFinished, this, [this] {
+        modCardholderFiles::fill(cboWatchTable, modCardholderFiles::readNames(txtWatchDatabase->text(), QString()), false);
+    });
+    connect(cboWatchTable, &QComboBox::currentTextChanged, this, &frmCompanySetup::refreshWatchColumns);
+    connect(cmdClose, &QPushButton::clicked, this, &frmCompanySetup::cmdClose_Click);
+    lsvCategories->setCurrentRow(0);
+    resize(640, 420);
+    modL10::localizeForm(this);
+    refreshLists();
+    showWatchList();
+}
+
+std::shared_ptr<clsWatchListSettings> frmCompanySetup::watchList() const
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    return global ? std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings))
+                  : nullptr;
+}
+
+void frmCompanySetup::showWatchList()
+{
+    const auto settings = watchList();
+    const bool editable = settings != nullptr;
+    for (QWidget* control : std::initializer_list<QWidget*>{chkEnableWatchList, txtWatchDatabase, cmdWatchBrowse,
+                                                            cboWatchTable, cboWatchFirstName, cboWatchLastName})
+        control->setEnabled(editable);
+    if (!settings)
+        return;
+    chkEnableWatchList->setChecked(settings->getEnableWatchList());
+    const clsZDOSession* session = settings->getZDOSession();
+    txtWatchDatabase->setText(session && session->getAddress() ? session->getAddress()->getFilePath() : QString());
+    modCardholderFiles::fill(cboWatchTable, modCardholderFiles::readNames(txtWatchDatabase->text(), QString()), false);
+    if (session && session->getCommand())
+        cboWatchTable->setCurrentText(session->getCommand()->getCommandString());
+    refreshWatchColumns();
+    cboWatchFirstName->setCurrentText(settings->getKeyFields().getKeyField(clsPGKeyFields::FirstName));
+    cboWatchLastName->setCurrentText(settings->getKeyFields().getKeyField(clsPGKeyFields::LastName));
+}
+
+void frmCompanySetup::refreshWatchColumns()
+{
+    const QStringList columns = modCardholderFiles::readNames(txtWatchDatabase->text(), cboWatchTable->currentText());
+    modCardholderFiles::fill(cboWatchFirstName, columns, true);
+    modCardholderFiles::fill(cboWatchLastName, columns, true);
+}
+
+void frmCompanySetup::cmdWatchBrowse_Click()
+{
+    const QString path = modCommonDialog::browseForFile(modL10::getLocalizedString(QStringLiteral("Cardholder database")),
+                                                        QFileInfo(txtWatchDatabase->text()).absolutePath(),
+                                                        QStringLiteral("SQLite|*.db;*.sqlite;*.sqlite3"));
+    if (path.isEmpty())
+        return;
+    txtWatchDatabase->setText(path);
+    modCardholderFiles::fill(cboWatchTable, modCardholderFiles::readNames(path, QString()), false);
+}
+
+void frmCompanySetup::cmdClose_Click()
+{
+    if (const auto settings = watchList()) {
+        settings->setEnableWatchList(chkEnableWatchList->isChecked());
+        if (!txtWatchDatabase->text().isEmpty() && !cboWatchTable->currentText().isEmpty())
+            settings->getZDOSession()->readObject(modCardholderFiles::sessionBlock(
+                QFileInfo(txtWatchDatabase->text()).absoluteFilePath(), cboWatchTable->currentText()));
+        settings->getKeyFields().setKeyField(clsPGKeyFields::FirstName, cboWatchFirstName->currentText());
+        settings->getKeyFields().setKeyField(clsPGKeyFields::LastName, cboWatchLastName->currentText());
+    }
+    accept();
+}
+
+void frmCompanySetup::refreshLists()
+{
+    fillList(lstGroups, modCompanyQueries::getAllCardSources());
+    fillList(lstLocations, modCompanyQueries::getAllLocations());
+}
+
+void frmCompanySetup::cmdAddGroup_Click()
+{
+    frmCardholderGroup dialog(0, this);
+    if (dialog.exec() == QDialog::Accepted)
+        refreshLists();
+}
+
+void frmCompanySetup::cmdEditGroup_Click()
+{
+    const QListWidgetItem* item = lstGroups->currentItem();
+    if (!item)
+        return;
+    frmCardholderGroup dialog(item->data(Qt::UserRole).toInt(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        refreshLists();
+}
+
+void frmCompanySetup::cmdAddLocation_Click()
+{
+    const QString name = txtLocationName->text().trimmed();
+    if (name.isEmpty()) {
+        modMessages::showEnterLocationNameMessage();
+        return;
+    }
+    for (int i = 0; i < lstLocations->count(); ++i)
+        if (lstLocations->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
+            modMessages::showLocationExistsMessage(name);
+            return;
+        }
+    QString error;
+    if (modCompanyResources::addLocation(name, error) <= 0) {
+        modCaptionsCommon::showDataErrorText(error);
+        return;
+    }
+    txtLocationName->clear();
+    refreshLists();
+}
+
+void frmCompanySetup::cmdCullLogs_Click()
+{
+    const bool byAge = chkLogCullByAge->isChecked();
+    const bool byCount = chkLogCullByTotalEntries->isChecked();
+    const int32_t days = jstLogCullMaxAge->value();
+    const int32_t entries = jstLogCullMaxEntries->value();
+    if (byAge || byCount) {
+        if (!modMessages::confirmCleanUpLogs(byAge, byCount, days, entries))
+            return;
+    } else if (modCLShare::showMessage(QStringLiteral("No limit is set: every log entry will be deleted, except open "
+                                                      "check-ins and loans.\r\nDelete all log entries?"),
+                                       mb::YesNo | mb::DefaultButton2 | mb::Exclamation, QStringLiteral("Clean Up Logs"),
+                                       true)
+               != mb::Yes) {
+        return;
+    }
+    const auto logs = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    if (!logs) {
+        modCaptionsCommon::showDataErrorText(modL10::getLocalizedString(QStringLiteral("The company's log cannot be written.")));
+        return;
+    }
+    clsMousePointer pointer;
+    pointer.showWaitingState();
+    bool ok = true;
+    if (!byAge && !byCount)
+        ok = logs->deleteAllLogs();
+    if (ok && byAge)
+        ok = logs->deleteLogEntriesBefore(QDateTime::currentDateTime().addDays(-days));
+    if (ok && byCount)
+        ok = logs->deleteLogEntriesBeyond(entries);
+    pointer.restorePreviousState();
+    if (!ok)
+        modCaptionsCommon::showDataErrorText(logs->lastError());
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Company Setup: the company's cardholder groups and locations, the
+// clean-up of its logs and its watch list, chosen from a category list. Groups and locations are stored in the company file at
+// once, as they are added; Close ends the dialog.
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class clsWatchListSettings;
+class QLineEdit;
+class QSpinBox;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+
+class frmCompanySetup : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCompanySetup(QWidget* parent = nullptr);
+
+    QListWidget* lsvCategories = nullptr;
+    QStackedWidget* stkCategories = nullptr;
+    QListWidget* lstGroups = nullptr;
+    QPushButton* cmdAddGroup = nullptr;
+    QPushButton* cmdEditGroup = nullptr;
+    QListWidget* lstLocations = nullptr;
+    QLineEdit* txtLocationName = nullptr;
+    QPushButton* cmdAddLocation = nullptr;
+    QCheckBox* chkLogCullByAge = nullptr;
+    QSpinBox* jstLogCullMaxAge = nullptr;
+    QCheckBox* chkLogCullByTotalEntries = nullptr;
+    QSpinBox* jstLogCullMaxEntries = nullptr;
+    QPushButton* cmdCullLogs = nullptr;
+    QCheckBox* chkEnableWatchList = nullptr;
+    QLineEdit* txtWatchDatabase = nullptr;
+    QPushButton* cmdWatchBrowse = nullptr;
+    QComboBox* cboWatchTable = nullptr;
+    QComboBox* cboWatchFirstName = nullptr;
+    QComboBox* cboWatchLastName = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+public slots:
+    void cmdAddGroup_Click();
+    void cmdEditGroup_Click();
+    void cmdAddLocation_Click();
+    // Deletes log entries by the limits shown now; with no limit it asks
+    // plainly whether every entry is to go. Open check-ins and loans stay.
+    void cmdCullLogs_Click();
+    void cmdWatchBrowse_Click();
+    // Close: the watch list settings go into the company-wide record, which
+    // is saved with the preferences.
+    void cmdClose_Click();
+
+private:
+    void refreshLists();
+    void showWatchList();
+    void refreshWatchColumns();
+    std::shared_ptr<clsWatchListSettings> watchList() const;
+};

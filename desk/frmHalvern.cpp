@@ -1,0 +1,825 @@
+#include "desk/frmHalvern.h"
+
+#include "desk/clsCheckInOut.h"
+#include "desk/frmHalvernWizard.h"
+#include "desk/jCompanyForm.h"
+#include "desk/jHVMessenger.h"
+#include "desk/modDeskOptions.h"
+#include "desk/modDeskTexts.h"
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/databases/clsRegistryDBIApp.h"
+#include "shell/help/frmAbout.h"
+#include "shell/help/modHelp.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsDialogs.h"
+#include "shell/preferences/clsOptionsHVLocal.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modProductLabelCommon.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/company/modCompanyForm.h"
+#include "visitor/company/modCompanyQueries.h"
+#include "visitor/company/modCompanyRights.h"
+#include "visitor/company/modFileCompany.h"
+#include "widgets/controls/jMessage.h"
+#include "widgets/controls/modTwips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int32_t kGettingStartedGuide = 3;
+constexpr int32_t kMinimumWidthTwips = 12000;
+constexpr int32_t kMinimumHeightTwips = 7500;
+const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
+
+const char* const kTabCaptions[] = {"Check In/Out", "Records", "Logs", "Equipment In/Out", "Equipment",
+                                    "Equipment Logs"};
+
+using modDeskOptions::hvLocal;
+using modDeskOptions::prdLocal;
+
+} // namespace
+
+frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* parent)
+    : QMainWindow(parent)
+    , m_onClosed(std::move(onClosed))
+{
+    setObjectName(QStringLiteral("frmHalvern"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));
+
+    stkMain = new QStackedWidget(this);
+    stkMain->setObjectName(QStringLiteral("stkMain"));
+    setCentralWidget(stkMain);
+
+    fraWork = new QWidget(stkMain);
+    fraWork->setObjectName(QStringLiteral("fraWork"));
+    auto* work = new QVBoxLayout(fraWork);
+    auto* band = new QHBoxLayout;
+    jHVTabs1 = new QTabBar(fraWork);
+    jHVTabs1->setObjectName(QStringLiteral("jHVTabs1"));
+    for (const char* caption : kTabCaptions)
+        jHVTabs1->addTab(modL10::getLocalizedString(QString::fromLatin1(caption)));
+    band->addWidget(jHVTabs1);
+    band->addStretch(1);
+    auto* lblCardSource = new QLabel(QStringLiteral("Cardholder &Group:"), fraWork);
+    lblCardSource->setObjectName(QStringLiteral("lblCardSource"));
+    cboCardSource = new QComboBox(fraWork);
+    cboCardSource->setObjectName(QStringLiteral("cboCardSource"));
+    cboCardSource->setMinimumContentsLength(20);
+    lblCardSource->setBuddy(cboCardSource);
+    band->addWidget(lblCardSource);
+    band->addWidget(cboCardSource);
+    work->addLayout(band);
+    stkViews = new QStackedWidget(fraWork);
+    stkViews->setObjectName(QStringLiteral("stkViews"));
+    stkViews->addWidget(buildCheckInView());
+    stkViews->addWidget(buildRecordsView());
+    for (int i = PersonLogs; i <= EquipmentLogs; ++i)
+        stkViews->addWidget(buildPendingView());
+    work->addWidget(stkViews, 1);
+    stkMain->addWidget(fraWork);
+
+    jMessage1 = new jMessage(stkMain);
+    jMessage1->setObjectName(QStringLiteral("jMessage1"));
+    modL10::setDoNotTranslate(jMessage1->lblMsg);
+    modL10::setDoNotTranslate(jMessage1->cmdButton);
+    modL10::setDoNotTranslate(jMessage1->lblTitle);
+    stkMain->addWidget(jMessage1);
+
+    jCompanyForm1 = new jCompanyForm(stkMain);
+    stkMain->addWidget(jCompanyForm1);
+
+    buildMenus();
+
+    tmrAutoCheckOut = new QTimer(this);
+    tmrAutoCheckOut->setObjectName(QStringLiteral("tmrAutoCheckOut"));
+    tmrAutoCheckOut->setInterval(60000);
+    tmrAutoCheckInOut = new QTimer(this);
+    tmrAutoCheckInOut->setObjectName(QStringLiteral("tmrAutoCheckInOut"));
+    tmrAutoCheckInOut->setSingleShot(true);
+    m_autoCheckOut.setLastRunStore(
+        [] {
+            const auto registry = modApp::getRegistryDB();
+            return registry ? QDate::fromString(registry->getValue(kAutoCheckOutKey), Qt::ISODate) : QDate();
+        },
+        [](const QDate& date) {
+            if (const auto registry = modApp::getRegistryDB())
+                registry->setValue(kAutoCheckOutKey, date.toString(Qt::ISODate));
+        });
+
+    connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::selectTab);
+    connect(cboCardSource, &QComboBox::activated, this, &frmHalvern::cboCardSource_Click);
+    connect(txtScan, &QLineEdit::returnPressed, this, &frmHalvern::txtScan_Submit);
+    connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
+    connect(cmdCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
+    connect(cmdCancelCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCancelCheckIn_Click);
+    connect(tmrAutoCheckOut, &QTimer::timeout, this, &frmHalvern::tmrAutoCheckOut_Timer);
+    connect(tmrAutoCheckInOut, &QTimer::timeout, this, &frmHalvern::tmrAutoCheckInOut_Timer);
+    connect(jMessage1, &jMessage::buttonClicked, this, [this] { modCompanyForm::processMessageAction(*this); });
+
+    resize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));
+    modL10::localizeForm(this);
+    jCompanyForm1->initializeControl(this);
+    reloadUI();
+}
+
+frmHalvern::~frmHalvern() = default;
+
+void frmHalvern::buildMenus()
+{
+    const auto add = [this](QMenu* menu, const char* name, const char* text, auto slot) {
+        QAction* a = menu->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    const auto pending = [this](QMenu* menu, const char* name, const char* text) {
+        QAction* a = menu->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(false);
+        a->setToolTip(QStringLiteral("This window is not yet available."));
+        mnuPending.append(a);
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuLogOut = add(file, "mnuLogOut", "Log &Out", [this] { modCompanyForm::logOut(*this); });
+    file->addSeparator();
+    mnuExit = add(file, "mnuExit", "E&xit", [this] { modCompanyForm::exitCompanyForm(*this); });
+    mnuExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+
+    QMenu* person = menuBar()->addMenu(QStringLiteral("&Person"));
+    mnuCheckIn = add(person, "mnuCheckIn", "Check &In", &frmHalvern::cmdCheckIn_Click);
+    mnuCheckOut = add(person, "mnuCheckOut", "Check &Out", &frmHalvern::cmdCheckOut_Click);
+    mnuCancel = add(person, "mnuCancel", "&Cancel", &frmHalvern::cmdCancelCheckIn_Click);
+    person->addSeparator();
+    pending(person, "mnuAccessRules", "&Access Rules...");
+    pending(person, "mnuAlerts", "A&lerts...");
+    pending(person, "mnuHistory", "&History...");
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    for (int i = 0; i < 6; ++i) {
+        QAction* a = view->addAction(QString::fromLatin1(kTabCaptions[i]));
+        a->setObjectName(QStringLiteral("mnuView%1").arg(i));
+        a->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)));
+        connect(a, &QAction::triggered, this, [this, i] { selectTab(i); });
+        mnuViews.append(a);
+    }
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuAutoCheckOut = add(tools, "mnuAutoCheckOut", "Auto Check &Out...", &frmHalvern::mnuAutoCheckOut_Click);
+    tools->addSeparator();
+    pending(tools, "mnuLogReports", "&Log Reports...");
+    pending(tools, "mnuWatchList", "&Watch List...");
+
+    QMenu* admin = menuBar()->addMenu(QStringLiteral("&Admin"));
+    mnuNewCompany = add(admin, "mnuNewCompany", "&New Company...", [this] { modCompanyForm::createCompany(*this); });
+    mnuOpenCompany =
+        add(admin, "mnuOpenCompany", "&Open Company...", [this] { modCompanyForm::openCompany(*this, false, false); });
+    mnuOpenSample = add(admin, "mnuOpenSample", "Open Sa&mple Company...",
+                        [this] { modCompanyForm::openCompany(*this, true, false); });
+    mnuOpenLast = add(admin, "mnuOpenLast", "Open &Last Company...",
+                      [this] { modCompanyForm::openCompany(*this, false, true); });
+    mnuCloseCompany = add(admin, "mnuCloseCompany", "&Close Company", [this] { modCompanyForm::closeCompany(*this); });
+    mnuSaveCompanyAs =
+        add(admin, "mnuSaveCompanyAs", "&Save Company As...", [this] { modCompanyForm::saveCompanyAs(*this); });
+    admin->addSeparator();
+    mnuCompanySetup =
+        add(admin, "mnuCompanySetup", "Company S&etup...", [this] { modCompanyForm::showCompanySetup(*this); });
+    mnuLocalSettings =
+        add(admin, "mnuLocalSettings", "&Local Settings...", [this] { modCompanyForm::showLocalSettings(*this); });
+    mnuUserAccounts =
+        add(admin, "mnuUserAccounts", "&User Accounts...", [this] { modCompanyForm::showUserAccounts(*this); });
+    mnuChangePassword =
+        add(admin, "mnuChangePassword", "Change &Password...", [this] { modCompanyForm::changePassword(*this); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* contents = add(help, "mnuHelpContents", "&Contents...", [] { modHelp::showHelpContents(); });
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    add(help, "mnuHelpIndex", "&Index...", [] { modHelp::showHelpIndex(); });
+    mnuGettingStarted = add(help, "mnuGettingStarted", "&Getting Started Guide",
+                            [] { modHelp::showHelpTopic(kGettingStartedGuide); });
+    help->addSeparator();
+    add(help, "mnuHelpAbout", "&About Halvern...", [this] {
+        frmAbout about(this);
+        about.exec();
+    });
+}
+
+QWidget* frmHalvern::buildCheckInView()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("jHVScanScreen1"));
+    auto* layout = new QVBoxLayout(page);
+    auto* scanRow = new QHBoxLayout;
+    auto* lblScan = new QLabel(QStringLiteral("&Card ID:"), page);
+    lblScan->setObjectName(QStringLiteral("lblScan"));
+    txtScan = new QLineEdit(page);
+    txtScan->setObjectName(QStringLiteral("txtScan"));
+    lblScan->setBuddy(txtScan);
+    QFont big = txtScan->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    txtScan->setFont(big);
+    scanRow->addWidget(lblScan);
+    scanRow->addWidget(txtScan, 1);
+    layout->addLayout(scanRow);
+    lblCardholder = new QLabel(page);
+    lblCardholder->setObjectName(QStringLiteral("lblCardholder"));
+    lblCardholder->setFont(big);
+    modL10::setDoNotTranslate(lblCardholder);
+    layout->addWidget(lblCardholder);
+
+    auto* lower = new QHBoxLayout;
+    fraComments = new QGroupBox(QStringLiteral("Co&mments"), page);
+    fraComments->setObjectName(QStringLiteral("fraComments"));
+    auto* commentsLayout = new QVBoxLayout(fraComments);
+    txtComments = new QLineEdit(fraComments);
+    txtComments->setObjectName(QStringLiteral("txtComments"));
+    commentsLayout->addWidget(txtComments);
+    lower->addWidget(fraComments, 1);
+    auto* buttons = new QVBoxLayout;
+    cmdCheckIn = new QPushButton(QStringLiteral("Check &In"), page);
+    cmdCheckIn->setObjectName(QStringLiteral("cmdCheckIn"));
+    cmdCheckOut = new QPushButton(QStringLiteral("Check &Out"), page);
+    cmdCheckOut->setObjectName(QStringLiteral("cmdCheckOut"));
+    cmdCancelCheckIn = new QPushButton(QStringLiteral("Cancel"), page);
+    cmdCancelCheckIn->setObjectName(QStringLiteral("cmdCancelCheckIn"));
+    for (QPushButton* b : {cmdCheckIn, cmdCheckOut, cmdCancelCheckIn})
+        buttons->addWidget(b);
+    lower->addLayout(buttons);
+    layout->addLayout(lower);
+    lblScanMessage = new QLabel(page);
+    lblScanMessage->setObjectName(QStringLiteral("lblScanMessage"));
+    lblScanMessage->setAlignment(Qt::AlignCenter);
+    QFont result = lblScanMessage->font();
+    result.setPointSizeF(result.pointSizeF() * 2);
+    result.setBold(true);
+    lblScanMessage->setFont(result);
+    modL10::setDoNotTranslate(lblScanMessage);
+    layout->addWidget(lblScanMessage);
+    jHVMessenger1 = new jHVMessenger(page);
+    layout->addWidget(jHVMessenger1);
+    connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::completeCheck);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* frmHalvern::buildRecordsView()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("fraRecords"));
+    auto* layout = new QVBoxLayout(page);
+    auto* note = new QLabel(QStringLiteral("The record editor is not yet available: the records are shown read-only."),
+                            page);
+    note->setObjectName(QStringLiteral("lblRecordsPending"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    tblRecords = new QTableView(page);
+    tblRecords->setObjectName(QStringLiteral("tblRecords"));
+    tblRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblRecords->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_records = new QStandardItemModel(this);
+    tblRecords->setModel(m_records);
+    layout->addWidget(tblRecords, 1);
+    return page;
+}
+
+QWidget* frmHalvern::buildPendingView()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* note = new QLabel(QStringLiteral("This view is not yet available."), page);
+    note->setAlignment(Qt::AlignCenter);
+    layout->addWidget(note);
+    return page;
+}
+
+void frmHalvern::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = clock;
+    m_autoCheckOut.setClock(std::move(clock));
+}
+
+// --- company form --------------------------------------------------------
+
+void frmHalvern::hideUI()
+{
+    tmrAutoCheckOut->stop();
+    tmrAutoCheckInOut->stop();
+    m_group.reset();
+    clearCardholder();
+    refreshWindowCaption();
+    jCompanyForm1->refreshUI();
+    stkMain->setCurrentWidget(jCompanyForm1);
+    enableCommands();
+}
+
+void frmHalvern::reloadForm() { reloadUI(); }
+
+bool frmHalvern::saveData() { return true; }
+
+void frmHalvern::reloadUI()
+{
+    if (!modFileCompany::isCompanyLoaded() || !modCompanyRights::isUserLoggedIn()) {
+        m_locationID = 0;
+        m_locationName.clear();
+        hideUI();
+        return;
+    }
+    loadCurrentLocation();
+    refreshWindowCaption();
+    loadCardSources();
+    refreshTabs();
+    bool anyTab = false;
+    for (int32_t tab = 0; tab < jHVTabs1->count(); ++tab)
+        anyTab = anyTab || isTabAvailable(tab);
+    const bool ready = modCompanyForm::refreshCompanyStatusMessage(*this);
+    // A user who may use none of the views sees the company panel.
+    if (ready && !anyTab) {
+        stkMain->setCurrentWidget(jCompanyForm1);
+        jCompanyForm1->refreshUI();
+    }
+    if (ready) {
+        const auto options = hvLocal();
+        if (options)
+            m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
+        if (options && options->getEnableAutoCheckOut() && options->getEnableCheckOut())
+            tmrAutoCheckOut->start();
+        else
+            tmrAutoCheckOut->stop();
+    } else {
+        tmrAutoCheckOut->stop();
+    }
+    enableCommands();
+}
+
+void frmHalvern::showMessageUI(bool show)
+{
+    stkMain->setCurrentWidget(show ? static_cast<QWidget*>(jMessage1) : fraWork);
+}
+
+void frmHalvern::exitForm() { close(); }
+
+// --- state ---------------------------------------------------------------
+
+void frmHalvern::refreshWindowCaption()
+{
+    const QString program = modProductLabelCommon::getProgramName();
+    setWindowTitle(modFileCompany::isCompanyLoaded() && !m_locationName.isEmpty()
+                       ? program + QStringLiteral(" - ") + m_locationName
+                       : program);
+}
+
+void frmHalvern::loadCurrentLocation()
+{
+    m_locationID = 0;
+    m_locationName.clear();
+    int32_t stored = 0;
+    if (const auto registry = modApp::getRegistryDB())
+        if (const auto app = registry->getDBIApp())
+            stored = app->readLocationID();
+    const auto locations = modCompanyQueries::getAllLocations();
+    if (!locations)
+        return;
+    // A stored location that no longer exists leaves this desk without one:
+    // check-ins stop with the setup message instead of being logged for
+    // another location.
+    for (const auto& row : *locations)
+        if (row.id == stored) {
+            m_locationID = row.id;
+            m_locationName = row.name;
+        }
+}
+
+void frmHalvern::loadCardSources()
+{
+    const int32_t previous = m_group ? m_group->getID() : cboCardSource->currentData().toInt();
+    // A full refresh reads the groups afresh: another company, or a group
+    // changed in Company Setup, may hold the same ID.
+    m_group.reset();
+    cboCardSource->clear();
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    const auto groups = modCompanyQueries::getCardSourcesForUser(user ? user->getUserID() : 0);
+    if (groups)
+        for (const auto& row : *groups)
+            cboCardSource->addItem(row.name, row.id);
+    int index = cboCardSource->findData(previous);
+    if (index < 0 && prdLocal())
+        index = cboCardSource->findData(prdLocal()->getLastCardSourceID());
+    cboCardSource->setCurrentIndex(index >= 0 ? index : (cboCardSource->count() > 0 ? 0 : -1));
+    cboCardSource_Click();
+}
+
+void frmHalvern::cboCardSource_Click()
+{
+    const int32_t id = cboCardSource->currentData().toInt();
+    if (!m_group || m_group->getID() != id)
+        m_group = id > 0 ? clsCardholderGroupBinding::load(id) : nullptr;
+    // The desk comes back to the group it last worked with.
+    if (id > 0 && prdLocal())
+        prdLocal()->setLastCardSourceID(id);
+    clearCardholder();
+    loadRecords();
+    enableCommands();
+}
+
+void frmHalvern::loadRecords()
+{
+    m_records->clear();
+    infZDORecordset* rs = m_group ? m_group->getRecordset() : nullptr;
+    if (!rs || !m_group->isLinked() || !rs->containsRecords())
+        return;
+    QStringList columns;
+    for (bool more = rs->moveToFirstRecord(); more && rs->isPointingToValidRecord(); more = rs->moveToNextRecord()) {
+        if (columns.isEmpty()) {
+            columns = rs->getFieldNames();
+            m_records->setHorizontalHeaderLabels(columns);
+        }
+        QList<QStandardItem*> row;
+        for (const QString& column : columns)
+            row.append(new QStandardItem(rs->getFieldValue(column).toString()));
+        m_records->appendRow(row);
+    }
+    rs->moveToFirstRecord();
+}
+
+void frmHalvern::enableCommands()
+{
+    const bool company = modFileCompany::isCompanyLoaded();
+    const bool working = company && stkMain->currentWidget() == fraWork;
+    const bool haveCardholder = working && !m_busy && !m_cardHolderID.isEmpty();
+    cmdCheckIn->setEnabled(haveCardholder && modCompanyRights::isAllowed(modCompanyRights::Right::CheckIn));
+    const auto options = hvLocal();
+    const bool checkOut = !options || options->getEnableCheckOut();
+    cmdCheckOut->setEnabled(haveCardholder && checkOut && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
+    cmdCancelCheckIn->setEnabled(working && !m_busy);
+    mnuCheckIn->setEnabled(cmdCheckIn->isEnabled());
+    mnuCheckOut->setEnabled(cmdCheckOut->isEnabled());
+    mnuCancel->setEnabled(cmdCancelCheckIn->isEnabled());
+    mnuAutoCheckOut->setEnabled(working && !m_busy && m_group && checkOut
+                                && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
+    // Scans go on arriving while an attempt waits; they are queued.
+    txtScan->setEnabled(working);
+    jHVTabs1->setEnabled(!m_busy);
+    cboCardSource->setEnabled(working && !m_busy);
+    for (QAction* a : mnuViews)
+        a->setEnabled(working && !m_busy);
+    for (QAction* a : {mnuCloseCompany, mnuSaveCompanyAs})
+        a->setEnabled(company && !m_busy);
+    for (QAction* a : {mnuNewCompany, mnuOpenCompany, mnuOpenSample, mnuOpenLast, mnuLogOut})
+        a->setEnabled(!m_busy);
+    const auto available = [](QAction* a, bool installed, bool allowed) {
+        a->setEnabled(installed && allowed);
+        a->setToolTip(installed ? QString() : modDeskTexts::notYetAvailable());
+    };
+    available(mnuCompanySetup, modCompanyForm::hasCompanySetupDialog(),
+              company && !m_busy && modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup));
+    available(mnuLocalSettings, modCompanyForm::hasLocalSettingsDialog(),
+              company && !m_busy && modCompanyRights::isAllowed(modCompanyRights::Right::LocalSettings));
+    available(mnuUserAccounts, modCompanyForm::hasUserAccountsDialog(),
+              company && !m_busy && modCompanyRights::isAllowed(modCompanyRights::Right::UserAccounts));
+    available(mnuChangePassword, modCompanyForm::hasChangePasswordDialog(), company && !m_busy);
+}
+
+bool frmHalvern::isTabAvailable(int32_t tab) const
+{
+    if (!modCompanyRights::isUserLoggedIn())
+        return false;
+    const auto options = hvLocal();
+    namespace roles = modAdminAccRoles;
+    const bool logs = roles::getAllowViewAllLogs() || roles::getAllowViewLocalLog();
+    switch (tab) {
+    case PersonInOut:
+        return (!options || options->getShowPersonInOut()) && roles::getAllowTrackPeople();
+    case PersonRecords:
+        return (!options || options->getShowPersonRecords())
+            && (roles::getAllowAdd() || roles::getAllowModify() || roles::getAllowDelete() || roles::getAllowTrackPeople()
+                || roles::getAllowPrint() || roles::getAllowManagePersonalAccess()
+                || roles::getAllowManagePersonalAlerts());
+    case PersonLogs:
+        return (!options || options->getShowPersonLogs()) && logs && roles::getAllowTrackPeople();
+    case EquipmentInOut:
+        return (!options || options->getShowEquipmentInOut()) && roles::getAllowTrackEquipment();
+    case EquipmentRecords:
+        return (!options || options->getShowEquipmentRecords()) && roles::getAllowTrackEquipment();
+    case EquipmentLogs:
+        return (!options || options->getShowEquipmentLogs()) && logs && roles::getAllowTrackEquipment();
+    default:
+        return false;
+    }
+}
+
+void frmHalvern::refreshTabs()
+{
+    int32_t first = -1;
+    for (int32_t tab = 0; tab < jHVTabs1->count(); ++tab) {
+        const bool available = isTabAvailable(tab);
+        jHVTabs1->setTabVisible(tab, available);
+        mnuViews[tab]->setVisible(available);
+        if (available && first < 0)
+            first = tab;
+    }
+    if (first >= 0 && !isTabAvailable(getSelectedTab())) {
+        const auto options = hvLocal();
+        const int32_t wanted = options ? options->getStartupTab() : 0;
+        selectTab(isTabAvailable(wanted) ? wanted : first);
+    }
+}
+
+void frmHalvern::selectTab(int32_t tab)
+{
+    if (tab < 0 || tab >= stkViews->count() || m_busy || !isTabAvailable(tab))
+        return;
+    jHVTabs1->blockSignals(true);
+    jHVTabs1->setCurrentIndex(tab);
+    jHVTabs1->blockSignals(false);
+    stkViews->setCurrentIndex(tab);
+    if (tab == PersonInOut)
+        txtScan->setFocus();
+}
+
+int32_t frmHalvern::getSelectedTab() const { return stkViews->currentIndex(); }
+
+void frmHalvern::showScanMessage(const QString& text) { lblScanMessage->setText(text); }
+
+void frmHalvern::clearCardholder()
+{
+    m_cardHolderID.clear();
+    lblCardholder->clear();
+    enableCommands();
+}
+
+// --- check-in and check-out ----------------------------------------------
+
+void frmHalvern::txtScan_Submit()
+{
+    const QString id = txtScan->text().trimmed();
+    if (m_busy) {
+        if (!id.isEmpty())
+            m_queuedScans.append(id);
+        txtScan->clear();
+        return;
+    }
+    tmrAutoCheckInOut->stop();
+    clearCardholder();
+    showScanMessage(QString());
+    if (id.isEmpty()) {
+        modMessages::showEnterCardIDMessage();
+        return;
+    }
+    if (!m_group || !m_group->isLinked() || !m_group->findCardholder(id)) {
+        modMessages::showInvalidCardholderIDMessage();
+        return;
+    }
+    m_cardHolderID = id;
+    QStringList shown{id};
+    for (const QString& column : m_group->getRecordset()->getFieldNames())
+        if (column != m_group->getIDField() && shown.size() < 4)
+            shown << m_group->getFieldText(column);
+    lblCardholder->setText(shown.join(QStringLiteral("  ")));
+    enableCommands();
+    // The likely next step is the default button: out for who is in.
+    clsCheckInOut desk;
+    const bool inside = desk.getCardHolderStatus(m_group->getID(), id).value_or(0) == 1;
+    (inside && cmdCheckOut->isEnabled() ? cmdCheckOut : cmdCheckIn)->setDefault(true);
+    (inside && cmdCheckOut->isEnabled() ? cmdCheckIn : cmdCheckOut)->setDefault(false);
+
+    const auto options = hvLocal();
+    const int32_t action = options ? options->getTimeoutAction() : 0;
+    const int32_t delay = options ? options->getAutoCheckInOutDelay() : 0;
+    if (action == 0)
+        return;
+    if (delay > 0) {
+        tmrAutoCheckInOut->start(delay);
+    } else if (action == 1) {
+        runCheck(!(inside && cmdCheckOut->isEnabled()));
+    } else {
+        cmdCancelCheckIn_Click();
+    }
+}
+
+void frmHalvern::tmrAutoCheckInOut_Timer()
+{
+    tmrAutoCheckInOut->stop();
+    // The receptionist finished or cancelled meanwhile.
+    if (m_busy || m_cardHolderID.isEmpty())
+        return;
+    const auto options = hvLocal();
+    if (options && options->getTimeoutAction() == 1)
+        runCheck(cmdCheckIn->isDefault());
+    else
+        cmdCancelCheckIn_Click();
+}
+
+bool frmHalvern::checkCommandAllowed(bool checkIn)
+{
+    if (m_busy || !m_group || m_cardHolderID.isEmpty())
+        return false;
+    if (!modCompanyRights::isAllowed(checkIn ? modCompanyRights::Right::CheckIn : modCompanyRights::Right::CheckOut)) {
+        modDeskTexts::showNotPermitted();
+        return false;
+    }
+    if (m_locationID <= 0) {
+        modDeskTexts::showNoLocation();
+        return false;
+    }
+    return true;
+}
+
+void frmHalvern::beginCheckInOut()
+{
+    m_busy = true;
+    enableCommands();
+}
+
+void frmHalvern::endCheckInOut(const QString& result)
+{
+    m_busy = false;
+    m_attempt = {};
+    m_pendingComments.clear();
+    txtComments->clear();
+    txtScan->clear();
+    clearCardholder();
+    showScanMessage(result);
+    enableCommands();
+    if (getSelectedTab() == PersonInOut)
+        txtScan->setFocus();
+    if (!m_queuedScans.isEmpty())
+        QTimer::singleShot(0, this, [this] {
+            if (m_busy || m_queuedScans.isEmpty())
+                return;
+            txtScan->setText(m_queuedScans.takeFirst());
+            txtScan_Submit();
+        });
+}
+
+clsCheckInOut frmHalvern::makeDesk() const
+{
+    clsCheckInOut desk;
+    desk.setLocationID(m_locationID);
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    desk.setUserID(user ? user->getUserID() : 0);
+    const auto options = hvLocal();
+    desk.setEnableCheckOut(!options || options->getEnableCheckOut());
+    if (m_clock)
+        desk.setClock(m_clock);
+    return desk;
+}
+
+void frmHalvern::runCheck(bool checkIn)
+{
+    tmrAutoCheckInOut->stop();
+    if (!checkCommandAllowed(checkIn))
+        return;
+    m_pendingComments = txtComments->text();
+    beginCheckInOut();
+    try {
+        clsCheckInOut desk = makeDesk();
+        m_attempt = checkIn ? desk.prepareCheckIn(*m_group, m_cardHolderID) : desk.prepareCheckOut(*m_group, m_cardHolderID);
+        if (m_attempt.granted && !m_attempt.alerts.isEmpty()) {
+            jHVMessenger1->showAlerts(m_attempt.alerts);
+            return;
+        }
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(checkIn ? QStringLiteral("frmHalvern.cmdCheckIn_Click")
+                                         : QStringLiteral("frmHalvern.cmdCheckOut_Click"),
+                                 &e);
+        endCheckInOut(QString());
+        return;
+    }
+    completeCheck(false);
+}
+
+void frmHalvern::completeCheck(bool alertsAcknowledged)
+{
+    if (!m_busy || !m_group)
+        return;
+    QString result;
+    try {
+        const bool checkIn = m_attempt.checkIn;
+        const clsCheckInOut::Result r =
+            makeDesk().finish(*m_group, m_cardHolderID, m_attempt, alertsAcknowledged, m_pendingComments);
+        const bool cancelled = m_attempt.granted && !m_attempt.alerts.isEmpty() && !alertsAcknowledged;
+        switch (r.outcome) {
+        case clsCheckInOut::Outcome::Granted:
+            result = checkIn ? modDeskTexts::accessGranted() : modDeskTexts::checkOutSuccessful();
+            break;
+        case clsCheckInOut::Outcome::Refused:
+            result = cancelled ? modDeskTexts::actionCancelled(checkIn)
+                               : modDeskTexts::accessDenied() + QLatin1Char('\n') + r.refusal;
+            break;
+        case clsCheckInOut::Outcome::LogFailed:
+            // Not logged means not done: the receptionist sees why.
+            modCaptionsCommon::showDataErrorText(r.error);
+            result = checkIn ? modDeskTexts::checkInNotDone() : modDeskTexts::checkOutFailed();
+            break;
+        }
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmHalvern.completeCheck"), &e);
+    }
+    endCheckInOut(result);
+}
+
+void frmHalvern::cmdCheckIn_Click() { runCheck(true); }
+
+void frmHalvern::cmdCheckOut_Click() { runCheck(false); }
+
+void frmHalvern::cmdCancelCheckIn_Click()
+{
+    tmrAutoCheckInOut->stop();
+    if (m_busy)
+        return;
+    txtScan->clear();
+    txtComments->clear();
+    showScanMessage(QString());
+    clearCardholder();
+    selectTab(PersonInOut);
+}
+
+void frmHalvern::tmrAutoCheckOut_Timer()
+{
+    if (m_busy || !modFileCompany::isCompanyLoaded() || m_locationID <= 0)
+        return;
+    const auto options = hvLocal();
+    if (!options || !options->getEnableAutoCheckOut() || !options->getEnableCheckOut())
+        return;
+    m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
+    if (!m_autoCheckOut.isDue())
+        return;
+    // The timer acts for the logged-in user and needs the same right as
+    // the Check Out button.
+    if (!modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut))
+        return;
+    clsCheckInOut desk = makeDesk();
+    bool ok = true;
+    for (int i = 0; i < cboCardSource->count(); ++i) {
+        QString error;
+        if (desk.checkOutEverybody(cboCardSource->itemData(i).toInt(), error) < 0) {
+            ok = false;
+            modCaptionsCommon::showDataErrorText(error);
+            break;
+        }
+    }
+    if (ok)
+        m_autoCheckOut.markDone();
+}
+
+// --- window events -------------------------------------------------------
+
+void frmHalvern::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_activatedOnce)
+        return;
+    m_activatedOnce = true;
+    if (getSelectedTab() == PersonInOut)
+        txtScan->setFocus();
+    QTimer::singleShot(0, this, [this] { modHalvernWizard::showIfWanted(this, this); });
+}
+
+void frmHalvern::closeEvent(QCloseEvent* event)
+{
+    saveData();
+    tmrAutoCheckOut->stop();
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted() && m_onClosed)
+        m_onClosed(objectName());
+}
+
+void frmHalvern::mnuAutoCheckOut_Click()
+{
+    if (m_busy || !m_group)
+        return;
+    if (!modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut)) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    if (m_locationID <= 0) {
+        modDeskTexts::showNoLocation();
+        return;
+    }
+    if (!modMessages::confirmAutoCheckOutGroup(m_group->getName(), m_locationName))
+        return;
+    QString error;
+    if (makeDesk().checkOutEverybody(m_group->getID(), error) < 0)
+        modCaptionsCommon::showDataErrorText(error);
+}

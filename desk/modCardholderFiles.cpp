@@ -1,0 +1,59 @@
+#include "desk/modCardholderFiles.h"
+
+#include "core/taggedtext/modBufferIO.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace modCardholderFiles {
+
+QStringList readNames(const QString& file, const QString& table)
+{
+    QStringList names;
+    if (!QFileInfo(file).isFile())
+        return names;
+    const QString connection = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            if (table.isEmpty())
+                names = db.tables();
+            else {
+                const QSqlRecord record = db.record(table);
+                for (int i = 0; i < record.count(); ++i)
+                    names << record.fieldName(i);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return names;
+}
+
+void fill(QComboBox* box, const QStringList& items, bool allowNone)
+{
+    const QString previous = box->currentText();
+    box->clear();
+    if (allowNone)
+        box->addItem(QString());
+    box->addItems(items);
+    const int at = box->findText(previous);
+    if (at >= 0)
+        box->setCurrentIndex(at);
+}
+
+QString sessionBlock(const QString& file, const QString& table)
+{
+    using namespace modBufferIO;
+    return writeElement(u"ZDOSession",
+                        writeElement(u"Address", writeValue(u"DBType", 10)
+                                                     + writeText(u"ConnectionSettings",
+                                                                 QStringLiteral("Provider=SQLite;Data Source=") + file))
+                            + writeElement(u"Command", writeValue(u"CommandType", 0) + writeText(u"CommandString", table)));
+}
+
+} // namespace modCardholderFiles

@@ -1,0 +1,523 @@
+#include "visitor/accounts/clsAdminDBIAcc.h"
+
+#include "shell/databases/modPasswordHash.h"
+#include "texts/modL10.h"
+
+#include <QSet>
+
+namespace {
+
+const QString kUserColumns = QStringLiteral(R"(ID, FullName, UserName, "Password", Description, IsBuiltIn)");
+
+// The stored form of a record's password: empty stays empty, a hash stays
+// as it is, anything else is a newly typed password.
+QString storedForm(const QString& password)
+{
+    if (password.isEmpty() || modPasswordHash::isHashForm(password))
+        return password;
+    return modPasswordHash::hashPassword(password);
+}
+
+AdminAccAccountPtr accountFromRow(const QList<QVariant>& row)
+{
+    auto user = std::make_shared<clsAdminAccAccount>();
+    user->setUserID(row.value(0).toInt());
+    user->setFullName(row.value(1).toString());
+    user->setUserName(row.value(2).toString());
+    user->setPassword(row.value(3).toString());
+    user->setDescription(row.value(4).toString());
+    user->setIsBuiltIn(row.value(5).toBool());
+    return user;
+}
+
+AdminAccFunctionalGroupPtr groupFromRow(const QList<QVariant>& row, bool withContents)
+{
+    auto group = std::make_shared<clsAdminAccFunctionalGroup>();
+    group->setID(row.value(0).toInt());
+    group->setName(row.value(1).toString());
+    if (withContents)
+        group->readContentBytes(row.value(2).toByteArray());
+    return group;
+}
+
+QList<int32_t> distinctPositive(const QList<int32_t>& ids)
+{
+    QList<int32_t> out;
+    QSet<int32_t> seen;
+    for (int32_t id : ids)
+        if (id > 0 && !seen.contains(id)) {
+            seen.insert(id);
+            out.append(id);
+        }
+    return out;
+}
+
+} // namespace
+
+std::optional<bool> clsAdminDBIAcc::isUserAccountsSetupDone()
+{
+    const auto users = getUsers();
+    if (!users)
+        return std::nullopt;
+    if (users->size() > 1)
+        return true;
+    for (const auto& user : *users)
+        if (user->getUserName().compare(kAdministrator, Qt::CaseInsensitive) == 0)
+            return !user->getPassword().isEmpty();
+    return false;
+}
+
+std::optional<QList<AdminAccAccountPtr>> clsAdminDBIAcc::getUsers()
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT %1 FROM accUser ORDER BY ID").arg(kUserColumns), {}, rows))
+        return std::nullopt;
+    QList<AdminAccAccountPtr> users;
+    for (const auto& row : rows)
+        users.append(hashClearPassword(accountFromRow(row)));
+    clearError();
+    return users;
+}
+
+AdminAccAccountPtr clsAdminDBIAcc::findUser(const QString& condition, const QVariant& value, bool withGroups)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT %1 FROM accUser WHERE %2").arg(kUserColumns, condition), {value}, rows)
+        || rows.isEmpty())
+        return nullptr;
+    AdminAccAccountPtr user = hashClearPassword(accountFromRow(rows.first()));
+    if (withGroups) {
+        const auto groups = getFunctionalGroupsForUserID(user->getUserID());
+        // An account whose groups cannot be read has no rights: no account.
+        if (!groups)
+            return nullptr;
+        user->setFunctionalGroupList(*groups);
+    }
+    return user;
+}
+
+AdminAccAccountPtr clsAdminDBIAcc::getUserFromName(const QString& userName, bool withGroups)
+{
+    return findUser(QStringLiteral("lower(UserName) = lower(?)"), userName, withGroups);
+}
+
+AdminAccAccountPtr clsAdminDBIAcc::getUserFromID(int32_t userID, bool withGroups)
+{
+    if (userID <= 0)
+        return nullptr;
+    return findUser(QStringLiteral("ID = ?"), userID, withGroups);
+}
+
+bool clsAdminDBIAcc::isUsernamePresent(const QString& userName)
+{
+    return getUserFromName(userName, false) != nullptr;
+}
+
+AdminAccAccountPtr clsAdminDBIAcc::hashClearPassword(AdminAccAccountPtr user)
+{
+    const QString stored = user->getPassword();
+    if (stored.isEmpty() || modPasswordHash::isHashForm(stored))
+        return user;
+    // A password an earlier version kept as typed: only the row still
+    // holding that text is rewritten. When the rewrite fails the row stays
+    // as it was and the account works from the hash all the same.
+    const QString hash = modPasswordHash::hashPassword(stored);
+    const QString error = lastError();
+    if (!exec(QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE ID = ? AND "Password" = ?)"),
+              {hash, user->getUserID(), stored})) {
+        clearError();
+        if (!error.isEmpty())
+            fail(error);
+    }
+    user->setPassword(hash);
+    return user;
+}
+
+bool clsAdminDBIAcc::verifyUserPassword(const QString& userName, const QString& password)
+{
+    const AdminAccAccountPtr user = getUserFromName(userName, false);
+    return user && modPasswordHash::verifyPassword(password, user->getPassword());
+}
+
+bool clsAdminDBIAcc::writeUser(clsAdminAccUser& user, bool adding)
+{
+    const QString name = user.getUserName();
+    if (name.trimmed().isEmpty())
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter a user name.")));
+    const QString stored = storedForm(user.getPassword());
+    bool ok = false;
+    if (adding) {
+        int32_t id = 0;
+        ok = insert(QStringLiteral("accUser"),
+                    {QStringLiteral("FullName"), QStringLiteral("UserName"), QStringLiteral(R"("Password")"),
+                     QStringLiteral("Description")},
+                    {user.getFullName(), name, stored, user.getDescription()}, id);
+        if (ok)
+            user.setUserID(id);
+    } else {
+        int changed = 0;
+        ok = exec(QStringLiteral(R"(UPDATE accUser SET FullName = ?, UserName = ?, "Password" = ?, Description = ? WHERE ID = ?)"),
+                  {user.getFullName(), name, stored, user.getDescription(), user.getUserID()}, &changed);
+        if (ok && changed == 0)
+            ok = fail(modL10::getLocalizedString(QStringLiteral("The user no longer exists.")));
+    }
+    if (!ok && lastFailureWasDuplicate())
+        fail(modL10::getLocalizedString(QStringLiteral("User \"{%s}\" already exists."), {name}));
+    if (ok)
+        user.setPassword(stored);
+    return ok;
+}
+
+bool clsAdminDBIAcc::addUser(clsAdminAccUser& user)
+{
+    return addUserWithGroups(user, {});
+}
+
+bool clsAdminDBIAcc::modifyUser(clsAdminAccUser& user)
+{
+    if (user.getUserID() <= 0)
+        return fail(QStringLiteral("No user is given."));
+    return inTransaction([&] { return writeUser(user, false); });
+}
+
+bool clsAdminDBIAcc::addUserWithGroups(clsAdminAccUser& user, const QList<int32_t>& groupIDs)
+{
+    const int32_t oldID = user.getUserID();
+    const bool ok = inTransaction([&] {
+        return writeUser(user, true)
+               && replaceMemberships(QStringLiteral("UserID"), user.getUserID(), QStringLiteral("FunctionalGroupID"),
+                                     groupIDs);
+    });
+    if (!ok)
+        user.setUserID(oldID);
+    return ok;
+}
+
+bool clsAdminDBIAcc::keepingAnAdministrator(const std::function<bool()>& work)
+{
+    return inTransaction([&] {
+        const std::optional<int> before = countAdministrators();
+        if (!before || !work())
+            return false;
+        const std::optional<int> after = countAdministrators();
+        if (!after)
+            return false;
+        if (*before > 0 && *after == 0)
+            return fail(modL10::getLocalizedString(
+                QStringLiteral("The last user who may set up the company cannot lose that right.")));
+        return true;
+    });
+}
+
+bool clsAdminDBIAcc::modifyUserWithGroups(clsAdminAccUser& user, const QList<int32_t>& groupIDs)
+{
+    if (user.getUserID() <= 0)
+        return fail(QStringLiteral("No user is given."));
+    return keepingAnAdministrator([&] {
+        return writeUser(user, false)
+               && replaceMemberships(QStringLiteral("UserID"), user.getUserID(), QStringLiteral("FunctionalGroupID"),
+                                     groupIDs);
+    });
+}
+
+bool clsAdminDBIAcc::deleteUserAccount(int32_t userID, int32_t currentUserID)
+{
+    if (userID > 0 && userID == currentUserID)
+        return fail(modL10::getLocalizedString(QStringLiteral("You cannot delete your own account.")));
+    return deleteUser(userID);
+}
+
+bool clsAdminDBIAcc::deleteUser(int32_t userID)
+{
+    if (userID <= 0)
+        return fail(QStringLiteral("No user is given."));
+    return keepingAnAdministrator([&] {
+        return exec(QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE UserID = ?"), {userID})
+               && exec(QStringLiteral("DELETE FROM accUser WHERE ID = ?"), {userID});
+    });
+}
+
+bool clsAdminDBIAcc::writeGroup(clsAdminAccFunctionalGroup& group, bool adding)
+{
+    const QString name = group.getName();
+    if (name.trimmed().isEmpty())
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter a group name.")));
+    bool ok = false;
+    if (adding) {
+        int32_t id = 0;
+        ok = insert(QStringLiteral("accFunctionalGroup"), {QStringLiteral("Name"), QStringLiteral("Content")},
+                    {name, group.contentBytes()}, id);
+        if (ok) {
+            group.setID(id);
+            // The block carries the ID too.
+            ok = exec(QStringLiteral("UPDATE accFunctionalGroup SET Content = ? WHERE ID = ?"), {group.contentBytes(), id});
+        }
+    } else {
+        int changed = 0;
+        ok = exec(QStringLiteral("UPDATE accFunctionalGroup SET Name = ?, Content = ? WHERE ID = ?"),
+                  {name, group.contentBytes(), group.getID()}, &changed);
+        if (ok && changed == 0)
+            ok = fail(modL10::getLocalizedString(QStringLiteral("The group no longer exists.")));
+    }
+    if (!ok && lastFailureWasDuplicate())
+        fail(modL10::getLocalizedString(QStringLiteral("Group \"{%s}\" already exists."), {name}));
+    return ok;
+}
+
+bool clsAdminDBIAcc::addFunctionalGroup(clsAdminAccFunctionalGroup& group)
+{
+    return addFunctionalGroupWithUsers(group, {});
+}
+
+bool clsAdminDBIAcc::modifyFunctionalGroup(const clsAdminAccFunctionalGroup& group)
+{
+    clsAdminAccFunctionalGroup copy;
+    copy.assignObject(group);
+    return inTransaction([&] { return writeGroup(copy, false); });
+}
+
+bool clsAdminDBIAcc::addFunctionalGroupWithUsers(clsAdminAccFunctionalGroup& group, const QList<int32_t>& userIDs)
+{
+    const int32_t oldID = group.getID();
+    const bool ok = inTransaction([&] {
+        return writeGroup(group, true)
+               && replaceMemberships(QStringLiteral("FunctionalGroupID"), group.getID(), QStringLiteral("UserID"), userIDs);
+    });
+    if (!ok)
+        group.setID(oldID);
+    return ok;
+}
+
+bool clsAdminDBIAcc::modifyFunctionalGroupWithUsers(const clsAdminAccFunctionalGroup& group,
+                                                    const QList<int32_t>& userIDs)
+{
+    if (group.getID() <= 0)
+        return fail(QStringLiteral("No group is given."));
+    clsAdminAccFunctionalGroup copy;
+    copy.assignObject(group);
+    return keepingAnAdministrator([&] {
+        return writeGroup(copy, false)
+               && replaceMemberships(QStringLiteral("FunctionalGroupID"), copy.getID(), QStringLiteral("UserID"), userIDs);
+    });
+}
+
+bool clsAdminDBIAcc::deleteFunctionalGroup(int32_t groupID)
+{
+    if (groupID <= 0)
+        return fail(QStringLiteral("No group is given."));
+    return keepingAnAdministrator([&] {
+        return exec(QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE FunctionalGroupID = ?"), {groupID})
+               && exec(QStringLiteral("DELETE FROM accCardSourcePermission WHERE FunctionalGroupID = ?"), {groupID})
+               && exec(QStringLiteral("DELETE FROM accLocationPermission WHERE FunctionalGroupID = ?"), {groupID})
+               && exec(QStringLiteral("DELETE FROM accFunctionalGroup WHERE ID = ?"), {groupID});
+    });
+}
+
+bool clsAdminDBIAcc::isFunctionalGroupPresent(const QString& name)
+{
+    return getFunctionalGroupFromName(name) != nullptr;
+}
+
+std::optional<QList<AdminAccFunctionalGroupPtr>> clsAdminDBIAcc::getAllFunctionalGroups(bool withContents)
+{
+    Rows rows;
+    if (!query(withContents ? QStringLiteral("SELECT ID, Name, Content FROM accFunctionalGroup ORDER BY ID")
+                            : QStringLiteral("SELECT ID, Name FROM accFunctionalGroup ORDER BY ID"),
+               {}, rows))
+        return std::nullopt;
+    QList<AdminAccFunctionalGroupPtr> groups;
+    for (const auto& row : rows)
+        groups.append(groupFromRow(row, withContents));
+    return groups;
+}
+
+AdminAccFunctionalGroupPtr clsAdminDBIAcc::getFunctionalGroupFromName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return nullptr;
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, Name, Content FROM accFunctionalGroup WHERE lower(Name) = lower(?)"), {name}, rows)
+        || rows.isEmpty())
+        return nullptr;
+    return groupFromRow(rows.first(), true);
+}
+
+AdminAccFunctionalGroupPtr clsAdminDBIAcc::getFunctionalGroupFromID(int32_t groupID)
+{
+    if (groupID <= 0)
+        return nullptr;
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, Name, Content FROM accFunctionalGroup WHERE ID = ?"), {groupID}, rows)
+        || rows.isEmpty())
+        return nullptr;
+    return groupFromRow(rows.first(), true);
+}
+
+std::optional<QList<clsAdminDBIAcc::Membership>> clsAdminDBIAcc::getMemberships()
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, FunctionalGroupID, UserID FROM accFunctionalGroupMembership ORDER BY ID"), {},
+               rows))
+        return std::nullopt;
+    QList<Membership> out;
+    for (const auto& row : rows)
+        out.append({row.value(0).toInt(), row.value(1).toInt(), row.value(2).toInt()});
+    return out;
+}
+
+bool clsAdminDBIAcc::addMembership(int32_t groupID, int32_t userID)
+{
+    if (groupID <= 0 || userID <= 0)
+        return fail(QStringLiteral("No user or group is given."));
+    return exec(QStringLiteral("INSERT INTO accFunctionalGroupMembership (FunctionalGroupID, UserID) VALUES (?, ?)"),
+                {groupID, userID});
+}
+
+bool clsAdminDBIAcc::deleteMembership(int32_t groupID, int32_t userID)
+{
+    return exec(QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE FunctionalGroupID = ? AND UserID = ?"),
+                {groupID, userID});
+}
+
+bool clsAdminDBIAcc::replaceMemberships(const QString& keyColumn, int32_t key, const QString& otherColumn,
+                                        const QList<int32_t>& others)
+{
+    if (key <= 0)
+        return fail(QStringLiteral("No user or group is given."));
+    if (!exec(QStringLiteral("DELETE FROM accFunctionalGroupMembership WHERE %1 = ?").arg(keyColumn), {key}))
+        return false;
+    for (int32_t other : distinctPositive(others))
+        if (!exec(QStringLiteral("INSERT INTO accFunctionalGroupMembership (%1, %2) VALUES (?, ?)").arg(keyColumn, otherColumn),
+                  {key, other}))
+            return false;
+    return true;
+}
+
+bool clsAdminDBIAcc::modifyMembershipsForUser(int32_t userID, const QList<int32_t>& groupIDs)
+{
+    return inTransaction([&] {
+        return replaceMemberships(QStringLiteral("UserID"), userID, QStringLiteral("FunctionalGroupID"), groupIDs);
+    });
+}
+
+bool clsAdminDBIAcc::modifyMembershipsForFunctionalGroup(int32_t groupID, const QList<int32_t>& userIDs)
+{
+    return inTransaction([&] {
+        return replaceMemberships(QStringLiteral("FunctionalGroupID"), groupID, QStringLiteral("UserID"), userIDs);
+    });
+}
+
+std::optional<QList<AdminAccFunctionalGroupPtr>> clsAdminDBIAcc::getFunctionalGroupsForUserID(int32_t userID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT g.ID, g.Name, g.Content FROM accFunctionalGroup g "
+                              "INNER JOIN accFunctionalGroupMembership m ON m.FunctionalGroupID = g.ID "
+                              "WHERE m.UserID = ? ORDER BY m.ID"),
+               {userID}, rows))
+        return std::nullopt;
+    QList<AdminAccFunctionalGroupPtr> groups;
+    for (const auto& row : rows)
+        groups.append(groupFromRow(row, true));
+    return groups;
+}
+
+std::optional<QList<AdminAccAccountPtr>> clsAdminDBIAcc::getUsersForFunctionalGroupID(int32_t groupID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT u.ID, u.FullName, u.UserName, u.\"Password\", u.Description, u.IsBuiltIn "
+                              "FROM accUser u INNER JOIN accFunctionalGroupMembership m ON m.UserID = u.ID "
+                              "WHERE m.FunctionalGroupID = ? ORDER BY m.ID"),
+               {groupID}, rows))
+        return std::nullopt;
+    QList<AdminAccAccountPtr> users;
+    for (const auto& row : rows)
+        users.append(hashClearPassword(accountFromRow(row)));
+    return users;
+}
+
+bool clsAdminDBIAcc::setPermissions(const QString& table, const QString& keyColumn, int32_t key,
+                                    const QList<int32_t>& groupIDs)
+{
+    if (key <= 0)
+        return fail(QStringLiteral("No cardholder group or location is given."));
+    return inTransaction([&] {
+        if (!exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, keyColumn), {key}))
+            return false;
+        QSet<int32_t> seen;
+        for (int32_t group : groupIDs) {
+            if ((group <= 0 && group != kEveryGroup) || seen.contains(group))
+                continue;
+            seen.insert(group);
+            if (!exec(QStringLiteral("INSERT INTO %1 (%2, FunctionalGroupID) VALUES (?, ?)").arg(table, keyColumn),
+                      {key, group}))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool clsAdminDBIAcc::setCardSourcePermissions(int32_t cardSourceID, const QList<int32_t>& groupIDs)
+{
+    return setPermissions(QStringLiteral("accCardSourcePermission"), QStringLiteral("CardSourceID"), cardSourceID, groupIDs);
+}
+
+bool clsAdminDBIAcc::setLocationPermissions(int32_t locationID, const QList<int32_t>& groupIDs)
+{
+    return setPermissions(QStringLiteral("accLocationPermission"), QStringLiteral("LocationID"), locationID, groupIDs);
+}
+
+std::optional<QList<int32_t>> clsAdminDBIAcc::readGroupIDs(const QString& table, const QString& keyColumn, int32_t key)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT FunctionalGroupID FROM %1 WHERE %2 = ?").arg(table, keyColumn), {key}, rows))
+        return std::nullopt;
+    QList<int32_t> ids;
+    for (const auto& row : rows)
+        ids.append(row.value(0).toInt());
+    return ids;
+}
+
+std::optional<QList<int32_t>> clsAdminDBIAcc::getFunctionalGroupIDsForCardSource(int32_t cardSourceID)
+{
+    return readGroupIDs(QStringLiteral("accCardSourcePermission"), QStringLiteral("CardSourceID"), cardSourceID);
+}
+
+std::optional<QList<int32_t>> clsAdminDBIAcc::getFunctionalGroupIDsForLocation(int32_t locationID)
+{
+    return readGroupIDs(QStringLiteral("accLocationPermission"), QStringLiteral("LocationID"), locationID);
+}
+
+std::optional<clsAdminAccRoles> clsAdminDBIAcc::getRolesForUserIDAndCardSourceID(int32_t userID, int32_t cardSourceID)
+{
+    clsAdminAccRoles roles;
+    if (userID <= 0 || cardSourceID <= 0)
+        return roles;
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, Name, Content FROM accFunctionalGroup WHERE ID IN ("
+                              "SELECT m.FunctionalGroupID FROM accFunctionalGroupMembership m "
+                              "INNER JOIN accCardSourcePermission p ON p.CardSourceID = ? "
+                              "AND (p.FunctionalGroupID = m.FunctionalGroupID OR p.FunctionalGroupID = -1) "
+                              "WHERE m.UserID = ?)"),
+               {cardSourceID, userID}, rows))
+        return std::nullopt;
+    for (const auto& row : rows)
+        roles.combineRoles(groupFromRow(row, true)->getRoles());
+    return roles;
+}
+
+std::optional<int> clsAdminDBIAcc::countAdministrators()
+{
+    const auto groups = getAllFunctionalGroups(true);
+    const auto memberships = getMemberships();
+    if (!groups || !memberships)
+        return std::nullopt;
+    QSet<int32_t> adminGroups;
+    for (const auto& group : *groups)
+        if (group->getRoles().isAllowed(Role::CompanySetup))
+            adminGroups.insert(group->getID());
+    QSet<int32_t> admins;
+    for (const auto& m : *memberships)
+        if (adminGroups.contains(m.groupID))
+            admins.insert(m.userID);
+    return static_cast<int>(admins.size());
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The accounts of the company file: users, functional groups, memberships,
+// the groups that may use a cardholder group (card source) or a location,
+// and the roles of a user for a card source. Nothing is cached: every call
+// reads the holder's session. Every change of several rows is one
+// transaction; names are unique without regard to case (also between two
+// desks at once: the unique indexes decide); deleting a user or group
+// removes its memberships and permissions. A failure returns false (or
+// nullptr / nullopt) and leaves its text in lastError(); nothing here shows
+// a message.
+//
+// Passwords are kept as salted PBKDF2 hashes (modPasswordHash). A record's
+// password is the typed text until addUser/modifyUser store it; a value
+// already in hash form is kept as it is.
+#include "visitor/accounts/clsAdminAccAccount.h"
+#include "visitor/store/clsCompanyStore.h"
+
+#include <QList>
+#include <optional>
+
+class clsAdminDBIAcc : public clsCompanyStore {
+public:
+    // Name of the built-in account used while accounts are not set up.
+    inline static const QString kAdministrator = QStringLiteral("Administrator");
+    // A permission row with this group ID grants every group.
+    static constexpr int32_t kEveryGroup = -1;
+
+    clsAdminDBIAcc() : clsCompanyStore(Accounts) {}
+    QString className() const override { return QStringLiteral("clsAdminDBIAcc"); }
+
+    // More than one user, or an "Administrator" with a password. nullopt
+    // when the users cannot be read (the caller must then refuse logins).
+    std::optional<bool> isUserAccountsSetupDone();
+
+    // Users. addUser sets the record's ID; a name that exists (any case)
+    // is refused. modifyUser rewrites the row of the record's ID.
+    bool addUser(clsAdminAccUser& user);
+    bool modifyUser(clsAdminAccUser& user);
+    // Deletes the user with its memberships. Refused when no user would be
+    // left who may set up the company (while one was).
+    bool deleteUser(int32_t userID);
+    // The same, refusing the logged-in user's own account.
+    bool deleteUserAccount(int32_t userID, int32_t currentUserID);
+    // nullopt when the table cannot be read.
+    std::optional<QList<AdminAccAccountPtr>> getUsers();
+    // withGroups: the account's group list (and so its roles) is read too;
+    // without it the account has no rights.
+    AdminAccAccountPtr getUserFromName(const QString& userName, bool withGroups);
+    AdminAccAccountPtr getUserFromID(int32_t userID, bool withGroups);
+    bool isUsernamePresent(const QString& userName);
+    // The entered password against the stored form. A password an earlier
+    // version kept as typed is hashed, and the clear text removed from its
+    // row, as soon as the account is read.
+    bool verifyUserPassword(const QString& userName, const QString& password);
+
+    // Functional groups. add sets the record's ID.
+    bool addFunctionalGroup(clsAdminAccFunctionalGroup& group);
+    bool modifyFunctionalGroup(const clsAdminAccFunctionalGroup& group);
+    // Deletes the group with its memberships and its card-source and
+    // location permissions, in one transaction. This and the two modify
+    // ...WithUsers/...WithGroups calls are refused when they would leave no
+    // user who may set up the company.
+    bool deleteFunctionalGroup(int32_t groupID);
+    bool isFunctionalGroupPresent(const QString& name);
+    // withContents: the roles are read (else the groups grant nothing).
+    std::optional<QList<AdminAccFunctionalGroupPtr>> getAllFunctionalGroups(bool withContents);
+    AdminAccFunctionalGroupPtr getFunctionalGroupFromName(const QString& name);
+    AdminAccFunctionalGroupPtr getFunctionalGroupFromID(int32_t groupID);
+
+    // Memberships: pairs (group ID, user ID).
+    struct Membership {
+        int32_t membershipID = 0;
+        int32_t groupID = 0;
+        int32_t userID = 0;
+    };
+    std::optional<QList<Membership>> getMemberships();
+    bool addMembership(int32_t groupID, int32_t userID);
+    bool deleteMembership(int32_t groupID, int32_t userID);
+    // Replace all memberships of the user (group) by the list, in one
+    // transaction: on failure the old memberships stay.
+    bool modifyMembershipsForUser(int32_t userID, const QList<int32_t>& groupIDs);
+    bool modifyMembershipsForFunctionalGroup(int32_t groupID, const QList<int32_t>& userIDs);
+    std::optional<QList<AdminAccFunctionalGroupPtr>> getFunctionalGroupsForUserID(int32_t userID);
+    std::optional<QList<AdminAccAccountPtr>> getUsersForFunctionalGroupID(int32_t groupID);
+
+    // Adds a user with its memberships, or rewrites a user and its
+    // memberships, in one transaction.
+    bool addUserWithGroups(clsAdminAccUser& user, const QList<int32_t>& groupIDs);
+    bool modifyUserWithGroups(clsAdminAccUser& user, const QList<int32_t>& groupIDs);
+    // Adds or rewrites a group with its members, in one transaction.
+    bool addFunctionalGroupWithUsers(clsAdminAccFunctionalGroup& group, const QList<int32_t>& userIDs);
+    bool modifyFunctionalGroupWithUsers(const clsAdminAccFunctionalGroup& group, const QList<int32_t>& userIDs);
+
+    // Permissions of groups on a card source or a location; kEveryGroup
+    // grants every group. set... replaces the card source's (location's)
+    // rows in one transaction.
+    bool setCardSourcePermissions(int32_t cardSourceID, const QList<int32_t>& groupIDs);
+    bool setLocationPermissions(int32_t locationID, const QList<int32_t>& groupIDs);
+    std::optional<QList<int32_t>> getFunctionalGroupIDsForCardSource(int32_t cardSourceID);
+    std::optional<QList<int32_t>> getFunctionalGroupIDsForLocation(int32_t locationID);
+
+    // The union of the roles of the user's groups that the card source
+    // permits; nothing allowed when there are none; nullopt on a read error.
+    std::optional<clsAdminAccRoles> getRolesForUserIDAndCardSourceID(int32_t userID, int32_t cardSourceID);
+
+    // Accounts in the built-in administrators' sense: users with the
+    // company-setup role through one of their groups. Used to refuse
+    // deleting the last of them.
+    std::optional<int> countAdministrators();
+
+private:
+    bool setPermissions(const QString& table, const QString& keyColumn, int32_t key, const QList<int32_t>& groupIDs);
+    std::optional<QList<int32_t>> readGroupIDs(const QString& table, const QString& keyColumn, int32_t key);
+    bool writeUser(clsAdminAccUser& user, bool adding);
+    bool writeGroup(clsAdminAccFunctionalGroup& group, bool adding);
+    AdminAccAccountPtr hashClearPassword(AdminAccAccountPtr user);
+    bool keepingAnAdministrator(const std::function<bool()>& work);
+    bool replaceMemberships(const QString& keyColumn, int32_t key, const QString& otherColumn,
+                            const QList<int32_t>& others);
+    AdminAccAccountPtr findUser(const QString& condition, const QVariant& value, bool withGroups);
+};
+
+using AdminDBIAccPtr = std::shared_ptr<clsAdminDBIAcc>;

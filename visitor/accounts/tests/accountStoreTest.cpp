@@ -1,0 +1,260 @@
+// The account store on both engines: users and their stored passwords,
+// groups with their roles, memberships, permissions and the roles of a user
+// for a cardholder group.
+#include "shell/databases/modPasswordHash.h"
+#include "visitor/accounts/clsStoreLoginAccounts.h"
+#include "visitor/store/tests/companyStoreFixture.h"
+
+using storetest::CompanyStoreTest;
+
+namespace {
+
+clsAdminAccUser makeUser(const QString& name, const QString& password = QString())
+{
+    clsAdminAccUser user;
+    user.setUserName(name);
+    user.setFullName(name + QStringLiteral(" Full"));
+    user.setPassword(password);
+    return user;
+}
+
+clsAdminAccFunctionalGroup makeGroup(const QString& name, std::initializer_list<Role> allowed)
+{
+    clsAdminAccFunctionalGroup group;
+    group.setName(name);
+    for (Role role : allowed)
+        group.getRoles().setAllowed(role, true);
+    return group;
+}
+
+} // namespace
+
+class AccountStore : public CompanyStoreTest {};
+STORE_TEST_ENGINES(AccountStore);
+
+TEST_P(AccountStore, UsersAreUniqueWithoutRegardToCaseAndKeepOnlyHashedPasswords)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    clsAdminAccUser anna = makeUser(QStringLiteral("Anna O'Neil"), QStringLiteral("s3cret"));
+    ASSERT_TRUE(acc.addUser(anna)) << acc.lastError().toStdString();
+    EXPECT_GT(anna.getUserID(), 1);
+    EXPECT_TRUE(modPasswordHash::isHashForm(anna.getPassword()));
+    EXPECT_TRUE(modPasswordHash::isHashForm(
+        desk->scalar(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE ID = ?)"), {anna.getUserID()}).toString()));
+
+    clsAdminAccUser again = makeUser(QStringLiteral("ANNA o'neil"));
+    EXPECT_FALSE(acc.addUser(again));
+    EXPECT_TRUE(acc.lastError().contains(QStringLiteral("already exists"))) << acc.lastError().toStdString();
+    EXPECT_EQ(again.getUserID(), 0);
+
+    // A rename onto another user's name is refused; a change of case alone passes.
+    clsAdminAccUser bob = makeUser(QStringLiteral("bob"));
+    ASSERT_TRUE(acc.addUser(bob));
+    bob.setUserName(QStringLiteral("anna o'neil"));
+    EXPECT_FALSE(acc.modifyUser(bob));
+    bob.setUserName(QStringLiteral("Bob"));
+    EXPECT_TRUE(acc.modifyUser(bob)) << acc.lastError().toStdString();
+
+    struct Case {
+        const char* name;
+        const char* password;
+        bool verifies;
+    } cases[] = {
+        {"anna o'neil", "s3cret", true}, {"Anna O'Neil", "S3CRET", false}, {"Anna O'Neil", "", false},
+        {"bob", "", true},               {"bob", "x", false},              {"nobody", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + std::string("/") + c.password);
+        EXPECT_EQ(acc.verifyUserPassword(QString::fromUtf8(c.name), QString::fromUtf8(c.password)), c.verifies);
+    }
+}
+
+TEST_P(AccountStore, APasswordStoredAsTypedIsHashedWhenTheAccountIsFirstRead)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    ASSERT_TRUE(desk->run(QStringLiteral(R"(UPDATE accUser SET "Password" = 'Plain' WHERE UserName = 'Administrator')")));
+    const QString stored = QStringLiteral(R"(SELECT "Password" FROM accUser WHERE ID = 1)");
+    EXPECT_FALSE(acc.verifyUserPassword(QStringLiteral("Administrator"), QStringLiteral("plain")));
+    EXPECT_TRUE(modPasswordHash::isHashForm(desk->scalar(stored).toString())) << desk->scalar(stored).toString().toStdString();
+    EXPECT_TRUE(acc.verifyUserPassword(QStringLiteral("administrator"), QStringLiteral("Plain")));
+    EXPECT_FALSE(acc.verifyUserPassword(QStringLiteral("administrator"), QStringLiteral("Plain ")));
+}
+
+TEST_P(AccountStore, SetupStateFollowsTheUsersAndFailsClosed)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    EXPECT_EQ(acc.isUserAccountsSetupDone(), std::optional<bool>(false));
+    ASSERT_TRUE(desk->run(QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE ID = 1)"),
+                          {modPasswordHash::hashPassword(QStringLiteral("pw"))}));
+    EXPECT_EQ(acc.isUserAccountsSetupDone(), std::optional<bool>(true));
+    ASSERT_TRUE(desk->run(QStringLiteral(R"(UPDATE accUser SET "Password" = '' WHERE ID = 1)")));
+    clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"));
+    ASSERT_TRUE(acc.addUser(clerk));
+    EXPECT_EQ(acc.isUserAccountsSetupDone(), std::optional<bool>(true));
+
+    ASSERT_TRUE(desk->run(QStringLiteral("DROP TABLE accFunctionalGroupMembership")));
+    ASSERT_TRUE(desk->run(QStringLiteral("DROP TABLE accUser")));
+    EXPECT_EQ(acc.isUserAccountsSetupDone(), std::nullopt);
+    EXPECT_FALSE(acc.verifyUserPassword(QStringLiteral("clerk"), QString()));
+    EXPECT_FALSE(acc.lastError().isEmpty());
+}
+
+TEST_P(AccountStore, AUserHasTheUnionOfItsGroupsRolesAndNoneWithoutGroups)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    clsAdminAccFunctionalGroup empty;
+    empty.setName(QStringLiteral("New group"));
+    ASSERT_TRUE(acc.addFunctionalGroup(empty)) << acc.lastError().toStdString();
+    EXPECT_TRUE(acc.getFunctionalGroupFromID(empty.getID())->getRoles().allowsNothing());
+
+    clsAdminAccFunctionalGroup printers = makeGroup(QStringLiteral("Printers"), {Role::Print});
+    clsAdminAccFunctionalGroup editors = makeGroup(QStringLiteral("Editors"), {Role::Modify, Role::TrackPeople});
+    ASSERT_TRUE(acc.addFunctionalGroup(printers));
+    ASSERT_TRUE(acc.addFunctionalGroup(editors));
+    clsAdminAccFunctionalGroup twin = makeGroup(QStringLiteral("PRINTERS"), {});
+    EXPECT_FALSE(acc.addFunctionalGroup(twin));
+
+    clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"));
+    ASSERT_TRUE(acc.addUserWithGroups(clerk, {printers.getID(), editors.getID(), editors.getID()}));
+    const AdminAccAccountPtr loaded = acc.getUserFromName(QStringLiteral("CLERK"), true);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getFunctionalGroupList().size(), 2);
+    const clsAdminAccRoles& roles = loaded->getRoles();
+    for (const RoleRow& row : kRoleTable) {
+        SCOPED_TRACE(QString::fromUtf16(row.key).toStdString());
+        const bool expected = row.role == Role::Print || row.role == Role::Modify || row.role == Role::TrackPeople;
+        EXPECT_EQ(roles.isAllowed(row.role), expected);
+    }
+    EXPECT_TRUE(acc.getUserFromName(QStringLiteral("clerk"), false)->getRoles().allowsNothing());
+
+    // The seeded administrators' group grants everything.
+    const AdminAccAccountPtr admin = acc.getUserFromID(1, true);
+    ASSERT_TRUE(admin);
+    EXPECT_TRUE(admin->getRoles().allowsEverything());
+}
+
+TEST_P(AccountStore, DeletingUsersAndGroupsTakesTheirMembershipsAndPermissions)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resCardSource (Name) VALUES ('Visitors')")));
+    ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby')")));
+    clsAdminAccFunctionalGroup desk1 = makeGroup(QStringLiteral("Desk"), {Role::Print});
+    ASSERT_TRUE(acc.addFunctionalGroup(desk1));
+    clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"));
+    ASSERT_TRUE(acc.addUserWithGroups(clerk, {desk1.getID(), 1}));
+    ASSERT_TRUE(acc.setCardSourcePermissions(1, {desk1.getID()}));
+    ASSERT_TRUE(acc.setLocationPermissions(1, {desk1.getID(), clsAdminDBIAcc::kEveryGroup}));
+
+    ASSERT_TRUE(acc.deleteFunctionalGroup(desk1.getID())) << acc.lastError().toStdString();
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FunctionalGroupID = ?");
+    for (const char* table : {"accFunctionalGroupMembership", "accCardSourcePermission", "accLocationPermission"})
+        EXPECT_EQ(desk->scalar(count.arg(QLatin1String(table)), {desk1.getID()}).toInt(), 0) << table;
+    EXPECT_EQ(*acc.getFunctionalGroupIDsForLocation(1), QList<int32_t>{clsAdminDBIAcc::kEveryGroup});
+
+    ASSERT_TRUE(acc.deleteUser(clerk.getUserID()));
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM accFunctionalGroupMembership WHERE UserID = ?"),
+                           {clerk.getUserID()})
+                  .toInt(),
+              0);
+}
+
+TEST_P(AccountStore, NobodyDeletesThemselvesOrTheLastUserWhoMaySetUpTheCompany)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    clsAdminAccUser second = makeUser(QStringLiteral("second admin"));
+    ASSERT_TRUE(acc.addUserWithGroups(second, {1}));
+    EXPECT_FALSE(acc.deleteUserAccount(second.getUserID(), second.getUserID()));
+    EXPECT_TRUE(acc.lastError().contains(QStringLiteral("own account")));
+    ASSERT_TRUE(acc.deleteUserAccount(second.getUserID(), 1)) << acc.lastError().toStdString();
+
+    EXPECT_FALSE(acc.deleteUserAccount(1, 0));
+    clsAdminAccUser admin = *acc.getUserFromID(1, false);
+    EXPECT_FALSE(acc.modifyUserWithGroups(admin, {}));
+    EXPECT_FALSE(acc.deleteFunctionalGroup(1));
+    clsAdminAccFunctionalGroup group = *acc.getFunctionalGroupFromID(1);
+    group.getRoles().setAllowed(Role::CompanySetup, false);
+    EXPECT_FALSE(acc.modifyFunctionalGroupWithUsers(group, {1}));
+    EXPECT_FALSE(acc.lastError().isEmpty());
+    EXPECT_TRUE(acc.getUserFromID(1, true)->getRoles().allowsEverything());
+}
+
+TEST_P(AccountStore, AFailedMembershipChangeKeepsTheOldMemberships)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"));
+    ASSERT_TRUE(acc.addUserWithGroups(clerk, {1}));
+    // Group 999 does not exist: the reference refuses it, and the whole
+    // change is undone.
+    EXPECT_FALSE(acc.modifyMembershipsForUser(clerk.getUserID(), {999}));
+    EXPECT_EQ(acc.getFunctionalGroupsForUserID(clerk.getUserID())->size(), 1);
+    clerk.setUserName(QStringLiteral("clerk2"));
+    EXPECT_FALSE(acc.modifyUserWithGroups(clerk, {999}));
+    EXPECT_TRUE(acc.isUsernamePresent(QStringLiteral("clerk")));
+    EXPECT_FALSE(acc.isUsernamePresent(QStringLiteral("clerk2")));
+}
+
+TEST_P(AccountStore, RolesForACardSourceComeFromTheUsersPermittedGroupsOnly)
+{
+    clsAdminDBIAcc& acc = *desk->acc;
+    for (const char* name : {"Visitors", "Staff", "Contractors"})
+        ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resCardSource (Name) VALUES (?)"), {QString::fromUtf8(name)}));
+    clsAdminAccFunctionalGroup printers = makeGroup(QStringLiteral("Printers"), {Role::Print});
+    clsAdminAccFunctionalGroup adders = makeGroup(QStringLiteral("Adders"), {Role::Add});
+    clsAdminAccFunctionalGroup others = makeGroup(QStringLiteral("Others"), {Role::Delete});
+    for (auto* g : {&printers, &adders, &others})
+        ASSERT_TRUE(acc.addFunctionalGroup(*g));
+    clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"));
+    clsAdminAccUser loner = makeUser(QStringLiteral("loner"));
+    ASSERT_TRUE(acc.addUserWithGroups(clerk, {printers.getID(), adders.getID()}));
+    ASSERT_TRUE(acc.addUser(loner));
+    ASSERT_TRUE(acc.setCardSourcePermissions(1, {printers.getID(), others.getID()}));
+    ASSERT_TRUE(acc.setCardSourcePermissions(2, {clsAdminDBIAcc::kEveryGroup}));
+
+    struct Case {
+        const char* what;
+        int32_t user;
+        int32_t cardSource;
+        std::vector<Role> allowed;
+    } cases[] = {
+        {"named groups", clerk.getUserID(), 1, {Role::Print}},
+        {"every group", clerk.getUserID(), 2, {Role::Print, Role::Add}},
+        {"no permission rows", clerk.getUserID(), 3, {}},
+        {"user in no group", loner.getUserID(), 2, {}},
+        {"unknown card source", clerk.getUserID(), 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto roles = acc.getRolesForUserIDAndCardSourceID(c.user, c.cardSource);
+        ASSERT_TRUE(roles);
+        clsAdminAccRoles expected;
+        for (Role r : c.allowed)
+            expected.setAllowed(r, true);
+        EXPECT_TRUE(*roles == expected);
+    }
+}
+
+TEST_P(AccountStore, LoginWaitsLongerAfterEachFailureAndLetsNobodyInWhenUnreadable)
+{
+    std::shared_ptr<clsAdminDBIAcc> acc = desk->acc;
+    clsAdminAccUser clerk = makeUser(QStringLiteral("clerk"), QStringLiteral("right"));
+    ASSERT_TRUE(acc->addUserWithGroups(clerk, {1}));
+    clsStoreLoginAccounts login([acc] { return acc; });
+    QList<int> waits;
+    login.setWaiter([&waits](int ms) { waits.append(ms); });
+    EXPECT_EQ(login.getSetupState(), infLoginAccounts::SetupState::SetUp);
+    for (const char* name : {"clerk", "nobody", "clerk", "clerk", "clerk"})
+        EXPECT_FALSE(login.isValidPassword(QString::fromLatin1(name), QStringLiteral("wrong")));
+    EXPECT_EQ(waits, (QList<int>{1000, 2000}));
+    EXPECT_TRUE(login.isValidPassword(QStringLiteral("CLERK"), QStringLiteral("right")));
+    EXPECT_EQ(waits.size(), 3);
+    EXPECT_EQ(login.nextDelay(), 0);
+    const AdminAccUserPtr account = login.getUserAccount(QStringLiteral("clerk"));
+    ASSERT_TRUE(std::dynamic_pointer_cast<clsAdminAccAccount>(account));
+    EXPECT_TRUE(std::dynamic_pointer_cast<clsAdminAccAccount>(account)->getRoles().allowsEverything());
+
+    ASSERT_TRUE(desk->run(QStringLiteral("DROP TABLE accFunctionalGroupMembership")));
+    EXPECT_FALSE(login.getUserAccount(QStringLiteral("clerk")));
+    ASSERT_TRUE(desk->run(QStringLiteral("DROP TABLE accUser")));
+    EXPECT_EQ(login.getSetupState(), infLoginAccounts::SetupState::Unreadable);
+    EXPECT_FALSE(login.isValidPassword(QStringLiteral("clerk"), QStringLiteral("right")));
+}

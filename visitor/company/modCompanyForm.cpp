@@ -1,0 +1,246 @@
+#include "visitor/company/modCompanyForm.h"
+
+#include "core/helpers/clsMousePointer.h"
+#include "shell/databases/infLoginAccounts.h"
+#include "shell/startup/frmLogin.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modMessages.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/company/infCompanyForm.h"
+#include "visitor/company/modCompanyRights.h"
+#include "visitor/company/modFileCompany.h"
+#include "widgets/controls/jMessage.h"
+
+namespace modCompanyForm {
+namespace {
+
+Dialogs& dialogs()
+{
+    static Dialogs d;
+    return d;
+}
+
+bool defaultLogin()
+{
+    frmLogin dialog;
+    dialog.exec();
+    return dialog.getExitStatus();
+}
+
+bool runLogin()
+{
+    return dialogs().login ? dialogs().login() : defaultLogin();
+}
+
+class WaitCursor {
+public:
+    WaitCursor() { m_pointer.showWaitingState(); }
+    ~WaitCursor() { m_pointer.restorePreviousState(); }
+
+private:
+    clsMousePointer m_pointer;
+};
+
+// Makes the account of the newly opened company the logged-in one. The
+// copy made by Save As holds the same accounts, so the same user name is
+// looked up there; any other company logs in the built-in administrator
+// while its accounts are not set up, and asks for a login otherwise.
+bool adoptAccount(infCompanyForm& form, bool sameAccounts)
+{
+    infLoginAccounts& accounts = modLoginAccounts::service();
+    const AdminAccUserPtr current = modApp::getAdminAccUser();
+    if (sameAccounts && current && !current->isBlank()) {
+        if (const AdminAccUserPtr user = accounts.getUserAccount(current->getUserName())) {
+            modApp::setAdminAccUser(user);
+            return true;
+        }
+    }
+    if (accounts.getSetupState() == infLoginAccounts::SetupState::NotSetUp) {
+        if (const AdminAccUserPtr admin = accounts.getUserAccount(QStringLiteral("Administrator"))) {
+            modApp::setAdminAccUser(admin);
+            if (const AppPrdsPtr prds = modApp::getAppPrds())
+                prds->loadPrdUser();
+            return true;
+        }
+    }
+    modApp::setAdminAccUser(nullptr);
+    modMessages::showNoCompanyAccessMessage();
+    if (logInAgain(form))
+        return true;
+    closeCompany(form);
+    return false;
+}
+
+} // namespace
+
+void setDialogs(Dialogs d) { dialogs() = std::move(d); }
+bool hasCompanySetupDialog() { return static_cast<bool>(dialogs().companySetup); }
+bool hasLocalSettingsDialog() { return static_cast<bool>(dialogs().localSettings); }
+bool hasUserAccountsDialog() { return static_cast<bool>(dialogs().userAccounts); }
+bool hasChangePasswordDialog() { return static_cast<bool>(dialogs().changePassword); }
+
+bool logInAgain(infCompanyForm& form)
+{
+    form.hideUI();
+    modApp::setAdminAccUser(nullptr);
+    if (!runLogin() || !modCompanyRights::isUserLoggedIn())
+        return false;
+    if (const AppPrdsPtr prds = modApp::getAppPrds())
+        prds->loadPrdUser();
+    form.reloadForm();
+    return true;
+}
+
+bool logOut(infCompanyForm& form)
+{
+    if (!form.saveData())
+        return false;
+    if (logInAgain(form))
+        return true;
+    exitCompanyForm(form);
+    return false;
+}
+
+bool exitCompanyForm(infCompanyForm& form)
+{
+    form.exitForm();
+    return true;
+}
+
+bool createCompany(infCompanyForm& form)
+{
+    if (!form.saveData())
+        return false;
+    if (!modFileCompany::createCompanyFile())
+        return false;
+    if (!adoptAccount(form, false))
+        return false;
+    if (modMessages::confirmSetupNewCompany())
+        showCompanySetup(form);
+    form.reloadUI();
+    return true;
+}
+
+bool openCompany(infCompanyForm& form, bool openSample, bool openLast)
+{
+    WaitCursor wait;
+    if (openLast && modFileCompany::isCompanyLoaded())
+        return true;
+    if (!form.saveData())
+        return false;
+    const bool opened = openLast ? modFileCompany::openLastCompanyFile()
+        : openSample             ? modFileCompany::openSampleCompanyFile()
+                                 : modFileCompany::browseAndOpenCompanyFile();
+    if (!opened)
+        return false;
+    if (!adoptAccount(form, false))
+        return false;
+    form.reloadUI();
+    return true;
+}
+
+bool closeCompany(infCompanyForm& form)
+{
+    WaitCursor wait;
+    form.saveData();
+    const bool result = modFileCompany::closeCompanyFile();
+    form.hideUI();
+    return result;
+}
+
+bool saveCompanyAs(infCompanyForm& form)
+{
+    WaitCursor wait;
+    if (!form.saveData())
+        return false;
+    if (!modFileCompany::saveCompanyFileAs())
+        return false;
+    if (!adoptAccount(form, true))
+        return false;
+    form.reloadUI();
+    return true;
+}
+
+bool showCompanySetup(infCompanyForm& form)
+{
+    if (!dialogs().companySetup || !modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup))
+        return false;
+    if (!form.saveData() || !dialogs().companySetup())
+        return false;
+    form.reloadUI();
+    return true;
+}
+
+bool showLocalSettings(infCompanyForm& form)
+{
+    if (!dialogs().localSettings || !modCompanyRights::isAllowed(modCompanyRights::Right::LocalSettings))
+        return false;
+    if (!form.saveData() || !dialogs().localSettings())
+        return false;
+    form.reloadUI();
+    return true;
+}
+
+bool showUserAccounts(infCompanyForm& form)
+{
+    if (!dialogs().userAccounts || !modCompanyRights::isAllowed(modCompanyRights::Right::UserAccounts))
+        return false;
+    if (!form.saveData())
+        return false;
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    dialogs().userAccounts(user ? user->getUserID() : 0);
+    // Changed roles or a removed account take effect at once.
+    if (!modAdminAccRoles::reloadLoggedInUser() && !logInAgain(form)) {
+        closeCompany(form);
+        return false;
+    }
+    form.reloadUI();
+    return true;
+}
+
+bool changePassword(infCompanyForm&)
+{
+    return dialogs().changePassword && modCompanyRights::isUserLoggedIn() && dialogs().changePassword();
+}
+
+bool processMessageAction(infCompanyForm& form)
+{
+    jMessage* banner = form.getMessageX();
+    if (!banner)
+        return false;
+    if (banner->getActionCode() == 1)
+        showCompanySetup(form);
+    else if (banner->getActionCode() == 2)
+        showLocalSettings(form);
+    return false;
+}
+
+bool refreshCompanyStatusMessage(infCompanyForm& form)
+{
+    jMessage* banner = form.getMessageX();
+    const bool ready = banner && checkCompanyStatus(*banner);
+    form.showMessageUI(!ready);
+    return ready;
+}
+
+bool checkCompanyStatus(jMessage& banner)
+{
+    QString text;
+    int32_t code = 0;
+    if (modFileCompany::getCompanyReadiness(text, code))
+        return true;
+    setCompanyStatusMessage(banner, text, code);
+    return false;
+}
+
+void setCompanyStatusMessage(jMessage& banner, const QString& text, int32_t actionCode)
+{
+    banner.setButtonCaption(actionCode == 1 ? modCaptionsCommon::getCaptionCompanySetupButton()
+                                            : modCaptionsCommon::getCaptionLocalSettingsButton());
+    banner.setActionCode(actionCode);
+    banner.setMessage(QString(), text);
+    banner.setKvqShowButton(actionCode != 0);
+}
+
+} // namespace modCompanyForm

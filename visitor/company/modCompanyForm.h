@@ -1,0 +1,52 @@
+#pragma once
+// The company commands of a main window (File > Log Out and Exit; Admin >
+// New, Open, Open Sample, Open Last, Close, Save As, Company Setup, Local
+// Settings, User Accounts, Change Password) and its company status banner.
+// Each saves the window's pending work first, runs the file operation or
+// dialog, then has the window reload what depends on the company.
+//
+// After any change of company the logged-in account is read again from the
+// new company: no password is kept to test it there, so a company whose
+// accounts are set up asks for a login, and a cancelled login closes it.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class infCompanyForm;
+class jMessage;
+
+namespace modCompanyForm {
+
+// The dialogs the commands open. The program installs them; login defaults
+// to the login dialog. A command whose dialog is missing is not available.
+struct Dialogs {
+    std::function<bool()> login;
+    std::function<bool()> companySetup;
+    std::function<bool()> localSettings;
+    std::function<void(int32_t userID)> userAccounts;
+    std::function<bool()> changePassword;
+};
+void setDialogs(Dialogs dialogs);
+bool hasCompanySetupDialog();
+bool hasLocalSettingsDialog();
+bool hasUserAccountsDialog();
+bool hasChangePasswordDialog();
+
+bool logOut(infCompanyForm& form);
+bool logInAgain(infCompanyForm& form);
+bool exitCompanyForm(infCompanyForm& form);
+bool createCompany(infCompanyForm& form);
+bool openCompany(infCompanyForm& form, bool openSample, bool openLast);
+bool closeCompany(infCompanyForm& form);
+bool saveCompanyAs(infCompanyForm& form);
+bool showCompanySetup(infCompanyForm& form);
+bool showLocalSettings(infCompanyForm& form);
+bool showUserAccounts(infCompanyForm& form);
+bool changePassword(infCompanyForm& form);
+bool processMessageAction(infCompanyForm& form);
+bool refreshCompanyStatusMessage(infCompanyForm& form);
+
+bool checkCompanyStatus(jMessage& banner);
+void setCompanyStatusMessage(jMessage& banner, const QString& text, int32_t actionCode);
+
+} // namespace modCompanyForm

@@ -1,0 +1,19 @@
+#pragma once
+// The writes of the company setup, through the resource store: a new
+// location or cardholder group is stored together with its permission for
+// every user group in one transaction, so a failure leaves nothing half
+// written; a failure gives the store's text.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace modCompanyResources {
+
+// The new row's ID, or 0 with the database's text in error.
+int32_t addLocation(const QString& name, QString& error);
+int32_t addCardholderGroup(const QString& name, const QString& contents, const QByteArray& document, QString& error);
+// Replaces the stored block and badge document of a group.
+bool modifyCardholderGroup(int32_t id, const QString& name, const QString& contents, const QByteArray& document,
+                           QString& error);
+
+} // namespace modCompanyResources

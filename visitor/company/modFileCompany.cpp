@@ -1,0 +1,342 @@
+#include "visitor/company/modFileCompany.h"
+
+#include "core/files/modFilePathsCommon.h"
+#include "core/helpers/clsMousePointer.h"
+#include "shell/databases/clsDBSession.h"
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/databases/clsRegistryDBIApp.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modFilePathsProgram.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/startup/modProductLabelCommon.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modMSGFile.h"
+#include "texts/modMessages.h"
+#include "visitor/company/modCompanyQueries.h"
+#include "visitor/company/modCompanyRights.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <sqlite3.h>
+#include <cstdio>
+
+namespace modFileCompany {
+namespace {
+
+Browser& browser()
+{
+    static Browser b;
+    return b;
+}
+
+QString companyFilter()
+{
+    return modProductLabelCommon::getCompanyFileFilterDescription() + QStringLiteral(" (*.kvn)|*.kvn");
+}
+
+bool samePath(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+QString loadedCompanyPath()
+{
+    const AdminDBPtr db = modApp::getAdminDB();
+    if (!db || !db->isLoaded() || !db->getZDOSession())
+        return QString();
+    return db->getZDOSession()->filePath();
+}
+
+// Puts the company that was open before a failed switch back.
+void restoreCompany(const QString& previousPath, bool wasLoaded)
+{
+    modFilePathsCommon::setAdminDBPath(previousPath);
+    const AdminDBPtr db = modApp::getAdminDB();
+    if (!db)
+        return;
+    if (wasLoaded)
+        db->loadDB(false);
+    else
+        db->unloadDB();
+}
+
+void savePreferences()
+{
+    if (const AppPrdsPtr prds = modApp::getAppPrds())
+        prds->savePrds();
+}
+
+} // namespace
+
+void setBrowser(Browser b) { browser() = std::move(b); }
+
+bool openCompanyFile(const QString& path)
+{
+    const QString previousPath = modFilePathsCommon::getAdminDBPath();
+    const AdminDBPtr db = modApp::getAdminDB();
+    const bool wasLoaded = db && db->isLoaded();
+    try {
+        if (!db)
+            return false;
+        if (wasLoaded && samePath(path, loadedCompanyPath()) && db->getZDOSession()->isLinked())
+            return true;
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            savePreferences();
+            if (modFilePathsCommon::setAdminDBPath(QFileInfo(path).absoluteFilePath()) && db->loadDB(false)) {
+                if (const AppPrdsPtr prds = modApp::getAppPrds())
+                    prds->loadPrds();
+                return true;
+            }
+            if (db->wasBusy())
+                modMessages::showCompanyFileInUseMessage(path);
+            else
+                modMessages::showInvalidCompanyFileMessage(path);
+        }
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("modFileCompany.openCompanyFile"), &e);
+    }
+    restoreCompany(previousPath, wasLoaded);
+    return false;
+}
+
+bool browseAndOpenCompanyFile()
+{
+    const QString path = browseForCompany();
+    return !path.isEmpty() && openCompanyFile(path);
+}
+
+bool openSampleCompanyFile()
+{
+    const QString path = browseForSampleCompany();
+    return !path.isEmpty() && openCompanyFile(path);
+}
+
+bool openLastCompanyFile() { return openCompanyFile(modFilePathsCommon::getAdminDBPath()); }
+
+bool createCompanyFile()
+{
+    QString target;
+    return copyCompanyFile(modFilePathsCommon::getMasterCompanyFilePath(), target) && openCompanyFile(target);
+}
+
+bool saveCompanyFileAs()
+{
+    QString target;
+    return isCompanyLoaded() && copyCompanyFile(modFilePathsCommon::getAdminDBPath(), target)
+        && openCompanyFile(target);
+}
+
+bool closeCompanyFile()
+{
+    try {
+        savePreferences();
+        if (const AdminDBPtr db = modApp::getAdminDB())
+            db->unloadDB();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool copyCompanyFile(const QString& source, QString& target)
+{
+    for (;;) {
+        target = browseForCompanySaveAs();
+        if (target.isEmpty())
+            return false;
+        const QFileInfo info(target);
+        if (isCompanyLoaded() && samePath(target, modFilePathsCommon::getAdminDBPath())) {
+            modMessages::showCompanyFileAlreadyOpenMessage(target);
+            return false;
+        }
+        if (info.exists() && !info.isWritable()) {
+            modMSGFile::showReadOnlyFileMessage(target);
+            continue;
+        }
+        if (!info.absoluteDir().exists()) {
+            modMSGFile::showErrorSavingFileMessage(target);
+            continue;
+        }
+        if (info.exists() && !checkCompanyFileNotInUse(target))
+            continue;
+        QString error;
+        if (backupDatabase(source, target, error))
+            return true;
+        modMSGFile::showErrorSavingFileMessage(target);
+        return false;
+    }
+}
+
+bool checkCompanyFileNotInUse(const QString& path)
+{
+    bool free = false;
+    {
+        clsDBSession probe;
+        probe.setFilePath(path);
+        probe.setExclusiveLock(true);
+        free = probe.synchronize();
+        probe.readErrorMessage();
+        probe.close();
+    }
+    if (!free)
+        modMessages::showCompanyFileInUseMessage(path);
+    return free;
+}
+
+bool isCompanyLoaded()
+{
+    const AdminDBPtr db = modApp::getAdminDB();
+    return db && db->isLoaded();
+}
+
+bool canConfigureCompany()
+{
+    return isCompanyLoaded()
+        && (modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup)
+            || modCompanyRights::isAllowed(modCompanyRights::Right::LocalSettings));
+}
+
+bool getCompanyReadiness(QString& text, int32_t& actionCode)
+{
+    text.clear();
+    actionCode = 0;
+    const bool admin = modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup);
+    const auto fail = [&](const QString& message, int32_t code) {
+        text = message;
+        actionCode = code;
+        return false;
+    };
+    const auto locations = modCompanyQueries::getAllLocations();
+    if (!locations || locations->isEmpty())
+        return fail(modMessages::getMessageLocationsNotConfigured(admin), 1);
+    int32_t locationID = 0;
+    if (const auto registry = modApp::getRegistryDB())
+        if (const auto app = registry->getDBIApp())
+            locationID = app->readLocationID();
+    if (locationID <= 0)
+        return fail(modMessages::getMessageNoTerminalLocation(admin), 2);
+    const auto has = [locationID](const QList<modCompanyQueries::NamedRow>& rows) {
+        for (const auto& row : rows)
+            if (row.id == locationID)
+                return true;
+        return false;
+    };
+    if (!has(*locations))
+        return fail(modMessages::getMessageInvalidTerminalLocation(admin), 2);
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    const int32_t userID = user ? user->getUserID() : 0;
+    const auto mine = modCompanyQueries::getLocationsForUser(userID);
+    if (!mine || !has(*mine))
+        return fail(modMessages::getMessageNoLocationAccess(admin), 2);
+    if (modProductBuildCommon::isVisitorBuild() || modProductBuildCommon::isOperatorInterface()) {
+        const auto groups = modCompanyQueries::getCardSourcesForUser(userID);
+        if (!groups || groups->isEmpty()) {
+            const auto all = modCompanyQueries::getAllCardSources();
+            if (all && !all->isEmpty())
+                return fail(modMessages::getMessageNoCardholderGroupsAssigned(admin), 1);
+            return fail(modMessages::getMessageCardholderGroupsNotConfigured(admin), 1);
+        }
+    }
+    return true;
+}
+
+bool rectifySampleCompaniesPath()
+{
+    try {
+        const QString path = modFilePathsCommon::getAdminDBPath();
+        if (path.isEmpty() || QFileInfo::exists(path))
+            return true;
+        const QString folder = QFileInfo(path).path();
+        if (!folder.contains(QLatin1String("Sample Companies")))
+            return true;
+        const QString candidate =
+            QDir(modFilePathsCommon::getSampleCompaniesFolder()).filePath(QFileInfo(path).fileName());
+        if (!QFileInfo::exists(candidate))
+            return false;
+        return modFilePathsCommon::setAdminDBPath(candidate);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("modFileCompany.rectifySampleCompaniesPath"), &e);
+        return false;
+    }
+}
+
+QString browseForCompany()
+{
+    if (browser().browseForCompany)
+        return browser().browseForCompany();
+    return modCommonDialog::browseForFile(modCaptionsCommon::getCaptionOpenCompany(), QString(), companyFilter());
+}
+
+QString browseForSampleCompany()
+{
+    if (browser().browseForSampleCompany)
+        return browser().browseForSampleCompany();
+    return modCommonDialog::browseForFile(modCaptionsCommon::getCaptionOpenSampleCompany(),
+                                          modFilePathsCommon::getSampleCompaniesFolder(), companyFilter());
+}
+
+QString browseForCompanySaveAs()
+{
+    if (browser().browseForCompanySaveAs)
+        return browser().browseForCompanySaveAs();
+    return modCommonDialog::browseForSaveAs(modCaptionsCommon::getCaptionSaveCompanyAs(), QString(), companyFilter(),
+                                            QStringLiteral("My Company"), QStringLiteral("kvn"));
+}
+
+bool backupDatabase(const QString& source, const QString& target, QString& error)
+{
+    const QFileInfo targetInfo(target);
+    QTemporaryFile temp(targetInfo.absoluteDir().filePath(QStringLiteral(".company-XXXXXX")));
+    if (!temp.open()) {
+        error = temp.errorString();
+        return false;
+    }
+    temp.close();
+    sqlite3* from = nullptr;
+    sqlite3* to = nullptr;
+    bool ok = false;
+    if (sqlite3_open_v2(QFile::encodeName(source).constData(), &from, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_open_v2(QFile::encodeName(temp.fileName()).constData(), &to, SQLITE_OPEN_READWRITE, nullptr)
+            == SQLITE_OK) {
+        sqlite3_busy_timeout(from, 5000);
+        if (sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main")) {
+            int rc;
+            // Pages are copied in steps so writers of the source are held up
+            // only briefly; a step that meets their lock waits and goes on.
+            do {
+                rc = sqlite3_backup_step(backup, 64);
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                    sqlite3_sleep(20);
+            } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+            sqlite3_backup_finish(backup);
+            ok = rc == SQLITE_DONE;
+        }
+        if (!ok)
+            error = QString::fromUtf8(sqlite3_errmsg(to));
+    } else {
+        error = QString::fromUtf8(from ? sqlite3_errmsg(from) : "cannot open");
+    }
+    sqlite3_close(from);
+    sqlite3_close(to);
+    if (!ok)
+        return false;
+    QFile::setPermissions(temp.fileName(), QFile::permissions(temp.fileName()) | QFile::WriteOwner | QFile::ReadOwner);
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(targetInfo.absoluteFilePath()).constData())
+        != 0) {
+        error = QStringLiteral("rename failed");
+        return false;
+    }
+    temp.setAutoRemove(false);
+    return true;
+}
+
+} // namespace modFileCompany

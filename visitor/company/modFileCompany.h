@@ -1,0 +1,56 @@
+#pragma once
+// Company file operations: open, create, save as, close, and the checks
+// that tell whether the open company is ready for this terminal and user.
+// The company database holder of the application object holds the open
+// company; its path is remembered in the settings store (AdminDBPath).
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace modFileCompany {
+
+// The three file choices. Tests install their own answers; the default
+// shows the program's Open and Save As dialogs.
+struct Browser {
+    std::function<QString()> browseForCompany;
+    std::function<QString()> browseForSampleCompany;
+    std::function<QString()> browseForCompanySaveAs;
+};
+// Members left empty keep the dialogs.
+void setBrowser(Browser browser);
+
+// True when the company at that path is open (also when it already was).
+// On every failure the previous company is open again and remembered.
+bool openCompanyFile(const QString& path);
+bool browseAndOpenCompanyFile();
+bool openSampleCompanyFile();
+bool openLastCompanyFile();
+// A copy of the master company file, under a name the user chooses, opened.
+bool createCompanyFile();
+// A copy of the open company under a name the user chooses, opened.
+bool saveCompanyFileAs();
+// Saves the preferences and unloads the company; the path stays remembered.
+bool closeCompanyFile();
+// Asks for a target until one can be written, then copies the source to it
+// through SQLite's online backup (consistent while other desks write) into
+// a temporary file that replaces the target in one rename.
+bool copyCompanyFile(const QString& source, QString& target);
+// No other program or desk holds the file (an exclusive open succeeds).
+// The company this desk has open is left open.
+bool checkCompanyFileNotInUse(const QString& path);
+bool isCompanyLoaded();
+bool canConfigureCompany();
+// Empty text and code 0 when ready; else the problem and where it is fixed
+// (1 Company Setup, 2 Local Settings).
+bool getCompanyReadiness(QString& text, int32_t& actionCode);
+bool rectifySampleCompaniesPath();
+
+QString browseForCompany();
+QString browseForSampleCompany();
+QString browseForCompanySaveAs();
+
+// Copies an SQLite database with the online backup into target, replacing
+// it atomically; the copy is writable. False leaves target as it was.
+bool backupDatabase(const QString& source, const QString& target, QString& error);
+
+} // namespace modFileCompany

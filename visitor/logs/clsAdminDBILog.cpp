@@ -1,0 +1,203 @@
+#include "visitor/logs/clsAdminDBILog.h"
+
+#include "texts/modL10.h"
+
+namespace {
+
+const QString kPersonColumns = QStringLiteral(
+    "ID, ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, CardHolderID, "
+    "RF1, RF2, RF3, RF4, RF5, RF6, RF7, RF8, Comments, FlagID");
+
+// An entry keeps nothing open when none of these holds: an open check-in,
+// or an equipment row of it that is lent out or inside.
+const QString kNothingOpen = QStringLiteral(
+    "FlagID = 0 AND NOT EXISTS (SELECT 1 FROM logEquipment e WHERE e.PersonLogID = logPerson.ID AND e.FlagID <> 0)");
+
+QVariant dateValue(const QDateTime& value)
+{
+    return value.isValid() ? QVariant(value) : QVariant(QMetaType(QMetaType::QDateTime));
+}
+
+} // namespace
+
+clsAdminLogPerson clsAdminDBILog::personFromRow(const QList<QVariant>& row)
+{
+    clsAdminLogPerson e;
+    e.id = row.value(0).toInt();
+    e.action = static_cast<LogAction>(row.value(1).toInt());
+    e.result = static_cast<LogResult>(row.value(2).toInt());
+    e.dateOfEvent = row.value(3).toDateTime();
+    e.userID = row.value(4).toInt();
+    e.locationID = row.value(5).toInt();
+    e.cardSourceID = row.value(6).toInt();
+    e.cardHolderID = row.value(7).toString();
+    for (int i = 0; i < 8; ++i)
+        e.reportFields[static_cast<size_t>(i)] = row.value(8 + i).toString();
+    e.comments = row.value(16).toString();
+    e.flag = row.value(17).toInt();
+    return e;
+}
+
+bool clsAdminDBILog::addPersonLogEntry(clsAdminLogPerson& entry, QList<clsAdminLogEquipment>* equipment,
+                                       bool equipmentInternal)
+{
+    m_alreadyCheckedIn = false;
+    const bool succeeded = entry.result == LogResult::Succeeded;
+    const bool opens = succeeded && (entry.action == LogAction::CheckIn || entry.action == LogAction::CheckInRepeated);
+    const bool closes = succeeded
+                        && (entry.action == LogAction::CheckOut || entry.action == LogAction::CheckOutAuto
+                            || entry.action == LogAction::CheckInRepeated);
+    int32_t newID = 0;
+    const bool ok = inTransaction([&] {
+        if (closes
+            && !exec(QStringLiteral("UPDATE logPerson SET FlagID = 0 WHERE CardSourceID = ? AND CardHolderID = ? AND FlagID <> 0"),
+                     {entry.cardSourceID, entry.cardHolderID}))
+            return false;
+        QVariantList values{static_cast<int32_t>(entry.action), static_cast<int32_t>(entry.result),
+                            dateValue(entry.dateOfEvent), entry.userID, entry.locationID, entry.cardSourceID,
+                            entry.cardHolderID};
+        for (const QString& field : entry.reportFields)
+            values.append(field);
+        values.append(entry.comments);
+        values.append(opens ? modLogFlags::kCheckedIn : 0);
+        if (!insert(QStringLiteral("logPerson"),
+                    kPersonColumns.mid(4).split(QStringLiteral(", ")), values, newID)) {
+            if (opens && lastFailureWasDuplicate()) {
+                m_alreadyCheckedIn = true;
+                fail(modL10::getLocalizedString(QStringLiteral("This person is already checked in.")));
+            }
+            return false;
+        }
+        entry.id = newID;
+        return !equipment || writeEquipment(entry, *equipment, equipmentInternal);
+    });
+    if (ok)
+        entry.flag = opens ? modLogFlags::kCheckedIn : 0;
+    else
+        entry.id = 0;
+    return ok;
+}
+
+bool clsAdminDBILog::writeEquipment(const clsAdminLogPerson& person, QList<clsAdminLogEquipment>& equipment,
+                                    bool internal)
+{
+    const bool succeeded = person.result == LogResult::Succeeded;
+    const bool out = person.action == LogAction::CheckOutEquipment;
+    const bool in = person.action == LogAction::CheckInEquipment;
+    for (clsAdminLogEquipment& item : equipment) {
+        int32_t flag = 0;
+        if (succeeded && (in || out)) {
+            // Every movement of an item ends what its earlier rows said.
+            if (!exec(QStringLiteral("UPDATE logEquipment SET FlagID = 0 WHERE EquipmentID = ? AND FlagID <> 0"),
+                      {item.equipmentID}))
+                return false;
+            if (internal && out)
+                flag = modLogFlags::kInternalOut;
+            else if (!internal && in)
+                flag = modLogFlags::kExternalInside;
+        }
+        item.personLogID = person.id;
+        int32_t id = 0;
+        if (!insert(QStringLiteral("logEquipment"),
+                    {QStringLiteral("PersonLogID"), QStringLiteral("EquipmentID"), QStringLiteral("DueDate"),
+                     QStringLiteral("AssetID"), QStringLiteral("Name"), QStringLiteral("Owner"), QStringLiteral("Comments"),
+                     QStringLiteral("FlagID")},
+                    {person.id, item.equipmentID, dateValue(item.dueDate), item.assetID, item.name, item.owner,
+                     item.comments, flag},
+                    id))
+            return false;
+        item.id = id;
+        item.flag = flag;
+    }
+    return true;
+}
+
+std::optional<clsAdminLogPerson> clsAdminDBILog::getCurrentCheckIn(int32_t cardSourceID, const QString& cardHolderID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT %1 FROM logPerson WHERE CardSourceID = ? AND CardHolderID = ? AND FlagID = ?")
+                   .arg(kPersonColumns),
+               {cardSourceID, cardHolderID, modLogFlags::kCheckedIn}, rows))
+        return std::nullopt;
+    return rows.isEmpty() ? clsAdminLogPerson() : personFromRow(rows.first());
+}
+
+std::optional<QList<clsAdminLogPerson>> clsAdminDBILog::getNotCheckedOut(int32_t locationID, int32_t cardSourceID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT %1 FROM logPerson WHERE FlagID = ? AND CardSourceID = ? "
+                              "AND (LocationID = ? OR ? = 0) ORDER BY ID")
+                   .arg(kPersonColumns),
+               {modLogFlags::kCheckedIn, cardSourceID, locationID, locationID}, rows))
+        return std::nullopt;
+    QList<clsAdminLogPerson> out;
+    for (const auto& row : rows)
+        out.append(personFromRow(row));
+    return out;
+}
+
+std::optional<QList<clsAdminLogEquipment>> clsAdminDBILog::getEquipmentWithFlag(int32_t flag, int32_t equipmentID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, PersonLogID, EquipmentID, DueDate, AssetID, Name, Owner, Comments, FlagID "
+                              "FROM logEquipment WHERE FlagID = ? AND (EquipmentID = ? OR ? = 0) ORDER BY ID"),
+               {flag, equipmentID, equipmentID}, rows))
+        return std::nullopt;
+    QList<clsAdminLogEquipment> out;
+    for (const auto& row : rows) {
+        clsAdminLogEquipment e;
+        e.id = row.value(0).toInt();
+        e.personLogID = row.value(1).toInt();
+        e.equipmentID = row.value(2).toInt();
+        e.dueDate = row.value(3).toDateTime();
+        e.assetID = row.value(4).toString();
+        e.name = row.value(5).toString();
+        e.owner = row.value(6).toString();
+        e.comments = row.value(7).toString();
+        e.flag = row.value(8).toInt();
+        out.append(e);
+    }
+    return out;
+}
+
+bool clsAdminDBILog::purge(const QString& condition, const QVariantList& values, int* deleted)
+{
+    int count = 0;
+    const bool ok = inTransaction([&] {
+        // Equipment rows go with their person rows (also in files whose
+        // tables have no cascading reference).
+        const QString where = condition.isEmpty() ? kNothingOpen : condition + QStringLiteral(" AND ") + kNothingOpen;
+        return exec(QStringLiteral("DELETE FROM logEquipment WHERE PersonLogID IN (SELECT ID FROM logPerson WHERE %1)").arg(where),
+                    values)
+               && exec(QStringLiteral("DELETE FROM logPerson WHERE %1").arg(where), values, &count);
+    });
+    if (deleted)
+        *deleted = ok ? count : 0;
+    return ok;
+}
+
+bool clsAdminDBILog::deleteAllLogs(int* deleted)
+{
+    return purge(QString(), {}, deleted);
+}
+
+bool clsAdminDBILog::deleteLogEntriesBefore(const QDateTime& cutOff, int* deleted)
+{
+    return purge(QStringLiteral("DateOfEvent < ?"), {cutOff}, deleted);
+}
+
+bool clsAdminDBILog::deleteLogEntriesBeyond(int32_t maximum, int* deleted)
+{
+    if (deleted)
+        *deleted = 0;
+    Rows rows;
+    if (!query(QStringLiteral("SELECT COUNT(*) FROM logPerson"), {}, rows) || rows.isEmpty())
+        return false;
+    const qlonglong count = rows.first().value(0).toLongLong();
+    if (maximum < 0 || maximum >= count)
+        return true;
+    const qlonglong n = count - maximum;
+    if (!query(QStringLiteral("SELECT ID FROM logPerson ORDER BY ID LIMIT 1 OFFSET ?"), {n - 1}, rows) || rows.isEmpty())
+        return false;
+    return purge(QStringLiteral("ID <= ?"), {rows.first().value(0).toInt()}, deleted);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The person and equipment logs of the company file and the check-in and
+// loan state they carry (the FlagID columns). Writing an entry and moving
+// the flags it changes is one transaction; a second open check-in of the
+// same cardholder in the same group is refused by the database (also when
+// two desks check in at once) and reported as alreadyCheckedIn. Dates go
+// in and out as typed values.
+#include "visitor/logs/clsAdminLogPerson.h"
+#include "visitor/store/clsCompanyStore.h"
+
+#include <QList>
+#include <optional>
+
+class clsAdminDBILog : public clsCompanyStore {
+public:
+    clsAdminDBILog() : clsCompanyStore(Logs) {}
+    QString className() const override { return QStringLiteral("clsAdminDBILog"); }
+
+    // Writes the entry (its id is set) and, for a succeeded entry, moves
+    // the flags: Check In sets the new entry's flag; Check Out (and Auto)
+    // clears the cardholder's; Check In (Repeated) clears them and sets the
+    // new one. Equipment entries of the same step are written in the same
+    // transaction with their loan flags.
+    bool addPersonLogEntry(clsAdminLogPerson& entry, QList<clsAdminLogEquipment>* equipment = nullptr,
+                           bool equipmentInternal = true);
+    // The last refusal was a second open check-in of the cardholder.
+    bool alreadyCheckedIn() const { return m_alreadyCheckedIn; }
+
+    // The open check-in entry of the cardholder, nullopt on a read error,
+    // an entry with id 0 when the cardholder is not checked in.
+    std::optional<clsAdminLogPerson> getCurrentCheckIn(int32_t cardSourceID, const QString& cardHolderID);
+    // Open check-ins of the group at a location (0: every location).
+    std::optional<QList<clsAdminLogPerson>> getNotCheckedOut(int32_t locationID, int32_t cardSourceID);
+    // Open loans (internal items out) and external items inside.
+    std::optional<QList<clsAdminLogEquipment>> getEquipmentWithFlag(int32_t flag, int32_t equipmentID = 0);
+
+    // Purges. None deletes an entry that carries an open check-in, an open
+    // loan or an external item inside; equipment entries go with their
+    // person entry. *deleted is the number of person entries removed.
+    bool deleteAllLogs(int* deleted = nullptr);
+    bool deleteLogEntriesBefore(const QDateTime& cutOff, int* deleted = nullptr);
+    // Keeps the newest maximum entries (and every open one).
+    bool deleteLogEntriesBeyond(int32_t maximum, int* deleted = nullptr);
+
+private:
+    bool writeEquipment(const clsAdminLogPerson& person, QList<clsAdminLogEquipment>& equipment, bool internal);
+    bool purge(const QString& condition, const QVariantList& values, int* deleted);
+    static clsAdminLogPerson personFromRow(const QList<QVariant>& row);
+
+    bool m_alreadyCheckedIn = false;
+};
+
+using AdminDBILogPtr = std::shared_ptr<clsAdminDBILog>;

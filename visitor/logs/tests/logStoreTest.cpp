@@ -1,0 +1,149 @@
+// The log store on both engines: check-in state carried by the entries'
+// flags, one open check-in per cardholder, loans, and purges that never
+// remove what is still open.
+#include "visitor/store/tests/companyStoreFixture.h"
+
+using storetest::CompanyStoreTest;
+
+namespace {
+
+clsAdminLogPerson entry(LogAction action, const QString& holder, int32_t location = 1,
+                        LogResult result = LogResult::Succeeded)
+{
+    clsAdminLogPerson e;
+    e.action = action;
+    e.result = result;
+    e.dateOfEvent = QDateTime(QDate(2026, 3, 1), QTime(9, 0));
+    e.userID = 1;
+    e.locationID = location;
+    e.cardSourceID = 1;
+    e.cardHolderID = holder;
+    e.reportFields[0] = QStringLiteral("O'Hara");
+    return e;
+}
+
+} // namespace
+
+class LogStore : public CompanyStoreTest {};
+STORE_TEST_ENGINES(LogStore);
+
+TEST_P(LogStore, FlagsFollowCheckInsAndCheckOuts)
+{
+    clsAdminDBILog& log = *desk->log;
+    const QString holder = QStringLiteral("V-1'7");
+    struct Step {
+        LogAction action;
+        LogResult result;
+        bool succeeds;
+        bool inAfter;
+    } steps[] = {
+        {LogAction::CheckIn, LogResult::Failed, true, false},
+        {LogAction::CheckIn, LogResult::Succeeded, true, true},
+        {LogAction::CheckIn, LogResult::Succeeded, false, true},
+        {LogAction::CheckInOnly, LogResult::Succeeded, true, true},
+        {LogAction::CheckInRepeated, LogResult::Succeeded, true, true},
+        {LogAction::CheckOut, LogResult::Failed, true, true},
+        {LogAction::CheckOut, LogResult::Succeeded, true, false},
+        {LogAction::CheckInRepeated, LogResult::Succeeded, true, true},
+        {LogAction::CheckOutAuto, LogResult::Succeeded, true, false},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(++i);
+        clsAdminLogPerson e = entry(s.action, holder, 1, s.result);
+        EXPECT_EQ(log.addPersonLogEntry(e), s.succeeds) << log.lastError().toStdString();
+        EXPECT_EQ(log.alreadyCheckedIn(), !s.succeeds);
+        const auto current = log.getCurrentCheckIn(1, holder);
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->id != 0, s.inAfter);
+        if (s.inAfter) {
+            EXPECT_EQ(current->reportFields[0], QStringLiteral("O'Hara"));
+            EXPECT_EQ(current->dateOfEvent, QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+        }
+    }
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE FlagID = 1")).toInt(), 0);
+}
+
+TEST_P(LogStore, OpenCheckInsSurviveDeletedLocationsAndUsersAndAreListedByLocation)
+{
+    clsAdminDBILog& log = *desk->log;
+    ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby'), ('Dock')")));
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    ASSERT_TRUE(desk->acc->addUser(clerk));
+    for (auto [holder, location] : {std::pair{"A", 1}, std::pair{"B", 2}, std::pair{"C", 2}}) {
+        clsAdminLogPerson e = entry(LogAction::CheckIn, QString::fromLatin1(holder), location);
+        e.userID = clerk.getUserID();
+        ASSERT_TRUE(log.addPersonLogEntry(e)) << log.lastError().toStdString();
+    }
+    ASSERT_TRUE(desk->res->deleteLocation(2));
+    ASSERT_TRUE(desk->acc->deleteUser(clerk.getUserID()));
+    EXPECT_EQ(log.getNotCheckedOut(0, 1)->size(), 3);
+    EXPECT_EQ(log.getNotCheckedOut(2, 1)->size(), 2);
+    EXPECT_EQ(log.getNotCheckedOut(1, 2)->size(), 0);
+}
+
+TEST_P(LogStore, LoansAndVisitorsItemsFollowTheirLastMovement)
+{
+    clsAdminDBILog& log = *desk->log;
+    auto move = [&](LogAction action, bool internal, int32_t item) {
+        clsAdminLogPerson e = entry(action, QStringLiteral("A"));
+        QList<clsAdminLogEquipment> items(1);
+        items[0].equipmentID = item;
+        items[0].dueDate = QDateTime(QDate(2026, 3, 8), QTime(17, 0));
+        return log.addPersonLogEntry(e, &items, internal);
+    };
+    ASSERT_TRUE(move(LogAction::CheckOutEquipment, true, 7));
+    ASSERT_TRUE(move(LogAction::CheckOutEquipment, true, 7));
+    ASSERT_TRUE(move(LogAction::CheckInEquipment, false, 9));
+    auto loans = log.getEquipmentWithFlag(modLogFlags::kInternalOut);
+    ASSERT_TRUE(loans);
+    ASSERT_EQ(loans->size(), 1);
+    EXPECT_EQ(loans->first().dueDate, QDateTime(QDate(2026, 3, 8), QTime(17, 0)));
+    EXPECT_EQ(log.getEquipmentWithFlag(modLogFlags::kExternalInside, 9)->size(), 1);
+    ASSERT_TRUE(move(LogAction::CheckInEquipment, true, 7));
+    ASSERT_TRUE(move(LogAction::CheckOutEquipment, false, 9));
+    EXPECT_TRUE(log.getEquipmentWithFlag(modLogFlags::kInternalOut)->isEmpty());
+    EXPECT_TRUE(log.getEquipmentWithFlag(modLogFlags::kExternalInside)->isEmpty());
+}
+
+TEST_P(LogStore, PurgesKeepOpenCheckInsAndLoansAndTakeEquipmentRowsWithTheirEntries)
+{
+    clsAdminDBILog& log = *desk->log;
+    // Entries 1..6: a closed visit of A, B still in, a loan still out, and
+    // two closed loans, dated one day apart.
+    const QDateTime day0(QDate(2026, 1, 1), QTime(8, 0));
+    auto add = [&](LogAction action, const char* holder, int day, int32_t item = 0) {
+        clsAdminLogPerson e = entry(action, QString::fromLatin1(holder));
+        e.dateOfEvent = day0.addDays(day);
+        QList<clsAdminLogEquipment> items(item ? 1 : 0);
+        if (item)
+            items[0].equipmentID = item;
+        ASSERT_TRUE(log.addPersonLogEntry(e, item ? &items : nullptr, true)) << log.lastError().toStdString();
+    };
+    add(LogAction::CheckIn, "A", 0);
+    add(LogAction::CheckIn, "B", 1);
+    add(LogAction::CheckOut, "A", 2);
+    add(LogAction::CheckOutEquipment, "C", 3, 5);
+    add(LogAction::CheckOutEquipment, "C", 4, 6);
+    add(LogAction::CheckInEquipment, "C", 5, 6);
+    const QString people = QStringLiteral("SELECT COUNT(*) FROM logPerson");
+    const QString items = QStringLiteral("SELECT COUNT(*) FROM logEquipment");
+
+    int deleted = -1;
+    ASSERT_TRUE(log.deleteLogEntriesBefore(day0.addDays(2), &deleted));
+    EXPECT_EQ(deleted, 1); // A's check-in; B's is open
+    // Keeping the newest entry only: B's check-in and the loan of item 5
+    // stay open, so A's check-out and the returned loan of item 6 go.
+    ASSERT_TRUE(log.deleteLogEntriesBeyond(1, &deleted));
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(desk->scalar(items).toInt(), 2);
+    EXPECT_TRUE(log.getCurrentCheckIn(1, QStringLiteral("B"))->id != 0);
+    ASSERT_TRUE(log.deleteLogEntriesBeyond(10, &deleted));
+    EXPECT_EQ(deleted, 0);
+    ASSERT_TRUE(log.deleteAllLogs(&deleted));
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(desk->scalar(people).toInt(), 2);
+    EXPECT_EQ(desk->scalar(items).toInt(), 1);
+    EXPECT_EQ(log.getEquipmentWithFlag(modLogFlags::kInternalOut)->size(), 1);
+}

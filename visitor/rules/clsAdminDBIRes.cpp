@@ -1,0 +1,607 @@
+#include "visitor/rules/clsAdminDBIRes.h"
+
+#include "visitor/store/modStoredBlock.h"
+
+#include "texts/modL10.h"
+
+namespace {
+
+// A scope's cardholder: NULL for the whole group.
+QVariant holderValue(const QString& cardHolderID)
+{
+    return cardHolderID.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cardHolderID);
+}
+
+bool isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+const clsAdminDBIRes::ScopeTables clsAdminDBIRes::kRuleTables{
+    QStringLiteral("resAccessRule"), QStringLiteral("resAccessRuleScope"), QStringLiteral("AccessRuleID")};
+const clsAdminDBIRes::ScopeTables clsAdminDBIRes::kAlertTables{
+    QStringLiteral("resAlert"), QStringLiteral("resAlertScope"), QStringLiteral("AlertID")};
+
+bool clsAdminDBIRes::writeScopes(const ScopeTables& t, int32_t ownerID, const QList<clsAdminResScope>& scopes)
+{
+    for (const clsAdminResScope& scope : scopes) {
+        int32_t id = 0;
+        if (!insert(t.scope,
+                    {t.ownerColumn, QStringLiteral("LocationID"), QStringLiteral("CardSourceID"), QStringLiteral("CardHolderID")},
+                    {ownerID, scope.locationID, scope.cardSourceID, holderValue(scope.cardHolderID)}, id))
+            return false;
+    }
+    return true;
+}
+
+std::optional<QList<clsAdminResScope>> clsAdminDBIRes::readScopes(const ScopeTables& t, int32_t ownerID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, %1, LocationID, CardSourceID, CardHolderID FROM %2 WHERE %1 = ? ORDER BY ID")
+                   .arg(t.ownerColumn, t.scope),
+               {ownerID}, rows))
+        return std::nullopt;
+    QList<clsAdminResScope> scopes;
+    for (const auto& row : rows)
+        scopes.append({row.value(0).toInt(), row.value(1).toInt(), row.value(2).toInt(), row.value(3).toInt(),
+                       row.value(4).toString()});
+    return scopes;
+}
+
+bool clsAdminDBIRes::deleteWithScopes(const ScopeTables& t, int32_t ownerID)
+{
+    return inTransaction([&] {
+        return exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.scope, t.ownerColumn), {ownerID})
+               && exec(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(t.owner), {ownerID});
+    });
+}
+
+bool clsAdminDBIRes::writeRuleRow(const clsAdminResAccessRule& rule)
+{
+    int changed = 0;
+    if (!exec(QStringLiteral("UPDATE resAccessRule SET Name = ?, AllowAccess = ?, Contents = ? WHERE ID = ?"),
+              {rule.name, rule.allowAccess, modStoredBlock::pack(rule), rule.id}, &changed))
+        return lastFailureWasDuplicate()
+                   ? fail(modL10::getLocalizedString(QStringLiteral("Access rule \"{%s}\" already exists."), {rule.name}))
+                   : false;
+    return changed > 0 || fail(modL10::getLocalizedString(QStringLiteral("The access rule no longer exists.")));
+}
+
+bool clsAdminDBIRes::addAccessRule(clsAdminResAccessRule& rule, QList<clsAdminResScope> scopes)
+{
+    if (isBlank(rule.name))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the access rule.")));
+    const int32_t oldID = rule.id;
+    const bool ok = inTransaction([&] {
+        int32_t id = 0;
+        if (!insert(QStringLiteral("resAccessRule"), {QStringLiteral("Name"), QStringLiteral("AllowAccess")},
+                    {rule.name, rule.allowAccess}, id))
+            return lastFailureWasDuplicate()
+                       ? fail(modL10::getLocalizedString(QStringLiteral("Access rule \"{%s}\" already exists."), {rule.name}))
+                       : false;
+        rule.id = id;
+        return writeRuleRow(rule) && writeScopes(kRuleTables, id, scopes);
+    });
+    if (!ok)
+        rule.id = oldID;
+    return ok;
+}
+
+bool clsAdminDBIRes::modifyAccessRule(const clsAdminResAccessRule& rule)
+{
+    return inTransaction([&] { return writeRuleRow(rule); });
+}
+
+bool clsAdminDBIRes::modifyAccessRuleWithScopes(const clsAdminResAccessRule& rule, QList<clsAdminResScope> scopes)
+{
+    return inTransaction([&] {
+        return writeRuleRow(rule)
+               && exec(QStringLiteral("DELETE FROM resAccessRuleScope WHERE AccessRuleID = ?"), {rule.id})
+               && writeScopes(kRuleTables, rule.id, scopes);
+    });
+}
+
+bool clsAdminDBIRes::deleteAccessRule(int32_t ruleID)
+{
+    return deleteWithScopes(kRuleTables, ruleID);
+}
+
+AdminResAccessRulePtr clsAdminDBIRes::getAccessRuleFromID(int32_t ruleID)
+{
+    const auto rules = readRules(QStringLiteral("r.ID = ?"), {ruleID});
+    return rules && !rules->isEmpty() ? rules->first() : nullptr;
+}
+
+std::optional<QList<clsAdminResScope>> clsAdminDBIRes::getAccessRuleScopes(int32_t ruleID)
+{
+    return readScopes(kRuleTables, ruleID);
+}
+
+bool clsAdminDBIRes::removeScopes(const ScopeTables& t, const QString& where, const QVariantList& values)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3").arg(t.ownerColumn, t.scope, where), values, rows)
+        || !exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t.scope, where), values))
+        return false;
+    // What applied nowhere else goes with its last scope.
+    for (const auto& row : rows)
+        if (!exec(QStringLiteral("DELETE FROM %1 WHERE ID = ? AND NOT EXISTS (SELECT 1 FROM %2 s WHERE s.%3 = %1.ID)")
+                      .arg(t.owner, t.scope, t.ownerColumn),
+                  {row.value(0).toInt()}))
+            return false;
+    return true;
+}
+
+bool clsAdminDBIRes::removeScopesAt(const ScopeTables& t, int32_t locationID, bool groupWideOnly)
+{
+    return removeScopes(t,
+                        groupWideOnly ? QStringLiteral("LocationID = ? AND CardHolderID IS NULL") : QStringLiteral("LocationID = ?"),
+                        {locationID});
+}
+
+bool clsAdminDBIRes::deleteLocalAccessRules(int32_t locationID)
+{
+    if (locationID <= 0)
+        return fail(QStringLiteral("No location is given."));
+    return inTransaction([&] { return removeScopesAt(kRuleTables, locationID, true); });
+}
+
+std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::readRules(const QString& condition, const QVariantList& values)
+{
+    Rows rows;
+    // Rules without scopes are found by ID only; the scope joins use EXISTS
+    // so a rule with several matching scopes comes once.
+    if (!query(QStringLiteral("SELECT r.ID, r.Contents FROM resAccessRule r WHERE %1 ORDER BY r.ID").arg(condition),
+               values, rows))
+        return std::nullopt;
+    QList<AdminResAccessRulePtr> rules;
+    for (const auto& row : rows) {
+        auto rule = std::make_shared<clsAdminResAccessRule>();
+        if (!modStoredBlock::unpack(*rule, row.value(1).toByteArray())) {
+            fail(modL10::getLocalizedString(QStringLiteral("The access rule {%s} is damaged."), {row.value(0).toInt()}));
+            return std::nullopt;
+        }
+        rule->id = row.value(0).toInt();
+        rules.append(rule);
+    }
+    return rules;
+}
+
+std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getDenyAccessRulesForGroupAtLocation(int32_t cardSourceID,
+                                                                                                 int32_t locationID)
+{
+    return readRules(QStringLiteral("r.AllowAccess = ? AND EXISTS (SELECT 1 FROM resAccessRuleScope s "
+                                    "WHERE s.AccessRuleID = r.ID AND s.CardSourceID = ? AND s.CardHolderID IS NULL "
+                                    "AND (s.LocationID = 0 OR s.LocationID = ?))"),
+                     {false, cardSourceID, locationID});
+}
+
+std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getDenyAccessRulesForCardholderAtLocation(
+    int32_t cardSourceID, const QString& cardHolderID, int32_t locationID)
+{
+    return readRules(QStringLiteral("r.AllowAccess = ? AND EXISTS (SELECT 1 FROM resAccessRuleScope s "
+                                    "WHERE s.AccessRuleID = r.ID AND s.CardSourceID = ? AND s.CardHolderID = ? "
+                                    "AND (s.LocationID = 0 OR s.LocationID = ?))"),
+                     {false, cardSourceID, cardHolderID, locationID});
+}
+
+std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getAllowAccessRulesForCardHolderAtLocation(
+    int32_t cardSourceID, const QString& cardHolderID, int32_t locationID)
+{
+    return readRules(QStringLiteral("r.AllowAccess = ? AND EXISTS (SELECT 1 FROM resAccessRuleScope s "
+                                    "WHERE s.AccessRuleID = r.ID AND s.CardSourceID = ? "
+                                    "AND (s.CardHolderID IS NULL OR s.CardHolderID = ?) "
+                                    "AND (s.LocationID = 0 OR s.LocationID = ?))"),
+                     {true, cardSourceID, cardHolderID, locationID});
+}
+
+std::optional<bool> clsAdminDBIRes::areAllowAccessRulesPresentForGroupOrPerson(int32_t cardSourceID,
+                                                                              const QString& cardHolderID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT COUNT(*) FROM resAccessRule r INNER JOIN resAccessRuleScope s ON s.AccessRuleID = r.ID "
+                              "WHERE r.AllowAccess = ? AND s.CardSourceID = ? "
+                              "AND (s.CardHolderID IS NULL OR s.CardHolderID = ?)"),
+               {true, cardSourceID, cardHolderID}, rows)
+        || rows.isEmpty())
+        return std::nullopt;
+    return rows.first().value(0).toInt() > 0;
+}
+
+bool clsAdminDBIRes::writePermissions(const QString& table, const QString& keyColumn, int32_t key,
+                                      const QList<int32_t>& groupIDs)
+{
+    if (!exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, keyColumn), {key}))
+        return false;
+    QList<int32_t> written;
+    for (int32_t group : groupIDs) {
+        if ((group <= 0 && group != -1) || written.contains(group))
+            continue;
+        written.append(group);
+        if (!exec(QStringLiteral("INSERT INTO %1 (%2, FunctionalGroupID) VALUES (?, ?)").arg(table, keyColumn), {key, group}))
+            return false;
+    }
+    return true;
+}
+
+bool clsAdminDBIRes::addLocation(const QString& name, const QString& description, int32_t& newID,
+                                 const QList<int32_t>& groupIDs)
+{
+    if (isBlank(name))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the location.")));
+    const bool ok = inTransaction([&] {
+        return insert(QStringLiteral("resLocation"), {QStringLiteral("Name"), QStringLiteral("Description")},
+                      {name, description}, newID)
+               && writePermissions(QStringLiteral("accLocationPermission"), QStringLiteral("LocationID"), newID, groupIDs);
+    });
+    if (!ok && lastFailureWasDuplicate())
+        fail(modL10::getLocalizedString(QStringLiteral("Location \"{%s}\" already exists."), {name}));
+    if (!ok)
+        newID = 0;
+    return ok;
+}
+
+bool clsAdminDBIRes::addCardSource(const QString& name, const QByteArray& contents, const QByteArray& document,
+                                   const QList<int32_t>& groupIDs, int32_t& newID)
+{
+    if (isBlank(name))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the cardholder group.")));
+    const bool ok = inTransaction([&] {
+        return insert(QStringLiteral("resCardSource"),
+                      {QStringLiteral("Name"), QStringLiteral("Contents"), QStringLiteral("Document")},
+                      {name, contents, document}, newID)
+               && writePermissions(QStringLiteral("accCardSourcePermission"), QStringLiteral("CardSourceID"), newID,
+                                   groupIDs);
+    });
+    if (!ok && lastFailureWasDuplicate())
+        fail(modL10::getLocalizedString(QStringLiteral("Cardholder group \"{%s}\" already exists."), {name}));
+    if (!ok)
+        newID = 0;
+    return ok;
+}
+
+bool clsAdminDBIRes::modifyCardSource(int32_t id, const QString& name, const QByteArray& contents,
+                                      const std::optional<QByteArray>& document, const QList<int32_t>& groupIDs)
+{
+    const bool ok = inTransaction([&] {
+        int changed = 0;
+        const bool written =
+            document ? exec(QStringLiteral("UPDATE resCardSource SET Name = ?, Contents = ?, Document = ? WHERE ID = ?"),
+                            {name, contents, *document, id}, &changed)
+                     : exec(QStringLiteral("UPDATE resCardSource SET Name = ?, Contents = ? WHERE ID = ?"),
+                            {name, contents, id}, &changed);
+        if (!written)
+            return false;
+        if (changed == 0)
+            return fail(modL10::getLocalizedString(QStringLiteral("The cardholder group no longer exists.")));
+        return writePermissions(QStringLiteral("accCardSourcePermission"), QStringLiteral("CardSourceID"), id, groupIDs);
+    });
+    if (!ok && lastFailureWasDuplicate())
+        fail(modL10::getLocalizedString(QStringLiteral("Cardholder group \"{%s}\" already exists."), {name}));
+    return ok;
+}
+
+bool clsAdminDBIRes::claimScopesForNewCardSource(int32_t cardSourceID, const QList<int32_t>& ruleIDs,
+                                                 const QList<int32_t>& alertIDs)
+{
+    if (cardSourceID <= 0)
+        return fail(QStringLiteral("No cardholder group is given."));
+    return inTransaction([&] {
+        for (const auto& [t, ids] : {std::pair{&kRuleTables, &ruleIDs}, std::pair{&kAlertTables, &alertIDs}})
+            for (int32_t id : *ids)
+                if (!exec(QStringLiteral("UPDATE %1 SET CardSourceID = ? WHERE CardSourceID = -1 AND %2 = ?")
+                              .arg(t->scope, t->ownerColumn),
+                          {cardSourceID, id}))
+                    return false;
+        return true;
+    });
+}
+
+bool clsAdminDBIRes::deletePersonalScopes(int32_t cardSourceID, const QStringList& cardHolderIDs)
+{
+    return inTransaction([&] {
+        for (const QString& holder : cardHolderIDs) {
+            if (isBlank(holder))
+                continue;
+            const QString where = QStringLiteral("CardSourceID = ? AND CardHolderID = ?");
+            if (!removeScopes(kRuleTables, where, {cardSourceID, holder})
+                || !removeScopes(kAlertTables, where, {cardSourceID, holder}))
+                return false;
+        }
+        return true;
+    });
+}
+
+std::optional<QList<clsAdminDBIRes::NamedID>> clsAdminDBIRes::readPermitted(const QString& table,
+                                                                          const QString& permissionTable,
+                                                                          const QString& keyColumn, int32_t userID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT r.ID, r.Name FROM %1 r WHERE EXISTS (SELECT 1 FROM %2 p "
+                              "INNER JOIN accFunctionalGroupMembership m "
+                              "ON (p.FunctionalGroupID = m.FunctionalGroupID OR p.FunctionalGroupID = -1) "
+                              "WHERE p.%3 = r.ID AND m.UserID = ?) ORDER BY r.Name, r.ID")
+                   .arg(table, permissionTable, keyColumn),
+               {userID}, rows))
+        return std::nullopt;
+    QList<NamedID> out;
+    for (const auto& row : rows)
+        out.append({row.value(0).toInt(), row.value(1).toString()});
+    return out;
+}
+
+std::optional<QList<clsAdminDBIRes::NamedID>> clsAdminDBIRes::getCardSourcesForUserID(int32_t userID)
+{
+    return readPermitted(QStringLiteral("resCardSource"), QStringLiteral("accCardSourcePermission"),
+                         QStringLiteral("CardSourceID"), userID);
+}
+
+std::optional<QList<clsAdminDBIRes::NamedID>> clsAdminDBIRes::getLocationsForUserID(int32_t userID)
+{
+    return readPermitted(QStringLiteral("resLocation"), QStringLiteral("accLocationPermission"),
+                         QStringLiteral("LocationID"), userID);
+}
+
+std::optional<QList<clsAdminDBIRes::NamedID>> clsAdminDBIRes::getAllCardSources()
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, Name FROM resCardSource ORDER BY Name, ID"), {}, rows))
+        return std::nullopt;
+    QList<NamedID> out;
+    for (const auto& row : rows)
+        out.append({row.value(0).toInt(), row.value(1).toString()});
+    return out;
+}
+
+std::optional<clsAdminDBIRes::NamedID> clsAdminDBIRes::getLocationFromID(int32_t locationID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, Name FROM resLocation WHERE ID = ?"), {locationID}, rows))
+        return std::nullopt;
+    if (rows.isEmpty())
+        return NamedID{};
+    return NamedID{rows.first().value(0).toInt(), rows.first().value(1).toString()};
+}
+
+bool clsAdminDBIRes::deleteCardSource(int32_t id)
+{
+    if (id <= 0)
+        return fail(QStringLiteral("No cardholder group is given."));
+    return inTransaction([&] {
+        return removeScopes(kRuleTables, QStringLiteral("CardSourceID = ?"), {id})
+               && removeScopes(kAlertTables, QStringLiteral("CardSourceID = ?"), {id})
+               && exec(QStringLiteral("DELETE FROM accCardSourcePermission WHERE CardSourceID = ?"), {id})
+               && exec(QStringLiteral("DELETE FROM resCardSource WHERE ID = ?"), {id});
+    });
+}
+
+bool clsAdminDBIRes::deleteLocation(int32_t locationID)
+{
+    if (locationID <= 0)
+        return fail(QStringLiteral("No location is given."));
+    return inTransaction([&] {
+        return removeScopesAt(kRuleTables, locationID, false) && removeScopesAt(kAlertTables, locationID, false)
+               && exec(QStringLiteral("DELETE FROM accLocationPermission WHERE LocationID = ?"), {locationID})
+               && exec(QStringLiteral("DELETE FROM resLocation WHERE ID = ?"), {locationID});
+    });
+}
+
+bool clsAdminDBIRes::writeAlertRow(const clsAdminResAlert& alert)
+{
+    int changed = 0;
+    if (!exec(QStringLiteral("UPDATE resAlert SET Name = ?, ShowAlertOn = ?, Contents = ? WHERE ID = ?"),
+              {alert.name, alert.showOnAction, modStoredBlock::pack(alert), alert.id}, &changed))
+        return lastFailureWasDuplicate()
+                   ? fail(modL10::getLocalizedString(QStringLiteral("Alert \"{%s}\" already exists."), {alert.name}))
+                   : false;
+    return changed > 0 || fail(modL10::getLocalizedString(QStringLiteral("The alert no longer exists.")));
+}
+
+bool clsAdminDBIRes::addAlert(clsAdminResAlert& alert, QList<clsAdminResScope> scopes)
+{
+    if (isBlank(alert.name))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the alert.")));
+    const int32_t oldID = alert.id;
+    const bool ok = inTransaction([&] {
+        int32_t id = 0;
+        if (!insert(QStringLiteral("resAlert"), {QStringLiteral("Name"), QStringLiteral("ShowAlertOn")},
+                    {alert.name, alert.showOnAction}, id))
+            return lastFailureWasDuplicate()
+                       ? fail(modL10::getLocalizedString(QStringLiteral("Alert \"{%s}\" already exists."), {alert.name}))
+                       : false;
+        alert.id = id;
+        return writeAlertRow(alert) && writeScopes(kAlertTables, id, scopes);
+    });
+    if (!ok)
+        alert.id = oldID;
+    return ok;
+}
+
+bool clsAdminDBIRes::modifyAlertWithScopes(const clsAdminResAlert& alert, QList<clsAdminResScope> scopes)
+{
+    return inTransaction([&] {
+        return writeAlertRow(alert)
+               && exec(QStringLiteral("DELETE FROM resAlertScope WHERE AlertID = ?"), {alert.id})
+               && writeScopes(kAlertTables, alert.id, scopes);
+    });
+}
+
+bool clsAdminDBIRes::deleteAlert(int32_t alertID)
+{
+    return deleteWithScopes(kAlertTables, alertID);
+}
+
+std::optional<QList<clsAdminResScope>> clsAdminDBIRes::getAlertScopes(int32_t alertID)
+{
+    return readScopes(kAlertTables, alertID);
+}
+
+bool clsAdminDBIRes::deleteLocalAlerts(int32_t locationID)
+{
+    if (locationID <= 0)
+        return fail(QStringLiteral("No location is given."));
+    return inTransaction([&] { return removeScopesAt(kAlertTables, locationID, true); });
+}
+
+AdminResAlertPtr clsAdminDBIRes::getAlertFromID(int32_t alertID)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, Contents FROM resAlert WHERE ID = ?"), {alertID}, rows) || rows.isEmpty())
+        return nullptr;
+    auto alert = std::make_shared<clsAdminResAlert>();
+    if (!modStoredBlock::unpack(*alert, rows.first().value(1).toByteArray())) {
+        fail(modL10::getLocalizedString(QStringLiteral("The alert {%s} is damaged."), {alertID}));
+        return nullptr;
+    }
+    alert->id = alertID;
+    return alert;
+}
+
+std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getAllAlertsApplyingToCardHolderForAction(
+    int32_t locationID, int32_t cardSourceID, const QString& cardHolderID, int32_t showOnAction)
+{
+    QList<AdminResAlertPtr> alerts;
+    if (locationID <= 0 || cardSourceID <= 0 || isBlank(cardHolderID))
+        return alerts;
+    Rows rows;
+    if (!query(QStringLiteral("SELECT a.ID, a.Contents FROM resAlert a WHERE a.ShowAlertOn = ? AND EXISTS "
+                              "(SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID AND s.CardSourceID = ? "
+                              "AND (s.LocationID = 0 OR s.LocationID = ?) "
+                              "AND (s.CardHolderID IS NULL OR s.CardHolderID = ?)) ORDER BY a.ID"),
+               {showOnAction, cardSourceID, locationID, cardHolderID}, rows))
+        return std::nullopt;
+    for (const auto& row : rows) {
+        auto alert = std::make_shared<clsAdminResAlert>();
+        if (!modStoredBlock::unpack(*alert, row.value(1).toByteArray())) {
+            fail(modL10::getLocalizedString(QStringLiteral("The alert {%s} is damaged."), {row.value(0).toInt()}));
+            return std::nullopt;
+        }
+        alert->id = row.value(0).toInt();
+        alerts.append(alert);
+    }
+    return alerts;
+}
+
+namespace {
+
+const QStringList kEquipmentColumns{
+    QStringLiteral("AssetID"), QStringLiteral("LocationID"),     QStringLiteral("IsInternal"),
+    QStringLiteral("Name"),    QStringLiteral("Description"),    QStringLiteral("LoanPeriod"),
+    QStringLiteral("Owner"),   QStringLiteral("AllowCheckOut"), QStringLiteral("DeleteOnCheckOut")};
+
+QVariantList equipmentValues(const clsAdminResEquipment& item)
+{
+    return {item.assetID, item.locationID,  item.isInternal,    item.name,
+            item.description, item.loanPeriod, item.owner, item.allowCheckOut, item.deleteOnCheckOut};
+}
+
+} // namespace
+
+bool clsAdminDBIRes::refuseDuplicateTag(const QString& assetID) const
+{
+    return fail(modL10::getLocalizedString(QStringLiteral("ID tag \"{%s}\" already exists.\r\nPlease enter a unique ID tag."),
+                                           {assetID}));
+}
+
+bool clsAdminDBIRes::addEquipment(clsAdminResEquipment& item)
+{
+    if (isBlank(item.assetID))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter an ID tag.")));
+    int32_t newID = 0;
+    if (!inTransaction([&] { return insert(QStringLiteral("resEquipment"), kEquipmentColumns, equipmentValues(item), newID); }))
+        return lastFailureWasDuplicate() ? refuseDuplicateTag(item.assetID) : false;
+    item.id = newID;
+    return true;
+}
+
+bool clsAdminDBIRes::modifyEquipment(const clsAdminResEquipment& item)
+{
+    if (isBlank(item.assetID))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter an ID tag.")));
+    QStringList assignments;
+    for (const QString& column : kEquipmentColumns)
+        assignments.append(column + QStringLiteral(" = ?"));
+    int changed = 0;
+    if (!exec(QStringLiteral("UPDATE resEquipment SET %1 WHERE ID = ?").arg(assignments.join(QStringLiteral(", "))),
+              equipmentValues(item) << item.id, &changed))
+        return lastFailureWasDuplicate() ? refuseDuplicateTag(item.assetID) : false;
+    if (changed == 0)
+        return fail(modL10::getLocalizedString(QStringLiteral("The item no longer exists.")));
+    return true;
+}
+
+bool clsAdminDBIRes::deleteEquipment(int32_t equipmentID)
+{
+    if (equipmentID <= 0)
+        return fail(QStringLiteral("No item is given."));
+    return exec(QStringLiteral("DELETE FROM resEquipment WHERE ID = ?"), {equipmentID});
+}
+
+std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::readEquipment(const QString& condition,
+                                                                        const QVariantList& values)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, %1 FROM resEquipment WHERE %2 ORDER BY ID")
+                   .arg(kEquipmentColumns.join(QStringLiteral(", ")), condition),
+               values, rows))
+        return std::nullopt;
+    QList<AdminResEquipmentPtr> items;
+    for (const auto& row : rows) {
+        auto item = std::make_shared<clsAdminResEquipment>();
+        item->id = row.value(0).toInt();
+        item->assetID = row.value(1).toString();
+        item->locationID = row.value(2).toInt();
+        item->isInternal = row.value(3).toBool();
+        item->name = row.value(4).toString();
+        item->description = row.value(5).toString();
+        item->loanPeriod = row.value(6).toInt();
+        item->owner = row.value(7).toString();
+        item->allowCheckOut = row.value(8).toBool();
+        item->deleteOnCheckOut = row.value(9).toBool();
+        items.append(item);
+    }
+    return items;
+}
+
+AdminResEquipmentPtr clsAdminDBIRes::getEquipmentFromID(int32_t equipmentID)
+{
+    const auto items = readEquipment(QStringLiteral("ID = ?"), {equipmentID});
+    return items && !items->isEmpty() ? items->first() : nullptr;
+}
+
+AdminResEquipmentPtr clsAdminDBIRes::getEquipmentFromAssetID(const QString& assetID)
+{
+    const auto items = readEquipment(QStringLiteral("AssetID = ?"), {assetID});
+    return items && !items->isEmpty() ? items->first() : nullptr;
+}
+
+std::optional<bool> clsAdminDBIRes::isEquipmentPresent(const QString& assetID)
+{
+    const auto items = readEquipment(QStringLiteral("AssetID = ?"), {assetID});
+    return items ? std::optional<bool>(!items->isEmpty()) : std::nullopt;
+}
+
+std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::getAllEquipmentFromLocation(int32_t locationID)
+{
+    if (locationID <= 0)
+        return std::nullopt;
+    return readEquipment(QStringLiteral("LocationID = ?"), {locationID});
+}
+
+std::optional<QList<int32_t>> clsAdminDBIRes::getEquipmentAvailableForCheckOut(int32_t locationID)
+{
+    Rows rows;
+    // An item is lent out while one of its equipment log rows carries the
+    // loan flag (2).
+    if (!query(QStringLiteral("SELECT r.ID FROM resEquipment r WHERE r.LocationID = ? "
+                              "AND NOT EXISTS (SELECT 1 FROM logEquipment e WHERE e.EquipmentID = r.ID AND e.FlagID = 2) "
+                              "ORDER BY r.ID"),
+               {locationID}, rows))
+        return std::nullopt;
+    QList<int32_t> ids;
+    for (const auto& row : rows)
+        ids.append(row.value(0).toInt());
+    return ids;
+}

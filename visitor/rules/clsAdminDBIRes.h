@@ -1,0 +1,150 @@
+#pragma once
+// The resources of the company file that the access decision, the alerts
+// of a check-in and the rule dialogs use: access rules and alerts with
+// their scopes, locations, and the equipment free to lend. A rule or alert
+// and its scopes are written in one transaction; deleting one takes its
+// scopes; deleting a location's local rules or alerts takes only that
+// location's scopes (and the rules or alerts left with none). A failure returns false or
+// nullopt and leaves its text in lastError().
+#include "visitor/rules/clsAdminResAccessRule.h"
+#include "visitor/rules/clsAdminResAlert.h"
+#include "visitor/rules/clsAdminResEquipment.h"
+#include "visitor/store/clsCompanyStore.h"
+
+#include <optional>
+
+class clsAdminDBIRes : public clsCompanyStore {
+public:
+    clsAdminDBIRes() : clsCompanyStore(Resources) {}
+    QString className() const override { return QStringLiteral("clsAdminDBIRes"); }
+
+    // Access rules. add sets the rule's ID and its scopes' owner.
+    bool addAccessRule(clsAdminResAccessRule& rule, QList<clsAdminResScope> scopes);
+    // Rewrites the rule's row (name, allow flag, contents).
+    bool modifyAccessRule(const clsAdminResAccessRule& rule);
+    // Rewrites the row and replaces all its scopes.
+    bool modifyAccessRuleWithScopes(const clsAdminResAccessRule& rule, QList<clsAdminResScope> scopes);
+    bool deleteAccessRule(int32_t ruleID);
+    AdminResAccessRulePtr getAccessRuleFromID(int32_t ruleID);
+    std::optional<QList<clsAdminResScope>> getAccessRuleScopes(int32_t ruleID);
+    // Removes the group-wide scopes of one location, and the rules that are
+    // left without any scope.
+    bool deleteLocalAccessRules(int32_t locationID);
+
+    // The rule sets of the check-in decision, in rule ID order (a rule
+    // with several matching scopes comes once). Location 0 in a scope is
+    // every location.
+    std::optional<QList<AdminResAccessRulePtr>> getDenyAccessRulesForGroupAtLocation(int32_t cardSourceID,
+                                                                                     int32_t locationID);
+    std::optional<QList<AdminResAccessRulePtr>> getDenyAccessRulesForCardholderAtLocation(
+        int32_t cardSourceID, const QString& cardHolderID, int32_t locationID);
+    std::optional<QList<AdminResAccessRulePtr>> getAllowAccessRulesForCardHolderAtLocation(
+        int32_t cardSourceID, const QString& cardHolderID, int32_t locationID);
+    // Any allow rule of the group or the cardholder, at any location.
+    std::optional<bool> areAllowAccessRulesPresentForGroupOrPerson(int32_t cardSourceID, const QString& cardHolderID);
+
+    // Alerts. add sets the alert's ID.
+    bool addAlert(clsAdminResAlert& alert, QList<clsAdminResScope> scopes);
+    bool modifyAlertWithScopes(const clsAdminResAlert& alert, QList<clsAdminResScope> scopes);
+    bool deleteAlert(int32_t alertID);
+    AdminResAlertPtr getAlertFromID(int32_t alertID);
+    std::optional<QList<clsAdminResScope>> getAlertScopes(int32_t alertID);
+    bool deleteLocalAlerts(int32_t locationID);
+    // The alerts shown on an action for a cardholder (group-wide or
+    // personal scopes) at a location (scopes of that location or of all).
+    std::optional<QList<AdminResAlertPtr>> getAllAlertsApplyingToCardHolderForAction(int32_t locationID,
+                                                                                    int32_t cardSourceID,
+                                                                                    const QString& cardHolderID,
+                                                                                    int32_t showOnAction);
+
+    // Equipment. add sets the item's ID. An ID tag that another item has
+    // (the same text) is refused by the table's unique index, so two desks
+    // adding one tag at once cannot both succeed; a blank tag is refused.
+    bool addEquipment(clsAdminResEquipment& item);
+    // Rewrites the row of the item's ID; refused when it no longer exists.
+    bool modifyEquipment(const clsAdminResEquipment& item);
+    // True also when no item had that ID; its loans in the log stay.
+    bool deleteEquipment(int32_t equipmentID);
+    // nullptr when there is no such item or the table cannot be read
+    // (lastError() then says why).
+    AdminResEquipmentPtr getEquipmentFromID(int32_t equipmentID);
+    AdminResEquipmentPtr getEquipmentFromAssetID(const QString& assetID);
+    // nullopt when the table cannot be read.
+    std::optional<bool> isEquipmentPresent(const QString& assetID);
+    // The items kept at a location, by ID; nullopt for an ID below 1.
+    std::optional<QList<AdminResEquipmentPtr>> getAllEquipmentFromLocation(int32_t locationID);
+
+    // The items of a location that are not lent out now (no open loan in
+    // the equipment log).
+    std::optional<QList<int32_t>> getEquipmentAvailableForCheckOut(int32_t locationID);
+
+    // Cardholder groups (card sources) with the user groups that may use
+    // them (-1: every group), stored together in one transaction. A modify
+    // without a document leaves the stored badge design as it is: only a
+    // design that was loaded is written back.
+    bool addCardSource(const QString& name, const QByteArray& contents, const QByteArray& document,
+                       const QList<int32_t>& groupIDs, int32_t& newID);
+    bool modifyCardSource(int32_t id, const QString& name, const QByteArray& contents,
+                          const std::optional<QByteArray>& document, const QList<int32_t>& groupIDs);
+    // Deletes the group with its permissions and its rule and alert
+    // scopes; its log entries stay.
+    bool deleteCardSource(int32_t id);
+
+    // The scopes made for a cardholder group before it was stored (group
+    // -1) of these rules and alerts move to the group's new ID.
+    bool claimScopesForNewCardSource(int32_t cardSourceID, const QList<int32_t>& ruleIDs, const QList<int32_t>& alertIDs);
+    // When cardholders' records are deleted: their personal scopes go, and
+    // the rules and alerts left without any scope.
+    bool deletePersonalScopes(int32_t cardSourceID, const QStringList& cardHolderIDs);
+
+    // What a user may work with: the cardholder groups (locations) that one
+    // of the user's functional groups is permitted, by name or by a row for
+    // every group (-1). A user in no functional group gets nothing.
+    struct NamedID {
+        int32_t id = 0;
+        QString name;
+        bool operator==(const NamedID& o) const { return id == o.id && name == o.name; }
+    };
+    std::optional<QList<NamedID>> getCardSourcesForUserID(int32_t userID);
+    std::optional<QList<NamedID>> getLocationsForUserID(int32_t userID);
+    // Every cardholder group of the company, by name.
+    std::optional<QList<NamedID>> getAllCardSources();
+    // The location of that ID; an empty name when there is none, nullopt
+    // when the table cannot be read.
+    std::optional<NamedID> getLocationFromID(int32_t locationID);
+
+    // Locations, with the user groups that may work there (-1: every group).
+    bool addLocation(const QString& name, const QString& description, int32_t& newID,
+                     const QList<int32_t>& groupIDs = {-1});
+    // Deletes the location with its permissions and its local rule scopes;
+    // its log entries stay (the log is history).
+    bool deleteLocation(int32_t locationID);
+
+private:
+    std::optional<QList<AdminResEquipmentPtr>> readEquipment(const QString& condition, const QVariantList& values);
+    bool refuseDuplicateTag(const QString& assetID) const;
+    std::optional<QList<AdminResAccessRulePtr>> readRules(const QString& condition, const QVariantList& values);
+    // Rules and alerts share the scope layout: which table pair to use.
+    struct ScopeTables {
+        QString owner;      // resAccessRule or resAlert
+        QString scope;      // resAccessRuleScope or resAlertScope
+        QString ownerColumn; // AccessRuleID or AlertID
+    };
+    static const ScopeTables kRuleTables;
+    static const ScopeTables kAlertTables;
+
+    bool writeScopes(const ScopeTables& t, int32_t ownerID, const QList<clsAdminResScope>& scopes);
+    std::optional<QList<clsAdminResScope>> readScopes(const ScopeTables& t, int32_t ownerID);
+    bool deleteWithScopes(const ScopeTables& t, int32_t ownerID);
+    bool writeRuleRow(const clsAdminResAccessRule& rule);
+    bool writeAlertRow(const clsAdminResAlert& alert);
+    // Deletes the scopes matching where (one bound value), and the rules or
+    // alerts that are left without any scope.
+    bool removeScopes(const ScopeTables& t, const QString& where, const QVariantList& values);
+    bool removeScopesAt(const ScopeTables& t, int32_t locationID, bool groupWideOnly);
+    std::optional<QList<NamedID>> readPermitted(const QString& table, const QString& permissionTable,
+                                                const QString& keyColumn, int32_t userID);
+    bool writePermissions(const QString& table, const QString& keyColumn, int32_t key, const QList<int32_t>& groupIDs);
+};
+
+using AdminDBIResPtr = std::shared_ptr<clsAdminDBIRes>;

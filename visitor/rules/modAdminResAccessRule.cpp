@@ -1,0 +1,170 @@
+#include "visitor/rules/modAdminResAccessRule.h"
+
+#include "platform/runtime/rtDate.h"
+#include "texts/modL10.h"
+
+namespace modAdminResAccessRule {
+
+namespace {
+
+CheckInDecision refuse(const QString& reason, const QString& ruleName = QString())
+{
+    return {false, reason, ruleName};
+}
+
+QString readFailure(const clsAdminDBIRes& resources)
+{
+    return modL10::getLocalizedString(QStringLiteral("The access rules could not be read: {%s}"), {resources.lastError()});
+}
+
+enum class Search { Found, NotFound, Failed };
+
+// The first rule of the list that holds now; rules met on the way that
+// start at the first check-in are started and stored first.
+Search firstValid(clsAdminDBIRes& resources, const QList<AdminResAccessRulePtr>& rules, bool activate,
+                  const infZDORecordset* record, const QDateTime& now, QString& name, QString& why)
+{
+    for (const AdminResAccessRulePtr& rule : rules) {
+        if (!rule)
+            continue;
+        if (activate && rule->activateOnFirstCheckIn(now.date()) && !resources.modifyAccessRule(*rule)) {
+            why = readFailure(resources);
+            return Search::Failed;
+        }
+        QString error;
+        switch (rule->isRuleValid(now, record, &error)) {
+        case clsAdminResAccessRule::Validity::Valid:
+            name = rule->name;
+            return Search::Found;
+        case clsAdminResAccessRule::Validity::NotValid:
+            break;
+        case clsAdminResAccessRule::Validity::Error:
+            why = modL10::getLocalizedString(QStringLiteral("The access rule \"{%s}\" could not be evaluated: {%s}"),
+                                             {rule->name, error});
+            return Search::Failed;
+        }
+    }
+    return Search::NotFound;
+}
+
+} // namespace
+
+bool isCardActive(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return true;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+        return value.toDouble() != 0.0;
+    default:
+        break;
+    }
+    const QString text = value.toString().trimmed().toLower();
+    return !(text == QLatin1String("false") || text == QLatin1String("no") || text == QLatin1String("0")
+             || text == QLatin1String("n"));
+}
+
+std::optional<bool> isCardExpired(const QVariant& value, const QDateTime& now)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    QDateTime expires;
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        expires = value.toDate().startOfDay();
+        break;
+    case QMetaType::QDateTime:
+        expires = value.toDateTime();
+        break;
+    default: {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty())
+            return false;
+        expires = QDateTime::fromString(text, Qt::ISODate);
+        if (!expires.isValid()) {
+            bool ok = false;
+            const rt::OleDate date = rt::OleDate::fromText(text, &ok);
+            if (ok)
+                expires = date.toDateTime();
+        }
+        break;
+    }
+    }
+    if (!expires.isValid())
+        return std::nullopt;
+    expires.setTimeSpec(now.timeSpec());
+    return expires <= now;
+}
+
+CheckInDecision decideCheckIn(clsAdminDBIRes& resources, const CheckInRequest& r, const QDateTime& now)
+{
+    if (!isCardActive(r.isActiveValue))
+        return refuse(modL10::getLocalizedString(QStringLiteral("The card is not active.")));
+    const std::optional<bool> expired = isCardExpired(r.expiresOnValue, now);
+    if (!expired)
+        return refuse(modL10::getLocalizedString(QStringLiteral("The card's expiry date cannot be read.")));
+    if (*expired)
+        return refuse(modL10::getLocalizedString(QStringLiteral("The card has expired.")));
+
+    const bool hasHolder = !r.cardHolderID.trimmed().isEmpty();
+    const bool here = r.cardSourceID > 0 && r.locationID > 0;
+    QString name;
+    QString why;
+    // A deny list that holds now refuses, naming its first valid rule.
+    auto deniedBy = [&](const std::optional<QList<AdminResAccessRulePtr>>& rules, bool activate,
+                        const infZDORecordset* record) -> std::optional<CheckInDecision> {
+        if (!rules)
+            return refuse(readFailure(resources));
+        switch (firstValid(resources, *rules, activate, record, now, name, why)) {
+        case Search::Found:
+            return refuse(modL10::getLocalizedString(QStringLiteral("Access is denied by the rule \"{%s}\"."), {name}), name);
+        case Search::Failed:
+            return refuse(why);
+        case Search::NotFound:
+            break;
+        }
+        return std::nullopt;
+    };
+    if (here)
+        if (auto refused = deniedBy(resources.getDenyAccessRulesForGroupAtLocation(r.cardSourceID, r.locationID), false,
+                                    r.record))
+            return *refused;
+    // A personal rule names its cardholder: its filter is not asked.
+    if (here && hasHolder)
+        if (auto refused = deniedBy(
+                resources.getDenyAccessRulesForCardholderAtLocation(r.cardSourceID, r.cardHolderID, r.locationID), true,
+                nullptr))
+            return *refused;
+    if (r.cardSourceID <= 0 || !hasHolder)
+        return {true, QString(), QString()};
+    const std::optional<bool> present = resources.areAllowAccessRulesPresentForGroupOrPerson(r.cardSourceID, r.cardHolderID);
+    if (!present)
+        return refuse(readFailure(resources));
+    if (!*present)
+        return {true, QString(), QString()};
+    const QString noRule = modL10::getLocalizedString(QStringLiteral("No access rule allows access here at this time."));
+    if (r.locationID <= 0)
+        return refuse(noRule);
+    const auto allow = resources.getAllowAccessRulesForCardHolderAtLocation(r.cardSourceID, r.cardHolderID, r.locationID);
+    if (!allow)
+        return refuse(readFailure(resources));
+    switch (firstValid(resources, *allow, true, r.record, now, name, why)) {
+    case Search::Found:
+        return {true, QString(), QString()};
+    case Search::Failed:
+        return refuse(why);
+    case Search::NotFound:
+        break;
+    }
+    return refuse(noRule);
+}
+
+} // namespace modAdminResAccessRule

@@ -1,0 +1,48 @@
+#pragma once
+// The access decision at a check-in: is the card active and not expired,
+// does a valid deny rule of the group or of the cardholder apply here, and
+// do the allow rules let the cardholder in. Deny rules win over allow
+// rules; a group or cardholder without any allow rule is let in. Anything
+// that cannot be read or evaluated refuses the check-in and says why. An
+// "On First Check In" rule met by the check-in starts its period that day
+// and is stored so.
+#include "visitor/rules/clsAdminDBIRes.h"
+
+#include <QDateTime>
+#include <QVariant>
+
+class infZDORecordset;
+
+namespace modAdminResAccessRule {
+
+struct CheckInRequest {
+    int32_t cardSourceID = 0;
+    QString cardHolderID;
+    // The location this desk serves; 0 when none is set.
+    int32_t locationID = 0;
+    // The record's 'Is Active' and 'Expires On' values as the database
+    // gives them (typed), invalid when the group names no such column.
+    QVariant isActiveValue;
+    QVariant expiresOnValue;
+    // The cardholder's record, for the rules' cardholder filters.
+    const infZDORecordset* record = nullptr;
+};
+
+struct CheckInDecision {
+    bool granted = false;
+    // Why the check-in was refused (translated), empty when granted.
+    QString reason;
+    // The deny rule that refused, if one did.
+    QString ruleName;
+};
+
+// Inactive: a false Boolean, a zero number, or a text "false", "no", "0"
+// or "n" (any case, blanks trimmed). Empty: active.
+bool isCardActive(const QVariant& value);
+// nullopt when the value is no date; a date without a time expires at the
+// start of that day.
+std::optional<bool> isCardExpired(const QVariant& value, const QDateTime& now);
+
+CheckInDecision decideCheckIn(clsAdminDBIRes& resources, const CheckInRequest& request, const QDateTime& now);
+
+} // namespace modAdminResAccessRule

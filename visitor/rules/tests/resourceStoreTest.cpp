@@ -1,0 +1,258 @@
+// The resource store on both engines: which alerts a check-in shows, local deletes
+// that keep other locations' scopes, clearance codes kept only as hashes,
+// the equipment free to lend, cardholder groups and what a user may use.
+#include "core/container/modCompressedString.h"
+#include "visitor/store/tests/companyStoreFixture.h"
+
+
+namespace {
+
+clsAdminResAlert makeAlert(const char* name, int32_t action = 4)
+{
+    clsAdminResAlert alert;
+    alert.name = QString::fromUtf8(name);
+    alert.header = QStringLiteral("Attention");
+    alert.showOnAction = action;
+    return alert;
+}
+
+QStringList names(const std::optional<QList<AdminResAlertPtr>>& alerts)
+{
+    QStringList out;
+    for (const auto& a : alerts.value_or(QList<AdminResAlertPtr>()))
+        out.append(a->name);
+    return out;
+}
+
+} // namespace
+
+class ResourceStore : public storetest::CompanyWithPlacesTest {};
+STORE_TEST_ENGINES(ResourceStore);
+
+TEST_P(ResourceStore, ACheckInShowsTheAlertsOfItsPlaceCardholderAndAction)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminResAlert everywhere = makeAlert("Everywhere");
+    clsAdminResAlert dockOnly = makeAlert("Dock only");
+    clsAdminResAlert forA = makeAlert("For A");
+    clsAdminResAlert onCheckOut = makeAlert("On check-out", 5);
+    ASSERT_TRUE(res.addAlert(everywhere, {{0, 0, 0, 1, QString()}})) << res.lastError().toStdString();
+    ASSERT_TRUE(res.addAlert(dockOnly, {{0, 0, 2, 1, QString()}}));
+    ASSERT_TRUE(res.addAlert(forA, {{0, 0, 1, 1, QStringLiteral("A'1")}}));
+    ASSERT_TRUE(res.addAlert(onCheckOut, {{0, 0, 0, 1, QString()}}));
+    clsAdminResAlert twin = makeAlert("EVERYWHERE");
+    EXPECT_FALSE(res.addAlert(twin, {}));
+
+    struct Case {
+        int32_t location;
+        const char* holder;
+        int32_t action;
+        QStringList expected;
+    } cases[] = {
+        {1, "A'1", 4, {"Everywhere", "For A"}},
+        {1, "B", 4, {"Everywhere"}},
+        {2, "A'1", 4, {"Everywhere", "Dock only"}},
+        {1, "B", 5, {"On check-out"}},
+        {0, "B", 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.location) + c.holder);
+        EXPECT_EQ(names(res.getAllAlertsApplyingToCardHolderForAction(c.location, 1, QString::fromUtf8(c.holder), c.action)),
+                  c.expected);
+    }
+
+    // The lobby's local alerts go; the alert that also covers the dock
+    // keeps its dock scope.
+    clsAdminResAlert both = makeAlert("Both desks");
+    ASSERT_TRUE(res.addAlert(both, {{0, 0, 1, 1, QString()}, {0, 0, 2, 1, QString()}}));
+    ASSERT_TRUE(res.deleteLocalAlerts(1));
+    const auto scopes = res.getAlertScopes(both.id);
+    ASSERT_TRUE(scopes);
+    ASSERT_EQ(scopes->size(), 1);
+    EXPECT_EQ(scopes->first().locationID, 2);
+    EXPECT_TRUE(res.getAlertFromID(forA.id)) << "a personal scope is not a local alert";
+    ASSERT_TRUE(res.deleteAlert(both.id));
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM resAlertScope WHERE AlertID = ?"), {both.id}).toInt(), 0);
+}
+
+TEST_P(ResourceStore, ClearanceCodesAreKeptOnlyAsHashes)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminResAlert alert = makeAlert("Escort needed");
+    alert.clearanceRequired = true;
+    alert.setClearanceCode(QStringLiteral("Gate-7731"));
+    ASSERT_TRUE(res.addAlert(alert, {{0, 0, 0, 1, QString()}}));
+    const QByteArray stored = desk->scalar(QStringLiteral("SELECT Contents FROM resAlert WHERE ID = ?"), {alert.id}).toByteArray();
+    EXPECT_FALSE(modCompressedString::readStringFromBytes(stored).contains(QStringLiteral("Gate-7731")));
+
+    const AdminResAlertPtr read = res.getAlertFromID(alert.id);
+    ASSERT_TRUE(read);
+    for (auto [entered, matches] : {std::pair{"Gate-7731", true}, std::pair{"gate-7731", false},
+                                    std::pair{"Gate-7731 ", false}, std::pair{"", false}})
+        EXPECT_EQ(read->doesClearanceCodeMatch(QString::fromLatin1(entered)), matches) << entered;
+
+    // A block of an earlier version with the code as typed.
+    clsAdminResAlert old;
+    ASSERT_TRUE(old.readObject(QStringLiteral("<Alert><Name>Old</Name><ClearanceCode>1234</ClearanceCode></Alert>")));
+    EXPECT_FALSE(old.writeObject().contains(QStringLiteral(">1234<")));
+    EXPECT_TRUE(old.doesClearanceCodeMatch(QStringLiteral("1234")));
+    clsAdminResAlert none;
+    EXPECT_FALSE(none.doesClearanceCodeMatch(QString()));
+}
+
+TEST_P(ResourceStore, EquipmentOnLoanIsNotOfferedAgain)
+{
+    ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resEquipment (AssetID, LocationID, IsInternal, Name) VALUES "
+                                         "('L-1', 1, TRUE, 'Laptop'), ('K-1', 1, TRUE, 'Key'), ('D-1', 2, TRUE, 'Drill')")));
+    clsAdminLogPerson lend;
+    lend.action = LogAction::CheckOutEquipment;
+    lend.cardSourceID = 1;
+    lend.cardHolderID = QStringLiteral("A");
+    lend.dateOfEvent = QDateTime::currentDateTime();
+    QList<clsAdminLogEquipment> items(1);
+    items[0].equipmentID = 1;
+    ASSERT_TRUE(desk->log->addPersonLogEntry(lend, &items, true)) << desk->log->lastError().toStdString();
+    EXPECT_EQ(*desk->res->getEquipmentAvailableForCheckOut(1), QList<int32_t>{2});
+    clsAdminLogPerson back = lend;
+    back.action = LogAction::CheckInEquipment;
+    ASSERT_TRUE(desk->log->addPersonLogEntry(back, &items, true));
+    EXPECT_EQ(*desk->res->getEquipmentAvailableForCheckOut(1), (QList<int32_t>{1, 2}));
+}
+
+TEST_P(ResourceStore, ACardholderGroupKeepsADesignItDidNotLoadAndGoesWithItsScopes)
+{
+    clsAdminDBIRes& res = *desk->res;
+    int32_t staff = 0;
+    ASSERT_TRUE(res.addCardSource(QStringLiteral("Staff"), QByteArray("settings"), QByteArray("badge design"), {2}, staff))
+        << res.lastError().toStdString();
+    int32_t twin = 0;
+    EXPECT_FALSE(res.addCardSource(QStringLiteral("STAFF"), {}, {}, {-1}, twin));
+    EXPECT_EQ(twin, 0);
+
+    const QString design = QStringLiteral("SELECT Document FROM resCardSource WHERE ID = ?");
+    ASSERT_TRUE(res.modifyCardSource(staff, QStringLiteral("Staff members"), QByteArray("new settings"), std::nullopt, {-1}));
+    EXPECT_EQ(desk->scalar(design, {staff}).toByteArray(), QByteArray("badge design"));
+    ASSERT_TRUE(res.modifyCardSource(staff, QStringLiteral("Staff members"), QByteArray("new settings"),
+                                     QByteArray("other design"), {-1}));
+    EXPECT_EQ(desk->scalar(design, {staff}).toByteArray(), QByteArray("other design"));
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT FunctionalGroupID FROM accCardSourcePermission WHERE CardSourceID = ?"),
+                           {staff}).toInt(),
+              -1);
+
+    clsAdminResAlert mixed = makeAlert("Both groups");
+    clsAdminResAlert staffOnly = makeAlert("Staff only");
+    ASSERT_TRUE(res.addAlert(mixed, {{0, 0, 0, 1, QString()}, {0, 0, 0, staff, QString()}}));
+    ASSERT_TRUE(res.addAlert(staffOnly, {{0, 0, 0, staff, QString()}}));
+    ASSERT_TRUE(res.deleteCardSource(staff));
+    EXPECT_EQ(res.getAlertScopes(mixed.id)->size(), 1);
+    EXPECT_FALSE(res.getAlertFromID(staffOnly.id));
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM accCardSourcePermission WHERE CardSourceID = ?"), {staff}).toInt(), 0);
+}
+
+TEST_P(ResourceStore, AUserWorksWithTheGroupsAndLocationsOfTheirFunctionalGroups)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminDBIAcc& acc = *desk->acc;
+    clsAdminAccFunctionalGroup desks;
+    desks.setName(QStringLiteral("Desks"));
+    ASSERT_TRUE(acc.addFunctionalGroup(desks));
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    clsAdminAccUser loner;
+    loner.setUserName(QStringLiteral("loner"));
+    ASSERT_TRUE(acc.addUserWithGroups(clerk, {desks.getID()}));
+    ASSERT_TRUE(acc.addUser(loner));
+    int32_t staff = 0;
+    int32_t contractors = 0;
+    int32_t gate = 0;
+    ASSERT_TRUE(res.addCardSource(QStringLiteral("Staff"), {}, {}, {-1}, staff));
+    ASSERT_TRUE(res.addCardSource(QStringLiteral("Contractors"), {}, {}, {1}, contractors));
+    ASSERT_TRUE(res.addLocation(QStringLiteral("Gate"), QString(), gate, {desks.getID()}));
+    ASSERT_TRUE(acc.setLocationPermissions(1, {1}));
+    ASSERT_TRUE(acc.setLocationPermissions(2, {1}));
+
+    using NamedID = clsAdminDBIRes::NamedID;
+    EXPECT_EQ(*res.getCardSourcesForUserID(clerk.getUserID()), (QList<NamedID>{{staff, QStringLiteral("Staff")}}));
+    EXPECT_EQ(*res.getLocationsForUserID(clerk.getUserID()), (QList<NamedID>{{gate, QStringLiteral("Gate")}}));
+    EXPECT_EQ(res.getCardSourcesForUserID(1)->size(), 2) << "the administrators' group is named on Contractors";
+    EXPECT_TRUE(res.getCardSourcesForUserID(loner.getUserID())->isEmpty());
+    EXPECT_TRUE(res.getLocationsForUserID(loner.getUserID())->isEmpty());
+}
+
+TEST_P(ResourceStore, ScopesOfANewGroupAreClaimedAndPersonalOnesGoWithTheirCardholders)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminResAccessRule rule;
+    rule.name = QStringLiteral("New group's rule");
+    ASSERT_TRUE(res.addAccessRule(rule, {{0, 0, 0, -1, QString()}}));
+    clsAdminResAlert alert = makeAlert("New group's alert");
+    ASSERT_TRUE(res.addAlert(alert, {{0, 0, 0, -1, QString()}}));
+    int32_t staff = 0;
+    ASSERT_TRUE(res.addCardSource(QStringLiteral("Staff"), {}, {}, {-1}, staff));
+    ASSERT_TRUE(res.claimScopesForNewCardSource(staff, {rule.id}, {alert.id}));
+    EXPECT_EQ(res.getAccessRuleScopes(rule.id)->first().cardSourceID, staff);
+    EXPECT_EQ(res.getAlertScopes(alert.id)->first().cardSourceID, staff);
+
+    clsAdminResAccessRule personal;
+    personal.name = QStringLiteral("Only O'Brien and Lee");
+    ASSERT_TRUE(res.addAccessRule(personal, {{0, 0, 1, staff, QStringLiteral("O'Brien")}, {0, 0, 1, staff, QStringLiteral("Lee")}}));
+    clsAdminResAlert watch = makeAlert("Watch O'Brien");
+    ASSERT_TRUE(res.addAlert(watch, {{0, 0, 0, staff, QStringLiteral("O'Brien")}}));
+    ASSERT_TRUE(res.deletePersonalScopes(staff, {QStringLiteral("O'Brien")}));
+    EXPECT_EQ(res.getAccessRuleScopes(personal.id)->size(), 1);
+    EXPECT_FALSE(res.getAlertFromID(watch.id));
+    EXPECT_TRUE(res.getAccessRuleFromID(rule.id));
+}
+
+TEST_P(ResourceStore, EquipmentIsAddedChangedAndDeletedWithOneItemPerIDTag)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminResEquipment laptop;
+    laptop.assetID = QStringLiteral("L'7");
+    laptop.locationID = 1;
+    laptop.isInternal = true;
+    laptop.name = QStringLiteral("Laptop");
+    laptop.loanPeriod = 3;
+    laptop.allowCheckOut = true;
+    ASSERT_TRUE(res.addEquipment(laptop)) << res.lastError().toStdString();
+    EXPECT_GT(laptop.id, 0);
+    clsAdminResEquipment radio = laptop;
+    radio.assetID = QStringLiteral("R-1");
+    radio.locationID = 2;
+    radio.name = QStringLiteral("Radio");
+    ASSERT_TRUE(res.addEquipment(radio));
+
+    // A second item with a tag in use, by add or by change, is refused and
+    // nothing stored changes.
+    clsAdminResEquipment twin = radio;
+    twin.assetID = laptop.assetID;
+    EXPECT_FALSE(res.addEquipment(twin));
+    EXPECT_EQ(res.lastError(), QStringLiteral("ID tag \"L'7\" already exists.\r\nPlease enter a unique ID tag."));
+    EXPECT_FALSE(res.modifyEquipment(twin));
+    EXPECT_EQ(res.getEquipmentFromID(radio.id)->assetID, QStringLiteral("R-1"));
+    clsAdminResEquipment blank = radio;
+    blank.assetID = QStringLiteral("  ");
+    EXPECT_FALSE(res.addEquipment(blank));
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM resEquipment")).toInt(), 2);
+
+    laptop.owner = QStringLiteral("IT");
+    laptop.deleteOnCheckOut = true;
+    laptop.assetID = QStringLiteral("l'7");
+    ASSERT_TRUE(res.modifyEquipment(laptop)) << res.lastError().toStdString();
+    const AdminResEquipmentPtr read = res.getEquipmentFromAssetID(QStringLiteral("l'7"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->id, laptop.id);
+    EXPECT_EQ(read->owner, QStringLiteral("IT"));
+    EXPECT_TRUE(read->isInternal && read->allowCheckOut && read->deleteOnCheckOut);
+    EXPECT_EQ(read->loanPeriod, 3);
+    EXPECT_EQ(*res.isEquipmentPresent(QStringLiteral("R-1")), true);
+    EXPECT_EQ(*res.isEquipmentPresent(QStringLiteral("L'7")), false);
+
+    ASSERT_EQ(res.getAllEquipmentFromLocation(2)->size(), 1);
+    EXPECT_FALSE(res.getAllEquipmentFromLocation(0));
+    ASSERT_TRUE(res.deleteEquipment(radio.id));
+    EXPECT_FALSE(res.getEquipmentFromID(radio.id));
+    EXPECT_TRUE(res.getAllEquipmentFromLocation(2)->isEmpty());
+    EXPECT_FALSE(res.modifyEquipment(radio));
+    EXPECT_EQ(res.lastError(), QStringLiteral("The item no longer exists."));
+}

@@ -1,0 +1,172 @@
+#include "visitor/store/clsCompanyStore.h"
+
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/runtime/rtError.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+bool isDuplicateText(const QString& text)
+{
+    return text.contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive)
+           || text.contains(QLatin1String("duplicate key"), Qt::CaseInsensitive)
+           || text.contains(QLatin1String("unique constraint"), Qt::CaseInsensitive);
+}
+
+// A text without value (QString()) is stored as the empty text; a null
+// variant (QVariant(QMetaType)) stands for NULL. SQLite keeps Booleans as 0 and 1 (Qt's
+// driver would bind the words true and false).
+void bindValues(QSqlQuery& q, const QVariantList& values)
+{
+    const bool sqlite = q.driver() && q.driver()->dbmsType() == QSqlDriver::SQLite;
+    for (const QVariant& value : values)
+        if (value.typeId() == QMetaType::QString && !value.isNull() && value.toString().isNull())
+            q.addBindValue(QStringLiteral(""));
+        else if (sqlite && value.typeId() == QMetaType::Bool)
+            q.addBindValue(value.toBool() ? 1 : 0);
+        else
+            q.addBindValue(value);
+}
+
+} // namespace
+
+DBSessionPtr clsCompanyStore::session() const
+{
+    const clsAdminDB* holder = getActiveAdminDB();
+    if (!holder)
+        return nullptr;
+    DBSessionPtr s = holder->getZDOSession();
+    return s && s->isLinked() ? s : nullptr;
+}
+
+bool clsCompanyStore::isConnected() const
+{
+    return session() != nullptr;
+}
+
+ado::Driver clsCompanyStore::driver() const
+{
+    const DBSessionPtr s = session();
+    return s && s->connection() ? s->connection()->driver() : ado::Driver::None;
+}
+
+bool clsCompanyStore::fail(const QString& text) const
+{
+    m_lastError = text.isEmpty() ? QStringLiteral("Unknown database error.") : text;
+    m_duplicate = isDuplicateText(text);
+    rt::clearError();
+    return false;
+}
+
+// Statements run on the connection's database directly: the data layer's
+// command asks PostgreSQL for lastval() after every statement, which fails
+// (and so aborts the open transaction) before the session has used a
+// sequence.
+bool clsCompanyStore::run(const QString& sql, const QVariantList& values, Rows* rows, int* rowsAffected) const
+{
+    const DBSessionPtr s = session();
+    if (!s)
+        return fail(QStringLiteral("The company file is not open."));
+    QSqlQuery q(s->connection()->database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return fail(ado::sqlErrorText(q.lastError()));
+    bindValues(q, values);
+    if (!q.exec())
+        return fail(ado::sqlErrorText(q.lastError()));
+    if (rows) {
+        const int columns = q.record().count();
+        while (q.next()) {
+            QList<QVariant> row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row.append(q.value(i));
+            rows->append(std::move(row));
+        }
+        if (q.lastError().isValid())
+            return fail(ado::sqlErrorText(q.lastError()));
+    }
+    if (rowsAffected)
+        *rowsAffected = q.numRowsAffected();
+    return true;
+}
+
+bool clsCompanyStore::query(const QString& sql, const QVariantList& values, Rows& rows) const
+{
+    rows.clear();
+    return run(sql, values, &rows, nullptr);
+}
+
+bool clsCompanyStore::exec(const QString& sql, const QVariantList& values, int* rowsAffected) const
+{
+    return run(sql, values, nullptr, rowsAffected);
+}
+
+bool clsCompanyStore::insert(const QString& table, const QStringList& columns, const QVariantList& values,
+                             int32_t& newID) const
+{
+    newID = 0;
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u", "), marks.join(u", "));
+    QVariant id;
+    if (driver() == ado::Driver::PostgreSQL) {
+        Rows rows;
+        if (!run(sql + QStringLiteral(" RETURNING ID"), values, &rows, nullptr))
+            return false;
+        if (!rows.isEmpty() && !rows.first().isEmpty())
+            id = rows.first().first();
+    } else {
+        const DBSessionPtr s = session();
+        if (!s)
+            return fail(QStringLiteral("The company file is not open."));
+        QSqlQuery q(s->connection()->database());
+        if (!q.prepare(sql))
+            return fail(ado::sqlErrorText(q.lastError()));
+        bindValues(q, values);
+        if (!q.exec())
+            return fail(ado::sqlErrorText(q.lastError()));
+        id = q.lastInsertId();
+    }
+    bool ok = false;
+    const qlonglong value = id.toLongLong(&ok);
+    if (!ok || value <= 0 || value > INT32_MAX)
+        return fail(QStringLiteral("The new row of %1 was stored but its ID could not be read back.").arg(table));
+    newID = static_cast<int32_t>(value);
+    return true;
+}
+
+bool clsCompanyStore::inTransaction(const std::function<bool()>& work) const
+{
+    const DBSessionPtr s = session();
+    if (!s)
+        return fail(QStringLiteral("The company file is not open."));
+    const auto connection = s->connection();
+    if (connection->inTransaction())
+        return work();
+    if (!connection->beginWriteTransaction())
+        return fail(connection->lastError());
+    bool ok = false;
+    try {
+        ok = work();
+    } catch (...) {
+        ok = fail(QStringLiteral("Unexpected error while writing to the company file."));
+    }
+    if (ok && connection->commitTransaction()) {
+        clearError();
+        return true;
+    }
+    const QString why = ok ? connection->lastError() : m_lastError;
+    const bool duplicate = ok ? isDuplicateText(why) : m_duplicate;
+    connection->rollbackTransaction();
+    fail(why);
+    m_duplicate = duplicate;
+    return false;
+}

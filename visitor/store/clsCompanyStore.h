@@ -1,0 +1,60 @@
+#pragma once
+// What every part of the visitor store does on the company database: the
+// holder's session (nothing cached), statements with bound values, one
+// transaction around a change of several rows, and the ID of a new row
+// (RETURNING on PostgreSQL, the connection's last insert id on SQLite). A
+// failure keeps its text for the caller (lastError) and never counts as
+// success.
+#include "shell/databases/clsAdminDB.h"
+#include "shell/databases/clsAdminDBPart.h"
+#include "platform/ado/adoDialect.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+
+class clsCompanyStore : public clsAdminDBPart {
+public:
+    using Rows = QList<QList<QVariant>>;
+
+    explicit clsCompanyStore(Kind kind) : clsAdminDBPart(kind) {}
+
+    // The holder's session exists and is open.
+    bool isConnected() const;
+    DBSessionPtr session() const;
+    // The engine of the open session (None when not connected).
+    ado::Driver driver() const;
+
+    // The text of the last failure of this store; empty after a success.
+    QString lastError() const { return m_lastError; }
+
+protected:
+    // A statement that returns rows; false (with lastError) on failure.
+    bool query(const QString& sql, const QVariantList& values, Rows& rows) const;
+    // A statement without rows; *rowsAffected when asked.
+    bool exec(const QString& sql, const QVariantList& values, int* rowsAffected = nullptr) const;
+    // INSERT of one row into table; newID is the row's ID. A row whose ID
+    // cannot be read back is a failure (and the insert is undone when the
+    // caller runs it inside inTransaction).
+    bool insert(const QString& table, const QStringList& columns, const QVariantList& values,
+                int32_t& newID) const;
+    // Runs work in one transaction (a write transaction on SQLite, which
+    // holds the write lock from its start): committed when work returns
+    // true, rolled back otherwise. Nested calls join the outer transaction.
+    bool inTransaction(const std::function<bool()>& work) const;
+
+    // Records a failure; always returns false.
+    bool fail(const QString& text) const;
+    void clearError() const { m_lastError.clear(); }
+    // The engine's refusal was a unique index (a name that exists already,
+    // a second open check-in).
+    bool lastFailureWasDuplicate() const { return m_duplicate; }
+
+private:
+    bool run(const QString& sql, const QVariantList& values, Rows* rows, int* rowsAffected) const;
+
+    mutable QString m_lastError;
+    mutable bool m_duplicate = false;
+};

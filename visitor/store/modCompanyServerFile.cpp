@@ -1,0 +1,114 @@
+#include "visitor/store/modCompanyServerFile.h"
+
+#include "platform/ado/adoConnectionString.h"
+#include "shell/databases/modDatabaseSecrets.h"
+#include "shell/preferences/clsDataSourceAddress.h"
+#include "texts/modL10.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace modCompanyServerFile {
+
+namespace {
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+const QString kGroup = QStringLiteral("Company");
+
+// The address the password is kept under: the company database (type -1)
+// on that server as that user.
+clsDataSourceAddress addressOf(const CompanyServer& server)
+{
+    clsDataSourceAddress address;
+    address.setDBType(-1);
+    address.setConnectionSettings(connectionString(server));
+    address.setUserID(server.user);
+    return address;
+}
+
+} // namespace
+
+bool read(const QString& path, CompanyServer& out, QString* error)
+{
+    if (!QFile::exists(path))
+        return fail(error, modL10::getLocalizedString(QStringLiteral("The file \"{%s}\" does not exist."), {path}));
+    QSettings file(path, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError)
+        return fail(error, modL10::getLocalizedString(QStringLiteral("The file \"{%s}\" cannot be read."), {path}));
+    file.beginGroup(kGroup);
+    for (const QString& key : file.allKeys())
+        if (key.contains(QStringLiteral("password"), Qt::CaseInsensitive) || key.compare(QStringLiteral("pwd"), Qt::CaseInsensitive) == 0)
+            return fail(error, modL10::getLocalizedString(
+                                   QStringLiteral("The file \"{%s}\" holds a password. Remove it: the password is asked "
+                                                  "when the company is opened."),
+                                   {path}));
+    CompanyServer server;
+    server.host = file.value(QStringLiteral("Host")).toString().trimmed();
+    server.database = file.value(QStringLiteral("Database")).toString().trimmed();
+    server.user = file.value(QStringLiteral("User")).toString().trimmed();
+    bool portOk = true;
+    if (file.contains(QStringLiteral("Port")))
+        server.port = file.value(QStringLiteral("Port")).toString().trimmed().toInt(&portOk);
+    if (server.host.isEmpty() || server.database.isEmpty() || server.user.isEmpty() || !portOk || server.port < 1
+        || server.port > 65535)
+        return fail(error, modL10::getLocalizedString(
+                               QStringLiteral("The file \"{%s}\" must name the server's host, port, database and user."),
+                               {path}));
+    out = server;
+    return true;
+}
+
+bool write(const QString& path, const CompanyServer& server, QString* error)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.clear();
+    file.beginGroup(kGroup);
+    file.setValue(QStringLiteral("Host"), server.host);
+    file.setValue(QStringLiteral("Port"), server.port);
+    file.setValue(QStringLiteral("Database"), server.database);
+    file.setValue(QStringLiteral("User"), server.user);
+    file.endGroup();
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        return fail(error, modL10::getLocalizedString(QStringLiteral("The file \"{%s}\" cannot be written."), {path}));
+    return true;
+}
+
+QString connectionString(const CompanyServer& server)
+{
+    ado::ConnectionString cs;
+    cs.set(QStringLiteral("Provider"), QStringLiteral("PostgreSQL"));
+    cs.set(QStringLiteral("Host"), server.host);
+    cs.set(QStringLiteral("Port"), QString::number(server.port));
+    cs.set(QStringLiteral("Database"), server.database);
+    cs.set(QStringLiteral("User ID"), server.user);
+    return cs.toString();
+}
+
+DBSessionPtr openSession(const QString& path, QString* error)
+{
+    CompanyServer server;
+    if (!read(path, server, error))
+        return nullptr;
+    clsDataSourceAddress address = addressOf(server);
+    if (!modDatabaseSecrets::providePasswordForConnecting(address)) {
+        fail(error, modL10::getLocalizedString(QStringLiteral("No password was given for the company database.")));
+        return nullptr;
+    }
+    auto session = std::make_shared<clsDBSession>();
+    session->setConnectionString(connectionString(server), address.getUserPassword());
+    if (!session->synchronize()) {
+        fail(error, session->readErrorMessage());
+        modDatabaseSecrets::forgetPassword(address);
+        return nullptr;
+    }
+    return session;
+}
+
+} // namespace modCompanyServerFile

@@ -1,0 +1,39 @@
+#pragma once
+// "User Accounts": every account of the company file with its full name,
+// user name and groups; Add and Modify open the User Setup dialog, Delete
+// asks first, Groups... opens the user groups. Every change is stored when
+// it is confirmed; a refusal of the store is shown and nothing is lost.
+#include <QDialog>
+#include <cstdint>
+
+class QPushButton;
+class QTableWidget;
+
+class frmAdminAccUserList : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAdminAccUserList(QWidget* parent = nullptr);
+    void initializeUI(int32_t userIDToSelect);
+    bool isSetupChanged() const { return m_changed; }
+    // The user ID of the selected row; 0 when none.
+    int32_t selectedUserID() const;
+
+    QTableWidget* msgUsers = nullptr;
+    QPushButton* cmdManageFunctionalGroups = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdModify = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+public slots:
+    void cmdManageFunctionalGroups_Click();
+    void cmdAdd_Click();
+    void cmdModify_Click();
+    void cmdDelete_Click();
+
+private:
+    void fillGridWithUsers(int32_t userIDToSelect);
+    void refreshButtons();
+
+    bool m_changed = false;
+};

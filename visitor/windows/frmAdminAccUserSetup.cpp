@@ -1,0 +1,119 @@
+#include "visitor/windows/frmAdminAccUserSetup.h"
+
+#include "texts/modL10.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/windows/modVisitorWindows.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmAdminAccUserSetup::frmAdminAccUserSetup(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAdminAccUserSetup"));
+    setWindowTitle(QStringLiteral("User Setup"));
+    auto* form = new QFormLayout;
+    auto addLine = [this, form](QLineEdit*& edit, const char* name, const char* label) {
+        edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        auto* caption = new QLabel(QString::fromUtf8(label), this);
+        caption->setBuddy(edit);
+        form->addRow(caption, edit);
+    };
+    addLine(txtFullName, "txtFullName", "&Full name:");
+    addLine(txtUserName, "txtUserName", "&User name:");
+    addLine(txtPassword, "txtPassword", "&Password:");
+    addLine(txtConfirmPassword, "txtConfirmPassword", "&Confirm password:");
+    addLine(txtDescription, "txtDescription", "&Description:");
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtConfirmPassword->setEchoMode(QLineEdit::Password);
+    lstGroups = new QListWidget(this);
+    lstGroups->setObjectName(QStringLiteral("lstGroups"));
+    lstGroups->setMinimumHeight(120);
+    auto* groupsLabel = new QLabel(QStringLiteral("User &groups:"), this);
+    groupsLabel->setBuddy(lstGroups);
+
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(groupsLabel);
+    layout->addWidget(lstGroups);
+    modVisitorWindows::addOkCancel(this, layout, cmdOK, cmdCancel);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAdminAccUserSetup::cmdOK_Click);
+    setMinimumWidth(380);
+    modL10::localizeForm(this);
+}
+
+bool frmAdminAccUserSetup::initializeUI(int32_t userID)
+{
+    const auto acc = modVisitorWindows::accountStore();
+    const auto groups = acc ? acc->getAllFunctionalGroups(false) : std::nullopt;
+    QList<int32_t> memberOf;
+    if (acc && userID > 0) {
+        const AdminAccAccountPtr user = acc->getUserFromID(userID, true);
+        if (!user) {
+            modVisitorWindows::showStoreError(acc.get(),
+                                              modL10::getLocalizedString(QStringLiteral("The user no longer exists.")));
+            return false;
+        }
+        m_user.assignObject(user.get());
+        for (const auto& g : user->getFunctionalGroupList())
+            memberOf.append(g->getID());
+    } else {
+        m_user.assignObject(static_cast<const clsAdminAccUser*>(nullptr));
+    }
+    if (!groups) {
+        modVisitorWindows::showStoreError(acc.get(), modL10::getLocalizedString(QStringLiteral("No company file is open.")));
+        return false;
+    }
+    txtFullName->setText(m_user.getFullName());
+    txtUserName->setText(m_user.getUserName());
+    txtDescription->setText(m_user.getDescription());
+    lstGroups->clear();
+    for (const auto& group : *groups)
+        modVisitorWindows::addCheckItem(lstGroups, group->getName(), group->getID(), memberOf.contains(group->getID()));
+    txtFullName->setFocus();
+    return true;
+}
+
+void frmAdminAccUserSetup::cmdOK_Click()
+{
+    const auto acc = modVisitorWindows::accountStore();
+    if (!acc || !modVisitorWindows::mayManageAccounts())
+        return;
+    if (txtUserName->text().trimmed().isEmpty()) {
+        modVisitorWindows::showError(modL10::getLocalizedString(QStringLiteral("Please enter a user name.")));
+        txtUserName->setFocus();
+        return;
+    }
+    if (txtPassword->text() != txtConfirmPassword->text()) {
+        modVisitorWindows::showError(modL10::getLocalizedString(QStringLiteral("The two passwords do not match.")));
+        txtPassword->setFocus();
+        txtPassword->selectAll();
+        return;
+    }
+    clsAdminAccUser record;
+    record.assignObject(&m_user);
+    record.setFullName(txtFullName->text());
+    record.setUserName(txtUserName->text().trimmed());
+    record.setDescription(txtDescription->text());
+    // An empty entry keeps the stored password of an account being changed.
+    if (!txtPassword->text().isEmpty() || m_user.getUserID() <= 0)
+        record.setPassword(txtPassword->text());
+    const QList<int32_t> groups = modVisitorWindows::checkedIDs(lstGroups);
+    const bool adding = m_user.getUserID() <= 0;
+    if (adding)
+        record.setUserID(0);
+    const bool ok = adding ? acc->addUserWithGroups(record, groups) : acc->modifyUserWithGroups(record, groups);
+    if (!ok) {
+        modVisitorWindows::showError(acc->lastError());
+        return;
+    }
+    txtPassword->clear();
+    txtConfirmPassword->clear();
+    m_user.assignObject(&record);
+    accept();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The account windows of the visitor program, for its Admin menu:
+//   modVisitorWindows::showUserAccounts(parent, userIDToSelect)
+//       "User Accounts": the accounts with add, modify, delete and the
+//       "Groups..." button to the user groups.
+//   modVisitorWindows::showUserGroups(parent)
+//       "User Groups": the functional groups with their permissions.
+//   modVisitorWindows::offerAccountSetup(parent)
+//       "Protect Application", at start-up while accounts are not set up.
+// Each returns whether anything was changed; the caller then reloads the
+// logged-in account (modAdminAccRoles::reloadLoggedInUser) and asks for a
+// new login when that fails.
+// For the location and cardholder group dialogs: jAdminAccFGSelector
+// (which user groups may work there); store its permissionGroupIDs() with
+// clsAdminDBIRes::addCardSource / modifyCardSource / addLocation.
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class clsAdminDBIAcc;
+class QBoxLayout;
+class QDialog;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace modVisitorWindows {
+
+bool showUserAccounts(QWidget* parent, int32_t userIDToSelect);
+bool showUserGroups(QWidget* parent);
+// At start-up, once the company file is open: while its user accounts are
+// not set up and this workstation still shows it, "Protect Application"
+// invites the user to set them up; Yes opens User Accounts. Returns whether
+// accounts were changed (the caller then reloads the logged-in account).
+bool offerAccountSetup(QWidget* parent);
+// This workstation's "Show at startup" choice of that invitation.
+bool isAccountSetupInvitationShown();
+
+// The account store of the open company file; nullptr when none is open.
+std::shared_ptr<clsAdminDBIAcc> accountStore();
+// Shows a store's refusal or another error in a message box.
+void showError(const QString& text);
+// Asks a yes/no question; true on Yes.
+bool askYesNo(const QString& text);
+// The user may change accounts and groups (checked by every command that
+// changes them); shows why not when not.
+bool mayManageAccounts();
+// Shows the store's last refusal, or the fallback text when it gave none
+// (or no store is open).
+void showStoreError(const clsAdminDBIAcc* store, const QString& fallback);
+
+// Pieces the account windows share.
+QPushButton* makeButton(QWidget* parent, const char* objectName, const char* text);
+// A read-only list of rows with one selected row and the given headers.
+QTableWidget* makeListGrid(QWidget* parent, const char* objectName, const QStringList& headers);
+// The OK and Cancel buttons under a dialog; Cancel rejects, OK is the
+// default and left to the caller.
+void addOkCancel(QDialog* dialog, QBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel);
+// A check-box item with its ID.
+void addCheckItem(QListWidget* list, const QString& text, int32_t id, bool checked);
+QList<int32_t> checkedIDs(const QListWidget* list);
+// The ID kept in the selected row of a list grid; 0 when none.
+int32_t selectedID(const QTableWidget* grid);
+
+} // namespace modVisitorWindows
