@@ -15,6 +15,7 @@
 #include "document/modSnapshot.h"
 #include "barcode/modBarcodeRegistration.h"
 #include "data/modDataRegistration.h"
+#include "designer/dialogs/modObjectDialogs.h"
 #include "designer/panels/clsColorDialog.h"
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "designer/panels/clsInsertSymbolDialog.h"
@@ -169,6 +170,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
+    modObjectDialogs::install();
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
