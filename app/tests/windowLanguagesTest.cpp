@@ -16,6 +16,9 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
+#include "designer/dialogs/frmEllipse.h"
+#include "designer/dialogs/frmLine.h"
+#include "designer/dialogs/frmRectangle.h"
 #include "designer/panels/frmColors.h"
 #include "designer/panels/frmSymbols.h"
 #include "designer/panels/jDrawProperties.h"
@@ -483,6 +486,13 @@ QString englishDateIn(const QString& text, const QStringList& dates)
     return QString();
 }
 
+// A property dialog filled from a default object of its kind.
+QWidget* editing(frmPropertyDialog* dialog)
+{
+    dialog->setOriginalObject(nullptr);
+    return dialog;
+}
+
 struct WindowCase {
     const char* name;
     std::function<QWidget*()> open;
@@ -666,6 +676,9 @@ const std::vector<WindowCase>& windows()
         {"jImageProperties", [] { return new jImageProperties; }},
         {"jRTF", [] { return new jRTF; }},
         {"jSelectDBField", [] { return new jSelectDBField; }},
+        {"frmRectangle", [] { return editing(new frmRectangle); }},
+        {"frmEllipse", [] { return editing(new frmEllipse); }},
+        {"frmLine", [] { return editing(new frmLine); }},
     };
     return list;
 }
