@@ -19,6 +19,7 @@
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmLine.h"
 #include "designer/dialogs/frmRectangle.h"
+#include "designer/dialogs/frmTextField.h"
 #include "designer/panels/frmColors.h"
 #include "designer/panels/frmSymbols.h"
 #include "designer/panels/jDrawProperties.h"
@@ -679,6 +680,7 @@ const std::vector<WindowCase>& windows()
         {"frmRectangle", [] { return editing(new frmRectangle); }},
         {"frmEllipse", [] { return editing(new frmEllipse); }},
         {"frmLine", [] { return editing(new frmLine); }},
+        {"frmTextField", [] { return editing(new frmTextField); }},
     };
     return list;
 }

@@ -22,6 +22,9 @@ public:
     frmPropertyDialog(QWidget* owner, int32_t objectType, int32_t helpContextId);
     ~frmPropertyDialog() override;
 
+    // The document that holds the object (its data session and fields).
+    void setDocument(std::shared_ptr<clsDocument> document) { m_document = std::move(document); }
+    const std::shared_ptr<clsDocument>& getDocument() const { return m_document; }
     // The display unit of the document that holds the object.
     void setDisplayUnit(int32_t unit) { m_displayUnit = unit; }
     int32_t displayUnit() const { return m_displayUnit; }
@@ -59,6 +62,7 @@ protected:
     virtual bool valuesAreValid() { return true; }
     // True while the controls are being filled: change handlers return.
     bool isFilling() const;
+    clsObject& workingCopy() { return m_working; }
     std::shared_ptr<clsEventQueue> queue() const { return m_queue; }
 
 private:
@@ -71,6 +75,7 @@ private:
     int32_t m_objectType;
     int32_t m_helpContextId;
     int32_t m_displayUnit = 0;
+    std::shared_ptr<clsDocument> m_document;
     clsObject* m_original = nullptr;
     std::shared_ptr<clsObject> m_fallback;
     clsObject m_working;

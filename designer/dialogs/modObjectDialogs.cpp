@@ -3,6 +3,7 @@
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmLine.h"
 #include "designer/dialogs/frmRectangle.h"
+#include "designer/dialogs/frmTextField.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/jDesignSurface.h"
 #include "designer/surface/modPropertyEditors.h"
@@ -19,6 +20,7 @@ bool showDialog(QWidget* owner, clsObject& object)
     Dialog dialog(owner);
     auto* window = qobject_cast<frmOUDoc*>(owner);
     if (window) {
+        dialog.setDocument(window->documentData());
         dialog.setDisplayUnit(window->getDisplayUnit());
         QObject::connect(&dialog, &frmPropertyDialog::objectApplied, window,
                          [window] { window->surface()->refreshDocument(); });
@@ -37,6 +39,7 @@ void install()
     modPropertyEditors::setEditor(infDesignObject::otRectangle, showDialog<frmRectangle>);
     modPropertyEditors::setEditor(infDesignObject::otOldRectangle, showDialog<frmRectangle>);
     modPropertyEditors::setEditor(infDesignObject::otEllipse, showDialog<frmEllipse>);
+    modPropertyEditors::setEditor(infDesignObject::otTextField, showDialog<frmTextField>);
 }
 
 } // namespace modObjectDialogs

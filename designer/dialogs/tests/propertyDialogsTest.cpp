@@ -4,6 +4,10 @@
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmLine.h"
 #include "designer/dialogs/frmRectangle.h"
+#include "designer/dialogs/frmTextField.h"
+#include "designer/panels/jRTF.h"
+#include "objects/text/clsText.h"
+#include "objects/text/clsTextField.h"
 #include "designer/dialogs/modObjectDialogs.h"
 #include "designer/surface/clsEditHistory.h"
 #include "designer/surface/modPropertyEditors.h"
@@ -17,6 +21,7 @@
 #include "widgets/controls/jTextbox.h"
 
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -54,7 +59,7 @@ protected:
     void TearDown() override
     {
         for (int32_t type : {infDesignObject::otLine, infDesignObject::otRectangle, infDesignObject::otOldRectangle,
-                             infDesignObject::otEllipse})
+                             infDesignObject::otEllipse, infDesignObject::otTextField})
             modPropertyEditors::setEditor(type, nullptr);
         SurfaceTest::TearDown();
     }
@@ -239,6 +244,47 @@ TEST_F(PropertyDialogs, EachDialogWritesWhatWasEntered)
         EXPECT_EQ(steps(), 1);
         c.check(object);
     }
+}
+
+QString plainText(const ObjectPtr& object)
+{
+    return dynamic_cast<clsTextField&>(*object->getObjectData()).getTextProperties().getTextStr().trimmed();
+}
+
+// The text is typed into the editor; a blank text is never handed back.
+TEST_F(PropertyDialogs, TheTextDialogWritesItsTextAndRefusesABlankOne)
+{
+    window->setDisplayUnit(0);
+    ObjectPtr object = add(infDesignObject::otTextField, 400, 400, 1600, 600);
+    auto typeText = [](frmTextField& d, const QString& typed) {
+        auto* editor = d.jRTF1->findChild<QTextEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        if (!typed.isEmpty())
+            QTest::keyClicks(editor, typed);
+    };
+    ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
+        auto& d = dynamic_cast<frmTextField&>(dialog);
+        typeText(d, QStringLiteral("Visitor"));
+        EXPECT_TRUE(d.cmdOk->isEnabled());
+        d.cmdOk->click();
+    }));
+    EXPECT_EQ(plainText(object), QStringLiteral("Visitor"));
+    EXPECT_EQ(steps(), 1);
+
+    modMessageBox::recorder().clear();
+    ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
+        auto& d = dynamic_cast<frmTextField&>(dialog);
+        typeText(d, QString());
+        EXPECT_FALSE(d.cmdOk->isEnabled());
+        d.cmdApply->click();
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), 1U);
+        EXPECT_TRUE(d.isVisible());
+        d.cmdCancel->click();
+    }));
+    EXPECT_EQ(plainText(object), QStringLiteral("Visitor"));
+    EXPECT_EQ(steps(), 1);
 }
 
 TEST_F(PropertyDialogs, AnEmptyDialogEditsADefaultObjectOfItsKind)
