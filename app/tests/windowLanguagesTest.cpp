@@ -16,6 +16,7 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmLogin.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
+#include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmLine.h"
 #include "designer/dialogs/frmRectangle.h"
@@ -681,6 +682,7 @@ const std::vector<WindowCase>& windows()
         {"frmEllipse", [] { return editing(new frmEllipse); }},
         {"frmLine", [] { return editing(new frmLine); }},
         {"frmTextField", [] { return editing(new frmTextField); }},
+        {"frmBarcode", [] { return editing(new frmBarcode); }},
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #include "designer/dialogs/modObjectDialogs.h"
 
+#include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmLine.h"
 #include "designer/dialogs/frmRectangle.h"
@@ -40,6 +41,7 @@ void install()
     modPropertyEditors::setEditor(infDesignObject::otOldRectangle, showDialog<frmRectangle>);
     modPropertyEditors::setEditor(infDesignObject::otEllipse, showDialog<frmEllipse>);
     modPropertyEditors::setEditor(infDesignObject::otTextField, showDialog<frmTextField>);
+    modPropertyEditors::setEditor(infDesignObject::otBarcode, showDialog<frmBarcode>);
 }
 
 } // namespace modObjectDialogs

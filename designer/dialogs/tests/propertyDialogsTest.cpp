@@ -1,6 +1,9 @@
 // The object property dialogs as the designer opens them: by double-click
 // or Enter on the canvas, edited with the keyboard and mouse, checked
 // against the object they wrote and against the edit history.
+#include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmLine.h"
 #include "designer/dialogs/frmRectangle.h"
@@ -20,6 +23,7 @@
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jTextbox.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QPushButton>
@@ -59,7 +63,7 @@ protected:
     void TearDown() override
     {
         for (int32_t type : {infDesignObject::otLine, infDesignObject::otRectangle, infDesignObject::otOldRectangle,
-                             infDesignObject::otEllipse, infDesignObject::otTextField})
+                             infDesignObject::otEllipse, infDesignObject::otTextField, infDesignObject::otBarcode})
             modPropertyEditors::setEditor(type, nullptr);
         SurfaceTest::TearDown();
     }
@@ -285,6 +289,49 @@ TEST_F(PropertyDialogs, TheTextDialogWritesItsTextAndRefusesABlankOne)
     }));
     EXPECT_EQ(plainText(object), QStringLiteral("Visitor"));
     EXPECT_EQ(steps(), 1);
+}
+
+// Ok and Apply trial-encode the data: what the symbology cannot carry is
+// refused with the encoder's message and never reaches the card.
+TEST_F(PropertyDialogs, TheBarcodeDialogRefusesDataItsSymbologyCannotCarry)
+{
+    struct Case {
+        int32_t symbology;
+        const char* data;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {modBarcodeAttributes::Code128, "VISITOR-42", true},
+        {modBarcodeAttributes::Code39, "CARD 7", true},
+        {modBarcodeAttributes::UpcA, "03600029145", true},
+        {modBarcodeAttributes::UpcE, "12345678901", false},
+        {modBarcodeAttributes::Code39, "card~7", false},
+    };
+    window->setDisplayUnit(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.symbology << " " << c.data);
+        surface()->history().clearHistory();
+        objects()->clearAllObjects();
+        ObjectPtr object = add(infDesignObject::otBarcode, 400, 400, 2000, 800);
+        auto& barcode = dynamic_cast<clsBarcode&>(*object->getObjectData());
+        const QString before = barcode.getStaticData();
+        const int32_t symbologyBefore = barcode.getSymbology();
+        modMessageBox::recorder().clear();
+        ASSERT_TRUE(openAt(1400, 800, [&](frmPropertyDialog& dialog) {
+            auto& d = dynamic_cast<frmBarcode&>(dialog);
+            d.cboSymbology->setCurrentIndex(d.cboSymbology->findData(c.symbology));
+            d.txtData->selectAll();
+            QTest::keyClicks(d.txtData, QString::fromLatin1(c.data));
+            d.cmdApply->click();
+            d.cmdOk->click();
+            EXPECT_EQ(d.isVisible(), !c.accepted);
+            EXPECT_EQ(modMessageBox::recorder().shown().size(), c.accepted ? 0U : 2U);
+        }));
+        auto& after = dynamic_cast<clsBarcode&>(*object->getObjectData());
+        EXPECT_EQ(after.getStaticData(), c.accepted ? QString::fromLatin1(c.data) : before);
+        EXPECT_EQ(after.getSymbology(), c.accepted ? c.symbology : symbologyBefore);
+        EXPECT_EQ(steps(), c.accepted ? 1 : 0);
+    }
 }
 
 TEST_F(PropertyDialogs, AnEmptyDialogEditsADefaultObjectOfItsKind)
