@@ -1,6 +1,7 @@
 #include "app/clsDesignerHost.h"
 
 #include "app/modMainCommon.h"
+#include "designer/docwindow/frmOUDoc.h"
 #include "designer/main/modDesignerUIState.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -47,12 +48,15 @@ QStringList clsDesignerHost::availableCommands() const
     return {QStringLiteral("mnuOptions"),       QStringLiteral("HelpContents"),     QStringLiteral("HelpIndex"),
             QStringLiteral("HelpSearch"),       QStringLiteral("HelpWhatsNew"),     QStringLiteral("HelpExamples"),
             QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"),    QStringLiteral("HelpUpdates"),
-            QStringLiteral("HelpAbout")};
+            QStringLiteral("HelpAbout"),        QStringLiteral("EditProperties")};
 }
 
-void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc*)
+void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
 {
-    if (command == QLatin1String("mnuOptions")) {
+    if (command == QLatin1String("EditProperties")) {
+        if (window)
+            window->editObjectProperties();
+    } else if (command == QLatin1String("mnuOptions")) {
         frmOptions dialog(owner);
         dialog.exec();
     } else if (command == QLatin1String("HelpContents")) {

@@ -16,6 +16,7 @@
 #include "document/modSnapshot.h"
 #include "barcode/modBarcodeRegistration.h"
 #include "data/modDataRegistration.h"
+#include "designer/dialogs/modObjectDialogs.h"
 #include "designer/panels/clsColorDialog.h"
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "designer/panels/clsInsertSymbolDialog.h"
@@ -177,6 +178,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
     Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
+    modObjectDialogs::install();
 }
 
 void assemble(std::function<QWidget*()> mainWindow)

@@ -7,6 +7,7 @@
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "core/files/modFilePathsCommon.h"
+#include "designer/dialogs/frmRectangle.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/files/frmSaveDPI.h"
 #include "designer/layers/frmLayers.h"
@@ -17,6 +18,8 @@
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "document/infDesignObject.h"
+#include "widgets/controls/jSizes.h"
+#include "widgets/controls/jTextbox.h"
 #include "graphics/clsBoundingBox.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/help/frmTooltip.h"
@@ -426,6 +429,56 @@ TEST_F(DesignerUser, CancellingASaveQuestionStopsExit)
     EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
     // The shut-down after the test discards the changes.
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+} // namespace
+
+namespace {
+
+// A rectangle drawn on a new card is changed through Edit > Properties and
+// through a double-click; each Ok is one step of the edit history.
+TEST_F(DesignerUser, ChangesARectangleThroughItsPropertiesDialog)
+{
+    main->show();
+    main->resize(1200, 900);
+    click("tlbMenuOptions", "NEW");
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {200, 700}, {1200, 1200});
+    ObjectPtr box = selected(w);
+    ASSERT_TRUE(box);
+    QAction* properties = main->action(QStringLiteral("EditProperties"));
+    ASSERT_TRUE(properties->isEnabled());
+
+    auto typeCorner = [](const QString& mils) {
+        whenModalShows([mils](QWidget* modal) {
+            auto* dialog = qobject_cast<frmRectangle*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            QLineEdit* edit = dialog->jSizes1_Roundness->txtWidth->txtNumber;
+            edit->selectAll();
+            QTest::keyClicks(edit, mils);
+            dialog->cmdOk->click();
+        });
+    };
+    const int32_t before = box->getRDW();
+    w->setDisplayUnit(0);
+    typeCorner(QStringLiteral("150"));
+    properties->trigger();
+    EXPECT_EQ(box->getRDW(), 150);
+
+    typeCorner(QStringLiteral("250"));
+    const QPoint middle = w->surface()->milsToPixels(700, 950).toPoint();
+    QTest::mouseDClick(w->surface(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(box->getRDW(), 250);
+
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(box->getRDW(), 150);
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(box->getRDW(), before);
+    // The card is not kept: closing must not ask for a file name.
+    w->markSaved();
 }
 
 } // namespace

@@ -662,7 +662,7 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
     const QStringList pending = {
         QStringLiteral("FileOpenSample"), QStringLiteral("mnuDBSetup"), QStringLiteral("mnuPageSetup"),
         QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
-        QStringLiteral("EditProperties"), QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
+        QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
 
         QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),

@@ -23,6 +23,11 @@
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "visitor/windows/jDaysSelector.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
+#include "designer/dialogs/frmBarcode.h"
+#include "designer/dialogs/frmEllipse.h"
+#include "designer/dialogs/frmLine.h"
+#include "designer/dialogs/frmRectangle.h"
+#include "designer/dialogs/frmTextField.h"
 #include "designer/panels/frmColors.h"
 #include "designer/panels/frmSymbols.h"
 #include "designer/panels/jDrawProperties.h"
@@ -503,6 +508,13 @@ QString englishDateIn(const QString& text, const QStringList& dates)
     return QString();
 }
 
+// A property dialog filled from a default object of its kind.
+QWidget* editing(frmPropertyDialog* dialog)
+{
+    dialog->setOriginalObject(nullptr);
+    return dialog;
+}
+
 struct WindowCase {
     const char* name;
     std::function<QWidget*()> open;
@@ -766,6 +778,11 @@ const std::vector<WindowCase>& windows()
         {"jSelectDBField", [] { return new jSelectDBField; }},
         {"frmRecords", [] { return recordsWindow(); }},
         {"jRecordSelector", [] { return recordSelector(); }},
+        {"frmRectangle", [] { return editing(new frmRectangle); }},
+        {"frmEllipse", [] { return editing(new frmEllipse); }},
+        {"frmLine", [] { return editing(new frmLine); }},
+        {"frmTextField", [] { return editing(new frmTextField); }},
+        {"frmBarcode", [] { return editing(new frmBarcode); }},
     };
     return list;
 }

@@ -1,0 +1,143 @@
+#include "designer/dialogs/frmPropertyDialog.h"
+
+#include "core/collections/clsEventLock.h"
+#include "core/collections/clsEventQueue.h"
+#include "shell/help/modHelp.h"
+#include "texts/modCaptionsCommonKeys.h"
+#include "texts/modL10.h"
+#include "texts/modPropertyDialogsKeys.h"
+#include "texts/modTextsDialogsKeys.h"
+#include "texts/modWidgetsKeys.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(QStringView key)
+{
+    return modL10::getLocalizedString(key.toString());
+}
+
+} // namespace
+
+frmPropertyDialog::frmPropertyDialog(QWidget* owner, int32_t objectType, int32_t helpContextId)
+    : QDialog(owner), m_objectType(objectType), m_helpContextId(helpContextId),
+      m_queue(std::make_shared<clsEventQueue>())
+{
+    setModal(true);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    cmdOk = new QPushButton(text(modCaptionsCommon::key::captionOk), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(text(modTextsDialogs::key::cancel), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdApply = new QPushButton(text(modPropertyDialogs::key::applyButton), this);
+    cmdApply->setObjectName(QStringLiteral("cmdApply"));
+    cmdHelp = new QPushButton(text(modWidgets::key::help), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(cmdOk, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(cmdApply, QDialogButtonBox::ApplyRole);
+    buttons->addButton(cmdHelp, QDialogButtonBox::HelpRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1);
+    layout->addWidget(buttons);
+    connect(cmdOk, &QPushButton::clicked, this, &frmPropertyDialog::cmdOk_Click);
+    connect(cmdApply, &QPushButton::clicked, this, &frmPropertyDialog::cmdApply_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPropertyDialog::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmPropertyDialog::cmdHelp_Click);
+}
+
+frmPropertyDialog::~frmPropertyDialog()
+{
+    // A focused entry box reports its last edit when it loses the focus;
+    // it must do so while the controls around it still exist, not from
+    // the destructor of a child.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+QWidget* frmPropertyDialog::addTab(QWidget* page, QStringView caption)
+{
+    auto* frame = new QWidget(SSTab1);
+    frame->setObjectName(QStringLiteral("fraTabs%1").arg(SSTab1->count()));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(page);
+    layout->addStretch();
+    SSTab1->addTab(frame, text(caption));
+    return frame;
+}
+
+bool frmPropertyDialog::isFilling() const
+{
+    return m_queue->areEventsLocked();
+}
+
+void frmPropertyDialog::setOriginalObject(clsObject* object)
+{
+    if (!object) {
+        m_fallback = std::make_shared<clsObject>();
+        m_fallback->setObjectData(m_objectType, nullptr);
+        object = m_fallback.get();
+    }
+    m_original = object;
+    m_working.setObjectData(m_objectType, nullptr);
+    m_working.assignObject(*object);
+    SSTab1->setCurrentIndex(0);
+    clsEventLock lock(m_queue);
+    writeValuesToUI(m_working);
+}
+
+clsObject& frmPropertyDialog::fetchCurrentObject()
+{
+    readValuesFromUI(m_working);
+    return m_working;
+}
+
+void frmPropertyDialog::disableApply(bool disabled)
+{
+    cmdApply->setEnabled(!disabled);
+}
+
+bool frmPropertyDialog::handBack()
+{
+    if (!m_original || !valuesAreValid())
+        return false;
+    savePanelPreferences();
+    m_original->assignObject(fetchCurrentObject());
+    // Objects whose bounds follow their content re-fit them.
+    m_original->setProperty(infDesignObject::pidRefresh, QString());
+    m_changed = true;
+    return true;
+}
+
+void frmPropertyDialog::cmdOk_Click()
+{
+    if (!handBack())
+        return;
+    setAccepted(true);
+    accept();
+}
+
+void frmPropertyDialog::cmdApply_Click()
+{
+    if (cmdApply->isEnabled() && handBack())
+        emit objectApplied();
+}
+
+void frmPropertyDialog::cmdCancel_Click()
+{
+    setAccepted(false);
+    reject();
+}
+
+void frmPropertyDialog::cmdHelp_Click()
+{
+    modHelp::showHelpTopic(m_helpContextId);
+}
