@@ -3,8 +3,7 @@
 // takes back, shows the selection's values without applying them, leaves
 // the objects of a locked document alone, and the colour picker hands its
 // colour to the pen or fill swatch.
-#include "app/modMainCommon.h"
-#include "app/modMainTessarySuite.h"
+#include "app/tests/designerWindowFixture.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/main/frmMain.h"
 #include "designer/surface/jDesignSurface.h"
@@ -42,17 +41,11 @@
 
 namespace {
 
-class PropertyBarControls : public FreshAppData {
+class PropertyBarControls : public DesignerWindowFixture {
 protected:
     void SetUp() override
     {
-        FreshAppData::SetUp();
-        modMainTessarySuite::registerProgram();
-        ASSERT_TRUE(modMainCommon::Main());
-        main = frmMain::instance();
-        ASSERT_TRUE(main);
-        if (auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
-            local->getOptionsShowDialogs()->setShowTipsDialog(false);
+        DesignerWindowFixture::SetUp();
         main->show();
         main->resize(1400, 900);
         click("tlbMenuOptions", "NEW");
@@ -65,34 +58,14 @@ protected:
         for (frmOUDoc* window : main ? main->documentWindows() : QList<frmOUDoc*>())
             if (window->isModified())
                 modMessageBox::recorder().queueReply(mb::No);
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
-        FreshAppData::TearDown();
-    }
-
-    void click(const char* toolbar, const char* key)
-    {
-        QToolBar* bar = main->toolbar(QString::fromLatin1(toolbar));
-        ASSERT_TRUE(bar) << toolbar;
-        QAction* a = main->action(QString::fromLatin1(key));
-        ASSERT_TRUE(a) << key;
-        QWidget* button = bar->widgetForAction(a);
-        ASSERT_TRUE(button && button->isEnabled()) << key;
-        QTest::mouseClick(button, Qt::LeftButton);
+        DesignerWindowFixture::TearDown();
     }
 
     // Draws an object with a toolbox tool; it is selected afterwards.
     ObjectPtr draw(const char* tool, QPoint from, QPoint to)
     {
         click("tlbToolboxObjects", tool);
-        jDesignSurface* s = w->surface();
-        const QPoint a = s->milsToPixels(from.x(), from.y()).toPoint();
-        const QPoint b = s->milsToPixels(to.x(), to.y()).toPoint();
-        QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, a);
-        QTest::mouseMove(s, (a + b) / 2);
-        QTest::mouseMove(s, b);
-        QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, b);
+        drag(w, from, to);
         auto selection = w->getSelectedObjects();
         return selection && selection->getNumberOfObjects() == 1 ? selection->getObjectItem(1) : nullptr;
     }
@@ -107,7 +80,6 @@ protected:
         return main->findChild<T*>(QString::fromLatin1(name));
     }
 
-    frmMain* main = nullptr;
     frmOUDoc* w = nullptr;
 };
 
