@@ -2,6 +2,7 @@
 // starts: a new card, a text, a rectangle, a picture and a barcode drawn
 // with the toolbox, one moved with the property bar, undo and redo, saved,
 // closed, opened again from the recent files, and exported as a picture.
+#include "app/tests/designerWindowFixture.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "barcode/object/clsBarcode.h"
@@ -51,51 +52,8 @@
 
 namespace {
 
-class DesignerUser : public FreshAppData {
+class DesignerUser : public DesignerWindowFixture {
 protected:
-    void SetUp() override
-    {
-        FreshAppData::SetUp();
-        modMainTessarySuite::registerProgram();
-        ASSERT_TRUE(modMainCommon::Main());
-        main = frmMain::instance();
-        ASSERT_TRUE(main);
-        // The Tip of the Day would open at the first activation.
-        if (auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
-            local->getOptionsShowDialogs()->setShowTipsDialog(false);
-    }
-    void TearDown() override
-    {
-        modMainCommon::shutdown(QString());
-        modMainCommon::setBuildHooks({});
-        modProductBuildCommon::resetBuild();
-        FreshAppData::TearDown();
-    }
-
-    void click(const char* toolbar, const char* key)
-    {
-        QToolBar* bar = main->toolbar(QString::fromLatin1(toolbar));
-        ASSERT_TRUE(bar) << toolbar;
-        QAction* a = main->action(QString::fromLatin1(key));
-        ASSERT_TRUE(a) << key;
-        QWidget* button = bar->widgetForAction(a);
-        ASSERT_TRUE(button) << key;
-        ASSERT_TRUE(button->isEnabled()) << key;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    // Drags with the current tool from one point to another, in mils.
-    void drag(frmOUDoc* w, QPoint from, QPoint to)
-    {
-        jDesignSurface* s = w->surface();
-        const QPoint a = s->milsToPixels(from.x(), from.y()).toPoint();
-        const QPoint b = s->milsToPixels(to.x(), to.y()).toPoint();
-        QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, a);
-        QTest::mouseMove(s, (a + b) / 2);
-        QTest::mouseMove(s, b);
-        QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, b);
-    }
-
     // Answers the next file dialog with a name, then runs what follows.
     static void answerFile(const QString& path, std::function<void()> then = {})
     {
@@ -122,7 +80,6 @@ protected:
         return s && s->getNumberOfObjects() == 1 ? s->getObjectItem(1) : nullptr;
     }
 
-    frmMain* main = nullptr;
 };
 
 TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)

@@ -429,7 +429,13 @@ void frmMain::watch(frmOUDoc* w)
     connect(w, &frmOUDoc::toolChanged, this, [this](DesignTool tool) {
         if (QAction* a = m_actions.value(modDesignTools::getToolKey(tool)))
             a->setChecked(true);
+        // With nothing selected the bar offers the new tool's defaults.
+        refreshPropertyControls();
     });
+    // The colour picker's left button takes the pen colour, the right
+    // button the fill colour.
+    connect(w->surface(), &jDesignSurface::colorPicked, this,
+            [this](int32_t color, bool fill) { fill ? setFillColor(color) : setPenColor(color); });
     connect(w, &QObject::destroyed, this, [this] {
         QTimer::singleShot(0, this, [this] { refreshUIControls(); });
     });

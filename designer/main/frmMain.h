@@ -30,8 +30,13 @@ class frmOUDoc;
 class jMessage;
 class jColorLabel;
 class clsObject;
-class QDoubleSpinBox;
-class QSpinBox;
+class jAngleBox;
+class jDrawPattern;
+class jDrawWidth;
+class jFillPattern;
+class jFontName;
+class jFontSize;
+class jSpinText;
 class clsDocument;
 
 class frmMain : public QMainWindow {
@@ -100,8 +105,9 @@ public:
     // selected objects that have it.
     void setPenColor(int32_t color);
     void setFillColor(int32_t color);
-    // Sets a property on every selected object that has it, one recorded
-    // step each; false when nothing changed.
+    // Sets a property on every selected object that has it, all of them one
+    // recorded step; false when nothing changed (nothing selected, the
+    // document's objects locked).
     bool setObjectProperty(int32_t property, const QVariant& value);
 
     // The canvas pop-up menu for the active window's selection: one object,
@@ -133,6 +139,8 @@ private:
     void createColorPalette();
     void createPropertyControls(QToolBar* bar);
     void refreshPropertyControls();
+    // The seven property controls, in the bar's order.
+    QList<QWidget*> propertyControls() const;
     void applyColor(int32_t color, bool fill);
     QList<std::shared_ptr<clsObject>> selectedObjects() const;
     QStringList hostCommands() const;
@@ -158,11 +166,17 @@ private:
     QList<QAction*> m_windowList;
     jColorLabel* m_penColor = nullptr;
     jColorLabel* m_fillColor = nullptr;
-    QDoubleSpinBox* m_drawWidth = nullptr;
-    QComboBox* m_angle = nullptr;
-    QSpinBox* m_fontSize = nullptr;
-    QComboBox* m_fontName = nullptr;
+    QWidget* m_propertyFrame = nullptr;
+    jDrawPattern* m_drawPattern = nullptr;
+    jDrawWidth* m_drawWidth = nullptr;
+    jFillPattern* m_fillPattern = nullptr;
+    jAngleBox* m_angle = nullptr;
+    QWidget* m_angleFrame = nullptr;
+    jSpinText* m_textAngle = nullptr;
+    jFontName* m_fontName = nullptr;
+    jFontSize* m_fontSize = nullptr;
     bool m_fillingProperties = false;
+    bool m_textAngleTyped = false;
     QAction* m_popupLayers = nullptr;
     bool m_firstActivationPending = false;
     bool m_writing = false;

@@ -6,23 +6,35 @@
 
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/jDesignSurface.h"
+#include "designer/panels/modPanelDefaults.h"
 #include "document/clsCollObj.h"
+#include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "document/infDesignObject.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modL10.h"
+#include "widgets/controls/jAngleBox.h"
 #include "widgets/controls/jColorLabel.h"
+#include "widgets/controls/jDrawPattern.h"
+#include "widgets/controls/jDrawWidth.h"
+#include "widgets/controls/jFillPattern.h"
+#include "widgets/controls/jFontName.h"
+#include "widgets/controls/jFontSize.h"
+#include "widgets/controls/jSpinText.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
+#include <utility>
+#include <cmath>
 
 namespace {
 
@@ -59,32 +71,34 @@ private:
     std::function<void(int32_t, bool)> m_chosen;
 };
 
-// The font names: the installed families are listed when the list first
-// opens, so the window does not wait for the font database at start.
-class FontNameBox : public QComboBox {
+// Runs an action when Enter or Return reaches the watched box, before the
+// box's own handling.
+class EnterWatcher : public QObject {
 public:
-    explicit FontNameBox(QWidget* parent) : QComboBox(parent)
+    EnterWatcher(std::function<void()> onEnter, QObject* parent) : QObject(parent), m_onEnter(std::move(onEnter)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        setEditable(true);
-        setInsertPolicy(QComboBox::NoInsert);
-        setMinimumContentsLength(14);
-        setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
-    void showPopup() override
-    {
-        if (!m_filled) {
-            const QString current = currentText();
-            clear();
-            addItems(QFontDatabase::families());
-            setCurrentText(current);
-            m_filled = true;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                m_onEnter();
         }
-        QComboBox::showPopup();
+        return QObject::eventFilter(watched, event);
     }
 
 private:
-    bool m_filled = false;
+    std::function<void()> m_onEnter;
 };
+
+// The user's drawing defaults, the values new objects take; nothing
+// without a logged-in user.
+void storeDefault(const std::function<void(clsOptionsDesign&)>& store)
+{
+    if (const auto options = modPanelDefaults::drawingOptions())
+        store(*options);
+}
 
 } // namespace
 
@@ -146,38 +160,99 @@ void frmMain::createPropertyControls(QToolBar* bar)
 {
     auto* frame = new QWidget(bar);
     frame->setObjectName(QStringLiteral("fraPropertiesBar"));
+    m_propertyFrame = frame;
     auto* layout = new QHBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_drawWidth = new QDoubleSpinBox(frame);
+    m_drawPattern = new jDrawPattern(frame);
+    m_drawPattern->setObjectName(QStringLiteral("jDrawPattern1"));
+    m_drawPattern->setShowText(false);
+    m_drawWidth = new jDrawWidth(frame);
     m_drawWidth->setObjectName(QStringLiteral("jDrawWidth1"));
-    m_drawWidth->setToolTip(QStringLiteral("Line Width"));
-    m_drawWidth->setRange(0, 100);
-    m_drawWidth->setDecimals(1);
-    m_angle = new QComboBox(frame);
+    m_fillPattern = new jFillPattern(frame);
+    m_fillPattern->setObjectName(QStringLiteral("jFillPattern1"));
+    m_fillPattern->setShowText(false);
+    m_angle = new jAngleBox(frame);
     m_angle->setObjectName(QStringLiteral("jAngleBox1"));
-    m_angle->setToolTip(modL10::tr(QStringLiteral("Angle")));
-    for (int a : {0, 90, 180, 270})
-        m_angle->addItem(QString::number(a) + QChar(0x00B0), a);
-    modL10::setDoNotTranslate(m_angle);
-    m_fontSize = new QSpinBox(frame);
-    m_fontSize->setObjectName(QStringLiteral("jFontSize1"));
-    m_fontSize->setToolTip(QStringLiteral("Font Size"));
-    m_fontSize->setRange(1, 999);
-    m_fontName = new FontNameBox(frame);
+    // The inner boxes hold values; their tips are texts of this bar.
+    m_angle->imgCboAngle->setToolTip(modL10::tr(QStringLiteral("Angle")));
+    m_angleFrame = new QWidget(frame);
+    m_angleFrame->setObjectName(QStringLiteral("fraAngle"));
+    auto* angleLayout = new QHBoxLayout(m_angleFrame);
+    angleLayout->setContentsMargins(0, 0, 0, 0);
+    angleLayout->setSpacing(1);
+    m_textAngle = new jSpinText(m_angleFrame);
+    m_textAngle->setObjectName(QStringLiteral("jSpinText1"));
+    // Whole degrees in steps of five, 360 running over to 0.
+    m_textAngle->initializeValues(0, 360, 5, true);
+    m_textAngle->txtSpin->setToolTip(modL10::tr(QStringLiteral("Angle")));
+    modL10::setDoNotTranslate(m_textAngle->txtSpin);
+    auto* degree = new QLabel(QString(QChar(0x00B0)), m_angleFrame);
+    degree->setObjectName(QStringLiteral("lblDegreeSign"));
+    modL10::setDoNotTranslate(degree);
+    angleLayout->addWidget(m_textAngle);
+    angleLayout->addWidget(degree);
+    m_fontName = new jFontName(frame);
     m_fontName->setObjectName(QStringLiteral("jFontName1"));
-    m_fontName->setToolTip(modL10::tr(QStringLiteral("Font Name")));
-    modL10::setDoNotTranslate(m_fontName);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_drawWidth, m_angle, m_fontSize, m_fontName})
+    m_fontName->cboFontName->setToolTip(modL10::tr(QStringLiteral("Font Name")));
+    m_fontSize = new jFontSize(frame);
+    m_fontSize->setObjectName(QStringLiteral("jFontSize1"));
+    m_fontSize->cboFontSize->setToolTip(modL10::tr(QStringLiteral("Font Size")));
+    for (QWidget* w : propertyControls())
         layout->addWidget(w);
+    // The user's defaults until a document window shows its own values.
+    m_fillPattern->setFillPattern(modDefaults::getDefaultFillPattern());
+    m_drawPattern->setDrawPattern(modDefaults::getDefaultDrawPattern());
+    m_fontName->setFontName(modDefaults::getDefaultFontName());
+    m_fontSize->setFontSize(modDefaults::getDefaultFontSize());
     bar->addWidget(frame);
-    connect(m_drawWidth, &QDoubleSpinBox::editingFinished, this,
-            [this] { setObjectProperty(infDesignObject::pidOutlineWidth, m_drawWidth->value()); });
-    connect(m_angle, &QComboBox::activated, this,
-            [this] { setObjectProperty(infDesignObject::pidAngle, m_angle->currentData()); });
-    connect(m_fontSize, &QSpinBox::editingFinished, this,
-            [this] { setObjectProperty(infDesignObject::pidFontSize, m_fontSize->value()); });
-    connect(m_fontName, &QComboBox::activated, this,
-            [this] { setObjectProperty(infDesignObject::pidFontName, m_fontName->currentText()); });
+
+    // Each choice becomes the user's default for new objects (the angles
+    // excepted), then applies to the selection.
+    connect(m_drawPattern, &jPatternPicker::patternChanged, this, [this](int32_t p) {
+        storeDefault([&](clsOptionsDesign& o) { o.setDrawPattern(p); });
+        setObjectProperty(infDesignObject::pidOutlinePattern, p);
+    });
+    connect(m_fillPattern, &jPatternPicker::patternChanged, this, [this](int32_t p) {
+        storeDefault([&](clsOptionsDesign& o) { o.setfillPattern(p); });
+        setObjectProperty(infDesignObject::pidFillPattern, p);
+    });
+    connect(m_drawWidth, &jDrawWidth::drawWidthChanged, this, [this](double w) {
+        storeDefault([&](clsOptionsDesign& o) { o.setDrawWidth(w); });
+        setObjectProperty(infDesignObject::pidOutlineWidth, w);
+    });
+    connect(m_fontName, &jFontName::fontNameChanged, this, [this](const QString& n) {
+        storeDefault([&](clsOptionsDesign& o) { o.setFontName(n); });
+        setObjectProperty(infDesignObject::pidFontName, n);
+    });
+    connect(m_fontSize, &jFontSize::fontSizeChanged, this, [this](int32_t s) {
+        storeDefault([&](clsOptionsDesign& o) { o.setFontSize(s); });
+        setObjectProperty(infDesignObject::pidFontSize, s);
+    });
+    connect(m_angle, &jAngleBox::angleChanged, this,
+            [this](double a) { setObjectProperty(infDesignObject::pidAngle, a); });
+    // A step with Up or Down applies at once; a typed angle applies once,
+    // when the typing is done (Enter or leaving the box), so that typing
+    // "45" is one step of the history and not "4" and then "45".
+    connect(m_textAngle, &jSpinText::valueChanged, this, [this] {
+        if (m_textAngle->txtSpin->isModified()) {
+            m_textAngleTyped = true;
+            return;
+        }
+        setObjectProperty(infDesignObject::pidAngle, m_textAngle->getCurrentValue());
+    });
+    auto applyTypedAngle = [this] {
+        m_textAngle->txtSpin->setModified(false);
+        if (std::exchange(m_textAngleTyped, false))
+            setObjectProperty(infDesignObject::pidAngle, m_textAngle->getCurrentValue());
+    };
+    connect(m_textAngle->txtSpin, &QLineEdit::editingFinished, this, applyTypedAngle);
+    // The box takes Enter for itself, so the line never reports it.
+    m_textAngle->txtSpin->installEventFilter(new EnterWatcher(applyTypedAngle, m_textAngle));
+}
+
+QList<QWidget*> frmMain::propertyControls() const
+{
+    return {m_drawPattern, m_drawWidth, m_fillPattern, m_angle, m_angleFrame, m_fontName, m_fontSize};
 }
 
 QList<ObjectPtr> frmMain::selectedObjects() const
@@ -196,6 +271,14 @@ bool frmMain::setObjectProperty(int32_t property, const QVariant& value)
     if (m_fillingProperties)
         return false;
     frmOUDoc* w = activeDocumentWindow();
+    jDesignSurface* surface = w ? w->surface() : nullptr;
+    // The document's object lock keeps every object as it is.
+    const auto layer = surface && !surface->objectsLocked() ? surface->currentLayer() : nullptr;
+    if (!layer)
+        return false;
+    // The layer as it was: the whole change is one step of the history.
+    clsLayer before;
+    before.assignObject(*layer);
     bool changed = false;
     // Colours are not among the editable properties the controls follow: an
     // object that has none refuses them in setProperty.
@@ -203,15 +286,11 @@ bool frmMain::setObjectProperty(int32_t property, const QVariant& value)
     for (const ObjectPtr& o : selectedObjects()) {
         if ((!colour && !o->isPropertyEditable(property)) || o->getProperty(property) == value)
             continue;
-        clsObject before;
-        before.assignObject(*o);
-        if (o->setProperty(property, value)) {
-            w->surface()->recordModifyObject(before, o);
-            changed = true;
-        }
+        changed = o->setProperty(property, value) || changed;
     }
     if (changed) {
-        w->surface()->update();
+        surface->recordModifyLayer(before);
+        surface->update();
         refreshUIControls();
     }
     return changed;
@@ -219,6 +298,7 @@ bool frmMain::setObjectProperty(int32_t property, const QVariant& value)
 
 void frmMain::applyColor(int32_t color, bool fill)
 {
+    storeDefault([&](clsOptionsDesign& o) { fill ? o.setFillColor(color) : o.setPenColor(color); });
     setObjectProperty(fill ? infDesignObject::pidFillColor : infDesignObject::pidPenColor, color);
 }
 
@@ -238,44 +318,140 @@ void frmMain::setFillColor(int32_t color)
     applyColor(color, true);
 }
 
+namespace {
+
+enum PropertyControl : int {
+    pcFillPattern = 1,
+    pcDrawPattern = 2,
+    pcDrawWidth = 4,
+    pcFontSize = 8,
+    pcFontName = 16,
+    pcAngleBox = 32,
+    pcTextAngle = 64,
+};
+
+// The controls a drawing tool offers while nothing is selected: they set
+// the defaults of the objects it draws.
+int toolboxControls(DesignTool tool)
+{
+    switch (tool) {
+    case DesignTool::Rectangle:
+    case DesignTool::Ellipse:
+        return pcFillPattern | pcDrawPattern | pcDrawWidth;
+    case DesignTool::Line:
+        return pcDrawPattern | pcDrawWidth;
+    case DesignTool::Text:
+        return pcDrawPattern | pcDrawWidth | pcFontSize | pcFontName | pcTextAngle;
+    case DesignTool::Image:
+        return pcDrawPattern | pcDrawWidth | pcAngleBox;
+    case DesignTool::Barcode:
+        return pcFontSize | pcFontName | pcAngleBox;
+    case DesignTool::Barcode2D:
+        // A 2D barcode has an angle and nothing else the bar sets.
+        return pcAngleBox;
+    default:
+        return 0;
+    }
+}
+
+// Whole degrees, halves to the even neighbour.
+int32_t wholeNumber(const QVariant& value) { return static_cast<int32_t>(std::nearbyint(value.toDouble())); }
+
+} // namespace
+
 void frmMain::refreshPropertyControls()
 {
+    frmOUDoc* w = activeDocumentWindow();
+    m_propertyFrame->setEnabled(w != nullptr);
+    if (!w)
+        return;
     m_fillingProperties = true;
     const QList<ObjectPtr> selected = selectedObjects();
-    const ObjectPtr active = selected.isEmpty() ? nullptr : selected.first();
-    // A control shows when every selected object has its property, or when
-    // nothing is selected (it then sets the default for new objects).
-    auto shared = [&selected](int32_t property) {
-        for (const ObjectPtr& o : selected)
-            if (!o->isPropertyEditable(property))
-                return false;
-        return true;
-    };
-    struct Control {
-        QWidget* widget;
-        int32_t property;
-    };
-    const Control controls[] = {
-        {m_drawWidth, infDesignObject::pidOutlineWidth},
-        {m_angle, infDesignObject::pidAngle},
-        {m_fontSize, infDesignObject::pidFontSize},
-        {m_fontName, infDesignObject::pidFontName},
-    };
-    for (const Control& c : controls)
-        c.widget->setVisible(selected.isEmpty() ? c.property == infDesignObject::pidOutlineWidth : shared(c.property));
-    if (active) {
-        if (shared(infDesignObject::pidOutlineWidth))
-            m_drawWidth->setValue(active->getProperty(infDesignObject::pidOutlineWidth).toDouble());
-        if (shared(infDesignObject::pidAngle))
-            m_angle->setCurrentIndex(std::max(0, m_angle->findData(active->getProperty(infDesignObject::pidAngle).toInt())));
-        if (shared(infDesignObject::pidFontSize))
-            m_fontSize->setValue(active->getProperty(infDesignObject::pidFontSize).toInt());
-        if (shared(infDesignObject::pidFontName))
-            m_fontName->setCurrentText(active->getProperty(infDesignObject::pidFontName).toString());
-        for (const auto& [property, swatch] : {std::pair{infDesignObject::pidPenColor, m_penColor},
-                                               std::pair{infDesignObject::pidFillColor, m_fillColor}})
-            if (const QVariant c = active->getProperty(property); c.isValid())
-                swatch->setBackColor(c.toInt());
+    int shown = 0;
+    if (selected.isEmpty()) {
+        // The drawing defaults of the tool's objects; the controls the tool
+        // offers without a default of their own keep what they showed.
+        const DesignTool tool = w->toolSelected();
+        shown = toolboxControls(tool);
+        switch (tool) {
+        case DesignTool::Rectangle:
+        case DesignTool::Ellipse:
+            m_fillPattern->setFillPattern(modDefaults::getDefaultFillPattern());
+            [[fallthrough]];
+        case DesignTool::Line:
+            m_drawPattern->setDrawPattern(modDefaults::getDefaultDrawPattern());
+            m_drawWidth->setDrawWidth(modDefaults::getDefaultDrawWidth());
+            break;
+        case DesignTool::Text:
+            m_fontSize->setFontSize(modDefaults::getDefaultFontSize());
+            m_fontName->setFontName(modDefaults::getDefaultFontName());
+            break;
+        case DesignTool::Barcode:
+            m_fontName->setFontName(modDefaults::getDefaultBarcodeFontName());
+            m_fontSize->setFontSize(modDefaults::getDefaultBarcodeFontSize());
+            [[fallthrough]];
+        case DesignTool::Image:
+        case DesignTool::Barcode2D:
+            m_angle->setAngle(modDefaults::getDefaultAngle());
+            break;
+        default:
+            break;
+        }
+        m_penColor->setBackColor(modDefaults::getDefaultPenColor());
+        m_fillColor->setBackColor(modDefaults::getDefaultFillColor());
+    } else {
+        // What every selected object can edit, shown with the active
+        // object's values.
+        const auto objects = w->getCurrentLayer() ? w->getCurrentLayer()->getObjects() : nullptr;
+        ObjectPtr active = objects ? objects->getActiveObject() : nullptr;
+        if (!active || !selected.contains(active))
+            active = selected.first();
+        auto editable = [&selected](int32_t property) {
+            return std::all_of(selected.begin(), selected.end(),
+                               [property](const ObjectPtr& o) { return o->isPropertyEditable(property); });
+        };
+        auto value = [&active](int32_t property) { return active->getProperty(property); };
+        if (editable(infDesignObject::pidAngle)) {
+            // Straight and circular text turn by whole degrees, everything
+            // else by right angles.
+            if (value(infDesignObject::pidTextStyle).toInt() == 0) {
+                shown |= pcAngleBox;
+                m_angle->setAngle(value(infDesignObject::pidAngle).toDouble());
+            } else {
+                shown |= pcTextAngle;
+                m_textAngle->setCurrentValue(wholeNumber(value(infDesignObject::pidAngle)));
+            }
+        }
+        if (editable(infDesignObject::pidFontName)) {
+            shown |= pcFontName;
+            m_fontName->setFontName(value(infDesignObject::pidFontName).toString());
+        }
+        if (editable(infDesignObject::pidFontSize)) {
+            shown |= pcFontSize;
+            m_fontSize->setFontSize(wholeNumber(value(infDesignObject::pidFontSize)));
+        }
+        if (editable(infDesignObject::pidOutlinePattern)) {
+            shown |= pcDrawPattern;
+            m_drawPattern->setDrawPattern(wholeNumber(value(infDesignObject::pidOutlinePattern)));
+        }
+        if (editable(infDesignObject::pidFillPattern)) {
+            shown |= pcFillPattern;
+            m_fillPattern->setFillPattern(wholeNumber(value(infDesignObject::pidFillPattern)));
+        }
+        if (editable(infDesignObject::pidOutlineWidth)) {
+            shown |= pcDrawWidth;
+            m_drawWidth->setDrawWidth(value(infDesignObject::pidOutlineWidth).toDouble());
+        }
+        // The swatches show the active object's colours, black without.
+        m_penColor->setBackColor(wholeNumber(value(infDesignObject::pidPenColor)));
+        m_fillColor->setBackColor(wholeNumber(value(infDesignObject::pidFillColor)));
     }
+    const std::pair<QWidget*, int> controls[] = {
+        {m_fillPattern, pcFillPattern}, {m_drawPattern, pcDrawPattern}, {m_drawWidth, pcDrawWidth},
+        {m_fontSize, pcFontSize},       {m_fontName, pcFontName},       {m_angle, pcAngleBox},
+        {m_angleFrame, pcTextAngle},
+    };
+    for (const auto& [control, bit] : controls)
+        control->setVisible((shown & bit) != 0);
     m_fillingProperties = false;
 }

@@ -1,0 +1,66 @@
+#pragma once
+// Tessary's designer started as the program starts, on fresh application
+// data, with the helpers a user's clicks and drags need.
+#include "app/modMainCommon.h"
+#include "app/modMainTessarySuite.h"
+#include "designer/docwindow/frmOUDoc.h"
+#include "designer/main/frmMain.h"
+#include "designer/surface/jDesignSurface.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsDialogs.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/tests/shellTestSupport.h"
+
+#include <QAction>
+#include <QTest>
+#include <QToolBar>
+
+class DesignerWindowFixture : public FreshAppData {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        modMainTessarySuite::registerProgram();
+        ASSERT_TRUE(modMainCommon::Main());
+        main = frmMain::instance();
+        ASSERT_TRUE(main);
+        // The Tip of the Day would open at the first activation.
+        if (auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
+            local->getOptionsShowDialogs()->setShowTipsDialog(false);
+    }
+    void TearDown() override
+    {
+        modMainCommon::shutdown(QString());
+        modMainCommon::setBuildHooks({});
+        modProductBuildCommon::resetBuild();
+        FreshAppData::TearDown();
+    }
+
+    // Clicks the button of a toolbar command; it must be there and enabled.
+    void click(const char* toolbar, const char* key)
+    {
+        QToolBar* bar = main->toolbar(QString::fromLatin1(toolbar));
+        ASSERT_TRUE(bar) << toolbar;
+        QAction* a = main->action(QString::fromLatin1(key));
+        ASSERT_TRUE(a) << key;
+        QWidget* button = bar->widgetForAction(a);
+        ASSERT_TRUE(button) << key;
+        ASSERT_TRUE(button->isEnabled()) << key;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Drags with the current tool from one point to another, in mils.
+    void drag(frmOUDoc* w, QPoint from, QPoint to)
+    {
+        jDesignSurface* s = w->surface();
+        const QPoint a = s->milsToPixels(from.x(), from.y()).toPoint();
+        const QPoint b = s->milsToPixels(to.x(), to.y()).toPoint();
+        QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, a);
+        QTest::mouseMove(s, (a + b) / 2);
+        QTest::mouseMove(s, b);
+        QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, b);
+    }
+
+    frmMain* main = nullptr;
+};

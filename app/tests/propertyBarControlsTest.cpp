@@ -1,0 +1,295 @@
+// The property bar's value controls in Tessary's designer, started as the
+// program starts: each changes the selected object as one step that Undo
+// takes back, shows the selection's values without applying them, leaves
+// the objects of a locked document alone, and the colour picker hands its
+// colour to the pen or fill swatch.
+#include "app/tests/designerWindowFixture.h"
+#include "designer/docwindow/frmOUDoc.h"
+#include "designer/main/frmMain.h"
+#include "designer/surface/jDesignSurface.h"
+#include "document/clsCollObj.h"
+#include "document/clsDocument.h"
+#include "document/clsDocumentSettings.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "document/infDesignObject.h"
+#include "graphics/clsBoundingBox.h"
+#include "objects/text/clsTextField.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsDialogs.h"
+#include "shell/preferences/modDefaults.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/tests/shellTestSupport.h"
+#include "widgets/controls/jAngleBox.h"
+#include "widgets/controls/jColorLabel.h"
+#include "widgets/controls/jDrawPattern.h"
+#include "widgets/controls/jDrawWidth.h"
+#include "widgets/controls/jFillPattern.h"
+#include "widgets/controls/jFontName.h"
+#include "widgets/controls/jFontSize.h"
+#include "widgets/controls/jSpinText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+class PropertyBarControls : public DesignerWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowFixture::SetUp();
+        main->show();
+        main->resize(1400, 900);
+        click("tlbMenuOptions", "NEW");
+        w = main->activeDocumentWindow();
+        ASSERT_TRUE(w);
+    }
+    void TearDown() override
+    {
+        // The new cards are not saved.
+        for (frmOUDoc* window : main ? main->documentWindows() : QList<frmOUDoc*>())
+            if (window->isModified())
+                modMessageBox::recorder().queueReply(mb::No);
+        DesignerWindowFixture::TearDown();
+    }
+
+    // Draws an object with a toolbox tool; it is selected afterwards.
+    ObjectPtr draw(const char* tool, QPoint from, QPoint to)
+    {
+        click("tlbToolboxObjects", tool);
+        drag(w, from, to);
+        auto selection = w->getSelectedObjects();
+        return selection && selection->getNumberOfObjects() == 1 ? selection->getObjectItem(1) : nullptr;
+    }
+
+    // The object at the position of the current layer, as it now is (an
+    // undone step puts back copies).
+    ObjectPtr objectAt(int32_t position) const { return w->getCurrentLayer()->getObjects()->getObjectItem(position); }
+
+    template <class T>
+    T* control(const char* name) const
+    {
+        return main->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    frmOUDoc* w = nullptr;
+};
+
+struct ControlCase {
+    const char* tool;
+    const char* control;
+    int32_t property;
+    // Changes the control as a user does.
+    std::function<void(frmMain*)> use;
+    // Turns the new object into what the control is for.
+    std::function<void(clsObject&)> prepare = {};
+};
+
+// A text with words in its own font, as the text dialog leaves it.
+void giveWords(clsObject& object)
+{
+    if (auto* field = dynamic_cast<clsTextField*>(object.getObjectData().get())) {
+        clsText& text = field->getTextProperties();
+        text.replaceText(QStringLiteral("Card"));
+        text.setFontSize(8);
+        text.setFontName(modDefaults::getDefaultFontName());
+    }
+}
+
+// Straight text turns by whole degrees in the text-angle box.
+void makeStraight(clsObject& object)
+{
+    giveWords(object);
+    if (auto* field = dynamic_cast<clsTextField*>(object.getObjectData().get()))
+        field->getTextProperties().setTextStyle(clsText::tsStraight);
+}
+
+void stepDown(QComboBox* box)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+}
+
+void typeInto(QComboBox* box, const QString& text)
+{
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), text);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+}
+
+TEST_F(PropertyBarControls, EachControlChangesTheSelectionAsOneUndoableStep)
+{
+    const ControlCase cases[] = {
+        {"RECTANGLE", "jFillPattern1", infDesignObject::pidFillPattern,
+         [](frmMain* m) { stepDown(m->findChild<jFillPattern*>(QStringLiteral("jFillPattern1"))->combo); }},
+        {"RECTANGLE", "jDrawPattern1", infDesignObject::pidOutlinePattern,
+         [](frmMain* m) { stepDown(m->findChild<jDrawPattern*>(QStringLiteral("jDrawPattern1"))->combo); }},
+        {"LINE", "jDrawWidth1", infDesignObject::pidOutlineWidth,
+         [](frmMain* m) { typeInto(m->findChild<jDrawWidth*>(QStringLiteral("jDrawWidth1"))->cboDrawWidth, QStringLiteral("6")); }},
+        {"TEXT", "jFontSize1", infDesignObject::pidFontSize,
+         [](frmMain* m) { typeInto(m->findChild<jFontSize*>(QStringLiteral("jFontSize1"))->cboFontSize, QStringLiteral("31")); },
+         giveWords},
+        {"TEXT", "jFontName1", infDesignObject::pidFontName,
+         [](frmMain* m) { stepDown(m->findChild<jFontName*>(QStringLiteral("jFontName1"))->cboFontName); },
+         giveWords},
+        // Typing 45 is one step, not a step for the 4 and one for the 45.
+        {"TEXT", "fraAngle", infDesignObject::pidAngle,
+         [](frmMain* m) {
+             QLineEdit* edit = m->findChild<jSpinText*>(QStringLiteral("jSpinText1"))->txtSpin;
+             edit->setFocus();
+             edit->selectAll();
+             QTest::keyClicks(edit, QStringLiteral("45"));
+             QTest::keyClick(edit, Qt::Key_Return);
+         },
+         makeStraight},
+        {"TEXT", "fraAngle", infDesignObject::pidAngle,
+         [](frmMain* m) { QTest::keyClick(m->findChild<jSpinText*>(QStringLiteral("jSpinText1"))->txtSpin, Qt::Key_Up); },
+         makeStraight},
+        {"BARCODE", "jAngleBox1", infDesignObject::pidAngle,
+         [](frmMain* m) { stepDown(m->findChild<jAngleBox*>(QStringLiteral("jAngleBox1"))->imgCboAngle); }},
+    };
+    for (const ControlCase& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " " + c.control);
+        // Each object on a card of its own.
+        click("tlbMenuOptions", "NEW");
+        w = main->activeDocumentWindow();
+        ObjectPtr object = draw(c.tool, {200, 200}, {1500, 700});
+        ASSERT_TRUE(object);
+        ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+        if (c.prepare) {
+            c.prepare(*object);
+            main->refreshUIControls();
+        }
+        const int32_t position = w->getCurrentLayer()->getObjects()->getObjectPosition(object.get());
+        QWidget* shown = control<QWidget>(c.control);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->isVisibleTo(main));
+        const QVariant before = object->getProperty(c.property);
+        c.use(main);
+        QApplication::processEvents();
+        EXPECT_NE(objectAt(position)->getProperty(c.property), before) << before.toString().toStdString();
+        // One Undo takes the whole change back.
+        click("tlbMenuOptions", "UNDO");
+        ASSERT_TRUE(objectAt(position));
+        EXPECT_EQ(objectAt(position)->getProperty(c.property).toString(), before.toString());
+    }
+}
+
+TEST_F(PropertyBarControls, ShowsTheSelectionWithoutApplyingIt)
+{
+    ObjectPtr text = draw("TEXT", {200, 200}, {1400, 500});
+    ASSERT_TRUE(text);
+    makeStraight(*text);
+    auto* angle = control<jSpinText>("jSpinText1");
+    const int32_t steps = w->surface()->history().getBackwardHistoryCount();
+    // Whole degrees, halves to the even neighbour.
+    for (const auto& [value, shown] : {std::pair{37.5, 38}, std::pair{36.5, 36}}) {
+        text->setProperty(infDesignObject::pidAngle, value);
+        main->refreshUIControls();
+        EXPECT_EQ(angle->getCurrentValue(), shown) << value;
+        EXPECT_EQ(text->getProperty(infDesignObject::pidAngle).toDouble(), value);
+    }
+    EXPECT_TRUE(control<QWidget>("fraAngle")->isVisibleTo(main));
+    EXPECT_FALSE(control<QWidget>("jAngleBox1")->isVisibleTo(main));
+    EXPECT_FALSE(control<QWidget>("jFillPattern1")->isVisibleTo(main));
+
+    ObjectPtr rectangle = draw("RECTANGLE", {200, 800}, {1400, 1400});
+    ASSERT_TRUE(rectangle);
+    rectangle->setProperty(infDesignObject::pidFillPattern, 4);
+    rectangle->setProperty(infDesignObject::pidOutlineWidth, 20.0);
+    main->refreshUIControls();
+    EXPECT_EQ(control<jFillPattern>("jFillPattern1")->getFillPattern(), 4);
+    EXPECT_EQ(control<jDrawWidth>("jDrawWidth1")->getDrawWidth(), 20.0);
+    EXPECT_FALSE(control<QWidget>("jFontName1")->isVisibleTo(main));
+    // Showing the values recorded nothing.
+    EXPECT_EQ(w->surface()->history().getBackwardHistoryCount(), steps + 1);
+
+    // Both selected: only what both can edit is offered.
+    main->action(QStringLiteral("EditSelectAll"))->trigger();
+    EXPECT_EQ(w->selectedCount(), 2);
+    EXPECT_TRUE(control<QWidget>("jDrawPattern1")->isVisibleTo(main));
+    EXPECT_FALSE(control<QWidget>("jFillPattern1")->isVisibleTo(main));
+    EXPECT_FALSE(control<QWidget>("jFontSize1")->isVisibleTo(main));
+
+    // Nothing selected, the rectangle tool: its defaults, the font hidden.
+    click("tlbToolboxObjects", "RECTANGLE");
+    EXPECT_EQ(w->selectedCount(), 0);
+    EXPECT_TRUE(control<QWidget>("jFillPattern1")->isVisibleTo(main));
+    EXPECT_EQ(control<jFillPattern>("jFillPattern1")->getFillPattern(), modDefaults::getDefaultFillPattern());
+    EXPECT_FALSE(control<QWidget>("jFontName1")->isVisibleTo(main));
+}
+
+TEST_F(PropertyBarControls, ChoicesWithNothingSelectedBecomeTheDefaults)
+{
+    click("tlbToolboxObjects", "RECTANGLE");
+    const int32_t steps = w->surface()->history().getBackwardHistoryCount();
+    auto* pattern = control<jDrawPattern>("jDrawPattern1");
+    stepDown(pattern->combo);
+    EXPECT_EQ(modDefaults::getDefaultDrawPattern(), pattern->getDrawPattern());
+    EXPECT_EQ(w->surface()->history().getBackwardHistoryCount(), steps);
+    // The next rectangle is drawn with it.
+    ObjectPtr rectangle = draw("RECTANGLE", {200, 200}, {900, 900});
+    ASSERT_TRUE(rectangle);
+    EXPECT_EQ(rectangle->getProperty(infDesignObject::pidOutlinePattern).toInt(), pattern->getDrawPattern());
+}
+
+TEST_F(PropertyBarControls, LockedObjectsAreNeverChanged)
+{
+    ObjectPtr rectangle = draw("RECTANGLE", {200, 200}, {900, 900});
+    ASSERT_TRUE(rectangle);
+    main->action(QStringLiteral("EditLockObjects"))->trigger();
+    ASSERT_TRUE(w->getDocumentData()->getDocumentSettings()->getLockObjects());
+    ASSERT_EQ(w->selectedCount(), 1);
+    const QVariant pattern = rectangle->getProperty(infDesignObject::pidFillPattern);
+    const QVariant fill = rectangle->getProperty(infDesignObject::pidFillColor);
+    const int32_t steps = w->surface()->history().getBackwardHistoryCount();
+    stepDown(control<jFillPattern>("jFillPattern1")->combo);
+    const auto cells = control<QWidget>("jColorCells1")->findChildren<QToolButton*>();
+    ASSERT_GE(cells.size(), 6);
+    QTest::mouseClick(cells[5], Qt::RightButton);
+    EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillPattern), pattern);
+    EXPECT_EQ(rectangle->getProperty(infDesignObject::pidFillColor), fill);
+    EXPECT_EQ(w->surface()->history().getBackwardHistoryCount(), steps);
+}
+
+TEST_F(PropertyBarControls, ColourPickerTakesThePenOrFillColour)
+{
+    // A red rectangle on the white card to pick from.
+    ObjectPtr rectangle = draw("RECTANGLE", {200, 200}, {1200, 1200});
+    ASSERT_TRUE(rectangle);
+    const auto cells = control<QWidget>("jColorCells1")->findChildren<QToolButton*>();
+    ASSERT_GE(cells.size(), 6);
+    constexpr int32_t red = 0x0000FF;
+    constexpr int32_t white = 0xFFFFFF;
+    QTest::mouseClick(cells[5], Qt::RightButton);
+    ASSERT_EQ(rectangle->getProperty(infDesignObject::pidFillColor).toInt(), red);
+    QTest::mouseClick(cells[0], Qt::LeftButton); // black pen
+
+    main->action(QStringLiteral("imgColorPicker"))->trigger();
+    jDesignSurface* s = w->surface();
+    ASSERT_EQ(s->tool(), DesignTool::ColorPicker);
+    s->repaint();
+    QApplication::processEvents();
+    // Left button: the pen colour; right button: the fill colour.
+    QTest::mouseClick(s, Qt::LeftButton, Qt::NoModifier, s->milsToPixels(700, 700).toPoint());
+    EXPECT_EQ(control<jColorLabel>("jPenColorLabel")->getBackColor(), red);
+    EXPECT_EQ(modDefaults::getDefaultPenColor(), red);
+    const clsBoundingBox page = s->documentBounds();
+    const QPoint blank = s->milsToPixels(page.getX() + page.getWidth() - 200, page.getY() + page.getHeight() - 200).toPoint();
+    QTest::mouseClick(s, Qt::RightButton, Qt::NoModifier, blank);
+    EXPECT_EQ(control<jColorLabel>("jFillColorLabel")->getBackColor(), white);
+    EXPECT_EQ(modDefaults::getDefaultFillColor(), white);
+    // The picker's tool left nothing selected: the rectangle keeps its colours.
+    EXPECT_EQ(objectAt(1)->getProperty(infDesignObject::pidFillColor).toInt(), red);
+}
+
+} // namespace
