@@ -12,6 +12,8 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
+#include "designer/main/frmMain.h"
+#include "templates/welcome/modWelcomeLauncher.h"
 
 bool clsDesignerHost::isCompanyLoaded() const { return modApp::getAdminDB() != nullptr; }
 
@@ -47,12 +49,16 @@ QStringList clsDesignerHost::availableCommands() const
     return {QStringLiteral("mnuOptions"),       QStringLiteral("HelpContents"),     QStringLiteral("HelpIndex"),
             QStringLiteral("HelpSearch"),       QStringLiteral("HelpWhatsNew"),     QStringLiteral("HelpExamples"),
             QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"),    QStringLiteral("HelpUpdates"),
-            QStringLiteral("HelpAbout")};
+            QStringLiteral("HelpAbout"),        QStringLiteral("FileNew"),          QStringLiteral("Welcome")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc*)
 {
-    if (command == QLatin1String("mnuOptions")) {
+    if (command == QLatin1String("FileNew")) {
+        modWelcomeLauncher::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
+    } else if (command == QLatin1String("Welcome")) {
+        modWelcomeLauncher::showWelcomeDialog(qobject_cast<frmMain*>(owner), true);
+    } else if (command == QLatin1String("mnuOptions")) {
         frmOptions dialog(owner);
         dialog.exec();
     } else if (command == QLatin1String("HelpContents")) {

@@ -58,8 +58,21 @@ protected:
         main = frmMain::instance();
         ASSERT_TRUE(main);
         // The Tip of the Day would open at the first activation.
-        if (auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
+        if (auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal())) {
             local->getOptionsShowDialogs()->setShowTipsDialog(false);
+            local->getOptionsShowDialogs()->setShowWelcomeDialog(false);
+        }
+    }
+
+    // New opens the new-document wizard; Finish takes its default stock.
+    void clickNew()
+    {
+        whenModalShows([](QWidget* modal) {
+            auto* finish = modal->findChild<QPushButton*>(QStringLiteral("cmdFinish"));
+            ASSERT_TRUE(finish);
+            QTest::mouseClick(finish, Qt::LeftButton);
+        });
+        click("tlbMenuOptions", "NEW");
     }
     void TearDown() override
     {
@@ -126,7 +139,7 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
 {
     main->show();
     main->resize(1200, 900);
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     EXPECT_EQ(main->openDocumentWindowCount(), 1);
@@ -258,7 +271,7 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
 TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
 {
     main->show();
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");
@@ -290,7 +303,7 @@ TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
 TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
 {
     main->show();
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     click("tlbMenuOptions", "LAYERS");
@@ -325,7 +338,7 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
     QApplication::processEvents();
     EXPECT_EQ(main->openDocumentWindowCount(), 0);
     EXPECT_FALSE(layers->isVisible());
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     EXPECT_TRUE(main->layersWindow() && main->layersWindow()->isVisible());
 }
 
@@ -334,7 +347,7 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
 TEST_F(DesignerUser, PopupMenuFollowsTheSelection)
 {
     main->show();
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");
@@ -401,7 +414,7 @@ TEST_F(DesignerUser, TheFirstActivationShowsTheTipOfTheDay)
 TEST_F(DesignerUser, CancellingASaveQuestionStopsExit)
 {
     main->show();
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");

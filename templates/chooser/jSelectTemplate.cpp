@@ -142,7 +142,9 @@ void jSelectTemplate::refreshPreview()
         lblSize->clear();
         return;
     }
-    const PicturePtr picture = info->generatePagePreview(false, 0, 0, false, false, kPreviewSize, kPreviewSize);
+    // The preview's largest size is given in twips, 15 to a screen pixel.
+    const PicturePtr picture =
+        info->generatePagePreview(false, 0, 0, false, false, kPreviewSize * 15, kPreviewSize * 15);
     if (picture)
         picPreview->setPixmap(QPixmap::fromImage(picture->image()));
     else
