@@ -8,6 +8,7 @@
 #include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/catalogue/tests/templateTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QDir>
@@ -156,14 +157,7 @@ TEST_F(TemplateCatalogue, AddsAProductInOneTransactionWithCaseFoldedNames)
     product.setLeftMargin(250);
     product.setColumnSeparation(125);
     product.setRowSeparation(-10);
-    auto cutout = std::make_shared<clsObject>();
-    cutout->initializeForCutout(2);
-    cutout->setLabelXPos(100);
-    cutout->setLabelYpos(200);
-    cutout->setLabelWidth(300);
-    cutout->setLabelHeight(400);
-    ObjectPtr added = cutout;
-    product.getClipObjects()->addObjectToBottom(added);
+    templateTest::addEllipseCutout(product, 100, 200, 300, 400);
     ASSERT_TRUE(db.addProduct(product, QStringLiteral("address labels")));
 
     const auto back = db.getLabelData(QStringLiteral("étiquette ärger 2 x 3"));

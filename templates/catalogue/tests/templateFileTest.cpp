@@ -4,6 +4,7 @@
 #include "core/container/modCompressedString.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "document/clsTemplateInfo.h"
+#include "templates/catalogue/tests/templateTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,14 +32,7 @@ protected:
         auto outline = t.getOutlineObject();
         outline->setLabelWidth(2625);
         outline->setLabelHeight(1000);
-        auto cutout = std::make_shared<clsObject>();
-        cutout->initializeForCutout(2);
-        cutout->setLabelXPos(100);
-        cutout->setLabelYpos(200);
-        cutout->setLabelWidth(300);
-        cutout->setLabelHeight(400);
-        ObjectPtr added = cutout;
-        t.getClipObjects()->addObjectToBottom(added);
+        templateTest::addEllipseCutout(t, 100, 200, 300, 400);
         return t;
     }
 
