@@ -130,8 +130,8 @@ TEST_F(TemplateCatalogue, FindsProductsByWordsSizeAndLayout)
         {"a typed underscore is literal", {QStringLiteral("CR_0"), {}, {}, {}, {}, {}}, "ID Cards", {}},
         {"label size in inches", {{}, {}, QStringLiteral("3.375"), QStringLiteral("2.125"), {}, {}}, "ID Cards",
          {QStringLiteral("CR80 - Credit Card Size"), QStringLiteral("CR80 - Slot Punch")}},
-        {"rows and columns", {{}, {}, {}, {}, QStringLiteral("10"), QStringLiteral("3")}, "Labels",
-         {QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up")}},
+        {"rows and columns", {QStringLiteral("2-5/8"), {}, {}, {}, QStringLiteral("10"), QStringLiteral("3")},
+         "Labels", {QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up")}},
         {"category words", {QStringLiteral("4-up"), QStringLiteral("badge"), {}, {}, {}, {}}, "Labels",
          {QStringLiteral("Badge Sheet 3 x 4 in, 4-up")}},
         {"another group's product", {QStringLiteral("30-up"), {}, {}, {}, {}, {}}, "ID Cards", {}},
@@ -142,6 +142,14 @@ TEST_F(TemplateCatalogue, FindsProductsByWordsSizeAndLayout)
         for (const auto& [category, product] : db.findProducts(c.criteria, QString::fromUtf8(c.group)))
             found << product;
         EXPECT_EQ(found, c.expected);
+    }
+    // Every product found by its layout has that layout.
+    const auto grid = db.findProducts({{}, {}, {}, {}, QStringLiteral("10"), QStringLiteral("3")}, QStringLiteral("Labels"));
+    EXPECT_GT(grid.size(), 1);
+    for (const auto& [category, product] : grid) {
+        const auto info = db.getLabelData(product);
+        ASSERT_TRUE(info) << product.toStdString();
+        EXPECT_EQ(info->getRows() * 100 + info->getColumns(), 1003) << product.toStdString();
     }
     EXPECT_TRUE(shown().empty());
 }
