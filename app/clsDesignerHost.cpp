@@ -13,6 +13,7 @@
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
 #include "designer/main/frmMain.h"
+#include "templates/properties/frmDocumentProperties.h"
 #include "templates/welcome/modWelcomeLauncher.h"
 
 bool clsDesignerHost::isCompanyLoaded() const { return modApp::getAdminDB() != nullptr; }
@@ -49,12 +50,15 @@ QStringList clsDesignerHost::availableCommands() const
     return {QStringLiteral("mnuOptions"),       QStringLiteral("HelpContents"),     QStringLiteral("HelpIndex"),
             QStringLiteral("HelpSearch"),       QStringLiteral("HelpWhatsNew"),     QStringLiteral("HelpExamples"),
             QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"),    QStringLiteral("HelpUpdates"),
-            QStringLiteral("HelpAbout"),        QStringLiteral("FileNew"),          QStringLiteral("Welcome")};
+            QStringLiteral("HelpAbout"),        QStringLiteral("FileNew"),          QStringLiteral("Welcome"),
+            QStringLiteral("mnuDocumentProperties")};
 }
 
-void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc*)
+void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
 {
-    if (command == QLatin1String("FileNew")) {
+    if (command == QLatin1String("mnuDocumentProperties")) {
+        frmDocumentProperties::showDocumentPropertiesDialog(window, owner);
+    } else if (command == QLatin1String("FileNew")) {
         modWelcomeLauncher::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
     } else if (command == QLatin1String("Welcome")) {
         modWelcomeLauncher::showWelcomeDialog(qobject_cast<frmMain*>(owner), true);

@@ -22,6 +22,11 @@
 #include "templates/chooser/frmFindTemplate.h"
 #include "templates/chooser/jSelectTemplate.h"
 #include "templates/welcome/frmWelcome.h"
+#include "templates/properties/frmDocumentProperties.h"
+#include "document/clsCollLayers.h"
+#include "document/clsDocumentSettings.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/infMessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -197,6 +202,65 @@ TEST_F(NewDocumentWizard, TheWelcomeScreenOpensAtStartUpUntilTheUserTurnsItOff)
     ASSERT_TRUE(w);
     EXPECT_EQ(stockOf(*w->getDocumentData())->getProductName(), QStringLiteral("CR80 - Credit Card Size"));
     EXPECT_TRUE(main->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// Document Properties from the menu: the password boxes start empty, a
+// protected document keeps its password until a new one is typed twice,
+// and the sides and background reach the document.
+TEST_F(NewDocumentWizard, DocumentPropertiesChangeThePasswordOnlyWhenRetyped)
+{
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    whenShown<frmWelcome>([](frmWelcome* wizard) { press(wizard, "cmdFinish"); });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto document = w->getDocumentData();
+    auto properties = [this](std::function<void(frmDocumentProperties*)> script) {
+        whenShown<frmDocumentProperties>(script);
+        main->action(QStringLiteral("mnuDocumentProperties"))->trigger();
+    };
+
+    properties([](frmDocumentProperties* d) {
+        EXPECT_FALSE(d->chkUsePassword->isChecked());
+        tick(d->chkUsePassword);
+        QTest::keyClicks(d->txtPassword1, QStringLiteral("Secret1"));
+        QTest::keyClicks(d->txtPassword2, QStringLiteral("Secret2"));
+        modMessageBox::recorder().clear();
+        press(d, "cmdOk");
+        EXPECT_TRUE(d->isVisible()) << "different entries are refused";
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        d->txtPassword2->setText(QStringLiteral("Secret1"));
+        tick(d->chkDocumentDoubleSided);
+        tick(d->chkBackgroundColor);
+        press(d, "cmdOk");
+    });
+    const auto settings = document->getDocumentSettings();
+    EXPECT_TRUE(settings->verifyPassword(QStringLiteral("Secret1")));
+    EXPECT_TRUE(designOf(*document)->getDoubleSided());
+    EXPECT_TRUE(designOf(*document)->getFrontLayers()->getApplyBackgroundColor());
+    EXPECT_TRUE(w->isModified());
+
+    // Opened again: the boxes are empty and OK keeps the password.
+    properties([](frmDocumentProperties* d) {
+        EXPECT_TRUE(d->chkUsePassword->isChecked());
+        EXPECT_TRUE(d->txtPassword1->text().isEmpty());
+        EXPECT_TRUE(d->txtPassword2->text().isEmpty());
+        press(d, "cmdOk");
+    });
+    EXPECT_TRUE(settings->verifyPassword(QStringLiteral("Secret1")));
+
+    // Unticking the protection removes it.
+    properties([](frmDocumentProperties* d) {
+        tick(d->chkUsePassword);
+        press(d, "cmdOk");
+    });
+    EXPECT_FALSE(settings->hasPassword());
+    modMessageBox::recorder().queueReply(mb::No);
 }
 
 } // namespace

@@ -596,7 +596,7 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
     ASSERT_NE(dynamic_cast<clsDesignerHost*>(modServices::Service<infDesignerHost>::get("test")), nullptr);
     const QStringList pending = {
         QStringLiteral("FileOpenSample"), QStringLiteral("mnuDBSetup"), QStringLiteral("mnuPageSetup"),
-        QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
+        QStringLiteral("mnuFileLogOut"),
         QStringLiteral("EditProperties"), QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
 

@@ -68,6 +68,7 @@
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/frmFindTemplate.h"
 #include "templates/welcome/frmWelcome.h"
+#include "templates/properties/frmDocumentProperties.h"
 #include "texts/languageSeedRows.h"
 #include "texts/modL10.h"
 #include "texts/modLanguageDatabase.h"
@@ -639,6 +640,7 @@ const std::vector<WindowCase>& windows()
         {"frmWelcome format", [] { return wizardPage(1); }},
         {"frmWelcome sides", [] { return wizardPage(2); }},
         {"frmWelcome finished", [] { return wizardPage(3); }},
+        {"frmDocumentProperties", [] { return new frmDocumentProperties; }},
         {"frmFindTemplate", [] { return new frmFindTemplate(walkCatalogue(), QStringLiteral("ID Cards")); }},
         {"frmSaveDPI", [] { return new frmSaveDPI; }},
         {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},
