@@ -18,10 +18,12 @@
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/modalDriver.h"
+#include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/shellTestSupport.h"
 #include "templates/chooser/frmFindTemplate.h"
 #include "templates/chooser/jSelectTemplate.h"
 #include "templates/welcome/frmWelcome.h"
+#include "widgets/controls/jColorLabel.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDocumentSettings.h"
@@ -141,11 +143,25 @@ TEST_F(NewDocumentWizard, FileNewFindsACardProductAndBuildsATwoSidedDocument)
         EXPECT_TRUE(wizard->optDSYes->isChecked());
         press(wizard, "cmdNext");
         pages << wizard->currentPage();
+        tick(wizard->chkBackgroundColor);
+        wizard->jBackgroundColor->setBackColor(0x00FFFF);
+        press(wizard, "cmdNext");
+        pages << wizard->currentPage();
+        tick(wizard->chkUsePassword);
+        QTest::keyClicks(wizard->txtPassword1, QStringLiteral("Card"));
+        // The password must be typed twice before the wizard goes on.
+        modMessageBox::recorder().clear();
+        press(wizard, "cmdNext");
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::Password);
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        QTest::keyClicks(wizard->txtPassword2, QStringLiteral("Card"));
+        press(wizard, "cmdNext");
+        pages << wizard->currentPage();
         press(wizard, "cmdFinish");
     });
     main->action(QStringLiteral("FileNew"))->trigger();
     EXPECT_EQ(pages, (QVector<int>{frmWelcome::GettingStarted, frmWelcome::DocumentFormat, frmWelcome::Sides,
-                                   frmWelcome::Finished}));
+                                   frmWelcome::Background, frmWelcome::Password, frmWelcome::Finished}));
 
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
@@ -158,15 +174,24 @@ TEST_F(NewDocumentWizard, FileNewFindsACardProductAndBuildsATwoSidedDocument)
     EXPECT_DOUBLE_EQ(document->getPageSettings()->getDocumentWidth(), 3375);
     ASSERT_TRUE(designOf(*document));
     EXPECT_TRUE(designOf(*document)->getDoubleSided());
+    EXPECT_TRUE(designOf(*document)->getFrontLayers()->getApplyBackgroundColor());
+    EXPECT_EQ(designOf(*document)->getFrontLayers()->getBackgroundColor(), 0x00FFFF);
+    EXPECT_TRUE(document->getDocumentSettings()->verifyPassword(QStringLiteral("Card")));
 
     // Saved and opened again, the document keeps its stock.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("slot.kvq"));
     ASSERT_TRUE(modDesignerFiles::saveDesign(*document, path));
     clsDocument reopened;
+    // The document asks for its password when it is opened.
+    whenShown<frmVerifyPassword>([](frmVerifyPassword* ask) {
+        QTest::keyClicks(ask->txtPassword, QStringLiteral("Card"));
+        press(ask, "cmdOk");
+    });
     ASSERT_TRUE(modDesignerFiles::openDesign(reopened, path));
     EXPECT_EQ(stockOf(reopened)->writeObject(), stock->writeObject());
     EXPECT_TRUE(designOf(reopened)->getDoubleSided());
+    EXPECT_EQ(designOf(reopened)->getFrontLayers()->getBackgroundColor(), 0x00FFFF);
 }
 
 TEST_F(NewDocumentWizard, CancelBuildsNothing)

@@ -8,8 +8,7 @@
 #include "document/clsDocument.h"
 #include "document/clsDocumentSettings.h"
 #include "shell/filedialogs/modCommonDialog.h"
-#include "texts/infMessageBox.h"
-#include "texts/modCLShare.h"
+#include "templates/properties/modPasswordEntry.h"
 #include "texts/modL10.h"
 #include "widgets/controls/jColorLabel.h"
 
@@ -176,26 +175,9 @@ void frmDocumentProperties::getDocument(clsDocument* document) const
 
 bool frmDocumentProperties::isUserInputValid()
 {
-    if (!chkUsePassword->isChecked())
-        return true;
-    const QString one = txtPassword1->text();
-    const QString two = txtPassword2->text();
-    auto refuse = [](QLineEdit* box, const char* text, const char* title) {
-        modCLShare::showMessage(QString::fromUtf8(text), mb::OKOnly | mb::Exclamation, QString::fromUtf8(title), true);
-        box->setFocus();
-        box->selectAll();
-        return false;
-    };
     // A protected document keeps its password while both boxes stay empty.
-    if (one.isEmpty() && two.isEmpty() && m_hadPassword)
-        return true;
-    if (!one.isEmpty() && !two.isEmpty())
-        return one == two
-            || refuse(txtPassword2, "The Password and Re-type Password entries do not match. Please try again.",
-                      "Password Mismatch");
-    if (one.isEmpty())
-        return refuse(txtPassword1, "Please enter a password.", "Missing Password");
-    return refuse(txtPassword2, "Please re-type the password for confirmation.", "Re-type Password");
+    return !chkUsePassword->isChecked()
+        || modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, m_hadPassword);
 }
 
 void frmDocumentProperties::cmdOk_Click()

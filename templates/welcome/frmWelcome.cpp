@@ -2,6 +2,11 @@
 
 #include "designer/files/modDesignerFiles.h"
 #include "document/clsCollDesigns.h"
+#include "document/clsCollLayers.h"
+#include "document/clsDocumentSettings.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "templates/properties/modPasswordEntry.h"
+#include "widgets/controls/jColorLabel.h"
 #include "document/clsDesign.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
@@ -16,6 +21,9 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -42,6 +50,8 @@ constexpr PageText kPageTexts[] = {
      u"Select your card or badge stock below or click Page Setup to enter custom settings. Use the Find button to "
      u"search for predefined formats."},
     {frmWelcome::Sides, u"Single or Double Sided", u"Select the number of sides to design for the ID card."},
+    {frmWelcome::Background, u"Document Background", u"Set the document background."},
+    {frmWelcome::Password, u"Password Protection", u"Protect your file with password."},
     {frmWelcome::Finished, u"Finished", u"Click Finish to end the wizard."},
 };
 
@@ -152,6 +162,64 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
         optDSNo->setChecked(true);
         layout->addStretch();
     }
+    {
+        QWidget* page = addPage(Background);
+        auto* grid = new QGridLayout(page);
+        chkBackgroundColor = new QCheckBox(QStringLiteral("Background &Color"), page);
+        chkBackgroundColor->setObjectName(QStringLiteral("chkBackgroundColor"));
+        jBackgroundColor = new jColorLabel(page);
+        jBackgroundColor->setObjectName(QStringLiteral("jBackgroundColor"));
+        jBackgroundColor->setBackColor(0xFFFFFF);
+        chkBackGroundImage = new QCheckBox(QStringLiteral("Background &Image"), page);
+        chkBackGroundImage->setObjectName(QStringLiteral("chkBackGroundImage"));
+        imgBackground = new QLabel(page);
+        imgBackground->setObjectName(QStringLiteral("imgBackground"));
+        imgBackground->setFixedSize(96, 64);
+        imgBackground->setFrameShape(QFrame::Box);
+        cmdBrowseImage = new QPushButton(QStringLiteral("B&rowse"), page);
+        cmdBrowseImage->setObjectName(QStringLiteral("cmdBrowseImage"));
+        grid->addWidget(chkBackgroundColor, 0, 0);
+        grid->addWidget(jBackgroundColor, 0, 1);
+        grid->addWidget(chkBackGroundImage, 1, 0);
+        grid->addWidget(imgBackground, 1, 1);
+        grid->addWidget(cmdBrowseImage, 1, 2, Qt::AlignTop);
+        grid->setRowStretch(2, 1);
+        grid->setColumnStretch(3, 1);
+        connect(cmdBrowseImage, &QPushButton::clicked, this, [this] {
+            QString chosen;
+            m_background = modCommonDialog::browseAndLoadImage(QString(), m_background, QString(), this, chosen);
+            if (m_background.isNull())
+                imgBackground->clear();
+            else
+                imgBackground->setPixmap(
+                    QPixmap::fromImage(m_background).scaled(imgBackground->size(), Qt::KeepAspectRatio));
+        });
+    }
+    {
+        QWidget* page = addPage(Password);
+        auto* grid = new QGridLayout(page);
+        chkUsePassword = new QCheckBox(QStringLiteral("&Protect the design file with a password"), page);
+        chkUsePassword->setObjectName(QStringLiteral("chkUsePassword"));
+        auto* one = new QLabel(QStringLiteral("Pass&word"), page);
+        txtPassword1 = new QLineEdit(page);
+        txtPassword1->setObjectName(QStringLiteral("txtPassword1"));
+        one->setBuddy(txtPassword1);
+        auto* two = new QLabel(QStringLiteral("Re-&type Password"), page);
+        txtPassword2 = new QLineEdit(page);
+        txtPassword2->setObjectName(QStringLiteral("txtPassword2"));
+        two->setBuddy(txtPassword2);
+        for (QLineEdit* e : {txtPassword1, txtPassword2})
+            e->setEchoMode(QLineEdit::Password);
+        grid->addWidget(chkUsePassword, 0, 0, 1, 2);
+        grid->addWidget(one, 1, 0);
+        grid->addWidget(txtPassword1, 1, 1);
+        grid->addWidget(two, 2, 0);
+        grid->addWidget(txtPassword2, 2, 1);
+        grid->setRowStretch(3, 1);
+    }
+    for (QCheckBox* c : {chkBackgroundColor, chkBackGroundImage, chkUsePassword})
+        connect(c, &QCheckBox::toggled, this, [this] { refreshOptionControls(); });
+    refreshOptionControls();
     {
         QWidget* page = addPage(Finished);
         auto* layout = new QVBoxLayout(page);
@@ -276,8 +344,12 @@ int frmWelcome::nextPage(int page) const
     case GettingStarted:
         return DocumentFormat;
     case DocumentFormat:
-        return modProductBuildCommon::isIDCardBuild() || modProductBuildCommon::isVisitorBuild() ? Sides : Finished;
+        return modProductBuildCommon::isIDCardBuild() || modProductBuildCommon::isVisitorBuild() ? Sides : Background;
     case Sides:
+        return Background;
+    case Background:
+        return Password;
+    case Password:
         return Finished;
     default:
         return -1;
@@ -309,6 +381,15 @@ void frmWelcome::cmdBack_Click()
     showPage(m_history.last());
 }
 
+void frmWelcome::refreshOptionControls()
+{
+    jBackgroundColor->setEnabledState(chkBackgroundColor->isChecked());
+    imgBackground->setEnabled(chkBackGroundImage->isChecked());
+    cmdBrowseImage->setEnabled(chkBackGroundImage->isChecked());
+    txtPassword1->setEnabled(chkUsePassword->isChecked());
+    txtPassword2->setEnabled(chkUsePassword->isChecked());
+}
+
 void frmWelcome::cmdNext_Click()
 {
     const int page = currentPage();
@@ -316,6 +397,9 @@ void frmWelcome::cmdNext_Click()
         finishWithOpenAction();
         return;
     }
+    if (page == Password && chkUsePassword->isChecked()
+        && !modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, false))
+        return;
     // Skipping the setup goes straight to the stock with the defaults.
     const int next = nextPage(page);
     if (next < 0)
@@ -328,6 +412,11 @@ void frmWelcome::cmdFinish_Click()
 {
     if (currentPage() == StartPage && getSelection() != CreateNew) {
         finishWithOpenAction();
+        return;
+    }
+    if (chkUsePassword->isChecked() && !modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, false)) {
+        m_history.append(Password);
+        showPage(Password);
         return;
     }
     m_built = buildNewDocument();
@@ -376,7 +465,19 @@ std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
             pageSettings->setDocumentGroup(group);
     }
     auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
-    if (designs && designs->getCurrentDesign())
-        designs->getCurrentDesign()->setDoubleSided(optDSYes->isChecked());
+    const auto design = designs ? designs->getCurrentDesign() : nullptr;
+    if (design) {
+        design->setDoubleSided(optDSYes->isChecked());
+        if (const auto front = design->getFrontLayers()) {
+            front->setApplyBackgroundColor(chkBackgroundColor->isChecked());
+            front->setBackgroundColor(jBackgroundColor->getBackColor());
+            const bool image = chkBackGroundImage->isChecked() && !m_background.isNull();
+            front->setApplyBackgroundImage(image);
+            front->setBackgroundImage(image ? std::make_shared<QImage>(m_background) : nullptr);
+        }
+    }
+    if (chkUsePassword->isChecked() && !txtPassword1->text().isEmpty())
+        if (const auto settings = document->getDocumentSettings())
+            settings->setPassword(txtPassword1->text());
     return document;
 }

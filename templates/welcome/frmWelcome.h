@@ -8,12 +8,15 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QImage>
 #include <QStringList>
 #include <QVector>
 #include <memory>
 
 class clsTemplateDB;
 class jSelectTemplate;
+class jColorLabel;
+class QLineEdit;
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -25,7 +28,7 @@ class frmWelcome : public QDialog {
     Q_OBJECT
 public:
     // Page numbers as the wizard counts them.
-    enum Page { StartPage = 0, GettingStarted = 1, DocumentFormat = 4, Sides = 5, Finished = 19 };
+    enum Page { StartPage = 0, GettingStarted = 1, DocumentFormat = 4, Sides = 5, Background = 17, Password = 18, Finished = 19 };
     // What the start page asks for (also the stored start option).
     enum Selection { CreateNew = 1, OpenExisting = 2, OpenRecent = 3, OpenSample = 4 };
 
@@ -46,8 +49,8 @@ public:
     std::shared_ptr<clsDocument> getNewDocument() const { return m_built; }
 
     // Builds the document from the current choices: the chosen product's
-    // page and label layout (the default stock when the catalogue has none)
-    // and the number of sides.
+    // page and label layout (the default stock when the catalogue has none),
+    // the number of sides, the front background and the password.
     std::shared_ptr<clsDocument> buildNewDocument() const;
 
     QLabel* lblTitle = nullptr;
@@ -64,6 +67,14 @@ public:
     jSelectTemplate* jSelectTemplate1 = nullptr;
     QRadioButton* optDSYes = nullptr;
     QRadioButton* optDSNo = nullptr;
+    QCheckBox* chkBackgroundColor = nullptr;
+    jColorLabel* jBackgroundColor = nullptr;
+    QCheckBox* chkBackGroundImage = nullptr;
+    QLabel* imgBackground = nullptr;
+    QPushButton* cmdBrowseImage = nullptr;
+    QCheckBox* chkUsePassword = nullptr;
+    QLineEdit* txtPassword1 = nullptr;
+    QLineEdit* txtPassword2 = nullptr;
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdFinish = nullptr;
@@ -82,6 +93,7 @@ private:
     void refreshStartPageControls();
     void saveStartOptions();
     void finishWithOpenAction();
+    void refreshOptionControls();
 
     std::shared_ptr<clsTemplateDB> m_catalogue;
     QHash<int, QWidget*> m_pages;
@@ -90,4 +102,5 @@ private:
     bool m_showStartOption = false;
     bool m_exitStatus = false;
     std::shared_ptr<clsDocument> m_built;
+    QImage m_background;
 };
