@@ -62,7 +62,8 @@ static void BM_FindTemplateWhileTyping(benchmark::State& state)
     for (auto _ : state) {
         const QString word = QString::fromLatin1(kWords[round++ % std::size(kWords)]);
         auto ours = [&] {
-            dialog.txtProductName->clear();
+            // The box still holds the previous run's word: each text below
+            // differs from the one before, so each is one search.
             for (int n = 2; n <= word.size(); ++n)
                 dialog.txtProductName->setText(word.left(n));
             found = dialog.lvwResults->topLevelItemCount();

@@ -36,7 +36,10 @@ frmFindTemplate::frmFindTemplate(std::shared_ptr<clsTemplateDB> catalogue, const
     lvwResults->setObjectName(QStringLiteral("lvwResults"));
     lvwResults->setRootIsDecorated(false);
     lvwResults->setHeaderLabels({QStringLiteral("Category"), QStringLiteral("Product")});
-    lvwResults->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fixed column widths: fitting them to the contents would measure every
+    // row of the list at each keystroke.
+    lvwResults->setUniformRowHeights(true);
+    lvwResults->setColumnWidth(0, 160);
     lvwResults->setMinimumSize(420, 200);
     modL10::setDoNotTranslate(lvwResults);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
