@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <exception>
 
@@ -37,11 +38,15 @@ const modTemplateQueries::Query* findQuery(const QString& name)
     return nullptr;
 }
 
-// The parameters a statement declares, in their order, each once.
+// The parameters a statement declares, in their order, each once (read
+// once per statement).
 QStringList declaredParameters(const QString& sql)
 {
+    static QHash<QString, QStringList> known;
+    if (const auto it = known.constFind(sql); it != known.constEnd())
+        return *it;
     static const QRegularExpression re(QStringLiteral(":([A-Za-z_]+)"));
-    QStringList out;
+    QStringList& out = known[sql];
     for (auto it = re.globalMatch(sql); it.hasNext();) {
         const QString name = it.next().captured(1);
         if (!out.contains(name))

@@ -67,6 +67,7 @@ frmFindTemplate::frmFindTemplate(std::shared_ptr<clsTemplateDB> catalogue, const
 
 void frmFindTemplate::refreshResults()
 {
+    lvwResults->setUpdatesEnabled(false);
     lvwResults->clear();
     if (m_catalogue) {
         clsTemplateDB::Criteria c{txtProductName->text(), txtCategoryName->text(), txtWidth->text(),
@@ -76,6 +77,7 @@ void frmFindTemplate::refreshResults()
             items << new QTreeWidgetItem(QStringList{category, product});
         lvwResults->addTopLevelItems(items);
     }
+    lvwResults->setUpdatesEnabled(true);
     if (lvwResults->topLevelItemCount() > 0)
         lvwResults->setCurrentItem(lvwResults->topLevelItem(0));
     cmdOK->setEnabled(lvwResults->currentItem() != nullptr);
