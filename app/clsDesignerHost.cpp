@@ -13,6 +13,9 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
+#include "designer/main/frmMain.h"
+#include "templates/properties/frmDocumentProperties.h"
+#include "templates/welcome/modWelcomeLauncher.h"
 
 bool clsDesignerHost::isCompanyLoaded() const { return modApp::getAdminDB() != nullptr; }
 
@@ -48,7 +51,8 @@ QStringList clsDesignerHost::availableCommands() const
     return {QStringLiteral("mnuOptions"),       QStringLiteral("HelpContents"),     QStringLiteral("HelpIndex"),
             QStringLiteral("HelpSearch"),       QStringLiteral("HelpWhatsNew"),     QStringLiteral("HelpExamples"),
             QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"),    QStringLiteral("HelpUpdates"),
-            QStringLiteral("HelpAbout"),        QStringLiteral("EditProperties")};
+            QStringLiteral("HelpAbout"),        QStringLiteral("EditProperties"),   QStringLiteral("FileNew"),
+            QStringLiteral("Welcome"),          QStringLiteral("mnuDocumentProperties")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
@@ -56,6 +60,12 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
     if (command == QLatin1String("EditProperties")) {
         if (window)
             window->editObjectProperties();
+    } else if (command == QLatin1String("mnuDocumentProperties")) {
+        frmDocumentProperties::showDocumentPropertiesDialog(window, owner);
+    } else if (command == QLatin1String("FileNew")) {
+        modWelcomeLauncher::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
+    } else if (command == QLatin1String("Welcome")) {
+        modWelcomeLauncher::showWelcomeDialog(qobject_cast<frmMain*>(owner), true);
     } else if (command == QLatin1String("mnuOptions")) {
         frmOptions dialog(owner);
         dialog.exec();

@@ -1,20 +1,13 @@
 #pragma once
 // What the root answers for the layers that are not built yet, so that
 // every service a built layer asks for is installed and the answer is the
-// true one for this build: there is no label-stock catalogue or Insert
-// Symbol dialog yet. Each class gives way to the real layer when that is
-// built. Also here: the column pictures' processing by
+// true one for this build. Each class gives way to the real layer when
+// that is built. Also here: the column pictures' processing by
 // the image objects' attributes.
 #include "document/infDocumentServices.h"
 #include "data/format/infZDOImageProcessor.h"
 #include "data/session/infZDOReportPrinter.h"
 #include "print/dialogs/infImagePreviewDialog.h"
-
-class clsPendingTemplateCatalogue : public infTemplateCatalogue {
-public:
-    bool isProductPresent(const QString&) const override { return false; }
-    std::shared_ptr<clsTemplateInfo> getLabelData(const QString&) const override { return nullptr; }
-};
 
 // Pictures of database columns processed by their stored image attributes
 // (crop, adjustments, flip, rotation), as the image objects process them.

@@ -20,6 +20,8 @@
 #include "designer/panels/clsColorDialog.h"
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "designer/panels/clsInsertSymbolDialog.h"
+#include "templates/catalogue/clsApplicationCatalogue.h"
+#include "templates/catalogue/clsTemplateDB.h"
 #include "widgets/controls/infColorDialog.h"
 #include "data/session/clsZDOSession.h"
 #include "fields/dialogs/modFieldDialogs.h"
@@ -137,6 +139,7 @@ void registerClasses()
     modDataRegistration::registerClasses();
     modClasses::registerClass<clsFavoriteSymbols>(QStringLiteral("clsFavoriteSymbols"));
     modCompanyClasses::registerClasses();
+    modClasses::registerClass<clsTemplateDB>(QStringLiteral("clsTemplateDB"));
 }
 
 void installServices(std::function<QWidget*()> mainWindow)
@@ -152,7 +155,7 @@ void installServices(std::function<QWidget*()> mainWindow)
         std::make_shared<clsPrintDrawServices>(std::make_shared<clsZDORecordDrawServices>()));
     Service<infPaperSizes>::install(std::make_shared<clsPrintPaperSizes>());
     Service<infPrintRecords>::install(std::make_shared<clsZDOPrintRecords>());
-    Service<infTemplateCatalogue>::install(std::make_shared<clsPendingTemplateCatalogue>());
+    Service<infTemplateCatalogue>::install(std::make_shared<clsApplicationCatalogue>());
     Service<infRecordReader>::install(std::make_shared<clsZDORecordReader>());
     Service<infSessionView>::install(std::make_shared<clsDataSessionView>());
     Service<infRecordColumns>::install(std::make_shared<clsZDORecordColumns>());

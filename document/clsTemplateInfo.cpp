@@ -10,6 +10,7 @@
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -56,15 +57,60 @@ private:
 
 } // namespace
 
-bool clsTemplateInfo::readFromFile(const QString& path)
+bool clsTemplateInfo::readFromFile(const QString& path, QString* refusal)
 {
+    auto refuse = [refusal](const QString& why) {
+        if (refusal)
+            *refusal = why;
+        return false;
+    };
     try {
         const QString text = modCompressedString::readStringFromFile(path);
-        if (text.isEmpty())
-            return false;
-        readObject(text);
-        validateClipObjects();
+        const QVariant block = modBufferIO::getElementWithTags(text, getSaveTag());
+        if (!block.isValid() || block.toString().trimmed().isEmpty())
+            return refuse(QStringLiteral("no template block"));
+        // A file without a cut-out list keeps this record's shapes.
+        clsTemplateInfo read;
+        read.assignObject(*this);
+        read.readObject(block.toString());
+        const QString why = read.layoutFault();
+        if (!why.isEmpty())
+            return refuse(why);
+        assignObject(read);
         return true;
+    } catch (const std::exception&) {
+        rt::clearError();
+        return refuse(QStringLiteral("unreadable"));
+    }
+}
+
+QString clsTemplateInfo::layoutFault() const
+{
+    // Wider than any sheet or roll a printer takes (1,000 inches).
+    constexpr double kLargest = 1.0e6;
+    constexpr int32_t kMostCells = 10000;
+    auto inRange = [](double v, double low, double high) { return std::isfinite(v) && v >= low && v <= high; };
+    if (m_productName.trimmed().isEmpty())
+        return QStringLiteral("no product name");
+    if (!inRange(m_pageWidth, 1, kLargest) || !inRange(m_pageHeight, 1, kLargest))
+        return QStringLiteral("page size");
+    if (!inRange(m_leftMargin, 0, m_pageWidth) || !inRange(m_topMargin, 0, m_pageHeight))
+        return QStringLiteral("margins");
+    if (!inRange(m_rowSeparation, -m_pageHeight, m_pageHeight)
+        || !inRange(m_columnSeparation, -m_pageWidth, m_pageWidth))
+        return QStringLiteral("gaps");
+    if (m_rows > kMostCells || m_columns > kMostCells || qint64(m_rows) * m_columns > kMostCells)
+        return QStringLiteral("rows and columns");
+    const ObjectPtr outline = getOutlineObject();
+    if (!outline || !inRange(outline->getLabelWidth(), 1, kLargest) || !inRange(outline->getLabelHeight(), 1, kLargest))
+        return QStringLiteral("label size");
+    return QString();
+}
+
+bool clsTemplateInfo::writeToFile(const QString& path) const
+{
+    try {
+        return modCompressedString::writeStringToFile(path, writeObject());
     } catch (const std::exception&) {
         rt::clearError();
         return false;
@@ -120,11 +166,11 @@ QString clsTemplateInfo::writeObject() const
 bool clsTemplateInfo::readObject(const QString& buffer)
 {
     using namespace modBufferIO;
-    m_clip->clearAllObjects();
-    m_readBlock.clear();
-    m_readWritten.clear();
     const QVariant inner = readElement(buffer, m_clip->getSaveTag());
     if (inner.isValid()) {
+        m_clip->clearAllObjects();
+        m_readBlock.clear();
+        m_readWritten.clear();
         const QString block = writeElement(m_clip->getSaveTag(), inner.toString());
         // A damaged list keeps the shapes it could read; the list reports it.
         m_clip->readObject(block);
@@ -142,6 +188,7 @@ bool clsTemplateInfo::readObject(const QString& buffer)
     setColumnSeparation(readValue(buffer, u"ColumnSeparation"));
     setPageOrientation(whole(readValue(buffer, u"PageOrientation")));
     setPageType(whole(readValue(buffer, u"PageType")));
+    validateClipObjects();
     rt::clearError();
     return true;
 }

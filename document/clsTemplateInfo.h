@@ -20,7 +20,8 @@ public:
     QString className() const override { return QStringLiteral("clsTemplateInfo"); }
     QString getSaveTag() const override { return QStringLiteral("TemplateInfo"); }
     QString writeObject() const override;
-    // The shapes come from the "CollObj" block (none when it is missing; a
+    // The shapes come from the "CollObj" block (a text without one keeps the
+    // shapes as they are, a list read empty gets the default outline; a
     // count that disagrees with the items keeps the items read and is
     // reported); every other key reads 0 when missing, which the setters
     // turn into their lower bounds. The block is written back as it was
@@ -72,9 +73,14 @@ public:
     bool drawCutoutsOutline(clsDrawContext& context, int32_t outlinePattern, int32_t lineColor) const;
     bool drawLabelOutline(clsDrawContext& context, int32_t outlinePattern, int32_t lineColor) const;
 
-    // Reads a template file (.kvr) through the compressed container; True
-    // when the file gave a text that is not empty.
-    bool readFromFile(const QString& path);
+    // Reads a template file (.kvr) through the compressed container. A file
+    // is a template only when it holds a "TemplateInfo" block with a product
+    // name and a page and label layout in range; anything else is refused
+    // (false, the record unchanged, the reason in *refusal).
+    bool readFromFile(const QString& path, QString* refusal = nullptr);
+    // Writes the template file; the file is replaced only once the new one
+    // is complete, so a failed write leaves the old file as it was.
+    bool writeToFile(const QString& path) const;
     // A picture of the page with its labels (the label shapes in every
     // cell), fitted into the maximum size; without one (0), an eighth of
     // the page in mils.
@@ -82,6 +88,9 @@ public:
                                    bool verticalMajor, bool backSide, int32_t maxWidth, int32_t maxHeight) const;
 
 private:
+    // Why the record is no usable template (empty when it is one).
+    QString layoutFault() const;
+
     QString m_productName;
     double m_pageWidth = 8500;
     double m_pageHeight = 11000;

@@ -86,7 +86,7 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
 {
     main->show();
     main->resize(1200, 900);
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     EXPECT_EQ(main->openDocumentWindowCount(), 1);
@@ -228,7 +228,7 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
 TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
 {
     main->show();
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");
@@ -260,7 +260,7 @@ TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
 TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
 {
     main->show();
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     click("tlbMenuOptions", "LAYERS");
@@ -295,7 +295,7 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
     QApplication::processEvents();
     EXPECT_EQ(main->openDocumentWindowCount(), 0);
     EXPECT_FALSE(layers->isVisible());
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     EXPECT_TRUE(main->layersWindow() && main->layersWindow()->isVisible());
 }
 
@@ -304,7 +304,7 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
 TEST_F(DesignerUser, PopupMenuFollowsTheSelection)
 {
     main->show();
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");
@@ -371,7 +371,7 @@ TEST_F(DesignerUser, TheFirstActivationShowsTheTipOfTheDay)
 TEST_F(DesignerUser, CancellingASaveQuestionStopsExit)
 {
     main->show();
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");
@@ -398,7 +398,7 @@ TEST_F(DesignerUser, ChangesARectangleThroughItsPropertiesDialog)
 {
     main->show();
     main->resize(1200, 900);
-    click("tlbMenuOptions", "NEW");
+    clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     QApplication::processEvents();

@@ -10,9 +10,12 @@
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductBuildCommon.h"
+#include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -25,9 +28,12 @@ protected:
         ASSERT_TRUE(modMainCommon::Main());
         main = frmMain::instance();
         ASSERT_TRUE(main);
-        // The Tip of the Day would open at the first activation.
-        if (auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal()))
+        // The Tip of the Day and the welcome screen would open at the first
+        // activation.
+        if (auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal())) {
             local->getOptionsShowDialogs()->setShowTipsDialog(false);
+            local->getOptionsShowDialogs()->setShowWelcomeDialog(false);
+        }
     }
     void TearDown() override
     {
@@ -48,6 +54,18 @@ protected:
         ASSERT_TRUE(button) << key;
         ASSERT_TRUE(button->isEnabled()) << key;
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // New opens the new-document wizard; Finish takes its default stock.
+    void clickNew()
+    {
+        whenModalShows([](QWidget* modal) {
+            auto* finish = modal->findChild<QPushButton*>(QStringLiteral("cmdFinish"));
+            ASSERT_TRUE(finish);
+            QTest::mouseClick(finish, Qt::LeftButton);
+        });
+        click("tlbMenuOptions", "NEW");
+        QApplication::processEvents();
     }
 
     // Drags with the current tool from one point to another, in mils.

@@ -111,6 +111,12 @@
 
 #include <functional>
 
+#include "templates/catalogue/clsApplicationCatalogue.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "document/clsTemplateInfo.h"
+#include "core/files/modFilePathsCommon.h"
+#include <QFileInfo>
+
 namespace {
 
 class ProgramWiring : public FreshAppData {
@@ -661,7 +667,7 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
     ASSERT_NE(dynamic_cast<clsDesignerHost*>(modServices::Service<infDesignerHost>::get("test")), nullptr);
     const QStringList pending = {
         QStringLiteral("FileOpenSample"), QStringLiteral("mnuDBSetup"), QStringLiteral("mnuPageSetup"),
-        QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
+        QStringLiteral("mnuFileLogOut"),
         QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
 
@@ -683,6 +689,23 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         EXPECT_TRUE(window.action(QString::fromLatin1(ready))->isEnabled()) << ready;
     EXPECT_TRUE(modServices::missingReported().isEmpty())
         << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
+}
+
+// The label-stock catalogue is opened with the program's databases, from
+// its seed on first run, and is what the document layer asks for stock.
+TEST_F(ProgramWiring, TheCatalogueOfLabelStockIsOpenedAndServesTheDocuments)
+{
+    start(modMainTessarySuite::registerProgram);
+    EXPECT_TRUE(QFileInfo::exists(modFilePathsCommon::getLabelTemplatesDBPath()));
+    const auto catalogue = clsTemplateDB::getApplicationCatalogue();
+    ASSERT_TRUE(catalogue);
+    EXPECT_TRUE(catalogue->isLinked());
+    auto* service = modServices::Service<infTemplateCatalogue>::get("test");
+    ASSERT_NE(dynamic_cast<clsApplicationCatalogue*>(service), nullptr);
+    const auto card = service->getLabelData(QStringLiteral("CR80 - Credit Card Size"));
+    ASSERT_TRUE(card);
+    EXPECT_DOUBLE_EQ(card->getPageWidth(), 3375);
+    EXPECT_TRUE(service->isProductPresent(QStringLiteral("cr79 - adhesive back card")));
 }
 
 // Saving signs a design with the company's server key when the policy asks;

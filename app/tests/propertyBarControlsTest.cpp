@@ -48,7 +48,7 @@ protected:
         DesignerWindowFixture::SetUp();
         main->show();
         main->resize(1400, 900);
-        click("tlbMenuOptions", "NEW");
+        clickNew();
         w = main->activeDocumentWindow();
         ASSERT_TRUE(w);
     }
@@ -160,7 +160,7 @@ TEST_F(PropertyBarControls, EachControlChangesTheSelectionAsOneUndoableStep)
     for (const ControlCase& c : cases) {
         SCOPED_TRACE(std::string(c.tool) + " " + c.control);
         // Each object on a card of its own.
-        click("tlbMenuOptions", "NEW");
+        clickNew();
         w = main->activeDocumentWindow();
         ObjectPtr object = draw(c.tool, {200, 200}, {1500, 700});
         ASSERT_TRUE(object);

@@ -382,9 +382,11 @@ TEST_F(StartupShutdown, AMissingDatabaseDriverAsksWhetherToGoOn)
 TEST_F(StartupShutdown, MissingFilesAreListedInOrderAndFoldersDoNotCount)
 {
     ASSERT_TRUE(QDir().mkpath(paths::getLanguageStringsDBPath())); // a folder of the file's name
-    // The programs open the barcode identifier database too.
+    // The programs open the label-stock catalogue and the barcode
+    // identifier database too.
     const QString expected = QStringLiteral("\r\nmissing file ") + paths::getLocalApplicationDataDBPath()
         + QStringLiteral("\r\nmissing file ") + paths::getLanguageStringsDBPath()
+        + QStringLiteral("\r\nmissing file ") + paths::getLabelTemplatesDBPath()
         + QStringLiteral("\r\nmissing file ") + paths::getBarcodeTablesDBPath();
     EXPECT_EQ(modValidation::getMissingApplicationDataFiles(), expected);
 

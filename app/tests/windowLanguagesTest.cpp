@@ -85,6 +85,12 @@
 #include "shell/help/frmTooltip.h"
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/shellTestSupport.h"
+#include "core/files/modFilePathsCommon.h"
+#include "shell/databases/modSeedDatabase.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/chooser/frmFindTemplate.h"
+#include "templates/welcome/frmWelcome.h"
+#include "templates/properties/frmDocumentProperties.h"
 #include "texts/languageSeedRows.h"
 #include "texts/modL10.h"
 #include "texts/modLanguageDatabase.h"
@@ -104,6 +110,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHash>
@@ -425,6 +432,30 @@ void eachPage(QWidget* form, Visit visit)
 
 using RowTexts = std::array<QString, 5>;
 
+// The shipped label-stock catalogue, created afresh in the test's folder.
+std::shared_ptr<clsTemplateDB> walkCatalogue()
+{
+    const QString path = modFilePathsCommon::getAppDataFolder() + QStringLiteral("/walk-templates.dat");
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(modFilePathsCommon::getAppDataFolder());
+        modSeedDatabase::createDatabaseFromSeed(
+            path, modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelLabelTemplates.sql")));
+    }
+    auto catalogue = std::make_shared<clsTemplateDB>();
+    catalogue->openFile(path);
+    return catalogue;
+}
+
+// The new-document wizard, moved on from its first page.
+QWidget* wizardPage(int nexts)
+{
+    auto* f = new frmWelcome(walkCatalogue());
+    f->initializeUIForNewDocumentType();
+    for (int i = 0; i < nexts; ++i)
+        f->cmdNext_Click();
+    return f;
+}
+
 struct Translations {
     QHash<QString, RowTexts> byKey;
 
@@ -682,6 +713,20 @@ const std::vector<WindowCase>& windows()
              return new frmMain;
          }},
         {"frmLayers", [] { return new frmLayers; }},
+        {"frmWelcome", [] {
+             auto* f = new frmWelcome(walkCatalogue());
+             f->fillRecentFilesList({QStringLiteral("/home/user/Badge.kvq")});
+             f->showStartUpOption(true);
+             return f;
+         }},
+        {"frmWelcome new document", [] { return wizardPage(0); }},
+        {"frmWelcome format", [] { return wizardPage(1); }},
+        {"frmWelcome sides", [] { return wizardPage(2); }},
+        {"frmWelcome background", [] { return wizardPage(3); }},
+        {"frmWelcome password", [] { return wizardPage(4); }},
+        {"frmWelcome finished", [] { return wizardPage(5); }},
+        {"frmDocumentProperties", [] { return new frmDocumentProperties; }},
+        {"frmFindTemplate", [] { return new frmFindTemplate(walkCatalogue(), QStringLiteral("ID Cards")); }},
         {"frmSaveDPI", [] { return new frmSaveDPI; }},
         {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},
         {"frmHalvern", [] { return new frmHalvern; }},

@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -67,6 +69,10 @@ frmLayers::frmLayers(QWidget* parent) : QDialog(parent, Qt::Tool)
 void frmLayers::refresh(frmOUDoc* window)
 {
     m_window = window;
+    if (m_inItemChange) {
+        QTimer::singleShot(0, this, [this] { refresh(m_window); });
+        return;
+    }
     m_filling = true;
     grdLayerList->clear();
     auto layers = window ? window->getDocLayers() : nullptr;
@@ -93,6 +99,7 @@ void frmLayers::itemChanged(QTreeWidgetItem* item, int column)
 {
     if (m_filling || !m_window)
         return;
+    const QScopedValueRollback<bool> changing(m_inItemChange, true);
     const int32_t position = grdLayerList->indexOfTopLevelItem(item) + 1;
     bool changed = false;
     if (column == 0) {

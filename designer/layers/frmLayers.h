@@ -38,4 +38,7 @@ private:
 
     QPointer<frmOUDoc> m_window;
     bool m_filling = false;
+    // Set while the list reports a change of one of its items: a refresh
+    // then waits, since it would delete the item being changed.
+    bool m_inItemChange = false;
 };

@@ -906,6 +906,10 @@ void frmMain::connectCommands()
         });
     };
     on("FileNew", [this] {
+        // The new-document wizard when a host offers it.
+        if (auto* host = Service<infDesignerHost>::find();
+            host && host->availableCommands().contains(QStringLiteral("FileNew")))
+            return runHost(QStringLiteral("FileNew"));
         clsDocument blank;
         if (modDesignerFiles::makeBlankCard(blank))
             addDocumentWindow(blank, true);
@@ -1102,12 +1106,15 @@ void frmMain::firstActivation()
         return;
     }
     documentsFromCommandLine().clear();
-    // The welcome screen comes with the label-stock windows; the Tip of the
-    // Day follows the workstation's option.
+    // The Tip of the Day and the welcome screen follow the workstation's
+    // options.
     if (const auto options = dialogOptions(); options && options->getShowTipsDialog()) {
         frmTooltip tips(this);
         tips.exec();
     }
+    if (const auto options = dialogOptions(); options && options->getShowWelcomeDialog())
+        if (auto* host = Service<infDesignerHost>::find(); host && host->availableCommands().contains(QStringLiteral("Welcome")))
+            runHost(QStringLiteral("Welcome"));
     auto user = userPreferences();
     const bool live = user && user->getDrawMode() != 0;
     m_actions.value(QStringLiteral("mnuLiveData"))->setChecked(live);

@@ -51,8 +51,8 @@ TEST_F(PageSettings, CurrentBlockWithoutGroupReadsAnEmptyGroup)
     p.readObject(QStringLiteral("<PageSettings><TemplateInfo><Rows>2</Rows></TemplateInfo></PageSettings>"));
     EXPECT_TRUE(p.getDocumentGroup().isEmpty());
     EXPECT_EQ(p.getTemplateInfo()->getRows(), 2);
-    // The block had no shapes: the template keeps none, so no outline.
-    EXPECT_EQ(p.getDocumentWidth(), 0);
+    // The block had no shapes: the template keeps its outline.
+    EXPECT_EQ(p.getDocumentWidth(), 3500);
 }
 
 TEST_F(PageSettings, ReleaseFiveLayout)

@@ -1,0 +1,406 @@
+#include "templates/catalogue/clsTemplateDB.h"
+
+#include "core/files/modFilePathsCommon.h"
+#include "core/helpers/modMeasurements.h"
+#include "document/clsCollObj.h"
+#include "document/clsObject.h"
+#include "document/clsTemplateInfo.h"
+#include "platform/runtime/rtVariant.h"
+#include "shell/databases/modSeedDatabase.h"
+#include "shell/startup/modApp.h"
+#include "templates/catalogue/modTemplateQueries.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modTemplateTextsKeys.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <exception>
+
+namespace {
+
+constexpr int32_t kInches = 1;
+
+bool& unreadableReported()
+{
+    static bool reported = false;
+    return reported;
+}
+
+const modTemplateQueries::Query* findQuery(const QString& name)
+{
+    for (const auto& q : modTemplateQueries::kQueries)
+        if (QStringView(q.name.data(), qsizetype(q.name.size())) == name)
+            return &q;
+    return nullptr;
+}
+
+// The parameters a statement declares, in their order, each once (read
+// once per statement).
+QStringList declaredParameters(const QString& sql)
+{
+    static QHash<QString, QStringList> known;
+    if (const auto it = known.constFind(sql); it != known.constEnd())
+        return *it;
+    static const QRegularExpression re(QStringLiteral(":([A-Za-z_]+)"));
+    QStringList& out = known[sql];
+    for (auto it = re.globalMatch(sql); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (!out.contains(name))
+            out << name;
+    }
+    return out;
+}
+
+// A name as it is stored (trimmed) and as it is matched (folded).
+QString key(const QString& name) { return name.trimmed().toCaseFolded(); }
+
+double inches(double mils) { return modMeasurements::convertFromMils(mils, kInches); }
+double mils(const QVariant& v) { return modMeasurements::convertToMils(kInches, v.toDouble()); }
+
+} // namespace
+
+std::shared_ptr<clsTemplateDB> clsTemplateDB::getApplicationCatalogue()
+{
+    return std::dynamic_pointer_cast<clsTemplateDB>(modApp::getLabelsDB());
+}
+
+void clsTemplateDB::assignObject(const infProgramDatabase* other)
+{
+    if (const auto* source = dynamic_cast<const clsTemplateDB*>(other))
+        m_session = source->m_session;
+}
+
+void clsTemplateDB::forgetReportedFailure() { unreadableReported() = false; }
+
+bool clsTemplateDB::openFile(const QString& path)
+{
+    m_session.reset();
+    if (!QFileInfo(path).isFile())
+        return false;
+    auto session = std::make_shared<clsDBSession>();
+    session->setFilePath(path);
+    ado::QueryResult probe;
+    // Random bytes open as a database and fail at the first statement.
+    if (!session->synchronize() || !session->executeQuery(QStringLiteral("SELECT count(*) FROM Product"), {}, probe))
+        return false;
+    m_session = std::move(session);
+    return true;
+}
+
+bool clsTemplateDB::loadDB()
+{
+    try {
+        const QString path = modFilePathsCommon::getLabelTemplatesDBPath();
+        if (!QFileInfo(path).isFile())
+            modSeedDatabase::createDatabaseFromSeed(
+                path, modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelLabelTemplates.sql")));
+        if (openFile(path))
+            return true;
+        if (!unreadableReported()) {
+            unreadableReported() = true;
+            modCLShare::showMessage(modTemplateTexts::key::catalogueUnreadable.toString(), mb::Exclamation,
+                                    QString(), true, {QDir::toNativeSeparators(path)});
+        }
+        return false;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("clsTemplateDB.loadDB"), &e);
+        return false;
+    }
+}
+
+bool clsTemplateDB::runQuery(const QString& name, const Parameters& parameters, ado::QueryResult* out) const
+{
+    if (!m_session)
+        return false;
+    const modTemplateQueries::Query* query = findQuery(name);
+    if (!query) {
+        modCLShare::showMessage(QStringLiteral("Unknown catalogue query: {%s}"), mb::Critical, QString(), true, {name});
+        return false;
+    }
+    const QString sql = QString::fromUtf16(query->sql.data(), qsizetype(query->sql.size()));
+    Parameters bound;
+    for (const QString& declared : declaredParameters(sql)) {
+        auto it = std::find_if(parameters.begin(), parameters.end(), [&](const auto& p) {
+            return p.first.compare(declared, Qt::CaseInsensitive) == 0;
+        });
+        if (it == parameters.end()) {
+            modCaptionsCommon::showDataErrorText(QStringLiteral("%1: no value for the parameter %2").arg(name, declared));
+            return false;
+        }
+        bound.append({declared, it->second});
+    }
+    ado::QueryResult rows;
+    const bool ok = query->rows ? m_session->executeNamedQuery(sql, bound, rows) : m_session->execute(sql, bound);
+    if (!ok) {
+        if (!m_session->peekErrorMessage().isEmpty())
+            modCaptionsCommon::showDataErrorText(m_session->readErrorMessage());
+        return false;
+    }
+    if (out)
+        *out = std::move(rows);
+    return true;
+}
+
+QStringList clsTemplateDB::names(const QString& query, const Parameters& parameters) const
+{
+    ado::QueryResult rows;
+    QStringList out;
+    if (runQuery(query, parameters, &rows))
+        for (const auto& row : rows.rows)
+            out << row.value(0).toString();
+    return out;
+}
+
+bool clsTemplateDB::isGroupPresent(const QString& groupName) const
+{
+    ado::QueryResult rows;
+    return runQuery(QStringLiteral("getGroupDataForGroupName"), {{QStringLiteral("group_name_"), key(groupName)}}, &rows)
+        && !rows.rows.isEmpty();
+}
+
+bool clsTemplateDB::isCategoryPresent(const QString& categoryName) const
+{
+    ado::QueryResult rows;
+    return runQuery(QStringLiteral("getCategoryDataForCategoryName"),
+                    {{QStringLiteral("category_name_"), key(categoryName)}}, &rows)
+        && !rows.rows.isEmpty();
+}
+
+bool clsTemplateDB::isProductPresent(const QString& productName) const
+{
+    ado::QueryResult rows;
+    return runQuery(QStringLiteral("getProductDataForProductName"),
+                    {{QStringLiteral("product_name_"), key(productName)}}, &rows)
+        && !rows.rows.isEmpty();
+}
+
+bool clsTemplateDB::isProductPresentInCategory(const QString& categoryName, const QString& productName) const
+{
+    ado::QueryResult rows;
+    return runQuery(QStringLiteral("qryGetCategorizedProductForCategoryAndProduct"),
+                    {{QStringLiteral("category_name_"), key(categoryName)},
+                     {QStringLiteral("product_name_"), key(productName)}},
+                    &rows)
+        && !rows.rows.isEmpty();
+}
+
+QString clsTemplateDB::getGroupNameForCategoryAndProduct(const QString& categoryName, const QString& productName) const
+{
+    return names(QStringLiteral("qryGetGroupNameForCategoryAndProduct"),
+                 {{QStringLiteral("category_name_"), key(categoryName)},
+                  {QStringLiteral("product_name_"), key(productName)}})
+        .value(0);
+}
+
+std::shared_ptr<clsCollObj> clsTemplateDB::getRegionObjects(const QString& productName) const
+{
+    auto list = std::make_shared<clsCollObj>();
+    ado::QueryResult rows;
+    if (!runQuery(QStringLiteral("getRegionDataForProductName"), {{QStringLiteral("product_name_"), key(productName)}},
+                  &rows))
+        return list;
+    for (const auto& row : rows.rows) {
+        auto object = std::make_shared<clsObject>();
+        const int32_t shape = rt::roundToInt32(row.value(0).toDouble());
+        const int32_t combine = rt::roundToInt32(row.value(7).toDouble());
+        if (combine == 5)
+            object->initializeForOutline(shape == 2 ? 2 : 0);
+        else
+            object->initializeForCutout(shape == 2 ? 2 : 0);
+        object->setLabelXPos(mils(row.value(1)));
+        object->setLabelYpos(mils(row.value(2)));
+        object->setLabelWidth(mils(row.value(3)));
+        object->setLabelHeight(mils(row.value(4)));
+        object->setLabelRDW(rt::roundToInt32(mils(row.value(5))));
+        object->setLabelRDH(rt::roundToInt32(mils(row.value(6))));
+        object->setCombineMode(combine);
+        list->addObjectToBottom(object);
+    }
+    return list;
+}
+
+std::shared_ptr<clsTemplateInfo> clsTemplateDB::getLabelData(const QString& productName) const
+{
+    try {
+        ado::QueryResult rows;
+        if (!runQuery(QStringLiteral("getProductDataForProductName"),
+                      {{QStringLiteral("product_name_"), key(productName)}}, &rows)
+            || rows.rows.isEmpty())
+            return nullptr;
+        const auto& r = rows.rows.first();
+        auto info = std::make_shared<clsTemplateInfo>();
+        info->setProductName(r.value(0).toString());
+        info->setPageType(r.value(1).toInt());
+        info->setPageOrientation(r.value(2).toInt());
+        info->setPageWidth(mils(r.value(3)));
+        info->setPageHeight(mils(r.value(4)));
+        info->setRows(r.value(5).toInt());
+        info->setColumns(r.value(6).toInt());
+        info->setLeftMargin(mils(r.value(7)));
+        info->setTopMargin(mils(r.value(8)));
+        info->setRowSeparation(mils(r.value(9)));
+        info->setColumnSeparation(mils(r.value(10)));
+        auto regions = getRegionObjects(productName);
+        auto clip = info->getClipObjects();
+        clip->assignObject(*regions);
+        info->validateClipObjects();
+        return info;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("clsTemplateDB.getLabelData"), &e);
+        return nullptr;
+    }
+}
+
+QStringList clsTemplateDB::getAllGroups() const { return names(QStringLiteral("getAllGroups"), {}); }
+QStringList clsTemplateDB::getAllCategories() const { return names(QStringLiteral("getAllCategories"), {}); }
+QStringList clsTemplateDB::getAllProducts() const { return names(QStringLiteral("getAllProducts"), {}); }
+QStringList clsTemplateDB::getUnassignedProducts() const { return names(QStringLiteral("qryUnassignedProducts"), {}); }
+
+QStringList clsTemplateDB::getCategoriesInGroup(const QString& groupName) const
+{
+    return names(QStringLiteral("getAllCategoriesForGroupName"), {{QStringLiteral("group_name_"), key(groupName)}});
+}
+
+QStringList clsTemplateDB::getProductsInGroup(const QString& groupName) const
+{
+    return names(QStringLiteral("getAllProductsForGroupName"), {{QStringLiteral("group_name_"), key(groupName)}});
+}
+
+QStringList clsTemplateDB::getProductsInCategory(const QString& categoryName) const
+{
+    return names(QStringLiteral("getProductsForCategoryName"),
+                 {{QStringLiteral("category_name_"), key(categoryName)}});
+}
+
+QString clsTemplateDB::likePattern(const QString& words)
+{
+    const QString folded = words.trimmed().toCaseFolded();
+    QString out = QStringLiteral("%");
+    for (const QChar c : folded) {
+        if (c == u'%' || c == u'_' || c == u'\\')
+            out += u'\\' + QString(c);
+        else if (c == u'*')
+            out += u'%';
+        else if (c == u'?')
+            out += u'_';
+        else
+            out += c;
+    }
+    return out + u'%';
+}
+
+QList<QPair<QString, QString>> clsTemplateDB::findProducts(const Criteria& criteria, const QString& groupName) const
+{
+    // A criterion equal to the wild character matches every product; a
+    // user's "%" never is one, since the pattern escapes it.
+    const QString wild = QStringLiteral("%");
+    auto pattern = [&](const QString& words) { return words.trimmed().isEmpty() ? wild : likePattern(words); };
+    auto number = [&](const QString& text) {
+        bool ok = false;
+        const double v = text.trimmed().toDouble(&ok);
+        return ok ? QString::number(v, 'g', 15) : wild;
+    };
+    ado::QueryResult rows;
+    QList<QPair<QString, QString>> out;
+    if (!runQuery(QStringLiteral("qryGetListMapForSelectedCriteria"),
+                  {{QStringLiteral("product_name_"), pattern(criteria.productName)},
+                   {QStringLiteral("category_name_"), pattern(criteria.categoryName)},
+                   {QStringLiteral("width_"), number(criteria.width)},
+                   {QStringLiteral("height_"), number(criteria.height)},
+                   {QStringLiteral("rows_"), number(criteria.rows)},
+                   {QStringLiteral("columns_"), number(criteria.columns)},
+                   {QStringLiteral("wild_character_"), wild},
+                   {QStringLiteral("group_name_"), key(groupName)}},
+                  &rows))
+        return out;
+    for (const auto& row : rows.rows)
+        out.append({row.value(0).toString(), row.value(1).toString()});
+    return out;
+}
+
+bool clsTemplateDB::inTransaction(const std::function<bool()>& work)
+{
+    if (!m_session || !m_session->execute(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    bool ok = false;
+    try {
+        ok = work();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("clsTemplateDB.transaction"), &e);
+        ok = false;
+    }
+    if (ok && m_session->execute(QStringLiteral("COMMIT")))
+        return true;
+    m_session->execute(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+bool clsTemplateDB::addRegions(const clsCollObj& regions, const QString& productName)
+{
+    if (regions.getNumberOfObjects() < 1)
+        return false;
+    for (int32_t i = 1; i <= regions.getNumberOfObjects(); ++i) {
+        const ObjectPtr o = regions.getObjectItem(i);
+        if (!o)
+            return false;
+        if (!runQuery(QStringLiteral("insertRegion"),
+                      {{QStringLiteral("product_name_"), key(productName)},
+                       {QStringLiteral("region_index_"), i},
+                       {QStringLiteral("shape_type_"), o->getLabelShapeType()},
+                       {QStringLiteral("x_offset_"), inches(o->getLabelXPos())},
+                       {QStringLiteral("y_offset_"), inches(o->getLabelYpos())},
+                       {QStringLiteral("width_"), inches(o->getLabelWidth())},
+                       {QStringLiteral("height_"), inches(o->getLabelHeight())},
+                       {QStringLiteral("ellipse_width_"), inches(o->getLabelRDW())},
+                       {QStringLiteral("ellipse_height_"), inches(o->getLabelRDH())},
+                       {QStringLiteral("combine_mode_"), o->getCombineMode()}},
+                      nullptr))
+            return false;
+    }
+    return true;
+}
+
+bool clsTemplateDB::addProduct(const clsTemplateInfo& product, const QString& categoryName)
+{
+    const QString name = product.getProductName().trimmed();
+    if (name.isEmpty() || isProductPresent(name))
+        return false;
+    return inTransaction([&] {
+        const bool added = runQuery(QStringLiteral("insertProduct"),
+                                    {{QStringLiteral("product_name_display_"), name},
+                                     {QStringLiteral("product_name_"), key(name)},
+                                     {QStringLiteral("page_type_"), product.getPageType()},
+                                     {QStringLiteral("page_orientation_"), product.getPageOrientation()},
+                                     {QStringLiteral("page_width_"), inches(product.getPageWidth())},
+                                     {QStringLiteral("page_height_"), inches(product.getPageHeight())},
+                                     {QStringLiteral("columns_"), product.getColumns()},
+                                     {QStringLiteral("rows_"), product.getRows()},
+                                     {QStringLiteral("left_margin_"), inches(product.getLeftMargin())},
+                                     {QStringLiteral("top_margin_"), inches(product.getTopMargin())},
+                                     {QStringLiteral("row_separation_"), inches(product.getRowSeparation())},
+                                     {QStringLiteral("column_separation_"), inches(product.getColumnSeparation())}},
+                                    nullptr);
+        if (!added || !addRegions(*product.getClipObjects(), name))
+            return false;
+        if (categoryName.trimmed().isEmpty())
+            return true;
+        return isCategoryPresent(categoryName)
+            && runQuery(QStringLiteral("insertCategorizedProduct"),
+                        {{QStringLiteral("category_name_"), key(categoryName)},
+                         {QStringLiteral("product_name_"), key(name)}},
+                        nullptr);
+    });
+}
+
+bool clsTemplateDB::deleteProduct(const QString& productName)
+{
+    return inTransaction([&] {
+        return runQuery(QStringLiteral("deleteProduct"), {{QStringLiteral("product_name_"), key(productName)}},
+                        nullptr)
+            && m_session->lastRowsAffected() != 0;
+    });
+}

@@ -1,0 +1,158 @@
+#include "templates/chooser/jSelectTemplate.h"
+
+#include "document/clsTemplateInfo.h"
+#include "graphics/clsStdPicture.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/chooser/frmFindTemplate.h"
+#include "texts/modL10.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+constexpr int kPreviewSize = 180;
+}
+
+jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("jSelectTemplate"));
+    auto* lblCategory = new QLabel(QStringLiteral("&Category:"), this);
+    cboCategory = new QComboBox(this);
+    cboCategory->setObjectName(QStringLiteral("cboCategory"));
+    lblCategory->setBuddy(cboCategory);
+    auto* lblProduct = new QLabel(QStringLiteral("&Product:"), this);
+    lstProducts = new QListWidget(this);
+    lstProducts->setObjectName(QStringLiteral("lstProducts"));
+    lstProducts->setMinimumWidth(260);
+    lblProduct->setBuddy(lstProducts);
+    picPreview = new QLabel(this);
+    picPreview->setObjectName(QStringLiteral("picPreview"));
+    picPreview->setFixedSize(kPreviewSize, kPreviewSize);
+    picPreview->setAlignment(Qt::AlignCenter);
+    lblSize = new QLabel(this);
+    lblSize->setObjectName(QStringLiteral("lblSize"));
+    cmdFind = new QPushButton(QStringLiteral("&Find..."), this);
+    cmdFind->setObjectName(QStringLiteral("cmdFind"));
+    // Category and product names are data, shown as stored.
+    for (QObject* o : {static_cast<QObject*>(cboCategory), static_cast<QObject*>(lstProducts),
+                       static_cast<QObject*>(lblSize)})
+        modL10::setDoNotTranslate(o);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(lblCategory, 0, 0);
+    grid->addWidget(cboCategory, 0, 1);
+    grid->addWidget(cmdFind, 0, 2);
+    grid->addWidget(lblProduct, 1, 0, Qt::AlignTop);
+    grid->addWidget(lstProducts, 1, 1, 2, 1);
+    grid->addWidget(picPreview, 1, 2);
+    grid->addWidget(lblSize, 2, 2, Qt::AlignTop);
+    connect(cboCategory, &QComboBox::currentIndexChanged, this, [this] { fillProducts(); });
+    connect(lstProducts, &QListWidget::currentRowChanged, this, [this] {
+        refreshPreview();
+        emit productChanged(getSelectedProduct());
+    });
+    connect(cmdFind, &QPushButton::clicked, this, &jSelectTemplate::findTemplate);
+}
+
+void jSelectTemplate::initializeUI(std::shared_ptr<clsTemplateDB> catalogue, const QString& groupName,
+                                   const QString& productName)
+{
+    m_catalogue = std::move(catalogue);
+    m_group = groupName;
+    {
+        const QSignalBlocker block(cboCategory);
+        cboCategory->clear();
+        cboCategory->addItem(allCategories());
+        if (m_catalogue)
+            cboCategory->addItems(m_catalogue->getCategoriesInGroup(m_group));
+    }
+    setEnabled(m_catalogue != nullptr);
+    fillProducts();
+    if (!selectProduct(productName) && lstProducts->count() > 0)
+        lstProducts->setCurrentRow(0);
+}
+
+void jSelectTemplate::fillProducts()
+{
+    const QString keep = getSelectedProduct();
+    {
+        const QSignalBlocker block(lstProducts);
+        lstProducts->clear();
+        if (m_catalogue)
+            lstProducts->addItems(cboCategory->currentIndex() <= 0
+                                      ? m_catalogue->getProductsInGroup(m_group)
+                                      : m_catalogue->getProductsInCategory(cboCategory->currentText()));
+    }
+    const auto found = lstProducts->findItems(keep, Qt::MatchFixedString);
+    lstProducts->setCurrentRow(found.isEmpty() ? (lstProducts->count() ? 0 : -1) : lstProducts->row(found.first()));
+    refreshPreview();
+    emit productChanged(getSelectedProduct());
+}
+
+QString jSelectTemplate::getSelectedProduct() const
+{
+    const QListWidgetItem* item = lstProducts->currentItem();
+    return item ? item->text() : QString();
+}
+
+bool jSelectTemplate::selectProduct(const QString& productName)
+{
+    if (productName.trimmed().isEmpty())
+        return false;
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto found = lstProducts->findItems(productName.trimmed(), Qt::MatchFixedString);
+        if (!found.isEmpty()) {
+            lstProducts->setCurrentItem(found.first());
+            return true;
+        }
+        if (cboCategory->currentIndex() == 0)
+            return false;
+        cboCategory->setCurrentIndex(0);
+    }
+    return false;
+}
+
+std::shared_ptr<clsTemplateInfo> jSelectTemplate::getTemplateInfo() const
+{
+    const QString product = getSelectedProduct();
+    return m_catalogue && !product.isEmpty() ? m_catalogue->getLabelData(product) : nullptr;
+}
+
+void jSelectTemplate::findTemplate()
+{
+    frmFindTemplate dialog(m_catalogue, m_group, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedProduct().isEmpty())
+        return;
+    const int category = cboCategory->findText(dialog.selectedCategory(), Qt::MatchFixedString);
+    if (category > 0)
+        cboCategory->setCurrentIndex(category);
+    selectProduct(dialog.selectedProduct());
+}
+
+void jSelectTemplate::refreshPreview()
+{
+    const auto info = getTemplateInfo();
+    if (!info) {
+        picPreview->clear();
+        lblSize->clear();
+        return;
+    }
+    // The preview's largest size is given in twips, 15 to a screen pixel.
+    const PicturePtr picture =
+        info->generatePagePreview(false, 0, 0, false, false, kPreviewSize * 15, kPreviewSize * 15);
+    if (picture)
+        picPreview->setPixmap(QPixmap::fromImage(picture->image()));
+    else
+        picPreview->clear();
+    const auto outline = info->getOutlineObject();
+    const auto in = [](double mils) { return QLocale().toString(mils / 1000.0, 'f', 3); };
+    lblSize->setText(QStringLiteral("%1 x %2 in\n%3 x %4")
+                         .arg(in(outline ? outline->getLabelWidth() : 0), in(outline ? outline->getLabelHeight() : 0))
+                         .arg(info->getColumns())
+                         .arg(info->getRows()));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The template chooser: the categories of the document group, the products
+// of the chosen category and a preview of the chosen product's page; Find
+// searches the group. It hands out a fresh template record of the product.
+#include <QWidget>
+#include <memory>
+
+class clsTemplateDB;
+class clsTemplateInfo;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class jSelectTemplate : public QWidget {
+    Q_OBJECT
+public:
+    explicit jSelectTemplate(QWidget* parent = nullptr);
+
+    // Fills the lists from the catalogue's group and selects the product
+    // when it is there (else the first one).
+    void initializeUI(std::shared_ptr<clsTemplateDB> catalogue, const QString& groupName,
+                      const QString& productName = QString());
+    QString getSelectedProduct() const;
+    // Selects the product, switching to "All Categories" when the chosen
+    // category does not hold it; false when the group has no such product.
+    bool selectProduct(const QString& productName);
+    // A fresh record of the selected product; nullptr without one.
+    std::shared_ptr<clsTemplateInfo> getTemplateInfo() const;
+    // Opens Find Template and selects what the user chose there.
+    void findTemplate();
+
+    // Fixed first entry of the category list, shown in English.
+    static QString allCategories() { return QStringLiteral("All Categories"); }
+
+    QComboBox* cboCategory = nullptr;
+    QListWidget* lstProducts = nullptr;
+    QLabel* picPreview = nullptr;
+    QLabel* lblSize = nullptr;
+    QPushButton* cmdFind = nullptr;
+
+signals:
+    void productChanged(const QString& productName);
+
+private:
+    void fillProducts();
+    void refreshPreview();
+
+    std::shared_ptr<clsTemplateDB> m_catalogue;
+    QString m_group;
+};

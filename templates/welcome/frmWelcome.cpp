@@ -1,0 +1,483 @@
+#include "templates/welcome/frmWelcome.h"
+
+#include "designer/files/modDesignerFiles.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsCollLayers.h"
+#include "document/clsDocumentSettings.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "templates/properties/modPasswordEntry.h"
+#include "widgets/controls/jColorLabel.h"
+#include "document/clsDesign.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsDialogs.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/startup/modProductLabelCommon.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/chooser/jSelectTemplate.h"
+#include "texts/modL10.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct PageText {
+    int page;
+    const char16_t* title;
+    const char16_t* note;
+};
+
+// The header of each page: its title and a one-line instruction.
+constexpr PageText kPageTexts[] = {
+    {frmWelcome::StartPage, u"Welcome to {%s}", u"Select an option below to begin."},
+    {frmWelcome::GettingStarted, u"Getting Started",
+     u"If you are a novice user, you should choose the guided setup wizard which will walk you through setting up "
+     u"your new document. Advanced users may wish to skip this step."},
+    {frmWelcome::DocumentFormat, u"ID Card Format",
+     u"Select your card or badge stock below or click Page Setup to enter custom settings. Use the Find button to "
+     u"search for predefined formats."},
+    {frmWelcome::Sides, u"Single or Double Sided", u"Select the number of sides to design for the ID card."},
+    {frmWelcome::Background, u"Document Background", u"Set the document background."},
+    {frmWelcome::Password, u"Password Protection", u"Protect your file with password."},
+    {frmWelcome::Finished, u"Finished", u"Click Finish to end the wizard."},
+};
+
+const PageText* pageText(int page)
+{
+    for (const auto& t : kPageTexts)
+        if (t.page == page)
+            return &t;
+    return nullptr;
+}
+
+std::shared_ptr<clsOptionsDialogs> dialogOptions()
+{
+    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    return local ? local->getOptionsShowDialogs() : nullptr;
+}
+
+QRadioButton* option(QWidget* page, QVBoxLayout* layout, const char* name, const char* caption)
+{
+    auto* b = new QRadioButton(QString::fromUtf8(caption), page);
+    b->setObjectName(QString::fromLatin1(name));
+    layout->addWidget(b);
+    return b;
+}
+
+QLabel* question(QWidget* page, QVBoxLayout* layout, const char* name, const char* caption)
+{
+    auto* l = new QLabel(QString::fromUtf8(caption), page);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    layout->addWidget(l);
+    return l;
+}
+
+} // namespace
+
+frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent)
+    : QDialog(parent), m_catalogue(std::move(catalogue))
+{
+    setObjectName(QStringLiteral("frmWelcome"));
+    setWindowTitle(QStringLiteral("Welcome!"));
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    lblTitle->setFont(bold);
+    lblForNotes = new QLabel(this);
+    lblForNotes->setObjectName(QStringLiteral("lblForNotes"));
+    lblForNotes->setWordWrap(true);
+    // The header is rewritten, translated, whenever a page is shown.
+    modL10::setDoNotTranslate(lblTitle);
+    modL10::setDoNotTranslate(lblForNotes);
+    fraWizard = new QStackedWidget(this);
+    fraWizard->setObjectName(QStringLiteral("fraWizard"));
+
+    {
+        QWidget* page = addPage(StartPage);
+        auto* layout = new QVBoxLayout(page);
+        question(page, layout, "lblWhatWouldYouLikeToDo", "What would you like to do?");
+        optCreate = option(page, layout, "optCreate", "&Create new document");
+        optOpen = option(page, layout, "optOpen", "&Open existing document");
+        optOpenRecentDocument = option(page, layout, "optOpenRecentDocument", "Open &recent document");
+        lstRecentFileList = new QListWidget(page);
+        lstRecentFileList->setObjectName(QStringLiteral("lstRecentFileList"));
+        lstRecentFileList->setMaximumHeight(80);
+        modL10::setDoNotTranslate(lstRecentFileList);
+        layout->addWidget(lstRecentFileList);
+        optSample = option(page, layout, "optSample", "&View sample document");
+        layout->addStretch();
+        chkShowAtStartup = new QCheckBox(QStringLiteral("&Show at startup"), page);
+        chkShowAtStartup->setObjectName(QStringLiteral("chkShowAtStartup"));
+        chkShowAtStartup->setToolTip(QStringLiteral("Uncheck this box if you don't want to see this window next time"));
+        chkShowAtStartup->hide();
+        layout->addWidget(chkShowAtStartup);
+        optCreate->setChecked(true);
+        for (QRadioButton* b : {optCreate, optOpen, optOpenRecentDocument, optSample})
+            connect(b, &QRadioButton::toggled, this, [this] { refreshStartPageControls(); });
+        connect(lstRecentFileList, &QListWidget::itemDoubleClicked, this, &frmWelcome::cmdFinish_Click);
+        // The sample documents are not shipped yet.
+        optSample->hide();
+    }
+    {
+        QWidget* page = addPage(GettingStarted);
+        auto* layout = new QVBoxLayout(page);
+        question(page, layout, "lblHowCreate", "How would you like to create your new document?");
+        optUsingWizard = option(page, layout, "optUsingWizard", "&Use the guided setup wizard");
+        optUsingBlankFormat =
+            option(page, layout, "optUsingBlankFormat", "&Skip document setup and use the default settings");
+        optUsingWizard->setChecked(true);
+        layout->addStretch();
+    }
+    {
+        QWidget* page = addPage(DocumentFormat);
+        auto* layout = new QVBoxLayout(page);
+        jSelectTemplate1 = new jSelectTemplate(page);
+        layout->addWidget(jSelectTemplate1);
+        const QString group = modProductBuildCommon::getDefaultDocumentGroup();
+        jSelectTemplate1->initializeUI(m_catalogue, group.isEmpty() ? QStringLiteral("ID Cards") : group,
+                                       QStringLiteral("CR80 - Credit Card Size"));
+    }
+    {
+        QWidget* page = addPage(Sides);
+        auto* layout = new QVBoxLayout(page);
+        question(page, layout, "lblWhatTypeOfCard", "What type of card would you like to design?");
+        optDSYes = option(page, layout, "optDSYes", "&Double Sided");
+        optDSNo = option(page, layout, "optDSNo", "&Single Sided");
+        optDSNo->setChecked(true);
+        layout->addStretch();
+    }
+    {
+        QWidget* page = addPage(Background);
+        auto* grid = new QGridLayout(page);
+        chkBackgroundColor = new QCheckBox(QStringLiteral("Background &Color"), page);
+        chkBackgroundColor->setObjectName(QStringLiteral("chkBackgroundColor"));
+        jBackgroundColor = new jColorLabel(page);
+        jBackgroundColor->setObjectName(QStringLiteral("jBackgroundColor"));
+        jBackgroundColor->setBackColor(0xFFFFFF);
+        chkBackGroundImage = new QCheckBox(QStringLiteral("Background &Image"), page);
+        chkBackGroundImage->setObjectName(QStringLiteral("chkBackGroundImage"));
+        imgBackground = new QLabel(page);
+        imgBackground->setObjectName(QStringLiteral("imgBackground"));
+        imgBackground->setFixedSize(96, 64);
+        imgBackground->setFrameShape(QFrame::Box);
+        cmdBrowseImage = new QPushButton(QStringLiteral("B&rowse"), page);
+        cmdBrowseImage->setObjectName(QStringLiteral("cmdBrowseImage"));
+        grid->addWidget(chkBackgroundColor, 0, 0);
+        grid->addWidget(jBackgroundColor, 0, 1);
+        grid->addWidget(chkBackGroundImage, 1, 0);
+        grid->addWidget(imgBackground, 1, 1);
+        grid->addWidget(cmdBrowseImage, 1, 2, Qt::AlignTop);
+        grid->setRowStretch(2, 1);
+        grid->setColumnStretch(3, 1);
+        connect(cmdBrowseImage, &QPushButton::clicked, this, [this] {
+            QString chosen;
+            m_background = modCommonDialog::browseAndLoadImage(QString(), m_background, QString(), this, chosen);
+            if (m_background.isNull())
+                imgBackground->clear();
+            else
+                imgBackground->setPixmap(
+                    QPixmap::fromImage(m_background).scaled(imgBackground->size(), Qt::KeepAspectRatio));
+        });
+    }
+    {
+        QWidget* page = addPage(Password);
+        auto* grid = new QGridLayout(page);
+        chkUsePassword = new QCheckBox(QStringLiteral("&Protect the design file with a password"), page);
+        chkUsePassword->setObjectName(QStringLiteral("chkUsePassword"));
+        auto* one = new QLabel(QStringLiteral("Pass&word"), page);
+        txtPassword1 = new QLineEdit(page);
+        txtPassword1->setObjectName(QStringLiteral("txtPassword1"));
+        one->setBuddy(txtPassword1);
+        auto* two = new QLabel(QStringLiteral("Re-&type Password"), page);
+        txtPassword2 = new QLineEdit(page);
+        txtPassword2->setObjectName(QStringLiteral("txtPassword2"));
+        two->setBuddy(txtPassword2);
+        for (QLineEdit* e : {txtPassword1, txtPassword2})
+            e->setEchoMode(QLineEdit::Password);
+        grid->addWidget(chkUsePassword, 0, 0, 1, 2);
+        grid->addWidget(one, 1, 0);
+        grid->addWidget(txtPassword1, 1, 1);
+        grid->addWidget(two, 2, 0);
+        grid->addWidget(txtPassword2, 2, 1);
+        grid->setRowStretch(3, 1);
+    }
+    for (QCheckBox* c : {chkBackgroundColor, chkBackGroundImage, chkUsePassword})
+        connect(c, &QCheckBox::toggled, this, [this] { refreshOptionControls(); });
+    refreshOptionControls();
+    {
+        QWidget* page = addPage(Finished);
+        auto* layout = new QVBoxLayout(page);
+        question(page, layout, "lblFinished1", "Congratulations! You have finished the New Document Wizard.");
+        question(page, layout, "lblFinished2", "Click Finish to create your new document.");
+        question(page, layout, "lblFinished3",
+                 "Use the Add menu to add shapes, text, barcodes, and images to your design.");
+        question(page, layout, "lblFinished4", "If you need additional assistance, refer to the Help menu.");
+        layout->addStretch();
+    }
+
+    cmdBack = new QPushButton(QStringLiteral("< &Back"), this);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdNext = new QPushButton(QStringLiteral("&Next >"), this);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdFinish = new QPushButton(QStringLiteral("&Finish"), this);
+    cmdFinish->setObjectName(QStringLiteral("cmdFinish"));
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* b : {cmdBack, cmdNext, cmdFinish, cmdCancel})
+        b->setAutoDefault(false);
+    connect(cmdBack, &QPushButton::clicked, this, &frmWelcome::cmdBack_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmWelcome::cmdNext_Click);
+    connect(cmdFinish, &QPushButton::clicked, this, &frmWelcome::cmdFinish_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmWelcome::cmdCancel_Click);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdBack, cmdNext, cmdFinish, cmdCancel})
+        buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle);
+    layout->addWidget(lblForNotes);
+    layout->addWidget(fraWizard, 1);
+    layout->addLayout(buttons);
+    setMinimumSize(560, 400);
+
+    fillRecentFilesList({});
+    modL10::localizeForm(this);
+    m_history = {StartPage};
+    showPage(StartPage);
+}
+
+QWidget* frmWelcome::addPage(Page page)
+{
+    auto* w = new QWidget(fraWizard);
+    w->setObjectName(QStringLiteral("fraWizard%1").arg(int(page)));
+    fraWizard->addWidget(w);
+    m_pages.insert(page, w);
+    return w;
+}
+
+void frmWelcome::initializeUIForNewDocumentType()
+{
+    m_history = {GettingStarted};
+    showPage(GettingStarted);
+}
+
+void frmWelcome::showStartUpOption(bool show)
+{
+    m_showStartOption = show;
+    chkShowAtStartup->setVisible(show);
+    const auto options = dialogOptions();
+    chkShowAtStartup->setChecked(options && options->getShowWelcomeDialog());
+}
+
+void frmWelcome::fillRecentFilesList(const QStringList& recentFiles)
+{
+    m_recentFiles.clear();
+    lstRecentFileList->clear();
+    for (const QString& path : recentFiles) {
+        if (path.isEmpty())
+            continue;
+        m_recentFiles << path;
+        // Stored paths may carry either separator.
+        QString name = path;
+        name.replace(u'\\', u'/');
+        lstRecentFileList->addItem(QFileInfo(name).fileName());
+    }
+    const bool any = !m_recentFiles.isEmpty();
+    optOpenRecentDocument->setVisible(any);
+    lstRecentFileList->setVisible(any);
+    if (any)
+        lstRecentFileList->setCurrentRow(0);
+    refreshStartPageControls();
+}
+
+frmWelcome::Selection frmWelcome::getSelection() const
+{
+    if (optCreate->isChecked())
+        return CreateNew;
+    if (optSample->isChecked())
+        return OpenSample;
+    if (optOpen->isChecked())
+        return OpenExisting;
+    return OpenRecent;
+}
+
+QString frmWelcome::getRecentFileName() const
+{
+    const int row = lstRecentFileList->currentRow();
+    return row >= 0 && row < m_recentFiles.size() ? m_recentFiles.at(row) : QString();
+}
+
+int frmWelcome::currentPage() const { return m_history.isEmpty() ? StartPage : m_history.last(); }
+
+void frmWelcome::refreshStartPageControls()
+{
+    const bool recent = optOpenRecentDocument->isChecked();
+    lstRecentFileList->setEnabled(recent);
+    if (currentPage() != StartPage)
+        return;
+    cmdNext->setEnabled(!recent);
+    cmdNext->setDefault(!recent);
+    cmdFinish->setDefault(recent);
+}
+
+int frmWelcome::nextPage(int page) const
+{
+    switch (page) {
+    case StartPage:
+        return getSelection() == CreateNew ? GettingStarted : -1;
+    case GettingStarted:
+        return DocumentFormat;
+    case DocumentFormat:
+        return modProductBuildCommon::isIDCardBuild() || modProductBuildCommon::isVisitorBuild() ? Sides : Background;
+    case Sides:
+        return Background;
+    case Background:
+        return Password;
+    case Password:
+        return Finished;
+    default:
+        return -1;
+    }
+}
+
+void frmWelcome::showPage(int page)
+{
+    if (QWidget* w = m_pages.value(page))
+        fraWizard->setCurrentWidget(w);
+    if (const PageText* t = pageText(page)) {
+        lblTitle->setText(page == StartPage ? modL10::tr(QString::fromUtf16(t->title), modProductLabelCommon::getProgramName())
+                                            : modL10::tr(QString::fromUtf16(t->title)));
+        lblForNotes->setText(modL10::tr(QString::fromUtf16(t->note)));
+        setWindowTitle(page == StartPage ? modL10::tr(QStringLiteral("Welcome!")) : lblTitle->text());
+    }
+    cmdBack->setEnabled(m_history.size() > 1);
+    cmdNext->setEnabled(page != Finished);
+    cmdNext->setDefault(page != Finished);
+    cmdFinish->setDefault(page == Finished);
+    refreshStartPageControls();
+}
+
+void frmWelcome::cmdBack_Click()
+{
+    if (m_history.size() <= 1)
+        return;
+    m_history.removeLast();
+    showPage(m_history.last());
+}
+
+void frmWelcome::refreshOptionControls()
+{
+    jBackgroundColor->setEnabledState(chkBackgroundColor->isChecked());
+    imgBackground->setEnabled(chkBackGroundImage->isChecked());
+    cmdBrowseImage->setEnabled(chkBackGroundImage->isChecked());
+    txtPassword1->setEnabled(chkUsePassword->isChecked());
+    txtPassword2->setEnabled(chkUsePassword->isChecked());
+}
+
+void frmWelcome::cmdNext_Click()
+{
+    const int page = currentPage();
+    if (page == StartPage && getSelection() != CreateNew) {
+        finishWithOpenAction();
+        return;
+    }
+    if (page == Password && chkUsePassword->isChecked()
+        && !modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, false))
+        return;
+    // Skipping the setup goes straight to the stock with the defaults.
+    const int next = nextPage(page);
+    if (next < 0)
+        return;
+    m_history.append(next);
+    showPage(next);
+}
+
+void frmWelcome::cmdFinish_Click()
+{
+    if (currentPage() == StartPage && getSelection() != CreateNew) {
+        finishWithOpenAction();
+        return;
+    }
+    if (chkUsePassword->isChecked() && !modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, false)) {
+        m_history.append(Password);
+        showPage(Password);
+        return;
+    }
+    m_built = buildNewDocument();
+    if (!m_built)
+        return;
+    saveStartOptions();
+    m_exitStatus = true;
+    accept();
+}
+
+void frmWelcome::cmdCancel_Click()
+{
+    m_exitStatus = false;
+    reject();
+}
+
+void frmWelcome::finishWithOpenAction()
+{
+    saveStartOptions();
+    m_exitStatus = true;
+    accept();
+}
+
+void frmWelcome::saveStartOptions()
+{
+    // Only the start page's own run stores the start-up choice.
+    if (!m_showStartOption || m_history.value(0) != StartPage)
+        return;
+    if (const auto options = dialogOptions())
+        options->setShowWelcomeDialog(chkShowAtStartup->isChecked());
+}
+
+std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
+{
+    auto document = std::make_shared<clsDocument>();
+    if (!modDesignerFiles::makeBlankCard(*document))
+        return nullptr;
+    // With the default settings the document keeps the stock the chooser
+    // starts on; a catalogue that is not open leaves the default stock.
+    std::shared_ptr<clsTemplateInfo> stock = jSelectTemplate1->getTemplateInfo();
+    if (stock) {
+        auto pageSettings = document->getPageSettings();
+        pageSettings->setTemplateInfo(stock);
+        const QString group = modProductBuildCommon::getDefaultDocumentGroup();
+        if (!group.isEmpty())
+            pageSettings->setDocumentGroup(group);
+    }
+    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    const auto design = designs ? designs->getCurrentDesign() : nullptr;
+    if (design) {
+        design->setDoubleSided(optDSYes->isChecked());
+        if (const auto front = design->getFrontLayers()) {
+            front->setApplyBackgroundColor(chkBackgroundColor->isChecked());
+            front->setBackgroundColor(jBackgroundColor->getBackColor());
+            const bool image = chkBackGroundImage->isChecked() && !m_background.isNull();
+            front->setApplyBackgroundImage(image);
+            front->setBackgroundImage(image ? std::make_shared<QImage>(m_background) : nullptr);
+        }
+    }
+    if (chkUsePassword->isChecked() && !txtPassword1->text().isEmpty())
+        if (const auto settings = document->getDocumentSettings())
+            settings->setPassword(txtPassword1->text());
+    return document;
+}

@@ -1,0 +1,73 @@
+#include "templates/welcome/modWelcomeLauncher.h"
+
+#include "designer/files/modDesignerFiles.h"
+#include "designer/main/frmMain.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/startup/modApp.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/welcome/frmWelcome.h"
+
+namespace modWelcomeLauncher {
+namespace {
+
+QStringList recentFiles()
+{
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    return user ? user->getRecentFiles() : QStringList();
+}
+
+bool showBuilt(frmMain* main, const frmWelcome& form)
+{
+    const auto document = form.getNewDocument();
+    return document && main->addDocumentWindow(*document, true) != nullptr;
+}
+
+} // namespace
+
+bool showNewDocumentDialog(frmMain* main)
+{
+    if (!main)
+        return false;
+    frmWelcome form(clsTemplateDB::getApplicationCatalogue(), main);
+    form.initializeUIForNewDocumentType();
+    form.exec();
+    return form.getExitStatus() && showBuilt(main, form);
+}
+
+bool showWelcomeDialog(frmMain* main, bool offerStartUpOption)
+{
+    if (!main)
+        return false;
+    frmWelcome form(clsTemplateDB::getApplicationCatalogue(), main);
+    form.fillRecentFilesList(recentFiles());
+    form.showStartUpOption(offerStartUpOption);
+    // The open dialog's Cancel brings the welcome screen back.
+    for (;;) {
+        form.exec();
+        if (!form.getExitStatus())
+            return false;
+        switch (form.getSelection()) {
+        case frmWelcome::CreateNew:
+            return showBuilt(main, form);
+        case frmWelcome::OpenExisting: {
+            bool opened = false;
+            for (const QString& path : modDesignerFiles::askOpenPaths(main))
+                opened = main->openFile(path) != nullptr || opened;
+            if (opened)
+                return true;
+            break;
+        }
+        case frmWelcome::OpenRecent: {
+            QString path = form.getRecentFileName();
+            path.replace(QStringLiteral("&&"), QStringLiteral("&"));
+            if (!path.isEmpty() && main->openFile(path))
+                return true;
+            break;
+        }
+        case frmWelcome::OpenSample:
+            return false;
+        }
+    }
+}
+
+} // namespace modWelcomeLauncher
