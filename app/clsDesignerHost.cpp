@@ -16,6 +16,11 @@
 #include "designer/main/frmMain.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "templates/welcome/modWelcomeLauncher.h"
+#include "data/recordpages/infRecordsWindow.h"
+#include "data/session/clsZDOSession.h"
+#include "texts/modL10.h"
+#include "texts/modServices.h"
+#include "visitor/windows/modVisitorWindows.h"
 
 bool clsDesignerHost::isCompanyLoaded() const { return modApp::getAdminDB() != nullptr; }
 
@@ -52,12 +57,27 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("HelpSearch"),       QStringLiteral("HelpWhatsNew"),     QStringLiteral("HelpExamples"),
             QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"),    QStringLiteral("HelpUpdates"),
             QStringLiteral("HelpAbout"),        QStringLiteral("EditProperties"),   QStringLiteral("FileNew"),
-            QStringLiteral("Welcome"),          QStringLiteral("mnuDocumentProperties")};
+            QStringLiteral("Welcome"),          QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuDBSetup"),
+            QStringLiteral("mnuAdminUserAccounts")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
 {
-    if (command == QLatin1String("EditProperties")) {
+    if (command == QLatin1String("mnuDBSetup")) {
+        // The records of the design's table, in the record editor; binding
+        // a design to a database comes with the data-source windows.
+        if (!window)
+            return;
+        auto* session = dynamic_cast<clsZDOSession*>(window->getDocumentData()->getZDOSession().get());
+        auto* records = modServices::Service<infRecordsWindow>::get("frmMain.mnuDBSetup_Click");
+        if (records && !(session && records->showRecords(session, owner)))
+            modCLShare::showMessage(modL10::tr(QStringLiteral("This design is not bound to a database table yet. "
+                                                              "Open a design that is, to set up and edit its records.")),
+                                    mb::OKOnly | mb::Information, QString(), false);
+    } else if (command == QLatin1String("mnuAdminUserAccounts")) {
+        // The windows check the user's right to manage accounts themselves.
+        modVisitorWindows::showUserAccounts(owner, 0);
+    } else if (command == QLatin1String("EditProperties")) {
         if (window)
             window->editObjectProperties();
     } else if (command == QLatin1String("mnuDocumentProperties")) {

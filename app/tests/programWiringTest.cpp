@@ -666,7 +666,7 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
     start(modMainTessarySuite::registerProgram);
     ASSERT_NE(dynamic_cast<clsDesignerHost*>(modServices::Service<infDesignerHost>::get("test")), nullptr);
     const QStringList pending = {
-        QStringLiteral("FileOpenSample"), QStringLiteral("mnuDBSetup"), QStringLiteral("mnuPageSetup"),
+        QStringLiteral("FileOpenSample"), QStringLiteral("mnuPageSetup"),
         QStringLiteral("mnuFileLogOut"),
         QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
@@ -675,7 +675,7 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuAdminNew"), QStringLiteral("mnuAdminOpen"),
         QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"), QStringLiteral("mnuAdminClose"),
         QStringLiteral("mnuAdminSaveAs"), QStringLiteral("mnuAdminSetup"), QStringLiteral("mnuAdminLocalSettings"),
-        QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuAdminChangePassword"),
+        QStringLiteral("mnuAdminChangePassword"),
     };
     frmMain window;
     const DesignerUIState state = window.currentState();
