@@ -49,6 +49,12 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
         return group;
     }
     group->m_session = std::dynamic_pointer_cast<clsZDOSession>(group->m_document->getZDOSession());
+    // The group's data source is the company's own configuration, set up in
+    // Company Setup by a user with that right, not a session that came with
+    // an outside file: its cardholders are read and written like any table
+    // of the desk's (the record editor adds and changes them).
+    if (group->m_session)
+        group->m_session->setStoredOrigin(false);
     if (!group->m_session || !group->m_session->synchronize(true))
         group->m_error = group->m_session ? group->m_session->readErrorMessage() : QStringLiteral("no data session");
     return group;

@@ -20,6 +20,9 @@
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "visitor/accounts/modAdminAccRoles.h"
+#include "data/attributes/modColumnRules.h"
+#include "records/clsRecordsWindow.h"
+#include "records/editor/jDBEditor.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/company/modCompanyQueries.h"
 #include "visitor/company/modCompanyRights.h"
@@ -38,9 +41,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QTabBar>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -288,18 +289,11 @@ QWidget* frmHalvern::buildRecordsView()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("fraRecords"));
     auto* layout = new QVBoxLayout(page);
-    auto* note = new QLabel(QStringLiteral("The record editor is not yet available: the records are shown read-only."),
-                            page);
-    note->setObjectName(QStringLiteral("lblRecordsPending"));
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    tblRecords = new QTableView(page);
-    tblRecords->setObjectName(QStringLiteral("tblRecords"));
-    tblRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblRecords->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_records = new QStandardItemModel(this);
-    tblRecords->setModel(m_records);
-    layout->addWidget(tblRecords, 1);
+    edtRecords = new jDBEditor(page);
+    edtRecords->setObjectName(QStringLiteral("jDBEditor1"));
+    layout->addWidget(edtRecords, 1);
+    // A record added, changed or deleted here is what the next card ID finds.
+    connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] { m_recordsEdited = true; });
     return page;
 }
 
@@ -444,22 +438,17 @@ void frmHalvern::cboCardSource_Click()
 
 void frmHalvern::loadRecords()
 {
-    m_records->clear();
-    infZDORecordset* rs = m_group ? m_group->getRecordset() : nullptr;
-    if (!rs || !m_group->isLinked() || !rs->containsRecords())
-        return;
-    QStringList columns;
-    for (bool more = rs->moveToFirstRecord(); more && rs->isPointingToValidRecord(); more = rs->moveToNextRecord()) {
-        if (columns.isEmpty()) {
-            columns = rs->getFieldNames();
-            m_records->setHorizontalHeaderLabels(columns);
-        }
-        QList<QStandardItem*> row;
-        for (const QString& column : columns)
-            row.append(new QStandardItem(rs->getFieldValue(column).toString()));
-        m_records->appendRow(row);
-    }
-    rs->moveToFirstRecord();
+    clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
+    const auto table = session ? clsRecordsWindow::sessionTable(session) : nullptr;
+    // The editor checks these rights again inside each action.
+    jDBEditor::Rights rights;
+    rights.allowAdd = modAdminAccRoles::getAllowAdd();
+    rights.allowModify = modAdminAccRoles::getAllowModify();
+    rights.allowDelete = modAdminAccRoles::getAllowDelete();
+    const auto attributes = session && session->getRecordView()
+        ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
+        : std::vector<clsZDOColumnAttributes>{};
+    edtRecords->initializeDBEditor(table, rights, nullptr, attributes);
 }
 
 void frmHalvern::enableCommands()
@@ -585,6 +574,10 @@ void frmHalvern::txtScan_Submit()
     if (id.isEmpty()) {
         modMessages::showEnterCardIDMessage();
         return;
+    }
+    if (m_recordsEdited && m_group && m_group->getRecordset()) {
+        m_group->getRecordset()->requeryRecordset();
+        m_recordsEdited = false;
     }
     if (!m_group || !m_group->isLinked() || !m_group->findCardholder(id)) {
         modMessages::showInvalidCardholderIDMessage();

@@ -20,8 +20,7 @@ class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
-class QTableView;
-class QStandardItemModel;
+class jDBEditor;
 class QTimer;
 class jCompanyForm;
 class jHVMessenger;
@@ -70,7 +69,7 @@ public:
     QPushButton* cmdCancelCheckIn = nullptr;
     QLabel* lblScanMessage = nullptr;
     jHVMessenger* jHVMessenger1 = nullptr;
-    QTableView* tblRecords = nullptr;
+    jDBEditor* edtRecords = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;
     // One tick after a scan: the desk's timeout action (check in or out by
     // the cardholder's state, or cancel).
@@ -141,6 +140,8 @@ private:
     std::function<void(const QString&)> m_onClosed;
     std::function<QDateTime()> m_clock;
     CardholderGroupPtr m_group;
+    // The Records tab changed the group's records: re-read before the next lookup.
+    bool m_recordsEdited = false;
     QString m_cardHolderID;
     QString m_locationName;
     int32_t m_locationID = 0;
@@ -151,5 +152,4 @@ private:
     QStringList m_queuedScans;
     bool m_activatedOnce = false;
     clsAutoCheckOut m_autoCheckOut;
-    QStandardItemModel* m_records = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "records/clsRecordsWindow.h"
 
 #include "data/attributes/modColumnRules.h"
+#include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "records/frmRecords.h"
 #include "texts/modCaptionsCommon.h"
@@ -11,7 +12,11 @@ std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* ses
         return nullptr;
     session->synchronize(false);
     const auto connection = session->getConnection()->getAdoConnection();
-    const QString table = session->getCommand()->getLinkedTable();
+    // A command that names a table (rather than a query) is that table.
+    const clsZDOCommand* command = session->getCommand();
+    QString table = command->getLinkedTable();
+    if (table.isEmpty() && command->getCommandType() == 0)
+        table = command->getCommandString().trimmed();
     if (!connection || !connection->isOpen() || table.isEmpty())
         return nullptr;
     auto keyed = std::make_shared<clsKeyedTable>(connection, table);

@@ -8,6 +8,8 @@
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/jHVMessenger.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
 #include "desk/modDeskOptions.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
@@ -272,6 +274,31 @@ TEST_F(FrontDesk, ACheckInWhoseLogEntryFailsIsNotDone)
     EXPECT_TRUE(w->txtScan->isEnabled());
     EXPECT_TRUE(w->jHVTabs1->isEnabled());
     EXPECT_TRUE(w->mnuViews.first()->isEnabled());
+}
+
+// A visitor the receptionist adds in the Records tab is the next card ID's
+// cardholder: the desk checks them in.
+TEST_F(FrontDesk, AVisitorAddedInTheRecordsTabChecksIn)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    auto* editor = w->findChild<jDBEditor*>(QStringLiteral("jDBEditor1"));
+    ASSERT_TRUE(editor);
+    modMessageBox::recorder().clear();
+    editor->executeAdd();
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    for (const auto& [column, text] : {std::pair{"CardID", "42"}, std::pair{"Name", "Grace"}}) {
+        QLineEdit* entry = editor->jRecordData1->entry(QString::fromLatin1(column));
+        ASSERT_TRUE(entry) << column;
+        QTest::keyClicks(entry, QString::fromLatin1(text));
+    }
+    ASSERT_TRUE(editor->executeSave());
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    scan(w, QStringLiteral("42"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    // One granted check-in of the new card ID.
+    EXPECT_EQ(log().rfind("4|1|42|", 0), 0u) << log();
 }
 
 // A card ID the group does not hold is refused before anything is logged;
