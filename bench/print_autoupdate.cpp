@@ -4,10 +4,8 @@
 // same process; the ratio is the time per card of the large job to that
 // of the small one, 1 when the job grows linearly (no requery of the table
 // per card).
-#include "app/modAppRoot.h"
-#include "app/modMainCommon.h"
-#include "app/modMainTessarySuite.h"
 #include "bench/benchAnchor.h"
+#include "bench/benchProgram.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/session/clsZDORecordset.h"
@@ -156,27 +154,4 @@ static void BM_PrintWithAutoUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_PrintWithAutoUpdate)->Unit(benchmark::kSecond)->Iterations(2);
 
-// The program started headless, as its check run starts it, around the run.
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir appData;
-    qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
-    QApplication app(argc, argv);
-    modAppRoot::assemble(modMainCommon::mainWindow);
-    modAppRoot::useHeadlessChoices();
-    modMainTessarySuite::registerProgram();
-    modMainCommon::ShellServices services;
-    services.showLoginDialog = [] { return false; };
-    services.showSplashScreen = [] {};
-    modMainCommon::setShellServices(std::move(services));
-    if (!modMainCommon::startup()) {
-        std::fprintf(stderr, "the program did not start\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    modMainCommon::shutdown(QString());
-    return 0;
-}
+int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }
