@@ -1,9 +1,14 @@
 #pragma once
 // Runs the benchmarks inside the Tessary program started headless, as its
-// check run starts it; the photos the database benchmarks store.
+// check run starts it, or over the assembled layers alone; the photos the
+// database benchmarks store and the CR80 card they print.
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
+#include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -12,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace benchProgram {
 
@@ -52,6 +59,44 @@ inline int runInProgram(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     modMainCommon::shutdown(QString());
+    return 0;
+}
+
+// A one-up CR80 card bound to the "Cardholders" table of the database.
+inline std::shared_ptr<clsDocument> boundCard(const QString& database)
+{
+    auto document = std::make_shared<clsDocument>();
+    auto tpl = std::make_shared<clsTemplateInfo>();
+    tpl->setPageWidth(3375);
+    tpl->setPageHeight(2125);
+    tpl->setRows(1);
+    tpl->setColumns(1);
+    tpl->getOutlineObject()->setLabelWidth(3375);
+    tpl->getOutlineObject()->setLabelHeight(2125);
+    document->getPageSettings()->setTemplateInfo(tpl);
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(database);
+    session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    session->synchronize(true);
+    return document;
+}
+
+// Runs the benchmarks over the assembled layers, with no program started;
+// `before` installs what a benchmark needs beyond them.
+inline int runAssembled(int argc, char** argv, const std::function<void()>& before = {})
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir appData;
+    qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
+    QApplication app(argc, argv);
+    modAppRoot::assemble([] { return static_cast<QWidget*>(nullptr); });
+    modAppRoot::useHeadlessChoices();
+    if (before)
+        before();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 //   colour palette, shown and painted once), against a bare QMainWindow
 //   with the same menus and toolbars of plain actions.
 #include "app/modAppRoot.h"
+#include "bench/benchProgram.h"
 #include "bench/benchAnchor.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/files/modDesignerFiles.h"
@@ -203,15 +204,7 @@ BENCHMARK(BM_MainWindowStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir appData;
-    qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
-    QApplication app(argc, argv);
-    modAppRoot::assemble([] { return static_cast<QWidget*>(nullptr); });
-    modAppRoot::useHeadlessChoices();
-    modServices::Service<infDesignerHost>::install(std::make_shared<DesignerHost>());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchProgram::runAssembled(argc, argv, [] {
+        modServices::Service<infDesignerHost>::install(std::make_shared<DesignerHost>());
+    });
 }

@@ -6,6 +6,7 @@
 // - the memory 25 undo levels of whole-layer steps take, against the
 //   memory of the document itself.
 #include "app/modAppRoot.h"
+#include "bench/benchProgram.h"
 #include "bench/benchAnchor.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/jDesignSurface.h"
@@ -247,16 +248,4 @@ static void BM_UndoLevelsMemory(benchmark::State& state)
 }
 BENCHMARK(BM_UndoLevelsMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir appData;
-    qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
-    QApplication app(argc, argv);
-    modAppRoot::assemble([] { return static_cast<QWidget*>(nullptr); });
-    modAppRoot::useHeadlessChoices();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchProgram::runAssembled(argc, argv); }

@@ -60,20 +60,8 @@ QString makeDatabase(const QString& folder)
 
 std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pdf, int cards)
 {
-    auto document = std::make_shared<clsDocument>();
-    auto tpl = std::make_shared<clsTemplateInfo>();
-    tpl->setPageWidth(3375);
-    tpl->setPageHeight(2125);
-    tpl->setRows(1);
-    tpl->setColumns(1);
-    tpl->getOutlineObject()->setLabelWidth(3375);
-    tpl->getOutlineObject()->setLabelHeight(2125);
-    document->getPageSettings()->setTemplateInfo(tpl);
+    auto document = benchProgram::boundCard(database);
     const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
-    session->getAddress()->setDBType(1);
-    session->getAddress()->setConnectionSettings(database);
-    session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
-    session->synchronize(true);
     clsZDOColumnAttributes counted;
     counted.setColumnInfo(QStringLiteral("Cards"), QStringLiteral("3"), false);
     counted.getAutoFieldUpdate().setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);

@@ -111,20 +111,8 @@ void addText(clsDesign& design, int32_t y, const QString& text,
 
 std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pdf)
 {
-    auto document = std::make_shared<clsDocument>();
-    auto tpl = std::make_shared<clsTemplateInfo>();
-    tpl->setPageWidth(3375);
-    tpl->setPageHeight(2125);
-    tpl->setRows(1);
-    tpl->setColumns(1);
-    tpl->getOutlineObject()->setLabelWidth(3375);
-    tpl->getOutlineObject()->setLabelHeight(2125);
-    document->getPageSettings()->setTemplateInfo(tpl);
+    auto document = benchProgram::boundCard(database);
     const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
-    session->getAddress()->setDBType(1);
-    session->getAddress()->setConnectionSettings(database);
-    session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
-    session->synchronize(true);
 
     clsDesign& design = *std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())->getCurrentDesign();
     clsDBImage picture;

@@ -3,6 +3,7 @@
 // SQLite query run alone through Qt SQL for the same words, reading every
 // row once.
 #include "app/modAppRoot.h"
+#include "bench/benchProgram.h"
 #include "benchAnchor.h"
 #include "core/files/modFilePathsCommon.h"
 #include "shell/databases/modSeedDatabase.h"
@@ -90,16 +91,4 @@ static void BM_FindTemplateWhileTyping(benchmark::State& state)
 }
 BENCHMARK(BM_FindTemplateWhileTyping)->Unit(benchmark::kMillisecond)->Iterations(6);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir appData;
-    qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
-    QApplication app(argc, argv);
-    modAppRoot::assemble([] { return static_cast<QWidget*>(nullptr); });
-    modAppRoot::useHeadlessChoices();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchProgram::runAssembled(argc, argv); }
