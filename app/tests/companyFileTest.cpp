@@ -47,8 +47,9 @@ TEST_F(CompanyFile, AFailedOpenLeavesThePreviousCompanyOpenAndRemembered)
         EXPECT_EQ(loadedPath(), sample);
         EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), sample);
         ASSERT_EQ(shown().size(), c.message ? 1u : 0u);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(shown().front().title, QStringLiteral("Invalid Company File"));
+        }
         EXPECT_FALSE(modApp::getAdminAccUser()->isBlank());
     }
 }
@@ -154,8 +155,9 @@ TEST_F(CompanyFile, OpeningACompanyWithAccountsAsksForALoginAndCancelClosesIt)
                                                       "Please specify a valid login/password to access this company."));
         EXPECT_EQ(modFileCompany::isCompanyLoaded(), c.open);
         EXPECT_EQ(modApp::getAdminAccUser()->isBlank(), !c.open);
-        if (!c.open)
+        if (!c.open) {
             EXPECT_EQ(w->stkMain->currentWidget(), static_cast<QWidget*>(w->jCompanyForm1));
+        }
     }
 }
 

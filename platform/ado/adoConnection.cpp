@@ -227,8 +227,12 @@ bool Connection::configureSQLite(QSqlDatabase& db, const ConnectionString& cs)
     if (!inMemory && !isTrue(cs.value({"Create"})) && !QFileInfo(path).isFile())
         return m_error.fail(errProvider, QStringLiteral("Could not find file '%1'.").arg(path));
     db.setDatabaseName(path);
+    // Several desks share a cardholder file: a desk waits for another's
+    // write to end (up to 30 s) rather than failing after the driver's 5 s.
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000");
     if (m_readOnly)
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
     return true;
 }
 

@@ -249,26 +249,6 @@ bool getCompanyReadiness(QString& text, int32_t& actionCode)
     return true;
 }
 
-bool rectifySampleCompaniesPath()
-{
-    try {
-        const QString path = modFilePathsCommon::getAdminDBPath();
-        if (path.isEmpty() || QFileInfo::exists(path))
-            return true;
-        const QString folder = QFileInfo(path).path();
-        if (!folder.contains(QLatin1String("Sample Companies")))
-            return true;
-        const QString candidate =
-            QDir(modFilePathsCommon::getSampleCompaniesFolder()).filePath(QFileInfo(path).fileName());
-        if (!QFileInfo::exists(candidate))
-            return false;
-        return modFilePathsCommon::setAdminDBPath(candidate);
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("modFileCompany.rectifySampleCompaniesPath"), &e);
-        return false;
-    }
-}
-
 QString browseForCompany()
 {
     if (browser().browseForCompany)

@@ -43,7 +43,6 @@ bool canConfigureCompany();
 // Empty text and code 0 when ready; else the problem and where it is fixed
 // (1 Company Setup, 2 Local Settings).
 bool getCompanyReadiness(QString& text, int32_t& actionCode);
-bool rectifySampleCompaniesPath();
 
 QString browseForCompany();
 QString browseForSampleCompany();

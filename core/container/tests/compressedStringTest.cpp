@@ -187,8 +187,9 @@ TEST_F(CompressedString, SavesPlainZlibStreamsAndOpensZlibsOwn)
                                 level),
                       Z_OK);
             zlibStream.truncate(static_cast<qsizetype>(m));
-            if (level == Z_DEFAULT_COMPRESSION)
+            if (level == Z_DEFAULT_COMPRESSION) {
                 EXPECT_LE(stream.size(), zlibStream.size() * 102 / 100 + 8) << bytes.size();
+            }
             bool ok = false;
             EXPECT_TRUE(modCompressedString::readStringFromBytes(header(clsCompressedString::kMagic,
                                                                         static_cast<int32_t>(bytes.size())) +
