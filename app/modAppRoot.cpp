@@ -7,7 +7,6 @@
 #include "data/records/clsZDORecordServices.h"
 #include "app/clsDesignerHost.h"
 #include "records/clsRecordsWindow.h"
-#include "core/taggedtext/modOldDocumentHooks.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
 

@@ -47,7 +47,6 @@
 #include "dialogs/thermal/frmZPL2.h"
 #include "print/stripe/clsMagStripe.h"
 #include "app/frmDatabasePassword.h"
-#include "app/frmPlaceholderMain.h"
 #include "records/frmRecords.h"
 #include "records/list/jRecordSelector.h"
 #include "shell/preferences/clsDataSourceAddress.h"
@@ -707,7 +706,6 @@ const std::vector<WindowCase>& windows()
              f->setOriginalObject(s);
              return f;
          }},
-        {"frmHalvern", [] { return new frmPlaceholderMain(QStringLiteral("frmHalvern"), QStringLiteral("Halvern")); }},
         {"frmMain", [] {
              modServices::Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
              return new frmMain;
@@ -738,7 +736,6 @@ const std::vector<WindowCase>& windows()
              f->initializeDialog(nullptr);
              return f;
          }},
-        {"frmMain", [] { return new frmPlaceholderMain(QStringLiteral("frmMain"), QStringLiteral("Tessary")); }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmPreview", [] {
              auto* f = new frmPreview;
