@@ -5,6 +5,7 @@
 #include "data/session/clsZDOSession.h"
 #include "records/frmRecords.h"
 #include "texts/modCaptionsCommon.h"
+#include "visitor/accounts/modAdminAccRoles.h"
 
 std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* session)
 {
@@ -33,10 +34,11 @@ bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent)
     if (!table)
         return false;
     frmRecords window(parent);
-    // Until user accounts reach this window the user at the desk has the
-    // rights of the built-in Administrator.
+    // The logged-in user's roles; the editor checks them again in each action.
     jDBEditor::Rights rights;
-    rights.allowAdd = rights.allowModify = rights.allowDelete = true;
+    rights.allowAdd = modAdminAccRoles::getAllowAdd();
+    rights.allowModify = modAdminAccRoles::getAllowModify();
+    rights.allowDelete = modAdminAccRoles::getAllowDelete();
     const auto attributes = session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
