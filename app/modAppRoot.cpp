@@ -271,7 +271,8 @@ QStringList storedClassNames()
         QStringLiteral("clsZDOSession"), QStringLiteral("clsZDOSchemaJoin"), QStringLiteral("clsZDOSchemaJoinList"),
         QStringLiteral("clsZDOFilter"), QStringLiteral("clsZDOFilterCriteria"), QStringLiteral("clsZDOSort"),
         QStringLiteral("clsZDOSortCriteria"), QStringLiteral("clsZDORecordset"),
-        QStringLiteral("clsZDORecordView"),
+        QStringLiteral("clsZDORecordView"), QStringLiteral("clsZDOColumnAttributes"),
+        QStringLiteral("clsZDOColumnAttributesList"),
         // Shapes and images on a card.
         QStringLiteral("clsLine"), QStringLiteral("clsRectangle"), QStringLiteral("clsEllipse"),
         QStringLiteral("clsImage"), QStringLiteral("clsDBImage"), QStringLiteral("clsDBPicture"),

@@ -1,6 +1,7 @@
 #include "data/modDataRegistration.h"
 
 #include "core/taggedtext/modClasses.h"
+#include "data/attributes/clsZDOColumnAttributesList.h"
 #include "data/catalog/clsField.h"
 #include "data/catalog/clsZDOParameterList.h"
 #include "data/catalog/clsZDOSchema.h"
@@ -13,7 +14,7 @@
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/clsZDORecordset.h"
-#include "data/session/infZDORecordView.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/modZDOMisc.h"
 #include "data/sources/clsZDOAddress.h"
 #include "shell/preferences/modDataSourceAddress.h"
@@ -40,9 +41,9 @@ void registerClasses()
     modClasses::registerClass<clsZDOSort>(QStringLiteral("clsZDOSort"));
     modClasses::registerClass<clsZDOSortCriteria>(QStringLiteral("clsZDOSortCriteria"));
     modClasses::registerClass<clsZDORecordset>(QStringLiteral("clsZDORecordset"));
-    // Stand-in that keeps a stored block unchanged until the column-attribute
-    // classes register under this name in its place.
-    modClasses::registerClass<clsZDORecordViewBlock>(QStringLiteral("clsZDORecordView"));
+    modClasses::registerClass<clsZDORecordView>(QStringLiteral("clsZDORecordView"));
+    modClasses::registerClass<clsZDOColumnAttributes>(QStringLiteral("clsZDOColumnAttributes"));
+    modClasses::registerClass<clsZDOColumnAttributesList>(QStringLiteral("clsZDOColumnAttributesList"));
 }
 
 } // namespace modDataRegistration

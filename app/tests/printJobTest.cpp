@@ -16,6 +16,7 @@
 #include "data/records/clsZDORecordServices.h"
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "document/modDocumentFile.h"
@@ -939,23 +940,18 @@ TEST_F(PrintJob, CopiesOfARecordFollowEachOther)
 // and the time printed as a date-time value.
 TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
 {
-    auto column = [](const QString& name, int32_t formula, const QString& value, int32_t updateOn, int32_t every) {
-        clsZDOAutoFieldUpdate rule;
+    // The record view follows the bound table; each rule goes on its column.
+    auto column = [](clsZDORecordView* view, const QString& name, int32_t formula, const QString& value,
+                     int32_t updateOn, int32_t every) {
+        const auto attributes = view->getColumnAttributes(name);
+        ASSERT_NE(attributes, nullptr) << name.toStdString();
+        clsZDOAutoFieldUpdate& rule = attributes->getAutoFieldUpdate();
         rule.setUpdateOnAction(clsZDOAutoFieldUpdate::Printed);
         rule.setFormula(formula);
         rule.setValue(value);
         rule.setUpdateOn(updateOn);
         rule.setUpdateEvery(every);
-        return modBufferIO::writeElement(u"ColumnAttributes", modBufferIO::writeText(u"ColumnName", name) + rule.writeObject());
     };
-    // Cards counts records (after a record's last copy), Labels counts
-    // copies, Every3 counts every third label of the run.
-    const QString view = modBufferIO::writeElement(
-        u"ZDOColumnAttributesList",
-        column(QStringLiteral("Cardholders.Cards"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 0, 1) +
-            column(QStringLiteral("Labels"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 2, 1) +
-            column(QStringLiteral("Every3"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 1, 3) +
-            column(QStringLiteral("PrintedAt"), clsZDOAutoFieldUpdate::CurrentDateAndTime, QString(), 0, 1));
     struct Case {
         int32_t copies;
         int32_t records;
@@ -975,7 +971,14 @@ TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
                          QStringLiteral("ALTER TABLE Cardholders ADD COLUMN PrintedAt TIMESTAMP")});
         auto document = boundDocument(database, kCard, false, caseDir.filePath(QStringLiteral("counted.pdf")));
         const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
-        ASSERT_TRUE(session->getRecordView()->readObject(view));
+        auto* view = dynamic_cast<clsZDORecordView*>(session->getRecordView());
+        ASSERT_NE(view, nullptr);
+        // Cards counts records (after a record's last copy), Labels counts
+        // copies, Every3 counts every third label of the run.
+        column(view, QStringLiteral("Cardholders.Cards"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 0, 1);
+        column(view, QStringLiteral("Labels"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 2, 1);
+        column(view, QStringLiteral("Every3"), clsZDOAutoFieldUpdate::AddNumber, QStringLiteral("1"), 1, 3);
+        column(view, QStringLiteral("PrintedAt"), clsZDOAutoFieldUpdate::CurrentDateAndTime, QString(), 0, 1);
         std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(c.copies);
         selectAll(*document, c.records);
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);

@@ -5,6 +5,7 @@
 #include "data/format/clsDBColumnFormatDateTime.h"
 #include "data/format/clsDBColumnFormatNumeric.h"
 #include "data/format/clsDBColumnFormatText.h"
+#include "data/select/modZDOSQL.h"
 #include "data/types/modADODataTypes.h"
 
 #include <cmath>
@@ -152,4 +153,14 @@ bool clsZDOColumnAttributes::readObject(const QString& buffer)
             m_format->readObject(format.toString());
     }
     return true;
+}
+
+void clsZDOColumnAttributes::renameTable(const QString& oldName, const QString& newName)
+{
+    m_name = modZDOSQL::renameTableInName(m_name, oldName, newName);
+}
+
+void clsZDOColumnAttributes::renameColumn(const QString& table, const QString& oldName, const QString& newName)
+{
+    m_name = modZDOSQL::renameColumnInName(m_name, table, oldName, newName);
 }

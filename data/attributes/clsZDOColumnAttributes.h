@@ -77,6 +77,16 @@ public:
     // binary); none for other types.
     infPersistent* getColumnFormatObject() const { return m_format.get(); }
 
+    // Every stored value equal, texts with regard to case.
+    bool isSameAs(const clsZDOColumnAttributes* other) const { return other && writeObject() == other->writeObject(); }
+    void setColumnDimensions(int32_t left, int32_t top, int32_t width, int32_t height)
+    {
+        m_bounds.setBounds(left, top, width, height);
+    }
+    // The name follows a renamed table (its table part) or column.
+    void renameTable(const QString& oldName, const QString& newName);
+    void renameColumn(const QString& table, const QString& oldName, const QString& newName);
+
 private:
     void createColumnFormatObject();
 

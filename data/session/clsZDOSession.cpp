@@ -3,6 +3,7 @@
 #include "core/collections/clsEventLock.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modClasses.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDORecordset.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
@@ -25,7 +26,7 @@ ZDORecordViewPtr newRecordView()
     if (modClasses::isClassKnown(name))
         if (auto v = modClasses::kvqCreateObjectAs<infZDORecordView>(name))
             return v;
-    return std::make_shared<clsZDORecordViewBlock>();
+    return std::make_shared<clsZDORecordView>();
 }
 
 } // namespace modZDOSessionParts

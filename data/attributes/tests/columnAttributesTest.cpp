@@ -5,6 +5,7 @@
 #include "data/format/clsDBColumnFormatText.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/modDataRegistration.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 
 #include <QFile>
@@ -113,18 +114,18 @@ TEST(ColumnAttributes, CheckInAndCheckOutRulesReachTheRecord)
     session.getAddress()->setConnectionSettings(path);
     ASSERT_TRUE(session.isConnected()) << session.peekErrorMessage().toStdString();
     session.getCommand()->setLinkedTable(QStringLiteral("visitors"));
-    auto column = [](const QString& name, int32_t action, int32_t formula, const QString& value) {
-        clsZDOColumnAttributes a;
-        a.setColumnInfo(name, QStringLiteral("202"), false);
-        a.getAutoFieldUpdate().setUpdateOnAction(action);
-        a.getAutoFieldUpdate().setFormula(formula);
-        a.getAutoFieldUpdate().setValue(value);
-        return a.writeObject();
+    auto* view = dynamic_cast<clsZDORecordView*>(session.getRecordView());
+    ASSERT_NE(view, nullptr);
+    auto column = [view](const QString& name, int32_t action, int32_t formula, const QString& value) {
+        // The view follows the linked table, so its columns are there.
+        auto a = view->getColumnAttributes(name);
+        ASSERT_NE(a, nullptr) << name.toStdString();
+        a->getAutoFieldUpdate().setUpdateOnAction(action);
+        a->getAutoFieldUpdate().setFormula(formula);
+        a->getAutoFieldUpdate().setValue(value);
     };
-    ASSERT_NE(session.getRecordView(), nullptr);
-    session.getRecordView()->readObject(modBufferIO::writeElement(
-        u"ZDOColumnAttributesList", column(QStringLiteral("visits"), 0, 23, QStringLiteral("1")) +
-                                        column(QStringLiteral("state"), 1, 19, QStringLiteral("out"))));
+    column(QStringLiteral("visits"), 0, 23, QStringLiteral("1"));
+    column(QStringLiteral("state"), 1, 19, QStringLiteral("out"));
     EXPECT_TRUE(modColumnRules::updateAutoUpdateFieldsForRecord(&session, 2, clsZDOAutoFieldUpdate::CheckedIn));
     EXPECT_TRUE(modColumnRules::updateAutoUpdateFieldsForRecord(&session, 2, clsZDOAutoFieldUpdate::CheckedIn));
     EXPECT_TRUE(modColumnRules::updateAutoUpdateFieldsForRecord(&session, 1, clsZDOAutoFieldUpdate::CheckedOut));

@@ -234,7 +234,8 @@ TEST(DataSession, BlocksRoundTripAndNeverHoldAPassword)
     EXPECT_EQ(old.writeObject(), foreign);
     old.getAddress()->setConnectionSettings(QStringLiteral("/data/v.csv"));
     EXPECT_NE(old.writeObject(), foreign);
-    EXPECT_TRUE(old.writeObject().contains(QStringLiteral("<ColumnAttributesList>x</ColumnAttributesList>")));
+    // Once changed, the record view is written from what it read.
+    EXPECT_TRUE(old.writeObject().contains(QStringLiteral("<UseDefaultPositions>True</UseDefaultPositions>")));
 
     // A password inside a connection string, typed or as an older program
     // stored it, is used to connect and never written.

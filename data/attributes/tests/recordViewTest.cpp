@@ -1,0 +1,231 @@
+// The record view and its column attributes list: synchronising with a
+// table's columns, lookups by qualified names, reordering by column list and
+// by form position, moves, the stored block read back as written, and a
+// real session's view following its table.
+#include "data/attributes/clsZDOColumnAttributesList.h"
+#include "data/catalog/clsZDOXColumnList.h"
+#include "data/modDataRegistration.h"
+#include "data/session/clsZDORecordView.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Col {
+    const char* name;
+    int32_t type;
+    bool autoNumber = false;
+};
+
+clsZDOXColumnList columns(std::initializer_list<Col> cols)
+{
+    clsZDOXColumnList list;
+    for (const Col& c : cols) {
+        clsZDOXColumn x;
+        x.setColumnName(QString::fromLatin1(c.name));
+        x.setColumnType(c.type);
+        x.setIsAutoNumber(c.autoNumber);
+        list.addColumn(&x);
+    }
+    return list;
+}
+
+clsZDOColumnAttributes attr(const QString& name, int32_t type = 202, int x = 0, int y = 0)
+{
+    clsZDOColumnAttributes a;
+    a.setColumnInfo(name, QString::number(type), false);
+    a.getColumnBounds().setBounds(x, y, 100, 20);
+    return a;
+}
+
+QStringList names(const clsZDOColumnAttributesList& list)
+{
+    QStringList out;
+    for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
+        out << list.getColumnAttriubtesAtIndex(i)->getColumnName();
+    return out;
+}
+
+QStringList names(const clsZDOXColumnList* list) { return list->getColumnNames(); }
+
+class RecordView : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { modDataRegistration::registerClasses(); }
+};
+
+TEST_F(RecordView, SynchronizeKeepsSettingsOfUnchangedColumnsOnly)
+{
+    clsZDOColumnAttributesList list;
+    auto c = attr(QStringLiteral("C"));
+    c.setCaption(QStringLiteral("Kept"));
+    list.add(&c);
+    auto x = attr(QStringLiteral("X"));
+    list.add(&x);
+    auto a = attr(QStringLiteral("A"), 3);
+    a.setCaption(QStringLiteral("Lost"));
+    list.add(&a);
+
+    const auto cols = columns({{"A", 202}, {"B", 7}, {"C", 202}});
+    EXPECT_TRUE(list.synchronize(&cols));
+    EXPECT_EQ(names(list), (QStringList{"C", "A", "B"}));
+    EXPECT_EQ(list.getColumnAttributes(QStringLiteral("c"))->getCaption(), "Kept");
+    EXPECT_EQ(list.getColumnAttributes(QStringLiteral("A"))->getCaption(), "");
+    EXPECT_EQ(list.getColumnAttributes(QStringLiteral("B"))->getColumnType(), 7);
+
+    const clsZDOXColumnList none;
+    EXPECT_FALSE(list.synchronize(&none));
+    EXPECT_EQ(list.getNumberOfItems(), 0);
+}
+
+TEST_F(RecordView, NamesAreUniqueAndQualifiedNamesFindBareEntries)
+{
+    clsZDOColumnAttributesList list;
+    auto last = attr(QStringLiteral("LastName"));
+    EXPECT_TRUE(list.add(&last));
+    auto lower = attr(QStringLiteral("lastname"));
+    auto qualified = attr(QStringLiteral("Visitors.LastName"));
+    EXPECT_FALSE(list.add(&lower));
+    EXPECT_FALSE(list.add(&qualified));
+    EXPECT_FALSE(list.addToTop(&lower).has_value());
+    EXPECT_NE(list.getColumnAttributes(QStringLiteral("Visitors.LastName")), nullptr);
+    EXPECT_EQ(list.getColumnAttributePosition(QStringLiteral("Visitors.LastName")), 0);
+    // Lookups hand out the entry itself; adds stored a copy.
+    list.getColumnAttributes(QStringLiteral("LASTNAME"))->setCaption(QStringLiteral("Surname"));
+    EXPECT_EQ(list.getFirstColumnAttributes()->getCaption(), "Surname");
+    EXPECT_EQ(last.getCaption(), "");
+}
+
+TEST_F(RecordView, OrderingByColumnsAndByFormPosition)
+{
+    struct Case {
+        int32_t style;
+        QStringList expected;
+        bool ok;
+    } cases[] = {
+        {2, {"B", "A", "C"}, true},  // (100,100) (500,100) (100,400)
+        {3, {"B", "C", "A"}, true},  // (100,100) (100,400) (500,100)
+        {7, {"A", "B", "C"}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.style);
+        clsZDOColumnAttributesList list;
+        for (auto a : {attr(QStringLiteral("A"), 202, 500, 100), attr(QStringLiteral("B"), 202, 100, 100),
+                       attr(QStringLiteral("C"), 202, 100, 400)})
+            list.add(&a);
+        EXPECT_EQ(list.OrderAttributesList(k.style, nullptr), k.ok);
+        EXPECT_EQ(names(list), k.expected);
+    }
+    clsZDOColumnAttributesList list;
+    for (auto a : {attr(QStringLiteral("A")), attr(QStringLiteral("B")), attr(QStringLiteral("C"))})
+        list.add(&a);
+    const auto three = columns({{"C", 202}, {"A", 202}, {"B", 202}});
+    EXPECT_TRUE(list.OrderAttributesList(1, &three));
+    EXPECT_EQ(names(list), (QStringList{"C", "A", "B"}));
+    const auto two = columns({{"A", 202}, {"B", 202}});
+    EXPECT_FALSE(list.OrderAttributesList(1, &two));
+    EXPECT_EQ(names(list), (QStringList{"C", "A", "B"}));
+}
+
+TEST_F(RecordView, MovesAndColumnLists)
+{
+    clsZDOColumnAttributesList list;
+    for (const char* n : {"A", "B", "C", "D", "E"}) {
+        auto a = attr(QString::fromLatin1(n));
+        list.add(&a);
+    }
+    EXPECT_TRUE(list.repositionColumn(1, 5));
+    EXPECT_EQ(names(list), (QStringList{"B", "C", "D", "E", "A"}));
+    EXPECT_TRUE(list.repositionColumn(2, 2));
+    EXPECT_FALSE(list.repositionColumn(0, 1));
+    EXPECT_TRUE(list.swapColumnPositions(QStringLiteral("B"), QStringLiteral("A")));
+    EXPECT_EQ(names(list), (QStringList{"A", "C", "D", "E", "B"}));
+
+    clsZDOColumnAttributesList two;
+    auto b = attr(QStringLiteral("B"));
+    auto a = attr(QStringLiteral("A"));
+    a.setIsVisible(false);
+    two.add(&b);
+    two.add(&a);
+    const auto cols = columns({{"A", 202}, {"B", 202}, {"C", 202}});
+    EXPECT_EQ(names(two.getOrderedColumnList(&cols).get()), (QStringList{"B", "A", "C"}));
+    EXPECT_EQ(names(two.getVisibleColumnList(&cols).get()), (QStringList{"B", "C"}));
+    EXPECT_EQ(two.getVisibleColumnNameArray(), QStringList{"B"});
+    EXPECT_EQ(two.getVisibleColumnTypeArray().size(), 1);
+    EXPECT_EQ(two.getDelimitedCaptions(QStringLiteral(","), QStringLiteral("\"")), "\"B\"");
+}
+
+TEST_F(RecordView, StoredBlockReadsBackAsWritten)
+{
+    clsZDORecordView fresh;
+    const QString empty = fresh.writeObject();
+    EXPECT_TRUE(empty.contains(QStringLiteral("<UseDefaultPositions>True</UseDefaultPositions>")));
+    EXPECT_TRUE(empty.contains(QStringLiteral("<DropDownLists>")));
+
+    clsZDORecordView view;
+    auto a = attr(QStringLiteral("Photo"), 205);
+    a.setCaption(QStringLiteral("Picture <1>"));
+    view.getColumnAttributesList().add(&a);
+    auto b = attr(QStringLiteral("Name"));
+    view.getColumnAttributesList().add(&b);
+    view.setUseDefaultPositions(false);
+    view.setPreviewDimensions(10, 20, 300, 200);
+
+    clsZDORecordView read;
+    ASSERT_TRUE(read.readObject(view.writeObject().section(QStringLiteral("<RecordView>"), 1)
+                                    .section(QStringLiteral("</RecordView>"), 0, 0)));
+    EXPECT_TRUE(read.isSameAs(&view));
+    EXPECT_EQ(read.writeObject().toStdString(), view.writeObject().toStdString());
+    EXPECT_EQ(read.getColumnAttributes(QStringLiteral("photo"))->getCaption(), "Picture <1>");
+
+    // "false" in any case and with blanks is False; anything else True.
+    for (const auto& [text, expected] : {std::pair{" FALSE ", false}, {"0", true}, {"", true}}) {
+        clsZDORecordView v;
+        v.readObject(QStringLiteral("<UseDefaultPositions>%1</UseDefaultPositions>").arg(QString::fromLatin1(text)));
+        EXPECT_EQ(v.getUseDefaultPositions(), expected) << text;
+    }
+    // Equal under default positions whatever the preview; not without them.
+    clsZDORecordView p1, p2;
+    p2.setPreviewDimensions(1, 2, 3, 4);
+    EXPECT_TRUE(p1.isSameAs(&p2));
+    p1.setUseDefaultPositions(false);
+    p2.setUseDefaultPositions(false);
+    EXPECT_FALSE(p1.isSameAs(&p2));
+}
+
+TEST_F(RecordView, SessionViewFollowsItsTable)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("people.db"));
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT, Photo BLOB)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+
+    clsZDOSession session;
+    session.getAddress()->setDBType(1);
+    session.getAddress()->setConnectionSettings(file);
+    ASSERT_TRUE(session.isConnected()) << session.peekErrorMessage().toStdString();
+    session.getCommand()->setLinkedTable(QStringLiteral("People"));
+    auto* view = dynamic_cast<clsZDORecordView*>(session.getRecordView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(names(view->getColumnAttributesList()), (QStringList{"ID", "Name", "Photo"}));
+
+    // A copy does not follow the command.
+    clsZDORecordView copy;
+    copy.assignObject(*view);
+    EXPECT_EQ(copy.getActiveCommand(), nullptr);
+    EXPECT_TRUE(copy.isSameAs(view));
+}
+
+} // namespace
