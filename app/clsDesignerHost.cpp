@@ -70,7 +70,12 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
             return;
         auto* session = dynamic_cast<clsZDOSession*>(window->getDocumentData()->getZDOSession().get());
         auto* records = modServices::Service<infRecordsWindow>::get("frmMain.mnuDBSetup_Click");
-        if (records && !(session && records->showRecords(session, owner)))
+        // A column format changed there is a change of the design.
+        bool viewChanged = false;
+        if (records && session && records->showRecords(session, owner, &viewChanged)) {
+            if (viewChanged)
+                window->markNeedToSave();
+        } else if (records)
             modCLShare::showMessage(modL10::tr(QStringLiteral("This design is not bound to a database table yet. "
                                                               "Open a design that is, to set up and edit its records.")),
                                     mb::OKOnly | mb::Information, QString(), false);

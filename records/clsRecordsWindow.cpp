@@ -2,6 +2,7 @@
 
 #include "data/attributes/modColumnRules.h"
 #include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "records/frmRecords.h"
 #include "texts/modCaptionsCommon.h"
@@ -28,7 +29,7 @@ std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* ses
     return keyed;
 }
 
-bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent)
+bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent, bool* viewChanged)
 {
     const auto table = sessionTable(session);
     if (!table)
@@ -43,6 +44,11 @@ bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent)
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
     window.editor()->initializeDBEditor(table, rights, nullptr, attributes);
+    // The columns' formats belong to the design: its record view is edited
+    // in place, and the designer sees the change when the window closes.
+    window.editor()->setRecordView(dynamic_cast<clsZDORecordView*>(session->getRecordView()));
     window.exec();
+    if (viewChanged)
+        *viewChanged = window.editor()->isRecordViewChanged();
     return true;
 }

@@ -25,9 +25,11 @@
 #include "data/filter/clsZDOSort.h"
 #include "data/records/clsZDORecordServices.h"
 #include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "data/recordpages/infRecordsWindow.h"
+#include "records/format/frmZDOColumnFormat.h"
 #include "records/frmRecords.h"
 #include "records/list/clsRecordPageModel.h"
 #include "core/container/modCipherSettings.h"
@@ -406,11 +408,25 @@ TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<frmRecords*>(w); f && f->isVisible()) {
                 rowsShown = f->editor()->listModel()->rowCount();
+                // The id column's format: a caption typed and confirmed.
+                QTimer::singleShot(0, [] {
+                    auto* d = qobject_cast<frmZDOColumnFormat*>(QApplication::activeModalWidget());
+                    ASSERT_NE(d, nullptr);
+                    d->txtCaption->setText(QStringLiteral("Badge number"));
+                    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+                });
+                EXPECT_TRUE(f->editor()->showColumnFormat(QStringLiteral("id")));
                 QTest::mouseClick(f->cmdClose, Qt::LeftButton);
             }
     });
-    EXPECT_TRUE(modServices::Service<infRecordsWindow>::get("test")->showRecords(&session, nullptr));
+    bool viewChanged = false;
+    EXPECT_TRUE(modServices::Service<infRecordsWindow>::get("test")->showRecords(&session, nullptr, &viewChanged));
     EXPECT_EQ(rowsShown, 2);
+    EXPECT_TRUE(viewChanged);
+    auto* view = dynamic_cast<clsZDORecordView*>(session.getRecordView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getColumnAttributes(QStringLiteral("id")), nullptr);
+    EXPECT_EQ(view->getColumnAttributes(QStringLiteral("id"))->getCaption(), "Badge number");
     modMainCommon::shutdown(QString());
 }
 

@@ -23,6 +23,10 @@
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "visitor/windows/jDaysSelector.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
+#include "records/format/frmZDOColumnFormatBinary.h"
+#include "records/format/frmZDOColumnFormatBoolean.h"
+#include "records/format/frmZDOColumnFormatDateTime.h"
+#include "records/format/frmZDOColumnFormatNumeric.h"
 #include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmLine.h"
@@ -762,6 +766,10 @@ const std::vector<WindowCase>& windows()
         {"frmTooltip", [] { return new frmTooltip(QStringLiteral("/nonexistent/tips.txt"), nullptr); }},
         {"frmVerifyPassword", [] { return new frmVerifyPassword; }},
         {"frmZDOFindCriteria", [] { return new frmZDOFindCriteria; }},
+        {"frmZDOColumnFormatNumeric", [] { return new frmZDOColumnFormatNumeric; }},
+        {"frmZDOColumnFormatDateTime", [] { return new frmZDOColumnFormatDateTime; }},
+        {"frmZDOColumnFormatBoolean", [] { return new frmZDOColumnFormatBoolean; }},
+        {"frmZDOColumnFormatBinary", [] { return new frmZDOColumnFormatBinary; }},
         {"frmVFDate", [] { return fieldDialog<frmVFDate>(); }},
         {"frmVFTime", [] { return fieldDialog<frmVFTime>(); }},
         {"frmVFSerialNumber", [] { return fieldDialog<frmVFSerialNumber>(); }},

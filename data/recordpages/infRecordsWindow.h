@@ -11,5 +11,7 @@ public:
     static constexpr const char* serviceName = "infRecordsWindow";
     virtual ~infRecordsWindow() = default;
     // Shows the window modally; false when the session has no open table.
-    virtual bool showRecords(clsZDOSession* session, QWidget* parent) = 0;
+    // viewChanged (when given) tells whether the user changed a column's
+    // format in the session's record view.
+    virtual bool showRecords(clsZDOSession* session, QWidget* parent, bool* viewChanged = nullptr) = 0;
 };

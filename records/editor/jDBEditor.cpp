@@ -1,9 +1,11 @@
 #include "records/editor/jDBEditor.h"
 
+#include "data/session/clsZDORecordView.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
+#include "records/format/modZDOColumnDialogs.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include "texts/modCaptionsCommon.h"
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -419,4 +422,46 @@ void jDBEditor::refreshRecordset()
 {
     jRecordSelector1->refreshRecordset();
     showCurrentInPanel();
+}
+
+void jDBEditor::setRecordView(clsZDORecordView* view)
+{
+    m_view = view;
+    QHeaderView* header = jRecordList1->horizontalHeader();
+    header->setContextMenuPolicy(view ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    disconnect(header, &QHeaderView::customContextMenuRequested, this, nullptr);
+    if (!view)
+        return;
+    connect(header, &QHeaderView::customContextMenuRequested, this, [this, header](const QPoint& at) {
+        const int section = header->logicalIndexAt(at);
+        const QString column = jRecordList1->model()
+            ? jRecordList1->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString()
+            : QString();
+        const auto attributes = m_view ? m_view->getColumnAttributes(column) : nullptr;
+        if (column.isEmpty() || !attributes)
+            return;
+        QMenu menu(this);
+        QAction* format = menu.addAction(modL10::tr(QStringLiteral("Field &Format...")));
+        format->setEnabled(m_action == ActionView
+                           && modZDOColumnDialogs::hasColumnFormatDialog(attributes->getColumnType()));
+        if (menu.exec(header->mapToGlobal(at)) == format)
+            showColumnFormat(column);
+    });
+}
+
+bool jDBEditor::showColumnFormat(const QString& columnName)
+{
+    const auto attributes = m_view ? m_view->getColumnAttributes(columnName) : nullptr;
+    if (!attributes || m_action != ActionView
+        || !modZDOColumnDialogs::showZDOColumnAttributesDialog(attributes.get(), this))
+        return false;
+    m_viewChanged = true;
+    std::vector<clsZDOColumnAttributes> all;
+    const clsZDOColumnAttributesList& list = m_view->getColumnAttributesList();
+    for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
+        if (const auto a = list.getColumnAttriubtesAtIndex(i))
+            all.push_back(*a);
+    jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), all);
+    showCurrentInPanel();
+    return true;
 }

@@ -22,6 +22,7 @@ class jDBFind;
 class jDBNavigator;
 class jRecordData;
 class jRecordSelector;
+class clsZDORecordView;
 
 class jDBEditor : public QWidget {
     Q_OBJECT
@@ -92,6 +93,14 @@ public:
     jRecordData* jRecordData1 = nullptr;
     QLabel* lblFootnote = nullptr;
 
+    // The record view whose column formats the grid header's pop-up menu
+    // edits (the design's own, in the card program's Database Setup); none
+    // offers no format command.
+    void setRecordView(clsZDORecordView* view);
+    // Opens the field format dialog of a column; true when it was changed.
+    bool showColumnFormat(const QString& columnName);
+    bool isRecordViewChanged() const { return m_viewChanged; }
+
 signals:
     void recordActionChanged(int32_t action);
     void matchFound(bool found);
@@ -107,6 +116,8 @@ private:
 
     std::shared_ptr<clsKeyedTable> m_table;
     infRecordEditorHost* m_host = nullptr;
+    clsZDORecordView* m_view = nullptr;
+    bool m_viewChanged = false;
     Rights m_rights;
     int32_t m_action = ActionView;
     // The records an update of several applies to, fixed when it started.

@@ -1,0 +1,265 @@
+// The field format dialogs and their auto-update rule editors: rules shown
+// and read back per the editors' tables, the working copy reaching the
+// caller only on OK, the read-only and visible rules, a check-in rule kept
+// in the card program, decimal places held to what the box shows, and the
+// dialog chosen by column type.
+#include "data/attributes/clsZDOColumnAttributes.h"
+#include "data/format/clsDBColumnFormatNumeric.h"
+#include "data/modDataRegistration.h"
+#include "records/format/frmZDOColumnFormatBoolean.h"
+#include "records/format/frmZDOColumnFormatDateTime.h"
+#include "records/format/frmZDOColumnFormatNumeric.h"
+#include "records/format/jAutoUpdateDateTime.h"
+#include "records/format/jAutoUpdateEditors.h"
+#include "records/format/modZDOColumnDialogs.h"
+#include "widgets/controls/jFilteredText.h"
+#include "widgets/controls/jSpinText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+clsZDOAutoFieldUpdate rule(int32_t formula, const QString& value, int32_t updateOn = 0, int32_t every = 1)
+{
+    clsZDOAutoFieldUpdate r;
+    r.setFormula(formula);
+    r.setValue(value);
+    r.setUpdateOn(updateOn);
+    r.setUpdateEvery(every);
+    return r;
+}
+
+// Shows a rule in a fresh editor and reads it back into a rule that
+// starts with the value "old".
+template <class Editor>
+clsZDOAutoFieldUpdate roundTrip(const clsZDOAutoFieldUpdate& shown)
+{
+    Editor editor;
+    editor.writeValuesToUI(&shown);
+    clsZDOAutoFieldUpdate read = rule(-1, QStringLiteral("old"));
+    editor.readValuesFromUI(&read);
+    return read;
+}
+
+struct EditorCase {
+    const char* name;
+    int32_t formula;
+    const char* value;
+    int32_t readFormula;
+    const char* readValue;
+};
+
+TEST(AutoUpdateEditors, ShowAndReadBackPerTheirTables)
+{
+    const EditorCase numeric[] = {
+        {"clear", 24, "", 24, "1"},
+        {"set keeps sign and point", 22, "-12.5", 22, "-12.5"},
+        {"increment rounds half to even", 23, "2.5", 23, "2"},
+        {"increment clamps", 23, "20000", 23, "10000"},
+        {"increment of no number stays 0", 23, "abc", 23, "0"},
+        {"a text code selects nothing new", 19, "x", 24, "1"},
+    };
+    for (const EditorCase& c : numeric) {
+        SCOPED_TRACE(c.name);
+        const auto r = roundTrip<jAutoUpdateNumeric>(rule(c.formula, QString::fromLatin1(c.value)));
+        EXPECT_EQ(r.getFormula(), c.readFormula);
+        EXPECT_EQ(r.getValue(), QString::fromLatin1(c.readValue));
+    }
+    const EditorCase others[] = {
+        {"boolean false", 3, "", 3, "False"},
+        {"boolean default is true", 0, "", 2, "True"},
+        {"text append", 20, "!", 20, "!"},
+        {"text clear keeps the value", 21, "kept", 21, "old"},
+        {"binary remove", 1, "", 1, "old"},
+        {"binary other", 5, "", 0, "old"},
+    };
+    for (const EditorCase& c : others) {
+        SCOPED_TRACE(c.name);
+        const auto shown = rule(c.formula, QString::fromLatin1(c.value));
+        const QString name = QString::fromLatin1(c.name);
+        const auto r = name.startsWith(QLatin1String("boolean")) ? roundTrip<jAutoUpdateBoolean>(shown)
+            : name.startsWith(QLatin1String("text"))             ? roundTrip<jAutoUpdateText>(shown)
+                                                                 : roundTrip<jAutoUpdateBinary>(shown);
+        EXPECT_EQ(r.getFormula(), c.readFormula);
+        EXPECT_EQ(r.getValue(), QString::fromLatin1(c.readValue));
+    }
+}
+
+TEST(AutoUpdateEditors, EveryNLineIsClampedAndCopiesReadAsTwo)
+{
+    const auto r = roundTrip<jAutoUpdateText>(rule(19, QStringLiteral("x"), 1, 250));
+    EXPECT_EQ(r.getUpdateEvery(), 100);
+    EXPECT_EQ(r.getUpdateOn(), 2);
+    EXPECT_EQ(roundTrip<jAutoUpdateText>(rule(19, QStringLiteral("x"), 0, -3)).getUpdateEvery(), 1);
+}
+
+TEST(AutoUpdateEditors, DateAndTimeCodesAndTheirValues)
+{
+    const EditorCase cases[] = {
+        {"both plus", 11, "5d$3h", 11, "5d$3h"},
+        {"date minus, current time", 16, "2m", 16, "2m"},
+        {"units keep their case", 6, "5M", 6, "5d"},
+        {"counts clamp", 8, "5000h", 8, "3000h"},
+        {"zero count shows one", 7, "0yyyy", 7, "1yyyy"},
+        {"no dollar", 12, "4d", 12, "1d$1s"},
+        {"current codes keep the value", 10, "kept", 10, "old"},
+    };
+    for (const EditorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = roundTrip<jAutoUpdateDateTime>(rule(c.formula, QString::fromLatin1(c.value)));
+        EXPECT_EQ(r.getFormula(), c.readFormula);
+        EXPECT_EQ(r.getValue(), QString::fromLatin1(c.readValue));
+    }
+    // Every code maps to one row state and back.
+    for (int32_t code = 4; code <= 18; ++code) {
+        const auto choices = jAutoUpdateDateTime::choicesFor(code);
+        ASSERT_TRUE(choices.has_value()) << code;
+        EXPECT_EQ(jAutoUpdateDateTime::formulaFor(choices->first, choices->second), code);
+    }
+    // Disabling discards the rows.
+    jAutoUpdateDateTime editor;
+    const auto shown = rule(11, QStringLiteral("5d$3h"));
+    editor.writeValuesToUI(&shown);
+    editor.setEnabled(false);
+    editor.setEnabled(true);
+    clsZDOAutoFieldUpdate read;
+    editor.readValuesFromUI(&read);
+    EXPECT_EQ(read.getFormula(), 0);
+}
+
+class ColumnFormat : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { modDataRegistration::registerClasses(); }
+    static clsZDOColumnAttributes column(int32_t type)
+    {
+        clsZDOColumnAttributes a;
+        a.setColumnInfo(QStringLiteral("Visits"), QString::number(type), false);
+        a.setCaption(QStringLiteral("Number of visits"));
+        return a;
+    }
+};
+
+TEST_F(ColumnFormat, CancelLeavesTheColumnAndOkWritesTheWorkingCopy)
+{
+    clsZDOColumnAttributes a = column(3);
+    a.getAutoFieldUpdate() = rule(23, QStringLiteral("1"));
+    const QString before = a.writeObject();
+    {
+        frmZDOColumnFormatNumeric d;
+        d.setColumnAttributes(&a);
+        EXPECT_EQ(d.windowTitle(), "Numeric Field Format [Visits]");
+        EXPECT_TRUE(d.chkEnableAutoUpdate->isChecked());
+        d.txtCaption->setText(QStringLiteral("Changed"));
+        QTest::mouseClick(d.chkFieldReadOnly, Qt::LeftButton);
+        d.cmdCancel_Click();
+        EXPECT_FALSE(d.getOkClicked());
+    }
+    EXPECT_EQ(a.writeObject(), before);
+
+    frmZDOColumnFormatNumeric d;
+    d.setColumnAttributes(&a);
+    d.txtCaption->setText(QStringLiteral("Visits so far"));
+    // Read-only clears and disables the rule at once; OK stores no rule.
+    QTest::mouseClick(d.chkFieldReadOnly, Qt::LeftButton);
+    EXPECT_FALSE(d.chkEnableAutoUpdate->isChecked());
+    EXPECT_FALSE(d.chkEnableAutoUpdate->isEnabled());
+    // Clearing Visible clears and disables Required.
+    d.chkFieldRequired->setChecked(true);
+    QTest::mouseClick(d.chkFieldVisible, Qt::LeftButton);
+    EXPECT_FALSE(d.chkFieldRequired->isChecked());
+    EXPECT_FALSE(d.chkFieldRequired->isEnabled());
+    d.chkSetBackgroundColor->setChecked(false);
+    d.cmdOK_Click();
+    EXPECT_TRUE(d.getOkClicked());
+    EXPECT_EQ(a.getCaption(), "Visits so far");
+    EXPECT_TRUE(a.getIsReadOnly());
+    EXPECT_FALSE(a.getIsVisible());
+    EXPECT_EQ(a.getCaptionBackColor(), -1);
+    EXPECT_EQ(a.getAutoFieldUpdate().getFormula(), 0);
+    EXPECT_EQ(a.getAutoFieldUpdate().getUpdateOnAction(), 2);
+}
+
+TEST_F(ColumnFormat, ACheckInRuleIsShownAndKeptInTheCardProgram)
+{
+    // The card program offers printing only.
+    clsZDOColumnAttributes a = column(11);
+    a.getAutoFieldUpdate() = rule(3, QStringLiteral("False"));
+    a.getAutoFieldUpdate().setUpdateOnAction(clsZDOAutoFieldUpdate::CheckedIn);
+    frmZDOColumnFormatBoolean d;
+    d.setColumnAttributes(&a);
+    EXPECT_EQ(d.cboAutoUpdateActions->currentData().toInt(), 0);
+    EXPECT_FALSE(d.cboAutoUpdateActions->isEnabled());
+    d.txtCaption->setText(QStringLiteral("Inside"));
+    d.cmdOK_Click();
+    EXPECT_EQ(a.getCaption(), "Inside");
+    EXPECT_EQ(a.getAutoFieldUpdate().getUpdateOnAction(), clsZDOAutoFieldUpdate::CheckedIn);
+    EXPECT_EQ(a.getAutoFieldUpdate().getFormula(), 3);
+}
+
+TEST_F(ColumnFormat, NumericFormatTabKeepsWhatItCannotShow)
+{
+    clsZDOColumnAttributes a = column(5);
+    auto* format = dynamic_cast<clsDBColumnFormatNumeric*>(a.getColumnFormatObject());
+    ASSERT_NE(format, nullptr);
+    format->setFormattingEnabled(true);
+    format->setNumDecimalPlaces(3);
+    a.setMaxInputLength(12);
+    a.setDefaultValue(QStringLiteral("7"));
+    frmZDOColumnFormatNumeric d;
+    d.setColumnAttributes(&a);
+    EXPECT_EQ(d.jMaxInputLength->getText(), "12");
+    EXPECT_EQ(d.cboDecimalPlaces->currentText(), "3");
+    // Typing beyond the places the box offers is refused at entry.
+    d.cboDecimalPlaces->lineEdit()->selectAll();
+    QTest::keyClicks(d.cboDecimalPlaces->lineEdit(), QStringLiteral("15"));
+    EXPECT_EQ(d.cboDecimalPlaces->currentText(), "1");
+    d.cboDecimalPlaces->setEditText(QString());
+    d.cmdOK_Click();
+    format = dynamic_cast<clsDBColumnFormatNumeric*>(a.getColumnFormatObject());
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->getNumDecimalPlaces(), 3);
+    EXPECT_EQ(a.getMaxInputLength(), 12);
+    EXPECT_EQ(a.getDefaultValue(), "7");
+
+    // A column the database numbers has no format or update tab to reach.
+    clsZDOColumnAttributes counter;
+    counter.setColumnInfo(QStringLiteral("ID"), QStringLiteral("3"), true);
+    frmZDOColumnFormatNumeric n;
+    n.setColumnAttributes(&counter);
+    EXPECT_FALSE(n.SSTab1->isTabEnabled(2));
+    EXPECT_FALSE(n.SSTab1->isTabEnabled(3));
+}
+
+TEST_F(ColumnFormat, TheDialogFollowsTheColumnType)
+{
+    struct Case {
+        int32_t type;
+        bool dialog;
+    } cases[] = {{3, true}, {131, true}, {135, true}, {205, true}, {11, true}, {202, false}, {72, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(modZDOColumnDialogs::hasColumnFormatDialog(c.type), c.dialog);
+    }
+    // An unsupported type opens nothing and changes nothing.
+    clsZDOColumnAttributes guid = column(72);
+    EXPECT_FALSE(modZDOColumnDialogs::showZDOColumnAttributesDialog(&guid, nullptr));
+    // A supported type opens its dialog; Escape is Cancel.
+    clsZDOColumnAttributes date = column(135);
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<frmZDOColumnFormatDateTime*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->txtCaption->setText(QStringLiteral("Typed"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(modZDOColumnDialogs::showZDOColumnAttributesDialog(&date, nullptr));
+    EXPECT_EQ(date.getCaption(), "Number of visits");
+}
+
+} // namespace
