@@ -27,6 +27,7 @@
 #include "records/format/frmZDOColumnFormatBoolean.h"
 #include "records/format/frmZDOColumnFormatDateTime.h"
 #include "records/format/frmZDOColumnFormatNumeric.h"
+#include "records/format/frmZDOColumnFormatText.h"
 #include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmLine.h"
@@ -770,6 +771,7 @@ const std::vector<WindowCase>& windows()
         {"frmZDOColumnFormatDateTime", [] { return new frmZDOColumnFormatDateTime; }},
         {"frmZDOColumnFormatBoolean", [] { return new frmZDOColumnFormatBoolean; }},
         {"frmZDOColumnFormatBinary", [] { return new frmZDOColumnFormatBinary; }},
+        {"frmZDOColumnFormatText", [] { return new frmZDOColumnFormatText; }},
         {"frmVFDate", [] { return fieldDialog<frmVFDate>(); }},
         {"frmVFTime", [] { return fieldDialog<frmVFTime>(); }},
         {"frmVFSerialNumber", [] { return fieldDialog<frmVFSerialNumber>(); }},

@@ -453,7 +453,7 @@ bool jDBEditor::showColumnFormat(const QString& columnName)
 {
     const auto attributes = m_view ? m_view->getColumnAttributes(columnName) : nullptr;
     if (!attributes || m_action != ActionView
-        || !modZDOColumnDialogs::showZDOColumnAttributesDialog(attributes.get(), this))
+        || !modZDOColumnDialogs::showZDOColumnAttributesDialog(attributes.get(), this, m_view))
         return false;
     m_viewChanged = true;
     std::vector<clsZDOColumnAttributes> all;

@@ -43,7 +43,7 @@ public:
     // Writes the formula and its value, then how often, into the rule.
     virtual void readValuesFromUI(clsZDOAutoFieldUpdate* rule) const;
     virtual void setEnabled(bool enabled);
-    void setUpdateDBFrequencyUIVisibility(bool visible);
+    virtual void setUpdateDBFrequencyUIVisibility(bool visible);
 
     jAutoUpdateSerializeOn* jAutoUpdateSerializeOn1 = nullptr;
 

@@ -1,11 +1,13 @@
 #include "records/format/modZDOColumnDialogs.h"
 
 #include "data/attributes/clsZDOColumnAttributes.h"
+#include "data/session/clsZDORecordView.h"
 #include "data/types/modADODataTypes.h"
 #include "records/format/frmZDOColumnFormatBinary.h"
 #include "records/format/frmZDOColumnFormatBoolean.h"
 #include "records/format/frmZDOColumnFormatDateTime.h"
 #include "records/format/frmZDOColumnFormatNumeric.h"
+#include "records/format/frmZDOColumnFormatText.h"
 #include "texts/modCLShare.h"
 
 #include <memory>
@@ -14,11 +16,21 @@ namespace modZDOColumnDialogs {
 
 namespace {
 
-std::unique_ptr<frmZDOColumnFormat> dialogFor(int32_t type, QWidget* parent)
+std::unique_ptr<frmZDOColumnFormat> dialogFor(int32_t type, QWidget* parent, const clsZDORecordView* view)
 {
-    // Tested in this order; text columns have a dialog of their own.
-    if (modADODataTypes::isTextDataType(type))
-        return nullptr;
+    // Tested in this order.
+    if (modADODataTypes::isTextDataType(type)) {
+        auto text = std::make_unique<frmZDOColumnFormatText>(parent);
+        QStringList columns;
+        if (view) {
+            const clsZDOColumnAttributesList& list = view->getColumnAttributesList();
+            for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
+                if (const auto a = list.getColumnAttriubtesAtIndex(i))
+                    columns << a->getColumnName();
+        }
+        text->setChoices(view ? view->getDropDownListsBlock() : QString(), columns);
+        return text;
+    }
     if (modADODataTypes::isNumericDataType(type))
         return std::make_unique<frmZDOColumnFormatNumeric>(parent);
     if (modADODataTypes::isDateTimeDataType(type))
@@ -34,17 +46,17 @@ std::unique_ptr<frmZDOColumnFormat> dialogFor(int32_t type, QWidget* parent)
 
 bool hasColumnFormatDialog(int32_t columnType)
 {
-    return !modADODataTypes::isTextDataType(columnType)
-        && (modADODataTypes::isNumericDataType(columnType) || modADODataTypes::isDateTimeDataType(columnType)
-            || modADODataTypes::isBinaryDataType(columnType) || modADODataTypes::isBooleanDataType(columnType));
+    return modADODataTypes::isTextDataType(columnType) || modADODataTypes::isNumericDataType(columnType)
+        || modADODataTypes::isDateTimeDataType(columnType) || modADODataTypes::isBinaryDataType(columnType)
+        || modADODataTypes::isBooleanDataType(columnType);
 }
 
-bool showZDOColumnAttributesDialog(clsZDOColumnAttributes* attributes, QWidget* parent)
+bool showZDOColumnAttributesDialog(clsZDOColumnAttributes* attributes, QWidget* parent, const clsZDORecordView* view)
 {
     try {
         if (!attributes)
             return false;
-        auto dialog = dialogFor(attributes->getColumnType(), parent);
+        auto dialog = dialogFor(attributes->getColumnType(), parent, view);
         if (!dialog)
             return false;
         dialog->setColumnAttributes(attributes);

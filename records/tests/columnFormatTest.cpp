@@ -5,10 +5,13 @@
 // dialog chosen by column type.
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/format/clsDBColumnFormatNumeric.h"
+#include "data/format/clsDBColumnFormatText.h"
 #include "data/modDataRegistration.h"
 #include "records/format/frmZDOColumnFormatBoolean.h"
 #include "records/format/frmZDOColumnFormatDateTime.h"
 #include "records/format/frmZDOColumnFormatNumeric.h"
+#include "records/format/frmZDOColumnFormatText.h"
+#include "records/format/jAutoUpdateByEntryType.h"
 #include "records/format/jAutoUpdateDateTime.h"
 #include "records/format/jAutoUpdateEditors.h"
 #include "records/format/modZDOColumnDialogs.h"
@@ -242,7 +245,7 @@ TEST_F(ColumnFormat, TheDialogFollowsTheColumnType)
     struct Case {
         int32_t type;
         bool dialog;
-    } cases[] = {{3, true}, {131, true}, {135, true}, {205, true}, {11, true}, {202, false}, {72, false}};
+    } cases[] = {{3, true}, {131, true}, {135, true}, {205, true}, {11, true}, {202, true}, {72, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(modZDOColumnDialogs::hasColumnFormatDialog(c.type), c.dialog);
@@ -260,6 +263,61 @@ TEST_F(ColumnFormat, TheDialogFollowsTheColumnType)
     });
     EXPECT_FALSE(modZDOColumnDialogs::showZDOColumnAttributesDialog(&date, nullptr));
     EXPECT_EQ(date.getCaption(), "Number of visits");
+}
+
+TEST_F(ColumnFormat, TextColumnsChooseHowTheirEntriesAreMade)
+{
+    struct Case {
+        int32_t stored;
+        int32_t position;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {5, 3}, {3, 4}, {4, 0}, {9, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        clsZDOColumnAttributes a = column(202);
+        dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject())->setFormattingEnabled(true);
+        a.setDataEntryType(c.stored);
+        frmZDOColumnFormatText d;
+        d.setColumnAttributes(&a);
+        EXPECT_EQ(d.cboDataEntryType->currentIndex(), c.position);
+        EXPECT_EQ(frmZDOColumnFormatText::entryTypeForPosition(c.position), c.stored == 4 || c.stored == 9 ? 0 : c.stored);
+    }
+
+    // A drop-down list chosen from the view's lists, its entries previewed.
+    const QString lists = QStringLiteral(
+        "<DropDownLists><ArrayList><NumberOfItems>1</NumberOfItems>\r\n<Item>\r\n<TypeName>clsDropDownListDesc</TypeName>\r\n"
+        "<DropDownListDesc><DropDownListID>1</DropDownListID>\r\n<DropDownListName>Floors</DropDownListName>\r\n"
+        "<DropDownListProperties><NumberOfListEntries>2</NumberOfListEntries>\r\n<ListEntry>Ground</ListEntry>\r\n"
+        "<ListEntry>First</ListEntry>\r\n</DropDownListProperties>\r\n</DropDownListDesc>\r\n</Item>\r\n</ArrayList>\r\n"
+        "</DropDownLists>\r\n");
+    clsZDOColumnAttributes a = column(202);
+    a.setDefaultValue(QStringLiteral("kept"));
+    frmZDOColumnFormatText d;
+    d.setChoices(lists, {QStringLiteral("Visits"), QStringLiteral("Floor")});
+    d.setColumnAttributes(&a);
+    // Formatting off: only "Text", and OK keeps the default value.
+    EXPECT_FALSE(d.cboDataEntryType->isEnabled());
+    QTest::mouseClick(d.chkEnableFormatting, Qt::LeftButton);
+    d.cboDataEntryType->setCurrentIndex(3);
+    emit d.cboDataEntryType->activated(3);
+    EXPECT_EQ(d.cboDropDownList->currentText(), "Floors");
+    EXPECT_EQ(d.cboDropDownListPreview->count(), 2);
+    EXPECT_EQ(d.cboDropDownListPreview->currentText(), "Ground");
+    EXPECT_EQ(d.jAUByType->current(), d.jAUByType->jAUText);
+    d.cmdOK_Click();
+    EXPECT_EQ(a.getDataEntryType(), 5);
+    EXPECT_EQ(a.getDefaultValue(), "kept");
+    EXPECT_EQ(dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject())->getDropDownListName(), "Floors");
+
+    // Switching to numbers shows the numeric rule editor.
+    frmZDOColumnFormatText n;
+    n.setColumnAttributes(&a);
+    n.cboDataEntryType->setCurrentIndex(1);
+    emit n.cboDataEntryType->activated(1);
+    EXPECT_EQ(n.jAUByType->current(), n.jAUByType->jAUNumeric);
+    n.txtDefaultNumericValue->setText(QStringLiteral("12"));
+    n.cmdOK_Click();
+    EXPECT_EQ(a.getDataEntryType(), 1);
+    EXPECT_EQ(a.getDefaultValue(), "12");
 }
 
 } // namespace
