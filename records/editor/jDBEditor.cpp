@@ -13,6 +13,7 @@
 #include "texts/modMSGDB.h"
 
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -429,16 +430,15 @@ void jDBEditor::setRecordView(clsZDORecordView* view)
     m_view = view;
     QHeaderView* header = jRecordList1->horizontalHeader();
     header->setContextMenuPolicy(view ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
-    disconnect(header, &QHeaderView::customContextMenuRequested, this, nullptr);
+    disconnect(header, nullptr, this, nullptr);
+    header->setSectionsMovable(view != nullptr);
     if (!view)
         return;
+    applyRecordView();
     connect(header, &QHeaderView::customContextMenuRequested, this, [this, header](const QPoint& at) {
-        const int section = header->logicalIndexAt(at);
-        const QString column = jRecordList1->model()
-            ? jRecordList1->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString()
-            : QString();
-        const auto attributes = m_view ? m_view->getColumnAttributes(column) : nullptr;
-        if (column.isEmpty() || !attributes)
+        const QString column = columnOfSection(header->logicalIndexAt(at));
+        const auto attributes = m_view && !column.isEmpty() ? m_view->getColumnAttributes(column) : nullptr;
+        if (!attributes)
             return;
         QMenu menu(this);
         QAction* format = menu.addAction(modL10::tr(QStringLiteral("Field &Format...")));
@@ -447,6 +447,65 @@ void jDBEditor::setRecordView(clsZDORecordView* view)
         if (menu.exec(header->mapToGlobal(at)) == format)
             showColumnFormat(column);
     });
+    // Dragging a header moves the column in the view: the grid's, the
+    // form's and the tab order follow. A drag onto the check column or the
+    // column itself changes nothing.
+    connect(header, &QHeaderView::sectionMoved, this, [this, header](int logical, int, int newVisual) {
+        if (m_applyingView || !m_view)
+            return;
+        if (newVisual < 1) {
+            // Nothing goes before the check column: the order is put back.
+            QSignalBlocker block(header);
+            header->moveSection(header->visualIndex(0), 0);
+            applyRecordView();
+            return;
+        }
+        if (m_view->repositionColumnByName(columnOfSection(logical), newVisual))
+            m_viewChanged = true;
+    });
+    connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
+        const auto attributes = m_view && !m_applyingView ? m_view->getColumnAttributes(columnOfSection(logical)) : nullptr;
+        if (!attributes || newSize <= 0)
+            return;
+        // Widths are stored in twips.
+        attributes->setFlexGridColumnWidth(newSize * 1440 / std::max(1, logicalDpiX()));
+        m_viewChanged = true;
+    });
+}
+
+QString jDBEditor::columnOfSection(int section) const
+{
+    return m_table && section >= 1 ? m_table->columns().value(section - 1) : QString();
+}
+
+void jDBEditor::applyRecordView()
+{
+    if (!m_view || !m_table)
+        return;
+    m_applyingView = true;
+    QHeaderView* header = jRecordList1->horizontalHeader();
+    const QStringList columns = m_table->columns();
+    QHash<QString, QString> captions;
+    // The view's order: each column at its entry's position, columns
+    // without an entry after them.
+    std::vector<std::pair<int32_t, int>> order;
+    for (int i = 0; i < columns.size(); ++i) {
+        const auto attributes = m_view->getColumnAttributes(columns[i]);
+        const int32_t position = attributes ? m_view->getColumnAttributePosition(attributes->getColumnName()) : 0;
+        order.push_back({position > 0 ? position : int32_t(columns.size()) + 1 + i, i + 1});
+        if (!attributes)
+            continue;
+        captions.insert(columns[i], attributes->getDisplayCaption());
+        header->setSectionHidden(i + 1, !attributes->getIsVisible());
+        if (attributes->getFlexGridColumnWidth() >= 300)
+            header->resizeSection(i + 1, attributes->getFlexGridColumnWidth() * logicalDpiX() / 1440);
+    }
+    std::stable_sort(order.begin(), order.end());
+    for (size_t v = 0; v < order.size(); ++v)
+        header->moveSection(header->visualIndex(order[v].second), int(v) + 1);
+    if (auto* model = listModel())
+        model->setColumnCaptions(captions);
+    m_applyingView = false;
 }
 
 bool jDBEditor::showColumnFormat(const QString& columnName)
@@ -456,6 +515,7 @@ bool jDBEditor::showColumnFormat(const QString& columnName)
         || !modZDOColumnDialogs::showZDOColumnAttributesDialog(attributes.get(), this, m_view))
         return false;
     m_viewChanged = true;
+    applyRecordView();
     std::vector<clsZDOColumnAttributes> all;
     const clsZDOColumnAttributesList& list = m_view->getColumnAttributesList();
     for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)

@@ -116,8 +116,13 @@ private:
 
     std::shared_ptr<clsKeyedTable> m_table;
     infRecordEditorHost* m_host = nullptr;
+    // Shows the view's column order, captions, hidden columns and widths.
+    void applyRecordView();
+    QString columnOfSection(int section) const;
+
     clsZDORecordView* m_view = nullptr;
     bool m_viewChanged = false;
+    bool m_applyingView = false;
     Rights m_rights;
     int32_t m_action = ActionView;
     // The records an update of several applies to, fixed when it started.

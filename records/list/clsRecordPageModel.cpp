@@ -132,7 +132,18 @@ QVariant clsRecordPageModel::headerData(int section, Qt::Orientation orientation
         return {};
     if (orientation == Qt::Vertical)
         return m_page * m_pageSize + section + 1;
-    return section == 0 ? QString() : m_table->columns().value(section - 1);
+    if (section == 0)
+        return QString();
+    const QString name = m_table->columns().value(section - 1);
+    return m_captions.value(name.toLower(), name);
+}
+
+void clsRecordPageModel::setColumnCaptions(const QHash<QString, QString>& captions)
+{
+    m_captions.clear();
+    for (auto it = captions.begin(); it != captions.end(); ++it)
+        m_captions.insert(it.key().toLower(), it.value());
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void clsRecordPageModel::sort(int column, Qt::SortOrder order)

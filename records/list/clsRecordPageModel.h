@@ -6,6 +6,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 
 class clsRecordPageModel : public QAbstractTableModel {
@@ -41,12 +42,16 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void sort(int column, Qt::SortOrder order) override;
+    // Header texts by column name (without regard to case); a column
+    // without one shows its name.
+    void setColumnCaptions(const QHash<QString, QString>& captions);
 
 signals:
     void selectionChanged();
     void pageChanged(int32_t page, int32_t pageCount);
 
 private:
+    QHash<QString, QString> m_captions;
     clsKeyedTable* m_table = nullptr;
     QList<clsKeyedTable::Row> m_rows;
     QList<QVariant> m_selected;

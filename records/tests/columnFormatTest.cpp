@@ -7,6 +7,8 @@
 #include "data/format/clsDBColumnFormatNumeric.h"
 #include "data/format/clsDBColumnFormatText.h"
 #include "data/modDataRegistration.h"
+#include "data/session/clsZDORecordView.h"
+#include "records/editor/jDBEditor.h"
 #include "records/format/frmZDOColumnFormatBoolean.h"
 #include "records/format/frmZDOColumnFormatDateTime.h"
 #include "records/format/frmZDOColumnFormatNumeric.h"
@@ -15,13 +17,16 @@
 #include "records/format/jAutoUpdateDateTime.h"
 #include "records/format/jAutoUpdateEditors.h"
 #include "records/format/modZDOColumnDialogs.h"
+#include "records/tests/recordTestSupport.h"
 #include "widgets/controls/jFilteredText.h"
 #include "widgets/controls/jSpinText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -318,6 +323,60 @@ TEST_F(ColumnFormat, TextColumnsChooseHowTheirEntriesAreMade)
     n.cmdOK_Click();
     EXPECT_EQ(a.getDataEntryType(), 1);
     EXPECT_EQ(a.getDefaultValue(), "12");
+}
+
+} // namespace
+
+namespace {
+
+// The Records window's grid follows the design's record view: its order,
+// captions, hidden columns and widths; dragging a header moves the column
+// in the view, and a drag before the check column is put back.
+TEST(RecordViewGrid, TheGridShowsAndMovesTheViewsColumns)
+{
+    modDataRegistration::registerClasses();
+    recordTests::PeopleDatabase db;
+    QString why;
+    ASSERT_TRUE(db.open("sqlite", 3, &why)) << why.toStdString();
+    auto table = std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people"));
+    ASSERT_TRUE(table->open());
+    clsZDORecordView view;
+    for (const char* name : {"badge", "name", "id", "visits", "seen"}) {
+        clsZDOColumnAttributes a;
+        a.setColumnInfo(QString::fromLatin1(name), QStringLiteral("202"), false);
+        view.getColumnAttributesList().add(&a);
+    }
+    view.getColumnAttributes(QStringLiteral("badge"))->setCaption(QStringLiteral("Badge number"));
+    view.getColumnAttributes(QStringLiteral("seen"))->setIsVisible(false);
+    view.getColumnAttributes(QStringLiteral("name"))->setFlexGridColumnWidth(2880);
+
+    jDBEditor editor;
+    editor.resize(800, 500);
+    jDBEditor::Rights rights;
+    ASSERT_TRUE(editor.initializeDBEditor(table, rights, nullptr));
+    editor.setRecordView(&view);
+    QHeaderView* header = editor.jRecordList1->horizontalHeader();
+    QAbstractItemModel* model = editor.jRecordList1->model();
+    const auto shownAt = [&](int visual) {
+        return model->headerData(header->logicalIndex(visual), Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(shownAt(1), "Badge number");
+    EXPECT_EQ(shownAt(2), "name");
+    EXPECT_EQ(shownAt(3), "id");
+    const int seen = table->columns().indexOf(QStringLiteral("seen")) + 1;
+    EXPECT_TRUE(header->isSectionHidden(seen));
+    EXPECT_EQ(header->sectionSize(header->logicalIndex(2)), 2 * editor.logicalDpiX());
+
+    // Drag "id" to the front of the data columns.
+    header->moveSection(3, 1);
+    EXPECT_EQ(view.getColumnAttributePosition(QStringLiteral("id")), 1);
+    EXPECT_EQ(view.getColumnAttributePosition(QStringLiteral("badge")), 2);
+    EXPECT_TRUE(editor.isRecordViewChanged());
+    // Before the check column: put back.
+    header->moveSection(2, 0);
+    EXPECT_EQ(header->logicalIndex(0), 0);
+    EXPECT_EQ(shownAt(1), "id");
+    EXPECT_EQ(shownAt(2), "Badge number");
 }
 
 } // namespace
