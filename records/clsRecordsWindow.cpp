@@ -13,7 +13,12 @@ std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* ses
     if (!session || !session->getConnection() || !session->getCommand())
         return nullptr;
     session->synchronize(false);
-    const auto connection = session->getConnection()->getAdoConnection();
+    // A design's own session reads only; its records are written through
+    // the session's writable connection to the same source.
+    std::shared_ptr<ado::Connection> connection = session->getConnection()->getWritableConnection();
+    // A source read into memory cannot be written: it is shown read-only.
+    if (!connection)
+        connection = session->getConnection()->getAdoConnection();
     // A command that names a table (rather than a query) is that table.
     const clsZDOCommand* command = session->getCommand();
     QString table = command->getLinkedTable();

@@ -53,7 +53,7 @@ bool clsZDOPrintRecords::updateAutoUpdateFields(const clsDocument& document, cls
     const modZDOAutoUpdateField::PrintPosition at{context.getSequencePos(clsDrawContext::soRecord), m_count.label,
                                                   m_count.copy, context.getSequenceMax(clsDrawContext::soCopy)};
     const modZDOAutoUpdateField::PrintPosition* print = action == clsZDOAutoFieldUpdate::Printed ? &at : nullptr;
-    const auto connection = session->getConnection()->getAdoConnection();
+    const auto connection = session->getConnection()->getWritableConnection();
     const QString tableName = session->getCommand()->getLinkedTable();
     std::shared_ptr<clsKeyedTable>& table = jobTable();
     if (!table || table->connection() != connection || table->tableName() != tableName) {

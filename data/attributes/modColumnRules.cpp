@@ -33,7 +33,7 @@ bool updateAutoUpdateFieldsForRecord(clsZDOSession* session, const QVariant& key
     if (!session || !session->getRecordView() || !session->getConnection() || !session->getCommand() || !key.isValid())
         return false;
     const auto rules = autoUpdateRulesOf(session->getRecordView()->writeObject());
-    clsKeyedTable table(session->getConnection()->getAdoConnection(), session->getCommand()->getLinkedTable());
+    clsKeyedTable table(session->getConnection()->getWritableConnection(), session->getCommand()->getLinkedTable());
     if (!table.open() ||
         !modZDOAutoUpdateField::updateAutoUpdateFields(table, {key}, rules, action, nullptr, QDateTime::currentDateTime())) {
         modCaptionsCommon::showDataErrorText(table.lastError());

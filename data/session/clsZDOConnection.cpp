@@ -192,8 +192,34 @@ bool clsZDOConnection::openConnection()
     return true;
 }
 
+std::shared_ptr<ado::Connection> clsZDOConnection::getWritableConnection()
+{
+    if (!isConnectionOpen() || m_inMemory || !m_openedOn)
+        return nullptr;
+    if (!m_readOnlyOpen)
+        return m_ado;
+    if (m_writable && m_writable->isOpen())
+        return m_writable;
+    modZDOSourceOpen::OpenMode mode;
+    mode.userId = m_openedOn->getDBType() > 0 ? m_openedOn->getUserID() : QString();
+    QString error;
+    const modZDOSourceOpen::OpenedSource opened =
+        modZDOSourceOpen::open(*m_openedOn, m_password, &error, modFilePathsCommon::getAdminDBPath(), QString(), mode);
+    if (!opened.connection || opened.inMemory) {
+        if (!error.isEmpty())
+            m_error = error;
+        return nullptr;
+    }
+    m_writable = opened.connection;
+    return m_writable;
+}
+
 bool clsZDOConnection::closeConnection()
 {
+    if (m_writable) {
+        m_writable->close();
+        m_writable.reset();
+    }
     if (!isConnectionOpen()) {
         m_ado.reset();
         return true;

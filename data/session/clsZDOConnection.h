@@ -51,6 +51,13 @@ public:
     bool isStructureReadOnly() const override { return m_inMemory || m_readOnlyOpen; }
     bool isConnectionOpen() const override;
 
+    // The connection the record windows and the updates of printed records
+    // write through, never the session's stored commands: the session's
+    // own when it is writable; for a session that came in a document (read
+    // only, so its stored commands can only read) a second connection to
+    // the same source, which the user approved when the session connected.
+    // None while closed, and for sources read into memory.
+    std::shared_ptr<ado::Connection> getWritableConnection();
     // True when open on the active address afterwards.
     bool openConnection();
     bool closeConnection();
@@ -95,6 +102,7 @@ private:
     std::unique_ptr<clsZDOSchema> m_schema;
     std::unique_ptr<clsZDOAddress> m_openedOn = std::make_unique<clsZDOAddress>();
     std::shared_ptr<ado::Connection> m_ado;
+    std::shared_ptr<ado::Connection> m_writable;
     bool m_inMemory = false;
     bool m_readOnlyOpen = false;
     std::shared_ptr<clsZDOAddress> m_active;

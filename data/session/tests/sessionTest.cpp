@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -201,6 +203,26 @@ TEST(DataSession, StoredSessionsRunOneSelectReadOnly)
     ASSERT_TRUE(check->synchronize(true));
     EXPECT_EQ(check->getRecordset()->getRecordCount(), 4);
     EXPECT_TRUE(prompt->asked.isEmpty());
+
+    // The design's records are still written by the record windows and the
+    // printed records' updates: through a second, writable connection to
+    // the source, while the stored session's own stays read-only.
+    made->getCommand()->setCommandType(0);
+    made->getCommand()->setCommandString(QStringLiteral("Cardholders"));
+    clsZDOSession stored;
+    ASSERT_TRUE(stored.readObject(made->writeObject()));
+    ASSERT_TRUE(stored.synchronize(true)) << stored.peekErrorMessage().toStdString();
+    const auto writable = stored.getConnection()->getWritableConnection();
+    ASSERT_NE(writable, nullptr) << stored.getConnection()->peekErrorMessage().toStdString();
+    EXPECT_NE(writable, stored.getConnection()->getAdoConnection());
+    QSqlQuery refused(stored.getConnection()->getAdoConnection()->database());
+    EXPECT_FALSE(refused.exec(QStringLiteral("DELETE FROM Cardholders")));
+    QSqlQuery written(writable->database());
+    EXPECT_TRUE(written.exec(QStringLiteral("UPDATE Cardholders SET [Last Name] = 'Written' WHERE 1 = 0")))
+        << written.lastError().text().toStdString();
+    EXPECT_EQ(stored.getConnection()->getWritableConnection(), writable);
+    // A session made here writes through its own connection.
+    EXPECT_EQ(check->getConnection()->getWritableConnection(), check->getConnection()->getAdoConnection());
 }
 
 TEST(DataSession, BlocksRoundTripAndNeverHoldAPassword)
