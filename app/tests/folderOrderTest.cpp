@@ -13,8 +13,8 @@ const QStringList kFolders = {
     QStringLiteral("platform"), QStringLiteral("texts"),    QStringLiteral("core"),     QStringLiteral("shell"),
     QStringLiteral("graphics"), QStringLiteral("document"), QStringLiteral("objects"),  QStringLiteral("barcode"),
     QStringLiteral("fields"),   QStringLiteral("print"),    QStringLiteral("data"),     QStringLiteral("widgets"),
-    QStringLiteral("visitor"),  QStringLiteral("designer"), QStringLiteral("templates"), QStringLiteral("records"),
-    QStringLiteral("images"),   QStringLiteral("dialogs"),  QStringLiteral("operator"), QStringLiteral("desk"),
+    QStringLiteral("visitor"),  QStringLiteral("images"),   QStringLiteral("designer"), QStringLiteral("templates"),
+    QStringLiteral("records"),  QStringLiteral("dialogs"),  QStringLiteral("operator"), QStringLiteral("desk"),
     QStringLiteral("app"),
 };
 

@@ -23,6 +23,7 @@
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "visitor/windows/jDaysSelector.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
+#include "images/editor/frmImageEditor.h"
 #include "records/format/frmZDOColumnFormatBinary.h"
 #include "records/format/frmZDOColumnFormatBoolean.h"
 #include "records/format/frmZDOColumnFormatDateTime.h"
@@ -772,6 +773,12 @@ const std::vector<WindowCase>& windows()
         {"frmZDOColumnFormatBoolean", [] { return new frmZDOColumnFormatBoolean; }},
         {"frmZDOColumnFormatBinary", [] { return new frmZDOColumnFormatBinary; }},
         {"frmZDOColumnFormatText", [] { return new frmZDOColumnFormatText; }},
+        {"frmImageEditor", [] {
+             auto* f = new frmImageEditor;
+             PicturePtr sample;
+             f->initializeDialog(sample, true, nullptr);
+             return f;
+         }},
         {"frmVFDate", [] { return fieldDialog<frmVFDate>(); }},
         {"frmVFTime", [] { return fieldDialog<frmVFTime>(); }},
         {"frmVFSerialNumber", [] { return fieldDialog<frmVFSerialNumber>(); }},

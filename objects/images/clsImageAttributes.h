@@ -30,6 +30,7 @@ public:
     void setCropBounds(const clsBoundingBox* box);
     // The own box itself.
     clsBoundingBox& getCropBounds() { return m_crop; }
+    const clsBoundingBox& getCropBounds() const { return m_crop; }
     void setFlip(int32_t v) { m_flip = v; }
     int32_t getFlip() const { return m_flip; }
     void setAngle(int32_t v) { m_angle = v; }

@@ -1,6 +1,8 @@
 #include "records/format/frmZDOColumnFormatBinary.h"
 
 #include "data/format/clsDBColumnFormatBinary.h"
+#include "images/editor/modImageDialogs.h"
+#include "objects/images/clsImageAttributes.h"
 #include "records/format/jAutoUpdateEditors.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "texts/modL10.h"
@@ -80,8 +82,7 @@ frmZDOColumnFormatBinary::frmZDOColumnFormatBinary(QWidget* parent)
     layout->addWidget(imgDefaultImage);
     layout->addStretch(1);
 
-    // No capture device is listed until image acquisition is installed, and
-    // the image settings are edited in the image editor, which comes with it.
+    // No capture device is listed until image acquisition is installed.
     optEditOnCapture->setChecked(true);
     cmdColumnImageFormat->setEnabled(false);
     jAUBinary = new jAutoUpdateBinary(this);
@@ -89,7 +90,8 @@ frmZDOColumnFormatBinary::frmZDOColumnFormatBinary(QWidget* parent)
     buildFrame(jAUBinary, tab, QStringLiteral("I&mage Options"));
 
     for (QRadioButton* b : {optDoNotEditOnCapture, optEditOnCapture, optAutoEdit})
-        connect(b, &QRadioButton::toggled, this, [this] { cmdColumnImageFormat->setEnabled(false); });
+        connect(b, &QRadioButton::toggled, this, [this] { cmdColumnImageFormat->setEnabled(optAutoEdit->isChecked()); });
+    connect(cmdColumnImageFormat, &QPushButton::clicked, this, &frmZDOColumnFormatBinary::cmdColumnImageFormat_Click);
     connect(chkDefaultImage, &QCheckBox::clicked, this, [this] { updateAutoUpdateControls(); });
     connect(cmdBrowse, &QPushButton::clicked, this, &frmZDOColumnFormatBinary::cmdBrowse_Click);
 }
@@ -156,14 +158,29 @@ void frmZDOColumnFormatBinary::cmdBrowse_Click()
     if (image.isNull())
         return;
     storeActionAfterCapture();
-    // Automatic editing shows the picture as the column's image settings
-    // make it; the image editor of the other choice comes with image
-    // acquisition, so until then the picture is taken as loaded.
     const clsDBColumnFormatBinary* format = formatOf(working());
-    if (optAutoEdit->isChecked() && format) {
+    if (optEditOnCapture->isChecked()) {
+        // Edited in the image editor, crop box on; Cancel leaves no picture.
+        const PicturePtr edited = modImageDialogs::showImageEditorDialog(makePicture(image), true, nullptr, this);
+        showDefaultImage(edited ? edited->image() : QImage());
+    } else if (optAutoEdit->isChecked() && format) {
+        // As the column's image settings make it.
         const modPictureFile::Picture edited = format->getFormattedData(std::make_shared<QImage>(image));
         showDefaultImage(modPictureFile::isValidPicture(edited) ? *edited : image);
     } else {
         showDefaultImage(image);
     }
+}
+
+void frmZDOColumnFormatBinary::cmdColumnImageFormat_Click()
+{
+    clsDBColumnFormatBinary* format = formatOf(working());
+    if (!format)
+        return;
+    // The settings the automatic edit applies, edited on the sample picture.
+    clsImageAttributes attributes;
+    if (!format->getImageAttributes().isEmpty())
+        attributes.readObject(format->getImageAttributes());
+    if (modImageDialogs::showImageEditorDialog(nullptr, attributes.getCropEnabled(), &attributes, this))
+        format->setImageAttributes(attributes.writeObject());
 }

@@ -25,6 +25,7 @@ public:
 
 public slots:
     void cmdBrowse_Click();
+    void cmdColumnImageFormat_Click();
 
 protected:
     void writeTypeToUI() override;

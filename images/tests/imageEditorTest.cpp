@@ -1,0 +1,162 @@
+// The image editor: the exposure scale, the result at full size checked at
+// pixels against the same operations done with QImage alone, the crop box
+// limited to the picture and refused below its smallest size, drags of its
+// handles, Cancel, and an invalid picture replaced by the sample.
+#include "images/editor/frmImageEditor.h"
+#include "images/editor/jCropPreview.h"
+#include "images/editor/modImageDialogs.h"
+#include "widgets/controls/jHyperLabel.h"
+#include "widgets/controls/jSpinText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picture whose four quarters have four colours, at 100 dpi so a pixel
+// is 10 mils.
+PicturePtr quarters(int w = 200, int h = 100)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, x < w / 2 ? (y < h / 2 ? 0xFFFF0000 : 0xFF00FF00) : (y < h / 2 ? 0xFF0000FF : 0xFFFFFF00));
+    image.setDotsPerMeterX(3937);
+    image.setDotsPerMeterY(3937);
+    return makePicture(image, 100, 100);
+}
+
+TEST(ImageEditor, ExposureMapsToGammaBothWays)
+{
+    struct Case {
+        int32_t exposure;
+        double gamma;
+    } cases[] = {{0, 1.0}, {50, 2.0}, {-50, 0.1}, {-45, 0.1}, {-44, 0.12}, {25, 1.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exposure);
+        EXPECT_DOUBLE_EQ(frmImageEditor::gammaForExposure(c.exposure), c.gamma);
+    }
+    EXPECT_EQ(frmImageEditor::exposureForGamma(0.1), -45);
+    EXPECT_EQ(frmImageEditor::exposureForGamma(1.0), 0);
+    EXPECT_EQ(frmImageEditor::exposureForGamma(1.5), 25);
+}
+
+TEST(ImageEditor, OkGivesTheFullSizeResultOfFlipTurnAndCrop)
+{
+    PicturePtr picture = quarters();
+    clsImageAttributes start;
+    frmImageEditor editor;
+    editor.initializeDialog(picture, false, &start);
+    EXPECT_FALSE(editor.jHyperLabel_ResetAll->isVisible());
+    editor.cboFlip->setCurrentIndex(1);      // mirrored left to right
+    editor.cboRotation->setCurrentIndex(1);  // a quarter turn
+    editor.cmdOk_Click();
+    ASSERT_TRUE(editor.getExitStatus());
+    const QImage result = editor.getFinalImage()->image();
+    // QImage alone: mirrored, then turned a quarter counter-clockwise.
+    QTransform turn;
+    turn.rotate(-90);
+    const QImage expected = picture->image().mirrored(true, false).transformed(turn);
+    ASSERT_EQ(result.size(), expected.size());
+    for (const QPoint p : {QPoint(5, 5), QPoint(95, 5), QPoint(5, 195), QPoint(95, 195)})
+        EXPECT_EQ(result.pixel(p), expected.pixel(p)) << p.x() << "," << p.y();
+    EXPECT_EQ(editor.getImageAttributes().getFlip(), 1);
+    EXPECT_EQ(editor.getImageAttributes().getAngle(), 90);
+
+    // The crop box on the top-left quarter (1000 x 500 mils): only red.
+    frmImageEditor cropper;
+    clsImageAttributes crop;
+    const clsBoundingBox box(0, 0, 1000, 500);
+    crop.setCropBounds(&box);
+    crop.setMaintainAspectRatio(false);
+    cropper.initializeDialog(picture, true, &crop);
+    EXPECT_TRUE(cropper.chkCropImage->isChecked());
+    cropper.cmdOk_Click();
+    const QImage red = cropper.getFinalImage()->image();
+    EXPECT_EQ(red.size(), QSize(100, 50));
+    EXPECT_EQ(red.pixel(50, 25), 0xFFFF0000u);
+}
+
+TEST(ImageEditor, EnhancementsShowResetAllAndBrightenThePicture)
+{
+    PicturePtr picture = quarters();
+    clsImageAttributes neutral;
+    frmImageEditor editor;
+    editor.initializeDialog(picture, false, &neutral);
+    editor.sldBrightness->setValue(30);
+    EXPECT_EQ(editor.jstBrightness->getCurrentValue(), 30);
+    EXPECT_FALSE(editor.jHyperLabel_ResetAll->isHidden());
+    editor.jHyperLabel_ResetAll_Click();
+    EXPECT_EQ(editor.sldBrightness->value(), 0);
+    EXPECT_TRUE(editor.jHyperLabel_ResetAll->isHidden());
+    editor.sldBrightness->setValue(30);
+    editor.cmdOk_Click();
+    const QColor before = QColor::fromRgb(picture->image().pixel(150, 80));
+    const QColor after = QColor::fromRgb(editor.getFinalImage()->image().pixel(150, 80));
+    EXPECT_GT(after.blue() + after.red() + after.green(), before.blue() + before.red() + before.green() - 1);
+    EXPECT_EQ(editor.getImageAttributes().getBrightness(), 30);
+}
+
+TEST(ImageEditor, TheCropBoxStaysInThePictureAndFollowsItsHandles)
+{
+    struct Case {
+        const char* name;
+        int32_t handle, dx, dy;
+        bool lock;
+        int x, y, w, h;
+    } cases[] = {
+        {"move", 0, 100, 50, false, 200, 150, 400, 200},
+        {"right edge", 4, 100, 0, false, 100, 100, 500, 200},
+        {"top-left corner", 1, -50, -50, false, 50, 50, 450, 250},
+        {"right edge, ratio kept", 4, 200, 0, true, 100, 50, 600, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const clsBoundingBox b = jCropPreview::draggedBox(clsBoundingBox(100, 100, 400, 200), c.handle, c.dx, c.dy, c.lock);
+        EXPECT_EQ(b.getX(), c.x);
+        EXPECT_EQ(b.getY(), c.y);
+        EXPECT_EQ(b.getWidth(), c.w);
+        EXPECT_EQ(b.getHeight(), c.h);
+    }
+
+    PicturePtr picture = quarters();
+    clsImageAttributes attributes;
+    attributes.setMaintainAspectRatio(false);
+    frmImageEditor editor;
+    editor.initializeDialog(picture, true, &attributes);
+    // Dragged past the right edge: moved back inside the 2000 x 1000 picture.
+    emit editor.picOriginalPreview->cropDragged(clsBoundingBox(1500, 0, 1000, 500));
+    EXPECT_EQ(editor.picOriginalPreview->cropBounds().getX() + editor.picOriginalPreview->cropBounds().getWidth(), 2000);
+    // Narrower than 25 mils: refused.
+    const clsBoundingBox kept = editor.picOriginalPreview->cropBounds();
+    emit editor.picOriginalPreview->cropDragged(clsBoundingBox(0, 0, 10, 500));
+    EXPECT_TRUE(editor.picOriginalPreview->cropBounds().isSameAs(&kept));
+}
+
+TEST(ImageEditor, CancelGivesNothingAndABadPictureBecomesTheSample)
+{
+    clsImageAttributes attributes;
+    attributes.setBrightness(7);
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<frmImageEditor*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->sldBrightness->setValue(40);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(modImageDialogs::showImageEditorDialog(quarters(), false, &attributes, nullptr), nullptr);
+    EXPECT_EQ(attributes.getBrightness(), 7);
+
+    PicturePtr none;
+    frmImageEditor editor;
+    editor.initializeDialog(none, false, nullptr);
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->image().isNull());
+}
+
+} // namespace
