@@ -13,3 +13,6 @@ target_link_libraries(q_platform PUBLIC ${QUILLORY_SPOOL_CUPS_LIBRARY})
 # The keyset of a recordset reads its keys through SQLite's own interface.
 find_library(QUILLORY_SQLITE_LIBRARY NAMES sqlite3 REQUIRED)
 target_link_libraries(q_platform PUBLIC ${QUILLORY_SQLITE_LIBRARY})
+# Scanners through SANE.
+find_library(QUILLORY_SANE_LIBRARY NAMES sane REQUIRED)
+target_link_libraries(q_platform PUBLIC ${QUILLORY_SANE_LIBRARY})

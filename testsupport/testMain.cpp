@@ -1,7 +1,9 @@
 // Entry point of every test program: a QApplication on the offscreen
 // platform and a private application data folder, so tests never touch the
-// user's files or need a display.
+// user's files or need a display. Scanners are SANE's test backend alone,
+// so no test probes the machine's or the network's devices.
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir appData;
     qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
+    QTemporaryDir saneConfig;
+    QFile dll(saneConfig.filePath(QStringLiteral("dll.conf")));
+    if (dll.open(QIODevice::WriteOnly))
+        dll.write("test\n");
+    dll.close();
+    qputenv("SANE_CONFIG_DIR", saneConfig.path().toUtf8());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuilloryTests"));
     ::testing::InitGoogleTest(&argc, argv);

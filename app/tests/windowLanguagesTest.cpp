@@ -23,6 +23,7 @@
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "visitor/windows/jDaysSelector.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
+#include "images/acquire/frmCaptureImage.h"
 #include "images/editor/frmImageEditor.h"
 #include "records/format/frmZDOColumnFormatBinary.h"
 #include "records/format/frmZDOColumnFormatBoolean.h"
@@ -773,6 +774,7 @@ const std::vector<WindowCase>& windows()
         {"frmZDOColumnFormatBoolean", [] { return new frmZDOColumnFormatBoolean; }},
         {"frmZDOColumnFormatBinary", [] { return new frmZDOColumnFormatBinary; }},
         {"frmZDOColumnFormatText", [] { return new frmZDOColumnFormatText; }},
+        {"frmCaptureImage", [] { return new frmCaptureImage; }},
         {"frmImageEditor", [] {
              auto* f = new frmImageEditor;
              PicturePtr sample;

@@ -45,8 +45,12 @@ bool clsKeyedTable::open()
     if (record.isEmpty())
         return fail(QStringLiteral("The table %1 cannot be read.").arg(m_table));
     m_columns.clear();
-    for (int i = 0; i < record.count(); ++i)
+    m_binary.clear();
+    for (int i = 0; i < record.count(); ++i) {
         m_columns << record.fieldName(i);
+        if (record.field(i).metaType().id() == QMetaType::QByteArray)
+            m_binary << record.fieldName(i);
+    }
     const QSqlIndex primary = db.primaryIndex(m_table);
     if (primary.count() == 1) {
         m_key = primary.fieldName(0);

@@ -38,6 +38,8 @@ public:
     bool isOpen() const { return m_open; }
     QString tableName() const { return m_table; }
     QStringList columns() const { return m_columns; }
+    // A column of bytes (a photo, a signature).
+    bool isBinaryColumn(const QString& column) const { return m_binary.contains(column); }
     QString keyColumn() const { return m_key; }
     // True when the key is a column a user sees (not SQLite's hidden rowid).
     bool keyIsColumn() const { return m_keyIsColumn; }
@@ -103,6 +105,7 @@ private:
     std::shared_ptr<ado::Connection> m_connection;
     QString m_table;
     QStringList m_columns;
+    QStringList m_binary;
     QString m_key;
     bool m_keyIsColumn = true;
     bool m_open = false;

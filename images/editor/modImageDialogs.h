@@ -4,11 +4,19 @@
 // (when given).
 #include "graphics/clsStdPicture.h"
 
+#include <QString>
+
 class QWidget;
 class clsImageAttributes;
 
 namespace modImageDialogs {
 
 PicturePtr showImageEditorDialog(PicturePtr picture, bool enableCrop, clsImageAttributes* attributes, QWidget* parent);
+
+// Takes a picture from a device: from the named one at once when it is
+// listed and the dialog need not be shown, else through the Capture Image
+// dialog; then, when asked, through the image editor with its crop box on.
+// None when cancelled or when nothing readable came.
+PicturePtr showCaptureImageDialog(const QString& device, bool showDialog, bool edit, QWidget* parent);
 
 } // namespace modImageDialogs

@@ -120,7 +120,7 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
         refreshUI();
         return false;
     }
-    jRecordData1->setColumns(m_table->columns(), attributes);
+    jRecordData1->setColumns(m_table->columns(), attributes, pictureColumns());
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
     lblFootnote->setText(m_table->isReadOnly() ? modMSGDB::getMessageDataSourceReadOnly() : QString());
     refreshUI();
@@ -473,6 +473,16 @@ void jDBEditor::setRecordView(clsZDORecordView* view)
     });
 }
 
+QStringList jDBEditor::pictureColumns() const
+{
+    QStringList pictures;
+    if (m_table)
+        for (const QString& c : m_table->columns())
+            if (m_table->isBinaryColumn(c))
+                pictures << c;
+    return pictures;
+}
+
 QString jDBEditor::columnOfSection(int section) const
 {
     return m_table && section >= 1 ? m_table->columns().value(section - 1) : QString();
@@ -521,7 +531,7 @@ bool jDBEditor::showColumnFormat(const QString& columnName)
     for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
         if (const auto a = list.getColumnAttriubtesAtIndex(i))
             all.push_back(*a);
-    jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), all);
+    jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), all, pictureColumns());
     showCurrentInPanel();
     return true;
 }

@@ -119,6 +119,7 @@ private:
     // Shows the view's column order, captions, hidden columns and widths.
     void applyRecordView();
     QString columnOfSection(int section) const;
+    QStringList pictureColumns() const;
 
     clsZDORecordView* m_view = nullptr;
     bool m_viewChanged = false;

@@ -1,11 +1,14 @@
 #include "records/editor/jRecordData.h"
 
+#include "data/format/clsDBColumnFormatBinary.h"
 #include "data/records/clsZDORecordServices.h"
+#include "records/editor/jPictureEntry.h"
 #include "texts/modL10.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 jRecordData::jRecordData(QWidget* parent) : QWidget(parent)
 {
@@ -13,11 +16,13 @@ jRecordData::jRecordData(QWidget* parent) : QWidget(parent)
     m_form = new QFormLayout(this);
 }
 
-void jRecordData::setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes)
+void jRecordData::setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes,
+                             const QStringList& pictureColumns)
 {
     while (m_form->rowCount() > 0)
         m_form->removeRow(0);
     m_entries.clear();
+    m_pictures.clear();
     m_attributes.clear();
     m_columns = columns;
     for (const clsZDOColumnAttributes& a : attributes) {
@@ -29,6 +34,19 @@ void jRecordData::setColumns(const QStringList& columns, const std::vector<clsZD
         const clsZDOColumnAttributes a = m_attributes.value(c.toLower());
         auto* label = new QLabel(a.getColumnName().isEmpty() ? c : a.getDisplayCaption(), this);
         label->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+        if (pictureColumns.contains(c)) {
+            auto* picture = new jPictureEntry(this);
+            picture->setObjectName(QStringLiteral("picField_") + c);
+            // The column's capture device, and whether the editor follows.
+            if (const auto* format = dynamic_cast<const clsDBColumnFormatBinary*>(a.getColumnFormatObject()))
+                picture->setDevice(format->getDeviceName(), format->getShowDeviceSelection(),
+                                   format->getActionAfterCapture() == 1);
+            label->setBuddy(picture->cmdBrowse);
+            m_form->addRow(label, picture);
+            m_form->setRowVisible(picture, a.getIsVisible());
+            m_pictures.insert(c, picture);
+            continue;
+        }
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("txtField_") + c);
         if (a.getMaxInputLength() > 0)
@@ -47,7 +65,9 @@ QStringList jRecordData::missingRequired() const
     for (const QString& c : m_columns) {
         const auto it = m_attributes.constFind(c.toLower());
         const QLineEdit* e = m_entries.value(c);
-        if (it != m_attributes.constEnd() && it->getIsRequired() && e && e->text().trimmed().isEmpty())
+        const jPictureEntry* p = m_pictures.value(c);
+        const bool blank = (e && e->text().trimmed().isEmpty()) || (p && p->bytes().isEmpty());
+        if (it != m_attributes.constEnd() && it->getIsRequired() && blank)
             missing << it->getDisplayCaption();
     }
     return missing;
@@ -56,10 +76,14 @@ QStringList jRecordData::missingRequired() const
 void jRecordData::showRow(const clsKeyedTable::Row* row, const QStringList& columns)
 {
     for (int i = 0; i < columns.size(); ++i) {
+        const QVariant v = row ? row->values.value(i) : QVariant();
+        if (jPictureEntry* p = m_pictures.value(columns.at(i))) {
+            p->setBytes(v.toByteArray());
+            continue;
+        }
         QLineEdit* e = m_entries.value(columns.at(i));
         if (!e)
             continue;
-        const QVariant v = row ? row->values.value(i) : QVariant();
         e->setText(v.typeId() == QMetaType::QByteArray ? QString() : modZDORecordServices::displayText(v));
         e->setModified(false);
     }
@@ -67,6 +91,8 @@ void jRecordData::showRow(const clsKeyedTable::Row* row, const QStringList& colu
 
 void jRecordData::clearEntries(bool withDefaults)
 {
+    for (jPictureEntry* p : std::as_const(m_pictures))
+        p->setBytes(QByteArray());
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         const QString value = withDefaults ? m_attributes.value(it.key().toLower()).getDefaultValue() : QString();
         it.value()->setText(value);
@@ -77,6 +103,8 @@ void jRecordData::clearEntries(bool withDefaults)
 
 void jRecordData::setEditable(bool editable)
 {
+    for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it)
+        it.value()->setEditable(editable && !m_attributes.value(it.key().toLower()).getIsReadOnly());
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
         it.value()->setReadOnly(!editable || m_attributes.value(it.key().toLower()).getIsReadOnly());
 }
@@ -85,6 +113,11 @@ QHash<QString, QVariant> jRecordData::values(bool changedOnly) const
 {
     QHash<QString, QVariant> out;
     for (const QString& c : m_columns) {
+        if (const jPictureEntry* p = m_pictures.value(c)) {
+            if (!changedOnly || p->isModified())
+                out.insert(c, p->bytes().isEmpty() ? QVariant() : QVariant(p->bytes()));
+            continue;
+        }
         const QLineEdit* e = m_entries.value(c);
         if (!e || (changedOnly && !e->isModified()))
             continue;

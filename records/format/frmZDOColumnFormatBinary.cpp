@@ -1,6 +1,7 @@
 #include "records/format/frmZDOColumnFormatBinary.h"
 
 #include "data/format/clsDBColumnFormatBinary.h"
+#include "images/acquire/modCaptureImage.h"
 #include "images/editor/modImageDialogs.h"
 #include "objects/images/clsImageAttributes.h"
 #include "records/format/jAutoUpdateEditors.h"
@@ -82,7 +83,9 @@ frmZDOColumnFormatBinary::frmZDOColumnFormatBinary(QWidget* parent)
     layout->addWidget(imgDefaultImage);
     layout->addStretch(1);
 
-    // No capture device is listed until image acquisition is installed.
+    // The capture devices, found once per run.
+    modCaptureImage::initializeAcquisitionDevices();
+    cboDeviceList->addItems(modCaptureImage::getAcquisitionDevices());
     optEditOnCapture->setChecked(true);
     cmdColumnImageFormat->setEnabled(false);
     jAUBinary = new jAutoUpdateBinary(this);

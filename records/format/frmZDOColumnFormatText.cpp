@@ -3,6 +3,7 @@
 #include "core/collections/clsEventLock.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/format/clsDBColumnFormatText.h"
+#include "images/acquire/modCaptureImage.h"
 #include "records/format/jAutoUpdateByEntryType.h"
 #include "shell/filedialogs/modBrowse.h"
 #include "shell/startup/modShellUiHost.h"
@@ -251,6 +252,8 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     auto* deviceRow = new QHBoxLayout;
     cboDeviceList = named(new QComboBox(image), "cboDeviceList");
     modL10::setDoNotTranslate(cboDeviceList);
+    modCaptureImage::initializeAcquisitionDevices();
+    cboDeviceList->addItems(modCaptureImage::getAcquisitionDevices());
     auto* lblCaptureDevice = named(label(QStringLiteral("&Capture Device:"), cboDeviceList, image), "lblCaptureDevice");
     deviceRow->addWidget(lblCaptureDevice);
     deviceRow->addWidget(cboDeviceList, 1);

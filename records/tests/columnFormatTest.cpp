@@ -8,7 +8,10 @@
 #include "data/format/clsDBColumnFormatText.h"
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDORecordView.h"
+#include "images/acquire/modCaptureImage.h"
 #include "records/editor/jDBEditor.h"
+#include "records/editor/jPictureEntry.h"
+#include "records/editor/jRecordData.h"
 #include "records/format/frmZDOColumnFormatBoolean.h"
 #include "records/format/frmZDOColumnFormatDateTime.h"
 #include "records/format/frmZDOColumnFormatNumeric.h"
@@ -24,6 +27,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -377,6 +382,63 @@ TEST(RecordViewGrid, TheGridShowsAndMovesTheViewsColumns)
     EXPECT_EQ(header->logicalIndex(0), 0);
     EXPECT_EQ(shownAt(1), "id");
     EXPECT_EQ(shownAt(2), "Badge number");
+}
+
+} // namespace
+
+namespace {
+
+// A photo scanned through SANE's test backend into a new record's picture
+// column, saved, shown again from the database and cleared.
+TEST(PictureColumn, AScannedPhotoReachesTheRecord)
+{
+    modDataRegistration::registerClasses();
+    recordTests::PeopleDatabase db;
+    QString why;
+    ASSERT_TRUE(db.open("sqlite", 0, &why)) << why.toStdString();
+    recordTests::exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN photo BLOB"));
+    auto table = std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people"));
+    ASSERT_TRUE(table->open());
+    EXPECT_TRUE(table->isBinaryColumn(QStringLiteral("photo")));
+    jDBEditor editor;
+    jDBEditor::Rights rights;
+    rights.allowAdd = rights.allowModify = true;
+    ASSERT_TRUE(editor.initializeDBEditor(table, rights, nullptr));
+    jPictureEntry* photo = editor.jRecordData1->pictureEntry(QStringLiteral("photo"));
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(photo->cmdCapture->isHidden());
+
+    editor.executeAdd();
+    EXPECT_FALSE(photo->cmdCapture->isHidden());
+    editor.jRecordData1->entry(QStringLiteral("name"))->setText(QStringLiteral("Scanned Person"));
+    modCaptureImage::initializeAcquisitionDevices();
+    QString device;
+    for (const QString& name : modCaptureImage::getAcquisitionDevices())
+        if (name.contains(QLatin1String("(test:0)")))
+            device = name;
+    ASSERT_FALSE(device.isEmpty());
+    std::atomic<bool> cancel{false};
+    QString error;
+    const QImage scanned = modCaptureImage::acquireImage(device, cancel, error);
+    ASSERT_FALSE(scanned.isNull()) << error.toStdString();
+    photo->setPicture(scanned);
+    ASSERT_TRUE(editor.executeSave());
+
+    const QByteArray stored =
+        recordTests::scalar(db.desk, QStringLiteral("SELECT photo FROM people WHERE name = 'Scanned Person'")).toByteArray();
+    QImage read;
+    ASSERT_TRUE(read.loadFromData(stored));
+    EXPECT_EQ(read.size(), scanned.size());
+
+    // Damaged bytes show as no picture and are kept unless replaced.
+    jPictureEntry entry;
+    entry.setBytes(QByteArray("not a picture"));
+    EXPECT_EQ(entry.bytes(), QByteArray("not a picture"));
+    EXPECT_FALSE(entry.isModified());
+    entry.setEditable(true);
+    entry.cmdClear_Click();
+    EXPECT_TRUE(entry.isModified());
+    EXPECT_TRUE(entry.bytes().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,148 @@
+#include "images/acquire/frmCaptureImage.h"
+
+#include "images/acquire/modCaptureImage.h"
+#include "shell/help/modHelp.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+#include "texts/infMessageBox.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::shared_ptr<clsAdminPrdLocal> workstation()
+{
+    return std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+}
+
+} // namespace
+
+frmCaptureImage::frmCaptureImage(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCaptureImage"));
+    setWindowTitle(QStringLiteral("Capture Image"));
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    cboDeviceList = new QComboBox(this);
+    cboDeviceList->setObjectName(QStringLiteral("cboDeviceList"));
+    cboDeviceList->setMinimumContentsLength(24);
+    modL10::setDoNotTranslate(cboDeviceList);
+    auto* label1 = new QLabel(QStringLiteral("Capture &Device:"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setBuddy(cboDeviceList);
+    cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
+    cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
+    row->addWidget(label1);
+    row->addWidget(cboDeviceList, 1);
+    row->addWidget(cmdRefresh);
+    layout->addLayout(row);
+    lblInstructions =
+        new QLabel(QStringLiteral("Please select a capture device and click on 'Start Capture'."), this);
+    lblInstructions->setObjectName(QStringLiteral("lblInstructions"));
+    lblInstructions->setWordWrap(true);
+    layout->addWidget(lblInstructions);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdCapture = new QPushButton(QStringLiteral("Start Capture"), this);
+    cmdCapture->setObjectName(QStringLiteral("cmdCapture"));
+    cmdCapture->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    buttons->addWidget(cmdCapture);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
+    layout->addLayout(buttons);
+    connect(cmdCapture, &QPushButton::clicked, this, &frmCaptureImage::cmdCapture_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmCaptureImage::cmdCancel_Click);
+    connect(cmdRefresh, &QPushButton::clicked, this, &frmCaptureImage::cmdRefresh_Click);
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { modHelp::showHelpTopic(property(modL10::kHelpContextProperty).toInt()); });
+
+    modCaptureImage::initializeAcquisitionDevices();
+    fillDeviceList();
+    modL10::localizeForm(this);
+}
+
+void frmCaptureImage::fillDeviceList()
+{
+    cboDeviceList->clear();
+    cboDeviceList->addItems(modCaptureImage::getAcquisitionDevices());
+    const auto local = workstation();
+    const int saved = local ? cboDeviceList->findText(local->getAcquisitionDevice()) : -1;
+    cboDeviceList->setCurrentIndex(saved >= 0 ? saved : (cboDeviceList->count() ? 0 : -1));
+    cmdCapture->setEnabled(cboDeviceList->count() > 0);
+}
+
+bool frmCaptureImage::setAcquisitionDevice(const QString& device)
+{
+    const int index = cboDeviceList->findText(device);
+    if (index < 0)
+        return false;
+    cboDeviceList->setCurrentIndex(index);
+    return true;
+}
+
+bool frmCaptureImage::acquireFromSelectedDevice()
+{
+    const QString device = cboDeviceList->currentText();
+    if (device.isEmpty())
+        return false;
+    m_cancel = false;
+    m_capturing = true;
+    cmdCapture->setEnabled(false);
+    cboDeviceList->setEnabled(false);
+    cmdRefresh->setEnabled(false);
+    QString error;
+    const QImage image = modCaptureImage::acquireImage(device, m_cancel, error);
+    m_capturing = false;
+    cmdCapture->setEnabled(true);
+    cboDeviceList->setEnabled(true);
+    cmdRefresh->setEnabled(true);
+    if (image.isNull()) {
+        // A capture that gave no picture is a failure, cancelled or not.
+        if (!m_cancel.load())
+            modCLShare::showMessage(error, mb::OKOnly | mb::Critical,
+                                    modL10::tr(QStringLiteral("Unable to acquire image.")), false);
+        return false;
+    }
+    m_image = image;
+    return true;
+}
+
+bool frmCaptureImage::directAcquisition() { return acquireFromSelectedDevice(); }
+
+void frmCaptureImage::cmdCapture_Click()
+{
+    if (!acquireFromSelectedDevice())
+        return;
+    if (const auto local = workstation())
+        local->setAcquisitionDevice(cboDeviceList->currentText());
+    accept();
+}
+
+void frmCaptureImage::cmdCancel_Click()
+{
+    if (m_capturing) {
+        // Stops the scan; the dialog stays for another try.
+        m_cancel = true;
+        return;
+    }
+    m_image = QImage();
+    QDialog::reject();
+}
+
+void frmCaptureImage::reject() { cmdCancel_Click(); }
+
+void frmCaptureImage::cmdRefresh_Click()
+{
+    modCaptureImage::refreshAcquisitionDevices();
+    fillDeviceList();
+}

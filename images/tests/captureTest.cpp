@@ -1,0 +1,119 @@
+// Taking pictures: SANE's test backend listed and scanned off the
+// user-interface thread, a file-backed source in a camera's place, the
+// Capture Image dialog remembering only a device that delivered, and a
+// source that delivers nothing reported as a failure.
+#include "images/acquire/frmCaptureImage.h"
+#include "images/acquire/modCaptureImage.h"
+#include "images/editor/modImageDialogs.h"
+#include "platform/scanner/saneScanner.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Plays a camera: a picture from a file, or nothing with a reason.
+class FileSource : public infImageSource {
+public:
+    FileSource(QString name, QImage image) : m_name(std::move(name)), m_image(std::move(image)) {}
+    QString name() const override { return m_name; }
+    QImage acquire(std::atomic<bool>&, QString& error) override
+    {
+        if (m_image.isNull())
+            error = QStringLiteral("The camera is covered.");
+        return m_image;
+    }
+
+private:
+    QString m_name;
+    QImage m_image;
+};
+
+QString saneTestDevice()
+{
+    for (const QString& name : modCaptureImage::getAcquisitionDevices())
+        if (name.contains(QLatin1String("(test:0)")))
+            return name;
+    return {};
+}
+
+TEST(Capture, SanesTestBackendDeliversAPage)
+{
+    QString error;
+    const auto devices = saneScanner::listDevices(&error);
+    ASSERT_FALSE(devices.empty()) << error.toStdString();
+    saneScanner::ScanRequest request;
+    request.device = devices.front().name;
+    request.dpi = 50;
+    const QImage page = saneScanner::scan(request, &error);
+    ASSERT_FALSE(page.isNull()) << error.toStdString();
+    EXPECT_GT(page.width(), 100);
+    EXPECT_GT(page.height(), 100);
+
+    // Listed with the other sources, and scanned through the same call the
+    // dialog uses.
+    modCaptureImage::initializeAcquisitionDevices();
+    const QString device = saneTestDevice();
+    ASSERT_FALSE(device.isEmpty());
+    std::atomic<bool> cancel{false};
+    const QImage image = modCaptureImage::acquireImage(device, cancel, error);
+    EXPECT_FALSE(image.isNull()) << error.toStdString();
+
+    // A scan told to stop before it starts delivers nothing and says so.
+    std::atomic<bool> stop{true};
+    request.cancel = &stop;
+    EXPECT_TRUE(saneScanner::scan(request, &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(Capture, TheDialogRemembersOnlyADeviceThatDelivered)
+{
+    clsRecordingMessageBox& messages = modMessageBox::recorder();
+    const size_t before = messages.shown().size();
+    QImage photo(64, 80, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    modCaptureImage::addSource(std::make_shared<FileSource>(QStringLiteral("Front desk camera"), photo));
+    modCaptureImage::addSource(std::make_shared<FileSource>(QStringLiteral("Covered camera"), QImage()));
+
+    frmCaptureImage dialog;
+    ASSERT_TRUE(dialog.setAcquisitionDevice(QStringLiteral("Covered camera")));
+    QTest::mouseClick(dialog.cmdCapture, Qt::LeftButton);
+    EXPECT_TRUE(dialog.getAcquiredImage().isNull());
+    EXPECT_EQ(messages.shown().size(), before + 1);
+
+    ASSERT_TRUE(dialog.setAcquisitionDevice(QStringLiteral("Front desk camera")));
+    QTest::mouseClick(dialog.cmdCapture, Qt::LeftButton);
+    EXPECT_EQ(dialog.getAcquiredImage().size(), QSize(64, 80));
+    EXPECT_FALSE(dialog.setAcquisitionDevice(QStringLiteral("Gone")));
+
+    // The launcher takes a picture at once from a listed device.
+    const PicturePtr direct = modImageDialogs::showCaptureImageDialog(QStringLiteral("Front desk camera"), false, false, nullptr);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(direct->image().pixel(10, 10), photo.pixel(10, 10));
+    modCaptureImage::removeSource(QStringLiteral("Front desk camera"));
+    modCaptureImage::removeSource(QStringLiteral("Covered camera"));
+}
+
+TEST(Capture, SignaturePadsAreToldByTheirNames)
+{
+    struct Case {
+        const char* name;
+        bool integriSign, topaz;
+    } cases[] = {{"Interlink ePad", true, false},
+                 {"IntegriSign pad", true, false},
+                 {"Topaz Signature Pad", false, true},
+                 {"topaz signature pad", false, false},
+                 {"Noname frontend-tester virtual device (test:0)", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(modCaptureImage::isIntegriSignDevice(QString::fromLatin1(c.name)), c.integriSign);
+        EXPECT_EQ(modCaptureImage::isTopazDevice(QString::fromLatin1(c.name)), c.topaz);
+        EXPECT_EQ(modCaptureImage::isSignaturePadDevice(QString::fromLatin1(c.name)), c.integriSign || c.topaz);
+    }
+}
+
+} // namespace

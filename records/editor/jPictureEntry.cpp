@@ -1,0 +1,139 @@
+#include "records/editor/jPictureEntry.h"
+
+#include "core/container/modPictureFile.h"
+#include "images/editor/modImageDialogs.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "texts/modL10.h"
+
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kThumbnail = 96;
+
+} // namespace
+
+jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    imgPicture = new QLabel(this);
+    imgPicture->setObjectName(QStringLiteral("imgPicture"));
+    imgPicture->setFixedSize(kThumbnail, kThumbnail);
+    imgPicture->setFrameShape(QFrame::StyledPanel);
+    imgPicture->setAlignment(Qt::AlignCenter);
+    modL10::setDoNotTranslate(imgPicture);
+    layout->addWidget(imgPicture);
+    auto* buttons = new QVBoxLayout;
+    const auto button = [&](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(b);
+        return b;
+    };
+    cmdBrowse = button("cmdBrowse", "&Browse...");
+    cmdCapture = button("cmdCapture", "Ca&pture...");
+    cmdEdit = button("cmdEdit", "E&dit...");
+    cmdClear = button("cmdClear", "C&lear");
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+    connect(cmdBrowse, &QPushButton::clicked, this, &jPictureEntry::cmdBrowse_Click);
+    connect(cmdCapture, &QPushButton::clicked, this, &jPictureEntry::cmdCapture_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &jPictureEntry::cmdEdit_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &jPictureEntry::cmdClear_Click);
+    setEditable(false);
+}
+
+void jPictureEntry::setBytes(const QByteArray& bytes)
+{
+    m_bytes = bytes;
+    // Decoded under the program's allocation limit; damaged bytes show as
+    // no picture.
+    const modPictureFile::Picture picture = bytes.isEmpty() ? nullptr : modPictureFile::loadPictureBytes(bytes);
+    m_image = modPictureFile::isValidPicture(picture) ? *picture : QImage();
+    m_modified = false;
+    showPicture();
+}
+
+void jPictureEntry::setPicture(const QImage& image)
+{
+    if (image.isNull())
+        return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.hasAlphaChannel())
+        image.save(&buffer, "PNG");
+    else
+        image.save(&buffer, "JPEG", 90);
+    m_bytes = bytes;
+    m_image = image;
+    m_modified = true;
+    showPicture();
+    emit changed();
+}
+
+void jPictureEntry::setDevice(const QString& device, bool askDevice, bool edit)
+{
+    m_device = device;
+    m_askDevice = askDevice;
+    m_editAfterCapture = edit;
+}
+
+void jPictureEntry::setEditable(bool editable)
+{
+    m_editable = editable;
+    for (QPushButton* b : {cmdBrowse, cmdCapture, cmdClear})
+        b->setVisible(editable);
+    cmdEdit->setVisible(editable);
+    cmdEdit->setEnabled(editable && !m_image.isNull());
+    cmdClear->setEnabled(editable && !m_bytes.isEmpty());
+}
+
+void jPictureEntry::showPicture()
+{
+    imgPicture->setPixmap(m_image.isNull() ? QPixmap()
+                                           : QPixmap::fromImage(m_image.scaled(kThumbnail, kThumbnail, Qt::KeepAspectRatio,
+                                                                               Qt::SmoothTransformation)));
+    setEditable(m_editable);
+}
+
+void jPictureEntry::cmdBrowse_Click()
+{
+    QString path;
+    const QImage image = modCommonDialog::browseAndLoadImage(QString(), m_image, QString(), this, path);
+    if (image.isNull())
+        return;
+    // A new picture is cropped to the badge in the editor; Cancel keeps it.
+    const PicturePtr edited = modImageDialogs::showImageEditorDialog(makePicture(image), true, nullptr, this);
+    setPicture(edited ? edited->image() : image);
+}
+
+void jPictureEntry::cmdCapture_Click()
+{
+    const PicturePtr captured = modImageDialogs::showCaptureImageDialog(m_device, m_askDevice, m_editAfterCapture, this);
+    if (captured)
+        setPicture(captured->image());
+}
+
+void jPictureEntry::cmdEdit_Click()
+{
+    if (m_image.isNull())
+        return;
+    if (const PicturePtr edited = modImageDialogs::showImageEditorDialog(makePicture(m_image), false, nullptr, this))
+        setPicture(edited->image());
+}
+
+void jPictureEntry::cmdClear_Click()
+{
+    m_bytes.clear();
+    m_image = QImage();
+    m_modified = true;
+    showPicture();
+    emit changed();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The entry of a picture column (a photo, a signature) on the record data
+// panel: the picture, and while a record is being added or changed the
+// commands to browse for a file, capture from a scanner or camera, edit it
+// in the image editor and clear it. The value is the picture's bytes.
+#include <QByteArray>
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class jPictureEntry : public QWidget {
+    Q_OBJECT
+public:
+    explicit jPictureEntry(QWidget* parent = nullptr);
+    // Shows stored bytes; bytes that are no picture show as no picture and
+    // are kept as they are unless the user replaces them.
+    void setBytes(const QByteArray& bytes);
+    QByteArray bytes() const { return m_bytes; }
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
+    void setEditable(bool editable);
+    // A picture taken or edited, stored as JPEG (PNG when it has
+    // transparency).
+    void setPicture(const QImage& image);
+    // The capture device this column uses, when its format names one.
+    void setDevice(const QString& device, bool askDevice, bool edit);
+
+    QLabel* imgPicture = nullptr;
+    QPushButton* cmdBrowse = nullptr;
+    QPushButton* cmdCapture = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdClear = nullptr;
+
+public slots:
+    void cmdBrowse_Click();
+    void cmdCapture_Click();
+    void cmdEdit_Click();
+    void cmdClear_Click();
+
+signals:
+    void changed();
+
+private:
+    void showPicture();
+
+    QByteArray m_bytes;
+    QImage m_image;
+    bool m_modified = false;
+    bool m_editable = false;
+    QString m_device;
+    bool m_askDevice = true;
+    bool m_editAfterCapture = true;
+};
