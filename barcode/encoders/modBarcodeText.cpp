@@ -104,7 +104,7 @@ const ShapedText& shapedText(const CachedFont& f, const QString& text)
         }
         run.setPositions(positions);
     }
-    shaped.advance = f.metrics.horizontalAdvance(text);
+    shaped.advance = line.isValid() ? line.horizontalAdvance() : 0.0;
     return cache.insert(key, shaped).value();
 }
 
@@ -163,15 +163,19 @@ const QImage* textBlock(const CachedFont& f, const QString& text, const ShapedTe
     auto found = cache.find(key);
     if (found != cache.end())
         return &found.value();
+    // A text counts as repeating when it comes back among the last few
+    // hundred texts, as many as the blocks kept: texts further apart would
+    // find their block gone.
+    constexpr qsizetype kBlocks = 256;
     if (!askedOnce.contains(key)) {
-        if (askedOnce.size() > 4096)
+        if (askedOnce.size() > kBlocks)
             askedOnce.clear();
         askedOnce.insert(key);
         return nullptr;
     }
     // A few megabytes of blocks: the texts a run of labels repeats.
     constexpr qsizetype kBudget = 8 * 1024 * 1024;
-    if (keptBytes > kBudget || cache.size() > 256) {
+    if (keptBytes > kBudget || cache.size() > kBlocks) {
         cache.clear();
         keptBytes = 0;
     }
