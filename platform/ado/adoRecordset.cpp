@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace ado {
@@ -509,6 +510,105 @@ QList<QVariant> Recordset::columnValues(int index) const
     for (int p = 0; p < m_rows.size(); ++p)
         out << (m_rows[p].loaded && (m_rows[p].blobsLoaded || !isLazy(index)) ? m_rows[p].values.value(index)
                                                                                 : column.value(p));
+    return out;
+}
+
+namespace {
+
+// The characters outside ASCII whose case folds to an ASCII character (as
+// a case-blind comparison of texts sees them), with that character.
+const QList<std::pair<QChar, QChar>>& foldsIntoAscii()
+{
+    static const QList<std::pair<QChar, QChar>> pairs = [] {
+        QList<std::pair<QChar, QChar>> found;
+        for (char32_t u = 0x80; u <= 0xFFFF; ++u) {
+            const QChar c(static_cast<char16_t>(u));
+            if (c.isSurrogate())
+                continue;
+            const QChar folded = c.toCaseFolded();
+            if (folded.unicode() < 0x80)
+                found.append({c, folded});
+        }
+        return found;
+    }();
+    return pairs;
+}
+
+} // namespace
+
+std::optional<QList<std::pair<int, QVariant>>> Recordset::textCandidates(int index, const QString& text,
+                                                                         bool contains) const
+{
+    if (!m_open || !m_keyset || m_keyColumns.size() != 1 || index < 0 || index >= m_fields.size() ||
+        m_connection->dialect().driver() != Driver::SQLite)
+        return std::nullopt;
+    const Dialect& d = m_connection->dialect();
+    const QString column = QStringLiteral("q.") + d.quote(m_fields[index].name);
+    // A whole text is compared by a collation that compares as the caller
+    // does. Otherwise LIKE compares ASCII letters without regard to case, as
+    // the caller does, and other characters as they are, so only those whose
+    // case folds to an ASCII letter of the text (the long s, the Kelvin
+    // sign) can make another row match: rows holding one are left to the
+    // caller, and so is a text outside ASCII. Padding of fixed-length texts
+    // is left to the caller too: such a field is searched for the text
+    // anywhere in it.
+    if (text.contains(QChar(0)))
+        return std::nullopt;
+    QString condition;
+    QString bound = text;
+    const bool wildcards = contains || m_fields[index].fixedLength;
+    const QString folding = wildcards ? QString() : sqliteCaseFoldingCollation(*m_connection);
+    if (folding.isEmpty())
+        for (QChar c : text)
+            if (c.unicode() > 0x7F)
+                return std::nullopt;
+    if (!folding.isEmpty()) {
+        // Equal as the caller compares: no other row can match.
+        condition = QStringLiteral("%1 = ? COLLATE %2").arg(column, folding);
+    } else if (wildcards) {
+        bound.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
+        bound.replace(QStringLiteral("%"), QStringLiteral("\\%"));
+        bound.replace(QStringLiteral("_"), QStringLiteral("\\_"));
+        bound = QStringLiteral("%") + bound + QStringLiteral("%");
+        condition = QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
+    } else {
+        condition = QStringLiteral("%1 = ? COLLATE NOCASE").arg(column);
+    }
+    QVariantList binds = m_parameters;
+    binds << bound;
+    const QString lower = text.toLower();
+    for (const auto& [other, letter] : foldsIntoAscii())
+        if (folding.isEmpty() && lower.contains(letter)) {
+            condition += QStringLiteral(" OR %1 LIKE ?").arg(column);
+            binds << QStringLiteral("%") + other + QStringLiteral("%");
+        }
+    const QString sql = keyedQuery({QStringLiteral("q.") + d.quote(m_keyColumns.first()), column}) +
+                        QStringLiteral(" WHERE ") + condition;
+    QList<QVariant> flat;
+    if (!sqliteQueryFlat(*m_connection, sql, binds, flat))
+        return std::nullopt;
+    // The found rows' places: their keys looked up among the few found,
+    // walking the rows in order.
+    QHash<qlonglong, QVariant> found;
+    found.reserve(flat.size() / 2);
+    qlonglong lowest = std::numeric_limits<qlonglong>::max(), highest = std::numeric_limits<qlonglong>::min();
+    for (qsizetype r = 0; r + 1 < flat.size(); r += 2) {
+        const qlonglong key = flat.at(r).toLongLong();
+        found.insert(key, flat.at(r + 1));
+        lowest = std::min(lowest, key);
+        highest = std::max(highest, key);
+    }
+    QList<std::pair<int, QVariant>> out;
+    for (int p = 0; p < m_rows.size(); ++p) {
+        const QVariant& key = m_rows[p].key;
+        if (key.typeId() != QMetaType::LongLong && key.typeId() != QMetaType::Int)
+            return std::nullopt;
+        const qlonglong k = key.toLongLong();
+        if (k < lowest || k > highest)
+            continue;
+        if (const auto it = found.constFind(k); it != found.constEnd())
+            out.append({p + 1, it.value()});
+    }
     return out;
 }
 

@@ -30,6 +30,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace ado {
 
@@ -91,6 +93,17 @@ public:
     QList<QVariant> columnValues(int index) const;
     // Whether the rows are read by key on demand.
     bool isKeyset() const { return m_keyset; }
+    // The rows a text search may hit, found by the engine in one query over
+    // the recordset's rows, as (position from 1, value) in ascending order:
+    // the rows whose field equals the text without regard to ASCII case
+    // (contains it, when `contains`), and every row whose field holds a
+    // character outside ASCII, whose case only the caller can compare. The
+    // text is bound, never put in the SQL. nullopt when the engine cannot
+    // answer (not a SQLite keyset with a one-column key, a column the query
+    // repeats, a row without its key, a text outside ASCII): the caller
+    // then searches the column itself.
+    std::optional<QList<std::pair<int, QVariant>>> textCandidates(int index, const QString& text,
+                                                                  bool contains) const;
 
     // Changes a field of the current row; starts an edit when none is
     // pending. Saved by update(), dropped by cancelUpdate().
