@@ -90,6 +90,8 @@ void Recordset::close()
     m_lazyFields.clear();
     m_pageSelect = QStringLiteral("*");
     m_columnCache.clear();
+    m_keptPages.clear();
+    m_keptBlobs.clear();
 }
 
 bool Recordset::fetch()
@@ -97,6 +99,8 @@ bool Recordset::fetch()
     m_editMode = EditMode::None;
     m_pending.clear();
     m_columnCache.clear();
+    m_keptPages.clear();
+    m_keptBlobs.clear();
     m_keyset = false;
     m_typed = false;
     m_lazyFields.clear();
@@ -414,7 +418,48 @@ bool Recordset::loadAround(int pos) const
         row.blobsLoaded = true;
         row.identityKnown = false;
     }
+    m_keptPages.push_back(wanted);
+    releaseOldPages();
     return true;
+}
+
+bool Recordset::isReleasable(int pos) const
+{
+    const Row& row = m_rows[pos];
+    return m_keyset && pos != m_pos && row.identityKnown && row.key.isValid();
+}
+
+void Recordset::releaseOldPages() const
+{
+    // A few pages around the rows in use; the first of them is dropped
+    // once more were read.
+    constexpr size_t kKeptPages = 4;
+    while (m_keptPages.size() > kKeptPages) {
+        for (int p : m_keptPages.front())
+            if (p < m_rows.size() && m_rows[p].loaded && isReleasable(p)) {
+                Row& row = m_rows[p];
+                row.values = QList<QVariant>();
+                row.loaded = false;
+                row.blobsLoaded = m_lazyFields.isEmpty();
+            }
+        m_keptPages.pop_front();
+    }
+}
+
+void Recordset::releaseOldBlobs() const
+{
+    constexpr size_t kKeptRows = 16;
+    while (m_keptBlobs.size() > kKeptRows) {
+        const int p = m_keptBlobs.front();
+        m_keptBlobs.pop_front();
+        if (p >= m_rows.size() || !m_rows[p].loaded || !m_rows[p].blobsLoaded || !isReleasable(p))
+            continue;
+        Row& row = m_rows[p];
+        for (int i : m_lazyFields)
+            if (i < row.values.size())
+                row.values[i] = rt::Null();
+        row.blobsLoaded = false;
+    }
 }
 
 QString Recordset::keyCondition(const Row& row, QVariantList& binds) const
@@ -446,6 +491,8 @@ bool Recordset::loadBlobs(int pos) const
     for (int f = 0; f < m_lazyFields.size(); ++f)
         row.values[m_lazyFields[f]] = flat.size() == m_lazyFields.size() ? flat.at(f) : rt::Null();
     row.blobsLoaded = true;
+    m_keptBlobs.push_back(pos);
+    releaseOldBlobs();
     return true;
 }
 
@@ -994,6 +1041,8 @@ bool Recordset::saveEdit()
     if (cmd.rowsAffected() == 0)
         return m_error.fail(errRowChanged, kChanged);
     m_columnCache.clear();
+    m_keptPages.clear();
+    m_keptBlobs.clear();
 
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
         row.values[it.key()] = isNullish(it.value()) ? rt::Null() : it.value();
@@ -1066,6 +1115,8 @@ bool Recordset::saveNew()
     m_pending.clear();
     m_editMode = EditMode::None;
     m_columnCache.clear();
+    m_keptPages.clear();
+    m_keptBlobs.clear();
     // Read the new row back: defaults and numbers the database gave it.
     // A row that cannot be found again stays as written and cannot be
     // edited until the records are read again.
@@ -1101,6 +1152,8 @@ bool Recordset::deleteCurrent()
         return m_error.fail(errRowChanged, kChanged);
     m_rows.removeAt(m_pos);
     m_columnCache.clear();
+    m_keptPages.clear();
+    m_keptBlobs.clear();
     return true;
 }
 

@@ -18,8 +18,12 @@
 // sort columns, in the engine's exact order), and the rows' values are read by key a page at a time when a row
 // is first visited; its pictures and other binary fields only when they
 // are asked for, so walking the rows never loads them. A whole column is
-// read in one query when a search needs it (columnValues). Other queries
-// fetch every row at once.
+// read in one query when a search needs it (columnValues). Only the last
+// few pages read keep their values, and only the last few rows whose
+// binary fields were read keep those: a walk over many rows (a print job)
+// holds the same memory at its end as at its start, and a row left behind
+// is read again if it is visited again. Other queries fetch every row at
+// once.
 #include "platform/ado/adoError.h"
 #include "platform/ado/adoField.h"
 
@@ -29,6 +33,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -145,6 +150,12 @@ private:
     bool queryFlat(const QString& sql, QList<QVariant>& values, const QVariantList& extra = {}) const;
     // The binary fields of the row at pos, read when first asked for.
     bool loadBlobs(int pos) const;
+    // Forgets the values (or the binary fields) of the rows read longest
+    // ago beyond the few kept, except the current row's.
+    void releaseOldPages() const;
+    void releaseOldBlobs() const;
+    // Whether a row's values may be dropped and read again later.
+    bool isReleasable(int pos) const;
     bool isLazy(int index) const { return m_lazyFields.contains(index); }
     // The key condition of one row ("q.k = ?" ...), its values appended.
     QString keyCondition(const Row& row, QVariantList& binds) const;
@@ -191,6 +202,8 @@ private:
     QString m_pageSelect = QStringLiteral("*");       // what a page reads
     mutable bool m_typed = false;                     // a page typed the columns
     mutable QHash<int, QList<QVariant>> m_columnCache; // keyset columns read whole
+    mutable std::deque<QList<int>> m_keptPages;       // rows of the pages read, oldest first
+    mutable std::deque<int> m_keptBlobs;              // rows whose binary fields were read, oldest first
 };
 
 } // namespace ado
