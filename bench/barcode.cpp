@@ -1,11 +1,27 @@
-// Encodes per second of Code 128, GS1-128, EAN-13, Code 39 and Interleaved
-// 2 of 5, and symbols of Code 128, GS1-128 and EAN-13 drawn per second,
-// side by side with the zint library on the same inputs in the same run;
-// the ratio ours / zint is printed for each pair (target: at least 1).
-// Encoding is data to modules. Drawing is a whole symbol with its readable
-// text as a raster of the same size on both sides (see OursDraw and
-// ZintDraw below for what each side does). The machine may be shared:
-// compare the ratios of one run, not times across runs.
+// Linear barcodes against the zint library, side by side in one run on the
+// same distinct inputs (4,096 per symbology, more than a long print job
+// draws): encoding (data to modules) of Code 128, GS1-128, EAN-13, Code 39
+// and Interleaved 2 of 5, and drawing (encode plus raster with the
+// readable text) of the same five. The two sides alternate in batches of
+// 64 inputs (see benchAnchor::Interleaved); the counter x_zint is our time
+// over zint's for the same inputs (at most 1: at least zint's rate).
+// "First" runs go once over inputs never seen before in the process (no
+// cache holds their texts); the other runs cycle over their own set.
+//
+// Drawing makes a raster of the same symbol with bars of the same size in
+// dots and its text under them on both sides:
+// - ours: a 300 dpi RGB32 picture that is exactly the barcode's box (2600 x
+//   1000 mils, 780 x 300 dots). Each drawing is the barcode object's own
+//   (clsBarcode::draw, as a label drawing does): it sizes the box for the
+//   data, paints the box's back colour over the whole picture and draws
+//   the bars spread over the box's width in whole dots and the text band
+//   in the barcode's font. Nothing else clears the picture.
+// - zint: ZBarcode_Encode_and_Buffer at the scale that gives each module
+//   the same dots as ours and the bars the same height in dots; zint makes,
+//   clears and fills its own pixel buffer of that size with its text under
+//   the bars (its own bitmap font: it shapes no text).
+// The machine may be shared: compare the ratios of one run, not times
+// across runs.
 #include "barcode/encoders/modBarcode.h"
 #include "barcode/identifiers/clsUccAIDB.h"
 #include "barcode/object/clsBarcode.h"
@@ -13,41 +29,111 @@
 #include "barcode/symbologies/clsBarcodeCode128.h"
 #include "barcode/symbologies/clsBarcodeCode39.h"
 #include "barcode/symbologies/clsBarcodeEanUpc.h"
-#include "barcode/symbologies/clsBarcodeUcc128.h"
-#include "barcode/symbologies/modBarcodeAttributes.h"
-#include "graphics/clsDrawContext.h"
-#include "graphics/clsDrawDevice.h"
-#include "graphics/clsDrawTarget.h"
-#include "platform/gdi/gdiColor.h"
-#include "barcode/symbologies/clsHRTextProperties.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
+#include "barcode/symbologies/clsBarcodeUcc128.h"
+#include "barcode/symbologies/clsHRTextProperties.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "bench/benchAnchor.h"
+#include "bench/benchPicture.h"
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <zint.h>
 
 #include <cstdio>
-#include <unistd.h>
-#include <map>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
-const char* const kCode128[] = {"ID-000123", "Quillory Visitor 2024-06-01", "12345678901234567890", "ab12CD34ef56",
-                                "BADGE/7731/A", "0042 Front Desk", "X", "0123456789"};
-const char* const kGs1[] = {"(01)09506000134352(17)250101(10)ABC123", "(00)106141410000000019",
-                            "(01)09506000134352(21)SN0042", "(10)LOT7(17)260630"};
-const char* const kGs1Zint[] = {"[01]09506000134352[17]250101[10]ABC123", "[00]106141410000000019",
-                                "[01]09506000134352[21]SN0042", "[10]LOT7[17]260630"};
-const char* const kCode39[] = {"ID-000123", "QUILLORY VISITOR 2024", "12345678901234567890", "AB12CD34EF56",
-                               "BADGE/7731/A", "0042 FRONT DESK", "X", "$100.00 +5%"};
-const char* const kItf[] = {"12345678", "00012345678905", "1234567890123456", "98765432109876543210",
-                            "0042", "31415926535897932384", "00", "1234567890"};
-const char* const kEan13[] = {"590123412345", "400638133393", "978030640615", "000000000000"};
+constexpr size_t kInputs = 4096;
+constexpr size_t kBatch = 64;
+
+enum class Kind { Code128, Gs1128, Ean13, Code39, Itf };
+
+// The same data in our form and zint's (GS1 element strings differ only in
+// their brackets).
+struct Inputs {
+    std::vector<QString> ours;
+    std::vector<std::string> zint;
+};
+
+struct Random {
+    uint32_t v;
+    uint32_t next()
+    {
+        v ^= v << 13, v ^= v >> 17, v ^= v << 5;
+        return v;
+    }
+    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
+    char digit() { return static_cast<char>('0' + below(10)); }
+};
+
+std::string digits(Random& r, int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += r.digit();
+    return s;
+}
+
+// A GTIN-14 with its check digit.
+std::string gtin(Random& r)
+{
+    std::string s = digits(r, 13);
+    int sum = 0;
+    for (int i = 0; i < 13; ++i)
+        sum += (s[static_cast<size_t>(i)] - '0') * (i % 2 == 0 ? 3 : 1);
+    return s + static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
+Inputs makeInputs(Kind kind, uint32_t seed)
+{
+    Random r{2463534242u ^ (seed * 2654435761u)};
+    Inputs in;
+    static const char kAscii[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -/.#";
+    static const char kCode39[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -.$/+%";
+    static const char kLot[] = "ABCDEFGHJKLMNPQRSTUVWXYZ0123456789";
+    for (size_t i = 0; i < kInputs; ++i) {
+        std::string ours, zint;
+        switch (kind) {
+        case Kind::Code128: {
+            const int n = 6 + r.below(19);
+            for (int k = 0; k < n; ++k)
+                ours += kAscii[r.below(sizeof(kAscii) - 1)];
+            zint = ours;
+            break;
+        }
+        case Kind::Gs1128: {
+            const std::string g = gtin(r);
+            // YYMMDD: years 25-29, months 01, 02, 11 or 12, days 11-19.
+            char date[7];
+            std::snprintf(date, sizeof date, "2%d%d%d1%d", 5 + r.below(5), r.below(2), 1 + r.below(2),
+                          1 + r.below(9));
+            std::string lot;
+            for (int k = 1 + r.below(8); k > 0; --k)
+                lot += kLot[r.below(sizeof(kLot) - 1)];
+            ours = "(01)" + g + "(17)" + date + "(10)" + lot;
+            zint = "[01]" + g + "[17]" + date + "[10]" + lot;
+            break;
+        }
+        case Kind::Ean13: ours = zint = digits(r, 12); break;
+        case Kind::Code39: {
+            const int n = 4 + r.below(17);
+            for (int k = 0; k < n; ++k)
+                ours += kCode39[r.below(sizeof(kCode39) - 1)];
+            zint = ours;
+            break;
+        }
+        case Kind::Itf: ours = zint = digits(r, 2 * (3 + r.below(8))); break;
+        }
+        in.ours.push_back(QString::fromLatin1(ours.c_str()));
+        in.zint.push_back(zint);
+    }
+    return in;
+}
 
 std::shared_ptr<clsUccAIDB>& aiTable()
 {
@@ -62,123 +148,80 @@ std::shared_ptr<clsUccAIDB>& aiTable()
     return table;
 }
 
-void setRate(benchmark::State& state) { state.SetItemsProcessed(state.iterations()); }
-
-void OursCode128(benchmark::State& state)
-{
-    clsBarcodeCode128 symbology;
-    size_t i = 0;
-    for (auto _ : state) {
-        const QString data = QString::fromLatin1(kCode128[i++ % std::size(kCode128)]);
-        benchmark::DoNotOptimize(symbology.getBarStreamForData(symbology.getRefinedData(data, nullptr), true));
-    }
-    setRate(state);
-}
-
-void ZintEncode(benchmark::State& state, int symbology, const char* const* inputs, size_t count, int inputMode)
-{
-    size_t i = 0;
-    for (auto _ : state) {
-        zint_symbol* symbol = ZBarcode_Create();
-        symbol->symbology = symbology;
-        symbol->input_mode = inputMode;
-        const char* data = inputs[i++ % count];
-        benchmark::DoNotOptimize(ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(data), 0));
-        ZBarcode_Delete(symbol);
-    }
-    setRate(state);
-}
-
-void ZintCode128(benchmark::State& state) { ZintEncode(state, BARCODE_CODE128, kCode128, std::size(kCode128), DATA_MODE); }
-
-void OursGs1128(benchmark::State& state)
-{
-    clsBarcodeUcc128 symbology;
-    symbology.setAITable(aiTable());
-    size_t i = 0;
-    for (auto _ : state) {
-        const QString data = QString::fromLatin1(kGs1[i++ % std::size(kGs1)]);
-        benchmark::DoNotOptimize(symbology.getBarStreamForData(symbology.getRefinedData(data, nullptr), true));
-    }
-    setRate(state);
-}
-
-void ZintGs1128(benchmark::State& state) { ZintEncode(state, BARCODE_GS1_128, kGs1Zint, std::size(kGs1Zint), GS1_MODE); }
-
-void OursEan13(benchmark::State& state)
-{
-    clsBarcodeEan13 symbology;
-    size_t i = 0;
-    for (auto _ : state) {
-        const QString data = QString::fromLatin1(kEan13[i++ % std::size(kEan13)]);
-        benchmark::DoNotOptimize(symbology.buildBarStream(symbology.getRefinedData(data, nullptr), nullptr, false));
-    }
-    setRate(state);
-}
-
-void ZintEan13(benchmark::State& state) { ZintEncode(state, BARCODE_EANX, kEan13, std::size(kEan13), DATA_MODE); }
-
-void OursCode39(benchmark::State& state)
-{
-    clsBarcodeCode39 symbology;
-    size_t i = 0;
-    for (auto _ : state) {
-        const QString data = QString::fromLatin1(kCode39[i++ % std::size(kCode39)]);
-        benchmark::DoNotOptimize(symbology.getBarStreamForData(symbology.getRefinedData(data, nullptr), false, 3.0));
-    }
-    setRate(state);
-}
-
-void ZintCode39(benchmark::State& state) { ZintEncode(state, BARCODE_CODE39, kCode39, std::size(kCode39), DATA_MODE); }
-
-void OursItf(benchmark::State& state)
-{
-    clsBarcodeInterleaved2Of5 symbology;
-    size_t i = 0;
-    for (auto _ : state) {
-        const QString data = QString::fromLatin1(kItf[i++ % std::size(kItf)]);
-        benchmark::DoNotOptimize(symbology.getBarStreamForData(symbology.getRefinedData(data, nullptr), false, 3.0));
-    }
-    setRate(state);
-}
-
-void ZintItf(benchmark::State& state) { ZintEncode(state, BARCODE_C25INTER, kItf, std::size(kItf), DATA_MODE); }
-
-// Drawing one symbol. Both sides make a raster of the same symbol with
-// bars of the same size in dots, and its readable text:
-// - ours: a 300 dpi RGB32 picture that is exactly the barcode's box (2600 x
-//   1000 mils, 780 x 300 dots). Each iteration draws the barcode object as a
-//   label drawing does (clsBarcode::draw): it sizes the box for the data,
-//   paints the box's back colour over the whole picture and draws the
-//   symbol: bars spread over the box's width in whole dots, the text band
-//   under them in the barcode's font. Nothing else clears the picture.
-// - zint: ZBarcode_Encode_and_Buffer at the scale that gives each module the
-//   same dots as ours and the same bar height in dots; zint makes, clears
-//   and fills its own pixel buffer and its RGB bitmap of that size, with its
-//   text under the bars.
-constexpr int kBoxWidthMils = 2600, kBoxHeightMils = 1000, kDpi = 300;
-constexpr int kPictureWidth = kBoxWidthMils * kDpi / 1000, kPictureHeight = kBoxHeightMils * kDpi / 1000;
-
-struct DrawCase {
+struct KindInfo {
     int32_t symbology;
-    const char* const* inputs;
-    size_t count;
     int zintSymbology;
-    const char* const* zintInputs;
     int zintMode;
 };
 
-const DrawCase kDrawCode128{modBarcodeAttributes::Code128, kCode128, std::size(kCode128), BARCODE_CODE128, kCode128,
-                            DATA_MODE};
-const DrawCase kDrawGs1128{modBarcodeAttributes::Ucc128, kGs1, std::size(kGs1), BARCODE_GS1_128, kGs1Zint, GS1_MODE};
-const DrawCase kDrawEan13{modBarcodeAttributes::Ean13, kEan13, std::size(kEan13), BARCODE_EANX, kEan13, DATA_MODE};
+KindInfo infoOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Code128: return {modBarcodeAttributes::Code128, BARCODE_CODE128, DATA_MODE};
+    case Kind::Gs1128: return {modBarcodeAttributes::Ucc128, BARCODE_GS1_128, GS1_MODE};
+    case Kind::Ean13: return {modBarcodeAttributes::Ean13, BARCODE_EANX, DATA_MODE};
+    case Kind::Code39: return {modBarcodeAttributes::Code39, BARCODE_CODE39, DATA_MODE};
+    case Kind::Itf: return {modBarcodeAttributes::Interleaved2Of5, BARCODE_C25INTER, DATA_MODE};
+    }
+    return {};
+}
 
-std::unique_ptr<clsBarcode> makeBarcode(const DrawCase& c)
+// Encoding: the refined data and its modules, against zint's encoding of
+// the same data.
+void Encode(benchmark::State& state, Kind kind, bool first)
+{
+    const Inputs in = makeInputs(kind, first ? 1 : 2);
+    const KindInfo info = infoOf(kind);
+    clsBarcodeCode128 code128;
+    clsBarcodeUcc128 gs1;
+    gs1.setAITable(aiTable());
+    clsBarcodeEan13 ean13;
+    clsBarcodeCode39 code39;
+    clsBarcodeInterleaved2Of5 itf;
+    auto ours = [&](size_t i) {
+        const QString& data = in.ours[i];
+        switch (kind) {
+        case Kind::Code128:
+            benchmark::DoNotOptimize(code128.getBarStreamForData(code128.getRefinedData(data, nullptr), true));
+            break;
+        case Kind::Gs1128:
+            benchmark::DoNotOptimize(gs1.getBarStreamForData(gs1.getRefinedData(data, nullptr), true));
+            break;
+        case Kind::Ean13:
+            benchmark::DoNotOptimize(ean13.buildBarStream(ean13.getRefinedData(data, nullptr), nullptr, false));
+            break;
+        case Kind::Code39:
+            benchmark::DoNotOptimize(code39.getBarStreamForData(code39.getRefinedData(data, nullptr), false, 3.0));
+            break;
+        case Kind::Itf:
+            benchmark::DoNotOptimize(itf.getBarStreamForData(itf.getRefinedData(data, nullptr), false, 3.0));
+            break;
+        }
+    };
+    auto zint = [&](size_t i) {
+        zint_symbol* symbol = ZBarcode_Create();
+        symbol->symbology = info.zintSymbology;
+        symbol->input_mode = info.zintMode;
+        benchmark::DoNotOptimize(
+            ZBarcode_Encode(symbol, reinterpret_cast<const unsigned char*>(in.zint[i].c_str()), 0));
+        ZBarcode_Delete(symbol);
+    };
+    benchAnchor::runInterleaved(state, "zint", kInputs, kBatch, first, ours, zint);
+}
+
+constexpr int kBoxWidthMils = 2600, kBoxHeightMils = 1000, kDpi = 300;
+constexpr int kPictureWidth = kBoxWidthMils * kDpi / 1000, kPictureHeight = kBoxHeightMils * kDpi / 1000;
+
+std::unique_ptr<clsBarcode> makeBarcode(Kind kind)
 {
     auto barcode = std::make_unique<clsBarcode>();
-    barcode->setSymbology(c.symbology);
+    barcode->setSymbology(infoOf(kind).symbology);
     if (auto* ucc = dynamic_cast<clsBarcodeUcc128*>(barcode->getBarcodeObject()))
         ucc->setAITable(aiTable());
+    // Code 39 and 2 of 5 without their optional check character, as zint
+    // draws them by default.
+    if (kind == Kind::Code39 || kind == Kind::Itf)
+        barcode->includeCheckDigit(false);
     barcode->setLeft(0);
     barcode->setTop(0);
     barcode->setWidth(kBoxWidthMils);
@@ -187,154 +230,104 @@ std::unique_ptr<clsBarcode> makeBarcode(const DrawCase& c)
     return barcode;
 }
 
-QImage makePicture()
-{
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(kDpi / 0.0254));
-    image.setDotsPerMeterY(qRound(kDpi / 0.0254));
-    return image;
-}
-
-// A label drawing on the picture: the barcode draws itself through a draw
-// context whose device is the picture, as a label's objects are drawn.
-struct LabelDrawing {
-    QImage image = makePicture();
-    std::shared_ptr<clsDrawTarget> target;
-    clsDrawContext context;
-
-    LabelDrawing()
-    {
-        image.fill(Qt::white);
-        target = std::make_shared<clsDrawTarget>(&image);
-        target->setScaleMode(clsScaleSurface::smUser);
-        target->setScaleWidth(kBoxWidthMils);
-        target->setScaleHeight(kBoxHeightMils);
-        clsDrawDevice device;
-        device.setDeviceObject(clsDrawDevice::dtPictureBox, target);
-        context.setDrawDevice(&device);
-        context.setDrawMode(clsDrawContext::dmLiveData);
-    }
-};
-
-void OursDraw(benchmark::State& state, const DrawCase& c)
-{
-    LabelDrawing label;
-    const std::unique_ptr<clsBarcode> barcode = makeBarcode(c);
-    QVector<QString> inputs;
-    for (size_t k = 0; k < c.count; ++k)
-        inputs.append(QString::fromLatin1(c.inputs[k]));
-    size_t i = 0;
-    for (auto _ : state) {
-        // Each drawing paints the whole box: its back colour, bars and text.
-        barcode->setStaticData(inputs[static_cast<qsizetype>(i++ % c.count)]);
-        barcode->draw(label.context);
-    }
-    if (barcode->lastDrawIssue() != diNone)
-        state.SkipWithError("the symbol was refused");
-    setRate(state);
-}
-
-// The module width and bar height (dots) our drawing gives each input, for
-// zint to draw the same symbol at the same size.
+// The module width and bar height our drawing gives each input, for zint
+// to draw the same symbol at the same size: zint's raster gives a module
+// 2 x scale pixels and counts the height in modules.
 struct ZintSize {
     float scale = 1.0f;
     float height = 50.0f;
 };
 
-std::vector<ZintSize> zintSizes(const DrawCase& c)
+std::vector<ZintSize> zintSizes(Kind kind, const Inputs& in)
 {
-    const std::unique_ptr<clsBarcode> barcode = makeBarcode(c);
+    const std::unique_ptr<clsBarcode> barcode = makeBarcode(kind);
     const clsHRTextProperties* text = barcode->getBarcodeProperties()->getHRTextProperties();
     const int textDots = qRound(text->computeTextHeight() * kDpi / 1000.0);
     const int barDots = kPictureHeight - (text->isTextDisplayed() ? textDots : 0);
     std::vector<ZintSize> sizes;
-    for (size_t k = 0; k < c.count; ++k) {
-        const int modules = std::max(1, barcode->getMinimumWidth(QString::fromLatin1(c.inputs[k])));
+    for (const QString& data : in.ours) {
+        const int modules = std::max(1, barcode->getMinimumWidth(data));
         const int moduleDots = std::max(1, kPictureWidth / modules);
-        // zint's raster gives a module 2 x scale pixels; its height counts modules.
         sizes.push_back({moduleDots / 2.0f, static_cast<float>(barDots) / moduleDots});
     }
     return sizes;
 }
 
-void ZintDraw(benchmark::State& state, const DrawCase& c)
+zint_symbol* zintDraw(const KindInfo& info, const ZintSize& size, const std::string& data)
 {
-    const std::vector<ZintSize> sizes = zintSizes(c);
-    size_t i = 0;
-    for (auto _ : state) {
-        const size_t k = i++ % c.count;
-        zint_symbol* symbol = ZBarcode_Create();
-        symbol->symbology = c.zintSymbology;
-        symbol->input_mode = c.zintMode;
-        symbol->scale = sizes[k].scale;
-        symbol->height = sizes[k].height;
-        benchmark::DoNotOptimize(
-            ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(c.zintInputs[k]), 0, 0));
-        ZBarcode_Delete(symbol);
-    }
-    setRate(state);
+    zint_symbol* symbol = ZBarcode_Create();
+    symbol->symbology = info.zintSymbology;
+    symbol->input_mode = info.zintMode;
+    symbol->scale = size.scale;
+    symbol->height = size.height;
+    ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(data.c_str()), 0, 0);
+    return symbol;
 }
 
-void OursDrawCode128(benchmark::State& state) { OursDraw(state, kDrawCode128); }
-void ZintDrawCode128(benchmark::State& state) { ZintDraw(state, kDrawCode128); }
-void OursDrawGs1128(benchmark::State& state) { OursDraw(state, kDrawGs1128); }
-void ZintDrawGs1128(benchmark::State& state) { ZintDraw(state, kDrawGs1128); }
-void OursDrawEan13(benchmark::State& state) { OursDraw(state, kDrawEan13); }
-void ZintDrawEan13(benchmark::State& state) { ZintDraw(state, kDrawEan13); }
+void Draw(benchmark::State& state, Kind kind, bool first)
+{
+    const Inputs in = makeInputs(kind, first ? 3 : 4);
+    const KindInfo info = infoOf(kind);
+    const std::vector<ZintSize> sizes = zintSizes(kind, in);
+    benchPicture::LabelDrawing label(kBoxWidthMils, kBoxHeightMils, kDpi);
+    const std::unique_ptr<clsBarcode> barcode = makeBarcode(kind);
+    bool refused = false;
+    auto ours = [&](size_t i) {
+        barcode->setStaticData(in.ours[i]);
+        barcode->draw(label.context);
+        refused |= barcode->lastDrawIssue() != diNone;
+    };
+    auto zint = [&](size_t i) { ZBarcode_Delete(zintDraw(info, sizes[i], in.zint[i])); };
+    benchAnchor::runInterleaved(state, "zint", kInputs, kBatch, first, ours, zint);
+    if (refused)
+        state.SkipWithError("a symbol was refused");
+}
 
 // The rasters both sides make, printed once so the sizes can be compared.
 void printRasterSizes()
 {
-    for (const DrawCase* c : {&kDrawCode128, &kDrawGs1128, &kDrawEan13}) {
-        const std::vector<ZintSize> sizes = zintSizes(*c);
-        long zintPixels = 0;
-        for (size_t k = 0; k < c->count; ++k) {
-            zint_symbol* symbol = ZBarcode_Create();
-            symbol->symbology = c->zintSymbology;
-            symbol->input_mode = c->zintMode;
-            symbol->scale = sizes[k].scale;
-            symbol->height = sizes[k].height;
-            ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(c->zintInputs[k]), 0, 0);
-            zintPixels += static_cast<long>(symbol->bitmap_width) * symbol->bitmap_height;
+    for (Kind kind : {Kind::Code128, Kind::Gs1128, Kind::Ean13, Kind::Code39, Kind::Itf}) {
+        const Inputs in = makeInputs(kind, 4);
+        const std::vector<ZintSize> sizes = zintSizes(kind, in);
+        long pixels = 0;
+        constexpr size_t kSample = 256;
+        for (size_t k = 0; k < kSample; ++k) {
+            zint_symbol* symbol = zintDraw(infoOf(kind), sizes[k], in.zint[k]);
+            pixels += static_cast<long>(symbol->bitmap_width) * symbol->bitmap_height;
             ZBarcode_Delete(symbol);
         }
-        std::printf("raster %-10s ours %d x %d dots; zint %ld dots on average\n",
-                    modBarcodeAttributes::getBarcodeIdentifier(c->symbology).toLatin1().constData(), kPictureWidth,
-                    kPictureHeight, zintPixels / static_cast<long>(c->count));
+        std::printf("raster %-18s ours %d x %d dots; zint %ld dots on average\n",
+                    modBarcodeAttributes::getBarcodeIdentifier(infoOf(kind).symbology).toLatin1().constData(),
+                    kPictureWidth, kPictureHeight, pixels / static_cast<long>(kSample));
     }
 }
 
-BENCHMARK(OursCode128);
-BENCHMARK(ZintCode128);
-BENCHMARK(OursGs1128);
-BENCHMARK(ZintGs1128);
-BENCHMARK(OursEan13);
-BENCHMARK(ZintEan13);
-BENCHMARK(OursCode39);
-BENCHMARK(ZintCode39);
-BENCHMARK(OursItf);
-BENCHMARK(ZintItf);
-BENCHMARK(OursDrawCode128);
-BENCHMARK(ZintDrawCode128);
-BENCHMARK(OursDrawGs1128);
-BENCHMARK(ZintDrawGs1128);
-BENCHMARK(OursDrawEan13);
-BENCHMARK(ZintDrawEan13);
+void registerAll()
+{
+    const std::pair<const char*, Kind> kinds[] = {{"Code128", Kind::Code128}, {"Gs1128", Kind::Gs1128},
+                                                  {"Ean13", Kind::Ean13},     {"Code39", Kind::Code39},
+                                                  {"Itf", Kind::Itf}};
+    for (const char* step : {"Encode", "Draw"})
+        for (const auto& [name, kind] : kinds) {
+            const Kind k = kind;
+            const bool draw = std::string(step) == "Draw";
+            benchAnchor::registerFirstAndRepeated(step, name, [k, draw](benchmark::State& s, bool first) {
+                draw ? Draw(s, k, first) : Encode(s, k, first);
+            });
+        }
+}
 
-// Keeps each run's rate so the pairs can be compared at the end.
+// Prints each run's ratio to zint once more at the end, as a short table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    RatioReporter() : benchmark::ConsoleReporter(isatty(1) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs) {
-            const auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end())
-                rates[run.benchmark_name()] = it->second.value;
-        }
+        for (const Run& run : runs)
+            if (const auto it = run.counters.find("x_zint"); it != run.counters.end())
+                ratios.emplace_back(run.benchmark_name(), it->second.value);
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> rates;
+    std::vector<std::pair<std::string, double>> ratios;
 };
 
 } // namespace
@@ -346,13 +339,11 @@ int main(int argc, char** argv)
     modBarcode::initializeBarcodeTables();
     benchmark::Initialize(&argc, argv);
     printRasterSizes();
+    registerAll();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* pair : {"Code128", "Gs1128", "Ean13", "Code39", "Itf", "DrawCode128", "DrawGs1128", "DrawEan13"}) {
-        const std::string ours = std::string("Ours") + pair, zint = std::string("Zint") + pair;
-        if (reporter.rates.count(ours) && reporter.rates.count(zint) && reporter.rates[zint] > 0)
-            std::printf("ratio %-12s ours/zint = %.2f\n", pair, reporter.rates[ours] / reporter.rates[zint]);
-    }
+    for (const auto& [name, ratio] : reporter.ratios)
+        std::printf("ratio %-22s our time / zint's = %.2f\n", name.c_str(), ratio);
     aiTable().reset();
     return 0;
 }

@@ -54,6 +54,77 @@ private:
     double m_start;
 };
 
+// Our side and the anchor over the same distinct inputs, in batches: a
+// batch of inputs run by one side, then the same batch by the other, the
+// side that goes first swapped from batch to batch, so neither always finds
+// the caches the other left. Each side's time is summed apart.
+struct Interleaved {
+    double ours = 0;
+    double anchor = 0;
+    size_t batches = 0;
+
+    // ours(i) and anchor(i) for i in [first, first + count).
+    template <class Ours, class Anchor>
+    void batch(size_t first, size_t count, Ours&& oursSide, Anchor&& anchorSide)
+    {
+        const auto run = [&](auto& side) {
+            const double start = cpuNow();
+            for (size_t i = first; i < first + count; ++i)
+                side(i);
+            return secondsSince(start);
+        };
+        if (batches++ % 2 == 0) {
+            ours += run(oursSide);
+            anchor += run(anchorSide);
+        } else {
+            anchor += run(anchorSide);
+            ours += run(oursSide);
+        }
+    }
+};
+
+inline void setRatio(benchmark::State& state, const std::string& anchor, double ours, double anchorSeconds);
+
+// Both sides over `inputs` distinct inputs in batches of `batch` (a
+// divisor of inputs): a repeated run takes one batch per iteration, cycling
+// over the set; a first run (one iteration) goes once over all of them.
+// The benchmark's time is ours (manual time); x_<anchor> is the ratio.
+template <class Ours, class Anchor>
+void runInterleaved(benchmark::State& state, const std::string& anchorName, size_t inputs, size_t batch, bool first,
+                    Ours&& ours, Anchor&& anchor)
+{
+    Interleaved sides;
+    size_t next = 0, items = 0;
+    for (auto _ : state) {
+        const double before = sides.ours;
+        if (first) {
+            for (size_t b = 0; b < inputs; b += batch)
+                sides.batch(b, batch, ours, anchor);
+            items += inputs;
+        } else {
+            sides.batch(next, batch, ours, anchor);
+            next = (next + batch) % inputs;
+            items += batch;
+        }
+        state.SetIterationTime(sides.ours - before);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(items));
+    setRatio(state, anchorName, sides.ours, sides.anchor);
+}
+
+// Registers run(state, first) as "<kind>First/<name>" (one iteration over
+// inputs never seen before) and "<kind>/<name>" (repeated), both timed by
+// runInterleaved.
+template <class F>
+void registerFirstAndRepeated(const std::string& kind, const std::string& name, F run)
+{
+    benchmark::RegisterBenchmark((kind + "First/" + name).c_str(), [run](benchmark::State& s) { run(s, true); })
+        ->Iterations(1)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark((kind + "/" + name).c_str(), [run](benchmark::State& s) { run(s, false); })
+        ->UseManualTime();
+}
+
 inline void setRatio(benchmark::State& state, const std::string& anchor, double ours, double anchorSeconds)
 {
     state.counters["x_" + anchor] = anchorSeconds > 0 ? ours / anchorSeconds : 0.0;

@@ -3,9 +3,9 @@
 // same SELECT run directly through Qt SQL, every row read once. A filter
 // and a sort are chosen on an open session, timed until the first record
 // of the filtered or sorted rows is read; a find searches the open
-// recordset for the last row's name; a walk visits every sorted record
-// as the print loop does. The times shown are those of the timed part
-// (CPU time).
+// recordset for a name, against SQLite running the same search (see
+// runFind); a walk visits every sorted record as the print loop does. The
+// times shown are those of the timed part (CPU time).
 #include "benchAnchor.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/clsZDOSort.h"
@@ -159,32 +159,59 @@ void BM_RecordsetSort(benchmark::State& state)
     runOpen(state, setSort, QStringLiteral("SELECT * FROM Cardholders ORDER BY Company DESC"));
 }
 
-void BM_RecordsetFind(benchmark::State& state)
+// Finds of a name among the rows (a different name each time, spread over
+// the table), interleaved with the same search run by SQLite on its own
+// (a bound value, compared without regard to ASCII case, every matching
+// row read): the first find of a freshly opened session (its opening not
+// timed) and, apart, finds in a session that has found before.
+void runFind(benchmark::State& state, bool first)
 {
     const int rows = int(state.range(0));
     const QString path = database(rows);
-    const double reference = anchor(path, QStringLiteral("SELECT * FROM Cardholders"));
-    auto s = session(path);
-    if (!s->synchronize(true)) {
-        state.SkipWithError("the session did not open");
-        return;
-    }
-    auto* r = dynamic_cast<clsZDORecordset*>(s->getRecordset());
-    const QString last = QStringLiteral("Last%1").arg(rows - 1);
-    double total = 0;
-    for (auto _ : state) {
-        const double start = benchAnchor::cpuNow();
-        const bool found = r->moveToMatchingRecord(QStringLiteral("LastName"), last, 1, 1, false);
-        const double spent = benchAnchor::secondsSince(start);
-        total += spent;
-        state.SetIterationTime(spent);
-        if (!found) {
-            state.SkipWithError("the last row was not found");
-            break;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_find"));
+    db.setDatabaseName(path);
+    db.open();
+    {
+        QSqlQuery same(db);
+        same.prepare(QStringLiteral("SELECT ID FROM Cardholders WHERE LastName = ? COLLATE NOCASE"));
+        std::unique_ptr<clsZDOSession> s;
+        benchAnchor::Interleaved sides;
+        size_t i = 0;
+        bool failed = false;
+        for (auto _ : state) {
+            if (first || !s) {
+                state.PauseTiming();
+                s = session(path);
+                failed |= !s->synchronize(true);
+                state.ResumeTiming();
+            }
+            // Names from the last quarter of the table, a different one each time.
+            const QString name = QStringLiteral("Last%1").arg(rows - 1 - int((i * 7919) % size_t(rows / 4)));
+            auto* r = dynamic_cast<clsZDORecordset*>(s->getRecordset());
+            const double before = sides.ours;
+            sides.batch(i++, 1, [&](size_t) {
+                failed |= !r || !r->moveToMatchingRecord(QStringLiteral("LastName"), name, 1, 1, false);
+            }, [&](size_t) {
+                same.addBindValue(name);
+                same.exec();
+                int n = 0;
+                while (same.next())
+                    ++n;
+                failed |= n != 1;
+            });
+            state.SetIterationTime(sides.ours - before);
         }
+        if (failed)
+            state.SkipWithError("a name was not found");
+        benchAnchor::setRatio(state, "sqlite", sides.ours, sides.anchor);
     }
-    benchAnchor::setRatio(state, "qtsql", total / double(state.iterations()), reference);
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_find"));
 }
+
+void BM_RecordsetFindFirst(benchmark::State& state) { runFind(state, true); }
+void BM_RecordsetFind(benchmark::State& state) { runFind(state, false); }
 
 // Every record of the sorted rows visited in order and one field read, as
 // the print loop does: the rows are read a page at a time.
@@ -223,4 +250,5 @@ void BM_RecordsetWalk(benchmark::State& state)
 BENCHMARK(BM_RecordsetWalk)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_RecordsetFilter)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_RecordsetSort)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_RecordsetFind)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_RecordsetFindFirst)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_RecordsetFind)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();

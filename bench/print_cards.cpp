@@ -201,4 +201,36 @@ static void BM_PrintDatabaseCardsToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_PrintDatabaseCardsToPdf)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The peak memory a job of 1,000, 4,000 and 10,000 of the cards adds (the
+// same 50 distinct photos throughout), each run apart in the same process;
+// x_1000_cards is a job's peak over the 1,000-card job's (target: at most
+// 1.15 for 10,000, so a job's memory does not grow with its records).
+static void BM_PrintCardsPeak(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    static const QString database = makeDatabase(dir.path());
+    static double firstPeak = 0;
+    const int cards = static_cast<int>(state.range(0));
+    const QString pdf = dir.filePath(QStringLiteral("peak.pdf"));
+    bool ok = true;
+    double peak = 0;
+    for (auto _ : state) {
+        auto document = makeCard(database, pdf);
+        const auto records = modDrawServices::sessionRecordset(*document);
+        records->getSelectionList()->clear();
+        records->getSelectionList()->addRange(1, cards);
+        peak = benchAnchor::peakBytes([&] {
+            clsPrintEngine engine;
+            ok = engine.printPages(document, 1, cards, 0, false, 300, false, false) && ok;
+        });
+    }
+    if (cards == 1000)
+        firstPeak = peak;
+    benchAnchor::setPeak(state, peak, 0);
+    state.counters["x_1000_cards"] = firstPeak > 0 ? peak / firstPeak : 0.0;
+    if (!ok)
+        state.SkipWithError("the print job failed");
+}
+BENCHMARK(BM_PrintCardsPeak)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1);
+
 int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

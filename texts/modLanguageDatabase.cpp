@@ -4,7 +4,6 @@
 
 #include "texts/languageSeedRows.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QHash>
 #include <QFile>
@@ -32,18 +31,9 @@ QString quoted(const QString& identifier)
     return QLatin1Char('"') + q.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// A digest of every shipped row: an unchanged database is not walked again.
-QString shippedStamp()
-{
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const languageSeed::Row& row : languageSeed::kRows)
-        for (const char16_t* text : row.texts) {
-            const QString t = QString::fromUtf16(text);
-            hash.addData(QByteArrayView(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
-            hash.addData(QByteArrayView("\0\0", 2));
-        }
-    return QString::fromLatin1(hash.result().toHex());
-}
+// A digest of every shipped row, made when the rows were generated: an
+// unchanged database is not walked again.
+QString shippedStamp() { return QString::fromLatin1(languageSeed::kStamp); }
 
 bool exec(QSqlQuery& q, const QString& sql)
 {

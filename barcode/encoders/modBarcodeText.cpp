@@ -9,10 +9,11 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
+#include <QSet>
 #include <QTextLayout>
 #include <QVector>
 #include <cstring>
-#include <optional>
 
 namespace modBarcodeText {
 namespace {
@@ -61,6 +62,7 @@ const CachedFont& cachedFont(const QString& fontName, double points, double dpi)
 struct ShapedText {
     QList<QGlyphRun> runs;
     double advance = 0.0;
+    QRectF glyphBoxes; // the font's boxes of the glyphs, baseline at y = 0
 };
 
 const ShapedText& shapedText(const CachedFont& f, const QString& text)
@@ -93,11 +95,16 @@ const ShapedText& shapedText(const CachedFont& f, const QString& text)
     shaped.runs = layout.glyphRuns();
     for (QGlyphRun& run : shaped.runs) {
         QList<QPointF> positions = run.positions();
-        for (QPointF& at : positions)
-            at.ry() -= baseline;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QRawFont font = run.rawFont();
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            positions[i].ry() -= baseline;
+            if (i < glyphs.size())
+                shaped.glyphBoxes |= font.boundingRect(glyphs[i]).translated(positions[i]);
+        }
         run.setPositions(positions);
     }
-    shaped.advance = f.metrics.horizontalAdvance(text);
+    shaped.advance = line.isValid() ? line.horizontalAdvance() : 0.0;
     return cache.insert(key, shaped).value();
 }
 
@@ -124,83 +131,51 @@ void paintShaped(QPainter& painter, const CachedFont& f, const ShapedText& shape
         painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
-QString blockKey(const CachedFont& f, const QString& text, QImage::Format format, QPainter::RenderHints hints)
+// Where the text's glyphs may touch pixels, relative to its top-left
+// corner, from the font's glyph boxes: each box widened by two pixels for
+// the edges that antialiasing and hinting blur. An empty rectangle when the
+// text has no glyphs with ink.
+QRect inkRect(const CachedFont& f, const ShapedText& shaped)
 {
-    return f.key + QChar(0x1F) + text + QChar(0x1F) + QString::number(int(format)) + QLatin1Char('/') +
-           QString::number(int(hints));
-}
-
-// Where the text's glyphs touch pixels, relative to its top-left corner:
-// the pixels black glyphs change on white (any coverage changes them). An
-// empty rectangle when nothing is touched; nullopt when the ink could not
-// be bounded.
-std::optional<QRect> inkRect(const CachedFont& f, const QString& text, const ShapedText& shaped,
-                             QImage::Format format, QPainter::RenderHints hints)
-{
-    static QHash<QString, std::optional<QRect>> cache;
-    const QString key = blockKey(f, text, format, hints);
-    auto found = cache.find(key);
-    if (found != cache.end())
-        return found.value();
-    if (cache.size() > 1024)
-        cache.clear();
-    // The text's cell and the glyphs' boxes with a wide frame that must
-    // stay untouched.
-    QRectF bounds(0, 0, shaped.advance * f.spec.xScale, f.metrics.ascent() + f.metrics.descent());
-    for (const QGlyphRun& run : shaped.runs) {
-        const QRectF glyphs = run.boundingRect();
-        bounds |= QRectF(glyphs.left() * f.spec.xScale, glyphs.top() + f.metrics.ascent(),
-                         glyphs.width() * f.spec.xScale, glyphs.height());
-    }
-    const int frame = 8 + f.spec.emPixels / 4;
-    const QRect rect = bounds.toAlignedRect().adjusted(-frame, -frame, frame, frame);
-    std::optional<QRect> ink;
-    QImage probe(rect.size(), format);
-    if (!probe.isNull() && rect.width() < 20000 && rect.height() < 20000) {
-        const quint32 white = 0xFFFFFFFFu;
-        probe.fill(white);
-        {
-            QPainter painter(&probe);
-            painter.setRenderHints(hints);
-            painter.translate(-rect.left(), -rect.top());
-            paintShaped(painter, f, shaped, QColor(Qt::black));
-        }
-        int left = probe.width(), top = probe.height(), right = -1, bottom = -1;
-        for (int y = 0; y < probe.height(); ++y) {
-            const auto* line = reinterpret_cast<const quint32*>(probe.constScanLine(y));
-            for (int x = 0; x < probe.width(); ++x)
-                if (line[x] != white) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
-        }
-        if (right < 0)
-            ink = QRect();
-        else if (left > 0 && top > 0 && right < probe.width() - 1 && bottom < probe.height() - 1)
-            ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(rect.topLeft());
-    }
-    return cache.insert(key, ink).value();
+    const QRectF& glyphs = shaped.glyphBoxes;
+    if (glyphs.isEmpty())
+        return QRect();
+    const QRectF bounds(glyphs.left() * f.spec.xScale, glyphs.top() + f.metrics.ascent(),
+                        glyphs.width() * f.spec.xScale, glyphs.height());
+    return bounds.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 // The pixels of the text's ink rectangle drawn over one colour. Glyphs are
 // blended into what lies under them, so over a plain area the outcome
 // depends only on that colour, the text colour, the font and the text: it
-// is made once and then copied.
-const QImage& textBlock(const CachedFont& f, const QString& text, const ShapedText& shaped, const QRect& ink,
+// is made the second time it is asked for and then copied. The first time
+// (most texts of a job with distinct data are drawn once) answers none and
+// the text is drawn the ordinary way, which gives the same pixels.
+const QImage* textBlock(const CachedFont& f, const QString& text, const ShapedText& shaped, const QRect& ink,
                         quint32 under, const QColor& colour, QImage::Format format, QPainter::RenderHints hints)
 {
     static QHash<QString, QImage> cache;
+    static QSet<QString> askedOnce;
     static qsizetype keptBytes = 0;
-    const QString key = blockKey(f, text, format, hints) + QChar(0x1F) + QString::number(under, 16) +
-                        QLatin1Char('/') + QString::number(colour.rgba(), 16);
+    const QString key = f.key + QChar(0x1F) + text + QChar(0x1F) + QString::number(int(format)) + QLatin1Char('/') +
+                        QString::number(int(hints)) + QChar(0x1F) + QString::number(under, 16) + QLatin1Char('/') +
+                        QString::number(colour.rgba(), 16);
     auto found = cache.find(key);
     if (found != cache.end())
-        return found.value();
+        return &found.value();
+    // A text counts as repeating when it comes back among the last few
+    // hundred texts, as many as the blocks kept: texts further apart would
+    // find their block gone.
+    constexpr qsizetype kBlocks = 256;
+    if (!askedOnce.contains(key)) {
+        if (askedOnce.size() > kBlocks)
+            askedOnce.clear();
+        askedOnce.insert(key);
+        return nullptr;
+    }
     // A few megabytes of blocks: the texts a run of labels repeats.
     constexpr qsizetype kBudget = 8 * 1024 * 1024;
-    if (keptBytes > kBudget || cache.size() > 256) {
+    if (keptBytes > kBudget || cache.size() > kBlocks) {
         cache.clear();
         keptBytes = 0;
     }
@@ -213,7 +188,7 @@ const QImage& textBlock(const CachedFont& f, const QString& text, const ShapedTe
         painter.translate(-ink.left(), -ink.top());
         paintShaped(painter, f, shaped, colour);
     }
-    return cache.insert(key, block).value();
+    return &cache.insert(key, block).value();
 }
 
 // Copies the text's block to an image whose pixels under the text's ink
@@ -229,12 +204,12 @@ bool copyTextBlock(clsDrawTarget* target, QPainter* painter, int32_t x, int32_t 
         (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
         return false;
     const ShapedText& shaped = shapedText(f, text);
-    const std::optional<QRect> ink = inkRect(f, text, shaped, image->format(), painter->renderHints());
-    if (!ink)
-        return false;
+    const QRect ink = inkRect(f, shaped);
+    if (ink.isEmpty())
+        return true;
     // Glyphs are blended pixel by pixel, so the part of the block on the
     // picture gives what drawing there gives; the rest would be cut off.
-    const QRect area = ink->translated(x, y);
+    const QRect area = ink.translated(x, y);
     const QRect visible = area & image->rect();
     if (visible.isEmpty())
         return true;
@@ -247,9 +222,10 @@ bool copyTextBlock(clsDrawTarget* target, QPainter* painter, int32_t x, int32_t 
         if (differs)
             return false;
     }
-    const QImage& block = textBlock(f, text, shaped, *ink, under, colour, image->format(), painter->renderHints());
-    if (block.size() != area.size())
+    const QImage* kept = textBlock(f, text, shaped, ink, under, colour, image->format(), painter->renderHints());
+    if (!kept || kept->size() != area.size())
         return false;
+    const QImage& block = *kept;
     uchar* bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
     const int skipX = visible.left() - area.left(), skipY = visible.top() - area.top();

@@ -1,6 +1,7 @@
 #include "barcode/twod/clsBarcode2d.h"
 
 #include "barcode/object/modBarcodeFields.h"
+#include "barcode/twod/modSymbol2dDrawing.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsControlPoints.h"
 #include "graphics/clsDrawContext.h"
@@ -100,11 +101,15 @@ void clsBarcode2d::setAngle(double v)
 
 // Encoding.
 
-QString clsBarcode2d::encodeSymbol(const QString& data)
+bool clsBarcode2d::encodeSymbol(const QString& data)
 {
+    m_symbol = SymbolModules();
     if (!m_object)
-        return {};
-    return m_object->encodeSymbol(m_rows, m_cols, m_colsOption, m_rowHeightInModules, data, m_errorMessage);
+        return false;
+    if (m_object->encodeSymbol(m_rows, m_cols, m_colsOption, m_rowHeightInModules, data, m_errorMessage, m_symbol))
+        return true;
+    m_symbol = SymbolModules();
+    return false;
 }
 
 QString clsBarcode2d::getErrorMessage()
@@ -211,9 +216,14 @@ void clsBarcode2d::rescale(double xScale, double yScale)
 
 void clsBarcode2d::adjustBounds(const QString& data)
 {
+    encodeSymbol(data);
+    fitBoundsToSymbol();
+}
+
+void clsBarcode2d::fitBoundsToSymbol()
+{
     const int32_t angle = whole(m_angle);
     const auto before = getDisplayBoundingBox()->getRefPoint(angle, m_hAlign, m_vAlign);
-    encodeSymbol(data);
     if (m_dimensionsOption == 1 && m_object) {
         const double widthModules = calculateWidthInModules(true);
         const double heightModules = calculateHeightInModules(true);
@@ -260,7 +270,8 @@ void clsBarcode2d::draw(clsDrawContext& context)
     if (data.isEmpty())
         return;
     const std::shared_ptr<clsDrawTarget> device = context.getDrawDevice().getDeviceObject();
-    adjustBounds(data);
+    const bool encoded = encodeSymbol(data);
+    fitBoundsToSymbol();
     // Label printers get their own 2D commands, written by the thermal
     // layer, with this label's data.
     if (context.isThermalPrinter()) {
@@ -278,7 +289,8 @@ void clsBarcode2d::draw(clsDrawContext& context)
     const int32_t fore = m_foreColor;
     if (context.getDrawAttributes().getPrintPanel() == 2)
         m_foreColor = 0;
-    drawSymbol(device.get(), data);
+    if (encoded)
+        drawEncodedSymbol(device.get());
     m_foreColor = fore;
     if (context.getDrawMode() != clsDrawContext::dmDesign || modBarcodeFields::holdsFieldTag(getStaticData()))
         return;
@@ -316,91 +328,66 @@ void clsBarcode2d::showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxM
 
 bool clsBarcode2d::drawSymbol(clsDrawTarget* device, const QString& data)
 {
-    if (!m_object)
+    return encodeSymbol(data) && drawEncodedSymbol(device);
+}
+
+namespace {
+
+// The modules of a pattern given as run widths, bar first.
+std::vector<uint8_t> modulesOfWidths(QStringView widths)
+{
+    std::vector<uint8_t> modules;
+    uint8_t bar = 1;
+    for (QChar ch : widths) {
+        modules.insert(modules.end(), ch.isDigit() ? static_cast<size_t>(ch.digitValue()) : 0, bar);
+        bar ^= 1;
+    }
+    return modules;
+}
+
+} // namespace
+
+bool clsBarcode2d::drawEncodedSymbol(clsDrawTarget* device) const
+{
+    if (!m_object || m_symbol.modules.empty())
         return false;
-    const QString encoded = encodeSymbol(data);
-    if (encoded.isEmpty())
-        return false;
+    using modSymbol2dDrawing::Band;
+    const int32_t codewordLength = m_object->getCodewordLenInModules();
     const int32_t columns = m_cols + m_object->getNumOfRowIndicatorCodewordCols();
     const int32_t symbolHeight = whole(calculateSymbolHeight());
-    double x = whole(m_moduleWidth * m_quietZone);
-    const double y = whole(getRowHeight() * m_quietZone);
-    const double rowHeight =
+    int32_t x = whole(m_moduleWidth * m_quietZone);
+    const int32_t y = whole(getRowHeight() * m_quietZone);
+    const int32_t rowHeight =
         m_dimensionsOption == 1 ? whole(getRowHeight()) : whole(getRowHeight() * m_rowHeightInModules);
-    const double mw = whole(m_moduleWidth);
-    const int32_t start = m_object->getStartCodewordLenInModules();
-    if (m_object->isStartCharDrawnSeparately() && start > 0) {
-        if (!drawCodewordRows(device, x, y, mw, symbolHeight, m_object->getStartCodeword(), start, 1, 1))
-            return false;
-        x = whole(start * m_moduleWidth + x);
+    std::vector<Band> bands;
+    std::vector<uint8_t> start, stop;
+    const int32_t startLength = m_object->getStartCodewordLenInModules();
+    if (m_object->isStartCharDrawnSeparately() && startLength > 0) {
+        start = modulesOfWidths(m_object->getStartCodeword());
+        bands.push_back({x, y, symbolHeight, start.data(), static_cast<int32_t>(start.size())});
+        x = whole(startLength * m_moduleWidth + x);
     }
-    if (!drawCodewordRows(device, x, y, mw, rowHeight, encoded, m_object->getCodewordLenInModules(), m_rows, columns))
-        return false;
-    const double xStop = whole(double(columns) * m_object->getCodewordLenInModules() * m_moduleWidth + x);
-    const double stop = m_object->getStopCodewordLenInModules();
-    if (m_object->isStopCharDrawnSeparately() && stop > 0)
-        return drawCodewordRows(device, xStop, y, mw, symbolHeight, m_object->getStopCodeword(), whole(stop), 1, 1);
-    return true;
-}
-
-bool clsBarcode2d::drawCodewordRows(clsDrawTarget* device, double x0, double y0, double mw, double rowHeight,
-                                    const QString& text, int32_t codewordLength, int32_t rows, int32_t columns)
-{
-    const QList<QStringView> tokens = QStringView(text).split(QLatin1Char(' '));
-    qsizetype t = 0;
-    double y = y0;
-    bool ok = true;
-    for (int32_t r = 0; r < rows; ++r) {
-        double x = x0;
-        for (int32_t c = 0; c < columns; ++c) {
-            if (t < tokens.size() && !drawCodeword(device, x, y, mw, rowHeight, tokens[t]))
-                ok = false;
-            x += mw * codewordLength;
-            ++t;
-        }
-        y += rowHeight;
+    // The rows and columns the symbology reported, within what it encoded.
+    const int32_t rows = std::min(m_rows, m_symbol.rows);
+    const int32_t width = std::min<int64_t>(int64_t(columns) * codewordLength, m_symbol.width);
+    for (int32_t r = 0; r < rows; ++r)
+        bands.push_back({x, static_cast<int32_t>(std::clamp<int64_t>(y + int64_t(r) * rowHeight, INT32_MIN, INT32_MAX)),
+                         rowHeight, m_symbol.row(r), width});
+    const int32_t xStop = whole(double(columns) * codewordLength * m_moduleWidth + x);
+    if (m_object->isStopCharDrawnSeparately() && m_object->getStopCodewordLenInModules() > 0) {
+        stop = modulesOfWidths(m_object->getStopCodeword());
+        bands.push_back({xStop, y, symbolHeight, stop.data(), static_cast<int32_t>(stop.size())});
     }
-    return ok;
-}
-
-bool clsBarcode2d::drawCodeword(clsDrawTarget* device, double x, double y, double mw, double height, QStringView token)
-{
-    const int32_t renderType = m_object->getBarcodeRenderType();
-    if (renderType == 0) {
-        bool bar = true;
-        for (QChar ch : token) {
-            const int32_t n = ch.isDigit() ? ch.digitValue() : 0;
-            if (bar && n > 0 && !drawModuleRectangle(device, x, y, x + mw * n, y + height))
-                return false;
-            x += mw * n;
-            bar = !bar;
-        }
-        return true;
-    }
-    if (renderType == 1) {
-        for (QChar ch : token) {
-            if (ch.isDigit() && ch != QLatin1Char('0') && !drawModuleRectangle(device, x, y, x + mw, y + height))
-                return false;
-            x += mw;
-        }
-        return true;
-    }
-    return true;
-}
-
-bool clsBarcode2d::drawModuleRectangle(clsDrawTarget* device, double x1, double y1, double x2, double y2)
-{
-    const double L = m_box.getX(), T = m_box.getY(), W = m_box.getWidth(), H = m_box.getHeight();
-    double left, top, right, bottom;
-    switch (quadrant()) {
-    case 1: left = L + y1; top = T + W - x1; right = L + y2; bottom = T + W - x2; break;
-    case 2: left = L + W - x1; top = T + H - y1; right = L + W - x2; bottom = T + H - y2; break;
-    case 3: left = L + H - y1; top = T + x1; right = L + H - y2; bottom = T + x2; break;
-    default: left = L + x1; top = T + y1; right = L + x2; bottom = T + y2; break;
-    }
-    return modGraphics::kvqRectangle(device, whole(std::min(left, right)), whole(std::min(top, bottom)),
-                                     whole(std::max(left, right)), whole(std::max(top, bottom)), 0, 0, m_foreColor, 0,
-                                     m_foreColor);
+    modSymbol2dDrawing::Placement placement;
+    placement.left = m_box.getX();
+    placement.top = m_box.getY();
+    placement.width = m_box.getWidth();
+    placement.height = m_box.getHeight();
+    placement.quadrant = quadrant();
+    placement.moduleWidth = whole(m_moduleWidth);
+    placement.colour = m_foreColor;
+    placement.singleModules = m_object->getBarcodeRenderType() == 1;
+    return modSymbol2dDrawing::drawBands(device, placement, bands);
 }
 
 void clsBarcode2d::correctColors(int32_t oldMask, int32_t newMask)

@@ -1,9 +1,9 @@
 #pragma once
 // The 2D barcode design object: a PDF417 (code type 0) or Data Matrix ECC 200
 // (code type 1) symbol with its size options, colours, angle and alignment,
-// and its data. Every draw encodes the data again and fits the box to the
-// symbol around the point chosen by the alignment; the symbol turns in
-// quarter turns with the angle. Stored as the block "Barcode2d".
+// and its data. Every draw encodes the data once, fits the box to the
+// symbol around the point chosen by the alignment and draws the modules it
+// encoded; the symbol turns in quarter turns with the angle. Stored as the block "Barcode2d".
 #include "barcode/twod/clsBarcode2dSymbology.h"
 #include "document/infDesignObject.h"
 #include "graphics/clsBoundingBox.h"
@@ -75,9 +75,12 @@ public:
 
     static QString getDefaultData() { return QStringLiteral("12345"); }
 
-    // Encodes the data; the symbology writes the size it chose into the rows
-    // and columns and a message when it fails or changed a setting.
-    QString encodeSymbol(const QString& data);
+    // Encodes the data into the kept symbol; the symbology writes the size
+    // it chose into the rows and columns and a message when it fails or
+    // changed a setting. False (nothing kept) when it cannot be encoded.
+    bool encodeSymbol(const QString& data);
+    // The modules of the last successful encoding.
+    const SymbolModules& getEncodedSymbol() const { return m_symbol; }
     // The last message, cleared by reading it.
     QString getErrorMessage();
 
@@ -112,6 +115,7 @@ public:
     bool isAspectLocked() const override { return m_object && m_object->isAspectLocked(); }
     bool isPointOnObject(int32_t x, int32_t y) const override;
     bool isRectOnObject(const clsBoundingBox* rectangle) const override;
+    // Encodes the data and fits the box to the symbol.
     void adjustBounds(const QString& data);
     int32_t quadrant() const;
 
@@ -140,10 +144,11 @@ public:
 
 private:
     void modifyDisplayBounds(int32_t x, int32_t y, int32_t width, int32_t height);
-    bool drawCodewordRows(clsDrawTarget* device, double x0, double y0, double mw, double rowHeight,
-                          const QString& text, int32_t codewordLength, int32_t rows, int32_t columns);
-    bool drawCodeword(clsDrawTarget* device, double x, double y, double mw, double height, QStringView token);
-    bool drawModuleRectangle(clsDrawTarget* device, double x1, double y1, double x2, double y2);
+    // Fits the box to the symbol of the last encoding, keeping the point
+    // the alignment chooses.
+    void fitBoundsToSymbol();
+    // Draws the kept symbol's modules on the device.
+    bool drawEncodedSymbol(clsDrawTarget* device) const;
 
     int32_t m_codeType = 0;
     int32_t m_rows = 0;
@@ -163,4 +168,5 @@ private:
     clsBoundingBox m_box;
     Symbology2dPtr m_object;
     QString m_errorMessage;
+    SymbolModules m_symbol;
 };

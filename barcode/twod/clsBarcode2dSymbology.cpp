@@ -19,8 +19,9 @@ int32_t whole(double v)
 
 // PDF417.
 
-QString clsBarcode2dPdf417::encodeSymbol(int32_t& rows, int32_t& columns, int32_t columnsOption,
-                                         int32_t rowHeightInModules, const QString& data, QString& errorMessage)
+bool clsBarcode2dPdf417::encodeSymbol(int32_t& rows, int32_t& columns, int32_t columnsOption,
+                                      int32_t rowHeightInModules, const QString& data, QString& errorMessage,
+                                      SymbolModules& out)
 {
     modBarcode2dPdf417::Request request;
     request.columns = columns;
@@ -35,24 +36,29 @@ QString clsBarcode2dPdf417::encodeSymbol(int32_t& rows, int32_t& columns, int32_
         if (!data.isEmpty())
             m_compaction = symbol.compaction;
         errorMessage = message;
-        return {};
+        return false;
     }
     m_compaction = symbol.compaction;
     m_eccLevel = symbol.eccLevel;
     rows = symbol.rows;
     columns = symbol.columns;
     errorMessage = message;
+    // Each codeword's 17 modules from its pattern in the row's cluster,
+    // without the right row indicator of a truncated symbol.
     const int32_t perRow = symbol.columns + 2;
     const int32_t drawn = symbol.columns + getNumOfRowIndicatorCodewordCols();
-    QString out;
-    out.reserve(symbol.rows * drawn * 9);
-    for (int32_t r = 0; r < symbol.rows; ++r) {
+    out.rows = symbol.rows;
+    out.width = drawn * 17;
+    out.modules.assign(static_cast<size_t>(out.rows) * static_cast<size_t>(out.width), 0);
+    uint8_t* m = out.modules.data();
+    for (int32_t r = 0; r < symbol.rows; ++r)
         for (int32_t c = 0; c < drawn; ++c) {
-            out += modBarcode2dPdf417::getWidthString(r % 3, symbol.codewords[static_cast<size_t>(r * perRow + c)]);
-            out += QLatin1Char(' ');
+            const uint32_t pattern =
+                modBarcode2dPdf417::getPattern(r % 3, symbol.codewords[static_cast<size_t>(r * perRow + c)]);
+            for (int32_t b = 16; b >= 0; --b)
+                *m++ = static_cast<uint8_t>((pattern >> b) & 1);
         }
-    }
-    return out;
+    return true;
 }
 
 QString clsBarcode2dPdf417::writeObject() const
@@ -88,32 +94,32 @@ bool clsBarcode2dPdf417::assignBarcodeObject(const infSymbology2d& other)
 
 // Data Matrix.
 
-bool clsBarcode2dDataMatrix::validateDataMatrixSymbol(const QString& moduleText, QString& errorMessage) const
+bool clsBarcode2dDataMatrix::validateDataMatrixSymbol(size_t moduleCount, QString& errorMessage) const
 {
-    if (moduleText.count(QLatin1Char(' ')) + 1 > getMaximumLengthOfCode()) {
+    if (moduleCount > static_cast<size_t>(getMaximumLengthOfCode())) {
         errorMessage = modBarcode2dDataMatrix::tooLongMessage();
         return false;
     }
     return true;
 }
 
-QString clsBarcode2dDataMatrix::encodeSymbol(int32_t& rows, int32_t& columns, int32_t, int32_t, const QString& data,
-                                             QString& errorMessage)
+bool clsBarcode2dDataMatrix::encodeSymbol(int32_t& rows, int32_t& columns, int32_t, int32_t, const QString& data,
+                                          QString& errorMessage, SymbolModules& symbol)
 {
-    std::vector<uint8_t> modules;
     modBarcode2dDataMatrix::SymbolSize size;
-    if (!modBarcode2dDataMatrix::encode(data, m_prefixOption, modules, size, errorMessage))
-        return {};
-    QString text = modBarcode2dDataMatrix::toModuleText(modules);
-    if (!validateDataMatrixSymbol(text, errorMessage))
-        return {};
-    if (text.isEmpty()) {
+    if (!modBarcode2dDataMatrix::encode(data, m_prefixOption, symbol.modules, size, errorMessage) ||
+        !validateDataMatrixSymbol(symbol.modules.size(), errorMessage))
+        return false;
+    if (symbol.modules.empty() ||
+        symbol.modules.size() != static_cast<size_t>(size.rows) * static_cast<size_t>(size.columns)) {
         errorMessage = modBarcode2dDataMatrix::encodingErrorMessage();
-        return {};
+        return false;
     }
     rows = size.rows;
     columns = size.columns;
-    return text;
+    symbol.rows = size.rows;
+    symbol.width = size.columns;
+    return true;
 }
 
 QString clsBarcode2dDataMatrix::writeObject() const

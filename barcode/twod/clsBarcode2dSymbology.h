@@ -5,13 +5,24 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+// An encoded symbol: its codeword rows as rows of modules, 1 dark and 0
+// light (PDF417's start and stop patterns are drawn apart).
+struct SymbolModules {
+    int32_t rows = 0;
+    int32_t width = 0; // modules in a row
+    std::vector<uint8_t> modules; // rows x width
+
+    const uint8_t* row(int32_t r) const { return modules.data() + static_cast<size_t>(r) * static_cast<size_t>(width); }
+};
 
 class infSymbology2d {
 public:
     virtual ~infSymbology2d() = default;
 
     virtual QString getBarcodeIdentifier() const = 0;
-    // 0: tokens are run widths (bar first); 1: tokens are single modules.
+    // 0: drawn by bars (runs of dark modules); 1: by single modules.
     virtual int32_t getBarcodeRenderType() const = 0;
     virtual bool isStartCharDrawnSeparately() const = 0;
     virtual bool isStopCharDrawnSeparately() const = 0;
@@ -20,6 +31,7 @@ public:
     virtual double getStopCodewordLenInModules() const = 0;
     virtual int32_t getCodewordLenInModules() const = 0;
     virtual int32_t getNumOfRowIndicatorCodewordCols() const = 0;
+    // Run widths of the start and stop patterns, bar first ("81111113").
     virtual QString getStartCodeword() const = 0;
     virtual QString getStopCodeword() const = 0;
     virtual int32_t getStartRowHeightInModules() const { return 0; }
@@ -43,11 +55,11 @@ public:
     virtual int32_t getDefaultModuleWidth() const = 0;
     virtual int32_t getDefaultQuietZoneInModules() const { return 2; }
 
-    // The encoded symbol (PDF417 width strings, Data Matrix module values),
-    // "" with the message set when the data cannot be encoded. Rows and
-    // columns receive the symbol's size.
-    virtual QString encodeSymbol(int32_t& rows, int32_t& columns, int32_t columnsOption, int32_t rowHeightInModules,
-                                 const QString& data, QString& errorMessage) = 0;
+    // Encodes the data into the symbol's module rows; false with the
+    // message set when the data cannot be encoded. Rows and columns receive
+    // the symbol's size.
+    virtual bool encodeSymbol(int32_t& rows, int32_t& columns, int32_t columnsOption, int32_t rowHeightInModules,
+                              const QString& data, QString& errorMessage, SymbolModules& symbol) = 0;
 
     virtual QString getSaveTag() const = 0;
     virtual QString writeObject() const = 0;
@@ -93,8 +105,8 @@ public:
     int32_t getEccLevel() const { return m_eccLevel; }
     void setEccLevel(int32_t v) { m_eccLevel = v; }
 
-    QString encodeSymbol(int32_t& rows, int32_t& columns, int32_t columnsOption, int32_t rowHeightInModules,
-                         const QString& data, QString& errorMessage) override;
+    bool encodeSymbol(int32_t& rows, int32_t& columns, int32_t columnsOption, int32_t rowHeightInModules,
+                      const QString& data, QString& errorMessage, SymbolModules& symbol) override;
     QString getSaveTag() const override { return QStringLiteral("Pdf417Properties"); }
     QString writeObject() const override;
     void readObject(const QString& block) override;
@@ -138,10 +150,10 @@ public:
     // values are kept and put nothing in front.
     int32_t getPrefixOption() const { return m_prefixOption; }
     void setPrefixOption(int32_t v) { m_prefixOption = v; }
-    bool validateDataMatrixSymbol(const QString& moduleText, QString& errorMessage) const;
+    bool validateDataMatrixSymbol(size_t moduleCount, QString& errorMessage) const;
 
-    QString encodeSymbol(int32_t& rows, int32_t& columns, int32_t columnsOption, int32_t rowHeightInModules,
-                         const QString& data, QString& errorMessage) override;
+    bool encodeSymbol(int32_t& rows, int32_t& columns, int32_t columnsOption, int32_t rowHeightInModules,
+                      const QString& data, QString& errorMessage, SymbolModules& symbol) override;
     QString getSaveTag() const override { return QStringLiteral("DataMatrixProperties"); }
     QString writeObject() const override;
     void readObject(const QString& block) override;

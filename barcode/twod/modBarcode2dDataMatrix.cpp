@@ -344,15 +344,4 @@ bool encode(const QString& data, int32_t prefixOption, std::vector<uint8_t>& mod
     return true;
 }
 
-QString toModuleText(const std::vector<uint8_t>& modules)
-{
-    if (modules.empty())
-        return QString();
-    QString out(static_cast<qsizetype>(modules.size() * 2 - 1), QLatin1Char(' '));
-    QChar* p = out.data();
-    for (size_t i = 0; i < modules.size(); ++i)
-        p[i * 2] = modules[i] ? QLatin1Char('1') : QLatin1Char('0');
-    return out;
-}
-
 } // namespace modBarcode2dDataMatrix

@@ -48,8 +48,6 @@ std::vector<uint8_t> addFinderPatterns(const std::vector<uint8_t>& mapping, cons
 // with the message when the data gives no codewords or does not fit.
 bool encode(const QString& data, int32_t prefixOption, std::vector<uint8_t>& modules, SymbolSize& size,
             QString& errorMessage);
-// Modules as the module text: "1" dark and "0" light, single blanks between.
-QString toModuleText(const std::vector<uint8_t>& modules);
 
 QString encodingErrorMessage();
 QString tooLongMessage();

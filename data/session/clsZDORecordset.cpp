@@ -594,42 +594,57 @@ bool clsZDORecordset::moveToMatchingRecord(const QString& column, const QString&
     const int32_t count = m_rows.recordCount();
     const int32_t step = direction < 0 ? -1 : 1;
     int32_t pos = startPosition < 1 ? (step > 0 ? 1 : count) : qMin(startPosition, count);
-    // The column is read once (in a keyset, in one query) and compared in
-    // memory; only the row found is visited.
-    const QList<QVariant> cells = m_rows.columnValues(index);
-    if (cells.size() != count)
-        return false;
     const bool boolean = modADODataTypes::isBooleanDataType(type);
     const bool numeric = modADODataTypes::isNumericDataType(type);
     const bool date = modADODataTypes::isDateTimeDataType(type);
     const bool wantedBool = wanted.toBool();
     const double wantedNumber = wanted.toDouble();
-    for (; pos >= 1 && pos <= count; pos += step) {
-        const QVariant& cell = cells.at(pos - 1);
+    const auto matches = [&](const QVariant& cell) {
         if (cell.isNull())
-            continue;
-        bool hit = false;
+            return false;
         if (text) {
             const QString s = modADORecordset::withoutPadding(m_rows, index, cell).toString();
-            hit = looseMatch ? s.contains(value, Qt::CaseInsensitive) : s.compare(value, Qt::CaseInsensitive) == 0;
+            const bool hit =
+                looseMatch ? s.contains(value, Qt::CaseInsensitive) : s.compare(value, Qt::CaseInsensitive) == 0;
             // SQLite keeps dates as ISO text: a date typed the usual way
             // finds them too.
-            if (!hit && !looseMatch && wantedDate.isValid())
-                hit = sameDateTime(cell, wantedDate);
-        } else if (boolean) {
-            hit = cell.toBool() == wantedBool;
-        } else if (numeric) {
+            return hit || (!looseMatch && wantedDate.isValid() && sameDateTime(cell, wantedDate));
+        }
+        if (boolean)
+            return cell.toBool() == wantedBool;
+        if (numeric) {
             bool ok = false;
             const double d = cell.toDouble(&ok);
-            hit = ok && d == wantedNumber;
-        } else if (date) {
-            hit = sameDateTime(cell, wanted);
-        } else {
-            hit = cell.toString() == value;
+            return ok && d == wantedNumber;
         }
-        if (hit)
-            return m_rows.setAbsolutePosition(pos) || fail(m_rows.lastError());
+        if (date)
+            return sameDateTime(cell, wanted);
+        return cell.toString() == value;
+    };
+    // A text the engine can look for itself: it answers the few rows that
+    // may hold it, and only those are compared here.
+    if (text && !wantedDate.isValid()) {
+        if (const auto found = m_rows.textCandidates(index, value, looseMatch)) {
+            if (step > 0) {
+                for (const auto& [at, cell] : *found)
+                    if (at >= pos && matches(cell))
+                        return m_rows.setAbsolutePosition(at) || fail(m_rows.lastError());
+            } else {
+                for (auto it = found->crbegin(); it != found->crend(); ++it)
+                    if (it->first <= pos && matches(it->second))
+                        return m_rows.setAbsolutePosition(it->first) || fail(m_rows.lastError());
+            }
+            return false;
+        }
     }
+    // Otherwise the column is read once (in a keyset, in one query) and
+    // compared in memory; only the row found is visited.
+    const QList<QVariant> cells = m_rows.columnValues(index);
+    if (cells.size() != count)
+        return false;
+    for (; pos >= 1 && pos <= count; pos += step)
+        if (matches(cells.at(pos - 1)))
+            return m_rows.setAbsolutePosition(pos) || fail(m_rows.lastError());
     // Nothing found: the position stays where it was.
     return false;
 }

@@ -57,7 +57,7 @@ QString clsImage::writeObject() const
     content += modBufferIO::writeBoolean(u"MaintainAspect", m_maintainAspect);
     content += modBufferIO::writeValue(u"AllowedFormats", m_allowedFormats);
     content += modBufferIO::writeText(u"OriginalPath", m_originalPath);
-    if (m_picture == m_storedPicture && !m_storedPictureItem.isEmpty())
+    if ((!m_pictureDecoded || m_picture == m_storedPicture) && !m_storedPictureItem.isEmpty())
         content += m_storedPictureItem;
     else
         content += modBufferIO::writePicture(u"OriginalImage", toStored(m_picture));
@@ -65,22 +65,26 @@ QString clsImage::writeObject() const
     return modBufferIO::writeElement(getSaveTag(), content);
 }
 
-bool clsImage::readObject(const QString& original)
+bool clsImage::readObject(const QString& original) { return readObjectView(original); }
+
+bool clsImage::readObjectView(QStringView original)
 {
-    QString buffer = original;
+    QString converted;
+    QStringView buffer = original;
     if (modBufferIO::isElementPresent(buffer, getSaveTag())) {
         if (const auto inner = modBufferIO::elementView(buffer, u"PhysicalBounds"))
             m_physical.readObject(inner->toString());
         else if (const auto box = modBufferIO::elementView(buffer, u"BoundingBox"))
             m_physical.readObject(box->toString());
     } else {
-        buffer = modBufferIO::convertPoundTags(buffer, u"COORDI", u"BoundingBox");
-        buffer = modBufferIO::convertPoundTags(buffer, u"IMGRA", u"Angle");
-        buffer = modBufferIO::convertPoundTags(buffer, u"IMGSE", u"isSourceEditable");
-        buffer = modBufferIO::convertPoundTags(buffer, u"IMGMAR", u"MaintainAspect");
-        buffer = modBufferIO::convertPoundTags(buffer, u"IMGAF", u"AllowedFormats");
-        buffer = modBufferIO::convertPoundTags(buffer, u"IMGOP", u"OriginalPath");
-        if (const auto old = modShapeSupport::readOldBounds(buffer))
+        converted = modBufferIO::convertPoundTags(buffer, u"COORDI", u"BoundingBox");
+        converted = modBufferIO::convertPoundTags(converted, u"IMGRA", u"Angle");
+        converted = modBufferIO::convertPoundTags(converted, u"IMGSE", u"isSourceEditable");
+        converted = modBufferIO::convertPoundTags(converted, u"IMGMAR", u"MaintainAspect");
+        converted = modBufferIO::convertPoundTags(converted, u"IMGAF", u"AllowedFormats");
+        converted = modBufferIO::convertPoundTags(converted, u"IMGOP", u"OriginalPath");
+        buffer = converted;
+        if (const auto old = modShapeSupport::readOldBounds(converted))
             m_physical = *old;
     }
     m_draw.readObject(modBufferIO::getElementWithTags(buffer, m_draw.getSaveTag()).toString());
@@ -91,10 +95,9 @@ bool clsImage::readObject(const QString& original)
     m_picture = nullptr;
     m_storedPicture = nullptr;
     m_storedPictureItem.clear();
+    m_pictureDecoded = true;
     if (const auto item = modBufferIO::elementView(buffer, u"OriginalImage")) {
-        if (!item->isEmpty())
-            m_picture = fromStored(modBufferIO::readPicture(*item, u"PictureData"));
-        m_storedPicture = m_picture;
+        m_pictureDecoded = item->isEmpty();
         m_storedPictureItem = modBufferIO::writeElement(u"OriginalImage", *item);
     }
     if (const auto mask = modBufferIO::elementView(buffer, m_mask.getSaveTag()))
@@ -117,12 +120,24 @@ bool clsImage::assignObject(const infPersistent& other)
     m_maintainAspect = source->m_maintainAspect;
     m_sourceEditable = source->m_sourceEditable;
     m_picture = source->m_picture;
+    m_pictureDecoded = source->m_pictureDecoded;
     m_storedPicture = source->m_storedPicture;
     m_storedPictureItem = source->m_storedPictureItem;
     m_allowedFormats = source->m_allowedFormats;
     m_originalPath = source->m_originalPath;
     m_mask.assignObject(source->m_mask);
     return true;
+}
+
+const PicturePtr& clsImage::picture() const
+{
+    if (!m_pictureDecoded) {
+        m_pictureDecoded = true;
+        const auto item = modBufferIO::elementView(m_storedPictureItem, u"OriginalImage");
+        m_picture = item ? fromStored(modBufferIO::readPicture(*item, u"PictureData")) : nullptr;
+        m_storedPicture = m_picture;
+    }
+    return m_picture;
 }
 
 void clsImage::setDrawProperties(const clsDrawProperties* draw)
@@ -133,15 +148,15 @@ void clsImage::setDrawProperties(const clsDrawProperties* draw)
 
 int32_t clsImage::getOriginalWidth() const
 {
-    return modPictureBox::isValidPicture(m_picture) ? modShapeSupport::wholeMils(m_picture->widthMils()) : 0;
+    return modPictureBox::isValidPicture(picture()) ? modShapeSupport::wholeMils(picture()->widthMils()) : 0;
 }
 
 int32_t clsImage::getOriginalHeight() const
 {
-    return modPictureBox::isValidPicture(m_picture) ? modShapeSupport::wholeMils(m_picture->heightMils()) : 0;
+    return modPictureBox::isValidPicture(picture()) ? modShapeSupport::wholeMils(picture()->heightMils()) : 0;
 }
 
-bool clsImage::isAspectLocked() const { return m_maintainAspect && modPictureBox::isValidPicture(m_picture); }
+bool clsImage::isAspectLocked() const { return m_maintainAspect && modPictureBox::isValidPicture(picture()); }
 
 bool clsImage::turnedSideways() const
 {
@@ -260,12 +275,13 @@ void clsImage::draw(clsDrawContext& context)
         if (box->getWidth() == 0 || box->getHeight() == 0)
             return;
         const int32_t quarters = modImageTone::quadrantIndex(m_angle);
-        PicturePtr turned = m_picture;
-        if (quarters != 0 && modPictureBox::isValidPicture(m_picture)) {
-            const auto turn = [&] { return modPictureBox::getRotatedImage(m_picture, quarters * 90.0, 0xFFFFFF); };
+        const PicturePtr& original = picture();
+        PicturePtr turned = original;
+        if (quarters != 0 && modPictureBox::isValidPicture(original)) {
+            const auto turn = [&] { return modPictureBox::getRotatedImage(original, quarters * 90.0, 0xFFFFFF); };
             // A photo the print job keeps is turned once for the whole job.
             const auto job = context.getPrintContext().getJobState();
-            turned = job ? job->turnedPicture(m_picture, quarters, turn) : turn();
+            turned = job ? job->turnedPicture(original, quarters, turn) : turn();
         }
         if (!modPictureBox::isValidPicture(turned)) {
             drawBorder(context, *box);
@@ -314,9 +330,9 @@ void clsImage::drawBorder(clsDrawContext& context, const clsBoundingBox& area)
 void clsImage::drawThumbnailPicture(clsDrawContext& context)
 {
     const auto target = modShapeSupport::deviceOf(context);
-    if (!target || !modPictureBox::isValidPicture(m_picture))
+    if (!target || !modPictureBox::isValidPicture(picture()))
         return;
-    modPictureBox::paintPicture(target.get(), m_picture, 0, 0, target->scaleWidth(), target->scaleHeight());
+    modPictureBox::paintPicture(target.get(), picture(), 0, 0, target->scaleWidth(), target->scaleHeight());
 }
 
 void clsImage::showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,

@@ -7,11 +7,12 @@
 // turned by the angle (width and height exchanged for 90 and 270 degrees).
 // Stored as the block "Image".
 #include "document/clsDrawProperties.h"
+#include "core/taggedtext/modBufferIOView.h"
 #include "document/infDesignObject.h"
 #include "graphics/clsStdPicture.h"
 #include "shell/preferences/clsMaskProperties.h"
 
-class clsImage : public infDesignObject {
+class clsImage : public infDesignObject, public infPersistentView {
 public:
     clsImage();
 
@@ -19,13 +20,23 @@ public:
     QString getSaveTag() const override { return QStringLiteral("Image"); }
     QString getObjectIdentifier() const override { return QStringLiteral("image"); }
     // A picture read from a block and not replaced since is written back
-    // as it was stored, byte for byte.
+    // as it was stored, byte for byte. Reading keeps the stored item and
+    // decodes the picture when it is first used (drawn, measured, handed
+    // out); damaged data is reported then.
     QString writeObject() const override;
     bool readObject(const QString& buffer) override;
+    // Reads from a view of the document's text: the stored picture item is
+    // copied once, straight from the text.
+    bool readObjectView(QStringView buffer) override;
+    void appendObject(QString& out) const override { out += writeObject(); }
     bool assignObject(const infPersistent& other) override;
 
-    void setOriginalImage(const PicturePtr& picture) { m_picture = picture; }
-    PicturePtr getOriginalImage() const { return m_picture; }
+    void setOriginalImage(const PicturePtr& picture)
+    {
+        m_picture = picture;
+        m_pictureDecoded = true;
+    }
+    PicturePtr getOriginalImage() const { return picture(); }
     // The picture's own size in mils; 0 without a picture.
     int32_t getOriginalWidth() const;
     int32_t getOriginalHeight() const;
@@ -91,6 +102,8 @@ public:
     bool isPropertyEditable(int32_t id) const override;
 
 private:
+    // The picture, decoded from the stored item on its first use.
+    const PicturePtr& picture() const;
     bool turnedSideways() const;
     // The bounds setter: a wanted bounding box, exchanged for sideways
     // angles and kept in the picture's proportions when aspect-locked.
@@ -99,14 +112,15 @@ private:
     clsBoundingBox m_physical;
     clsDrawProperties m_draw;
     bool m_sourceEditable = true;
-    PicturePtr m_picture;
+    mutable PicturePtr m_picture;
+    mutable bool m_pictureDecoded = true; // false while only the stored item holds the picture
     bool m_maintainAspect = true;
     int32_t m_allowedFormats = 0;
     QString m_originalPath;
     double m_angle = 0.0;
     clsMaskProperties m_mask;
     // The picture as read and its stored item, written back unchanged.
-    PicturePtr m_storedPicture;
+    mutable PicturePtr m_storedPicture;
     QString m_storedPictureItem;
 };
 

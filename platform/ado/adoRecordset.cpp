@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace ado {
@@ -89,6 +90,8 @@ void Recordset::close()
     m_lazyFields.clear();
     m_pageSelect = QStringLiteral("*");
     m_columnCache.clear();
+    m_keptPages.clear();
+    m_keptBlobs.clear();
 }
 
 bool Recordset::fetch()
@@ -96,6 +99,8 @@ bool Recordset::fetch()
     m_editMode = EditMode::None;
     m_pending.clear();
     m_columnCache.clear();
+    m_keptPages.clear();
+    m_keptBlobs.clear();
     m_keyset = false;
     m_typed = false;
     m_lazyFields.clear();
@@ -413,7 +418,48 @@ bool Recordset::loadAround(int pos) const
         row.blobsLoaded = true;
         row.identityKnown = false;
     }
+    m_keptPages.push_back(wanted);
+    releaseOldPages();
     return true;
+}
+
+bool Recordset::isReleasable(int pos) const
+{
+    const Row& row = m_rows[pos];
+    return m_keyset && pos != m_pos && row.identityKnown && row.key.isValid();
+}
+
+void Recordset::releaseOldPages() const
+{
+    // A few pages around the rows in use; the first of them is dropped
+    // once more were read.
+    constexpr size_t kKeptPages = 4;
+    while (m_keptPages.size() > kKeptPages) {
+        for (int p : m_keptPages.front())
+            if (p < m_rows.size() && m_rows[p].loaded && isReleasable(p)) {
+                Row& row = m_rows[p];
+                row.values = QList<QVariant>();
+                row.loaded = false;
+                row.blobsLoaded = m_lazyFields.isEmpty();
+            }
+        m_keptPages.pop_front();
+    }
+}
+
+void Recordset::releaseOldBlobs() const
+{
+    constexpr size_t kKeptRows = 16;
+    while (m_keptBlobs.size() > kKeptRows) {
+        const int p = m_keptBlobs.front();
+        m_keptBlobs.pop_front();
+        if (p >= m_rows.size() || !m_rows[p].loaded || !m_rows[p].blobsLoaded || !isReleasable(p))
+            continue;
+        Row& row = m_rows[p];
+        for (int i : m_lazyFields)
+            if (i < row.values.size())
+                row.values[i] = rt::Null();
+        row.blobsLoaded = false;
+    }
 }
 
 QString Recordset::keyCondition(const Row& row, QVariantList& binds) const
@@ -445,6 +491,8 @@ bool Recordset::loadBlobs(int pos) const
     for (int f = 0; f < m_lazyFields.size(); ++f)
         row.values[m_lazyFields[f]] = flat.size() == m_lazyFields.size() ? flat.at(f) : rt::Null();
     row.blobsLoaded = true;
+    m_keptBlobs.push_back(pos);
+    releaseOldBlobs();
     return true;
 }
 
@@ -509,6 +557,105 @@ QList<QVariant> Recordset::columnValues(int index) const
     for (int p = 0; p < m_rows.size(); ++p)
         out << (m_rows[p].loaded && (m_rows[p].blobsLoaded || !isLazy(index)) ? m_rows[p].values.value(index)
                                                                                 : column.value(p));
+    return out;
+}
+
+namespace {
+
+// The characters outside ASCII whose case folds to an ASCII character (as
+// a case-blind comparison of texts sees them), with that character.
+const QList<std::pair<QChar, QChar>>& foldsIntoAscii()
+{
+    static const QList<std::pair<QChar, QChar>> pairs = [] {
+        QList<std::pair<QChar, QChar>> found;
+        for (char32_t u = 0x80; u <= 0xFFFF; ++u) {
+            const QChar c(static_cast<char16_t>(u));
+            if (c.isSurrogate())
+                continue;
+            const QChar folded = c.toCaseFolded();
+            if (folded.unicode() < 0x80)
+                found.append({c, folded});
+        }
+        return found;
+    }();
+    return pairs;
+}
+
+} // namespace
+
+std::optional<QList<std::pair<int, QVariant>>> Recordset::textCandidates(int index, const QString& text,
+                                                                         bool contains) const
+{
+    if (!m_open || !m_keyset || m_keyColumns.size() != 1 || index < 0 || index >= m_fields.size() ||
+        m_connection->dialect().driver() != Driver::SQLite)
+        return std::nullopt;
+    const Dialect& d = m_connection->dialect();
+    const QString column = QStringLiteral("q.") + d.quote(m_fields[index].name);
+    // A whole text is compared by a collation that compares as the caller
+    // does. Otherwise LIKE compares ASCII letters without regard to case, as
+    // the caller does, and other characters as they are, so only those whose
+    // case folds to an ASCII letter of the text (the long s, the Kelvin
+    // sign) can make another row match: rows holding one are left to the
+    // caller, and so is a text outside ASCII. Padding of fixed-length texts
+    // is left to the caller too: such a field is searched for the text
+    // anywhere in it.
+    if (text.contains(QChar(0)))
+        return std::nullopt;
+    QString condition;
+    QString bound = text;
+    const bool wildcards = contains || m_fields[index].fixedLength;
+    const QString folding = wildcards ? QString() : sqliteCaseFoldingCollation(*m_connection);
+    if (folding.isEmpty())
+        for (QChar c : text)
+            if (c.unicode() > 0x7F)
+                return std::nullopt;
+    if (!folding.isEmpty()) {
+        // Equal as the caller compares: no other row can match.
+        condition = QStringLiteral("%1 = ? COLLATE %2").arg(column, folding);
+    } else if (wildcards) {
+        bound.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
+        bound.replace(QStringLiteral("%"), QStringLiteral("\\%"));
+        bound.replace(QStringLiteral("_"), QStringLiteral("\\_"));
+        bound = QStringLiteral("%") + bound + QStringLiteral("%");
+        condition = QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
+    } else {
+        condition = QStringLiteral("%1 = ? COLLATE NOCASE").arg(column);
+    }
+    QVariantList binds = m_parameters;
+    binds << bound;
+    const QString lower = text.toLower();
+    for (const auto& [other, letter] : foldsIntoAscii())
+        if (folding.isEmpty() && lower.contains(letter)) {
+            condition += QStringLiteral(" OR %1 LIKE ?").arg(column);
+            binds << QStringLiteral("%") + other + QStringLiteral("%");
+        }
+    const QString sql = keyedQuery({QStringLiteral("q.") + d.quote(m_keyColumns.first()), column}) +
+                        QStringLiteral(" WHERE ") + condition;
+    QList<QVariant> flat;
+    if (!sqliteQueryFlat(*m_connection, sql, binds, flat))
+        return std::nullopt;
+    // The found rows' places: their keys looked up among the few found,
+    // walking the rows in order.
+    QHash<qlonglong, QVariant> found;
+    found.reserve(flat.size() / 2);
+    qlonglong lowest = std::numeric_limits<qlonglong>::max(), highest = std::numeric_limits<qlonglong>::min();
+    for (qsizetype r = 0; r + 1 < flat.size(); r += 2) {
+        const qlonglong key = flat.at(r).toLongLong();
+        found.insert(key, flat.at(r + 1));
+        lowest = std::min(lowest, key);
+        highest = std::max(highest, key);
+    }
+    QList<std::pair<int, QVariant>> out;
+    for (int p = 0; p < m_rows.size(); ++p) {
+        const QVariant& key = m_rows[p].key;
+        if (key.typeId() != QMetaType::LongLong && key.typeId() != QMetaType::Int)
+            return std::nullopt;
+        const qlonglong k = key.toLongLong();
+        if (k < lowest || k > highest)
+            continue;
+        if (const auto it = found.constFind(k); it != found.constEnd())
+            out.append({p + 1, it.value()});
+    }
     return out;
 }
 
@@ -894,6 +1041,8 @@ bool Recordset::saveEdit()
     if (cmd.rowsAffected() == 0)
         return m_error.fail(errRowChanged, kChanged);
     m_columnCache.clear();
+    m_keptPages.clear();
+    m_keptBlobs.clear();
 
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
         row.values[it.key()] = isNullish(it.value()) ? rt::Null() : it.value();
@@ -966,6 +1115,8 @@ bool Recordset::saveNew()
     m_pending.clear();
     m_editMode = EditMode::None;
     m_columnCache.clear();
+    m_keptPages.clear();
+    m_keptBlobs.clear();
     // Read the new row back: defaults and numbers the database gave it.
     // A row that cannot be found again stays as written and cannot be
     // edited until the records are read again.
@@ -1001,6 +1152,8 @@ bool Recordset::deleteCurrent()
         return m_error.fail(errRowChanged, kChanged);
     m_rows.removeAt(m_pos);
     m_columnCache.clear();
+    m_keptPages.clear();
+    m_keptBlobs.clear();
     return true;
 }
 

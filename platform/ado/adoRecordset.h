@@ -18,8 +18,12 @@
 // sort columns, in the engine's exact order), and the rows' values are read by key a page at a time when a row
 // is first visited; its pictures and other binary fields only when they
 // are asked for, so walking the rows never loads them. A whole column is
-// read in one query when a search needs it (columnValues). Other queries
-// fetch every row at once.
+// read in one query when a search needs it (columnValues). Only the last
+// few pages read keep their values, and only the last few rows whose
+// binary fields were read keep those: a walk over many rows (a print job)
+// holds the same memory at its end as at its start, and a row left behind
+// is read again if it is visited again. Other queries fetch every row at
+// once.
 #include "platform/ado/adoError.h"
 #include "platform/ado/adoField.h"
 
@@ -29,7 +33,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <deque>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace ado {
 
@@ -91,6 +98,17 @@ public:
     QList<QVariant> columnValues(int index) const;
     // Whether the rows are read by key on demand.
     bool isKeyset() const { return m_keyset; }
+    // The rows a text search may hit, found by the engine in one query over
+    // the recordset's rows, as (position from 1, value) in ascending order:
+    // the rows whose field equals the text without regard to ASCII case
+    // (contains it, when `contains`), and every row whose field holds a
+    // character outside ASCII, whose case only the caller can compare. The
+    // text is bound, never put in the SQL. nullopt when the engine cannot
+    // answer (not a SQLite keyset with a one-column key, a column the query
+    // repeats, a row without its key, a text outside ASCII): the caller
+    // then searches the column itself.
+    std::optional<QList<std::pair<int, QVariant>>> textCandidates(int index, const QString& text,
+                                                                  bool contains) const;
 
     // Changes a field of the current row; starts an edit when none is
     // pending. Saved by update(), dropped by cancelUpdate().
@@ -132,6 +150,12 @@ private:
     bool queryFlat(const QString& sql, QList<QVariant>& values, const QVariantList& extra = {}) const;
     // The binary fields of the row at pos, read when first asked for.
     bool loadBlobs(int pos) const;
+    // Forgets the values (or the binary fields) of the rows read longest
+    // ago beyond the few kept, except the current row's.
+    void releaseOldPages() const;
+    void releaseOldBlobs() const;
+    // Whether a row's values may be dropped and read again later.
+    bool isReleasable(int pos) const;
     bool isLazy(int index) const { return m_lazyFields.contains(index); }
     // The key condition of one row ("q.k = ?" ...), its values appended.
     QString keyCondition(const Row& row, QVariantList& binds) const;
@@ -178,6 +202,8 @@ private:
     QString m_pageSelect = QStringLiteral("*");       // what a page reads
     mutable bool m_typed = false;                     // a page typed the columns
     mutable QHash<int, QList<QVariant>> m_columnCache; // keyset columns read whole
+    mutable std::deque<QList<int>> m_keptPages;       // rows of the pages read, oldest first
+    mutable std::deque<int> m_keptBlobs;              // rows whose binary fields were read, oldest first
 };
 
 } // namespace ado

@@ -34,9 +34,12 @@ sqlite3* handleOf(const Connection& connection)
     return *static_cast<sqlite3* const*>(v.constData());
 }
 
+// Bound in UTF-8, the encoding of the databases we create: a text bound in
+// another encoding is converted again at every row it is compared with.
 bool bindText(sqlite3_stmt* st, int at, const QString& text)
 {
-    return sqlite3_bind_text16(st, at, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT) == SQLITE_OK;
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text(st, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
 // As the Qt driver binds a value.
@@ -588,6 +591,35 @@ bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVa
 
 namespace {
 
+constexpr char kFoldCollation[] = "QUILLORY_CASE_FOLD";
+
+int foldCompare(void*, int n1, const void* p1, int n2, const void* p2)
+{
+    const auto* a = static_cast<const unsigned char*>(p1);
+    const auto* b = static_cast<const unsigned char*>(p2);
+    const int n = std::min(n1, n2);
+    for (int i = 0; i < n; ++i) {
+        unsigned ca = a[i], cb = b[i];
+        if ((ca | cb) & 0x80) {
+            // A character outside ASCII: Qt's own comparison of the texts.
+            const int c = QString::fromUtf8(reinterpret_cast<const char*>(a), n1)
+                              .compare(QString::fromUtf8(reinterpret_cast<const char*>(b), n2), Qt::CaseInsensitive);
+            return c < 0 ? -1 : c > 0 ? 1 : 0;
+        }
+        if (ca - 'A' < 26)
+            ca += 'a' - 'A';
+        if (cb - 'A' < 26)
+            cb += 'a' - 'A';
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (n1 == n2)
+        return 0;
+    // The longer text's rest may hold characters outside ASCII too; only
+    // the order is left to decide, and the shorter text comes first.
+    return n1 < n2 ? -1 : 1;
+}
+
 // The query's statement, or null when it is not one of SQLite.
 sqlite3_stmt* statementOf(const QSqlQuery& query)
 {
@@ -611,6 +643,22 @@ QStringList eachColumn(const QSqlQuery& query, const char* (*read)(sqlite3_stmt*
 }
 
 } // namespace
+
+QString sqliteCaseFoldingCollation(const Connection& connection)
+{
+    sqlite3* db = handleOf(connection);
+    if (!db)
+        return QString();
+    // A statement naming the collation prepares only where it is known.
+    const std::string probe = std::string("SELECT 1 WHERE '' = '' COLLATE ") + kFoldCollation;
+    sqlite3_stmt* st = nullptr;
+    const bool known = sqlite3_prepare_v2(db, probe.c_str(), -1, &st, nullptr) == SQLITE_OK;
+    sqlite3_finalize(st);
+    if (!known && sqlite3_create_collation_v2(db, kFoldCollation, SQLITE_UTF8, nullptr, &foldCompare, nullptr) !=
+                      SQLITE_OK)
+        return QString();
+    return QString::fromLatin1(kFoldCollation);
+}
 
 QStringList sqliteDeclaredTypes(const QSqlQuery& query) { return eachColumn(query, &sqlite3_column_decltype); }
 

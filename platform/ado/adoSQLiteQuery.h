@@ -19,6 +19,12 @@ class Connection;
 bool sqliteQueryFlat(const Connection& connection, const QString& sql, const QVariantList& parameters,
                      QList<QVariant>& out);
 
+// The name of a collation that compares texts as QString::compare with
+// Qt::CaseInsensitive does (ASCII texts byte by byte, others through Qt's
+// case folding), registered on the connection when it lacks it. Empty when
+// the connection is not SQLite or the collation cannot be registered.
+QString sqliteCaseFoldingCollation(const Connection& connection);
+
 // The keys of a query that ends in ORDER BY, in the order the engine gives
 // them, sorted here rather than by the engine's sorter: keySelect names the
 // key columns of the query as "q" (q."ID"). The query without its ORDER BY

@@ -14,6 +14,7 @@ Outputs:
   <db>                              the language database (SQLite)
 """
 import argparse
+import hashlib
 import os
 import re
 import sqlite3
@@ -157,8 +158,20 @@ def seed_header(rows):
     ]
     for texts in rows:
         lines.append("    {{" + ", ".join(cpp_literal(t) for t in texts) + "}},")
-    lines += ["};", "", "} // namespace languageSeed", ""]
+    lines += ["};", "",
+              "// SHA-256 of every text in UTF-16 (little-endian), each followed by two zero bytes:",
+              "// the database holds it while its shipped rows are these.",
+              f'inline constexpr char kStamp[] = "{seed_stamp(rows)}";', "",
+              "} // namespace languageSeed", ""]
     return "\n".join(lines)
+
+
+def seed_stamp(rows):
+    digest = hashlib.sha256()
+    for texts in rows:
+        for t in texts:
+            digest.update(t.encode("utf-16-le") + b"\0\0")
+    return digest.hexdigest()
 
 
 def write_database(path, rows):

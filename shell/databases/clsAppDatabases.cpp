@@ -146,15 +146,37 @@ bool clsAppDatabases::loadDBs()
         }
         if (!loadValidAdminDatabaseFile())
             return false;
-        if (m_barcode)
-            m_barcode->loadDB();
-        if (m_labels)
-            m_labels->loadDB();
+        // The two tables wait for their first use; one whose file is
+        // missing (a first run) is made now, as start-up expects its file.
+        {
+            const std::lock_guard<std::mutex> lock(m_opening);
+            m_barcodeOpened = false;
+            m_labelsOpened = false;
+        }
+        if (!QFileInfo::exists(modFilePathsCommon::getBarcodeTablesDBPath()))
+            getBarcodeDB();
+        if (!QFileInfo::exists(modFilePathsCommon::getLabelTemplatesDBPath()))
+            getLabelsDB();
         return true;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsAppDatabases.loadDB"), &e);
         return false;
     }
+}
+
+const ProgramDatabasePtr& clsAppDatabases::openedOnce(const ProgramDatabasePtr& db, bool& opened) const
+{
+    const std::lock_guard<std::mutex> lock(m_opening);
+    if (!opened) {
+        opened = true;
+        try {
+            if (db)
+                db->loadDB();
+        } catch (const std::exception& e) {
+            modCLShare::reportCaught(QStringLiteral("clsAppDatabases.loadDB"), &e);
+        }
+    }
+    return db;
 }
 
 bool clsAppDatabases::loadValidAdminDatabaseFile()

@@ -1,7 +1,8 @@
 #pragma once
-// The program's databases, opened at start-up in a fixed order: the
-// settings store, the company file, the barcode identifier table and the
-// template catalogue. The holder only opens and holds them.
+// The program's databases: the settings store and the company file, opened
+// at start-up in that order, and the barcode identifier table and the
+// template catalogue, opened when first asked for (most runs never need
+// them). The holder only opens and holds them.
 #include "core/taggedtext/infKvqObject.h"
 #include "shell/databases/clsAdminDB.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class clsAppDatabases : public infKvqObject {
 public:
@@ -32,12 +34,14 @@ public:
     void setRegistryDB(std::shared_ptr<clsRegistryDB>& db);
     AdminDBPtr getAdminDB() const { return m_admin; }
     void setAdminDB(AdminDBPtr& db);
-    ProgramDatabasePtr getBarcodeDB() const { return m_barcode; }
+    // Opened on the first call after loadDBs.
+    ProgramDatabasePtr getBarcodeDB() const { return openedOnce(m_barcode, m_barcodeOpened); }
     void setBarcodeDB(ProgramDatabasePtr& db);
-    ProgramDatabasePtr getLabelsDB() const { return m_labels; }
+    ProgramDatabasePtr getLabelsDB() const { return openedOnce(m_labels, m_labelsOpened); }
     void setLabelsDB(ProgramDatabasePtr& db);
 
-    // Opens the four databases. False when the settings store fails (the
+    // Opens the settings store and the company file, and lets the other two
+    // open on first use. False when the settings store fails (the
     // corrupt-installation box is shown) or no valid company file is opened
     // (the user cancelled).
     bool loadDBs();
@@ -46,9 +50,15 @@ public:
     bool loadValidAdminDatabaseFile();
 
 private:
+    // The database, opened first when loadDBs let it wait.
+    const ProgramDatabasePtr& openedOnce(const ProgramDatabasePtr& db, bool& opened) const;
+
     std::shared_ptr<clsRegistryDB> m_registry;
     AdminDBPtr m_admin;
     ProgramDatabasePtr m_barcode;
     ProgramDatabasePtr m_labels;
+    mutable std::mutex m_opening;
+    mutable bool m_barcodeOpened = true; // false while loadDBs lets it wait
+    mutable bool m_labelsOpened = true;
     std::function<infKvqObject*()> m_ownerQuery;
 };

@@ -7,6 +7,7 @@
 #include "texts/modMSGFile.h"
 #include "texts/modTextsHost.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QDate>
 #include <QFileInfo>
@@ -314,6 +315,21 @@ TEST_F(LanguageDatabase, AnInstalledDatabaseTakesNewRowsAndKeepsTypedTranslation
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("count"));
     }
+}
+
+// The stamp generated with the rows is the digest of the rows as the
+// program holds them: a database whose shipped rows are these is known as
+// such at start-up and not walked again.
+TEST_F(LanguageDatabase, TheGeneratedStampIsTheDigestOfTheShippedRows)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const languageSeed::Row& row : languageSeed::kRows)
+        for (const char16_t* text : row.texts) {
+            const QString t = QString::fromUtf16(text);
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(t.utf16()), t.size() * 2));
+            hash.addData(QByteArrayView("\0\0", 2));
+        }
+    EXPECT_EQ(QByteArray(languageSeed::kStamp), hash.result().toHex());
 }
 
 // "Design" (the noun of a heading) has its own row: it never takes the

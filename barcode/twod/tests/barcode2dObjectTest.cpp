@@ -265,13 +265,14 @@ TEST_F(Barcode2dObject, DataThatDoesNotFitIsRefusedWithTheMessage)
 {
     clsBarcode2d d;
     d.setCodeType(1);
-    EXPECT_TRUE(d.encodeSymbol(QString(3117, QLatin1Char('7'))).isEmpty());
+    EXPECT_FALSE(d.encodeSymbol(QString(3117, QLatin1Char('7'))));
     EXPECT_EQ(d.getErrorMessage(), modBarcode2dDataMatrix::tooLongMessage());
     EXPECT_EQ(d.getErrorMessage(), QString()) << "reading the message clears it";
     clsBarcode2d p;
-    EXPECT_TRUE(p.encodeSymbol(QString(2000, QChar(0xE9))).isEmpty());
+    EXPECT_FALSE(p.encodeSymbol(QString(2000, QChar(0xE9))));
     EXPECT_EQ(p.getErrorMessage(), modBarcode2dPdf417::tooLongMessage());
-    EXPECT_TRUE(p.encodeSymbol(QString()).isEmpty());
+    EXPECT_FALSE(p.encodeSymbol(QString()));
+    EXPECT_TRUE(p.getEncodedSymbol().modules.empty()) << "a refused encoding keeps no modules";
     EXPECT_EQ(p.getErrorMessage(), modBarcode2dPdf417::encodingErrorMessage());
 }
 

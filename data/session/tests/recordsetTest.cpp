@@ -225,6 +225,57 @@ TEST(SessionRecordset, WalksFiltersSortsFindsAndEditsOnSQLite)
     runScenario(1, path);
 }
 
+// A text find on a SQLite table is answered by the engine, which names the
+// rows that may match; the answer must be what comparing every row gives:
+// case ignored (beyond ASCII too), wildcards in the text taken literally,
+// padding of fixed-length texts ignored, either direction from a start
+// position, and nothing found leaving the position where it was.
+TEST(SessionRecordset, EngineAnsweredFindsMatchComparingEveryRow)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("find.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"),
+         {QStringLiteral("CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT, \"Code\" CHAR(8))"),
+          QString::fromUtf8("INSERT INTO \"People\" (\"ID\", \"Name\", \"Code\") VALUES "
+                            "(10, 'Smith', '  AB1   '), (20, '500', 'AB1'), (30, '50%', 'X'), (40, 'a_b', 'Y'), "
+                            "(50, 'axb', 'Z'), (60, '\u212Aelvin', 'K'), (70, 'back\\slash', NULL), "
+                            "(80, NULL, 'N'), (90, 'SMITH', 'ab1'), (5, 'smith', 'Q'), (100, '\u00e4rger', 'R')")});
+    auto s = openSession(1, path, QStringLiteral("People"));
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->getRecordCount(), 11);
+    struct Case {
+        const char* column;
+        const char* value;
+        int32_t direction, start;
+        bool loose;
+        int32_t found; // the position found (rows in key order), 0 for none
+    };
+    const Case cases[] = {
+        {"Name", "smith", 1, 1, false, 1},      {"Name", "smith", 1, 2, false, 2},
+        {"Name", "smith", -1, 10, false, 10},   {"Name", "smith", -1, 9, false, 2},
+        {"Name", "50%", 1, 1, false, 4},        {"Name", "0%", 1, 1, true, 4},
+        {"Name", "a_b", 1, 1, false, 5},        {"Name", "_", 1, 1, true, 5},
+        {"Name", "KELVIN", 1, 1, false, 7},     {"Name", "elv", 1, 1, true, 7},
+        {"Name", "back\\slash", 1, 1, false, 8}, {"Name", "k\\s", 1, 1, true, 8},
+        {"Name", "smit", 1, 1, false, 0},       {"Name", "", 1, 1, true, 1},
+        {"Code", "ab1", 1, 1, false, 2},        {"Code", "ab1", 1, 3, false, 3},
+        {"Code", "ab1", -1, 9, false, 3},       {"Name", "\u00c4RGER", 1, 1, false, 11},
+        {"Name", "RGE", 1, 1, true, 11},        {"Name", "\u00c4rg", -1, 11, true, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.value + (c.loose ? " anywhere" : "") + " from " +
+                     std::to_string(c.start));
+        ASSERT_TRUE(r->moveToFirstRecord());
+        ASSERT_TRUE(r->moveToNextRecord());
+        const bool found = r->moveToMatchingRecord(QString::fromLatin1(c.column), QString::fromUtf8(c.value),
+                                                   c.direction, c.start, c.loose);
+        EXPECT_EQ(found, c.found != 0);
+        EXPECT_EQ(r->getAbsolutePosition(), c.found != 0 ? c.found : 2);
+    }
+}
+
 TEST(SessionRecordset, WalksFiltersSortsFindsAndEditsOnPostgreSQL)
 {
     TempPostgres pg;

@@ -12,6 +12,7 @@
 #include "objects/infRecordColumns.h"
 #include "objects/shapes/tests/shapeTestSupport.h"
 #include "testsupport/fakeShellServices.h"
+#include "texts/clsRecordingMessageBox.h"
 #include "texts/modServices.h"
 
 #include <QBuffer>
@@ -205,6 +206,56 @@ TEST(ImageObjects, ImageDrawsTurnedAndFramedOnTheCard)
     const QString before = m.writeObject();
     m.draw(masked.context);
     EXPECT_EQ(m.writeObject(), before);
+}
+
+// A stored picture is decoded when the object first needs it, not when the
+// document is read: a damaged one is reported once, at its first drawing,
+// draws its frame alone and is still written back as it was stored.
+TEST(ImageObjects, StoredPicturesDecodeOnFirstUseAndDamageIsReportedThen)
+{
+    clsImage good;
+    good.setOriginalImage(makePicture(sample(), 100, 100));
+    good.setMaintainAspect(false);
+    good.reshape(100, 100, 400, 200);
+    good.getDrawProperties().setDrawPattern(0);
+    good.getDrawProperties().setDrawColor(static_cast<int32_t>(kGreen));
+    const QString text = good.writeObject();
+    // A damaged stream: the middle of the packed data changed.
+    QString damagedText = text;
+    const qsizetype data = damagedText.indexOf(u"<PicCompressedData>") + 19;
+    const qsizetype end = damagedText.indexOf(u"</PicCompressedData>");
+    ASSERT_GT(end, data + 8);
+    for (qsizetype i = data + (end - data) / 2; i < data + (end - data) / 2 + 4; ++i)
+        damagedText[i] = damagedText[i] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+
+    struct Case {
+        const char* what;
+        const QString* block;
+        bool damaged;
+    };
+    const Case cases[] = {{"sound", &text, false}, {"damaged", &damagedText, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        modMessageBox::recorder().clear();
+        clsImage read;
+        ASSERT_TRUE(read.readObject(*c.block));
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty()) << "nothing is decoded while reading";
+        EXPECT_EQ(read.writeObject(), *c.block) << "an undecoded picture is written as stored";
+        clsImage copy;
+        copy.assignObject(read);
+        Card card(1000, 1000);
+        read.draw(card.context);
+        read.draw(card.context);
+        EXPECT_EQ(card.at(200, 200), c.damaged ? kWhite : kRed);
+        EXPECT_EQ(card.at(100, 150), kGreen) << "the frame is drawn";
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), c.damaged ? 1u : 0u);
+        if (c.damaged) {
+            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(u"damaged"));
+        }
+        EXPECT_EQ(read.writeObject(), *c.block) << "a decoded picture is still written as stored";
+        EXPECT_EQ(copy.getOriginalWidth(), c.damaged ? 0 : 40) << "a copy decodes its own";
+        EXPECT_EQ(copy.writeObject(), *c.block);
+    }
 }
 
 TEST(ImageObjects, OleWrapperAndBitmapTest)

@@ -470,3 +470,47 @@ TEST(AdoRecordset, KeysetPicturesAreReadPerRowAndStillConflict)
     EXPECT_TRUE(rs.update()) << rs.lastError().toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT photo FROM crowd WHERE id = 999")).toByteArray(), QByteArray("new"));
 }
+
+// A long walk keeps only the last pages and pictures it read: rows left
+// behind are read again when visited again, with the same values, and an
+// edit of such a row is still written and still meets a change made by
+// someone else in between.
+TEST(AdoRecordset, KeysetRowsLeftBehindAreReadAgain)
+{
+    AdoTestDatabase db({QStringLiteral("CREATE TABLE crowd (id INTEGER PRIMARY KEY, name TEXT, photo BLOB)"),
+                        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+                                       "INSERT INTO crowd SELECT i, 'P' || i, randomblob(64) FROM n")});
+    ado::Recordset rs;
+    ASSERT_TRUE(rs.open(db.connect(), QStringLiteral("SELECT * FROM crowd ORDER BY id"), {}, QStringLiteral("crowd")));
+    ASSERT_TRUE(rs.isKeyset());
+    const int photo = rs.fieldIndex(QStringLiteral("photo"));
+    QList<QByteArray> photos;
+    for (bool ok = rs.moveFirst(); ok && !rs.isEOF(); ok = rs.moveNext())
+        photos << rs.value(photo).toByteArray();
+    ASSERT_EQ(photos.size(), 4000);
+    EXPECT_EQ(photos.front(), db.scalar(QStringLiteral("SELECT photo FROM crowd WHERE id = 1")).toByteArray());
+    int differing = 0;
+    for (bool ok = rs.moveLast(); ok && !rs.isBOF(); ok = rs.movePrevious()) {
+        const int id = rs.value(QStringLiteral("id")).toInt();
+        differing += rs.value(photo).toByteArray() != photos.at(id - 1) ||
+                     rs.value(QStringLiteral("name")).toString() != QStringLiteral("P%1").arg(id);
+    }
+    EXPECT_EQ(differing, 0);
+
+    // Row 1 was left behind by the walk to the end and back again.
+    ASSERT_TRUE(rs.moveLast());
+    ASSERT_TRUE(rs.setAbsolutePosition(1));
+    ASSERT_TRUE(rs.setValue(photo, QByteArray("mine")));
+    EXPECT_TRUE(rs.update()) << rs.lastError().toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT photo FROM crowd WHERE id = 1")).toByteArray(), QByteArray("mine"));
+    ASSERT_TRUE(rs.setAbsolutePosition(2));
+    EXPECT_EQ(rs.value(photo).toByteArray(), photos.at(1));
+    ASSERT_TRUE(rs.moveLast());
+    ado::Command theirs(db.connect(), QStringLiteral("UPDATE crowd SET photo = ? WHERE id = 2"));
+    theirs.setParameters({QByteArray("theirs")});
+    ASSERT_TRUE(theirs.execute());
+    ASSERT_TRUE(rs.setAbsolutePosition(2));
+    ASSERT_TRUE(rs.setValue(photo, QByteArray("late")));
+    EXPECT_FALSE(rs.update()) << "a change made meanwhile is not overwritten";
+    rs.cancelUpdate();
+}

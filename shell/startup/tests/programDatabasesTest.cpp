@@ -63,7 +63,10 @@ TEST_F(ProgramDatabases, AFreshInstallationOpensTheSampleCompany)
     EXPECT_TRUE(dbs->getRegistryDB()->isLinked());
     EXPECT_TRUE(dbs->getAdminDB()->isLinked());
     EXPECT_EQ(dbs->getAdminDB()->getZDOSession()->filePath(), paths::getSampleCompanyFilePath());
-    // A barcode table that fails to open does not stop start-up.
+    // A first run makes the barcode table at start-up (its file is
+    // missing), once; one that fails to open stops nothing.
+    EXPECT_EQ(barcode->loads, 1);
+    EXPECT_EQ(dbs->getBarcodeDB(), barcode);
     EXPECT_EQ(barcode->loads, 1);
     EXPECT_EQ(dbs->getLabelsDB(), nullptr);
 
@@ -71,6 +74,17 @@ TEST_F(ProgramDatabases, AFreshInstallationOpensTheSampleCompany)
     EXPECT_EQ(acc->getActiveAdminDB(), dbs->getAdminDB().get());
     dbs.reset();
     EXPECT_EQ(acc->getActiveAdminDB(), nullptr);
+
+    // Once its file exists, the table waits for its first use.
+    QFile file(modFilePathsCommon::getBarcodeTablesDBPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    dbs = std::make_shared<clsAppDatabases>();
+    ASSERT_TRUE(dbs->loadDBs());
+    EXPECT_EQ(barcode->loads, 1);
+    EXPECT_EQ(dbs->getBarcodeDB(), barcode);
+    EXPECT_EQ(dbs->getBarcodeDB(), barcode);
+    EXPECT_EQ(barcode->loads, 2);
 }
 
 TEST_F(ProgramDatabases, AnInvalidCompanyFileIsQuestionedUntilCancelled)

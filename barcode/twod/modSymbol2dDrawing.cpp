@@ -1,0 +1,204 @@
+#include "barcode/twod/modSymbol2dDrawing.h"
+
+#include "core/helpers/modMeasurements.h"
+#include "graphics/clsDrawTarget.h"
+#include "graphics/modGraphics.h"
+#include "platform/gdi/gdiColor.h"
+#include "platform/gdi/gdiSurface.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace modSymbol2dDrawing {
+namespace {
+
+// A rectangle of the unturned symbol (mils from the box's corner) turned
+// into the box on the device, corners ordered.
+struct MilRect {
+    int64_t left, top, right, bottom;
+};
+
+MilRect turned(const Placement& p, int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+{
+    const int64_t L = p.left, T = p.top, W = p.width, H = p.height;
+    int64_t l, t, r, b;
+    switch (p.quadrant) {
+    case 1: l = L + y1; t = T + W - x1; r = L + y2; b = T + W - x2; break;
+    case 2: l = L + W - x1; t = T + H - y1; r = L + W - x2; b = T + H - y2; break;
+    case 3: l = L + H - y1; t = T + x1; r = L + H - y2; b = T + x2; break;
+    default: l = L + x1; t = T + y1; r = L + x2; b = T + y2; break;
+    }
+    return {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
+
+bool fitsInt32(int64_t v)
+{
+    return v > std::numeric_limits<int32_t>::min() && v < std::numeric_limits<int32_t>::max();
+}
+
+// A value the plain drawing could not place becomes 0, as its rounding does.
+int32_t clamped(int64_t v) { return fitsInt32(v) ? static_cast<int32_t>(v) : 0; }
+
+// One module or bar as its own rectangle, with the drawing properties the
+// other shapes use.
+bool plainRect(clsDrawTarget* device, const MilRect& r, int32_t colour)
+{
+    return modGraphics::kvqRectangle(device, clamped(r.left), clamped(r.top), clamped(r.right), clamped(r.bottom), 0,
+                                     0, colour, 0, colour);
+}
+
+// Calls unit(x1, x2) for each unit of the band: each dark module, or each
+// dark run when runs are the units; x in modules.
+template <class F>
+void forEachDark(const Band& band, bool singleModules, F unit)
+{
+    for (int32_t i = 0; i < band.count;) {
+        if (!band.modules[i]) {
+            ++i;
+            continue;
+        }
+        int32_t j = i + 1;
+        while (j < band.count && band.modules[j])
+            ++j;
+        if (singleModules)
+            for (int32_t k = i; k < j; ++k)
+                unit(k, k + 1);
+        else
+            unit(i, j);
+        i = j;
+    }
+}
+
+MilRect unitRect(const Placement& p, const Band& band, int32_t from, int32_t to)
+{
+    const int64_t mw = p.moduleWidth;
+    return turned(p, band.x + from * mw, band.y, band.x + to * mw, int64_t(band.y) + band.height);
+}
+
+// The device rectangles of the dark runs when every unit covers at least
+// one pixel each way (then the runs' pixels are the units' pixels); false
+// otherwise.
+bool deviceRuns(clsDrawTarget* device, const Placement& p, const std::vector<Band>& bands, std::vector<QRect>& runs)
+{
+    const bool alongX = p.quadrant % 2 == 0;
+    std::vector<int32_t> edges;
+    const Band* edgesOf = nullptr; // the band whose module edges `edges` holds
+    for (const Band& band : bands) {
+        // Module edges along the band, and the band's two edges across it,
+        // in device pixels; bands of the same start and length share them.
+        if (!edgesOf || edgesOf->x != band.x || edgesOf->count != band.count) {
+            edges.resize(static_cast<size_t>(band.count) + 1);
+            for (int32_t k = 0; k <= band.count; ++k) {
+                const MilRect r = unitRect(p, band, k, k);
+                const int64_t v = alongX ? r.left : r.top;
+                if (!fitsInt32(v))
+                    return false;
+                edges[static_cast<size_t>(k)] = alongX ? modMeasurements::getPixelX(device, static_cast<double>(v))
+                                                       : modMeasurements::getPixelY(device, static_cast<double>(v));
+            }
+            edgesOf = &band;
+        }
+        const MilRect across = unitRect(p, band, 0, 0);
+        const int64_t a0 = alongX ? across.top : across.left, a1 = alongX ? across.bottom : across.right;
+        if (!fitsInt32(a0) || !fitsInt32(a1))
+            return false;
+        const int32_t c0 = alongX ? modMeasurements::getPixelY(device, static_cast<double>(a0))
+                                  : modMeasurements::getPixelX(device, static_cast<double>(a0));
+        const int32_t c1 = alongX ? modMeasurements::getPixelY(device, static_cast<double>(a1))
+                                  : modMeasurements::getPixelX(device, static_cast<double>(a1));
+        if (c0 == c1)
+            return false;
+        bool whole = true;
+        forEachDark(band, p.singleModules, [&](int32_t from, int32_t to) {
+            whole = whole && edges[static_cast<size_t>(from)] != edges[static_cast<size_t>(to)];
+        });
+        if (!whole)
+            return false;
+        const int32_t low = std::min(c0, c1), high = std::max(c0, c1);
+        forEachDark(band, false, [&](int32_t from, int32_t to) {
+            const int32_t e0 = edges[static_cast<size_t>(from)], e1 = edges[static_cast<size_t>(to)];
+            const int32_t start = std::min(e0, e1), length = std::abs(e1 - e0);
+            runs.push_back(alongX ? QRect(start, low, length, high - low) : QRect(low, start, high - low, length));
+        });
+    }
+    return true;
+}
+
+// Whether filling the selected brush gives what each unit's rectangle
+// gives: a solid opaque brush, an outline of the fill's own colour that
+// the rectangle does not draw, and plain copying.
+bool fillsLikeRectangles(gdi::Surface* dc)
+{
+    const gdi::Brush brush = dc->brush();
+    const gdi::Pen pen = dc->pen();
+    return brush.kind == gdi::Brush::Solid && gdi::toQColor(brush.color).alpha() == 255 &&
+           pen.color == brush.color && (pen.style == gdi::psSolid || pen.style == gdi::psInsideFrame) &&
+           pen.width <= 1 && dc->rasterOp() == gdi::r2CopyPen;
+}
+
+// Writes the runs into the picture's pixels when nothing between the
+// painter and the picture changes them; false when that does not apply.
+bool writeRuns(gdi::Surface* dc, const std::vector<QRect>& runs)
+{
+    QImage* image = dc->image();
+    QPainter* painter = dc->painter();
+    if (!image || !image->isDetached() || !painter || dc->clipRegion() || painter->hasClipping() ||
+        !painter->transform().isIdentity() || painter->opacity() != 1.0 ||
+        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const quint32 colour = gdi::toQColor(dc->brush().color).rgba();
+    const QRect picture = image->rect();
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (const QRect& run : runs) {
+        const QRect r = run & picture;
+        if (r.isEmpty())
+            continue;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(reinterpret_cast<quint32*>(bits + y * stride) + r.left(), r.width(), colour);
+    }
+    return true;
+}
+
+} // namespace
+
+bool drawBands(clsDrawTarget* device, const Placement& p, const std::vector<Band>& bands)
+{
+    if (!device)
+        return false;
+    std::vector<QRect> runs;
+    const bool whole = !p.unitByUnit && deviceRuns(device, p, bands, runs);
+    bool ok = true;
+    bool first = true;
+    bool fast = false;
+    for (const Band& band : bands) {
+        forEachDark(band, p.singleModules, [&](int32_t from, int32_t to) {
+            if (fast)
+                return;
+            // The first unit is drawn as the plain drawing draws it, which
+            // also selects the pen and brush the rest is filled with.
+            ok = plainRect(device, unitRect(p, band, from, to), p.colour) && ok;
+            if (first && whole && fillsLikeRectangles(device->hdc()))
+                fast = true;
+            first = false;
+        });
+        if (fast)
+            break;
+    }
+    if (!fast || runs.empty())
+        return ok;
+    gdi::Surface* dc = device->hdc();
+    if (writeRuns(dc, runs))
+        return ok;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const QRect& run : runs)
+        path.addRect(QRectF(run.left(), run.top(), run.width(), run.height()));
+    return dc->fillPath(path, dc->brush()) && ok;
+}
+
+} // namespace modSymbol2dDrawing

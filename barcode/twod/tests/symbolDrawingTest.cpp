@@ -1,0 +1,101 @@
+// 2D symbols drawn in one pass (dark runs written straight into a picture,
+// or filled as one path where a clip stands in the way) give the pixels of
+// every module or bar filled as its own rectangle through the painter: at
+// every quarter turn, for modules that fall between device pixels, for
+// modules too small to cover a pixel, and over a busy picture that shows
+// any pixel written wrongly or left out.
+#include "barcode/tests/barcodeTestSupport.h"
+#include "barcode/twod/clsBarcode2d.h"
+#include "barcode/twod/modSymbol2dDrawing.h"
+#include "graphics/clsDrawTarget.h"
+#include "graphics/modColor.h"
+#include "platform/gdi/gdiSurface.h"
+
+namespace {
+
+class Symbol2dDrawing : public BarcodeTest {
+protected:
+    void SetUp() override
+    {
+        BarcodeTest::SetUp();
+        modColor::initializeReservedColors();
+    }
+};
+
+QImage busyPicture(double dpi)
+{
+    QImage image(1400, 1000, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, (x + y) % 5 ? qRgb(255, 255, 230) : qRgb(x % 256, 60, 200));
+    return image;
+}
+
+} // namespace
+
+TEST_F(Symbol2dDrawing, OnePassGivesThePixelsOfOneRectanglePerUnit)
+{
+    struct Case {
+        int32_t codeType; // 0 PDF417 (bars are the units), 1 Data Matrix (modules)
+        int32_t moduleMils;
+        double dpi;
+        int32_t quadrant;
+        bool clipped; // a clip over part of the symbol: filled as a path
+    };
+    const Case cases[] = {
+        {1, 30, 300, 0, false}, {1, 15, 300, 1, false}, {1, 15, 300, 2, true}, {1, 17, 203, 3, false},
+        {0, 10, 300, 0, false}, {0, 7, 203, 1, true},   {0, 15, 300, 2, false}, {0, 11, 300, 3, true},
+        // Modules narrower than a pixel: every unit alone, as before.
+        {1, 4, 96, 0, false},   {0, 5, 96, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code type " + std::to_string(c.codeType) + " module " + std::to_string(c.moduleMils) +
+                     " dpi " + std::to_string(c.dpi) + " quadrant " + std::to_string(c.quadrant) +
+                     (c.clipped ? " clipped" : ""));
+        clsBarcode2d barcode;
+        barcode.setCodeType(c.codeType);
+        ASSERT_TRUE(barcode.encodeSymbol(QStringLiteral("Quillory visitor badge 0042, Hall B")));
+        const SymbolModules& symbol = barcode.getEncodedSymbol();
+        // The codeword rows under a tall first band, as PDF417's start
+        // pattern stands beside its rows.
+        const int32_t rowMils = c.codeType == 0 ? 3 * c.moduleMils : c.moduleMils;
+        const std::vector<uint8_t> start = {1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 1, 0};
+        std::vector<modSymbol2dDrawing::Band> bands;
+        bands.push_back({40, 40, rowMils * symbol.rows, start.data(), static_cast<int32_t>(start.size())});
+        for (int32_t r = 0; r < symbol.rows; ++r)
+            bands.push_back({40 + 19 * c.moduleMils, 40 + r * rowMils, rowMils, symbol.row(r), symbol.width});
+        modSymbol2dDrawing::Placement placement;
+        placement.left = 130;
+        placement.top = 90;
+        placement.width = 80 + (19 + symbol.width) * c.moduleMils;
+        placement.height = 80 + rowMils * symbol.rows;
+        placement.quadrant = c.quadrant;
+        placement.moduleWidth = c.moduleMils;
+        placement.colour = 0x402010;
+        placement.singleModules = c.codeType == 1;
+
+        auto drawn = [&](bool unitByUnit) {
+            QImage image = busyPicture(c.dpi);
+            clsDrawTarget target(&image);
+            target.setScaleMode(clsScaleSurface::smUser);
+            target.setScaleWidth(image.width() * 1000.0 / c.dpi);
+            target.setScaleHeight(image.height() * 1000.0 / c.dpi);
+            if (c.clipped)
+                target.hdc()->selectClipRegion(QRegion(0, 0, 310, image.height()) + QRegion(0, 0, image.width(), 170));
+            placement.unitByUnit = unitByUnit;
+            EXPECT_TRUE(modSymbol2dDrawing::drawBands(&target, placement, bands));
+            return image;
+        };
+        const QImage ours = drawn(false), reference = drawn(true);
+        int differing = 0, inked = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x) {
+                differing += ours.pixel(x, y) != reference.pixel(x, y);
+                inked += reference.pixel(x, y) == qRgb(0x10, 0x20, 0x40);
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(inked, 0) << "the symbol was drawn";
+    }
+}
