@@ -25,6 +25,8 @@
 #include "dialogs/find/frmZDOFindCriteria.h"
 #include "images/acquire/frmCaptureImage.h"
 #include "images/editor/frmImageEditor.h"
+#include "images/signature/frmSignatureCapture.h"
+#include "images/signature/frmSignaturePadSettings.h"
 #include "records/format/frmZDOColumnFormatBinary.h"
 #include "records/format/frmZDOColumnFormatBoolean.h"
 #include "records/format/frmZDOColumnFormatDateTime.h"
@@ -775,6 +777,14 @@ const std::vector<WindowCase>& windows()
         {"frmZDOColumnFormatBinary", [] { return new frmZDOColumnFormatBinary; }},
         {"frmZDOColumnFormatText", [] { return new frmZDOColumnFormatText; }},
         {"frmCaptureImage", [] { return new frmCaptureImage; }},
+        {"frmIntegriSign", [] { return new frmIntegriSign; }},
+        {"frmTopaz", [] { return new frmTopaz; }},
+        {"frmSignaturePadSettings", [] {
+             auto* f = new frmSignaturePadSettings;
+             f->setDeviceName(QStringLiteral("Topaz Signature Pad"));
+             f->initializeUI();
+             return f;
+         }},
         {"frmImageEditor", [] {
              auto* f = new frmImageEditor;
              PicturePtr sample;

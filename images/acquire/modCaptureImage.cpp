@@ -2,6 +2,7 @@
 
 #include "images/acquire/clsCameraImageSource.h"
 #include "images/acquire/clsSaneImageSource.h"
+#include "images/signature/clsSignatureSource.h"
 #include "platform/scanner/saneScanner.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ void retrieve()
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         for (const ImageSourcePtr& c : clsCameraImageSource::cameras())
             d.found.push_back(c);
+    // The signature pad (pen, touch or mouse) is always there.
+    d.found.push_back(std::make_shared<clsSignatureSource>());
     d.retrieved = true;
 }
 
@@ -99,7 +102,10 @@ bool isIntegriSignDevice(const QString& name)
 
 bool isTopazDevice(const QString& name) { return name == QLatin1String("Topaz Signature Pad"); }
 
-bool isSignaturePadDevice(const QString& name) { return isIntegriSignDevice(name) || isTopazDevice(name); }
+bool isSignaturePadDevice(const QString& name)
+{
+    return isIntegriSignDevice(name) || isTopazDevice(name) || name == clsSignatureSource::deviceName();
+}
 
 QImage acquireImage(const QString& device, std::atomic<bool>& cancel, QString& error)
 {

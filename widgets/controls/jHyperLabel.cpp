@@ -28,6 +28,9 @@ jHyperLabel::jHyperLabel(QWidget* parent) : QWidget(parent)
     cmdAccessor->setObjectName(QStringLiteral("cmdAccessor"));
     cmdAccessor->setGeometry(0, 0, 0, 0);
     connect(cmdAccessor, &QPushButton::clicked, this, &jHyperLabel::labelClicked);
+    // The text's access key reaches the link: it moves the focus to the
+    // accessor, which Space or Enter then presses.
+    lblHyperText->setBuddy(cmdAccessor);
     setKvqBackColor(kDefaultBackColor);
     m_changed = false;
     fitToLabel();
