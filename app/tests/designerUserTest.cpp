@@ -13,6 +13,7 @@
 #include "designer/files/frmSaveDPI.h"
 #include "designer/layers/frmLayers.h"
 #include "designer/main/frmMain.h"
+#include "designer/surface/frmAddImageOptions.h"
 #include "designer/surface/jDesignSurface.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
@@ -40,7 +41,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -106,9 +109,14 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     for (const Draw& d : draws) {
         SCOPED_TRACE(d.tool);
         click("tlbToolboxObjects", d.tool);
-        // The picture tool asks for the picture first.
+        // The picture tool asks where the picture comes from, then for the
+        // file.
         if (QByteArray(d.tool) == "IMAGE")
-            answerFile(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/SAMPLE_PICTURE.png"));
+            whenDialogShows<frmAddImageOptions>([this](frmAddImageOptions* source) {
+                source->optImageFromFile->setChecked(true);
+                answerFile(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/SAMPLE_PICTURE.png"));
+                QTest::mouseClick(source->cmdNext, Qt::LeftButton);
+            });
         drag(w, d.from, d.to);
         EXPECT_EQ(w->selectedCount(), 1);
     }
@@ -221,6 +229,68 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.read(5).startsWith("%PDF"));
+}
+
+// Add Image starts from the user's last source; a cancelled file brings
+// the question back, and the equipment-label mode goes straight to the file.
+TEST_F(DesignerUser, AddImageAsksTheSourceFromTheUsersLastChoice)
+{
+    main->show();
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    auto objects = [w] { return w->getCurrentLayer()->getObjects()->getNumberOfObjects(); };
+
+    // A stored 4 preselects the database; a double click on the print-time
+    // picture is Next with that source, stored for next time.
+    user->setImageSourceChoice(4);
+    int32_t shown = 0;
+    whenDialogShows<frmAddImageOptions>([&](frmAddImageOptions* source) {
+        ++shown;
+        EXPECT_TRUE(source->optImageFromDB->isChecked());
+        QTest::mouseDClick(source->imgFromUser, Qt::LeftButton);
+    });
+    click("tlbToolboxObjects", "IMAGE");
+    drag(w, {200, 200}, {1200, 1200});
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(user->getImageSourceChoice(), 5);
+    ASSERT_EQ(objects(), 1);
+    EXPECT_EQ(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getObjectType(), infDesignObject::otUserImage);
+
+    // The file dialog cancelled: the question again; Cancel there keeps
+    // the stored choice and adds nothing.
+    user->setImageSourceChoice(2);
+    whenDialogShows<frmAddImageOptions>([&](frmAddImageOptions* source) {
+        EXPECT_TRUE(source->optImageFromFile->isChecked());
+        whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
+            whenDialogShows<frmAddImageOptions>([&](frmAddImageOptions* again) {
+                ++shown;
+                again->optImageFromDB->setChecked(true);
+                QTest::mouseClick(again->cmdCancel, Qt::LeftButton);
+            });
+            files->reject();
+        });
+        source->cmdNext->click();
+    });
+    click("tlbToolboxObjects", "IMAGE");
+    drag(w, {200, 200}, {1200, 1200});
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(user->getImageSourceChoice(), 0);
+    EXPECT_EQ(objects(), 1);
+    EXPECT_EQ(w->toolSelected(), DesignTool::Pointer);
+
+    modApp::setAppDesignMode(3);
+    whenModalShows([](QWidget* modal) {
+        EXPECT_TRUE(qobject_cast<frmCommonDialog*>(modal));
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    click("tlbToolboxObjects", "IMAGE");
+    drag(w, {200, 200}, {1200, 1200});
+    EXPECT_EQ(objects(), 1);
+    modApp::setAppDesignMode(0);
+    modMessageBox::recorder().queueReply(mb::No);
 }
 
 // The palette colours the selected rectangle: a right click on a cell its

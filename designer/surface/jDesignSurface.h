@@ -136,6 +136,15 @@ public:
     // dialog.
     using PictureChooser = std::function<QImage(QString& path)>;
     void setPictureChooser(PictureChooser chooser) { m_pictureChooser = std::move(chooser); }
+    // The image tool: asks where the picture comes from (a file, a
+    // database field, the operator at print time) and adds one of that
+    // source; a cancelled later step asks again. The equipment-label mode
+    // goes straight to the file. The pointer tool is current afterwards.
+    bool addImageObject(const std::optional<clsBoundingBox>& box = std::nullopt);
+    // Answers the source question: 0 file, 4 database, 5 print time, -1
+    // cancelled. The default shows the Add Image dialog.
+    using ImageSourceChooser = std::function<int32_t()>;
+    void setImageSourceChooser(ImageSourceChooser chooser) { m_imageSourceChooser = std::move(chooser); }
     // Places a prepared object into the current layer as one step.
     bool addPreparedObject(ObjectPtr object);
 
@@ -312,5 +321,6 @@ private:
     int32_t m_rubberMask = 0;
     bool m_lockedCursorShown = false;
     PictureChooser m_pictureChooser;
+    ImageSourceChooser m_imageSourceChooser;
     ObjectPtr m_highlighted;
 };
