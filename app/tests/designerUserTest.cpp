@@ -50,6 +50,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QSpinBox>
+#include <QHeaderView>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <functional>
 
@@ -367,6 +369,105 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
     EXPECT_FALSE(layers->isVisible());
     clickNew();
     EXPECT_TRUE(main->layersWindow() && main->layersWindow()->isVisible());
+}
+
+// The layers window's toolbar adds, raises, lowers and deletes layers, each
+// one undo step; its Objects tab selects objects as the canvas does and
+// runs the main window's object commands.
+TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
+{
+    main->show();
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    click("tlbMenuOptions", "LAYERS");
+    frmLayers* layers = main->layersWindow();
+    ASSERT_TRUE(layers);
+    auto doc = [w] { return w->getDocLayers(); };
+    auto enabled = [layers](const char* key) { return layers->button(QString::fromLatin1(key))->isEnabled(); };
+    ASSERT_EQ(doc()->getNumberOfLayers(), 1);
+    EXPECT_FALSE(enabled("DELETE"));
+    EXPECT_FALSE(enabled("RAISE LAYER"));
+    EXPECT_FALSE(enabled("LOWER LAYER"));
+    const QString first = doc()->getLayerItem(1)->getLayerName();
+
+    const int32_t steps = w->surface()->history().getBackwardHistoryCount();
+    layers->button(QStringLiteral("ADD LAYER"))->trigger();
+    ASSERT_EQ(doc()->getNumberOfLayers(), 2);
+    ASSERT_EQ(layers->grdLayerList->topLevelItemCount(), 2);
+    EXPECT_EQ(doc()->getCurrentLayerIndex(), 1);
+    EXPECT_TRUE(enabled("DELETE"));
+    EXPECT_FALSE(enabled("RAISE LAYER"));
+    EXPECT_TRUE(enabled("LOWER LAYER"));
+    layers->button(QStringLiteral("LOWER LAYER"))->trigger();
+    EXPECT_EQ(doc()->getLayerItem(1)->getLayerName(), first);
+    EXPECT_EQ(doc()->getCurrentLayerIndex(), 2);
+    EXPECT_TRUE(enabled("RAISE LAYER"));
+    EXPECT_FALSE(enabled("LOWER LAYER"));
+    layers->button(QStringLiteral("RAISE LAYER"))->trigger();
+    EXPECT_EQ(doc()->getLayerItem(2)->getLayerName(), first);
+    EXPECT_EQ(w->surface()->history().getBackwardHistoryCount(), steps + 3);
+    // A second layer may not take the first one's name in another case.
+    QTreeWidgetItem* added = layers->grdLayerList->topLevelItem(0);
+    modMessageBox::recorder().clear();
+    added->setText(1, first.toUpper());
+    QApplication::processEvents();
+    EXPECT_NE(doc()->getLayerItem(1)->getLayerName().toUpper(), first.toUpper());
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    // The Delete key on the list deletes the current layer; undo brings it
+    // back.
+    layers->grdLayerList->setFocus();
+    QTest::keyClick(layers->grdLayerList, Qt::Key_Delete);
+    EXPECT_EQ(doc()->getNumberOfLayers(), 1);
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(doc()->getNumberOfLayers(), 2);
+    click("tlbMenuOptions", "UNDO");
+    click("tlbMenuOptions", "UNDO");
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(doc()->getNumberOfLayers(), 1);
+    EXPECT_EQ(w->surface()->history().getBackwardHistoryCount(), steps);
+
+    // The Objects tab: a message for an empty layer, then one row per
+    // object with its kind; a click selects, Ctrl+click adds, the header
+    // unselects, and the toolbar's Delete is the Edit menu's.
+    layers->tabLayers->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(layers->lblObjectMessage->isVisible());
+    EXPECT_TRUE(layers->lblObjectMessage->text().contains(doc()->getLayerItem(1)->getLayerName()));
+    EXPECT_FALSE(layers->grdObjects->isVisible());
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {200, 200}, {900, 900});
+    click("tlbToolboxObjects", "ELLIPSE");
+    drag(w, {1000, 200}, {1900, 900});
+    QApplication::processEvents();
+    ASSERT_TRUE(layers->grdObjects->isVisible());
+    ASSERT_EQ(layers->grdObjects->topLevelItemCount(), 2);
+    EXPECT_EQ(layers->grdObjects->topLevelItem(0)->text(1), QStringLiteral("ellipse"));
+    EXPECT_FALSE(layers->grdObjects->topLevelItem(0)->icon(0).isNull());
+    auto rowPoint = [layers](int row) {
+        return layers->grdObjects->visualItemRect(layers->grdObjects->topLevelItem(row)).center();
+    };
+    QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, {}, rowPoint(1));
+    QApplication::processEvents();
+    EXPECT_EQ(w->selectedCount(), 1);
+    EXPECT_EQ(w->getSelectedObjects()->getObjectItem(1)->getObjectType(), infDesignObject::otRectangle);
+    EXPECT_TRUE(layers->button(QStringLiteral("RAISE OBJECT"))->isEnabled());
+    EXPECT_FALSE(layers->button(QStringLiteral("LOWER OBJECT"))->isEnabled());
+    QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(0));
+    QApplication::processEvents();
+    EXPECT_EQ(w->selectedCount(), 2);
+    EXPECT_FALSE(layers->button(QStringLiteral("OBJECT PROPERTIES"))->isEnabled());
+    QTest::mousePress(layers->grdObjects->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(layers->grdObjects->header()->sectionPosition(1) + 5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(w->selectedCount(), 0);
+    QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, {}, rowPoint(0));
+    QApplication::processEvents();
+    layers->button(QStringLiteral("DELETE"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+    EXPECT_EQ(layers->grdObjects->topLevelItemCount(), 1);
+    modMessageBox::recorder().queueReply(mb::No);
 }
 
 // The canvas pop-up offers what fits the selection, on the menu bar's own

@@ -795,6 +795,15 @@ void frmMain::refreshLayersWindowVisibility(frmOUDoc* w)
             refreshUIControls();
         });
         connect(m_layers, &frmLayers::documentChanged, this, [this] { refreshUIControls(); });
+        connect(m_layers, &frmLayers::commandRequested, this, [this](const QString& command) {
+            if (QAction* a = m_actions.value(command); a && a->isEnabled())
+                a->trigger();
+        });
+        connect(m_layers, &frmLayers::editMenuRequested, this, [this](const QPoint& at) {
+            refreshUIControls();
+            if (QMenu* edit = m_menus.value(QStringLiteral("mnuEdit")))
+                edit->popup(at);
+        });
     }
     m_layers->setWindowTitle(modCaptionsCommon::getCaptionLayersOf(w->getDocumentData()->getCaption()));
     m_layers->refresh(w);
