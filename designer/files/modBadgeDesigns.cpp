@@ -10,6 +10,7 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modAppStartupFile.h"
+#include "shell/startup/modLoginToken.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMessages.h"
 
@@ -47,10 +48,13 @@ bool editBadgeDesign(clsDocument& document, int32_t designMode, QWidget* owner, 
         return false;
     QFile::setPermissions(designPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
+    // The child logs this user in with a one-time token, never a password.
     clsAppStartup record;
-    record.setAutoLogin(true);
-    if (const auto user = modApp::getAdminAccUser())
+    if (const auto user = modApp::getAdminAccUser(); user && !user->isBlank()) {
         record.setUserName(user->getUserName());
+        record.setLoginToken(modLoginToken::issue(user->getUserName()));
+        record.setAutoLogin(!record.getLoginToken().isEmpty());
+    }
     record.setPassword(QString());
     record.setAppDesignMode(designMode);
     const QString startupPath = modAppStartupFile::writeStartupFile(record);
