@@ -20,6 +20,13 @@
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "document/infDesignObject.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
+#include "designer/main/infDesignerHost.h"
+#include "shell/databases/infLoginAccounts.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "shell/databases/modPasswordHash.h"
+#include "texts/modServices.h"
 #include "widgets/controls/jSizes.h"
 #include "widgets/controls/jTextbox.h"
 #include "graphics/clsBoundingBox.h"
@@ -293,6 +300,104 @@ TEST_F(DesignerUser, AddImageAsksTheSourceFromTheUsersLastChoice)
     EXPECT_EQ(objects(), 1);
     modApp::setAppDesignMode(0);
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+// The designer's rights are the logged-in account's roles: a clerk whose
+// group may only design is refused Print and Database Setup in the
+// commands themselves, and a group that merely calls itself
+// "administrators" grants no administrator rights.
+TEST_F(DesignerUser, CommandsCheckTheLoggedInUsersRoles)
+{
+    main->show();
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    auto* host = modServices::Service<infDesignerHost>::get("test");
+    ASSERT_TRUE(host);
+    const infDesignerHost::Rights admin = host->loggedInUserRights();
+    EXPECT_TRUE(admin.design && admin.print && admin.setupDatabase && admin.companySetup && admin.administrator);
+
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(acc);
+    clsAdminAccFunctionalGroup designers;
+    designers.setName(QStringLiteral("administrators "));
+    designers.getRoles().denyAll();
+    designers.getRoles().setAllowed(Role::Design, true);
+    ASSERT_TRUE(acc->addFunctionalGroup(designers)) << acc->lastError().toStdString();
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    clerk.setPassword(modPasswordHash::hashPassword(QStringLiteral("pen")));
+    ASSERT_TRUE(acc->addUserWithGroups(clerk, {designers.getID()})) << acc->lastError().toStdString();
+    // The clerk logs in.
+    const AdminAccUserPtr account = modLoginAccounts::service().getUserAccount(QStringLiteral("clerk"));
+    ASSERT_TRUE(account);
+    modApp::setAdminAccUser(account);
+
+    const infDesignerHost::Rights r = host->loggedInUserRights();
+    EXPECT_TRUE(r.design);
+    EXPECT_FALSE(r.print || r.setupDatabase || r.companySetup || r.localSettings || r.administrator);
+    for (const char* command : {"mnuPrint", "mnuDBSetup"}) {
+        SCOPED_TRACE(command);
+        modMessageBox::recorder().clear();
+        // Enabled or not, the command asks for the right itself.
+        main->action(QString::fromLatin1(command))->setEnabled(true);
+        main->action(QString::fromLatin1(command))->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("permission")));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    // Nobody logged in: no rights at all.
+    modApp::setAdminAccUser(nullptr);
+    EXPECT_FALSE(host->loggedInUserRights().design);
+    EXPECT_FALSE(host->loggedInUserRights().hasRoles);
+    modApp::setAdminAccUser(account);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// File > Open takes templates too: a readable one opens as a new untitled
+// design on its stock, a damaged one or another kind of file is refused
+// with a message and opens nothing.
+TEST_F(DesignerUser, OpenTakesTemplatesAsNewDesignsAndRefusesOtherFiles)
+{
+    main->show();
+    clsTemplateInfo stock;
+    stock.setProductName(QStringLiteral("Oval Badge 3x2"));
+    stock.setPageWidth(8500);
+    stock.setPageHeight(11000);
+    const QString good = appData() + QStringLiteral("/oval.kvr");
+    ASSERT_TRUE(stock.writeToFile(good));
+    const QString damaged = appData() + QStringLiteral("/damaged.kvr");
+    const QString other = appData() + QStringLiteral("/notes.txt");
+    for (const QString& path : {damaged, other}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a design");
+    }
+    struct Case {
+        QString path;
+        bool opens;
+    };
+    for (const Case& c : {Case{good, true}, Case{damaged, false}, Case{other, false}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        modMessageBox::recorder().clear();
+        const int32_t before = main->openDocumentWindowCount();
+        frmOUDoc* w = main->openFile(c.path);
+        EXPECT_EQ(w != nullptr, c.opens);
+        EXPECT_EQ(main->openDocumentWindowCount(), before + (c.opens ? 1 : 0));
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), c.opens ? 0u : 1u);
+        if (!w)
+            continue;
+        EXPECT_TRUE(w->isNewDocument());
+        EXPECT_TRUE(w->getDocumentData()->getFilePath().isEmpty());
+        EXPECT_EQ(w->getDocumentData()->getCaption(), QStringLiteral("Oval Badge 3x2"));
+        EXPECT_EQ(w->getDocumentData()->getPageSettings()->getTemplateInfo()->getProductName(),
+                  QStringLiteral("Oval Badge 3x2"));
+        auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+        ASSERT_TRUE(user);
+        for (const QString& recent : user->getRecentFiles())
+            EXPECT_FALSE(recent.endsWith(QStringLiteral(".kvr")));
+    }
 }
 
 // The palette colours the selected rectangle: a right click on a cell its

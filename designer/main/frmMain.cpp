@@ -6,6 +6,8 @@
 #include "designer/surface/jDesignSurface.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/layers/frmLayers.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
 #include "designer/main/infDesignerHost.h"
 #include "designer/main/modMainWindowTable.h"
 #include "designer/main/modPropertyBar.h"
@@ -26,7 +28,9 @@
 #include "shell/help/frmTooltip.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
+#include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modMSGFile.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modServices.h"
@@ -468,6 +472,15 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
 
 frmOUDoc* frmMain::openFile(const QString& path)
 {
+    const QString suffix = QFileInfo(path.trimmed()).suffix().toLower();
+    if (path.trimmed().isEmpty())
+        return nullptr;
+    if (suffix == QLatin1String("kvr"))
+        return openTemplateFile(path.trimmed());
+    if (suffix != QLatin1String("kvq")) {
+        modMSGFile::showUnknownFileFormatMessage(path);
+        return nullptr;
+    }
     const QString wanted = QFileInfo(path).absoluteFilePath();
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         if (auto* w = qobject_cast<frmOUDoc*>(sub->widget());
@@ -483,6 +496,25 @@ frmOUDoc* frmMain::openFile(const QString& path)
         modDesignerFiles::addToRecentFiles(path);
     refreshRecentFilesList();
     return w;
+}
+
+frmOUDoc* frmMain::openTemplateFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        modMSGFile::showFileNotFoundMessage(path);
+        return nullptr;
+    }
+    auto stock = std::make_shared<clsTemplateInfo>();
+    clsDocument document;
+    if (!stock->readFromFile(path) || !modDesignerFiles::makeBlankCard(document)) {
+        modMSGFile::showCouldNotOpenFileMessage(path);
+        return nullptr;
+    }
+    // A new, untitled design on the template's stock, named after its
+    // product; the template itself is no recent file.
+    document.getPageSettings()->setTemplateInfo(stock);
+    document.setCaption(stock->getProductName());
+    return addDocumentWindow(document, true);
 }
 
 bool frmMain::saveDocument(frmOUDoc& window, bool askForName)
@@ -939,6 +971,13 @@ void frmMain::connectCommands()
     onWindow("FileSaveAs", [this](frmOUDoc& w) { saveDocument(w, true); });
     on("FileExit", [this] { exitProgram(); });
     onWindow("mnuPrint", [this](frmOUDoc& w) {
+        // The right is checked here, whatever started the command.
+        auto* host = Service<infDesignerHost>::get("frmMain.mnuFilePrint_Click");
+        if (!host || !host->loggedInUserRights().print) {
+            modCLShare::showMessage(QStringLiteral("You do not have permission to do this."),
+                                    mb::OKOnly | mb::Exclamation, QString(), true);
+            return;
+        }
         auto* dialogs = Service<infPrintDialogs>::get("frmMain.mnuFilePrint_Click");
         if (!dialogs)
             return;
