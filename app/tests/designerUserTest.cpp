@@ -20,6 +20,9 @@
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "document/infDesignObject.h"
+#include "core/container/modCompressedString.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/preferences/clsSecurityPolicy.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "designer/main/infDesignerHost.h"
@@ -84,6 +87,14 @@ protected:
                 then();
             }
         });
+    }
+
+    // The main window shown with a new card; the card's window.
+    frmOUDoc* showNewCard()
+    {
+        main->show();
+        clickNew();
+        return main->activeDocumentWindow();
     }
 
     ObjectPtr selected(frmOUDoc* w) const
@@ -244,9 +255,7 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
 // the question back, and the equipment-label mode goes straight to the file.
 TEST_F(DesignerUser, AddImageAsksTheSourceFromTheUsersLastChoice)
 {
-    main->show();
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
     auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
     ASSERT_TRUE(user);
@@ -308,9 +317,7 @@ TEST_F(DesignerUser, AddImageAsksTheSourceFromTheUsersLastChoice)
 // "administrators" grants no administrator rights.
 TEST_F(DesignerUser, CommandsCheckTheLoggedInUsersRoles)
 {
-    main->show();
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
     auto* host = modServices::Service<infDesignerHost>::get("test");
     ASSERT_TRUE(host);
@@ -400,13 +407,74 @@ TEST_F(DesignerUser, OpenTakesTemplatesAsNewDesignsAndRefusesOtherFiles)
     }
 }
 
+// With the company's policy to sign, a saved design carries a signature of
+// its text but never the key; it opens again unchanged, and is refused
+// once its text was changed or under another company's key.
+TEST_F(DesignerUser, SignedDesignsOpenOnlyUnchangedAndUnderTheCompanysKey)
+{
+    auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global && global->getSecurityPolicy());
+    auto policy = global->getSecurityPolicy();
+    policy->setSignWithServerKey(true);
+    policy->setServerKey(QStringLiteral("Key-1"));
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {200, 200}, {900, 900});
+    const QString path = appData() + QStringLiteral("/signed.kvq");
+    answerFile(path);
+    click("tlbMenuOptions", "SAVE");
+    const QString text = modCompressedString::readStringFromFile(path);
+    ASSERT_TRUE(text.contains(QStringLiteral("DocumentSignature")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Key-1")));
+    main->action(QStringLiteral("FileClose"))->trigger();
+    QApplication::processEvents();
+
+    const QString unit = QStringLiteral("<DisplayUnit>1</DisplayUnit>");
+    ASSERT_TRUE(text.contains(unit));
+    const QString changed = appData() + QStringLiteral("/changed.kvq");
+    {
+        QFile f(changed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QString(text).replace(unit, QStringLiteral("<DisplayUnit>2</DisplayUnit>")).toLatin1());
+    }
+    struct Case {
+        const char* what;
+        QString path;
+        const char* companyKey;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"as saved", path, "Key-1", true},
+        {"its text changed", changed, "Key-1", false},
+        {"another company's key", path, "Key-2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        policy->setServerKey(QString::fromLatin1(c.companyKey));
+        modMessageBox::recorder().clear();
+        frmOUDoc* opened = main->openFile(c.path);
+        EXPECT_EQ(opened != nullptr, c.opens);
+        const auto& shown = modMessageBox::recorder().shown();
+        if (c.opens) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            // Refused with the reason last.
+            ASSERT_FALSE(shown.empty());
+            EXPECT_TRUE(shown.back().text.contains(QStringLiteral("signed"))) << shown.back().text.toStdString();
+        }
+        if (opened) {
+            main->action(QStringLiteral("FileClose"))->trigger();
+            QApplication::processEvents();
+        }
+    }
+}
+
 // The palette colours the selected rectangle: a right click on a cell its
 // fill, a left click its pen, Swap exchanges them; each is one undo step.
 TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
 {
-    main->show();
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");
     drag(w, {200, 200}, {900, 900});
@@ -436,9 +504,7 @@ TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
 // opacity as undoable steps that mark the document modified.
 TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
 {
-    main->show();
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
     click("tlbMenuOptions", "LAYERS");
     frmLayers* layers = main->layersWindow();
@@ -481,9 +547,7 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
 // runs the main window's object commands.
 TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
 {
-    main->show();
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
     click("tlbMenuOptions", "LAYERS");
     frmLayers* layers = main->layersWindow();
@@ -495,6 +559,10 @@ TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
     EXPECT_FALSE(enabled("RAISE LAYER"));
     EXPECT_FALSE(enabled("LOWER LAYER"));
     const QString first = doc()->getLayerItem(1)->getLayerName();
+    // Each row shows a picture of the layer and when it prints.
+    ASSERT_EQ(layers->grdLayerList->topLevelItemCount(), 1);
+    EXPECT_FALSE(layers->grdLayerList->topLevelItem(0)->icon(2).isNull());
+    EXPECT_EQ(layers->grdLayerList->topLevelItem(0)->text(3), QStringLiteral("Always"));
 
     const int32_t steps = w->surface()->history().getBackwardHistoryCount();
     layers->button(QStringLiteral("ADD LAYER"))->trigger();
@@ -579,9 +647,7 @@ TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
 // actions.
 TEST_F(DesignerUser, PopupMenuFollowsTheSelection)
 {
-    main->show();
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");
     drag(w, {200, 200}, {900, 900});
@@ -646,9 +712,7 @@ TEST_F(DesignerUser, TheFirstActivationShowsTheTipOfTheDay)
 // and the command that asked (here Exit) stops with it.
 TEST_F(DesignerUser, CancellingASaveQuestionStopsExit)
 {
-    main->show();
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");
     drag(w, {200, 200}, {900, 900});

@@ -8,6 +8,7 @@
 #include "document/clsDocument.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
+#include "document/clsPrintability.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/runtime/rtError.h"
@@ -99,6 +100,54 @@ QPixmap thumbnail(const DocumentPtr& document, int32_t side, clsObject& object)
     return QPixmap::fromImage(image);
 }
 
+// The whole page of a layer, in a square of this many screen pixels.
+constexpr int kLayerPreview = 50;
+
+QPixmap layerPreview(const DocumentPtr& document, int32_t side, clsLayer& layer, int32_t pageWidth,
+                     int32_t pageHeight, QColor background)
+{
+    if (pageWidth <= 0 || pageHeight <= 0)
+        return {};
+    // The page's aspect kept inside the square.
+    const double scale = std::min(double(kLayerPreview) / pageWidth, double(kLayerPreview) / pageHeight);
+    QImage image(std::max(1, int(pageWidth * scale)), std::max(1, int(pageHeight * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    try {
+        auto target = std::make_shared<clsDrawTarget>(&image);
+        target->setScaleMode(clsScaleSurface::smUser);
+        target->setScaleLeft(0);
+        target->setScaleTop(0);
+        target->setScaleWidth(pageWidth);
+        target->setScaleHeight(pageHeight);
+        clsDrawContext context;
+        context.setDocument(document);
+        context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+        context.getDesignContext().setDesignSide(side);
+        // A hidden layer still shows what it holds.
+        context.getDrawAttributes().setIgnoreVisibility(true);
+        layer.draw(context);
+        target->hdc()->end();
+    } catch (...) {
+        rt::clearError();
+    }
+    return QPixmap::fromImage(image);
+}
+
+// When a layer prints: always, never or by its condition, and whether in
+// the ribbon's black panel.
+QString printText(const clsLayer& layer)
+{
+    const clsPrintability& printability = layer.getPrintability();
+    const int32_t criteria = printability.getPrintCriteria();
+    QString text = modL10::tr(criteria == 1   ? QStringLiteral("Never")
+                              : criteria == 2 ? QStringLiteral("By condition")
+                                              : QStringLiteral("Always"));
+    if (criteria != 1 && printability.getPrintInKPanel())
+        text += QStringLiteral(", ") + modL10::tr(QStringLiteral("K panel"));
+    return text;
+}
+
 } // namespace
 
 frmLayers::frmLayers(QWidget* parent) : QDialog(parent, Qt::Tool)
@@ -125,9 +174,15 @@ QWidget* frmLayers::makeLayersTab()
     grdLayerList = new QTreeWidget(page);
     grdLayerList->setObjectName(QStringLiteral("grdLayerList"));
     grdLayerList->setRootIsDecorated(false);
-    grdLayerList->setColumnCount(2);
-    grdLayerList->setHeaderLabels({QStringLiteral("Visible"), QStringLiteral("Layer")});
+    grdLayerList->setColumnCount(4);
+    grdLayerList->setHeaderLabels(
+        {QStringLiteral("Visible"), QStringLiteral("Layer"), QStringLiteral("Preview"), QStringLiteral("Print")});
+    grdLayerList->setIconSize(QSize(kLayerPreview, kLayerPreview));
+    grdLayerList->header()->setStretchLastSection(false);
     grdLayerList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grdLayerList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grdLayerList->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    grdLayerList->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     grdLayerList->installEventFilter(this);
     auto* opacityLabel = new QLabel(QStringLiteral("&Opacity:"), page);
     opacityLabel->setObjectName(QStringLiteral("lblOpacity"));
@@ -259,7 +314,12 @@ void frmLayers::fillLayers()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
         item->setCheckState(0, layer->isVisible() ? Qt::Checked : Qt::Unchecked);
         item->setText(1, layer->getLayerName());
-        if (i == layers->getCurrentLayerIndex()) {
+        const bool current = i == layers->getCurrentLayerIndex();
+        item->setIcon(2, layerPreview(m_window->documentData(), m_window->getCurrentDesignSide(), *layer,
+                                      m_window->getDocWidth(), m_window->getDocHeight(),
+                                      current ? QColor(240, 240, 240) : QColor(Qt::white)));
+        item->setText(3, printText(*layer));
+        if (current) {
             grdLayerList->setCurrentItem(item);
             spnOpacity->setValue(layer->getOpacity());
         }

@@ -10,6 +10,7 @@
 #include "document/clsTemplateInfo.h"
 #include "designer/main/infDesignerHost.h"
 #include "designer/main/modMainWindowTable.h"
+#include "designer/main/jDesignerBar.h"
 #include "designer/main/modPropertyBar.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
@@ -45,6 +46,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,9 +54,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -139,15 +145,75 @@ QIcon themePicture(const QString& name)
         return true;
     }();
     (void)ready;
-    if (QIcon::hasThemeIcon(name))
-        return QIcon::fromTheme(name);
-    return QIcon::fromTheme(name + QStringLiteral("-symbolic"));
+    // One icon per name for the program's life: a main window made again
+    // (after a log-out) finds its pictures ready.
+    static QHash<QString, QIcon> made;
+    if (const auto found = made.constFind(name); found != made.constEnd())
+        return *found;
+    const QIcon icon =
+        QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon::fromTheme(name + QStringLiteral("-symbolic"));
+    made.insert(name, icon);
+    return icon;
 }
 
 QIcon ownPicture(const QString& file)
 {
-    return QIcon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + file +
-                 QStringLiteral(".svg"));
+    static QHash<QString, QIcon> made;
+    if (const auto found = made.constFind(file); found != made.constEnd())
+        return *found;
+    const QIcon icon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + file +
+                     QStringLiteral(".svg"));
+    made.insert(file, icon);
+    return icon;
+}
+
+// An action seen only in menus gets its picture when a menu first shows
+// it: its theme name and its own picture (used when the theme has none)
+// wait in these properties until then.
+constexpr const char* kPendingTheme = "pendingThemePicture";
+constexpr const char* kPendingOwn = "pendingOwnPicture";
+
+QIcon pictureOf(const QString& themeName, const QString& ownFile)
+{
+    QIcon icon = themeName.isEmpty() ? QIcon() : themePicture(themeName);
+    if (icon.isNull() && !ownFile.isEmpty())
+        icon = ownPicture(ownFile);
+    return icon;
+}
+
+void givePicture(QAction* a)
+{
+    const QString theme = a->property(kPendingTheme).toString();
+    const QString own = a->property(kPendingOwn).toString();
+    if (theme.isEmpty() && own.isEmpty())
+        return;
+    a->setIcon(pictureOf(theme, own));
+    a->setProperty(kPendingTheme, QVariant());
+    a->setProperty(kPendingOwn, QVariant());
+}
+
+void givePictures(QMenu* menu)
+{
+    for (QAction* a : menu->actions())
+        givePicture(a);
+}
+
+// The actions that stand on a toolbar from the start need their pictures
+// at once.
+bool isOnToolbar(const QString& action)
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> set = {QStringLiteral("mnuFitToScreen")};
+        auto add = [&set](const auto& rows) {
+            for (const table::ButtonRow& row : rows)
+                if (*row.action)
+                    set.insert(QString::fromLatin1(row.action));
+        };
+        add(table::kStandardToolbar);
+        add(table::kArrangementToolbar);
+        return set;
+    }();
+    return names.contains(action);
 }
 
 QString escapeAmpersands(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
@@ -222,6 +288,7 @@ void frmMain::createActions()
             auto* m = parentName.isEmpty() ? menuBar()->addMenu(caption) : parent->addMenu(caption);
             m->setObjectName(name);
             m->setToolTipsVisible(true);
+            connect(m, &QMenu::aboutToShow, m, [m] { givePictures(m); });
             m_menus.insert(name, m);
             a = m->menuAction();
         } else if (row.entry == table::Entry::Separator) {
@@ -234,13 +301,17 @@ void frmMain::createActions()
         }
         a->setObjectName(name);
         if (*row.icon)
-            a->setIcon(themePicture(QString::fromLatin1(row.icon)));
+            a->setProperty(kPendingTheme, QString::fromLatin1(row.icon));
         m_actions.insert(name, a);
         m_order << name;
     }
     for (const table::PictureRow& row : table::kOwnPictures)
-        if (QAction* a = m_actions.value(QString::fromLatin1(row.action)); a && a->icon().isNull())
-            a->setIcon(ownPicture(QString::fromLatin1(row.file)));
+        if (QAction* a = m_actions.value(QString::fromLatin1(row.action)))
+            a->setProperty(kPendingOwn, QString::fromLatin1(row.file));
+    // Pictures of the toolbars' actions now, the others when a menu shows.
+    for (QAction* a : std::as_const(m_actions))
+        if (isOnToolbar(a->objectName()))
+            givePicture(a);
     // The recent files are paths: shown as they are.
     for (int i = 0; i < 3; ++i)
         modL10::setDoNotTranslate(m_actions.value(QStringLiteral("mnuFilesRecent%1").arg(i)));
@@ -253,7 +324,7 @@ void frmMain::createActions()
 void frmMain::createToolbars()
 {
     auto makeBar = [this](const char* name, const QString& title) {
-        auto* bar = new QToolBar(title, this);
+        auto* bar = new jDesignerBar(title, this);
         bar->setObjectName(QString::fromLatin1(name));
         bar->setIconSize(QSize(16, 16));
         m_toolbars.insert(bar->objectName(), bar);
@@ -291,7 +362,7 @@ void frmMain::createToolbars()
 
 void frmMain::createPropertyBar()
 {
-    auto* bar = new QToolBar(QStringLiteral("Properties"), this);
+    auto* bar = new jDesignerBar(QStringLiteral("Properties"), this);
     bar->setObjectName(QStringLiteral("fraBand"));
     m_toolbars.insert(bar->objectName(), bar);
     m_zoom = new QComboBox(bar);
@@ -356,7 +427,7 @@ void frmMain::createPropertyBar()
 
 void frmMain::createToolbox()
 {
-    auto* box = new QToolBar(QStringLiteral("Toolbox"), this);
+    auto* box = new jDesignerBar(QStringLiteral("Toolbox"), this);
     box->setObjectName(QStringLiteral("tlbToolboxObjects"));
     box->setIconSize(QSize(32, 32));
     m_toolbars.insert(box->objectName(), box);
@@ -919,6 +990,9 @@ QMenu* frmMain::preparePopupMenu()
         m_popup->addAction(m_popupLayers);
         add(m_popup, {"", "mnuDocumentProperties"});
     }
+    givePictures(m_popup);
+    for (QMenu* sub : m_popup->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        givePictures(sub);
     return m_popup;
 }
 
