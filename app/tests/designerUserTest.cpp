@@ -129,6 +129,7 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     for (const Draw& d : draws) {
         SCOPED_TRACE(d.tool);
         click("tlbToolboxObjects", d.tool);
+        acceptNewObjectDialog(d.tool);
         // The picture tool asks where the picture comes from, then for the
         // file.
         if (QByteArray(d.tool) == "IMAGE")

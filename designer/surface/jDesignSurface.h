@@ -129,7 +129,9 @@ public:
     bool resizeObject(const ObjectPtr& object, int32_t width, int32_t height);
     // Adds a new object of the kind into the box (a line from its top-left
     // to its bottom-right corner); with no box, a half-size box centred on
-    // the page. The pointer tool is current afterwards.
+    // the page. Any kind but a line, rectangle or ellipse is first shown in
+    // its property dialog (where one is installed), and a cancelled dialog
+    // adds nothing. The pointer tool is current afterwards.
     bool addObject(int32_t objectType, const std::optional<clsBoundingBox>& box = std::nullopt);
     // Asks the user for the picture of a new image object and its path; a
     // null image (cancelled) adds nothing. The default shows the image open

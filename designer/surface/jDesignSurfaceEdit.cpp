@@ -38,12 +38,9 @@ bool isShape(int32_t type)
            type == infDesignObject::otEllipse;
 }
 
-// A picture from a database field or from the operator at print time is
-// set up in its own dialog before it goes into the layer.
-bool editedBeforeAdding(int32_t type)
-{
-    return type == infDesignObject::otDBImage || type == infDesignObject::otUserImage;
-}
+// Every kind but the plain shapes is set up in its own dialog before it
+// goes into the layer.
+bool editedBeforeAdding(int32_t type) { return !isShape(type); }
 
 // The equipment-label design mode adds pictures from files only.
 constexpr int32_t kEquipmentLabelMode = 3;

@@ -87,6 +87,41 @@ TEST_F(PointerTool, BoxToolsPlaceTextsBarcodesAndPictures)
     EXPECT_EQ(sourceAsked, 2);
 }
 
+// A kind with a dialog is added only when its dialog is accepted; a
+// cancelled one adds nothing and records nothing. Shapes never ask.
+TEST_F(PointerTool, KindsWithADialogAreAddedOnlyWhenItIsAccepted)
+{
+    int32_t shown = 0;
+    bool accept = true;
+    for (int32_t type : {infDesignObject::otBarcode, infDesignObject::otRectangle})
+        modPropertyEditors::setEditor(type, [&](QWidget*, clsObject&) {
+            ++shown;
+            return accept;
+        });
+    struct Case {
+        DesignTool tool;
+        bool accept;
+        bool added;
+        int32_t dialogs;
+    };
+    for (const Case& c : {Case{DesignTool::Barcode, false, false, 1}, Case{DesignTool::Barcode, true, true, 1},
+                          Case{DesignTool::Rectangle, false, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.tool) << (c.accept ? " accepted" : " cancelled"));
+        shown = 0;
+        accept = c.accept;
+        const int32_t before = objects()->getNumberOfObjects();
+        const int32_t steps = surface()->history().getBackwardHistoryCount();
+        window->setToolSelected(c.tool);
+        dragFromTo(400, 400, 1200, 1000);
+        EXPECT_EQ(shown, c.dialogs);
+        EXPECT_EQ(objects()->getNumberOfObjects(), before + (c.added ? 1 : 0));
+        EXPECT_EQ(surface()->history().getBackwardHistoryCount(), steps + (c.added ? 1 : 0));
+        EXPECT_EQ(window->toolSelected(), DesignTool::Pointer);
+    }
+    for (int32_t type : {infDesignObject::otBarcode, infDesignObject::otRectangle})
+        modPropertyEditors::setEditor(type, nullptr);
+}
+
 TEST_F(PointerTool, TheImageToolAsksForTheSourceAgainUntilOneIsAddedOrTheQuestionCancelled)
 {
     surface()->setPictureChooser([](QString&) { return QImage(); });
