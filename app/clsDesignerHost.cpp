@@ -20,7 +20,19 @@
 #include "data/session/clsZDOSession.h"
 #include "texts/modL10.h"
 #include "texts/modServices.h"
+#include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/windows/modVisitorWindows.h"
+
+namespace {
+
+// The command was chosen by a user whose roles do not allow it.
+void refuse()
+{
+    modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
+                            QString(), true);
+}
+
+} // namespace
 
 bool clsDesignerHost::isCompanyLoaded() const { return modApp::getAdminDB() != nullptr; }
 
@@ -33,15 +45,19 @@ bool clsDesignerHost::canConfigureCompany() const
 infDesignerHost::Rights clsDesignerHost::loggedInUserRights() const
 {
     Rights r;
-    const AdminAccUserPtr user = modApp::getAdminAccUser();
-    if (!user || user->isBlank())
+    const AdminAccAccountPtr account = modAdminAccRoles::loggedInAccount();
+    if (!account)
         return r;
-    const bool builtIn = user->getIsBuiltIn();
+    const clsAdminAccRoles& roles = account->getRoles();
     r.hasRoles = true;
-    r.design = true;
-    r.administrator = modDesignerUIState::isAdministratorsGroup(QStringLiteral("Administrators"), builtIn);
-    r.companySetup = r.administrator;
-    r.localSettings = r.administrator;
+    r.design = roles.isAllowed(Role::Design);
+    r.print = roles.isAllowed(Role::Print);
+    r.setupDatabase = roles.isAllowed(Role::SetupDBSource);
+    r.companySetup = roles.isAllowed(Role::CompanySetup);
+    r.localSettings = roles.isAllowed(Role::ConfigureLocalSettings);
+    for (const AdminAccFunctionalGroupPtr& group : account->getFunctionalGroupList())
+        if (group && modDesignerUIState::isAdministratorsGroup(group->getName(), group->getIsBuiltIn()))
+            r.administrator = true;
     return r;
 }
 
@@ -68,6 +84,10 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         // a design to a database comes with the data-source windows.
         if (!window)
             return;
+        if (!loggedInUserRights().setupDatabase) {
+            refuse();
+            return;
+        }
         auto* session = dynamic_cast<clsZDOSession*>(window->getDocumentData()->getZDOSession().get());
         auto* records = modServices::Service<infRecordsWindow>::get("frmMain.mnuDBSetup_Click");
         // A column format changed there is a change of the design.

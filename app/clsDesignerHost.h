@@ -3,10 +3,10 @@
 // state, the logged-in user's rights, the windows of the higher layers it
 // opens (options, help, about) and the shut-down when it closes.
 //
-// The company's roles and functional groups are not built yet: until they
-// are, the built-in Administrator account has every right and belongs to
-// the built-in "Administrators" group, and any other account may design
-// and nothing more (access fails closed).
+// The rights are the roles of the logged-in account's functional groups as
+// the company file holds them; without a logged-in account whose groups
+// were read there are none (access fails closed). Administrator rights
+// come from the built-in "Administrators" group only.
 #include "designer/main/infDesignerHost.h"
 
 class clsDesignerHost : public infDesignerHost {

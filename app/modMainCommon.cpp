@@ -1,4 +1,5 @@
 #include "app/modMainCommon.h"
+#include "shell/startup/modLoginToken.h"
 
 #include "core/files/modBasicFileOperations.h"
 #include "core/container/modCipherSettings.h"
@@ -255,16 +256,20 @@ bool logIn()
         infLoginAccounts& accounts = modLoginAccounts::service();
         const auto startup = modApp::getAppStartup();
         bool loggedIn = false;
+        // An automatic login needs the one-time token the starting program
+        // issued for this user; a password in the record logs nobody in.
         if (startup && startup->getAutoLogin()
-            && accounts.isValidPassword(startup->getUserName(), startup->getPassword())) {
+            && modLoginToken::redeem(startup->getUserName(), startup->getLoginToken())) {
             if (const AdminAccUserPtr user = accounts.getUserAccount(startup->getUserName())) {
                 modApp::setAdminAccUser(user);
                 loggedIn = true;
             }
         }
-        // The handed-over password has served its purpose.
-        if (startup)
+        // What was handed over has served its purpose.
+        if (startup) {
             startup->setPassword(QString());
+            startup->setLoginToken(QString());
+        }
         if (!loggedIn) {
             switch (accounts.getSetupState()) {
             case infLoginAccounts::SetupState::Unreadable:

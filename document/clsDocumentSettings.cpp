@@ -14,6 +14,7 @@ constexpr char16_t kPassword[] = u"PASSWORD";
 constexpr char16_t kServerKey[] = u"ServerKey";
 constexpr char16_t kPasswordDigest[] = u"PasswordDigest";
 constexpr char16_t kServerKeyDigest[] = u"ServerKeyDigest";
+constexpr char16_t kSignature[] = u"DocumentSignature";
 
 bool toLong(double v, int32_t& out)
 {
@@ -63,6 +64,8 @@ QString clsDocumentSettings::writeObject() const
         s += writeText(kPasswordDigest, m_passwordDigest);
     if (!m_serverKeyDigest.isEmpty())
         s += writeText(kServerKeyDigest, m_serverKeyDigest);
+    if (!m_signature.isEmpty())
+        s += signatureItem(m_signature);
     s += QStringLiteral("\r\n");
     return writeElement(getSaveTag(), s);
 }
@@ -77,6 +80,7 @@ bool clsDocumentSettings::readObject(const QString& buffer)
         m_grid->readObject(buffer);
         m_passwordDigest = readSecret(buffer, kPasswordDigest, kPassword);
         m_serverKeyDigest = readSecret(buffer, kServerKeyDigest, kServerKey);
+        m_signature = modBufferIO::readText(buffer, kSignature);
     } catch (const std::exception&) {
     }
     rt::clearError();
@@ -141,6 +145,11 @@ void clsDocumentSettings::setGridSettings(const clsGridSettings* grid)
 void clsDocumentSettings::setPassword(const QString& password) { m_passwordDigest = digestOf(password); }
 
 bool clsDocumentSettings::verifyPassword(const QString& password) const { return verify(m_passwordDigest, password); }
+
+QString clsDocumentSettings::signatureItem(const QString& signature)
+{
+    return modBufferIO::writeText(kSignature, signature);
+}
 
 void clsDocumentSettings::setServerKey(const QString& key) { m_serverKeyDigest = digestOf(key); }
 

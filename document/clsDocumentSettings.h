@@ -52,6 +52,13 @@ public:
     void setServerKey(const QString& key);
     bool hasServerKey() const { return !m_serverKeyDigest.isEmpty(); }
     bool verifyServerKey(const QString& key) const;
+    // The document's signature: a keyed digest of the document's text as
+    // written without it (written under "DocumentSignature"; empty when the
+    // document is not signed). Like the server key it is not copied.
+    void setSignature(const QString& signature) { m_signature = signature; }
+    QString getSignature() const { return m_signature; }
+    // The signature item exactly as the block writes it.
+    static QString signatureItem(const QString& signature);
 
 private:
     int32_t m_displayUnit = 1;
@@ -60,4 +67,5 @@ private:
     std::shared_ptr<clsGridSettings> m_grid;
     QString m_passwordDigest;
     QString m_serverKeyDigest;
+    QString m_signature;
 };

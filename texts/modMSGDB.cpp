@@ -43,6 +43,7 @@ QString getMessageSearchingDatabase(const QString& findWhat) { return text(key::
 QString getMessageSearchTextNotFound(const QString& findWhat) { return text(key::searchTextNotFound, {findWhat}); }
 QString getMessageRecordsSearched() { return text(key::recordsSearched); }
 void showNoSearchableFieldsMessage() { show(key::noSearchableFields, mb::OKOnly, key::titleNoSearchableFields); }
+void showNoRecordsToSaveMessage() { show(key::noRecordsToSave, mb::OKOnly, key::titleNoRecordsPresent); }
 void showNoRecordsForSearchMessage() { show(key::noRecordsForSearch, mb::OKOnly, key::titleNoRecordsPresent); }
 void showEnterSearchTextMessage() { show(key::enterSearchText, mb::OKOnly, key::titleEnterText); }
 

@@ -14,6 +14,8 @@ QString getMessageSearchingDatabase(const QString& findWhat);
 QString getMessageSearchTextNotFound(const QString& findWhat);
 QString getMessageRecordsSearched();
 void showNoSearchableFieldsMessage();
+// An export of a table without records: "There are no records to save."
+void showNoRecordsToSaveMessage();
 void showNoRecordsForSearchMessage();
 void showEnterSearchTextMessage();
 

@@ -13,12 +13,23 @@
 #include "designer/files/frmSaveDPI.h"
 #include "designer/layers/frmLayers.h"
 #include "designer/main/frmMain.h"
+#include "designer/surface/frmAddImageOptions.h"
 #include "designer/surface/jDesignSurface.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "document/infDesignObject.h"
+#include "core/container/modCompressedString.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/preferences/clsSecurityPolicy.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
+#include "designer/main/infDesignerHost.h"
+#include "shell/databases/infLoginAccounts.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "shell/databases/modPasswordHash.h"
+#include "texts/modServices.h"
 #include "widgets/controls/jSizes.h"
 #include "widgets/controls/jTextbox.h"
 #include "graphics/clsBoundingBox.h"
@@ -40,13 +51,17 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QSpinBox>
+#include <QHeaderView>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <functional>
 
@@ -72,6 +87,14 @@ protected:
                 then();
             }
         });
+    }
+
+    // The main window shown with a new card; the card's window.
+    frmOUDoc* showNewCard()
+    {
+        main->show();
+        clickNew();
+        return main->activeDocumentWindow();
     }
 
     ObjectPtr selected(frmOUDoc* w) const
@@ -106,9 +129,15 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     for (const Draw& d : draws) {
         SCOPED_TRACE(d.tool);
         click("tlbToolboxObjects", d.tool);
-        // The picture tool asks for the picture first.
+        acceptNewObjectDialog(d.tool);
+        // The picture tool asks where the picture comes from, then for the
+        // file.
         if (QByteArray(d.tool) == "IMAGE")
-            answerFile(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/SAMPLE_PICTURE.png"));
+            whenDialogShows<frmAddImageOptions>([this](frmAddImageOptions* source) {
+                source->optImageFromFile->setChecked(true);
+                answerFile(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/SAMPLE_PICTURE.png"));
+                QTest::mouseClick(source->cmdNext, Qt::LeftButton);
+            });
         drag(w, d.from, d.to);
         EXPECT_EQ(w->selectedCount(), 1);
     }
@@ -223,13 +252,230 @@ TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
     EXPECT_TRUE(printed.read(5).startsWith("%PDF"));
 }
 
+// Add Image starts from the user's last source; a cancelled file brings
+// the question back, and the equipment-label mode goes straight to the file.
+TEST_F(DesignerUser, AddImageAsksTheSourceFromTheUsersLastChoice)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    auto objects = [w] { return w->getCurrentLayer()->getObjects()->getNumberOfObjects(); };
+
+    // A stored 4 preselects the database; a double click on the print-time
+    // picture is Next with that source, stored for next time.
+    user->setImageSourceChoice(4);
+    int32_t shown = 0;
+    whenDialogShows<frmAddImageOptions>([&](frmAddImageOptions* source) {
+        ++shown;
+        EXPECT_TRUE(source->optImageFromDB->isChecked());
+        QTest::mouseDClick(source->imgFromUser, Qt::LeftButton);
+    });
+    click("tlbToolboxObjects", "IMAGE");
+    drag(w, {200, 200}, {1200, 1200});
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(user->getImageSourceChoice(), 5);
+    ASSERT_EQ(objects(), 1);
+    EXPECT_EQ(w->getCurrentLayer()->getObjects()->getObjectItem(1)->getObjectType(), infDesignObject::otUserImage);
+
+    // The file dialog cancelled: the question again; Cancel there keeps
+    // the stored choice and adds nothing.
+    user->setImageSourceChoice(2);
+    whenDialogShows<frmAddImageOptions>([&](frmAddImageOptions* source) {
+        EXPECT_TRUE(source->optImageFromFile->isChecked());
+        whenDialogShows<frmCommonDialog>([&](frmCommonDialog* files) {
+            whenDialogShows<frmAddImageOptions>([&](frmAddImageOptions* again) {
+                ++shown;
+                again->optImageFromDB->setChecked(true);
+                QTest::mouseClick(again->cmdCancel, Qt::LeftButton);
+            });
+            files->reject();
+        });
+        source->cmdNext->click();
+    });
+    click("tlbToolboxObjects", "IMAGE");
+    drag(w, {200, 200}, {1200, 1200});
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(user->getImageSourceChoice(), 0);
+    EXPECT_EQ(objects(), 1);
+    EXPECT_EQ(w->toolSelected(), DesignTool::Pointer);
+
+    modApp::setAppDesignMode(3);
+    whenModalShows([](QWidget* modal) {
+        EXPECT_TRUE(qobject_cast<frmCommonDialog*>(modal));
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    click("tlbToolboxObjects", "IMAGE");
+    drag(w, {200, 200}, {1200, 1200});
+    EXPECT_EQ(objects(), 1);
+    modApp::setAppDesignMode(0);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// The designer's rights are the logged-in account's roles: a clerk whose
+// group may only design is refused Print and Database Setup in the
+// commands themselves, and a group that merely calls itself
+// "administrators" grants no administrator rights.
+TEST_F(DesignerUser, CommandsCheckTheLoggedInUsersRoles)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    auto* host = modServices::Service<infDesignerHost>::get("test");
+    ASSERT_TRUE(host);
+    const infDesignerHost::Rights admin = host->loggedInUserRights();
+    EXPECT_TRUE(admin.design && admin.print && admin.setupDatabase && admin.companySetup && admin.administrator);
+
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(acc);
+    clsAdminAccFunctionalGroup designers;
+    designers.setName(QStringLiteral("administrators "));
+    designers.getRoles().denyAll();
+    designers.getRoles().setAllowed(Role::Design, true);
+    ASSERT_TRUE(acc->addFunctionalGroup(designers)) << acc->lastError().toStdString();
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    clerk.setPassword(modPasswordHash::hashPassword(QStringLiteral("pen")));
+    ASSERT_TRUE(acc->addUserWithGroups(clerk, {designers.getID()})) << acc->lastError().toStdString();
+    // The clerk logs in.
+    const AdminAccUserPtr account = modLoginAccounts::service().getUserAccount(QStringLiteral("clerk"));
+    ASSERT_TRUE(account);
+    modApp::setAdminAccUser(account);
+
+    const infDesignerHost::Rights r = host->loggedInUserRights();
+    EXPECT_TRUE(r.design);
+    EXPECT_FALSE(r.print || r.setupDatabase || r.companySetup || r.localSettings || r.administrator);
+    for (const char* command : {"mnuPrint", "mnuDBSetup"}) {
+        SCOPED_TRACE(command);
+        modMessageBox::recorder().clear();
+        // Enabled or not, the command asks for the right itself.
+        main->action(QString::fromLatin1(command))->setEnabled(true);
+        main->action(QString::fromLatin1(command))->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("permission")));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    // Nobody logged in: no rights at all.
+    modApp::setAdminAccUser(nullptr);
+    EXPECT_FALSE(host->loggedInUserRights().design);
+    EXPECT_FALSE(host->loggedInUserRights().hasRoles);
+    modApp::setAdminAccUser(account);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// File > Open takes templates too: a readable one opens as a new untitled
+// design on its stock, a damaged one or another kind of file is refused
+// with a message and opens nothing.
+TEST_F(DesignerUser, OpenTakesTemplatesAsNewDesignsAndRefusesOtherFiles)
+{
+    main->show();
+    clsTemplateInfo stock;
+    stock.setProductName(QStringLiteral("Oval Badge 3x2"));
+    stock.setPageWidth(8500);
+    stock.setPageHeight(11000);
+    const QString good = appData() + QStringLiteral("/oval.kvr");
+    ASSERT_TRUE(stock.writeToFile(good));
+    const QString damaged = appData() + QStringLiteral("/damaged.kvr");
+    const QString other = appData() + QStringLiteral("/notes.txt");
+    for (const QString& path : {damaged, other}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a design");
+    }
+    struct Case {
+        QString path;
+        bool opens;
+    };
+    for (const Case& c : {Case{good, true}, Case{damaged, false}, Case{other, false}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        modMessageBox::recorder().clear();
+        const int32_t before = main->openDocumentWindowCount();
+        frmOUDoc* w = main->openFile(c.path);
+        EXPECT_EQ(w != nullptr, c.opens);
+        EXPECT_EQ(main->openDocumentWindowCount(), before + (c.opens ? 1 : 0));
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), c.opens ? 0u : 1u);
+        if (!w)
+            continue;
+        EXPECT_TRUE(w->isNewDocument());
+        EXPECT_TRUE(w->getDocumentData()->getFilePath().isEmpty());
+        EXPECT_EQ(w->getDocumentData()->getCaption(), QStringLiteral("Oval Badge 3x2"));
+        EXPECT_EQ(w->getDocumentData()->getPageSettings()->getTemplateInfo()->getProductName(),
+                  QStringLiteral("Oval Badge 3x2"));
+        auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+        ASSERT_TRUE(user);
+        for (const QString& recent : user->getRecentFiles())
+            EXPECT_FALSE(recent.endsWith(QStringLiteral(".kvr")));
+    }
+}
+
+// With the company's policy to sign, a saved design carries a signature of
+// its text but never the key; it opens again unchanged, and is refused
+// once its text was changed or under another company's key.
+TEST_F(DesignerUser, SignedDesignsOpenOnlyUnchangedAndUnderTheCompanysKey)
+{
+    auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global && global->getSecurityPolicy());
+    auto policy = global->getSecurityPolicy();
+    policy->setSignWithServerKey(true);
+    policy->setServerKey(QStringLiteral("Key-1"));
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {200, 200}, {900, 900});
+    const QString path = appData() + QStringLiteral("/signed.kvq");
+    answerFile(path);
+    click("tlbMenuOptions", "SAVE");
+    const QString text = modCompressedString::readStringFromFile(path);
+    ASSERT_TRUE(text.contains(QStringLiteral("DocumentSignature")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Key-1")));
+    main->action(QStringLiteral("FileClose"))->trigger();
+    QApplication::processEvents();
+
+    const QString unit = QStringLiteral("<DisplayUnit>1</DisplayUnit>");
+    ASSERT_TRUE(text.contains(unit));
+    const QString changed = appData() + QStringLiteral("/changed.kvq");
+    {
+        QFile f(changed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QString(text).replace(unit, QStringLiteral("<DisplayUnit>2</DisplayUnit>")).toLatin1());
+    }
+    struct Case {
+        const char* what;
+        QString path;
+        const char* companyKey;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"as saved", path, "Key-1", true},
+        {"its text changed", changed, "Key-1", false},
+        {"another company's key", path, "Key-2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        policy->setServerKey(QString::fromLatin1(c.companyKey));
+        modMessageBox::recorder().clear();
+        frmOUDoc* opened = main->openFile(c.path);
+        EXPECT_EQ(opened != nullptr, c.opens);
+        const auto& shown = modMessageBox::recorder().shown();
+        if (c.opens) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            // Refused with the reason last.
+            ASSERT_FALSE(shown.empty());
+            EXPECT_TRUE(shown.back().text.contains(QStringLiteral("signed"))) << shown.back().text.toStdString();
+        }
+        if (opened) {
+            main->action(QStringLiteral("FileClose"))->trigger();
+            QApplication::processEvents();
+        }
+    }
+}
+
 // The palette colours the selected rectangle: a right click on a cell its
 // fill, a left click its pen, Swap exchanges them; each is one undo step.
 TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
 {
-    main->show();
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");
     drag(w, {200, 200}, {900, 900});
@@ -259,9 +505,7 @@ TEST_F(DesignerUser, PaletteColoursTheSelectionUndoably)
 // opacity as undoable steps that mark the document modified.
 TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
 {
-    main->show();
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
     click("tlbMenuOptions", "LAYERS");
     frmLayers* layers = main->layersWindow();
@@ -299,13 +543,112 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
     EXPECT_TRUE(main->layersWindow() && main->layersWindow()->isVisible());
 }
 
+// The layers window's toolbar adds, raises, lowers and deletes layers, each
+// one undo step; its Objects tab selects objects as the canvas does and
+// runs the main window's object commands.
+TEST_F(DesignerUser, LayersWindowManagesLayersAndObjects)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    click("tlbMenuOptions", "LAYERS");
+    frmLayers* layers = main->layersWindow();
+    ASSERT_TRUE(layers);
+    auto doc = [w] { return w->getDocLayers(); };
+    auto enabled = [layers](const char* key) { return layers->button(QString::fromLatin1(key))->isEnabled(); };
+    ASSERT_EQ(doc()->getNumberOfLayers(), 1);
+    EXPECT_FALSE(enabled("DELETE"));
+    EXPECT_FALSE(enabled("RAISE LAYER"));
+    EXPECT_FALSE(enabled("LOWER LAYER"));
+    const QString first = doc()->getLayerItem(1)->getLayerName();
+    // Each row shows a picture of the layer and when it prints.
+    ASSERT_EQ(layers->grdLayerList->topLevelItemCount(), 1);
+    EXPECT_FALSE(layers->grdLayerList->topLevelItem(0)->icon(2).isNull());
+    EXPECT_EQ(layers->grdLayerList->topLevelItem(0)->text(3), QStringLiteral("Always"));
+
+    const int32_t steps = w->surface()->history().getBackwardHistoryCount();
+    layers->button(QStringLiteral("ADD LAYER"))->trigger();
+    ASSERT_EQ(doc()->getNumberOfLayers(), 2);
+    ASSERT_EQ(layers->grdLayerList->topLevelItemCount(), 2);
+    EXPECT_EQ(doc()->getCurrentLayerIndex(), 1);
+    EXPECT_TRUE(enabled("DELETE"));
+    EXPECT_FALSE(enabled("RAISE LAYER"));
+    EXPECT_TRUE(enabled("LOWER LAYER"));
+    layers->button(QStringLiteral("LOWER LAYER"))->trigger();
+    EXPECT_EQ(doc()->getLayerItem(1)->getLayerName(), first);
+    EXPECT_EQ(doc()->getCurrentLayerIndex(), 2);
+    EXPECT_TRUE(enabled("RAISE LAYER"));
+    EXPECT_FALSE(enabled("LOWER LAYER"));
+    layers->button(QStringLiteral("RAISE LAYER"))->trigger();
+    EXPECT_EQ(doc()->getLayerItem(2)->getLayerName(), first);
+    EXPECT_EQ(w->surface()->history().getBackwardHistoryCount(), steps + 3);
+    // A second layer may not take the first one's name in another case.
+    QTreeWidgetItem* added = layers->grdLayerList->topLevelItem(0);
+    modMessageBox::recorder().clear();
+    added->setText(1, first.toUpper());
+    QApplication::processEvents();
+    EXPECT_NE(doc()->getLayerItem(1)->getLayerName().toUpper(), first.toUpper());
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    // The Delete key on the list deletes the current layer; undo brings it
+    // back.
+    layers->grdLayerList->setFocus();
+    QTest::keyClick(layers->grdLayerList, Qt::Key_Delete);
+    EXPECT_EQ(doc()->getNumberOfLayers(), 1);
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(doc()->getNumberOfLayers(), 2);
+    click("tlbMenuOptions", "UNDO");
+    click("tlbMenuOptions", "UNDO");
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(doc()->getNumberOfLayers(), 1);
+    EXPECT_EQ(w->surface()->history().getBackwardHistoryCount(), steps);
+
+    // The Objects tab: a message for an empty layer, then one row per
+    // object with its kind; a click selects, Ctrl+click adds, the header
+    // unselects, and the toolbar's Delete is the Edit menu's.
+    layers->tabLayers->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(layers->lblObjectMessage->isVisible());
+    EXPECT_TRUE(layers->lblObjectMessage->text().contains(doc()->getLayerItem(1)->getLayerName()));
+    EXPECT_FALSE(layers->grdObjects->isVisible());
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {200, 200}, {900, 900});
+    click("tlbToolboxObjects", "ELLIPSE");
+    drag(w, {1000, 200}, {1900, 900});
+    QApplication::processEvents();
+    ASSERT_TRUE(layers->grdObjects->isVisible());
+    ASSERT_EQ(layers->grdObjects->topLevelItemCount(), 2);
+    EXPECT_EQ(layers->grdObjects->topLevelItem(0)->text(1), QStringLiteral("ellipse"));
+    EXPECT_FALSE(layers->grdObjects->topLevelItem(0)->icon(0).isNull());
+    auto rowPoint = [layers](int row) {
+        return layers->grdObjects->visualItemRect(layers->grdObjects->topLevelItem(row)).center();
+    };
+    QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, {}, rowPoint(1));
+    QApplication::processEvents();
+    EXPECT_EQ(w->selectedCount(), 1);
+    EXPECT_EQ(w->getSelectedObjects()->getObjectItem(1)->getObjectType(), infDesignObject::otRectangle);
+    EXPECT_TRUE(layers->button(QStringLiteral("RAISE OBJECT"))->isEnabled());
+    EXPECT_FALSE(layers->button(QStringLiteral("LOWER OBJECT"))->isEnabled());
+    QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(0));
+    QApplication::processEvents();
+    EXPECT_EQ(w->selectedCount(), 2);
+    EXPECT_FALSE(layers->button(QStringLiteral("OBJECT PROPERTIES"))->isEnabled());
+    QTest::mousePress(layers->grdObjects->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(layers->grdObjects->header()->sectionPosition(1) + 5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(w->selectedCount(), 0);
+    QTest::mouseClick(layers->grdObjects->viewport(), Qt::LeftButton, {}, rowPoint(0));
+    QApplication::processEvents();
+    layers->button(QStringLiteral("DELETE"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+    EXPECT_EQ(layers->grdObjects->topLevelItemCount(), 1);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
 // The canvas pop-up offers what fits the selection, on the menu bar's own
 // actions.
 TEST_F(DesignerUser, PopupMenuFollowsTheSelection)
 {
-    main->show();
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");
     drag(w, {200, 200}, {900, 900});
@@ -370,9 +713,7 @@ TEST_F(DesignerUser, TheFirstActivationShowsTheTipOfTheDay)
 // and the command that asked (here Exit) stops with it.
 TEST_F(DesignerUser, CancellingASaveQuestionStopsExit)
 {
-    main->show();
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = showNewCard();
     ASSERT_TRUE(w);
     click("tlbToolboxObjects", "RECTANGLE");
     drag(w, {200, 200}, {900, 900});

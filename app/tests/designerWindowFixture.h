@@ -3,7 +3,10 @@
 // data, with the helpers a user's clicks and drags need.
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
+#include "designer/dialogs/frmBarcode.h"
+#include "designer/dialogs/frmTextField.h"
 #include "designer/docwindow/frmOUDoc.h"
+#include "designer/panels/jRTF.h"
 #include "designer/main/frmMain.h"
 #include "designer/surface/jDesignSurface.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
@@ -16,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolBar>
 
@@ -78,6 +82,23 @@ protected:
         QTest::mouseMove(s, (a + b) / 2);
         QTest::mouseMove(s, b);
         QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, b);
+    }
+
+    // A new text or barcode shows its dialog before it is added: the next
+    // one is answered with Ok (a text typed first, since a blank one
+    // cannot be confirmed).
+    static void acceptNewObjectDialog(const char* tool)
+    {
+        const QByteArray kind(tool);
+        if (kind == "TEXT")
+            whenDialogShows<frmTextField>([](frmTextField* d) {
+                auto* editor = d->jRTF1->findChild<QTextEdit*>();
+                ASSERT_TRUE(editor);
+                QTest::keyClicks(editor, QStringLiteral("Card"));
+                d->cmdOk->click();
+            });
+        else if (kind == "BARCODE")
+            whenDialogShows<frmBarcode>([](frmBarcode* d) { d->cmdOk->click(); });
     }
 
     frmMain* main = nullptr;

@@ -65,6 +65,7 @@ protected:
     ObjectPtr draw(const char* tool, QPoint from, QPoint to)
     {
         click("tlbToolboxObjects", tool);
+        acceptNewObjectDialog(tool);
         drag(w, from, to);
         auto selection = w->getSelectedObjects();
         return selection && selection->getNumberOfObjects() == 1 ? selection->getObjectItem(1) : nullptr;

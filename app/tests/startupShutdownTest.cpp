@@ -4,6 +4,7 @@
 #include "shell/startup/modApp.h"
 #include "shell/startup/modAppDataFiles.h"
 #include "shell/startup/modAppStartupFile.h"
+#include "shell/startup/modLoginToken.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
@@ -322,15 +323,30 @@ TEST_F(StartupShutdown, AnUnusableApplicationDataFolderGivesOneMessageNamingIt)
     QFile::remove(appData());
 }
 
-TEST_F(StartupShutdown, AHandedOverStartupRecordLogsInOnlyWithTheRightPassword)
+// A started program logs its user in only with the one-time token the
+// starting program issued for that user; a password, a token of another
+// user or a token used before gets the login dialog.
+TEST_F(StartupShutdown, AHandedOverStartupRecordLogsInOnlyWithAOneTimeToken)
 {
+    QString spent;
     struct Case {
-        const char* password;
+        const char* what;
+        std::function<void(clsAppStartup&)> fill;
         bool loginDialogShown;
     };
-    const Case cases[] = {{"Secret", false}, {"wrong", true}};
+    const Case cases[] = {
+        {"a fresh token", [&](clsAppStartup& r) {
+             spent = modLoginToken::issue(QStringLiteral("Administrator"));
+             r.setLoginToken(spent);
+         }, false},
+        {"the same token again", [&](clsAppStartup& r) { r.setLoginToken(spent); }, true},
+        {"the right password", [](clsAppStartup& r) { r.setPassword(QStringLiteral("Secret")); }, true},
+        {"another user's token", [](clsAppStartup& r) {
+             r.setLoginToken(modLoginToken::issue(QStringLiteral("Guest")));
+         }, true},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.password);
+        SCOPED_TRACE(c.what);
         QDir(appData()).removeRecursively();
         modMessageBox::recorder().clear();
         useProgram(Program::Tessary);
@@ -339,8 +355,8 @@ TEST_F(StartupShutdown, AHandedOverStartupRecordLogsInOnlyWithTheRightPassword)
         clsAppStartup record;
         record.setAutoLogin(true);
         record.setUserName(QStringLiteral("Administrator"));
-        record.setPassword(QString::fromLatin1(c.password));
         record.setAppDesignMode(clsAppStartup::EquipmentLabel);
+        c.fill(record);
         const QString file = modAppStartupFile::writeStartupFile(record);
         ASSERT_FALSE(file.isEmpty());
         modMainTessarySuite::setCommandLine({QStringLiteral("--startup"), file});
@@ -353,8 +369,8 @@ TEST_F(StartupShutdown, AHandedOverStartupRecordLogsInOnlyWithTheRightPassword)
         if (!c.loginDialogShown) {
             EXPECT_EQ(loggedInUser(), QStringLiteral("Administrator"));
             EXPECT_EQ(modApp::getAppDesignMode(), clsAppStartup::EquipmentLabel);
-            // The password is not kept once the login is done.
-            EXPECT_TRUE(modApp::getAppStartup()->getPassword().isEmpty());
+            // Nothing handed over is kept once the login is done.
+            EXPECT_TRUE(modApp::getAppStartup()->getLoginToken().isEmpty());
         }
         modMainCommon::shutdown(QString());
     }

@@ -76,6 +76,7 @@
 #include "texts/modMSGDB.h"
 #include "app/clsDesignerHost.h"
 #include "designer/files/frmSaveDPI.h"
+#include "designer/surface/frmAddImageOptions.h"
 #include "designer/layers/frmLayers.h"
 #include "designer/main/frmMain.h"
 #include "texts/modServices.h"
@@ -735,6 +736,7 @@ const std::vector<WindowCase>& windows()
         {"frmDocumentProperties", [] { return new frmDocumentProperties; }},
         {"frmFindTemplate", [] { return new frmFindTemplate(walkCatalogue(), QStringLiteral("ID Cards")); }},
         {"frmSaveDPI", [] { return new frmSaveDPI; }},
+        {"frmAddImageOptions", [] { return new frmAddImageOptions; }},
         {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},
         {"frmHalvern", [] { return new frmHalvern; }},
         {"frmCompanySetup", [] { return new frmCompanySetup; }},

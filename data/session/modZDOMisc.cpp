@@ -255,7 +255,7 @@ bool exportRecordsToPath(clsZDOSession* session, const QString& path)
     auto* records = session ? dynamic_cast<clsZDORecordset*>(session->getRecordset()) : nullptr;
     const QList<modZDOExport::Column> columns = getExportColumns(session);
     if (!records || !records->isRecordsetOpen() || !records->containsRecords() || columns.isEmpty()) {
-        modMessages::showNoLogEntriesToSaveMessage();
+        modMSGDB::showNoRecordsToSaveMessage();
         return false;
     }
     QString separator;
@@ -272,7 +272,7 @@ bool exportRecordsToPath(clsZDOSession* session, const QString& path)
 bool exportRecordsToFile(clsZDOSession* session)
 {
     if (!session) {
-        modMessages::showNoLogEntriesToSaveMessage();
+        modMSGDB::showNoRecordsToSaveMessage();
         return false;
     }
     const QString filter = modCatalogue::text(modZDOTexts::key::exportFilterCsv) + QStringLiteral("|*.csv|")

@@ -10,8 +10,13 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modAppStartupFile.h"
+#include "shell/startup/modLoginToken.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modMSGFile.h"
 #include "texts/modMessages.h"
+#include "texts/modL10.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/startup/modProductLabelCommon.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,10 +52,13 @@ bool editBadgeDesign(clsDocument& document, int32_t designMode, QWidget* owner, 
         return false;
     QFile::setPermissions(designPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
+    // The child logs this user in with a one-time token, never a password.
     clsAppStartup record;
-    record.setAutoLogin(true);
-    if (const auto user = modApp::getAdminAccUser())
+    if (const auto user = modApp::getAdminAccUser(); user && !user->isBlank()) {
         record.setUserName(user->getUserName());
+        record.setLoginToken(modLoginToken::issue(user->getUserName()));
+        record.setAutoLogin(!record.getLoginToken().isEmpty());
+    }
     record.setPassword(QString());
     record.setAppDesignMode(designMode);
     const QString startupPath = modAppStartupFile::writeStartupFile(record);
@@ -77,6 +85,36 @@ bool editBadgeDesign(clsDocument& document, int32_t designMode, QWidget* owner, 
         return false;
     edited.setFilePath(QString());
     return document.assignObject(edited);
+}
+
+bool exportDesignFile(const clsDocument& document, QWidget*, const std::function<QString()>& askPath)
+{
+    const auto ask = [&]() -> QString {
+        if (askPath)
+            return askPath();
+        const QString filter =
+            modProductLabelCommon::getDesignFileFilterDescription() + QStringLiteral(" (*.kvq)|*.kvq");
+        return modCommonDialog::browseForSaveAs(modL10::tr(QStringLiteral("Export Design...")), QString(), filter,
+                                                QStringLiteral("My Design"), QStringLiteral("kvq"));
+    };
+    for (;;) {
+        const QString path = ask();
+        if (path.isEmpty())
+            return false;
+        const QFileInfo target(path);
+        // The owner's write permission is the file's read-only mark; a save
+        // through the folder would replace the file whatever it says.
+        if (target.exists() && !(target.permissions() & QFileDevice::WriteOwner)) {
+            modMSGFile::showReadOnlyFileMessage(path);
+            continue;
+        }
+        if (!target.absoluteDir().exists()) {
+            modMSGFile::showErrorSavingFileMessage(path);
+            continue;
+        }
+        // Written whole into the target's folder, then put in its place.
+        return modDocumentFile::saveDocument(document, path);
+    }
 }
 
 std::shared_ptr<clsDocument> readDocumentFromBytes(const QByteArray& bytes, QWidget* owner)

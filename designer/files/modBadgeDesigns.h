@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -24,6 +25,14 @@ QString cardProgramPath();
 // when the program could not be run; the document is then unchanged.
 bool editBadgeDesign(clsDocument& document, int32_t designMode, QWidget* owner,
                      const QString& program = cardProgramPath());
+
+// Writes the design to a design file the user chooses (Export Design...,
+// proposing "My Design"). A read-only target or a missing folder is told
+// and the choice asked again; false when cancelled or when the file could
+// not be written (the previous file then stays as it was). askPath stands
+// in for the dialog (empty: cancelled).
+bool exportDesignFile(const clsDocument& document, QWidget* owner,
+                      const std::function<QString()>& askPath = {});
 
 // A design from the bytes of a database column (the compressed container
 // or plain tagged text), checked as a design file is (server key,

@@ -31,6 +31,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QMessageAuthenticationCode>
 #include <QPushButton>
 #include <QSaveFile>
 #include <cmath>
@@ -88,13 +89,76 @@ bool openDesign(clsDocument& document, const QString& path, QWidget* owner)
     return modDocumentFile::openDocument(document, path) && verifyDocumentAccess(document, path, owner);
 }
 
-bool verifyDocumentAccess(const clsDocument& document, const QString& path, QWidget* owner)
+bool verifyDocumentAccess(const clsDocument& document, const QString& path, QWidget* owner, bool signatureRequired)
 {
-    if (!serverKeyMatches(document, companyPolicy() ? companyPolicy()->getServerKey() : QString())) {
+    const QString companyKey = companyPolicy() ? companyPolicy()->getServerKey() : QString();
+    if (!serverKeyMatches(document, companyKey)) {
         modMessages::showServerKeyAuthenticationFailedMessage();
         return false;
     }
+    switch (checkSignature(document, companyKey)) {
+    case Signature::Invalid:
+        tell(QStringLiteral("This design was changed after it was signed, or it was signed with another "
+                            "company's server key. It cannot be opened."));
+        return false;
+    case Signature::Unsigned:
+        if (signatureRequired) {
+            tell(QStringLiteral("This design is not signed with the company's server key. It cannot be opened."));
+            return false;
+        }
+        break;
+    case Signature::Valid:
+        break;
+    }
     return verifyDesignPassword(document, path, owner);
+}
+
+namespace {
+
+// The signature's own place in the text holds this while the text is
+// digested, so every block keeps the size it has in the signed file.
+const QString kBlankSignature(64, QLatin1Char('0'));
+
+QString computeSignature(const clsDocument& document, const QString& serverKey)
+{
+    QString text = document.writeObject();
+    const auto settings = document.getDocumentSettings();
+    const QString item = clsDocumentSettings::signatureItem(settings ? settings->getSignature() : QString());
+    const qsizetype at = text.indexOf(item);
+    if (at >= 0)
+        text.replace(at, item.size(), clsDocumentSettings::signatureItem(kBlankSignature));
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(text.toUtf8(), serverKey.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
+void signDocument(clsDocument& document, const QString& serverKey)
+{
+    const auto settings = document.getDocumentSettings();
+    if (!settings)
+        return;
+    settings->setSignature(kBlankSignature);
+    settings->setSignature(computeSignature(document, serverKey));
+}
+
+Signature checkSignature(const clsDocument& document, const QString& serverKey)
+{
+    const auto settings = document.getDocumentSettings();
+    const QString stored = settings ? settings->getSignature() : QString();
+    if (stored.isEmpty())
+        return Signature::Unsigned;
+    if (serverKey.isEmpty())
+        return Signature::Invalid;
+    const QByteArray expected = computeSignature(document, serverKey).toLatin1();
+    const QByteArray found = stored.toLatin1();
+    // Compared in time that does not depend on where they differ.
+    if (expected.size() != found.size())
+        return Signature::Invalid;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        difference |= static_cast<unsigned char>(expected[i] ^ found[i]);
+    return difference == 0 ? Signature::Valid : Signature::Invalid;
 }
 
 bool serverKeyMatches(const clsDocument& document, const QString& companyKey)
@@ -136,7 +200,11 @@ void stampServerKey(clsDocument& document)
     if (!settings)
         return;
     const auto policy = companyPolicy();
-    settings->setServerKey(policy && policy->getSignWithServerKey() ? policy->getServerKey() : QString());
+    const QString key = policy && policy->getSignWithServerKey() ? policy->getServerKey() : QString();
+    settings->setServerKey(key);
+    settings->setSignature(QString());
+    if (!key.isEmpty())
+        signDocument(document, key);
 }
 
 bool saveDesign(clsDocument& document, const QString& path)

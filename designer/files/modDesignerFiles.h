@@ -19,15 +19,25 @@ bool makeBlankCard(clsDocument& document);
 // must be the company's, and its password is asked for. False when it
 // cannot be read (reported) or is refused.
 bool openDesign(clsDocument& document, const QString& path, QWidget* owner = nullptr);
-// The checks of every open path (files, designs kept in the company file).
-bool verifyDocumentAccess(const clsDocument& document, const QString& path, QWidget* owner);
+// The checks of every open path (files, designs kept in the company file):
+// the server key, the signature and the password. An unsigned document
+// opens unless signatures are required.
+bool verifyDocumentAccess(const clsDocument& document, const QString& path, QWidget* owner,
+                          bool signatureRequired = false);
+// Signs the document: a keyed digest (HMAC-SHA-256, hex) of its text,
+// written with a blank signature of the same length in place of its own;
+// the key is the company's server key, which the document never holds.
+void signDocument(clsDocument& document, const QString& serverKey);
+enum class Signature { Unsigned, Valid, Invalid };
+Signature checkSignature(const clsDocument& document, const QString& serverKey);
 // A document signed with a server key opens only where the company's key
 // is the same, letter case included; an unsigned one opens anywhere.
 bool serverKeyMatches(const clsDocument& document, const QString& companyKey);
 // Asks for the document's password (none: true); true when it was entered.
 bool verifyDesignPassword(const clsDocument& document, const QString& path, QWidget* owner);
 // Signs the document with the company's server key when the security
-// policy asks for it, and removes any other key.
+// policy asks for it (a digest of the key and the signature of its text),
+// and removes any other key and signature.
 void stampServerKey(clsDocument& document);
 // Signs and writes the design atomically; false, reported, on failure (the
 // previous file stays as it was).

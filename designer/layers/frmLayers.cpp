@@ -1,35 +1,192 @@
 #include "designer/layers/frmLayers.h"
 
+#include "core/helpers/modMeasurements.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/jDesignSurface.h"
 #include "document/clsCollLayers.h"
+#include "document/clsCollObj.h"
+#include "document/clsDocument.h"
 #include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "document/clsPrintability.h"
+#include "graphics/clsDrawContext.h"
+#include "graphics/clsDrawTarget.h"
+#include "platform/runtime/rtError.h"
+#include "shell/preferences/modDefaults.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QSpinBox>
 #include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+struct Button {
+    const char* key;
+    const char* tip;
+    const char* icon;
+    // The main window's command; empty for the layer commands run here.
+    const char* command;
+};
+
+constexpr Button kLayerButtons[] = {
+    {"ADD LAYER", "Add Layer", "list-add", ""},
+    {"DELETE", "Delete Layer", "list-remove", ""},
+    {"RAISE LAYER", "Raise Layer", "go-up", ""},
+    {"LOWER LAYER", "Lower Layer", "go-down", ""},
+};
+
+constexpr Button kObjectButtons[] = {
+    {"OBJECT PROPERTIES", "Object Properties", "document-properties", "EditProperties"},
+    {"DELETE", "Delete", "edit-delete", "EditDelete"},
+    {"RAISE OBJECT", "Raise object", "go-up", "EditMoveOneUp"},
+    {"LOWER OBJECT", "Lower object", "go-down", "EditMoveOneDown"},
+};
+
+// The thumbnails of the objects list, in screen pixels.
+constexpr int kThumbWidth = 50;
+constexpr int kThumbHeight = 20;
+
+QToolBar* makeToolBar(QWidget* parent, const char* name, const Button* buttons, size_t count,
+                      const std::function<void(const Button&)>& run)
+{
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setIconSize(QSize(16, 16));
+    for (size_t i = 0; i < count; ++i) {
+        const Button& b = buttons[i];
+        QAction* a = bar->addAction(QIcon::fromTheme(QString::fromLatin1(b.icon)), QString::fromLatin1(b.tip));
+        a->setObjectName(QString::fromLatin1(b.key));
+        QObject::connect(a, &QAction::triggered, parent, [run, &b] { run(b); });
+    }
+    return bar;
+}
+
+QPixmap thumbnail(const DocumentPtr& document, int32_t side, clsObject& object)
+{
+    QImage image(kThumbWidth, kThumbHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    try {
+        auto target = std::make_shared<clsDrawTarget>(&image);
+        target->setScaleMode(clsScaleSurface::smUser);
+        target->setScaleLeft(0);
+        target->setScaleTop(0);
+        target->setScaleWidth(modMeasurements::convertPixelsToMils(kThumbWidth));
+        target->setScaleHeight(modMeasurements::convertPixelsToMils(kThumbHeight));
+        clsDrawContext context;
+        context.setDocument(document);
+        context.setDrawMode(modDefaults::getDefaultDrawMode() == 1 ? clsDrawContext::dmLiveData
+                                                                   : clsDrawContext::dmDesign);
+        context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+        context.getDesignContext().setDesignSide(side);
+        object.drawThumbnailPicture(context);
+        target->hdc()->end();
+    } catch (...) {
+        rt::clearError();
+    }
+    return QPixmap::fromImage(image);
+}
+
+// The whole page of a layer, in a square of this many screen pixels.
+constexpr int kLayerPreview = 50;
+
+QPixmap layerPreview(const DocumentPtr& document, int32_t side, clsLayer& layer, int32_t pageWidth,
+                     int32_t pageHeight, QColor background)
+{
+    if (pageWidth <= 0 || pageHeight <= 0)
+        return {};
+    // The page's aspect kept inside the square.
+    const double scale = std::min(double(kLayerPreview) / pageWidth, double(kLayerPreview) / pageHeight);
+    QImage image(std::max(1, int(pageWidth * scale)), std::max(1, int(pageHeight * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
+    try {
+        auto target = std::make_shared<clsDrawTarget>(&image);
+        target->setScaleMode(clsScaleSurface::smUser);
+        target->setScaleLeft(0);
+        target->setScaleTop(0);
+        target->setScaleWidth(pageWidth);
+        target->setScaleHeight(pageHeight);
+        clsDrawContext context;
+        context.setDocument(document);
+        context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
+        context.getDesignContext().setDesignSide(side);
+        // A hidden layer still shows what it holds.
+        context.getDrawAttributes().setIgnoreVisibility(true);
+        layer.draw(context);
+        target->hdc()->end();
+    } catch (...) {
+        rt::clearError();
+    }
+    return QPixmap::fromImage(image);
+}
+
+// When a layer prints: always, never or by its condition, and whether in
+// the ribbon's black panel.
+QString printText(const clsLayer& layer)
+{
+    const clsPrintability& printability = layer.getPrintability();
+    const int32_t criteria = printability.getPrintCriteria();
+    QString text = modL10::tr(criteria == 1   ? QStringLiteral("Never")
+                              : criteria == 2 ? QStringLiteral("By condition")
+                                              : QStringLiteral("Always"));
+    if (criteria != 1 && printability.getPrintInKPanel())
+        text += QStringLiteral(", ") + modL10::tr(QStringLiteral("K panel"));
+    return text;
+}
+
+} // namespace
 
 frmLayers::frmLayers(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmLayers"));
     setWindowTitle(QStringLiteral("Layers"));
     setModal(false);
-    grdLayerList = new QTreeWidget(this);
+    tabLayers = new QTabWidget(this);
+    tabLayers->setObjectName(QStringLiteral("tabLayers"));
+    tabLayers->addTab(makeLayersTab(), QStringLiteral("&Layers"));
+    tabLayers->addTab(makeObjectsTab(), QStringLiteral("&Objects"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabLayers);
+    setMinimumSize(260, 280);
+    modL10::localizeForm(this);
+}
+
+QWidget* frmLayers::makeLayersTab()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("fraLayers"));
+    tlbLayersList = makeToolBar(page, "tlbLayersList", kLayerButtons, std::size(kLayerButtons),
+                                [this](const Button& b) { runLayerCommand(QString::fromLatin1(b.key)); });
+    grdLayerList = new QTreeWidget(page);
     grdLayerList->setObjectName(QStringLiteral("grdLayerList"));
     grdLayerList->setRootIsDecorated(false);
-    grdLayerList->setColumnCount(2);
-    grdLayerList->setHeaderLabels({QStringLiteral("Visible"), QStringLiteral("Layer")});
+    grdLayerList->setColumnCount(4);
+    grdLayerList->setHeaderLabels(
+        {QStringLiteral("Visible"), QStringLiteral("Layer"), QStringLiteral("Preview"), QStringLiteral("Print")});
+    grdLayerList->setIconSize(QSize(kLayerPreview, kLayerPreview));
+    grdLayerList->header()->setStretchLastSection(false);
     grdLayerList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    auto* opacityLabel = new QLabel(QStringLiteral("&Opacity:"), this);
+    grdLayerList->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grdLayerList->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    grdLayerList->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    grdLayerList->installEventFilter(this);
+    auto* opacityLabel = new QLabel(QStringLiteral("&Opacity:"), page);
     opacityLabel->setObjectName(QStringLiteral("lblOpacity"));
-    spnOpacity = new QSpinBox(this);
+    spnOpacity = new QSpinBox(page);
     spnOpacity->setObjectName(QStringLiteral("spnOpacity"));
     spnOpacity->setRange(0, 100);
     spnOpacity->setSuffix(QStringLiteral(" %"));
@@ -38,7 +195,8 @@ frmLayers::frmLayers(QWidget* parent) : QDialog(parent, Qt::Tool)
     opacityRow->addWidget(opacityLabel);
     opacityRow->addWidget(spnOpacity);
     opacityRow->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(tlbLayersList);
     layout->addWidget(grdLayerList);
     layout->addLayout(opacityRow);
     connect(spnOpacity, &QSpinBox::editingFinished, this, [this] {
@@ -52,18 +210,80 @@ frmLayers::frmLayers(QWidget* parent) : QDialog(parent, Qt::Tool)
             return true;
         });
     });
-    setMinimumSize(240, 200);
     connect(grdLayerList, &QTreeWidget::itemChanged, this, &frmLayers::itemChanged);
     connect(grdLayerList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (m_filling || !item || !m_window)
             return;
-        if (auto layers = m_window->getDocLayers()) {
-            layers->setCurrentLayerIndex(grdLayerList->indexOfTopLevelItem(item) + 1);
-            if (auto layer = layers->getCurrentLayer())
-                spnOpacity->setValue(layer->getOpacity());
-        }
+        auto layers = m_window->getDocLayers();
+        const int32_t position = grdLayerList->indexOfTopLevelItem(item) + 1;
+        if (!layers || layers->getCurrentLayerIndex() == position)
+            return;
+        const QScopedValueRollback<bool> changing(m_inItemChange, true);
+        // The previous layer's selection goes with it.
+        m_window->unselectAll();
+        layers->setCurrentLayerIndex(position);
+        emit documentChanged();
+        refresh(m_window);
     });
-    modL10::localizeForm(this);
+    return page;
+}
+
+QWidget* frmLayers::makeObjectsTab()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("fraObjects"));
+    auto* title = new QLabel(QStringLiteral("Layer:"), page);
+    title->setObjectName(QStringLiteral("lblLayerNameTitle"));
+    lblLayerName = new QLabel(page);
+    lblLayerName->setObjectName(QStringLiteral("lblLayerName"));
+    modL10::setDoNotTranslate(lblLayerName);
+    lblObjectMessage = new QLabel(page);
+    lblObjectMessage->setObjectName(QStringLiteral("lblObjectMessage"));
+    lblObjectMessage->setAlignment(Qt::AlignCenter);
+    lblObjectMessage->setWordWrap(true);
+    modL10::setDoNotTranslate(lblObjectMessage);
+    tlbObjects = makeToolBar(page, "tlbObjects", kObjectButtons, std::size(kObjectButtons),
+                             [this](const Button& b) { emit commandRequested(QString::fromLatin1(b.command)); });
+    grdObjects = new QTreeWidget(page);
+    grdObjects->setObjectName(QStringLiteral("grdObjects"));
+    grdObjects->setRootIsDecorated(false);
+    grdObjects->setColumnCount(2);
+    grdObjects->setHeaderLabels({QStringLiteral("Preview"), QStringLiteral("Object")});
+    grdObjects->setIconSize(QSize(kThumbWidth, kThumbHeight));
+    grdObjects->setToolTip(QStringLiteral("Double click to edit"));
+    grdObjects->setSelectionMode(QAbstractItemView::NoSelection);
+    grdObjects->header()->setSectionsClickable(true);
+    grdObjects->installEventFilter(this);
+    grdObjects->viewport()->installEventFilter(this);
+    connect(grdObjects->header(), &QHeaderView::sectionPressed, this, [this] {
+        if (m_window)
+            m_window->unselectAll();
+    });
+    connect(grdObjects, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_window)
+            m_window->editObjectProperties();
+    });
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(title);
+    nameRow->addWidget(lblLayerName, 1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(nameRow);
+    layout->addWidget(tlbObjects);
+    layout->addWidget(grdObjects);
+    layout->addWidget(lblObjectMessage);
+    return page;
+}
+
+QAction* frmLayers::button(const QString& key) const
+{
+    // The two toolbars share "DELETE"; the visible tab's is meant.
+    QToolBar* first = tabLayers->currentIndex() == 1 ? tlbObjects : tlbLayersList;
+    QToolBar* second = first == tlbObjects ? tlbLayersList : tlbObjects;
+    for (QToolBar* bar : {first, second})
+        for (QAction* a : bar->actions())
+            if (a->objectName() == key)
+                return a;
+    return nullptr;
 }
 
 void frmLayers::refresh(frmOUDoc* window)
@@ -73,26 +293,181 @@ void frmLayers::refresh(frmOUDoc* window)
         QTimer::singleShot(0, this, [this] { refresh(m_window); });
         return;
     }
-    m_filling = true;
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    setEnabled(window && window->getDocLayers());
+    fillLayers();
+    fillObjects();
+    enableButtons();
+}
+
+void frmLayers::fillLayers()
+{
     grdLayerList->clear();
-    auto layers = window ? window->getDocLayers() : nullptr;
-    setEnabled(layers != nullptr);
-    if (layers) {
-        for (int32_t i = 1; i <= layers->getNumberOfLayers(); ++i) {
-            auto layer = layers->getLayerItem(i);
-            if (!layer)
-                continue;
-            auto* item = new QTreeWidgetItem(grdLayerList);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
-            item->setCheckState(0, layer->isVisible() ? Qt::Checked : Qt::Unchecked);
-            item->setText(1, layer->getLayerName());
-            if (i == layers->getCurrentLayerIndex()) {
-                grdLayerList->setCurrentItem(item);
-                spnOpacity->setValue(layer->getOpacity());
-            }
+    auto layers = m_window ? m_window->getDocLayers() : nullptr;
+    if (!layers)
+        return;
+    for (int32_t i = 1; i <= layers->getNumberOfLayers(); ++i) {
+        auto layer = layers->getLayerItem(i);
+        if (!layer)
+            continue;
+        auto* item = new QTreeWidgetItem(grdLayerList);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
+        item->setCheckState(0, layer->isVisible() ? Qt::Checked : Qt::Unchecked);
+        item->setText(1, layer->getLayerName());
+        const bool current = i == layers->getCurrentLayerIndex();
+        item->setIcon(2, layerPreview(m_window->documentData(), m_window->getCurrentDesignSide(), *layer,
+                                      m_window->getDocWidth(), m_window->getDocHeight(),
+                                      current ? QColor(240, 240, 240) : QColor(Qt::white)));
+        item->setText(3, printText(*layer));
+        if (current) {
+            grdLayerList->setCurrentItem(item);
+            spnOpacity->setValue(layer->getOpacity());
         }
     }
-    m_filling = false;
+}
+
+void frmLayers::fillObjects()
+{
+    grdObjects->clear();
+    auto layer = m_window ? m_window->getCurrentLayer() : nullptr;
+    auto objects = layer ? layer->getObjects() : nullptr;
+    const bool empty = !objects || objects->getNumberOfObjects() == 0;
+    lblLayerName->setText(layer ? QLatin1Char(' ') + layer->getLayerName() + QLatin1Char(' ') : QString());
+    lblObjectMessage->setText(layer && empty ? modCaptionsCommon::getMessageNoObjectsInLayer(layer->getLayerName())
+                                             : QString());
+    // A layer without objects shows only the message.
+    const bool list = layer && !empty;
+    for (QWidget* w : {static_cast<QWidget*>(grdObjects), static_cast<QWidget*>(tlbObjects),
+                       static_cast<QWidget*>(lblLayerName),
+                       static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("lblLayerNameTitle")))})
+        w->setVisible(list);
+    lblObjectMessage->setVisible(layer && empty);
+    if (!list)
+        return;
+    const int32_t side = m_window->getCurrentDesignSide();
+    QFont bold = grdObjects->font();
+    bold.setBold(true);
+    const QPalette palette = grdObjects->palette();
+    for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i) {
+        ObjectPtr object = objects->getObjectItem(i);
+        if (!object)
+            continue;
+        auto* item = new QTreeWidgetItem(grdObjects);
+        item->setIcon(0, QIcon(thumbnail(m_window->documentData(), side, *object)));
+        item->setText(1, object->getObjectIdentifier());
+        item->setFont(1, bold);
+        if (object->isSelected()) {
+            item->setBackground(1, palette.highlight());
+            item->setForeground(1, palette.highlightedText());
+        }
+        if (object == objects->getActiveObject())
+            grdObjects->setCurrentItem(item);
+    }
+}
+
+void frmLayers::enableButtons()
+{
+    auto layers = m_window ? m_window->getDocLayers() : nullptr;
+    if (!layers)
+        return;
+    const int32_t count = layers->getNumberOfLayers();
+    const int32_t current = layers->getCurrentLayerIndex();
+    auto enable = [](QToolBar* bar, const char* key, bool on) {
+        for (QAction* a : bar->actions())
+            if (a->objectName() == QLatin1String(key))
+                a->setEnabled(on);
+    };
+    enable(tlbLayersList, "DELETE", count > 1);
+    enable(tlbLayersList, "RAISE LAYER", current > 1);
+    enable(tlbLayersList, "LOWER LAYER", current < count);
+    auto selected = m_window->getSelectedObjects();
+    auto objects = m_window->getCurrentLayer() ? m_window->getCurrentLayer()->getObjects() : nullptr;
+    const bool one = selected && selected->getNumberOfObjects() == 1 && objects;
+    const ObjectPtr active = objects ? objects->getActiveObject() : nullptr;
+    enable(tlbObjects, "OBJECT PROPERTIES", one);
+    enable(tlbObjects, "DELETE", selected && selected->getNumberOfObjects() > 0);
+    enable(tlbObjects, "RAISE OBJECT", one && active && !objects->isObjectAtFront(active.get()));
+    enable(tlbObjects, "LOWER OBJECT", one && active && !objects->isObjectAtBack(active.get()));
+}
+
+void frmLayers::runLayerCommand(const QString& key)
+{
+    if (!m_window)
+        return;
+    jDesignSurface* surface = m_window->surface();
+    auto layers = m_window->getDocLayers();
+    bool changed = false;
+    if (key == QLatin1String("ADD LAYER"))
+        changed = surface->addLayer();
+    else if (key == QLatin1String("DELETE"))
+        changed = layers && layers->getNumberOfLayers() > 1 && surface->deleteLayer(layers->getCurrentLayerIndex());
+    else if (key == QLatin1String("RAISE LAYER"))
+        changed = surface->moveCurrentLayer(true);
+    else if (key == QLatin1String("LOWER LAYER"))
+        changed = surface->moveCurrentLayer(false);
+    if (changed) {
+        surface->update();
+        emit documentChanged();
+    }
+    refresh(m_window);
+}
+
+void frmLayers::objectPressed(QTreeWidgetItem* item)
+{
+    auto layer = m_window ? m_window->getCurrentLayer() : nullptr;
+    // A hidden layer's objects cannot be selected, as on the canvas.
+    if (!item || !layer || !layer->isVisible())
+        return;
+    const QScopedValueRollback<bool> changing(m_inItemChange, true);
+    const Qt::KeyboardModifiers keys = QApplication::keyboardModifiers();
+    const int32_t mask = (keys & Qt::ShiftModifier ? 1 : 0) | (keys & Qt::ControlModifier ? 2 : 0);
+    m_window->setToolSelected(DesignTool::Pointer);
+    m_window->surface()->selectObjectAt(grdObjects->indexOfTopLevelItem(item) + 1, mask);
+    emit documentChanged();
+    refresh(m_window);
+}
+
+bool frmLayers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!grdObjects || !grdLayerList)
+        return QDialog::eventFilter(watched, event);
+    if (watched == grdObjects->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        QTreeWidgetItem* item = grdObjects->itemAt(press->position().toPoint());
+        if (press->button() == Qt::RightButton) {
+            if (grdObjects->topLevelItemCount() > 0)
+                emit editMenuRequested(press->globalPosition().toPoint());
+            return true;
+        }
+        if (press->button() == Qt::LeftButton) {
+            objectPressed(item);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_window) {
+        if (watched == grdObjects) {
+            m_window->deleteSelection();
+            emit documentChanged();
+            refresh(m_window);
+            return true;
+        }
+        if (watched == grdLayerList && !grdLayerList->isPersistentEditorOpen(grdLayerList->currentItem(), 1)) {
+            runLayerCommand(QStringLiteral("DELETE"));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmLayers::layerNameTaken(const QString& name, int32_t except) const
+{
+    auto layers = m_window ? m_window->getDocLayers() : nullptr;
+    for (int32_t i = 1; layers && i <= layers->getNumberOfLayers(); ++i) {
+        auto layer = layers->getLayerItem(i);
+        if (i != except && layer && layer->getLayerName().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 void frmLayers::itemChanged(QTreeWidgetItem* item, int column)
@@ -112,12 +487,16 @@ void frmLayers::itemChanged(QTreeWidgetItem* item, int column)
         });
     } else if (column == 1) {
         const QString name = item->text(1).trimmed();
-        changed = !name.isEmpty() && changeLayer(position, [name](clsLayer& layer) {
-            if (layer.getLayerName() == name)
-                return false;
-            layer.setLayerName(name);
-            return true;
-        });
+        if (!name.isEmpty() && layerNameTaken(name, position)) {
+            modCaptionsCommon::showLayerNameExistsMessage(name);
+        } else {
+            changed = !name.isEmpty() && changeLayer(position, [name](clsLayer& layer) {
+                if (layer.getLayerName() == name)
+                    return false;
+                layer.setLayerName(name);
+                return true;
+            });
+        }
     }
     if (!changed)
         refresh(m_window);

@@ -1,44 +1,75 @@
 #pragma once
-// The layers window: a modeless tool window listing the layers of the
-// active document window's current side, top layer first, with their
-// visibility and opacity; a click on the box shows or hides a layer, a
-// click on a row makes it the current layer, and its name can be edited.
+// The layers window: a modeless tool window over the active document
+// window. Its Layers tab lists the layers of the current side, top layer
+// first, with their visibility and opacity; a click on the box shows or
+// hides a layer, a click on a row makes it the current layer, its name can
+// be edited, and its toolbar adds, deletes, raises and lowers layers. Its
+// Objects tab lists the current layer's objects with a thumbnail, selects
+// them as the canvas does and runs the main window's object commands.
+// Every change is one step of the document's edit history.
 #include <QDialog>
 #include <QPointer>
 #include <functional>
 
+class QAction;
+class QLabel;
 class QSpinBox;
+class QTabWidget;
+class QToolBar;
 class QTreeWidget;
-class clsLayer;
 class QTreeWidgetItem;
+class clsLayer;
 class frmOUDoc;
 
 class frmLayers : public QDialog {
     Q_OBJECT
 public:
     explicit frmLayers(QWidget* parent = nullptr);
-    // Fills the list from the window (none: empty and disabled).
+    // Fills both tabs from the window (none: empty and disabled).
     void refresh(frmOUDoc* window);
 
+    QTabWidget* tabLayers = nullptr;
     QTreeWidget* grdLayerList = nullptr;
     QSpinBox* spnOpacity = nullptr;
+    QToolBar* tlbLayersList = nullptr;
+    QTreeWidget* grdObjects = nullptr;
+    QToolBar* tlbObjects = nullptr;
+    QLabel* lblLayerName = nullptr;
+    QLabel* lblObjectMessage = nullptr;
+    // The toolbars' buttons by their keys ("ADD LAYER", "OBJECT
+    // PROPERTIES", ...).
+    QAction* button(const QString& key) const;
 
 signals:
     void closedByUser();
     void documentChanged();
+    // An object command of the main window: "EditProperties",
+    // "EditDelete", "EditMoveOneUp" or "EditMoveOneDown".
+    void commandRequested(const QString& command);
+    // A right click on the objects: the main window's Edit menu there.
+    void editMenuRequested(const QPoint& globalPosition);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* makeLayersTab();
+    QWidget* makeObjectsTab();
+    void fillLayers();
+    void fillObjects();
+    void enableButtons();
     void itemChanged(QTreeWidgetItem* item, int column);
+    void objectPressed(QTreeWidgetItem* item);
+    void runLayerCommand(const QString& key);
     // Changes one layer as one step of the edit history; the change answers
     // false when it changed nothing.
     bool changeLayer(int32_t position, const std::function<bool(clsLayer&)>& change);
+    bool layerNameTaken(const QString& name, int32_t except) const;
 
     QPointer<frmOUDoc> m_window;
     bool m_filling = false;
-    // Set while the list reports a change of one of its items: a refresh
-    // then waits, since it would delete the item being changed.
+    // Set while a list reports a change of one of its items: a refresh then
+    // waits, since it would delete the item being changed.
     bool m_inItemChange = false;
 };

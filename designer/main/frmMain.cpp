@@ -6,8 +6,11 @@
 #include "designer/surface/jDesignSurface.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/layers/frmLayers.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
 #include "designer/main/infDesignerHost.h"
 #include "designer/main/modMainWindowTable.h"
+#include "designer/main/jDesignerBar.h"
 #include "designer/main/modPropertyBar.h"
 #include "document/clsCollLayers.h"
 #include "document/clsCollObj.h"
@@ -26,7 +29,9 @@
 #include "shell/help/frmTooltip.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
+#include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "texts/modMSGFile.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modServices.h"
@@ -41,6 +46,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,9 +54,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -135,15 +145,75 @@ QIcon themePicture(const QString& name)
         return true;
     }();
     (void)ready;
-    if (QIcon::hasThemeIcon(name))
-        return QIcon::fromTheme(name);
-    return QIcon::fromTheme(name + QStringLiteral("-symbolic"));
+    // One icon per name for the program's life: a main window made again
+    // (after a log-out) finds its pictures ready.
+    static QHash<QString, QIcon> made;
+    if (const auto found = made.constFind(name); found != made.constEnd())
+        return *found;
+    const QIcon icon =
+        QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon::fromTheme(name + QStringLiteral("-symbolic"));
+    made.insert(name, icon);
+    return icon;
 }
 
 QIcon ownPicture(const QString& file)
 {
-    return QIcon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + file +
-                 QStringLiteral(".svg"));
+    static QHash<QString, QIcon> made;
+    if (const auto found = made.constFind(file); found != made.constEnd())
+        return *found;
+    const QIcon icon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + file +
+                     QStringLiteral(".svg"));
+    made.insert(file, icon);
+    return icon;
+}
+
+// An action seen only in menus gets its picture when a menu first shows
+// it: its theme name and its own picture (used when the theme has none)
+// wait in these properties until then.
+constexpr const char* kPendingTheme = "pendingThemePicture";
+constexpr const char* kPendingOwn = "pendingOwnPicture";
+
+QIcon pictureOf(const QString& themeName, const QString& ownFile)
+{
+    QIcon icon = themeName.isEmpty() ? QIcon() : themePicture(themeName);
+    if (icon.isNull() && !ownFile.isEmpty())
+        icon = ownPicture(ownFile);
+    return icon;
+}
+
+void givePicture(QAction* a)
+{
+    const QString theme = a->property(kPendingTheme).toString();
+    const QString own = a->property(kPendingOwn).toString();
+    if (theme.isEmpty() && own.isEmpty())
+        return;
+    a->setIcon(pictureOf(theme, own));
+    a->setProperty(kPendingTheme, QVariant());
+    a->setProperty(kPendingOwn, QVariant());
+}
+
+void givePictures(QMenu* menu)
+{
+    for (QAction* a : menu->actions())
+        givePicture(a);
+}
+
+// The actions that stand on a toolbar from the start need their pictures
+// at once.
+bool isOnToolbar(const QString& action)
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> set = {QStringLiteral("mnuFitToScreen")};
+        auto add = [&set](const auto& rows) {
+            for (const table::ButtonRow& row : rows)
+                if (*row.action)
+                    set.insert(QString::fromLatin1(row.action));
+        };
+        add(table::kStandardToolbar);
+        add(table::kArrangementToolbar);
+        return set;
+    }();
+    return names.contains(action);
 }
 
 QString escapeAmpersands(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
@@ -218,6 +288,7 @@ void frmMain::createActions()
             auto* m = parentName.isEmpty() ? menuBar()->addMenu(caption) : parent->addMenu(caption);
             m->setObjectName(name);
             m->setToolTipsVisible(true);
+            connect(m, &QMenu::aboutToShow, m, [m] { givePictures(m); });
             m_menus.insert(name, m);
             a = m->menuAction();
         } else if (row.entry == table::Entry::Separator) {
@@ -230,13 +301,17 @@ void frmMain::createActions()
         }
         a->setObjectName(name);
         if (*row.icon)
-            a->setIcon(themePicture(QString::fromLatin1(row.icon)));
+            a->setProperty(kPendingTheme, QString::fromLatin1(row.icon));
         m_actions.insert(name, a);
         m_order << name;
     }
     for (const table::PictureRow& row : table::kOwnPictures)
-        if (QAction* a = m_actions.value(QString::fromLatin1(row.action)); a && a->icon().isNull())
-            a->setIcon(ownPicture(QString::fromLatin1(row.file)));
+        if (QAction* a = m_actions.value(QString::fromLatin1(row.action)))
+            a->setProperty(kPendingOwn, QString::fromLatin1(row.file));
+    // Pictures of the toolbars' actions now, the others when a menu shows.
+    for (QAction* a : std::as_const(m_actions))
+        if (isOnToolbar(a->objectName()))
+            givePicture(a);
     // The recent files are paths: shown as they are.
     for (int i = 0; i < 3; ++i)
         modL10::setDoNotTranslate(m_actions.value(QStringLiteral("mnuFilesRecent%1").arg(i)));
@@ -249,7 +324,7 @@ void frmMain::createActions()
 void frmMain::createToolbars()
 {
     auto makeBar = [this](const char* name, const QString& title) {
-        auto* bar = new QToolBar(title, this);
+        auto* bar = new jDesignerBar(title, this);
         bar->setObjectName(QString::fromLatin1(name));
         bar->setIconSize(QSize(16, 16));
         m_toolbars.insert(bar->objectName(), bar);
@@ -287,7 +362,7 @@ void frmMain::createToolbars()
 
 void frmMain::createPropertyBar()
 {
-    auto* bar = new QToolBar(QStringLiteral("Properties"), this);
+    auto* bar = new jDesignerBar(QStringLiteral("Properties"), this);
     bar->setObjectName(QStringLiteral("fraBand"));
     m_toolbars.insert(bar->objectName(), bar);
     m_zoom = new QComboBox(bar);
@@ -352,7 +427,7 @@ void frmMain::createPropertyBar()
 
 void frmMain::createToolbox()
 {
-    auto* box = new QToolBar(QStringLiteral("Toolbox"), this);
+    auto* box = new jDesignerBar(QStringLiteral("Toolbox"), this);
     box->setObjectName(QStringLiteral("tlbToolboxObjects"));
     box->setIconSize(QSize(32, 32));
     m_toolbars.insert(box->objectName(), box);
@@ -468,6 +543,15 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
 
 frmOUDoc* frmMain::openFile(const QString& path)
 {
+    const QString suffix = QFileInfo(path.trimmed()).suffix().toLower();
+    if (path.trimmed().isEmpty())
+        return nullptr;
+    if (suffix == QLatin1String("kvr"))
+        return openTemplateFile(path.trimmed());
+    if (suffix != QLatin1String("kvq")) {
+        modMSGFile::showUnknownFileFormatMessage(path);
+        return nullptr;
+    }
     const QString wanted = QFileInfo(path).absoluteFilePath();
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         if (auto* w = qobject_cast<frmOUDoc*>(sub->widget());
@@ -483,6 +567,25 @@ frmOUDoc* frmMain::openFile(const QString& path)
         modDesignerFiles::addToRecentFiles(path);
     refreshRecentFilesList();
     return w;
+}
+
+frmOUDoc* frmMain::openTemplateFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        modMSGFile::showFileNotFoundMessage(path);
+        return nullptr;
+    }
+    auto stock = std::make_shared<clsTemplateInfo>();
+    clsDocument document;
+    if (!stock->readFromFile(path) || !modDesignerFiles::makeBlankCard(document)) {
+        modMSGFile::showCouldNotOpenFileMessage(path);
+        return nullptr;
+    }
+    // A new, untitled design on the template's stock, named after its
+    // product; the template itself is no recent file.
+    document.getPageSettings()->setTemplateInfo(stock);
+    document.setCaption(stock->getProductName());
+    return addDocumentWindow(document, true);
 }
 
 bool frmMain::saveDocument(frmOUDoc& window, bool askForName)
@@ -795,6 +898,15 @@ void frmMain::refreshLayersWindowVisibility(frmOUDoc* w)
             refreshUIControls();
         });
         connect(m_layers, &frmLayers::documentChanged, this, [this] { refreshUIControls(); });
+        connect(m_layers, &frmLayers::commandRequested, this, [this](const QString& command) {
+            if (QAction* a = m_actions.value(command); a && a->isEnabled())
+                a->trigger();
+        });
+        connect(m_layers, &frmLayers::editMenuRequested, this, [this](const QPoint& at) {
+            refreshUIControls();
+            if (QMenu* edit = m_menus.value(QStringLiteral("mnuEdit")))
+                edit->popup(at);
+        });
     }
     m_layers->setWindowTitle(modCaptionsCommon::getCaptionLayersOf(w->getDocumentData()->getCaption()));
     m_layers->refresh(w);
@@ -878,6 +990,9 @@ QMenu* frmMain::preparePopupMenu()
         m_popup->addAction(m_popupLayers);
         add(m_popup, {"", "mnuDocumentProperties"});
     }
+    givePictures(m_popup);
+    for (QMenu* sub : m_popup->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        givePictures(sub);
     return m_popup;
 }
 
@@ -930,6 +1045,13 @@ void frmMain::connectCommands()
     onWindow("FileSaveAs", [this](frmOUDoc& w) { saveDocument(w, true); });
     on("FileExit", [this] { exitProgram(); });
     onWindow("mnuPrint", [this](frmOUDoc& w) {
+        // The right is checked here, whatever started the command.
+        auto* host = Service<infDesignerHost>::get("frmMain.mnuFilePrint_Click");
+        if (!host || !host->loggedInUserRights().print) {
+            modCLShare::showMessage(QStringLiteral("You do not have permission to do this."),
+                                    mb::OKOnly | mb::Exclamation, QString(), true);
+            return;
+        }
         auto* dialogs = Service<infPrintDialogs>::get("frmMain.mnuFilePrint_Click");
         if (!dialogs)
             return;

@@ -65,8 +65,11 @@ public:
 
     // A new document window for a copy of the document; nullptr on failure.
     frmOUDoc* addDocumentWindow(const clsDocument& document, bool isNew);
-    // Opens a design file, or brings the window that shows it to the front.
+    // Opens a design file (.kvq), or brings the window that shows it to the
+    // front; a template (.kvr) opens as a new untitled design on its stock.
+    // Any other kind is refused with a message.
     frmOUDoc* openFile(const QString& path);
+    frmOUDoc* openTemplateFile(const QString& path);
     // Saves the window's document (asking for a name when it has none);
     // false when it was not saved.
     bool saveDocument(frmOUDoc& window, bool askForName);

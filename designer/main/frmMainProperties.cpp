@@ -6,6 +6,7 @@
 
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/surface/jDesignSurface.h"
+#include "designer/main/jDesignerBar.h"
 #include "designer/panels/modPanelDefaults.h"
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
@@ -104,7 +105,7 @@ void storeDefault(const std::function<void(clsOptionsDesign&)>& store)
 
 void frmMain::createColorPalette()
 {
-    auto* bar = new QToolBar(QStringLiteral("Color Palette"), this);
+    auto* bar = new jDesignerBar(QStringLiteral("Color Palette"), this);
     bar->setObjectName(QStringLiteral("CoolBar1"));
     m_toolbars.insert(bar->objectName(), bar);
     auto* frame = new QWidget(bar);

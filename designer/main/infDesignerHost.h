@@ -21,6 +21,8 @@ public:
         bool design = false;
         bool companySetup = false;
         bool localSettings = false;
+        bool print = false;
+        bool setupDatabase = false;
         // Member of the built-in administrators' group.
         bool administrator = false;
     };

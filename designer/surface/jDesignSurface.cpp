@@ -1,6 +1,7 @@
 #include "designer/surface/jDesignSurface.h"
 
 #include "designer/surface/clsClipboard.h"
+#include "designer/surface/modDocumentPreview.h"
 #include "designer/surface/modShapeConstraints.h"
 #include "designer/surface/modToolCursors.h"
 #include "document/clsCollDesigns.h"
@@ -22,6 +23,9 @@
 namespace {
 
 constexpr int32_t kMarginMils = 200;
+// The label's shadow lies this far right and down, in the base shade.
+constexpr int32_t kShadowMils = 100;
+constexpr int32_t kBaseShade = 0xB4BCC0;
 constexpr double kZoomSteps[] = {10, 25, 50, 75, 100, 150, 200, 300, 400, 600, 800, 1200, 1600};
 
 QColor fromColorRef(int32_t ref)
@@ -294,15 +298,20 @@ void jDesignSurface::renderDocument(const QRegion* region)
         region = nullptr;
     if (m_buffer.size() != size())
         m_buffer = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    const clsBoundingBox page = documentBounds();
-    const QRectF pageRect = pixelRect(page);
+    const double ppm = pixelsPerMil();
+    // The label and its shadow take the label's own shape.
+    QTransform toPixels;
+    toPixels.scale(ppm, ppm);
+    toPixels.translate(kMarginMils, kMarginMils);
+    const QPainterPath label = toPixels.map(modDocumentPreview::labelShape(m_document));
+    const double shadow = kShadowMils * ppm;
     {
         QPainter painter(&m_buffer);
         if (region)
             painter.setClipRegion(*region);
         painter.fillRect(m_buffer.rect(), QColor(0x80, 0x80, 0x80));
-        painter.fillRect(pageRect.translated(4, 4), QColor(0x40, 0x40, 0x40));
-        painter.fillRect(pageRect, Qt::white);
+        painter.fillPath(label.translated(shadow, shadow), fromColorRef(modColor::getUnreservedColor(kBaseShade)));
+        painter.fillPath(label, Qt::white);
     }
     // The side's background, then the grid, then the layers, so the grid
     // lies behind the objects.
@@ -311,7 +320,6 @@ void jDesignSurface::renderDocument(const QRegion* region)
         if (!m_document || !layers)
             return;
         auto target = std::make_shared<clsDrawTarget>(&m_buffer);
-        const double ppm = pixelsPerMil();
         target->setScaleMode(clsScaleSurface::smUser);
         target->setScaleLeft(-kMarginMils);
         target->setScaleTop(-kMarginMils);
@@ -336,7 +344,7 @@ void jDesignSurface::renderDocument(const QRegion* region)
     pass(true);
     {
         QPainter painter(&m_buffer);
-        painter.setClipRect(pageRect);
+        painter.setClipPath(label);
         if (region)
             painter.setClipRegion(*region, Qt::IntersectClip);
         paintGrid(painter);

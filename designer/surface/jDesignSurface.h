@@ -129,13 +129,24 @@ public:
     bool resizeObject(const ObjectPtr& object, int32_t width, int32_t height);
     // Adds a new object of the kind into the box (a line from its top-left
     // to its bottom-right corner); with no box, a half-size box centred on
-    // the page. The pointer tool is current afterwards.
+    // the page. Any kind but a line, rectangle or ellipse is first shown in
+    // its property dialog (where one is installed), and a cancelled dialog
+    // adds nothing. The pointer tool is current afterwards.
     bool addObject(int32_t objectType, const std::optional<clsBoundingBox>& box = std::nullopt);
     // Asks the user for the picture of a new image object and its path; a
     // null image (cancelled) adds nothing. The default shows the image open
     // dialog.
     using PictureChooser = std::function<QImage(QString& path)>;
     void setPictureChooser(PictureChooser chooser) { m_pictureChooser = std::move(chooser); }
+    // The image tool: asks where the picture comes from (a file, a
+    // database field, the operator at print time) and adds one of that
+    // source; a cancelled later step asks again. The equipment-label mode
+    // goes straight to the file. The pointer tool is current afterwards.
+    bool addImageObject(const std::optional<clsBoundingBox>& box = std::nullopt);
+    // Answers the source question: 0 file, 4 database, 5 print time, -1
+    // cancelled. The default shows the Add Image dialog.
+    using ImageSourceChooser = std::function<int32_t()>;
+    void setImageSourceChooser(ImageSourceChooser chooser) { m_imageSourceChooser = std::move(chooser); }
     // Places a prepared object into the current layer as one step.
     bool addPreparedObject(ObjectPtr object);
 
@@ -312,5 +323,6 @@ private:
     int32_t m_rubberMask = 0;
     bool m_lockedCursorShown = false;
     PictureChooser m_pictureChooser;
+    ImageSourceChooser m_imageSourceChooser;
     ObjectPtr m_highlighted;
 };

@@ -2,7 +2,9 @@
 // document first and records the change afterwards, as one step; a command
 // whose change fails half-way puts the layer back and records nothing.
 #include "designer/surface/clsClipboard.h"
+#include "designer/surface/frmAddImageOptions.h"
 #include "designer/surface/jDesignSurface.h"
+#include "designer/surface/modPropertyEditors.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDesign.h"
 #include "document/clsLayer.h"
@@ -13,6 +15,7 @@
 #include "shell/filedialogs/modCommonDialog.h"
 #include "platform/runtime/rtVariant.h"
 #include "shell/preferences/modDefaults.h"
+#include "shell/startup/modApp.h"
 
 namespace {
 
@@ -34,6 +37,13 @@ bool isShape(int32_t type)
     return type == infDesignObject::otLine || type == infDesignObject::otRectangle ||
            type == infDesignObject::otEllipse;
 }
+
+// Every kind but the plain shapes is set up in its own dialog before it
+// goes into the layer.
+bool editedBeforeAdding(int32_t type) { return !isShape(type); }
+
+// The equipment-label design mode adds pictures from files only.
+constexpr int32_t kEquipmentLabelMode = 3;
 
 } // namespace
 
@@ -506,7 +516,35 @@ bool jDesignSurface::addObject(int32_t objectType, const std::optional<clsBoundi
         }
     }
     object->setObjectName(QString());
+    // Until a kind's dialog is installed the object comes with its class's
+    // defaults and is set up later with Properties.
+    if (editedBeforeAdding(objectType) && modPropertyEditors::hasEditor(objectType) &&
+        !modPropertyEditors::editProperties(this, *object)) {
+        setTool(DesignTool::Pointer);
+        return false;
+    }
     return addPreparedObject(object);
+}
+
+bool jDesignSurface::addImageObject(const std::optional<clsBoundingBox>& box)
+{
+    if (modApp::getAppDesignMode() == kEquipmentLabelMode)
+        return addObject(infDesignObject::otImage, box);
+    bool added = false;
+    // A cancelled file or property dialog brings the source choice back.
+    while (!added) {
+        const int32_t source = m_imageSourceChooser ? m_imageSourceChooser() : frmAddImageOptions::ask(this);
+        if (source == frmAddImageOptions::kFromFile)
+            added = addObject(infDesignObject::otImage, box);
+        else if (source == frmAddImageOptions::kFromDatabase)
+            added = addObject(infDesignObject::otDBImage, box);
+        else if (source == frmAddImageOptions::kFromUser)
+            added = addObject(infDesignObject::otUserImage, box);
+        else
+            break;
+    }
+    setTool(DesignTool::Pointer);
+    return added;
 }
 
 bool jDesignSurface::addPreparedObject(ObjectPtr object)

@@ -382,7 +382,10 @@ void jDesignSurface::finishRubberBand(QPoint at, int32_t shiftMask)
     } else {
         box = modShapeConstraints::createBoxConsideringShiftMask(start.x(), start.y(), at.x(), at.y(), shiftMask & 3);
     }
-    addObject(type, box);
+    if (type == infDesignObject::otImage)
+        addImageObject(box);
+    else
+        addObject(type, box);
 }
 
 void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
@@ -390,12 +393,19 @@ void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
     const std::optional<QPoint> start = m_rubberStart;
     m_rubberStart.reset();
     repaintDecorations();
+    // After a step the cursor shows its direction; plain "ZOOM" when there
+    // was nothing to zoom.
+    auto stepCursor = [this](const char* name) {
+        setCursor(modToolCursors::namedCursor(QString::fromLatin1(m_document ? name : "ZOOM")));
+    };
     if (button == Qt::RightButton) {
         zoomAround(m_zoom / 1.25, at);
+        stepCursor("ZOOMM");
         return;
     }
     if (button != Qt::LeftButton)
         return;
+    stepCursor("ZOOMP");
     const clsBoundingBox box = start ? modShapeConstraints::createBoxConsideringShiftMask(start->x(), start->y(),
                                                                                           at.x(), at.y(), 0)
                                      : clsBoundingBox(at.x(), at.y(), 0, 0);

@@ -3,6 +3,8 @@
 #include "core/helpers/modNumericHandler.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
+#include "document/clsPageSettings.h"
+#include "graphics/clsClipControl.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/runtime/rtError.h"
@@ -10,6 +12,20 @@
 #include <QPainter>
 
 namespace modDocumentPreview {
+
+QPainterPath labelShape(const DocumentPtr& document)
+{
+    QPainterPath shape;
+    auto settings = document ? document->getPageSettings() : nullptr;
+    if (settings) {
+        const clsRegion region = settings->getClipWin32Region();
+        if (!region.isEmpty())
+            return region.path();
+    }
+    if (auto page = document ? document->getBoundingBox() : nullptr)
+        shape.addRect(page->getXMin(), page->getYMin(), page->getWidth(), page->getHeight());
+    return shape;
+}
 
 QImage generateDocumentPreview(const DocumentPtr& document, int32_t designSide, int32_t maxWidth, int32_t maxHeight,
                                QColor background, bool keepNaturalSize)
@@ -30,9 +46,16 @@ QImage generateDocumentPreview(const DocumentPtr& document, int32_t designSide, 
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(background);
     try {
+        // Only the label's own shape turns white, and its objects are cut
+        // to it; the corners of a round label keep the background.
+        QTransform toPixels;
+        toPixels.scale(double(width) / page->getWidth(), double(height) / page->getHeight());
+        toPixels.translate(-page->getXMin(), -page->getYMin());
+        const QPainterPath label = toPixels.map(labelShape(document));
         {
             QPainter painter(&image);
-            painter.fillRect(image.rect(), Qt::white);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(label, Qt::white);
         }
         auto target = std::make_shared<clsDrawTarget>(&image);
         target->setScaleMode(clsScaleSurface::smUser);
@@ -45,8 +68,11 @@ QImage generateDocumentPreview(const DocumentPtr& document, int32_t designSide, 
         context.setDrawMode(clsDrawContext::dmLiveData);
         context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
         context.getDesignContext().setDesignSide(design->getDesignSide());
+        clsClipControl clip;
+        clip.setClipRegion(target->hdc(), clsRegion(label), clsRegion::rgnCopy);
         if (auto layers = design->getCurrentLayers())
             layers->translucentDraw(context, nullptr);
+        clip.restoreClipRegion();
         target->hdc()->end();
     } catch (...) {
         rt::clearError();

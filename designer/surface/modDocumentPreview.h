@@ -6,8 +6,14 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
 
 namespace modDocumentPreview {
+
+// The label's shape in document mils: its template's outline cut by the
+// clip shapes (a round label is a circle); the page rectangle when the
+// template gives no region.
+QPainterPath labelShape(const DocumentPtr& document);
 
 // The side (0 front, 1 back) of the current design in at most maxWidth by
 // maxHeight pixels. keepNaturalSize keeps a label that fits at one pixel a

@@ -33,6 +33,11 @@ void setEditor(int32_t objectType, Editor editor)
         editors().erase(objectType);
 }
 
+bool hasEditor(int32_t objectType)
+{
+    return editors().count(objectType) > 0 && !captionFor(objectType).isEmpty();
+}
+
 bool editProperties(QWidget* owner, clsObject& object)
 {
     const auto found = editors().find(object.getObjectType());

@@ -33,6 +33,8 @@ using Editor = std::function<bool(QWidget* owner, clsObject& object)>;
 QString captionFor(int32_t objectType);
 // Installs the dialog of a kind (an empty editor removes it).
 void setEditor(int32_t objectType, Editor editor);
+// Whether a dialog is installed for the kind.
+bool hasEditor(int32_t objectType);
 // Shows the kind's dialog; without one, says so through the message
 // service and answers false.
 bool editProperties(QWidget* owner, clsObject& object);

@@ -23,6 +23,8 @@ QString clsAppStartup::writeObject() const
         inner += modBufferIO::writeBoolean(u"AutoLogin", m_autoLogin);
         inner += modBufferIO::writeText(u"UserName", m_userName);
         inner += modBufferIO::writeText(u"Password", m_password);
+        if (!m_loginToken.isEmpty())
+            inner += modBufferIO::writeText(u"LoginToken", m_loginToken);
         inner += modBufferIO::writeBoolean(u"AutoSelectInterface", m_autoSelectInterface);
         inner += modBufferIO::writeValue(u"AppInterface", m_appInterface);
         inner += modBufferIO::writeValue(u"AppDesignMode", m_appDesignMode);
@@ -39,6 +41,7 @@ bool clsAppStartup::readObject(const QString& buffer)
         m_autoLogin = modBufferIO::readBoolean(buffer, u"AutoLogin", false);
         m_userName = modBufferIO::readText(buffer, u"UserName");
         m_password = modBufferIO::readText(buffer, u"Password");
+        m_loginToken = modBufferIO::readText(buffer, u"LoginToken");
         m_autoSelectInterface = modBufferIO::readBoolean(buffer, u"AutoSelectInterface", false);
         m_appInterface = readWholeNumber(buffer, u"AppInterface");
         m_appDesignMode = readWholeNumber(buffer, u"AppDesignMode");
@@ -57,6 +60,7 @@ void clsAppStartup::assignObject(const clsAppStartup* other)
     m_autoLogin = other->m_autoLogin;
     m_userName = other->m_userName;
     m_password = other->m_password;
+    m_loginToken = other->m_loginToken;
     m_autoSelectInterface = other->m_autoSelectInterface;
     m_appInterface = other->m_appInterface;
     m_appDesignMode = other->m_appDesignMode;
@@ -74,6 +78,7 @@ bool clsAppStartup::assignObject(const infPersistent& other)
 bool clsAppStartup::operator==(const clsAppStartup& other) const
 {
     return m_autoLogin == other.m_autoLogin && m_userName == other.m_userName && m_password == other.m_password
+        && m_loginToken == other.m_loginToken
         && m_autoSelectInterface == other.m_autoSelectInterface && m_appInterface == other.m_appInterface
         && m_appDesignMode == other.m_appDesignMode;
 }

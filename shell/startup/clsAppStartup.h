@@ -31,6 +31,9 @@ public:
     void setUserName(const QString& value) { m_userName = value; }
     QString getPassword() const { return m_password; }
     void setPassword(const QString& value) { m_password = value; }
+    // The one-time token of an automatic login (modLoginToken).
+    QString getLoginToken() const { return m_loginToken; }
+    void setLoginToken(const QString& value) { m_loginToken = value; }
     bool getAutoSelectInterface() const { return m_autoSelectInterface; }
     void setAutoSelectInterface(bool value) { m_autoSelectInterface = value; }
     int32_t getAppInterface() const { return m_appInterface; }
@@ -49,6 +52,7 @@ private:
     bool m_autoLogin = false;
     QString m_userName;
     QString m_password;
+    QString m_loginToken;
     bool m_autoSelectInterface = false;
     int32_t m_appInterface = 0;
     int32_t m_appDesignMode = 0;

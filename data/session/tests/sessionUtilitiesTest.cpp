@@ -290,7 +290,20 @@ TEST(DataSessionUtilities, ReportAndExportOfASessionsRecords)
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
     EXPECT_FALSE(modZDOMisc::exportRecordsToFile(nullptr));
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
-    EXPECT_EQ(modMessageBox::recorder().shown()[0].text, QStringLiteral("There are no log entries to save."));
+    EXPECT_EQ(modMessageBox::recorder().shown()[0].text, QStringLiteral("There are no records to save."));
+    // A table without records writes nothing and says so.
+    {
+        clsZDOSession none;
+        none.getAddress()->setDBType(1);
+        none.getAddress()->setConnectionSettings(db);
+        none.getCommand()->setLinkedTable(QStringLiteral("Empty"));
+        ASSERT_TRUE(none.synchronize(true)) << none.peekErrorMessage().toStdString();
+        const QString empty = dir.filePath(QStringLiteral("empty.csv"));
+        EXPECT_FALSE(modZDOMisc::exportRecordsToPath(&none, empty));
+        EXPECT_FALSE(QFile::exists(empty));
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 2u);
+        EXPECT_EQ(modMessageBox::recorder().shown()[1].text, QStringLiteral("There are no records to save."));
+    }
 
     auto printer = std::make_shared<RecordingReportPrinter>();
     modServices::Service<infZDOReportPrinter>::install(printer);

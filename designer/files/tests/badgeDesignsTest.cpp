@@ -6,6 +6,7 @@
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "document/clsDocument.h"
 #include "document/clsDocumentSettings.h"
+#include "document/modDocumentFile.h"
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -98,6 +99,51 @@ TEST_F(BadgeDesigns, AProgramThatDoesNotStartLeavesTheDesignAndSaysSo)
     EXPECT_FALSE(modBadgeDesigns::editBadgeDesign(document, 3, nullptr, dir.filePath(QStringLiteral("missing"))));
     EXPECT_EQ(document.getDocumentSettings()->getDisplayUnit(), 1);
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+}
+
+// Export Design writes the design where the user says; a read-only file or
+// a missing folder is told and the question comes again.
+TEST_F(BadgeDesigns, ExportWritesTheDesignWhereTheUserSays)
+{
+    const QString readOnly = dir.filePath(QStringLiteral("locked.kvq"));
+    {
+        QFile f(readOnly);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+    const QString missing = dir.filePath(QStringLiteral("no such folder/badge.kvq"));
+    const QString target = dir.filePath(QStringLiteral("exported.kvq"));
+    struct Case {
+        const char* what;
+        QStringList answers;
+        bool written;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"cancelled", {QString()}, false, 0},
+        {"read-only, then a free name", {readOnly, target}, true, 1},
+        {"missing folder, then cancelled", {missing, QString()}, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(target);
+        modMessageBox::recorder().clear();
+        int asked = 0;
+        EXPECT_EQ(modBadgeDesigns::exportDesignFile(edited, nullptr, [&] { return c.answers.value(asked++); }),
+                  c.written);
+        EXPECT_EQ(asked, c.answers.size());
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), c.messages);
+        EXPECT_EQ(QFile::exists(target), c.written);
+        if (c.written) {
+            clsDocument back;
+            ASSERT_TRUE(modDocumentFile::openDocument(back, target));
+            EXPECT_EQ(back.getDocumentSettings()->getDisplayUnit(), 3);
+        }
+    }
+    QFile f(readOnly);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
 }
 
 TEST_F(BadgeDesigns, StoredBytesYieldADesignOrNothing)

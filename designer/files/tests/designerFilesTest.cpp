@@ -6,7 +6,11 @@
 #include "document/clsDocument.h"
 #include "graphics/clsBoundingBox.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
+#include "document/clsCollLayers.h"
+#include "document/clsCollObj.h"
 #include "document/clsDocumentSettings.h"
+#include "document/clsLayer.h"
+#include "document/modDocumentFile.h"
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -76,6 +80,76 @@ TEST_F(DesignerFiles, ASignedDesignOpensOnlyWithTheCompanysExactKey)
         SCOPED_TRACE(c.companyKey);
         EXPECT_EQ(modDesignerFiles::serverKeyMatches(*c.document, QString::fromLatin1(c.companyKey)), c.opens);
     }
+}
+
+// The signature covers the document's text and survives a save and an
+// open; a change to the text, or another key, breaks it.
+TEST_F(DesignerFiles, ASignatureHoldsOnlyForTheUnchangedTextAndTheSameKey)
+{
+    QTemporaryDir dir;
+    clsDocument document;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(document));
+    auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
+    ObjectPtr box = surfaceTest::makeObject(infDesignObject::otRectangle, 100, 200, 900, 400);
+    designs->getCurrentDesign()->getCurrentLayers()->getLayerItem(1)->getObjects()->addObject(box);
+    const QString key = QStringLiteral("Key-1");
+    auto settings = document.getDocumentSettings();
+    settings->setServerKey(key);
+    modDesignerFiles::signDocument(document, key);
+    const QString text = document.writeObject();
+    EXPECT_FALSE(text.contains(key)) << "the key itself is never written";
+    const QString path = dir.filePath(QStringLiteral("signed.kvq"));
+    ASSERT_TRUE(modDocumentFile::saveDocument(document, path));
+
+    // The text with the rectangle's width changed, as plain text.
+    const QString width = QStringLiteral(">900<");
+    ASSERT_TRUE(text.contains(width));
+    QString changed = text;
+    changed.replace(text.indexOf(width), width.size(), QStringLiteral(">901<"));
+    const QString tampered = dir.filePath(QStringLiteral("tampered.kvq"));
+    {
+        QFile f(tampered);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(changed.toLatin1());
+    }
+    clsDocument plain;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(plain));
+    const QString unsignedPath = dir.filePath(QStringLiteral("plain.kvq"));
+    ASSERT_TRUE(modDocumentFile::saveDocument(plain, unsignedPath));
+
+    using modDesignerFiles::Signature;
+    struct Case {
+        const char* what;
+        QString path;
+        const char* key;
+        Signature expected;
+    };
+    const Case cases[] = {
+        {"as saved", path, "Key-1", Signature::Valid},
+        {"another key", path, "Key-2", Signature::Invalid},
+        {"no company key", path, "", Signature::Invalid},
+        {"one number changed", tampered, "Key-1", Signature::Invalid},
+        {"never signed", unsignedPath, "Key-1", Signature::Unsigned},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsDocument read;
+        ASSERT_TRUE(modDocumentFile::openDocument(read, c.path));
+        EXPECT_EQ(modDesignerFiles::checkSignature(read, QString::fromLatin1(c.key)), c.expected);
+    }
+
+    // A broken signature is refused with a message, before any password;
+    // an unsigned design opens unless signatures are required.
+    auto& box2 = modMessageBox::recorder();
+    clsDocument read;
+    ASSERT_TRUE(modDocumentFile::openDocument(read, tampered));
+    box2.clear();
+    EXPECT_FALSE(modDesignerFiles::verifyDocumentAccess(read, tampered, nullptr));
+    EXPECT_EQ(box2.shown().size(), 1u);
+    clsDocument older;
+    ASSERT_TRUE(modDocumentFile::openDocument(older, unsignedPath));
+    EXPECT_TRUE(modDesignerFiles::verifyDocumentAccess(older, unsignedPath, nullptr));
+    EXPECT_FALSE(modDesignerFiles::verifyDocumentAccess(older, unsignedPath, nullptr, true));
 }
 
 TEST_F(DesignerFiles, APasswordProtectedDesignOpensOnlyWithItsPassword)

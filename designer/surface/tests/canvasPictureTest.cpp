@@ -5,6 +5,7 @@
 #include "designer/docwindow/jRuler.h"
 #include "designer/surface/modDocumentPreview.h"
 #include "document/clsGridSettings.h"
+#include "document/clsPageSettings.h"
 
 #include <QDir>
 #include <QImage>
@@ -53,8 +54,7 @@ TEST_F(CanvasPicture, PageGridObjectsHandlesAndGhostAtTwoZooms)
         // Page white, backdrop grey, the shadow below and right of the page.
         EXPECT_EQ(at(image, 2650, 1450), QColor(Qt::white));
         EXPECT_EQ(at(image, -150, -150), QColor(0x80, 0x80, 0x80));
-        const QPointF corner = surface()->milsToPixels(page.getXMax() + 1, page.getYMax() + 1);
-        EXPECT_EQ(image.pixelColor(int(corner.x()) + 2, int(corner.y()) + 2), QColor(0x40, 0x40, 0x40));
+        EXPECT_EQ(at(image, page.getXMax() + 50, page.getYMax() + 50), QColor(192, 188, 180));
         // A grid dot in the grid colour, white between the dots.
         EXPECT_EQ(at(image, 199, 299), QColor(255, 0, 0));
         EXPECT_EQ(at(image, 150, 250), QColor(Qt::white));
@@ -159,6 +159,53 @@ TEST_F(CanvasPicture, PreviewsDrawEitherSideWithinTheAskedSize)
     EXPECT_EQ(b.pixelColor(10, 60), QColor(Qt::white));
     EXPECT_EQ(window->getCurrentDesignSide(), 0);
     EXPECT_TRUE(modDocumentPreview::generateDocumentPreview(window->documentData(), 0, 0, 100, Qt::gray, false).isNull());
+}
+
+TEST_F(CanvasPicture, ARoundLabelCastsARoundShadowAndCutsItsGridAndPreview)
+{
+    // The label's outline made an ellipse over the whole page.
+    const clsBoundingBox page = surface()->documentBounds();
+    auto clip = window->documentData()->getPageSettings()->getTemplateInfo()->getClipObjects();
+    clip->clearAllObjects();
+    ObjectPtr round = surfaceTest::makeObject(infDesignObject::otEllipse, 0, 0, page.getWidth(), page.getHeight());
+    clip->addObject(round);
+    auto grid = window->getGridSettings();
+    grid->setGridVisibility(true);
+    grid->setGridStyle(2);
+    grid->setGridColor(0x0000FF);
+    ObjectPtr corner = add(1, 0, 0, 600, 600);
+    corner->setProperty(infDesignObject::pidFillPattern, 0);
+    corner->setProperty(infDesignObject::pidFillColor, 0x00FF00);
+    surface()->setZoom(100);
+    const QImage image = roundTrip(surface()->renderCanvas(), QStringLiteral("canvas-round"));
+    const QColor backdrop(0x80, 0x80, 0x80);
+    const QColor shade(192, 188, 180);
+    // Inside the circle the label is white; its bounding box's corners are
+    // backdrop, the shadow a circle offset right and down.
+    EXPECT_EQ(at(image, page.getWidth() / 2 + 30, page.getHeight() / 2 + 30), QColor(Qt::white));
+    EXPECT_EQ(at(image, page.getXMax() - 20, 20), backdrop);
+    EXPECT_EQ(at(image, page.getXMax() - 20, page.getYMax() - 20), backdrop);
+    EXPECT_EQ(at(image, page.getXMax() + 50, page.getHeight() / 2 + 100), shade);
+    EXPECT_EQ(at(image, page.getWidth() / 2, page.getYMax() + 50), shade);
+    // No grid line outside the circle: a whole row of the top-right
+    // corner is backdrop.
+    for (int32_t x = page.getXMax() - 300; x < page.getXMax(); x += 10)
+        ASSERT_EQ(at(image, x, 40), backdrop) << x;
+    // The design view shows objects beyond the label's edge.
+    EXPECT_EQ(at(image, 40, 40), QColor(0, 255, 0));
+
+    // The preview keeps its background outside the label and cuts the
+    // objects to it.
+    const QImage preview =
+        modDocumentPreview::generateDocumentPreview(window->documentData(), 0, 400, 400, Qt::gray, false);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview.pixelColor(2, 2), QColor(Qt::gray));
+    EXPECT_EQ(preview.pixelColor(preview.width() - 3, preview.height() - 3), QColor(Qt::gray));
+    EXPECT_EQ(preview.pixelColor(preview.width() / 2, preview.height() / 2), QColor(Qt::white));
+    const int inside = int(preview.width() * 450.0 / page.getWidth());
+    EXPECT_EQ(preview.pixelColor(inside, int(preview.height() * 500.0 / page.getHeight())), QColor(0, 255, 0));
+    // The same object beyond the label's edge is cut off.
+    EXPECT_EQ(preview.pixelColor(int(preview.width() * 50.0 / page.getWidth()), int(preview.height() * 50.0 / page.getHeight())), QColor(Qt::gray));
 }
 
 } // namespace

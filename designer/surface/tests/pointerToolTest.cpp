@@ -1,6 +1,8 @@
 // The pointer tool and the drawing tools as a user drives them with the
 // mouse: geometry is checked in document mils.
+#include "designer/surface/modPropertyEditors.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
+#include "objects/images/clsDBImage.h"
 
 using surfaceTest::boxOf;
 
@@ -50,6 +52,10 @@ TEST_F(PointerTool, BoxToolsPlaceTextsBarcodesAndPictures)
         path = QStringLiteral("/pictures/photo.png");
         return cancel ? QImage() : photo;
     });
+    // The picture comes from a file; after a cancelled file the source
+    // question is answered with Cancel.
+    int32_t sourceAsked = 0;
+    surface()->setImageSourceChooser([&] { return cancel && sourceAsked++ > 0 ? -1 : 0; });
     struct Case {
         DesignTool tool;
         int32_t type;
@@ -78,6 +84,99 @@ TEST_F(PointerTool, BoxToolsPlaceTextsBarcodesAndPictures)
     dragFromTo(400, 400, 700, 1200);
     EXPECT_EQ(surface()->history().getBackwardHistoryCount(), steps);
     EXPECT_EQ(window->toolSelected(), DesignTool::Pointer);
+    EXPECT_EQ(sourceAsked, 2);
+}
+
+// A kind with a dialog is added only when its dialog is accepted; a
+// cancelled one adds nothing and records nothing. Shapes never ask.
+TEST_F(PointerTool, KindsWithADialogAreAddedOnlyWhenItIsAccepted)
+{
+    int32_t shown = 0;
+    bool accept = true;
+    for (int32_t type : {infDesignObject::otBarcode, infDesignObject::otRectangle})
+        modPropertyEditors::setEditor(type, [&](QWidget*, clsObject&) {
+            ++shown;
+            return accept;
+        });
+    struct Case {
+        DesignTool tool;
+        bool accept;
+        bool added;
+        int32_t dialogs;
+    };
+    for (const Case& c : {Case{DesignTool::Barcode, false, false, 1}, Case{DesignTool::Barcode, true, true, 1},
+                          Case{DesignTool::Rectangle, false, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.tool) << (c.accept ? " accepted" : " cancelled"));
+        shown = 0;
+        accept = c.accept;
+        const int32_t before = objects()->getNumberOfObjects();
+        const int32_t steps = surface()->history().getBackwardHistoryCount();
+        window->setToolSelected(c.tool);
+        dragFromTo(400, 400, 1200, 1000);
+        EXPECT_EQ(shown, c.dialogs);
+        EXPECT_EQ(objects()->getNumberOfObjects(), before + (c.added ? 1 : 0));
+        EXPECT_EQ(surface()->history().getBackwardHistoryCount(), steps + (c.added ? 1 : 0));
+        EXPECT_EQ(window->toolSelected(), DesignTool::Pointer);
+    }
+    for (int32_t type : {infDesignObject::otBarcode, infDesignObject::otRectangle})
+        modPropertyEditors::setEditor(type, nullptr);
+}
+
+TEST_F(PointerTool, TheImageToolAsksForTheSourceAgainUntilOneIsAddedOrTheQuestionCancelled)
+{
+    surface()->setPictureChooser([](QString&) { return QImage(); });
+    // The prompted image's dialog accepts; the database image's refuses
+    // once, then accepts.
+    int32_t dbDialogs = 0;
+    modPropertyEditors::setEditor(infDesignObject::otUserImage, [](QWidget*, clsObject&) { return true; });
+    modPropertyEditors::setEditor(infDesignObject::otDBImage, [&](QWidget*, clsObject& object) {
+        if (auto image = dynamic_cast<clsDBImage*>(object.getObjectData().get()))
+            image->setDBText(QStringLiteral("Photo"));
+        return ++dbDialogs > 1;
+    });
+    struct Case {
+        const char* what;
+        std::vector<int32_t> answers;
+        int32_t addedType; // -1: nothing added
+    };
+    const Case cases[] = {
+        {"file cancelled, then a database image", {0, 4}, infDesignObject::otDBImage},
+        {"a prompted image", {5}, infDesignObject::otUserImage},
+        {"database dialog cancelled, then the question", {4, -1}, -1},
+        {"the question cancelled", {-1}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dbDialogs = 0;
+        if (c.addedType == infDesignObject::otDBImage)
+            dbDialogs = 1;
+        size_t asked = 0;
+        surface()->setImageSourceChooser([&] { return asked < c.answers.size() ? c.answers[asked++] : -1; });
+        const int32_t before = objects()->getNumberOfObjects();
+        const int32_t steps = surface()->history().getBackwardHistoryCount();
+        window->setToolSelected(DesignTool::Image);
+        dragFromTo(400, 400, 1000, 1000);
+        EXPECT_EQ(asked, c.answers.size());
+        EXPECT_EQ(window->toolSelected(), DesignTool::Pointer);
+        if (c.addedType < 0) {
+            EXPECT_EQ(objects()->getNumberOfObjects(), before);
+            EXPECT_EQ(surface()->history().getBackwardHistoryCount(), steps);
+            continue;
+        }
+        ASSERT_EQ(objects()->getNumberOfObjects(), before + 1);
+        ObjectPtr added = objects()->getObjectItem(1);
+        EXPECT_EQ(added->getObjectType(), c.addedType);
+        EXPECT_EQ(boxOf(added, 0), 400);
+        EXPECT_EQ(boxOf(added, 2), 600);
+        EXPECT_EQ(surface()->history().getBackwardHistoryCount(), steps + 1);
+        if (auto image = dynamic_cast<clsDBImage*>(added->getObjectData().get())) {
+            EXPECT_EQ(image->getDBText(), QStringLiteral("Photo"));
+        }
+        ASSERT_TRUE(window->undo());
+        EXPECT_EQ(objects()->getNumberOfObjects(), before);
+    }
+    modPropertyEditors::setEditor(infDesignObject::otUserImage, nullptr);
+    modPropertyEditors::setEditor(infDesignObject::otDBImage, nullptr);
 }
 
 TEST_F(PointerTool, LineToolSnapsWithShiftAndOtherwiseKeepsTheExactEnds)

@@ -44,11 +44,27 @@ TEST_F(Tools, ZoomToolStepsAndFitsTheDraggedBox)
 {
     surface()->setZoom(100);
     window->setToolSelected(DesignTool::Zoom);
+    // After a step the cursor shows which way the last one went.
+    auto showsCursor = [this](const char* name) {
+        return surface()->cursor().pixmap().toImage() ==
+               modToolCursors::namedCursor(QString::fromLatin1(name)).pixmap().toImage();
+    };
     click(1000, 1000);
     EXPECT_DOUBLE_EQ(window->zoom(), 125);
+    EXPECT_TRUE(showsCursor("ZOOMP"));
     press(1000, 1000, {}, Qt::RightButton);
     release(1000, 1000, {}, Qt::RightButton);
     EXPECT_DOUBLE_EQ(window->zoom(), 100);
+    EXPECT_TRUE(showsCursor("ZOOMM"));
+    EXPECT_FALSE(showsCursor("ZOOMP"));
+    // Also at the limit, where the step changes nothing.
+    surface()->setZoom(jDesignSurface::kMinimumZoom);
+    press(1000, 1000, {}, Qt::RightButton);
+    release(1000, 1000, {}, Qt::RightButton);
+    EXPECT_TRUE(showsCursor("ZOOMM"));
+    click(1000, 1000);
+    EXPECT_TRUE(showsCursor("ZOOMP"));
+    surface()->setZoom(100);
     // A box dragged over a part of the page fills the canvas with it.
     dragFromTo(1000, 600, 1500, 900);
     EXPECT_GT(window->zoom(), 100);
