@@ -37,6 +37,7 @@
 #include "print/engine/infPrintRecords.h"
 #include "print/modPrintRegistration.h"
 #include "operator/print/clsPrintDialogs.h"
+#include "operator/window/clsOptionsHistory.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "visitor/company/modCompanyClasses.h"
 #include "visitor/store/modVisitorStore.h"
@@ -139,6 +140,7 @@ void registerClasses()
     modClasses::registerClass<clsFavoriteSymbols>(QStringLiteral("clsFavoriteSymbols"));
     modCompanyClasses::registerClasses();
     modClasses::registerClass<clsTemplateDB>(QStringLiteral("clsTemplateDB"));
+    modClasses::registerClass<clsOptionsHistory>(QStringLiteral("clsOptionsHistory"));
 }
 
 void installServices(std::function<QWidget*()> mainWindow)
@@ -255,7 +257,7 @@ QStringList storedClassNames()
         // Preference records and the start-up record.
         QStringLiteral("clsAdminPrdGlobal"), QStringLiteral("clsAdminPrdLocal"), QStringLiteral("clsAdminPrdUser"),
         QStringLiteral("clsAppStartup"), QStringLiteral("clsDataSourceAddress"), QStringLiteral("clsOptionsDesign"),
-        QStringLiteral("clsFavoriteSymbols"),
+        QStringLiteral("clsFavoriteSymbols"), QStringLiteral("clsOptionsHistory"),
         QStringLiteral("clsOptionsBarcode"), QStringLiteral("clsOptionsDatabase"), QStringLiteral("clsMaskProperties"),
         // Text layouts of rich text.
         QStringLiteral("clsStraightTextProperties"), QStringLiteral("clsCircularTextProperties"),

@@ -41,6 +41,8 @@
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
+#include "operator/window/frmHistory.h"
+#include "operator/window/frmOperator.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -132,6 +134,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -734,6 +737,17 @@ const std::vector<WindowCase>& windows()
         {"frmHalvernWizard", [] {
              auto* f = new frmHalvernWizard;
              f->initializeDialog(nullptr);
+             return f;
+         }},
+        {"frmOperator", [] { return new frmOperator; }},
+        {"frmOperator records", [] {
+             auto* f = new frmOperator;
+             f->stkMain->setCurrentWidget(f->fraWork);
+             return f;
+         }},
+        {"frmHistory", [] {
+             auto* f = new frmHistory;
+             f->initializeDialog(0, 0, frmHistory::recordHistory(0, QString()));
              return f;
          }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
