@@ -38,6 +38,7 @@
 #include "print/modPrintRegistration.h"
 #include "operator/print/clsPrintDialogs.h"
 #include "operator/window/clsOptionsHistory.h"
+#include "operator/report/clsReportPrintDialog.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "visitor/company/modCompanyClasses.h"
 #include "visitor/store/modVisitorStore.h"
@@ -178,7 +179,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infColorDialog>::install(std::make_shared<clsColorDialog>());
     Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
-    Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
+    Service<infZDOReportPrinter>::install(std::make_shared<clsReportPrintDialog>());
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
     Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());

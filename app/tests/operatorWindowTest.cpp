@@ -19,6 +19,7 @@
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
+#include "operator/report/frmReportPrint.h"
 #include "operator/window/frmHistory.h"
 #include "operator/window/frmOperator.h"
 #include "operator/window/jAdminResCardSourceCombo.h"
@@ -248,16 +249,32 @@ TEST_F(OperatorWindow, FindsACardholderByCardIDChangesTheRecordAndPrintsTheBadge
     // The history: the change and the print, newest first, by this user.
     int rows = -1;
     QStringList actions;
+    // Print in the History window prints it as a table report to PDF.
+    const QString report = out.filePath(QStringLiteral("history.pdf"));
     onDialog<frmHistory>([&](frmHistory* h) {
         rows = h->rowCount();
         for (int r = 0; r < rows; ++r)
             actions << h->jrsLogs->item(r, 2)->text();
-        EXPECT_TRUE(h->cmdPrint->isEnabled());
+        onDialog<frmReportPrint>([&report](frmReportPrint* d) {
+            auto pdfPrinter = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+            pdfPrinter->setOutputFileName(report);
+            d->printerSettings()->setPrinterObject(pdfPrinter);
+            QTest::mouseClick(d->cmdPrint, Qt::LeftButton);
+        });
+        QTest::mouseClick(h->cmdPrint, Qt::LeftButton);
         h->cmdClose->click();
     });
     QTest::mouseClick(w->cmdHistory, Qt::LeftButton);
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(actions, (QStringList{QStringLiteral("Print Record"), QStringLiteral("Modify Record")}));
+    const QString table = pdfText(report);
+    const qsizetype sheets = table.split(QLatin1Char('\f'), Qt::SkipEmptyParts).size();
+    EXPECT_TRUE(table.contains(QStringLiteral("Page %1 of %1").arg(sheets))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("Modify Record"))) << table.toStdString();
+    // The report's own entry: "Print Report", succeeded, for this group.
+    EXPECT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(),
+                      QStringLiteral("SELECT ResultID, CardSourceID FROM logPerson WHERE ActionID = 11")),
+              "1|" + std::to_string(group));
 }
 
 // The cardholder ID is bound into the history query: an ID written as SQL

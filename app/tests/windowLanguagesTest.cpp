@@ -41,6 +41,7 @@
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
+#include "operator/report/frmReportPrint.h"
 #include "operator/window/frmHistory.h"
 #include "operator/window/frmOperator.h"
 #include "dialogs/preferences/frmOptions.h"
@@ -750,6 +751,7 @@ const std::vector<WindowCase>& windows()
              f->initializeDialog(0, 0, frmHistory::recordHistory(0, QString()));
              return f;
          }},
+        {"frmReportPrint", [] { return new frmReportPrint; }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmPreview", [] {
              auto* f = new frmPreview;

@@ -2,6 +2,7 @@
 
 #include "data/session/modZDOMisc.h"
 #include "texts/modZDOTextsKeys.h"
+#include "operator/report/clsReportPrint.h"
 #include "operator/window/clsOptionsHistory.h"
 #include "shell/databases/clsDBSession.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -28,14 +29,22 @@ constexpr int32_t kMinimumHeightTwips = 3000;
 constexpr int32_t kHelpContextID = 0;
 
 // The query's columns and their captions.
+// The query's columns, their captions and their types (ADO codes: 3 whole
+// number, 135 date and time, 202 text).
 struct HistoryColumn {
     const char* field;
     const char* caption;
+    int32_t adoType;
 };
 constexpr HistoryColumn kRecordHistoryColumns[] = {
-    {"LogID", "Log ID"},           {"EventDate", "Date"},     {"ActionName", "Action"},
-    {"ResultName", "Result"},      {"LocationName", "Location"}, {"OperatorUserName", "Operator User Name"},
-    {"OperatorName", "Operator"},  {"GroupName", "Group"},
+    {"LogID", "Log ID", 3},
+    {"EventDate", "Date", 135},
+    {"ActionName", "Action", 202},
+    {"ResultName", "Result", 202},
+    {"LocationName", "Location", 202},
+    {"OperatorUserName", "Operator User Name", 202},
+    {"OperatorName", "Operator", 202},
+    {"GroupName", "Group", 202},
 };
 
 std::shared_ptr<clsOptionsHistory> userHistoryOptions()
@@ -106,7 +115,7 @@ void frmHistory::initializeDialog(int32_t locationID, int32_t cardSourceID, cons
     m_cardSourceID = cardSourceID;
     m_columns.clear();
     for (const HistoryColumn& c : kRecordHistoryColumns)
-        m_columns.append({QString::fromLatin1(c.field), modL10::getLocalizedString(QString::fromUtf8(c.caption)), 202});
+        m_columns.append({QString::fromLatin1(c.field), modL10::getLocalizedString(QString::fromUtf8(c.caption)), c.adoType});
     QStringList captions;
     for (const auto& c : std::as_const(m_columns))
         captions << c.caption;
@@ -125,9 +134,8 @@ void frmHistory::initializeDialog(int32_t locationID, int32_t cardSourceID, cons
     int row = 0;
     for (bool more = m_records.moveFirst(); more && m_records.hasCurrentRecord(); more = m_records.moveNext(), ++row)
         for (int col = 0; col < m_columns.size(); ++col) {
-            const QVariant v = m_records.value(m_columns[col].name);
-            auto* item = new QTableWidgetItem(v.isNull() ? QString() : v.toString());
-            jrsLogs->setItem(row, col, item);
+            const QString text = clsReportPrint::cellText(m_records.value(m_columns[col].name), m_columns[col].type);
+            jrsLogs->setItem(row, col, new QTableWidgetItem(text));
         }
     m_records.moveFirst();
     const bool any = m_records.recordCount() > 0;
