@@ -41,6 +41,7 @@
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
+#include "operator/print/frmZDORecordSelection.h"
 #include "operator/report/frmReportPrint.h"
 #include "operator/window/frmHistory.h"
 #include "operator/window/frmOperator.h"
@@ -752,6 +753,7 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmReportPrint", [] { return new frmReportPrint; }},
+        {"frmZDORecordSelection", [] { return new frmZDORecordSelection; }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmPreview", [] {
              auto* f = new frmPreview;

@@ -6,6 +6,7 @@
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
 #include "operator/print/clsPrintDialogs.h"
+#include "operator/print/modPrintSelection.h"
 #include "operator/window/frmHistory.h"
 #include "operator/window/jAdminResCardSourceCombo.h"
 #include "records/clsRecordsWindow.h"
@@ -538,42 +539,35 @@ void frmOperator::logRecords(int32_t logAction, const QList<QVariant>& keys)
     }
 }
 
-// The badge document prints the records in the order given: their positions
-// in the document's own recordset, read again so it shows what was just
-// saved, become the document's print selection.
+// The badge document prints the records: they become its print selection,
+// found in its own recordset read again so it shows what was just saved.
 bool frmOperator::printRecords(const QList<QVariant>& keys)
 {
     const OperatorCardSourcePtr group = getSelectedCardSource();
     clsZDOSession* session = group ? group->getZDOSession() : nullptr;
     clsKeyedTable* table = jDBEditor_CardHolder->table();
-    if (!session || !table || !session->synchronize(true) || !session->getRecordset()->requeryRecordset()) {
-        modCLShare::showMessage(session ? session->readErrorMessage() : QString(), mb::OKOnly | mb::Exclamation,
-                                QString(), false);
+    if (!session || !table)
         return false;
-    }
     // Records are matched by the table's key column, else by the group's
     // card ID column.
     const QString column = table->keyIsColumn() ? table->keyColumn() : group->getKeyFields().getIDField();
     if (column.isEmpty())
         return false;
-    QHash<QString, int32_t> positions;
-    infZDORecordset* records = session->getRecordset();
-    for (int32_t p = 1; p <= records->getRecordCount(); ++p)
-        if (records->setAbsolutePosition(p))
-            positions.insert(records->getFieldValue(column).toString(), p);
-    const auto selection = session->getPrintSelection();
-    selection->clear();
-    for (const QVariant& key : keys) {
-        const QString value = table->keyIsColumn() ? key.toString() : cardholderIDOf(key);
-        if (const auto it = positions.constFind(value); it != positions.constEnd())
-            selection->addRange(*it, *it);
+    QList<QVariant> values;
+    for (const QVariant& key : keys)
+        values << (table->keyIsColumn() ? key : QVariant(cardholderIDOf(key)));
+    const int32_t found = modPrintSelection::selectByColumn(*session, column, values);
+    if (found < 0) {
+        modCLShare::showMessage(session->readErrorMessage(), mb::OKOnly | mb::Exclamation, QString(), false);
+        return false;
     }
-    if (selection->getRangeList().isEmpty()) {
+    if (found == 0) {
         modMessages::showInvalidCardholderIDMessage();
         return false;
     }
+    // The editor chose the records: the dialog offers no other selection.
     clsPrintDialogs dialogs;
-    const auto result = dialogs.showPrintDialog(group->getDocument(), this);
+    const auto result = dialogs.showPrintDialog(group->getDocument(), this, false);
     // The job moved the start cell or the user chose another printer: the
     // group's badge document is written back with the group.
     if (result.modified || result.printed)
