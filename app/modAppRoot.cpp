@@ -36,6 +36,7 @@
 #include "shell/startup/infCompanyFileChooser.h"
 #include "print/engine/infPrintRecords.h"
 #include "print/modPrintRegistration.h"
+#include "operator/print/clsContinuousFeedDialog.h"
 #include "operator/print/clsPrintDialogs.h"
 #include "operator/window/clsOptionsHistory.h"
 #include "operator/report/clsReportPrintDialog.h"
@@ -183,6 +184,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
     Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
+    Service<infContinuousFeedDialog>::install(std::make_shared<clsContinuousFeedDialog>());
     modObjectDialogs::install();
 }
 
@@ -234,6 +236,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infColorDialog>(),
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
+        check<infContinuousFeedDialog>(),
         check<infDesignerHost>(),
         check<infRecordsWindow>(),
         check<infPrintDialogs>(),

@@ -41,7 +41,9 @@
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
+#include "operator/print/frmContinuousFeed.h"
 #include "operator/print/frmZDORecordSelection.h"
+#include "widgets/controls/jTextbox.h"
 #include "operator/report/frmReportPrint.h"
 #include "operator/window/frmHistory.h"
 #include "operator/window/frmOperator.h"
@@ -754,6 +756,15 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmReportPrint", [] { return new frmReportPrint; }},
         {"frmZDORecordSelection", [] { return new frmZDORecordSelection; }},
+        {"frmContinuousFeed", [] { return new frmContinuousFeed; }},
+        {"frmContinuousFeed paper", [] {
+             auto* f = new frmContinuousFeed;
+             f->jtxtLabelWidth->setValue(4000);
+             f->jtxtLabelHeight->setValue(1000);
+             f->cmdNext_Click();
+             f->cmdNext_Click();
+             return f;
+         }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},
         {"frmPreview", [] {
              auto* f = new frmPreview;
