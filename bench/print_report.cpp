@@ -87,6 +87,8 @@ static void BM_ReportPrintFiftyThousandRows(benchmark::State& state)
     QTemporaryDir dir;
     const QString small = makeLog(dir.path(), 5000);
     const QString large = makeLog(dir.path(), 50000);
+    // Fonts and the PDF writer load once, before either measured run.
+    printLog(makeLog(dir.path(), 50), dir.filePath(QStringLiteral("warm.pdf")));
     Run five;
     Run fifty;
     for (auto _ : state) {
