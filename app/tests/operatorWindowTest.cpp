@@ -21,6 +21,7 @@
 #include "objects/text/clsVFDatabase.h"
 #include "operator/report/frmReportPrint.h"
 #include "operator/window/frmHistory.h"
+#include "operator/window/clsOperatorCardSource.h"
 #include "operator/window/frmOperator.h"
 #include "operator/window/jAdminResCardSourceCombo.h"
 #include "platform/rtf/rtfWriter.h"
@@ -177,6 +178,38 @@ protected:
         return w;
     }
 
+    // Records > Print, and Print in the Print dialog, to the PDF file; true
+    // when the Print dialog showed.
+    bool printBadge(frmOperator* w, const QString& pdf)
+    {
+        const auto document = w->getSelectedCardSource()->getDocument();
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        settings->setPrinterName(printer->deviceName());
+        settings->setPrinterObject(printer);
+        bool dialogShown = false;
+        onDialog<QDialog>([&dialogShown](QDialog* d) {
+            dialogShown = d->objectName() == QLatin1String("frmPrint");
+            if (auto* print = d->findChild<QPushButton*>(QStringLiteral("cmdPrint")); dialogShown && print)
+                QTest::mouseClick(print, Qt::LeftButton);
+            else
+                d->reject();
+        });
+        w->mnuPrint->trigger();
+        return dialogShown;
+    }
+
+    // The user picks the group in the selector's list.
+    static void chooseGroup(frmOperator* w, const QString& name)
+    {
+        QComboBox* box = w->jAdminResCardSourceCombo1->cboCardSource;
+        const int index = box->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
     static void scanID(frmOperator* w, const QString& id)
     {
         w->txtScan->clear();
@@ -226,22 +259,7 @@ TEST_F(OperatorWindow, FindsACardholderByCardIDChangesTheRecordAndPrintsTheBadge
     // Records > Print: the Print dialog prints the badge to PDF.
     const QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("badge.pdf"));
-    const auto document = w->getSelectedCardSource()->getDocument();
-    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
-    printer->setOutputFileName(pdf);
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
-    settings->setPrinterName(printer->deviceName());
-    settings->setPrinterObject(printer);
-    bool dialogShown = false;
-    onDialog<QDialog>([&dialogShown](QDialog* d) {
-        dialogShown = d->objectName() == QLatin1String("frmPrint");
-        if (auto* print = d->findChild<QPushButton*>(QStringLiteral("cmdPrint")); dialogShown && print)
-            QTest::mouseClick(print, Qt::LeftButton);
-        else
-            d->reject();
-    });
-    w->mnuPrint->trigger();
-    EXPECT_TRUE(dialogShown);
+    EXPECT_TRUE(printBadge(w, pdf));
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(code128In(pdf, out.path()), QStringList{cardID(7)});
     EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Okafor"))) << pdfText(pdf).toStdString();
@@ -275,6 +293,52 @@ TEST_F(OperatorWindow, FindsACardholderByCardIDChangesTheRecordAndPrintsTheBadge
     EXPECT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(),
                       QStringLiteral("SELECT ResultID, CardSourceID FROM logPerson WHERE ActionID = 11")),
               "1|" + std::to_string(group));
+}
+
+// A print writes the printer into the group's badge design; switching
+// groups stores it. When the store refuses it (another desk deleted the
+// group), the user is asked: staying keeps the group, switching drops it.
+TEST_F(OperatorWindow, SwitchingGroupsStoresTheBadgeDesignOrAsksWhenTheStoreRefusesIt)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    int32_t visitors = 0;
+    ASSERT_TRUE(res->addCardSource(QStringLiteral("Visitors"),
+                                   clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {}).toUtf8(),
+                                   badge(database), {-1}, visitors));
+    w->reloadForm();
+    ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
+    const auto printerOf = [](int32_t id) {
+        const auto stored = clsOperatorCardSource::load(id);
+        return stored && stored->getDocument()
+            ? std::dynamic_pointer_cast<clsPrinterSettings>(stored->getDocument()->getPrinterSettings())->getPrinterName()
+            : QString();
+    };
+    EXPECT_NE(printerOf(group), clsPrinter::pdfPrinterName());
+    const QTemporaryDir out;
+    scanID(w, cardID(5));
+    ASSERT_TRUE(printBadge(w, out.filePath(QStringLiteral("a.pdf"))));
+    chooseGroup(w, QStringLiteral("Visitors"));
+    EXPECT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), visitors);
+    EXPECT_EQ(printerOf(group), clsPrinter::pdfPrinterName());
+
+    scanID(w, cardID(6));
+    ASSERT_TRUE(printBadge(w, out.filePath(QStringLiteral("b.pdf"))));
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("DELETE FROM resCardSource WHERE ID = %1").arg(visitors)});
+    for (const int reply : {int(mb::No), int(mb::Yes)}) {
+        SCOPED_TRACE(reply == mb::No ? "stay" : "switch");
+        modMessageBox::recorder().clear();
+        // The store's error, then the question.
+        modMessageBox::recorder().queueReply(mb::OK);
+        modMessageBox::recorder().queueReply(reply);
+        chooseGroup(w, QStringLiteral("Staff"));
+        EXPECT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), reply == mb::No ? visitors : group);
+        EXPECT_EQ(w->jAdminResCardSourceCombo1->cboCardSource->currentText(),
+                  reply == mb::No ? QStringLiteral("Visitors") : QStringLiteral("Staff"));
+        ASSERT_EQ(shown().size(), 2u);
+        EXPECT_EQ(shown().front().text, QStringLiteral("The cardholder group no longer exists."));
+    }
 }
 
 // The cardholder ID is bound into the history query: an ID written as SQL

@@ -4,6 +4,8 @@
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/startup/modApp.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 
@@ -103,14 +105,22 @@ bool jAdminResCardSourceCombo::selectCardSourceID(int32_t id)
     return true;
 }
 
-// Switching saves the group being left first; a design the store refused
-// keeps that group current, so nothing is lost unnoticed.
+// Switching saves the group being left first. When the store refuses its
+// design (the store said why), the user chooses: stay with the group, or
+// switch and lose the change; nothing is dropped unasked.
 bool jAdminResCardSourceCombo::makeCurrent(int32_t id)
 {
     if (!saveCurrentCardSource()) {
-        clsEventLock lock(m_events);
-        cboCardSource->setCurrentIndex(cboCardSource->findData(getSelectedID()));
-        return false;
+        const bool drop = modCLShare::showMessage(
+                              QStringLiteral("The changes to this group's badge design were not saved. Choose "
+                                             "another group anyway and lose them?"),
+                              mb::YesNo | mb::DefaultButton2 | mb::Exclamation, QString(), true)
+            == mb::Yes;
+        if (!drop) {
+            clsEventLock lock(m_events);
+            cboCardSource->setCurrentIndex(cboCardSource->findData(getSelectedID()));
+            return false;
+        }
     }
     m_current = clsOperatorCardSource::load(id);
     if (const auto local = prdLocal(); local && m_current)

@@ -35,7 +35,8 @@ public:
     // A group of that ID is loaded.
     bool hasCardSource(int32_t id) const { return m_ids.contains(id); }
     // Makes the group of that exact name current; false for an unknown name,
-    // or when the current group's changed design could not be written.
+    // or when the current group's changed design could not be written and
+    // the user chose to stay with it.
     bool selectCardSource(const QString& name);
     bool selectCardSourceID(int32_t id);
     // Writes the current group's changed badge document; false when the
