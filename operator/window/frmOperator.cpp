@@ -603,6 +603,14 @@ void frmOperator::cmdHistory_Click()
     history.exec();
 }
 
+// The operator starts by finding a record.
+void frmOperator::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_recordsShown)
+        jDBEditor_CardHolder->jDBFind1->setFocusToFindBox();
+}
+
 void frmOperator::closeEvent(QCloseEvent* event)
 {
     if (!saveData()) {
