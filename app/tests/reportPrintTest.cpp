@@ -6,6 +6,17 @@
 #include "app/tests/headlessProgram.h"
 #include "app/modMainCommon.h"
 #include "operator/report/clsReportPrint.h"
+#include "operator/report/frmReportPrint.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsPrinter.h"
+#include "shell/startup/modApp.h"
+#include "widgets/controls/jFontSize.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoRecordset.h"
 #include "shell/startup/modProductBuildCommon.h"
@@ -126,6 +137,52 @@ TEST_F(ReportPrint, FiftyThousandRowsNumberEveryPageOfTheWholeReport)
         ASSERT_EQ(seen[id], ranges) << "record " << id;
     EXPECT_FALSE(texts.join(QString()).contains(QStringLiteral("BLOBDATA")));
     EXPECT_TRUE(texts.last().contains(QStringLiteral("Lee%1").arg(kRows)) || ranges > 1);
+}
+
+// The dialog opens with the user's layout choices, Print keeps the changed
+// ones in the user's printer options and prints with them.
+TEST_F(ReportPrint, TheDialogKeepsTheUsersLayoutChoices)
+{
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    const auto options = user->getOptionsPrinter();
+    options->setGridLineOption(2);
+    options->setPrintColumnCaptions(false);
+    options->setReprintFirstCol(true);
+    options->setPrinterFontSize(12);
+    options->setNumberOfCopies(3);
+    auto connection = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + makeLog(5)));
+    ado::Recordset records;
+    ASSERT_TRUE(records.open(connection, QStringLiteral("SELECT ID, Last FROM Log")));
+    const QString pdf = dir.filePath(QStringLiteral("dialog.pdf"));
+
+    frmReportPrint dialog;
+    dialog.initializeDialog(&records, {{QStringLiteral("ID"), QStringLiteral("ID"), 3},
+                                       {QStringLiteral("Last"), QStringLiteral("Last"), 202}},
+                            1, 1);
+    EXPECT_EQ(dialog.cboLineOptions->currentIndex(), 2);
+    EXPECT_FALSE(dialog.chkPrintColumnCaptions->isChecked());
+    EXPECT_TRUE(dialog.chkPrintFirstColumn->isChecked());
+    EXPECT_EQ(dialog.jFontSize1->getFontSize(), 12);
+    EXPECT_EQ(dialog.jSpinNumCopies->value(), 3);
+
+    dialog.cboLineOptions->setCurrentIndex(3);
+    dialog.chkPrintColumnCaptions->setChecked(true);
+    dialog.jSpinNumCopies->setValue(2);
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    dialog.printerSettings()->setPrinterObject(printer);
+    QTest::mouseClick(dialog.cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(dialog.isPrinted());
+    EXPECT_EQ(options->getGridLineOption(), 3);
+    EXPECT_TRUE(options->getPrintColumnCaptions());
+    EXPECT_EQ(options->getNumberOfCopies(), 2);
+    // Two copies, each numbered from its own first page.
+    const QStringList texts = pageTexts(pdf);
+    ASSERT_EQ(texts.size(), 2);
+    for (const QString& page : texts)
+        EXPECT_TRUE(page.contains(QStringLiteral("Page 1 of 1"))) << page.toStdString();
 }
 
 // A report without rows, or with a column the rows do not have, sends
