@@ -38,6 +38,7 @@
 #include "print/modPrintRegistration.h"
 #include "operator/print/clsContinuousFeedDialog.h"
 #include "operator/print/clsPrintDialogs.h"
+#include "operator/print/clsPrintabilityDialog.h"
 #include "operator/window/clsOptionsHistory.h"
 #include "operator/report/clsReportPrintDialog.h"
 #include "shell/databases/infLoginAccounts.h"
@@ -185,6 +186,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
     Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
     Service<infContinuousFeedDialog>::install(std::make_shared<clsContinuousFeedDialog>());
+    Service<infPrintabilityDialog>::install(std::make_shared<clsPrintabilityDialog>());
     modObjectDialogs::install();
 }
 
@@ -237,6 +239,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
         check<infContinuousFeedDialog>(),
+        check<infPrintabilityDialog>(),
         check<infDesignerHost>(),
         check<infRecordsWindow>(),
         check<infPrintDialogs>(),

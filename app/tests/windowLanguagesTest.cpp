@@ -42,6 +42,7 @@
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
 #include "operator/print/frmContinuousFeed.h"
+#include "operator/print/frmPrintability.h"
 #include "operator/print/frmZDORecordSelection.h"
 #include "widgets/controls/jTextbox.h"
 #include "operator/report/frmReportPrint.h"
@@ -757,6 +758,7 @@ const std::vector<WindowCase>& windows()
         {"frmReportPrint", [] { return new frmReportPrint; }},
         {"frmZDORecordSelection", [] { return new frmZDORecordSelection; }},
         {"frmContinuousFeed", [] { return new frmContinuousFeed; }},
+        {"frmPrintability", [] { return new frmPrintability; }},
         {"frmContinuousFeed paper", [] {
              auto* f = new frmContinuousFeed;
              f->jtxtLabelWidth->setValue(4000);
