@@ -2,16 +2,12 @@
 // then a paper that holds whole labels; Finish makes the template one
 // column of labels on it, a label height of no mils is refused, Cancel
 // hands nothing back.
-#include "app/modMainTessarySuite.h"
-#include "app/tests/headlessProgram.h"
-#include "app/modMainCommon.h"
+#include "app/tests/headlessTessary.h"
 #include "document/clsObject.h"
 #include "document/clsTemplateInfo.h"
 #include "operator/print/frmContinuousFeed.h"
 #include "print/dialogs/infContinuousFeedDialog.h"
 #include "print/printers/clsPrinter.h"
-#include "shell/startup/modProductBuildCommon.h"
-#include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
 #include "widgets/controls/jTextbox.h"
 
@@ -26,18 +22,8 @@
 
 namespace {
 
-class ContinuousFeed : public FreshAppData {
+class ContinuousFeed : public HeadlessTessary {
 protected:
-    void SetUp() override
-    {
-        FreshAppData::SetUp();
-        ASSERT_TRUE(headlessProgram::start(modMainTessarySuite::registerProgram));
-    }
-    void TearDown() override
-    {
-        headlessProgram::stop();
-        FreshAppData::TearDown();
-    }
 
     // A 2 x 3 sheet of 3500 x 2000 labels with margins and gaps.
     static clsTemplateInfo sheet()

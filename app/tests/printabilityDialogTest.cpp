@@ -2,16 +2,12 @@
 // show the record, a click changes the working copy at once (do not print
 // greys the black-panel box and keeps its flag), and only Ok hands the
 // edited record back.
-#include "app/modMainTessarySuite.h"
-#include "app/tests/headlessProgram.h"
-#include "app/modMainCommon.h"
+#include "app/tests/headlessTessary.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsPrintability.h"
 #include "operator/print/frmPrintability.h"
 #include "operator/print/jPrintability.h"
 #include "print/dialogs/infPrintabilityDialog.h"
-#include "shell/startup/modProductBuildCommon.h"
-#include "shell/tests/shellTestSupport.h"
 #include "texts/modServices.h"
 
 #include <QApplication>
@@ -25,18 +21,8 @@
 
 namespace {
 
-class PrintabilityDialog : public FreshAppData {
+class PrintabilityDialog : public HeadlessTessary {
 protected:
-    void SetUp() override
-    {
-        FreshAppData::SetUp();
-        ASSERT_TRUE(headlessProgram::start(modMainTessarySuite::registerProgram));
-    }
-    void TearDown() override
-    {
-        headlessProgram::stop();
-        FreshAppData::TearDown();
-    }
 
     bool run(const QString& title, clsPrintability& record, std::function<void(frmPrintability*)> steps)
     {

@@ -2,9 +2,7 @@
 // back with poppler: 50,000 log rows of 12 columns, every page numbered
 // "Page n of m" with m the pages the PDF holds, every record on the pages
 // of every column range, binary columns blank.
-#include "app/modMainTessarySuite.h"
-#include "app/tests/headlessProgram.h"
-#include "app/modMainCommon.h"
+#include "app/tests/headlessTessary.h"
 #include "operator/report/clsReportPrint.h"
 #include "operator/report/frmReportPrint.h"
 #include "print/printers/clsPrinterSettings.h"
@@ -19,8 +17,6 @@
 #include <QTest>
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoRecordset.h"
-#include "shell/startup/modProductBuildCommon.h"
-#include "shell/tests/shellTestSupport.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -35,19 +31,13 @@ namespace {
 
 constexpr int kRows = 50000;
 
-class ReportPrint : public FreshAppData {
+class ReportPrint : public HeadlessTessary {
 protected:
     void SetUp() override
     {
-        FreshAppData::SetUp();
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
-        ASSERT_TRUE(headlessProgram::start(modMainTessarySuite::registerProgram));
-    }
-    void TearDown() override
-    {
-        headlessProgram::stop();
-        FreshAppData::TearDown();
+        HeadlessTessary::SetUp();
     }
 
     // A log of `rows` entries: an ID, ten texts and a picture.
