@@ -28,6 +28,7 @@
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "records/editor/jDBEditor.h"
+#include "shell/preferences/clsAdminPrdUser.h"
 #include "records/editor/jRecordData.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
@@ -339,6 +340,33 @@ TEST_F(OperatorWindow, SwitchingGroupsStoresTheBadgeDesignOrAsksWhenTheStoreRefu
         ASSERT_EQ(shown().size(), 2u);
         EXPECT_EQ(shown().front().text, QStringLiteral("The cardholder group no longer exists."));
     }
+}
+
+// The widths the user gives the history's columns come back in the next
+// History window, and are kept in the user's preference record.
+TEST_F(OperatorWindow, HistoryColumnWidthsAreKeptForTheUser)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    scanID(w, cardID(3));
+    int widthSet = 0;
+    onDialog<frmHistory>([&widthSet](frmHistory* h) {
+        widthSet = h->jrsLogs->columnWidth(2) + 57;
+        h->jrsLogs->setColumnWidth(2, widthSet);
+        h->cmdClose->click();
+    });
+    QTest::mouseClick(w->cmdHistory, Qt::LeftButton);
+    int widthShown = 0;
+    onDialog<frmHistory>([&widthShown](frmHistory* h) {
+        widthShown = h->jrsLogs->columnWidth(2);
+        h->cmdClose->click();
+    });
+    QTest::mouseClick(w->cmdHistory, Qt::LeftButton);
+    EXPECT_GT(widthSet, 57);
+    EXPECT_NEAR(widthShown, widthSet, 1);
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    EXPECT_TRUE(user->getOptionsHistory()->writeObject().contains(QStringLiteral("Action")));
 }
 
 // The cardholder ID is bound into the history query: an ID written as SQL

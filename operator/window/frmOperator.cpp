@@ -376,8 +376,7 @@ void frmOperator::enableCompanyMenus()
     const bool company = modFileCompany::isCompanyLoaded();
     mnuLogOut->setEnabled(company);
     mnuOpenLast->setEnabled(!company);
-    for (QAction* a : {mnuCloseCompany, mnuSaveCompanyAs, mnuCompanySetup, mnuLocalSettings, mnuUserAccounts,
-                       mnuChangePassword})
+    for (QAction* a : {mnuCloseCompany, mnuSaveCompanyAs})
         a->setEnabled(company);
     mnuCompanySetup->setVisible(modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup));
     mnuLocalSettings->setVisible(modCompanyRights::isAllowed(modCompanyRights::Right::LocalSettings));
