@@ -6,7 +6,6 @@
 // the image objects' attributes.
 #include "document/infDocumentServices.h"
 #include "data/format/infZDOImageProcessor.h"
-#include "data/session/infZDOReportPrinter.h"
 #include "print/dialogs/infImagePreviewDialog.h"
 
 // Pictures of database columns processed by their stored image attributes
@@ -25,9 +24,3 @@ public:
     QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner) override;
 };
 
-// The Print Report dialog comes with the print dialogs: until it is built
-// a log's records are exported, not printed as a report.
-class clsPendingReportPrinter : public infZDOReportPrinter {
-public:
-    void showPrintReportDialog(ado::Recordset&, const QList<modZDOExport::Column>&, int32_t, int32_t) override {}
-};

@@ -36,7 +36,11 @@
 #include "shell/startup/infCompanyFileChooser.h"
 #include "print/engine/infPrintRecords.h"
 #include "print/modPrintRegistration.h"
+#include "operator/print/clsContinuousFeedDialog.h"
 #include "operator/print/clsPrintDialogs.h"
+#include "operator/print/clsPrintabilityDialog.h"
+#include "operator/window/clsOptionsHistory.h"
+#include "operator/report/clsReportPrintDialog.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "visitor/company/modCompanyClasses.h"
 #include "visitor/store/modVisitorStore.h"
@@ -139,6 +143,7 @@ void registerClasses()
     modClasses::registerClass<clsFavoriteSymbols>(QStringLiteral("clsFavoriteSymbols"));
     modCompanyClasses::registerClasses();
     modClasses::registerClass<clsTemplateDB>(QStringLiteral("clsTemplateDB"));
+    modClasses::registerClass<clsOptionsHistory>(QStringLiteral("clsOptionsHistory"));
 }
 
 void installServices(std::function<QWidget*()> mainWindow)
@@ -176,10 +181,12 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infColorDialog>::install(std::make_shared<clsColorDialog>());
     Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
-    Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
+    Service<infZDOReportPrinter>::install(std::make_shared<clsReportPrintDialog>());
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
     Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
+    Service<infContinuousFeedDialog>::install(std::make_shared<clsContinuousFeedDialog>());
+    Service<infPrintabilityDialog>::install(std::make_shared<clsPrintabilityDialog>());
     modObjectDialogs::install();
 }
 
@@ -231,6 +238,8 @@ std::vector<ServiceCheck> serviceChecks()
         check<infColorDialog>(),
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
+        check<infContinuousFeedDialog>(),
+        check<infPrintabilityDialog>(),
         check<infDesignerHost>(),
         check<infRecordsWindow>(),
         check<infPrintDialogs>(),
@@ -255,7 +264,7 @@ QStringList storedClassNames()
         // Preference records and the start-up record.
         QStringLiteral("clsAdminPrdGlobal"), QStringLiteral("clsAdminPrdLocal"), QStringLiteral("clsAdminPrdUser"),
         QStringLiteral("clsAppStartup"), QStringLiteral("clsDataSourceAddress"), QStringLiteral("clsOptionsDesign"),
-        QStringLiteral("clsFavoriteSymbols"),
+        QStringLiteral("clsFavoriteSymbols"), QStringLiteral("clsOptionsHistory"),
         QStringLiteral("clsOptionsBarcode"), QStringLiteral("clsOptionsDatabase"), QStringLiteral("clsMaskProperties"),
         // Text layouts of rich text.
         QStringLiteral("clsStraightTextProperties"), QStringLiteral("clsCircularTextProperties"),

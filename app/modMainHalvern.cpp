@@ -34,18 +34,22 @@ void registerProgram()
     h.getMainWindow = getMainWindow;
     h.getAppSpecificRequiredFiles = [] { return QStringList(); };
     modMainCommon::setBuildHooks(std::move(h));
-    // The company commands' dialogs; changing one's own password has no
-    // window yet and stays unavailable.
+    installCompanyDialogs(getMainWindow);
+}
+
+// Changing one's own password has no window yet and stays unavailable.
+void installCompanyDialogs(QWidget* (*owner)())
+{
     modCompanyForm::Dialogs dialogs;
-    dialogs.companySetup = [] {
-        frmCompanySetup dialog(getMainWindow());
+    dialogs.companySetup = [owner] {
+        frmCompanySetup dialog(owner());
         return dialog.exec() == QDialog::Accepted;
     };
-    dialogs.localSettings = [] {
-        frmLocalSettings dialog(getMainWindow());
+    dialogs.localSettings = [owner] {
+        frmLocalSettings dialog(owner());
         return dialog.exec() == QDialog::Accepted;
     };
-    dialogs.userAccounts = [](int32_t userID) { modVisitorWindows::showUserAccounts(getMainWindow(), userID); };
+    dialogs.userAccounts = [owner](int32_t userID) { modVisitorWindows::showUserAccounts(owner(), userID); };
     modCompanyForm::setDialogs(std::move(dialogs));
 }
 

@@ -13,5 +13,9 @@ void loadAppSpecificComponents();
 // Opens the visitor main window; on failure reports it and shuts down.
 void showHalvernDialog();
 QWidget* getMainWindow();
+// Installs the dialogs of the company commands (Company Setup, Local
+// Settings, User Accounts) over the main window that owner gives; the
+// ID-card program's operator window uses the same ones.
+void installCompanyDialogs(QWidget* (*owner)());
 
 } // namespace modMainHalvern

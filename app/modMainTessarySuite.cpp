@@ -2,7 +2,8 @@
 
 #include "core/files/modFilePathsCommon.h"
 #include "shell/databases/clsAppDatabases.h"
-#include "app/frmPlaceholderMain.h"
+#include "operator/window/frmOperator.h"
+#include "app/modMainHalvern.h"
 #include "designer/main/frmMain.h"
 #include "designer/main/infDesignerHost.h"
 #include "texts/modCaptionsCommon.h"
@@ -58,6 +59,9 @@ void registerProgram()
     h.getMainWindow = getMainWindow;
     h.getAppSpecificRequiredFiles = getAppSpecificRequiredFiles;
     modMainCommon::setBuildHooks(std::move(h));
+    // The operator window's company commands open the visitor program's
+    // dialogs.
+    modMainHalvern::installCompanyDialogs(getMainWindow);
 }
 
 bool initializeAppSpecific() { return true; }
@@ -118,7 +122,7 @@ bool showAppropriateInterface()
         const bool operatorInterface = modProductBuildCommon::isOperatorInterface();
         QWidget* window = nullptr;
         if (operatorInterface)
-            window = new frmPlaceholderMain(QStringLiteral("frmOperator"), modProductLabelTessary::getProgramName());
+            window = new frmOperator([](const QString& formName) { modMainCommon::shutdown(formName); });
         else if (canLoggedInUserDesign())
             window = new frmMain;
         else

@@ -45,6 +45,11 @@
 #include "print/dialogs/frmPrintProgress.h"
 #include "operator/print/frmPreview.h"
 #include "operator/print/jPrintPreview.h"
+#include "operator/print/frmZDORecordSelection.h"
+#include "objects/shapes/clsRectangle.h"
+#include "records/list/clsRecordPageModel.h"
+#include "records/list/jRecordSelector.h"
+#include <QTableView>
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/stripe/clsMagStripe.h"
@@ -1263,6 +1268,80 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
             label >= 0 && label < labels.size() ? QStringList{QString::number(labels[label])} : QStringList{};
         EXPECT_EQ(symbolsAt(raster.page(page), x, y, kFrontCode128, ZXing::BarcodeFormat::Code128), want);
     }
+}
+
+// The user picks the records to print in "Select..." by checking them: the
+// job prints exactly those, in the table's order, and the summary names them.
+TEST_F(PrintJob, SelectPicksTheRecordsToPrintByTheirChecks)
+{
+    constexpr int kCount = 30;
+    database = makeCardholders(dir, kCount);
+    const QString pdf = dir.filePath(QStringLiteral("picked.pdf"));
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, pdf);
+    selectAll(*document, kCount);
+    const QList<qlonglong> picked{21, 4, 13};
+    QString summary;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        whenShown("frmZDORecordSelection", [&](QWidget* selection) {
+            auto* dialog = qobject_cast<frmZDORecordSelection*>(selection);
+            ASSERT_TRUE(dialog);
+            QTest::mouseClick(dialog->cmdClear, Qt::LeftButton);
+            clsRecordPageModel* model = dialog->jRecordSelector1->listModel();
+            QTableView* list = dialog->jRecordSelector1->jRecordList1;
+            for (qlonglong key : picked) {
+                const int row = model->rowOfKey(key);
+                ASSERT_GE(row, 0) << key;
+                list->setFocus();
+                list->setCurrentIndex(model->index(row, 0));
+                QTest::keyClick(list, Qt::Key_Space);
+            }
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(window, "cmdDBRecordSelection"), Qt::LeftButton);
+        summary = child<QLineEdit>(window, "txtSelectedRecords")->text();
+        QTest::mouseClick(child<QPushButton>(window, "cmdPrint"), Qt::LeftButton);
+    });
+    const auto result = modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_TRUE(result.printed);
+    EXPECT_TRUE(result.modified);
+    EXPECT_EQ(summary, QStringLiteral("4,13,21 of %1").arg(kCount));
+    ASSERT_EQ(pdfPages(pdf), 3);
+    const QTemporaryDir pictures;
+    const Raster raster(pdf, 3, pictures.path());
+    QStringList printed;
+    for (int page = 1; page <= 3; ++page)
+        printed << symbolsAt(raster.page(page), 0, 0, kFrontCode128, ZXing::BarcodeFormat::Code128);
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("4"), QStringLiteral("13"), QStringLiteral("21")}));
+}
+
+// A gradient fill prints right only as a bitmap: the dialog warns, and its
+// fix switches the document's printer settings to the bitmap method.
+TEST_F(PrintJob, AGradientFillIsWarnedAboutAndFixedToTheBitmapMethod)
+{
+    auto document = std::make_shared<clsDocument>();
+    setStock(*document, kCard);
+    clsRectangle rectangle;
+    rectangle.getFillProperties().setFillStyle(1);
+    addObject(*std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())->getCurrentDesign(), 0,
+              infDesignObject::otRectangle, rectangle);
+    bool warned = false;
+    bool warnedAfterFix = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        warned = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
+        QTest::mouseClick(child<QPushButton>(window, "cmdFixPrintAsGraphics"), Qt::LeftButton);
+        warnedAfterFix = child<QWidget>(window, "fraPrintAsGraphics")->isVisible();
+        QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+    });
+    modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_TRUE(warned);
+    EXPECT_FALSE(warnedAfterFix);
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    EXPECT_TRUE(settings->getPrintAsGraphics());
+    EXPECT_FALSE(settings->getPrintInverted());
 }
 
 // The preview on its own: the page box takes only a page of the job, the

@@ -50,6 +50,13 @@
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
+#include "operator/print/frmContinuousFeed.h"
+#include "operator/print/frmPrintability.h"
+#include "operator/print/frmZDORecordSelection.h"
+#include "widgets/controls/jTextbox.h"
+#include "operator/report/frmReportPrint.h"
+#include "operator/window/frmHistory.h"
+#include "operator/window/frmOperator.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "dialogs/thermal/frmEPL2.h"
 #include "dialogs/thermal/frmMagStripe.h"
@@ -142,6 +149,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -745,6 +753,29 @@ const std::vector<WindowCase>& windows()
         {"frmHalvernWizard", [] {
              auto* f = new frmHalvernWizard;
              f->initializeDialog(nullptr);
+             return f;
+         }},
+        {"frmOperator", [] { return new frmOperator; }},
+        {"frmOperator records", [] {
+             auto* f = new frmOperator;
+             f->stkMain->setCurrentWidget(f->fraWork);
+             return f;
+         }},
+        {"frmHistory", [] {
+             auto* f = new frmHistory;
+             f->initializeDialog(0, 0, frmHistory::recordHistory(0, QString()));
+             return f;
+         }},
+        {"frmReportPrint", [] { return new frmReportPrint; }},
+        {"frmZDORecordSelection", [] { return new frmZDORecordSelection; }},
+        {"frmContinuousFeed", [] { return new frmContinuousFeed; }},
+        {"frmPrintability", [] { return new frmPrintability; }},
+        {"frmContinuousFeed paper", [] {
+             auto* f = new frmContinuousFeed;
+             f->jtxtLabelWidth->setValue(4000);
+             f->jtxtLabelHeight->setValue(1000);
+             f->cmdNext_Click();
+             f->cmdNext_Click();
              return f;
          }},
         {"frmPrintProgress", [] { return new frmPrintProgress; }},

@@ -6,13 +6,14 @@
 #include <exception>
 
 infPrintDialogs::Result clsPrintDialogs::showPrintDialog(const std::shared_ptr<clsDocument>& document,
-                                                         QWidget* owner)
+                                                         QWidget* owner, bool recordSelection)
 {
     Result result;
     try {
         std::shared_ptr<clsDocument> target = document;
         frmPrint dialog(owner);
         dialog.setDocument(target);
+        dialog.showRecordSelectionButton(recordSelection);
         dialog.exec();
         result.printed = dialog.isPrinted();
         result.previewed = dialog.isPreviewed();

@@ -5,5 +5,11 @@
 
 class clsPrintDialogs : public infPrintDialogs {
 public:
-    Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
+    Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override
+    {
+        return showPrintDialog(document, owner, true);
+    }
+    // recordSelection offers "Select..." for the records to print; a caller
+    // that chose the records itself (the record editor) leaves it off.
+    Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner, bool recordSelection);
 };

@@ -2,6 +2,7 @@
 
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrintOptions.h"
+#include "operator/print/frmZDORecordSelection.h"
 #include "operator/print/jPrinterSettings.h"
 
 #include "core/collections/clsSelectionList.h"
@@ -68,9 +69,20 @@ std::shared_ptr<clsPrintOptions> optionsOf(const clsDocument& document)
     return std::dynamic_pointer_cast<clsPrintOptions>(document.getPrintOptions());
 }
 
+
 std::shared_ptr<clsPrinterSettings> printerOf(const clsDocument& document)
 {
     return std::dynamic_pointer_cast<clsPrinterSettings>(document.getPrinterSettings());
+}
+
+// A design object with a mask colour or a translucent effect (properties 13
+// and 12), or a translucent layer, prints right only as a bitmap.
+bool isPrintAsGraphicsNeeded(const clsDocument& document)
+{
+    const auto settings = printerOf(document);
+    if (!settings || settings->getPrintAsGraphics())
+        return false;
+    return document.isPropertyTrue(12) || document.isPropertyTrue(13) || document.isTranslucent();
 }
 
 void tell(QStringView textKey, QStringView titleKey)
@@ -140,9 +152,12 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     lblNoFieldsPresentNote = named(new QLabel(fraRecords), "lblNoFieldsPresentNote");
     lblNoFieldsPresentNote->setWordWrap(true);
     lblNoFieldsPresentNote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    auto* recordsBox = new QVBoxLayout(fraRecords);
-    recordsBox->addWidget(txtSelectedRecords);
-    recordsBox->addWidget(lblNoFieldsPresentNote);
+    cmdDBRecordSelection = named(new QPushButton(QStringLiteral("Se&lect..."), fraRecords), "cmdDBRecordSelection");
+    cmdDBRecordSelection->setAutoDefault(false);
+    auto* recordsBox = new QGridLayout(fraRecords);
+    recordsBox->addWidget(txtSelectedRecords, 0, 0);
+    recordsBox->addWidget(cmdDBRecordSelection, 0, 1);
+    recordsBox->addWidget(lblNoFieldsPresentNote, 1, 0, 1, 2);
 
     fraPages = named(new QGroupBox(QStringLiteral("Pages"), this), "fraPages");
     chkAll = named(new QCheckBox(QStringLiteral("&All"), fraPages), "chkAll");
@@ -164,6 +179,24 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     pagesGrid->addWidget(lblPagesCaption, 2, 0, 1, 2);
     pagesGrid->addWidget(lblPages, 2, 2, 1, 2);
 
+    // Effects only the bitmap print method reproduces: the warning and its fix.
+    fraPrintAsGraphics = named(new QWidget(this), "fraPrintAsGraphics");
+    lblPrintAsGraphicsNote = named(new QLabel(modCatalogue::text(common::messageGraphicsNeedSendBitmap), fraPrintAsGraphics),
+                                   "lblPrintAsGraphicsNote");
+    lblPrintAsGraphicsNote->setWordWrap(true);
+    lblPrintAsGraphicsNote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    cmdFixPrintAsGraphics = named(new QPushButton(modCatalogue::text(common::captionAutoFixProblem), fraPrintAsGraphics),
+                                  "cmdFixPrintAsGraphics");
+    cmdFixPrintAsGraphics->setFlat(true);
+    cmdFixPrintAsGraphics->setAutoDefault(false);
+    cmdFixPrintAsGraphics->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    cmdFixPrintAsGraphics->setStyleSheet(QStringLiteral("QPushButton { color: palette(link); text-decoration: underline; }"));
+    auto* graphicsBox = new QVBoxLayout(fraPrintAsGraphics);
+    graphicsBox->setContentsMargins(0, 0, 0, 0);
+    graphicsBox->addWidget(lblPrintAsGraphicsNote);
+    graphicsBox->addWidget(cmdFixPrintAsGraphics, 0, Qt::AlignLeft);
+    fraPrintAsGraphics->hide();
+
     cmdPreview = named(new QPushButton(QStringLiteral("Pre&view"), this), "cmdPreview");
     cmdPrint = named(new QPushButton(QStringLiteral("&Print"), this), "cmdPrint");
     cmdPrint->setDefault(true);
@@ -181,6 +214,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     top->addWidget(fraQuantity);
     top->addWidget(fraRecords);
     top->addWidget(fraPages);
+    top->addWidget(fraPrintAsGraphics);
     top->addLayout(buttons);
     setMinimumWidth(5310 / 15);
 
@@ -188,6 +222,8 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     connect(cmdSetup, &QPushButton::clicked, this, &frmPrint::cmdSetup_Click);
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrint::cmdPreview_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::cmdPrint_Click);
+    connect(cmdDBRecordSelection, &QPushButton::clicked, this, &frmPrint::cmdDBRecordSelection_Click);
+    connect(cmdFixPrintAsGraphics, &QPushButton::clicked, this, &frmPrint::cmdFixPrintAsGraphics_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmPrint::cmdHelp_Click);
     connect(cboPrinter, &QComboBox::activated, this, &frmPrint::cboPrinter_Click);
@@ -260,6 +296,7 @@ void frmPrint::writeValuesToPrinterUI()
     m_locked = wasLocked;
     const QString type = modPrinterTypes::displayName(settings->getPrinterType());
     txtPrinterType->setText(type.isEmpty() ? QString() : modL10::getLocalizedString(type));
+    fraPrintAsGraphics->setVisible(isPrintAsGraphicsNeeded(*m_document));
 }
 
 void frmPrint::enableQuantity(bool linked)
@@ -317,8 +354,39 @@ void frmPrint::writeValuesToRecordsUI()
     showRecordsFrame(true);
 }
 
+void frmPrint::showRecordSelectionButton(bool visible)
+{
+    m_recordSelection = visible;
+    cmdDBRecordSelection->setVisible(visible && m_linked);
+}
+
+void frmPrint::cmdDBRecordSelection_Click()
+{
+    clsZDOSession* s = session();
+    if (!m_linked || !s || !modZDO::areRecordsPresent(s))
+        return;
+    frmZDORecordSelection dialog(this);
+    if (!dialog.initializeDialog(s) || dialog.exec() != QDialog::Accepted)
+        return;
+    writeValuesToRecordsUI();
+    refreshPageCount(true);
+}
+
+// The printer settings take the bitmap method; the job then reproduces the
+// effects. Not a change the caller has to save: the warning comes back on
+// a printer that does not print that way.
+void frmPrint::cmdFixPrintAsGraphics_Click()
+{
+    if (const auto settings = printerOf(*m_document)) {
+        settings->setPrintAsGraphics(true);
+        settings->setPrintInverted(false);
+    }
+    writeValuesToPrinterUI();
+}
+
 void frmPrint::showRecordsFrame(bool visible)
 {
+    cmdDBRecordSelection->setVisible(m_recordSelection && m_linked);
     fraRecords->setVisible(visible);
     if (!visible)
         return;

@@ -29,6 +29,8 @@ public:
     // document handed back through the argument.
     void setDocument(std::shared_ptr<clsDocument>& document);
 
+    // "Select..." for the records to print; off for a caller that chose them.
+    void showRecordSelectionButton(bool visible);
     bool isPrinted() const { return m_printed; }
     bool isPreviewed() const { return m_previewed; }
     bool isModified() const { return m_modified; }
@@ -36,6 +38,8 @@ public:
 
 public slots:
     void cmdPrint_Click();
+    void cmdDBRecordSelection_Click();
+    void cmdFixPrintAsGraphics_Click();
     void cmdPreview_Click();
     void cmdNumberOfCopies_Click();
     void cmdSetup_Click();
@@ -86,6 +90,10 @@ private:
     QGroupBox* fraRecords = nullptr;
     QLineEdit* txtSelectedRecords = nullptr;
     QLabel* lblNoFieldsPresentNote = nullptr;
+    QPushButton* cmdDBRecordSelection = nullptr;
+    QWidget* fraPrintAsGraphics = nullptr;
+    QLabel* lblPrintAsGraphicsNote = nullptr;
+    QPushButton* cmdFixPrintAsGraphics = nullptr;
     QGroupBox* fraPages = nullptr;
     QCheckBox* chkAll = nullptr;
     QSpinBox* jSpinText_StartPage = nullptr;
@@ -98,6 +106,7 @@ private:
 
     std::shared_ptr<clsDocument> m_document;
     bool m_linked = false;
+    bool m_recordSelection = true;
     bool m_locked = false;
     bool m_printed = false;
     bool m_previewed = false;

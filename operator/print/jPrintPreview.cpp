@@ -8,6 +8,7 @@
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "graphics/clsDrawTarget.h"
+#include "graphics/clsPrintJobState.h"
 #include "graphics/modDrawServices.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "print/engine/clsPrintController.h"
@@ -134,6 +135,7 @@ jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
 void jPrintPreview::setDocument(const std::shared_ptr<clsDocument>& document)
 {
     m_document = document;
+    m_pictures.reset();
     m_page = 1;
     m_side = 0;
     if (m_document) {
@@ -225,6 +227,10 @@ bool jPrintPreview::redrawPage()
         // One progress window serves every page of this preview.
         if (!m_progress)
             m_progress = new frmPrintProgress(this);
+        // The photos decoded for one page serve the next ones.
+        if (!m_pictures)
+            m_pictures = std::make_shared<clsPrintJobState>();
+        m_progress->setJobState(m_pictures);
         m_progress->spawnPrintTask(frmPrintProgress::taskPreview, m_document, target,
                                    modDrawServices::sessionRecordset(*m_document), m_page, m_page, m_side, false);
         rendered = m_progress->getOutcome() == clsPrintEngine::Outcome::printed;

@@ -16,6 +16,7 @@ class QPushButton;
 class QScrollArea;
 class QToolBar;
 class clsDocument;
+class clsPrintJobState;
 class frmPrintProgress;
 
 class jPrintPreview : public QWidget {
@@ -72,6 +73,8 @@ private:
     frmPrintProgress* m_progress = nullptr;
 
     std::shared_ptr<clsDocument> m_document;
+    // The pictures decoded for the pages drawn so far, kept for the others.
+    std::shared_ptr<clsPrintJobState> m_pictures;
     QImage m_image;
     // Screen pixels per inch of the image at 100 %.
     double m_imageDpi = 100;

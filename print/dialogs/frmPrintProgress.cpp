@@ -150,6 +150,7 @@ bool frmPrintProgress::spawnPrintTask(int32_t printTask, const std::shared_ptr<c
 {
     m_cancelled = false;
     m_applyToAll = false;
+    m_lastPoll.invalidate();
     m_outcome = clsPrintEngine::Outcome::failed;
     if (!document || (printTask != taskPreview && printTask != taskPrint))
         return false;
@@ -182,6 +183,7 @@ void frmPrintProgress::runTask(int32_t printTask, const std::shared_ptr<clsDocum
     const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
     clsPrintEngine engine;
     engine.setProgress(this);
+    engine.setJobState(m_jobState);
     if (printTask == taskPreview) {
         setWindowTitle(modL10::tr(QStringLiteral("Preview Progress")));
         m_stopRequested = false;
@@ -242,6 +244,15 @@ void frmPrintProgress::setStatus(const QString& page, const QString& label)
 bool frmPrintProgress::shouldPrintingBeStopped(clsDrawContext& context, int32_t side, CollLayersPtr& layers,
                                                bool& cancelCurrentJob, bool& freezePrompting)
 {
+    // Without prompts the counters and Stop/Cancel need no more than a look
+    // every few hundredths of a second: a label costs less than repainting.
+    constexpr qint64 kPollMs = 40;
+    if (!m_promptRequired && m_lastPoll.isValid() && m_lastPoll.elapsed() < kPollMs) {
+        cancelCurrentJob = m_cancelled;
+        freezePrompting = m_applyToAll;
+        return m_stopRequested;
+    }
+    m_lastPoll.start();
     const clsPrintContext& pc = context.getPrintContext();
     const QString page = m_task == taskPrint ? modL10::tr(QStringLiteral("Page {%s} of {%s}"),
                                                           pc.getPageCounter().getNowPrinting(),

@@ -17,6 +17,7 @@
 #include "print/engine/infPrintProgress.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <memory>
 
 class QCheckBox;
@@ -24,6 +25,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 class clsDocument;
+class clsPrintJobState;
 class clsDrawTarget;
 class clsPrinterSettings;
 class clsZDORecordset;
@@ -46,6 +48,8 @@ public:
                         const std::shared_ptr<clsDrawTarget>& previewPicture,
                         const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage, int32_t endPage,
                         int32_t printSide, bool showPrompts);
+    // The job state the runs start from (clsPrintEngine::setJobState).
+    void setJobState(std::shared_ptr<clsPrintJobState> state) { m_jobState = std::move(state); }
     // What the last run came to.
     clsPrintEngine::Outcome getOutcome() const { return m_outcome; }
     bool wasCancelled() const { return m_cancelled; }
@@ -114,4 +118,7 @@ private:
     int32_t m_promptTimeoutMs = kPromptTimeoutMs;
     bool m_waiting = false;
     clsPrintEngine::Outcome m_outcome = clsPrintEngine::Outcome::notRun;
+    // When the counters were last shown and the window's events handled.
+    QElapsedTimer m_lastPoll;
+    std::shared_ptr<clsPrintJobState> m_jobState;
 };

@@ -48,7 +48,9 @@ void clsPrintEngine::prepareDrawContext(clsDrawContext& context, const std::shar
     controller->setDocument(document);
     controller->setRecordset(recordset);
     context.getPrintContext().setPrintController(controller);
-    context.getPrintContext().setJobState(std::make_shared<clsPrintJobState>());
+    if (m_jobState)
+        m_jobState->takeFieldFailure();
+    context.getPrintContext().setJobState(m_jobState ? m_jobState : std::make_shared<clsPrintJobState>());
 }
 
 namespace {

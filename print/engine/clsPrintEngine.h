@@ -28,6 +28,7 @@ class clsDrawTarget;
 class clsPrintController;
 class clsZDORecordset;
 class infPrintProgress;
+class clsPrintJobState;
 
 class clsPrintEngine {
 public:
@@ -35,6 +36,11 @@ public:
 
     // The window polled once per cell; none runs without polling.
     void setProgress(infPrintProgress* progress) { m_progress = progress; }
+    // The state the next job starts from (its decoded record pictures): a
+    // preview hands the same one to each page it draws, so a photo that
+    // comes back on the next page is not decoded again. Each job makes its
+    // own without one.
+    void setJobState(std::shared_ptr<clsPrintJobState> state) { m_jobState = std::move(state); }
 
     // Prints pages startPage to endPage (1-based pages of the job) on the
     // printer of the document's printer settings. True when at least one
@@ -117,6 +123,7 @@ private:
     void commitRecordUpdates(clsDrawContext& context);
 
     infPrintProgress* m_progress = nullptr;
+    std::shared_ptr<clsPrintJobState> m_jobState;
     Outcome m_outcome = Outcome::notRun;
     int32_t m_pagesPrinted = 0;
     // Record positions printed in the open document, written when the

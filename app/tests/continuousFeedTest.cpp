@@ -1,0 +1,132 @@
+// The Continuous Feed wizard as page setup opens it: label size, printer,
+// then a paper that holds whole labels; Finish makes the template one
+// column of labels on it, a label height of no mils is refused, Cancel
+// hands nothing back.
+#include "app/tests/headlessTessary.h"
+#include "document/clsObject.h"
+#include "document/clsTemplateInfo.h"
+#include "operator/print/frmContinuousFeed.h"
+#include "print/dialogs/infContinuousFeedDialog.h"
+#include "print/printers/clsPrinter.h"
+#include "texts/modServices.h"
+#include "widgets/controls/jTextbox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ContinuousFeed : public HeadlessTessary {
+protected:
+
+    // A 2 x 3 sheet of 3500 x 2000 labels with margins and gaps.
+    static clsTemplateInfo sheet()
+    {
+        clsTemplateInfo tpl;
+        tpl.setRows(3);
+        tpl.setColumns(2);
+        tpl.setLeftMargin(250);
+        tpl.setTopMargin(500);
+        tpl.setRowSeparation(100);
+        tpl.setColumnSeparation(125);
+        tpl.setPageOrientation(2);
+        tpl.getOutlineObject()->setLabelWidth(3500);
+        tpl.getOutlineObject()->setLabelHeight(2000);
+        return tpl;
+    }
+
+    // Runs the wizard with the steps the user takes, from inside its modal
+    // loop.
+    bool run(clsTemplateInfo& tpl, std::function<void(frmContinuousFeed*)> steps)
+    {
+        QTimer::singleShot(0, [steps] {
+            auto* wizard = qobject_cast<frmContinuousFeed*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(wizard);
+            steps(wizard);
+            if (wizard->isVisible())
+                wizard->cmdCancel->click();
+        });
+        int32_t unit = 0;
+        QString printer = clsPrinter::pdfPrinterName();
+        return modServices::Service<infContinuousFeedDialog>::get("test")->showContinuousFeedDialog(tpl, unit, printer,
+                                                                                                   nullptr);
+    }
+
+    static void toPaper(frmContinuousFeed* w, double width, double height)
+    {
+        w->jtxtLabelWidth->setValue(width);
+        w->jtxtLabelHeight->setValue(height);
+        QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+        QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+    }
+};
+
+TEST_F(ContinuousFeed, FinishMakesOneColumnOfLabelsOnTheChosenPaper)
+{
+    clsTemplateInfo tpl = sheet();
+    QString labelsDown;
+    const bool finished = run(tpl, [&](frmContinuousFeed* w) {
+        toPaper(w, 4000, 1000);
+        ASSERT_EQ(w->getStep(), 2);
+        const int letter = w->cboPaperSize->findText(QStringLiteral("Letter"), Qt::MatchStartsWith);
+        ASSERT_GE(letter, 0);
+        w->cboPaperSize->setCurrentIndex(letter);
+        w->cboPaperSize->activated(letter);
+        labelsDown = w->lblLabelsDownValue->text();
+        QTest::mouseClick(w->cmdFinish, Qt::LeftButton);
+    });
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(labelsDown, QStringLiteral("11"));
+    EXPECT_EQ(tpl.getRows(), 11);
+    EXPECT_EQ(tpl.getColumns(), 1);
+    EXPECT_EQ(tpl.getLeftMargin(), 0);
+    EXPECT_EQ(tpl.getTopMargin(), 0);
+    EXPECT_EQ(tpl.getRowSeparation(), 0);
+    EXPECT_EQ(tpl.getColumnSeparation(), 0);
+    EXPECT_EQ(tpl.getPageWidth(), 8500);
+    EXPECT_EQ(tpl.getPageHeight(), 11000);
+    EXPECT_EQ(tpl.getPageOrientation(), 1);
+    EXPECT_EQ(tpl.getOutlineObject()->getLabelWidth(), 4000);
+    EXPECT_EQ(tpl.getOutlineObject()->getLabelHeight(), 1000);
+}
+
+// A label height that rounds to no mils is refused on the first step with
+// a message; a label wider than every paper finds no paper. Neither hands
+// anything back.
+TEST_F(ContinuousFeed, ALabelOfNoHeightIsRefusedAndOneTooWideFindsNoPaper)
+{
+    clsTemplateInfo tpl = sheet();
+    int32_t step = -1;
+    const bool noHeight = run(tpl, [&](frmContinuousFeed* w) {
+        modMessageBox::recorder().clear();
+        w->jtxtLabelWidth->setValue(4000);
+        w->jtxtLabelHeight->setValue(0.3);
+        QTest::mouseClick(w->cmdNext, Qt::LeftButton);
+        step = w->getStep();
+    });
+    EXPECT_FALSE(noHeight);
+    EXPECT_EQ(step, 0);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("The label height is too small: enter a height of at least one mil."));
+
+    bool finishOffered = true;
+    bool noMatchShown = false;
+    const bool tooWide = run(tpl, [&](frmContinuousFeed* w) {
+        toPaper(w, 90000, 1000);
+        finishOffered = w->cmdFinish->isEnabled();
+        noMatchShown = w->lblNoPaperMatch->isVisibleTo(w);
+    });
+    EXPECT_FALSE(tooWide);
+    EXPECT_FALSE(finishOffered);
+    EXPECT_TRUE(noMatchShown);
+    EXPECT_EQ(tpl.getRows(), 3);
+    EXPECT_EQ(tpl.getOutlineObject()->getLabelHeight(), 2000);
+}
+
+} // namespace

@@ -1,0 +1,418 @@
+// The operator window in the real ID-card program, started with its
+// operator option: a company with a location and a cardholder group whose
+// badge shows the record's last name and a Code 128 of its card ID. The
+// operator finds a cardholder by a typed card ID, changes the record and
+// prints the badge to PDF, which is read back with poppler and zxing-cpp;
+// the record's history lists what was done. Commands ask the company file
+// for the user's roles on the group when they run.
+#define ZX_USE_UTF8
+#include "app/modMainTessarySuite.h"
+#include "app/tests/halvernTestSupport.h"
+#include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "document/clsTemplateInfo.h"
+#include "document/clsPageSettings.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/text/clsTextField.h"
+#include "objects/text/clsVFDatabase.h"
+#include "operator/report/frmReportPrint.h"
+#include "operator/window/frmHistory.h"
+#include "operator/window/clsOperatorCardSource.h"
+#include "operator/window/frmOperator.h"
+#include "operator/window/jAdminResCardSourceCombo.h"
+#include "platform/rtf/rtfWriter.h"
+#include "print/printers/clsPrinter.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "records/editor/jDBEditor.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "records/editor/jRecordData.h"
+#include "shell/startup/modProductLabelCommon.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <ZXing/ReadBarcode.h>
+
+namespace {
+
+constexpr int kCardholders = 20;
+
+QString cardID(int id) { return QStringLiteral("C%1").arg(1000 + id); }
+
+std::shared_ptr<clsVFDatabase> column(const QString& name)
+{
+    auto field = std::make_shared<clsVFDatabase>();
+    field->setFieldName(name);
+    return field;
+}
+
+void addObject(clsDesign& design, int32_t type, const infDesignObject& data)
+{
+    auto object = std::make_shared<clsObject>();
+    object->setObjectData(type, &data);
+    design.getLayers(0)->getLayerItem(1)->getObjects()->addObject(object);
+}
+
+// A CR80 card: the last name at the top, a Code 128 of the card ID below.
+QByteArray badge(const QString& database)
+{
+    clsDocument document;
+    auto tpl = std::make_shared<clsTemplateInfo>();
+    tpl->setPageWidth(3375);
+    tpl->setPageHeight(2125);
+    tpl->setRows(1);
+    tpl->setColumns(1);
+    tpl->getOutlineObject()->setLabelWidth(3375);
+    tpl->getOutlineObject()->setLabelHeight(2125);
+    document.getPageSettings()->setTemplateInfo(tpl);
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    EXPECT_TRUE(session->readObject(
+        QStringLiteral("<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data "
+                       "Source=%1</ConnectionSettings>\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n"
+                       "<CommandString>Cardholders</CommandString>\r\n</Command>\r\n</ZDOSession>\r\n")
+            .arg(database)));
+    session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    clsDesign& d = *std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns())->getCurrentDesign();
+    clsTextField text;
+    rtf::CharFormat font;
+    font.fontName = QStringLiteral("Arial");
+    font.points = 12;
+    text.getTextProperties().setTextRTF(rtf::write(rtf::Document::fromPlainText(QStringLiteral("<<Last>>"), font,
+                                                                               rtf::alignLeft)));
+    text.getTextProperties().getTextBoxProperties().setFitToBox(false);
+    text.getTextProperties().getTextBoxProperties().setBoxWidth(2800);
+    text.getTextProperties().getTextBoxProperties().setBoxHeight(400);
+    text.getTextProperties().setCoordinates(200, 200, 2800, 400);
+    text.getCompositeField().getVFList()->addVariableField(QStringLiteral("Last"), column(QStringLiteral("Last")));
+    addObject(d, infDesignObject::otTextField, text);
+    clsCompositeField composite;
+    composite.setCompositeText(QStringLiteral("<<CardID>>"));
+    composite.getVFList()->addVariableField(QStringLiteral("CardID"), column(QStringLiteral("CardID")));
+    clsBarcode barcode;
+    barcode.setSymbology(modBarcodeAttributes::Code128);
+    barcode.setCompositeField(&composite);
+    barcode.setLeft(400);
+    barcode.setTop(1000);
+    barcode.setWidth(2500);
+    barcode.setHeight(600);
+    addObject(d, infDesignObject::otBarcode, barcode);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("badge.kvq"));
+    EXPECT_TRUE(modDocumentFile::saveDocument(document, path));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+bool havePoppler()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+// The Code 128 on the card (one page).
+QStringList code128In(const QString& pdf, const QString& folder)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("300"),
+                                         QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("/page")});
+    p.waitForFinished(60000);
+    const QImage page = QImage(folder + QStringLiteral("/page.pgm")).convertToFormat(QImage::Format_Grayscale8);
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::Code128);
+    const ZXing::ImageView view(page.constBits(), page.width(), page.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(page.bytesPerLine()));
+    const ZXing::Result r = ZXing::ReadBarcode(view, hints);
+    return r.isValid() ? QStringList{QString::fromStdString(r.text())} : QStringList{};
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class OperatorWindow : public HalvernProgram {
+protected:
+    void TearDown() override
+    {
+        modMainTessarySuite::setCommandLine({});
+        HalvernProgram::TearDown();
+    }
+
+    // Tessary started as "tessary /operator" on a company with the Front
+    // Desk location (this terminal's) and the Staff group open to everyone.
+    frmOperator* startOperator()
+    {
+        modMainTessarySuite::registerProgram();
+        modMainTessarySuite::setCommandLine({QStringLiteral("/operator")});
+        modMainCommon::ShellServices services;
+        services.showSplashScreen = [] {};
+        modMainCommon::setShellServices(std::move(services));
+        EXPECT_TRUE(modMainCommon::Main());
+        auto* w = qobject_cast<frmOperator*>(modMainCommon::mainWindow());
+        if (!w)
+            return nullptr;
+        database = appData() + QStringLiteral("/staff.db");
+        QStringList rows;
+        for (int id = 1; id <= kCardholders; ++id)
+            rows << QStringLiteral("(%1, '%2', 'Ann', 'Lee%1')").arg(id).arg(cardID(id));
+        runSql(database, {QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, CardID TEXT, First TEXT, "
+                                         "Last TEXT)"),
+                          QStringLiteral("INSERT INTO Cardholders VALUES ") + rows.join(QLatin1Char(','))});
+        res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+        acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+        int32_t location = 0;
+        EXPECT_TRUE(res && res->addLocation(QStringLiteral("Front Desk"), QString(), location));
+        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(location));
+        const QString contents = clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString());
+        EXPECT_TRUE(res->addCardSource(QStringLiteral("Staff"), contents.toUtf8(), badge(database), {-1}, group));
+        w->reloadForm();
+        return w;
+    }
+
+    // Records > Print, and Print in the Print dialog, to the PDF file; true
+    // when the Print dialog showed.
+    bool printBadge(frmOperator* w, const QString& pdf)
+    {
+        const auto document = w->getSelectedCardSource()->getDocument();
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        settings->setPrinterName(printer->deviceName());
+        settings->setPrinterObject(printer);
+        bool dialogShown = false;
+        onDialog<QDialog>([&dialogShown](QDialog* d) {
+            dialogShown = d->objectName() == QLatin1String("frmPrint");
+            if (auto* print = d->findChild<QPushButton*>(QStringLiteral("cmdPrint")); dialogShown && print)
+                QTest::mouseClick(print, Qt::LeftButton);
+            else
+                d->reject();
+        });
+        w->mnuPrint->trigger();
+        return dialogShown;
+    }
+
+    // The user picks the group in the selector's list.
+    static void chooseGroup(frmOperator* w, const QString& name)
+    {
+        QComboBox* box = w->jAdminResCardSourceCombo1->cboCardSource;
+        const int index = box->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    static void scanID(frmOperator* w, const QString& id)
+    {
+        w->txtScan->clear();
+        QTest::keyClicks(w->txtScan, id);
+        QTest::keyClick(w->txtScan, Qt::Key_Return);
+    }
+
+    QString database;
+    int32_t group = 0;
+    std::shared_ptr<clsAdminDBIRes> res;
+    std::shared_ptr<clsAdminDBIAcc> acc;
+};
+
+TEST_F(OperatorWindow, FindsACardholderByCardIDChangesTheRecordAndPrintsTheBadge)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Front Desk - ") + modProductLabelCommon::getProgramName());
+    EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork);
+    EXPECT_EQ(w->jAdminResCardSourceCombo1->cboCardSource->currentText(), QStringLiteral("Staff"));
+
+    // A swiped card ID finds its record; an unknown one is refused.
+    modMessageBox::recorder().clear();
+    scanID(w, QStringLiteral("C9999"));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("Not a valid Cardholder ID."));
+    scanID(w, cardID(7));
+    EXPECT_EQ(w->jDBEditor_CardHolder->currentKey().toInt(), 7);
+    EXPECT_EQ(w->currentCardholderID(), cardID(7));
+
+    // Records > Modify, a new last name, Records > Save.
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    w->mnuModify->trigger();
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionModify);
+    EXPECT_FALSE(w->jAdminResCardSourceCombo1->isEnabled());
+    QLineEdit* last = editor->jRecordData1->entry(QStringLiteral("Last"));
+    ASSERT_TRUE(last);
+    last->selectAll();
+    QTest::keyClicks(last, QStringLiteral("Okafor"));
+    w->mnuSave->trigger();
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_TRUE(w->jAdminResCardSourceCombo1->isEnabled());
+    EXPECT_EQ(sqlite3(database, QStringLiteral("SELECT Last FROM Cardholders WHERE ID = 7")), "Okafor");
+
+    // Records > Print: the Print dialog prints the badge to PDF.
+    const QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("badge.pdf"));
+    EXPECT_TRUE(printBadge(w, pdf));
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(code128In(pdf, out.path()), QStringList{cardID(7)});
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Okafor"))) << pdfText(pdf).toStdString();
+
+    // The history: the change and the print, newest first, by this user.
+    int rows = -1;
+    QStringList actions;
+    // Print in the History window prints it as a table report to PDF.
+    const QString report = out.filePath(QStringLiteral("history.pdf"));
+    onDialog<frmHistory>([&](frmHistory* h) {
+        rows = h->rowCount();
+        for (int r = 0; r < rows; ++r)
+            actions << h->jrsLogs->item(r, 2)->text();
+        onDialog<frmReportPrint>([&report](frmReportPrint* d) {
+            auto pdfPrinter = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+            pdfPrinter->setOutputFileName(report);
+            d->printerSettings()->setPrinterObject(pdfPrinter);
+            QTest::mouseClick(d->cmdPrint, Qt::LeftButton);
+        });
+        QTest::mouseClick(h->cmdPrint, Qt::LeftButton);
+        h->cmdClose->click();
+    });
+    QTest::mouseClick(w->cmdHistory, Qt::LeftButton);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(actions, (QStringList{QStringLiteral("Print Record"), QStringLiteral("Modify Record")}));
+    const QString table = pdfText(report);
+    const qsizetype sheets = table.split(QLatin1Char('\f'), Qt::SkipEmptyParts).size();
+    EXPECT_TRUE(table.contains(QStringLiteral("Page %1 of %1").arg(sheets))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("Modify Record"))) << table.toStdString();
+    // The report's own entry: "Print Report", succeeded, for this group.
+    EXPECT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(),
+                      QStringLiteral("SELECT ResultID, CardSourceID FROM logPerson WHERE ActionID = 11")),
+              "1|" + std::to_string(group));
+}
+
+// A print writes the printer into the group's badge design; switching
+// groups stores it. When the store refuses it (another desk deleted the
+// group), the user is asked: staying keeps the group, switching drops it.
+TEST_F(OperatorWindow, SwitchingGroupsStoresTheBadgeDesignOrAsksWhenTheStoreRefusesIt)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    int32_t visitors = 0;
+    ASSERT_TRUE(res->addCardSource(QStringLiteral("Visitors"),
+                                   clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {}).toUtf8(),
+                                   badge(database), {-1}, visitors));
+    w->reloadForm();
+    ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
+    const auto printerOf = [](int32_t id) {
+        const auto stored = clsOperatorCardSource::load(id);
+        return stored && stored->getDocument()
+            ? std::dynamic_pointer_cast<clsPrinterSettings>(stored->getDocument()->getPrinterSettings())->getPrinterName()
+            : QString();
+    };
+    EXPECT_NE(printerOf(group), clsPrinter::pdfPrinterName());
+    const QTemporaryDir out;
+    scanID(w, cardID(5));
+    ASSERT_TRUE(printBadge(w, out.filePath(QStringLiteral("a.pdf"))));
+    chooseGroup(w, QStringLiteral("Visitors"));
+    EXPECT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), visitors);
+    EXPECT_EQ(printerOf(group), clsPrinter::pdfPrinterName());
+
+    scanID(w, cardID(6));
+    ASSERT_TRUE(printBadge(w, out.filePath(QStringLiteral("b.pdf"))));
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("DELETE FROM resCardSource WHERE ID = %1").arg(visitors)});
+    for (const int reply : {int(mb::No), int(mb::Yes)}) {
+        SCOPED_TRACE(reply == mb::No ? "stay" : "switch");
+        modMessageBox::recorder().clear();
+        // The store's error, then the question.
+        modMessageBox::recorder().queueReply(mb::OK);
+        modMessageBox::recorder().queueReply(reply);
+        chooseGroup(w, QStringLiteral("Staff"));
+        EXPECT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), reply == mb::No ? visitors : group);
+        EXPECT_EQ(w->jAdminResCardSourceCombo1->cboCardSource->currentText(),
+                  reply == mb::No ? QStringLiteral("Visitors") : QStringLiteral("Staff"));
+        ASSERT_EQ(shown().size(), 2u);
+        EXPECT_EQ(shown().front().text, QStringLiteral("The cardholder group no longer exists."));
+    }
+}
+
+// The widths the user gives the history's columns come back in the next
+// History window, and are kept in the user's preference record.
+TEST_F(OperatorWindow, HistoryColumnWidthsAreKeptForTheUser)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    scanID(w, cardID(3));
+    int widthSet = 0;
+    onDialog<frmHistory>([&widthSet](frmHistory* h) {
+        widthSet = h->jrsLogs->columnWidth(2) + 57;
+        h->jrsLogs->setColumnWidth(2, widthSet);
+        h->cmdClose->click();
+    });
+    QTest::mouseClick(w->cmdHistory, Qt::LeftButton);
+    int widthShown = 0;
+    onDialog<frmHistory>([&widthShown](frmHistory* h) {
+        widthShown = h->jrsLogs->columnWidth(2);
+        h->cmdClose->click();
+    });
+    QTest::mouseClick(w->cmdHistory, Qt::LeftButton);
+    EXPECT_GT(widthSet, 57);
+    EXPECT_NEAR(widthShown, widthSet, 1);
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    EXPECT_TRUE(user->getOptionsHistory()->writeObject().contains(QStringLiteral("Action")));
+}
+
+// The cardholder ID is bound into the history query: an ID written as SQL
+// finds nothing, the real ID finds its entries.
+TEST_F(OperatorWindow, TheHistoryQueryBindsTheCardholderID)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    w->logRecords(infRecordEditorHost::LogPrint, {QVariant(3)});
+    struct Case {
+        const char* name;
+        QString id;
+        int rows;
+    };
+    const Case cases[] = {
+        {"the card ID", cardID(3), 1},
+        {"SQL in place of an ID", QStringLiteral("x' OR '1'='1"), 0},
+        {"another card", cardID(4), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmHistory history(w);
+        history.initializeDialog(w->getLocationID(), group, frmHistory::recordHistory(group, c.id));
+        EXPECT_EQ(history.rowCount(), c.rows);
+        EXPECT_EQ(history.cmdSave->isEnabled(), c.rows > 0);
+    }
+}
+
+// Roles taken away after the group was bound are in force at the next
+// command: printing asks the company file and is refused.
+TEST_F(OperatorWindow, ACommandRechecksTheRolesForTheGroup)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    scanID(w, cardID(2));
+    ASSERT_TRUE(acc->setCardSourcePermissions(group, {}));
+    modMessageBox::recorder().clear();
+    auto guard = onDialog<QDialog>([](QDialog* d) { d->reject(); });
+    w->mnuPrint->trigger();
+    EXPECT_TRUE(guard) << "a print dialog opened";
+    if (guard) {
+        guard->stop();
+        guard->deleteLater();
+    }
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permission to do this."));
+}
+
+} // namespace

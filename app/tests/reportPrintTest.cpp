@@ -1,0 +1,207 @@
+// The table report printed to PDF through the real print layer and read
+// back with poppler: 50,000 log rows of 12 columns, every page numbered
+// "Page n of m" with m the pages the PDF holds, every record on the pages
+// of every column range, binary columns blank.
+#include "app/tests/headlessTessary.h"
+#include "operator/report/clsReportPrint.h"
+#include "operator/report/frmReportPrint.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsPrinter.h"
+#include "shell/startup/modApp.h"
+#include "widgets/controls/jFontSize.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoRecordset.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kRows = 50000;
+
+class ReportPrint : public HeadlessTessary {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+        HeadlessTessary::SetUp();
+    }
+
+    // A log of `rows` entries: an ID, ten texts and a picture.
+    QString makeLog(int rows)
+    {
+        const QString path = dir.filePath(QStringLiteral("log.db"));
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reportFixture"));
+            db.setDatabaseName(path);
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QStringLiteral(
+                "CREATE TABLE Log (ID INTEGER PRIMARY KEY, Action TEXT, Result TEXT, Location TEXT, Operator TEXT, "
+                "Grp TEXT, Card TEXT, First TEXT, Last TEXT, Comments TEXT, Desk TEXT, Photo BLOB)")));
+            db.transaction();
+            q.prepare(QStringLiteral("INSERT INTO Log VALUES (?, 'Print Record', 'Succeeded', 'Lobby', 'ann', 'Staff', "
+                                     "?, 'Ann', ?, 'ok', 'D1', ?)"));
+            for (int id = 1; id <= rows; ++id) {
+                q.addBindValue(id);
+                q.addBindValue(QStringLiteral("C%1").arg(id));
+                q.addBindValue(QStringLiteral("Lee%1").arg(id));
+                q.addBindValue(QByteArray("BLOBDATA"));
+                EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+            }
+            db.commit();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("reportFixture"));
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+QStringList pageTexts(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(600000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+TEST_F(ReportPrint, FiftyThousandRowsNumberEveryPageOfTheWholeReport)
+{
+    auto connection = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + makeLog(kRows)));
+    ado::Recordset records;
+    ASSERT_TRUE(records.open(connection, QStringLiteral("SELECT * FROM Log ORDER BY ID")));
+    QList<modZDOExport::Column> columns;
+    for (const QString& name : records.fieldNames())
+        columns.append({name, name, name == QLatin1String("Photo") ? 205 : 202});
+    ASSERT_EQ(columns.size(), 12);
+
+    const QString pdf = dir.filePath(QStringLiteral("log.pdf"));
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    clsReportPrint report;
+    report.initializePrint(&records, printer, columns);
+    clsReportPrint::Options options;
+    options.grid = 3;
+    report.setOptions(options);
+    ASSERT_TRUE(report.printReport()) << report.lastError().toStdString();
+
+    const int32_t ranges = static_cast<int32_t>(report.plan().ranges.size());
+    const int32_t pages = report.plan().pagesPerCopy();
+    EXPECT_EQ(report.pagesPrinted(), pages);
+    const QStringList texts = pageTexts(pdf);
+    ASSERT_EQ(texts.size(), pages);
+    const QRegularExpression pageOf(QStringLiteral("Page (\\d+) of (\\d+)"));
+    const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s"), QRegularExpression::MultilineOption);
+    std::vector<int> seen(kRows + 1, 0);
+    for (int i = 0; i < texts.size(); ++i) {
+        const auto m = pageOf.match(texts[i]);
+        ASSERT_TRUE(m.hasMatch()) << "page " << i + 1;
+        ASSERT_EQ(m.captured(1).toInt(), i + 1);
+        ASSERT_EQ(m.captured(2).toInt(), pages);
+        for (auto it = row.globalMatch(texts[i]); it.hasNext();) {
+            const int id = it.next().captured(1).toInt();
+            ASSERT_TRUE(id >= 1 && id <= kRows) << id;
+            ++seen[id];
+        }
+    }
+    // The ID column is the first: it is on the pages of every range.
+    for (int id = 1; id <= kRows; ++id)
+        ASSERT_EQ(seen[id], ranges) << "record " << id;
+    EXPECT_FALSE(texts.join(QString()).contains(QStringLiteral("BLOBDATA")));
+    EXPECT_TRUE(texts.last().contains(QStringLiteral("Lee%1").arg(kRows)) || ranges > 1);
+}
+
+// The dialog opens with the user's layout choices, Print keeps the changed
+// ones in the user's printer options and prints with them.
+TEST_F(ReportPrint, TheDialogKeepsTheUsersLayoutChoices)
+{
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    const auto options = user->getOptionsPrinter();
+    options->setGridLineOption(2);
+    options->setPrintColumnCaptions(false);
+    options->setReprintFirstCol(true);
+    options->setPrinterFontSize(12);
+    options->setNumberOfCopies(3);
+    auto connection = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + makeLog(5)));
+    ado::Recordset records;
+    ASSERT_TRUE(records.open(connection, QStringLiteral("SELECT ID, Last FROM Log")));
+    const QString pdf = dir.filePath(QStringLiteral("dialog.pdf"));
+
+    frmReportPrint dialog;
+    dialog.initializeDialog(&records, {{QStringLiteral("ID"), QStringLiteral("ID"), 3},
+                                       {QStringLiteral("Last"), QStringLiteral("Last"), 202}},
+                            1, 1);
+    EXPECT_EQ(dialog.cboLineOptions->currentIndex(), 2);
+    EXPECT_FALSE(dialog.chkPrintColumnCaptions->isChecked());
+    EXPECT_TRUE(dialog.chkPrintFirstColumn->isChecked());
+    EXPECT_EQ(dialog.jFontSize1->getFontSize(), 12);
+    EXPECT_EQ(dialog.jSpinNumCopies->value(), 3);
+
+    dialog.cboLineOptions->setCurrentIndex(3);
+    dialog.chkPrintColumnCaptions->setChecked(true);
+    dialog.jSpinNumCopies->setValue(2);
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    dialog.printerSettings()->setPrinterObject(printer);
+    QTest::mouseClick(dialog.cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(dialog.isPrinted());
+    EXPECT_EQ(options->getGridLineOption(), 3);
+    EXPECT_TRUE(options->getPrintColumnCaptions());
+    EXPECT_EQ(options->getNumberOfCopies(), 2);
+    // Two copies, each numbered from its own first page.
+    const QStringList texts = pageTexts(pdf);
+    ASSERT_EQ(texts.size(), 2);
+    for (const QString& page : texts)
+        EXPECT_TRUE(page.contains(QStringLiteral("Page 1 of 1"))) << page.toStdString();
+}
+
+// A report without rows, or with a column the rows do not have, sends
+// nothing to the printer.
+TEST_F(ReportPrint, NothingIsPrintedForNoRowsOrAnUnknownColumn)
+{
+    auto connection = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + makeLog(3)));
+    struct Case {
+        const char* name;
+        QString sql;
+        QString column;
+    };
+    const Case cases[] = {
+        {"no rows", QStringLiteral("SELECT * FROM Log WHERE ID < 0"), QStringLiteral("ID")},
+        {"unknown column", QStringLiteral("SELECT * FROM Log"), QStringLiteral("Missing")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ado::Recordset records;
+        ASSERT_TRUE(records.open(connection, c.sql));
+        const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        clsReportPrint report;
+        report.initializePrint(&records, printer, {{c.column, c.column, 202}});
+        EXPECT_FALSE(report.printReport());
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The table report of a log printed to PDF at 5,000 and 50,000 rows of 12
+// columns: pages per second and the peak memory the printing adds (the
+// rows themselves are the caller's recordset, read before). The smaller
+// report is the anchor, printed in the same process before the larger one
+// on its own file: the ratio of the peaks shows whether the report's memory
+// grows with its rows (it should stay within 1.2x).
+#include "bench/benchAnchor.h"
+#include "bench/benchProgram.h"
+#include "operator/report/clsReportPrint.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoRecordset.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+QString makeLog(const QString& folder, int rows)
+{
+    const QString path = folder + QStringLiteral("/log%1.db").arg(rows);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("benchReport"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE Log (ID INTEGER PRIMARY KEY, Action TEXT, Result TEXT, Location TEXT, "
+                              "Operator TEXT, Grp TEXT, Card TEXT, First TEXT, Last TEXT, Comments TEXT, Desk TEXT, "
+                              "Amount REAL)"));
+        db.transaction();
+        q.prepare(QStringLiteral("INSERT INTO Log VALUES (?, 'Print Record', 'Succeeded', 'Lobby', 'ann', 'Staff', ?, "
+                                 "'Ann', ?, 'ok', 'D1', ?)"));
+        for (int id = 1; id <= rows; ++id) {
+            q.addBindValue(id);
+            q.addBindValue(QStringLiteral("C%1").arg(id));
+            q.addBindValue(QStringLiteral("Lee%1").arg(id));
+            q.addBindValue(id * 1.25);
+            q.exec();
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("benchReport"));
+    return path;
+}
+
+struct Run {
+    double seconds = 0;
+    double peak = 0;
+    int32_t pages = 0;
+};
+
+// Prints the log once; the recordset is opened before the measured part.
+Run printLog(const QString& database, const QString& pdf)
+{
+    auto connection = std::make_shared<ado::Connection>();
+    connection->open(QStringLiteral("Data Source=") + database);
+    ado::Recordset records;
+    records.open(connection, QStringLiteral("SELECT * FROM Log ORDER BY ID"));
+    QList<modZDOExport::Column> columns;
+    for (const QString& name : records.fieldNames())
+        columns.append({name, name, name == QLatin1String("Amount") ? 5 : 202});
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    clsReportPrint report;
+    report.initializePrint(&records, printer, columns);
+    clsReportPrint::Options options;
+    options.grid = 3;
+    report.setOptions(options);
+    Run run;
+    const double start = benchAnchor::cpuNow();
+    run.peak = benchAnchor::peakBytes([&] {
+        if (!report.printReport())
+            std::fprintf(stderr, "the report did not print: %s\n", qPrintable(report.lastError()));
+    });
+    run.seconds = benchAnchor::secondsSince(start);
+    run.pages = report.pagesPrinted();
+    return run;
+}
+
+} // namespace
+
+static void BM_ReportPrintFiftyThousandRows(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString small = makeLog(dir.path(), 5000);
+    const QString large = makeLog(dir.path(), 50000);
+    // Fonts and the PDF writer load once, before either measured run.
+    printLog(makeLog(dir.path(), 50), dir.filePath(QStringLiteral("warm.pdf")));
+    Run five;
+    Run fifty;
+    for (auto _ : state) {
+        five = printLog(small, dir.filePath(QStringLiteral("small.pdf")));
+        fifty = printLog(large, dir.filePath(QStringLiteral("large.pdf")));
+    }
+    state.counters["pages_per_s_5k"] = five.seconds > 0 ? five.pages / five.seconds : 0;
+    state.counters["pages_per_s_50k"] = fifty.seconds > 0 ? fifty.pages / fifty.seconds : 0;
+    state.counters["peak_MB_5k"] = five.peak / 1048576.0;
+    state.counters["peak_MB_50k"] = fifty.peak / 1048576.0;
+    state.counters["x_peak_5k"] = five.peak > 0 ? fifty.peak / five.peak : 0;
+    std::printf("5,000 rows: %d pages, %.1f pages/s, peak %.1f MB; 50,000 rows: %d pages, %.1f pages/s, peak %.1f MB\n",
+                five.pages, five.pages / five.seconds, five.peak / 1048576.0, fifty.pages, fifty.pages / fifty.seconds,
+                fifty.peak / 1048576.0);
+}
+BENCHMARK(BM_ReportPrintFiftyThousandRows)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

@@ -1,0 +1,104 @@
+#include "operator/print/frmZDORecordSelection.h"
+
+#include "data/recordpages/clsKeyedTable.h"
+#include "data/session/clsZDOSession.h"
+#include "operator/print/modPrintSelection.h"
+#include "records/clsRecordsWindow.h"
+#include "records/list/clsRecordPageModel.h"
+#include "records/list/jRecordSelector.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modCatalogue.h"
+#include "texts/modOperatorTextsKeys.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmZDORecordSelection::frmZDORecordSelection(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmZDORecordSelection"));
+    setWindowTitle(QStringLiteral("Select Database Record(s)"));
+    setMinimumSize(640, 420);
+    jRecordSelector1 = new jRecordSelector(this);
+    jRecordSelector1->setObjectName(QStringLiteral("jRecordSelector1"));
+    cmdSelectAll = new QPushButton(QStringLiteral("Select &All"), this);
+    cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
+    cmdClear = new QPushButton(QStringLiteral("C&lear"), this);
+    cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* b : {cmdSelectAll, cmdClear, cmdCancel})
+        b->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSelectAll);
+    buttons->addWidget(cmdClear);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(jRecordSelector1, 1);
+    layout->addLayout(buttons);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZDORecordSelection::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmZDORecordSelection::reject);
+    connect(cmdSelectAll, &QPushButton::clicked, this, &frmZDORecordSelection::cmdSelectAll_Click);
+    connect(cmdClear, &QPushButton::clicked, this, [this] {
+        if (jRecordSelector1->listModel())
+            jRecordSelector1->listModel()->setSelectedKeys({});
+    });
+    modL10::localizeForm(this);
+}
+
+frmZDORecordSelection::~frmZDORecordSelection() = default;
+
+bool frmZDORecordSelection::initializeDialog(clsZDOSession* session)
+{
+    m_session = session;
+    m_table = clsRecordsWindow::sessionTable(session);
+    if (!m_table)
+        return false;
+    // The print selection names records by their place in the session's
+    // recordset; a table whose rows have no key column cannot be matched.
+    if (!m_table->keyIsColumn()) {
+        modCaptionsCommon::showDataErrorText(modCatalogue::text(modOperatorTexts::key::selectionNeedsKey));
+        return false;
+    }
+    jRecordSelector1->initializeRecordSelector(m_table, true, true);
+    if (jRecordSelector1->listModel())
+        jRecordSelector1->listModel()->setSelectedKeys(
+            modPrintSelection::selectedValues(*m_session, m_table->keyColumn()));
+    return true;
+}
+
+void frmZDORecordSelection::cmdSelectAll_Click()
+{
+    if (!m_table || !jRecordSelector1->listModel())
+        return;
+    QList<QVariant> keys;
+    const int32_t count = m_table->rowCount();
+    for (int32_t page = 0; keys.size() < count; ++page) {
+        const auto rows = m_table->page(page, 500);
+        if (rows.isEmpty())
+            break;
+        for (const auto& row : rows)
+            keys << row.key;
+    }
+    jRecordSelector1->listModel()->setSelectedKeys(keys);
+}
+
+void frmZDORecordSelection::cmdOK_Click()
+{
+    if (!m_session || !m_table || !jRecordSelector1->listModel()) {
+        reject();
+        return;
+    }
+    const QList<QVariant> keys = jRecordSelector1->listModel()->selectedKeys();
+    if (modPrintSelection::selectByColumn(*m_session, m_table->keyColumn(), keys) < 0) {
+        modCaptionsCommon::showDataErrorText(m_session->readErrorMessage());
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// "Select Database Record(s)": the records of a document's table with a
+// check box each; OK makes the checked records the document's print
+// selection (in the table's order), Cancel changes nothing.
+#include <QDialog>
+#include <memory>
+
+class QPushButton;
+class clsKeyedTable;
+class clsZDOSession;
+class jRecordSelector;
+
+class frmZDORecordSelection : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmZDORecordSelection(QWidget* parent = nullptr);
+    ~frmZDORecordSelection() override;
+    // Opens the session's table with the print selection checked; false
+    // (with the reason shown) when its records cannot be listed by key.
+    bool initializeDialog(clsZDOSession* session);
+
+    jRecordSelector* jRecordSelector1 = nullptr;
+    QPushButton* cmdSelectAll = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+public slots:
+    void cmdOK_Click();
+    void cmdSelectAll_Click();
+
+private:
+    clsZDOSession* m_session = nullptr;
+    std::shared_ptr<clsKeyedTable> m_table;
+};

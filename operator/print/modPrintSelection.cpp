@@ -1,0 +1,42 @@
+#include "operator/print/modPrintSelection.h"
+
+#include "core/collections/clsSelectionList.h"
+#include "data/session/clsZDOSession.h"
+
+#include <QHash>
+
+namespace modPrintSelection {
+
+int32_t selectByColumn(clsZDOSession& session, const QString& column, const QList<QVariant>& values)
+{
+    if (!session.synchronize(true) || !session.getRecordset()->requeryRecordset())
+        return -1;
+    QHash<QString, bool> wanted;
+    for (const QVariant& v : values)
+        wanted.insert(v.toString(), true);
+    infZDORecordset* records = session.getRecordset();
+    const auto selection = session.getPrintSelection();
+    selection->clear();
+    int32_t found = 0;
+    for (int32_t p = 1; p <= records->getRecordCount(); ++p)
+        if (records->setAbsolutePosition(p) && wanted.contains(records->getFieldValue(column).toString())) {
+            selection->addRange(p, p);
+            ++found;
+        }
+    return found;
+}
+
+QList<QVariant> selectedValues(clsZDOSession& session, const QString& column)
+{
+    QList<QVariant> values;
+    infZDORecordset* records = session.getRecordset();
+    const auto selection = session.getPrintSelection();
+    if (!records || !selection)
+        return values;
+    for (int32_t place = 1; place <= selection->getNumberOfItems(); ++place)
+        if (records->setAbsolutePosition(selection->getItem(place)))
+            values << records->getFieldValue(column);
+    return values;
+}
+
+} // namespace modPrintSelection

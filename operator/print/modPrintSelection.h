@@ -1,0 +1,22 @@
+#pragma once
+// The print selection of a document's data session named by records rather
+// than by positions: the records whose column holds the given values (their
+// keys), found in the session's recordset read afresh so the job prints what
+// was saved last. The selection keeps recordset order.
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+class clsZDOSession;
+
+namespace modPrintSelection {
+
+// Replaces the session's print selection by the records whose column holds
+// one of the values; the number of records found, -1 when the recordset
+// cannot be read again (the session's error says why).
+int32_t selectByColumn(clsZDOSession& session, const QString& column, const QList<QVariant>& values);
+// The column's values of the records the print selection names, in order.
+QList<QVariant> selectedValues(clsZDOSession& session, const QString& column);
+
+} // namespace modPrintSelection

@@ -1,0 +1,300 @@
+#include "operator/report/clsReportPrint.h"
+
+#include "platform/ado/adoRecordset.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsPrinter.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modCLShare.h"
+#include "graphics/clsDrawTarget.h"
+#include "platform/gdi/gdiSurface.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+constexpr double kFirstTextOffset = clsReportPrint::kColumnGap / 2;
+
+bool isBinaryType(int32_t adoType) { return adoType == 128 || adoType == 204 || adoType == 205; }
+bool isDateType(int32_t adoType) { return adoType == 7 || adoType == 133 || adoType == 135; }
+
+// Fonts are sized in twips: the painter draws in twips.
+QFont reportFont(int32_t points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(static_cast<int>(points * kTwipsPerPoint));
+    return font;
+}
+
+const QColor kRuleColour(128, 128, 128);
+
+} // namespace
+
+QString clsReportPrint::cellText(const QVariant& value, int32_t adoType)
+{
+    if (!value.isValid() || value.isNull() || isBinaryType(adoType))
+        return QString();
+    const QLocale locale = QLocale::system();
+    // A date column of a file that stores dates as text (SQLite) still
+    // shows a date.
+    if (isDateType(adoType) && value.typeId() == QMetaType::QString) {
+        const QDateTime parsed = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+        if (parsed.isValid())
+            return cellText(parsed, adoType);
+    }
+    switch (value.typeId()) {
+    case QMetaType::QByteArray:
+        return QString();
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        return dt.time() == QTime(0, 0) ? locale.toString(dt.date(), QLocale::ShortFormat)
+                                        : locale.toString(dt, QLocale::ShortFormat);
+    }
+    case QMetaType::QDate:
+        return locale.toString(value.toDate(), QLocale::ShortFormat);
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return locale.toString(value.toDouble(), 'g', 15);
+    default:
+        return value.toString();
+    }
+}
+
+clsReportPrint::Plan clsReportPrint::makePlan(const QList<double>& widths, double rowHeight, int32_t records,
+                                              const QSizeF& paperTwips, const Options& options)
+{
+    Plan plan;
+    plan.widths = widths;
+    plan.rowHeight = rowHeight;
+    const int32_t n = static_cast<int32_t>(widths.size());
+    if (n == 0)
+        return plan;
+    const double usable = paperTwips.width() - 1440 - kFirstTextOffset;
+    const bool repeat = options.repeatFirstColumn && n > 1;
+    const double fixed = repeat ? widths[0] + kColumnGap : 0;
+    // Each page takes its first own column whatever its width, then the next
+    // while the row still fits the usable width.
+    for (int32_t start = repeat ? 1 : 0; start < n;) {
+        double line = fixed + widths[start];
+        int32_t end = start;
+        while (end + 1 < n && line + kColumnGap + widths[end + 1] <= usable) {
+            line += kColumnGap + widths[end + 1];
+            ++end;
+        }
+        plan.ranges.append({start, end});
+        start = end + 1;
+    }
+    if (plan.ranges.isEmpty())
+        plan.ranges.append({0, 0});
+    plan.firstRowTop = options.captions ? kFirstLine + rowHeight : kFirstLine;
+    const double bottom = paperTwips.height() - kBottomMargin;
+    plan.rowsPerPage = std::max(1, static_cast<int32_t>(std::floor((bottom - plan.firstRowTop) / rowHeight)));
+    plan.pagesDown = std::max(1, (records + plan.rowsPerPage - 1) / plan.rowsPerPage);
+    return plan;
+}
+
+void clsReportPrint::initializePrint(ado::Recordset* records, PrinterPtr printer, QList<modZDOExport::Column> columns)
+{
+    m_records = records;
+    m_printer = std::move(printer);
+    m_columns = std::move(columns);
+}
+
+void clsReportPrint::loadPrinterOptions()
+{
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    const auto stored = user ? user->getOptionsPrinter() : nullptr;
+    const clsOptionsPrinter defaults;
+    const clsOptionsPrinter& o = stored ? *stored : defaults;
+    m_options.fontSize = o.getPrinterFontSize();
+    m_options.captions = o.getPrintColumnCaptions();
+    m_options.grid = o.getGridLineOption();
+    m_options.repeatFirstColumn = o.getReprintFirstCol();
+    m_options.copies = std::max(1, o.getNumberOfCopies());
+}
+
+QSizeF clsReportPrint::paperTwips() const
+{
+    QPageSize paper(QPageSize::id(m_printer ? m_printer->paperSize() : 1));
+    if (!paper.isValid())
+        paper = QPageSize(QPageSize::Letter);
+    const QSizeF inches = paper.size(QPageSize::Inch);
+    return QSizeF(std::round(inches.width() * 1440), std::round(inches.height() * 1440));
+}
+
+// One pass over the records: each column is as wide as its widest cell (and
+// its caption, with the caption row on).
+void clsReportPrint::measureColumns(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    QList<double> widths(m_columns.size(), 0.0);
+    if (m_options.captions)
+        for (qsizetype c = 0; c < m_columns.size(); ++c)
+            widths[c] = std::round(metrics.horizontalAdvance(m_columns[c].caption));
+    for (bool more = m_records->moveFirst(); more && !m_records->isEOF(); more = m_records->moveNext())
+        for (qsizetype c = 0; c < m_columns.size(); ++c) {
+            const double w = std::round(metrics.horizontalAdvance(
+                cellText(m_records->value(m_fieldIndex[c]), m_columns[c].type)));
+            if (w > widths[c])
+                widths[c] = w;
+        }
+    const double rowHeight = std::round(metrics.height()) + 2 * kRuleSpacing;
+    m_plan = makePlan(widths, rowHeight, m_records->recordCount(), m_paper, m_options);
+}
+
+QList<int32_t> clsReportPrint::columnsOfRange(int32_t start, int32_t end) const
+{
+    QList<int32_t> columns;
+    if (m_options.repeatFirstColumn && m_columns.size() > 1)
+        columns << 0;
+    for (int32_t c = start; c <= end; ++c)
+        columns << c;
+    return columns;
+}
+
+void clsReportPrint::printPageHeader(QPainter& p, int32_t page, int32_t total)
+{
+    p.setFont(m_headerFont);
+    const QFontMetricsF metrics(m_headerFont);
+    const double baseline = metrics.height() + kRuleSpacing + metrics.ascent();
+    p.drawText(QPointF(kTableLeft, baseline), modCaptionsCommon::getCaptionPrintedByLine());
+    const QString title = modCaptionsCommon::getCaptionConfidentialReportTitle();
+    p.drawText(QPointF((m_paper.width() - metrics.horizontalAdvance(title)) / 2, baseline), title);
+    const QString number = modCaptionsCommon::getCaptionPageOfPages(page, total);
+    p.drawText(QPointF(m_paper.width() - kPageNumberMargin - metrics.horizontalAdvance(number), baseline), number);
+    p.setFont(m_font);
+}
+
+// One row at y (its top): the captions or the current record's cells,
+// then the rule under it. Returns the next row's top.
+double clsReportPrint::printRow(QPainter& p, double y, int32_t start, int32_t end, bool captions)
+{
+    const double baseline = y + QFontMetricsF(m_font).ascent();
+    double x = kTableLeft + kFirstTextOffset;
+    for (int32_t c : columnsOfRange(start, end)) {
+        const QString text = captions ? m_columns[c].caption
+                                      : cellText(m_records->value(m_fieldIndex[c]), m_columns[c].type);
+        if (!text.isEmpty())
+            p.drawText(QPointF(x, baseline), text);
+        x += m_plan.widths[c] + kColumnGap;
+    }
+    const double next = y + m_plan.rowHeight;
+    if (m_options.grid == 1 || m_options.grid == 3)
+        p.drawLine(QPointF(kTableLeft, next - kRuleSpacing), QPointF(x - kFirstTextOffset, next - kRuleSpacing));
+    return next;
+}
+
+// The vertical rules end at the last row's rule; the top rule spans the
+// table.
+void clsReportPrint::finishPage(QPainter& p, double y, int32_t start, int32_t end)
+{
+    double right = kTableLeft;
+    for (int32_t c : columnsOfRange(start, end))
+        right += m_plan.widths[c] + kColumnGap;
+    const double last = y - kRuleSpacing;
+    if (m_options.grid == 2 || m_options.grid == 3) {
+        double e = kTableLeft;
+        p.drawLine(QPointF(e, kTableTop), QPointF(e, last));
+        for (int32_t c : columnsOfRange(start, end)) {
+            e += m_plan.widths[c] + kColumnGap;
+            p.drawLine(QPointF(e, kTableTop), QPointF(e, last));
+        }
+    }
+    if (m_options.grid == 1 || m_options.grid == 3)
+        p.drawLine(QPointF(kTableLeft, kTableTop), QPointF(right, kTableTop));
+}
+
+bool clsReportPrint::printReport()
+{
+    m_pagesPrinted = 0;
+    m_error.clear();
+    if (!m_records || !m_printer || !m_records->isOpen() || m_records->recordCount() <= 0)
+        return false;
+    m_fieldIndex.clear();
+    for (const auto& column : std::as_const(m_columns)) {
+        const int index = m_records->fieldIndex(column.name);
+        if (index < 0)
+            return false;
+        m_fieldIndex << index;
+    }
+    try {
+        m_paper = paperTwips();
+        m_font = reportFont(m_options.fontSize);
+        m_headerFont = reportFont(kHeaderFontSize);
+        measureColumns(m_font);
+        if (m_columns.isEmpty())
+            return true;
+        if (!m_printer->startDoc(modCaptionsCommon::getCaptionConfidentialReportTitle(), m_paper.width() / 1.44,
+                                 m_paper.height() / 1.44)) {
+            m_error = m_printer->lastError();
+            m_printer->abortDoc();
+            return false;
+        }
+        QPainter* p = m_printer->target() ? m_printer->target()->hdc()->painter() : nullptr;
+        if (!p) {
+            m_printer->abortDoc();
+            return false;
+        }
+        const auto prepare = [this](QPainter* painter) {
+            painter->save();
+            painter->resetTransform();
+            const QPaintDevice* device = painter->device();
+            painter->scale(device->logicalDpiX() / 1440.0, device->logicalDpiY() / 1440.0);
+            painter->setPen(QPen(kRuleColour, 15));
+            painter->setFont(m_font);
+        };
+        prepare(p);
+        const int32_t total = m_plan.pagesPerCopy();
+        bool firstPage = true;
+        const auto newPage = [&] {
+            if (!firstPage) {
+                p->restore();
+                if (!m_printer->newPage())
+                    throw std::runtime_error(m_printer->lastError().toStdString());
+                p = m_printer->target()->hdc()->painter();
+                prepare(p);
+            }
+            firstPage = false;
+            ++m_pagesPrinted;
+        };
+        for (int32_t copy = 1; copy <= m_options.copies; ++copy) {
+            int32_t page = 0;
+            for (const auto& [start, end] : std::as_const(m_plan.ranges)) {
+                m_records->moveFirst();
+                for (int32_t down = 0; down < m_plan.pagesDown; ++down) {
+                    newPage();
+                    printPageHeader(*p, ++page, total);
+                    double y = kFirstLine;
+                    if (m_options.captions)
+                        y = printRow(*p, y, start, end, true);
+                    for (int32_t row = 0; row < m_plan.rowsPerPage && !m_records->isEOF(); ++row) {
+                        y = printRow(*p, y, start, end, false);
+                        m_records->moveNext();
+                    }
+                    finishPage(*p, y, start, end);
+                }
+            }
+        }
+        p->restore();
+        if (!m_printer->endDoc()) {
+            m_error = m_printer->lastError();
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("clsReportPrint.printReport"), &e);
+        if (m_printer->isJobOpen())
+            m_printer->endDoc();
+        return false;
+    }
+}

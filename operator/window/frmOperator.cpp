@@ -1,0 +1,625 @@
+#include "operator/window/frmOperator.h"
+
+#include "core/collections/clsEventLock.h"
+#include "data/attributes/modColumnRules.h"
+#include "data/recordpages/clsKeyedTable.h"
+#include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
+#include "operator/print/clsPrintDialogs.h"
+#include "operator/print/modPrintSelection.h"
+#include "operator/window/frmHistory.h"
+#include "operator/window/jAdminResCardSourceCombo.h"
+#include "records/clsRecordsWindow.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jDBFind.h"
+#include "shell/databases/clsAdminAccUser.h"
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/databases/clsRegistryDBIApp.h"
+#include "shell/help/frmAbout.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/help/modHelp.h"
+#include "shell/startup/modApp.h"
+#include "shell/startup/modProductLabelCommon.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/company/modCompanyForm.h"
+#include "visitor/company/modCompanyQueries.h"
+#include "visitor/company/modCompanyRights.h"
+#include "visitor/company/modFileCompany.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+#include "widgets/controls/jMessage.h"
+#include "widgets/controls/modTwips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int32_t kMinimumWidthTwips = 10695;
+constexpr int32_t kMinimumHeightTwips = 6495;
+
+void showNotPermitted()
+{
+    modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
+                            QString(), true);
+}
+
+Role roleOf(int32_t actionType)
+{
+    switch (actionType) {
+    case infRecordEditorHost::ActionAdd:
+        return Role::Add;
+    case infRecordEditorHost::ActionDelete:
+        return Role::Delete;
+    case infRecordEditorHost::ActionPrint:
+        return Role::Print;
+    default:
+        return Role::Modify;
+    }
+}
+
+} // namespace
+
+frmOperator::frmOperator(std::function<void(const QString&)> onClosed, QWidget* parent)
+    : QMainWindow(parent)
+    , m_onClosed(std::move(onClosed))
+    , m_events(std::make_shared<clsEventQueue>())
+{
+    setObjectName(QStringLiteral("frmOperator"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));
+
+    stkMain = new QStackedWidget(this);
+    stkMain->setObjectName(QStringLiteral("stkMain"));
+    setCentralWidget(stkMain);
+    stkMain->addWidget(buildWork());
+    jMessage1 = new jMessage(stkMain);
+    jMessage1->setObjectName(QStringLiteral("jMessage1"));
+    // The status texts come localised from the company check.
+    modL10::setDoNotTranslate(jMessage1->lblMsg);
+    modL10::setDoNotTranslate(jMessage1->cmdButton);
+    modL10::setDoNotTranslate(jMessage1->lblTitle);
+    stkMain->addWidget(jMessage1);
+    fraHide = new QWidget(stkMain);
+    fraHide->setObjectName(QStringLiteral("fraHide"));
+    stkMain->addWidget(fraHide);
+    buildMenus();
+
+    connect(jMessage1, &jMessage::buttonClicked, this, [this] { modCompanyForm::processMessageAction(*this); });
+    connect(jAdminResCardSourceCombo1, &jAdminResCardSourceCombo::eveCardSourceChanged, this,
+            &frmOperator::refreshRecordsUI);
+    connect(jAdminResCardSourceCombo1, &jAdminResCardSourceCombo::eveListChanged, this,
+            &frmOperator::writeValuesToUI);
+    connect(jDBEditor_CardHolder, &jDBEditor::recordActionChanged, this, &frmOperator::recordActionChanged);
+    jAdminResCardSourceCombo1->setSetupDialog([this](int32_t) {
+        return modCompanyForm::hasCompanySetupDialog() && modCompanyForm::showCompanySetup(*this);
+    });
+
+    resize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));
+    modL10::localizeForm(this);
+    reloadForm();
+}
+
+frmOperator::~frmOperator() = default;
+
+QWidget* frmOperator::buildWork()
+{
+    fraWork = new QWidget;
+    fraWork->setObjectName(QStringLiteral("fraWork"));
+    auto* layout = new QVBoxLayout(fraWork);
+    auto* top = new QHBoxLayout;
+    lblImageCapturePending = new QLabel(QStringLiteral("Image capture comes with the image acquisition windows."), fraWork);
+    lblImageCapturePending->setObjectName(QStringLiteral("lblImageCapturePending"));
+    lblImageCapturePending->setWordWrap(true);
+    top->addWidget(lblImageCapturePending, 1);
+    auto* lblCardSource = new QLabel(QStringLiteral("Cardholder &Group:"), fraWork);
+    lblCardSource->setObjectName(QStringLiteral("lblCardSource"));
+    jAdminResCardSourceCombo1 = new jAdminResCardSourceCombo(fraWork);
+    lblCardSource->setBuddy(jAdminResCardSourceCombo1->cboCardSource);
+    top->addWidget(lblCardSource);
+    top->addWidget(jAdminResCardSourceCombo1);
+    layout->addLayout(top);
+
+    jDBEditor_CardHolder = new jDBEditor(fraWork);
+    jDBEditor_CardHolder->setObjectName(QStringLiteral("jDBEditor_CardHolder"));
+    layout->addWidget(jDBEditor_CardHolder, 1);
+
+    auto* bar = new QHBoxLayout;
+    cmdHistory = new QPushButton(QStringLiteral("&History..."), fraWork);
+    cmdHistory->setObjectName(QStringLiteral("cmdHistory"));
+    cmdHistory->setAutoDefault(false);
+    bar->addWidget(cmdHistory);
+    bar->addStretch(1);
+    auto* lblScan = new QLabel(QStringLiteral("Card &ID:"), fraWork);
+    lblScan->setObjectName(QStringLiteral("lblScan"));
+    txtScan = new QLineEdit(fraWork);
+    txtScan->setObjectName(QStringLiteral("txtScan"));
+    txtScan->setToolTip(QStringLiteral("Swipe a card or type its ID and press Enter."));
+    lblScan->setBuddy(txtScan);
+    cmdScanDocument = new QPushButton(QStringLiteral("Find"), fraWork);
+    cmdScanDocument->setObjectName(QStringLiteral("cmdScanDocument"));
+    cmdScanDocument->setAutoDefault(false);
+    bar->addWidget(lblScan);
+    bar->addWidget(txtScan);
+    bar->addWidget(cmdScanDocument);
+    layout->addLayout(bar);
+
+    connect(cmdHistory, &QPushButton::clicked, this, &frmOperator::cmdHistory_Click);
+    connect(txtScan, &QLineEdit::returnPressed, this, &frmOperator::txtScan_Submit);
+    connect(cmdScanDocument, &QPushButton::clicked, this, &frmOperator::txtScan_Submit);
+    return fraWork;
+}
+
+void frmOperator::buildMenus()
+{
+    const auto add = [this](QMenu* menu, const char* name, const char* text, auto slot, const char* keys = nullptr) {
+        QAction* a = menu->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        if (keys)
+            a->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    jDBEditor* e = jDBEditor_CardHolder;
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuLogOut = add(file, "mnuLogOut", "Log &Out", [this] { modCompanyForm::logOut(*this); });
+    file->addSeparator();
+    mnuExit = add(file, "mnuExit", "E&xit", [this] { close(); }, "Ctrl+W");
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuFirst = add(view, "mnuFirst", "&First Record", [e] { e->moveToFirst(); });
+    mnuPrevious = add(view, "mnuPrevious", "&Previous Record", [e] { e->moveToPrevious(); });
+    mnuNext = add(view, "mnuNext", "&Next Record", [e] { e->moveToNext(); });
+    mnuLast = add(view, "mnuLast", "&Last Record", [e] { e->moveToLast(); });
+
+    QMenu* records = menuBar()->addMenu(QStringLiteral("&Records"));
+    mnuFind = add(records, "mnuFind", "&Find", [e] { e->jDBFind1->setFocusToFindBox(); }, "Ctrl+F");
+    mnuFindPrevious = add(records, "mnuFindPrevious", "Find &Previous", [e] { e->findRecord(1); }, "Shift+F3");
+    mnuFindNext = add(records, "mnuFindNext", "Find &Next", [e] { e->findRecord(0); }, "F3");
+    records->addSeparator();
+    mnuModify = add(records, "mnuModify", "&Modify Record", [e] { e->executeModify(); });
+    mnuDelete = add(records, "mnuDelete", "&Delete Records", [e] { e->executeDelete(); });
+    mnuAdd = add(records, "mnuAdd", "&Add New Record", [e] { e->executeAdd(); }, "Ctrl+N");
+    mnuSave = add(records, "mnuSave", "&Save", &frmOperator::mnuSave_Click, "Ctrl+S");
+    mnuCancel = add(records, "mnuCancel", "&Cancel", [e] { e->executeCancel(); }, "Ctrl+Z");
+    records->addSeparator();
+    mnuPrint = add(records, "mnuPrint", "&Print", [e] { e->executePrint(); }, "Ctrl+P");
+    connect(records, &QMenu::aboutToShow, this, &frmOperator::refreshRecordCommandMenus);
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    // Image capture arrives with the image acquisition windows; until then
+    // the item stays off and says so.
+    mnuCaptureImage = add(tools, "mnuCaptureImage", "Capt&ure Image...", [] {}, "Ctrl+I");
+    mnuCaptureImage->setEnabled(false);
+    mnuCaptureImage->setToolTip(QStringLiteral("Image capture comes with the image acquisition windows."));
+    tools->addSeparator();
+    mnuToolsHistory = add(tools, "mnuToolsHistory", "&History...", &frmOperator::cmdHistory_Click);
+
+    QMenu* admin = menuBar()->addMenu(QStringLiteral("&Admin"));
+    mnuNewCompany = add(admin, "mnuNewCompany", "&New Company...", [this] { modCompanyForm::createCompany(*this); });
+    mnuOpenCompany = add(admin, "mnuOpenCompany", "&Open Company...",
+                         [this] { modCompanyForm::openCompany(*this, false, false); }, "Ctrl+O");
+    mnuOpenSample = add(admin, "mnuOpenSample", "Open Sa&mple Company...",
+                        [this] { modCompanyForm::openCompany(*this, true, false); });
+    mnuOpenLast = add(admin, "mnuOpenLast", "Open &Last Company...",
+                      [this] { modCompanyForm::openCompany(*this, false, true); });
+    mnuCloseCompany = add(admin, "mnuCloseCompany", "&Close Company", [this] { modCompanyForm::closeCompany(*this); });
+    mnuSaveCompanyAs =
+        add(admin, "mnuSaveCompanyAs", "&Save Company As...", [this] { modCompanyForm::saveCompanyAs(*this); });
+    admin->addSeparator();
+    mnuCompanySetup =
+        add(admin, "mnuCompanySetup", "Company S&etup...", [this] { modCompanyForm::showCompanySetup(*this); });
+    mnuLocalSettings =
+        add(admin, "mnuLocalSettings", "&Local Settings...", [this] { modCompanyForm::showLocalSettings(*this); });
+    mnuUserAccounts =
+        add(admin, "mnuUserAccounts", "&User Accounts...", [this] { modCompanyForm::showUserAccounts(*this); });
+    mnuChangePassword =
+        add(admin, "mnuChangePassword", "Change &Password...", [this] { modCompanyForm::changePassword(*this); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* contents = add(help, "mnuHelpContents", "&Contents...", [] { modHelp::showHelpContents(); });
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    add(help, "mnuHelpIndex", "&Index...", [] { modHelp::showHelpIndex(); });
+    help->addSeparator();
+    QAction* about = add(help, "mnuHelpAbout", "&About", [this] {
+        frmAbout dialog(this);
+        dialog.exec();
+    });
+    about->setText(modL10::getLocalizedString(QStringLiteral("&About")) + QLatin1Char(' ')
+                   + modProductLabelCommon::getProgramName());
+    modL10::setDoNotTranslate(about);
+}
+
+// --- company form --------------------------------------------------------
+
+void frmOperator::reloadForm()
+{
+    refreshCaption();
+    jMessage1->setButtonCaption(modL10::getLocalizedString(QStringLiteral("Cardholder Group Setup...")));
+    reloadUI();
+}
+
+void frmOperator::reloadUI()
+{
+    if (!modFileCompany::isCompanyLoaded() || !modCompanyRights::isUserLoggedIn()) {
+        hideUI();
+        return;
+    }
+    if (!modCompanyForm::refreshCompanyStatusMessage(*this)) {
+        enableCompanyMenus();
+        return;
+    }
+    writeValuesToUI();
+}
+
+void frmOperator::hideUI() { hideRecordsUI(); }
+
+bool frmOperator::saveData()
+{
+    if (jDBEditor_CardHolder->getRecordAction() != jDBEditor::ActionView
+        && !jDBEditor_CardHolder->executePendingAction())
+        return false;
+    return jAdminResCardSourceCombo1->saveCurrentCardSource();
+}
+
+void frmOperator::exitForm() { close(); }
+
+void frmOperator::showMessageUI(bool show)
+{
+    if (show)
+        hideRecordsUI();
+    stkMain->setCurrentWidget(show ? static_cast<QWidget*>(jMessage1) : fraWork);
+}
+
+void frmOperator::writeValuesToUI()
+{
+    if (m_events->areEventsLocked())
+        return;
+    if (!modFileCompany::isCompanyLoaded()) {
+        hideRecordsUI();
+        return;
+    }
+    clsEventLock lock(m_events);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    loadTerminalLocation();
+    jAdminResCardSourceCombo1->loadCardSources();
+    stkMain->setCurrentWidget(fraWork);
+    m_recordsShown = true;
+    enableCompanyMenus();
+    refreshRecordsUI();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmOperator::hideRecordsUI()
+{
+    m_recordsShown = false;
+    m_locationID = 0;
+    m_locationName.clear();
+    refreshCaption();
+    stkMain->setCurrentWidget(fraHide);
+    enableCompanyMenus();
+    enableRecordTools(false);
+}
+
+void frmOperator::refreshRecordsUI()
+{
+    const OperatorCardSourcePtr group = getSelectedCardSource();
+    clsZDOSession* session = group ? group->getZDOSession() : nullptr;
+    if (!group) {
+        jDBEditor_CardHolder->initializeDBEditor(nullptr, {}, this);
+        enableRecordTools(false);
+        return;
+    }
+    // The editor shows what these roles allow; each command asks again.
+    const clsAdminAccRoles roles = rolesForSelectedGroup();
+    jDBEditor::Rights rights;
+    rights.allowAdd = roles.isAllowed(Role::Add);
+    rights.allowModify = roles.isAllowed(Role::Modify);
+    rights.allowDelete = roles.isAllowed(Role::Delete);
+    rights.allowPrint = roles.isAllowed(Role::Print);
+    const auto table = session && session->isLinked() ? clsRecordsWindow::sessionTable(session) : nullptr;
+    const auto attributes = session && session->getRecordView()
+        ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
+        : std::vector<clsZDOColumnAttributes>{};
+    const bool bound = jDBEditor_CardHolder->initializeDBEditor(table, rights, this, attributes);
+    enableRecordTools(bound);
+}
+
+void frmOperator::loadTerminalLocation()
+{
+    m_locationID = 0;
+    m_locationName.clear();
+    const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    if (!res)
+        return;
+    int32_t stored = 0;
+    if (const auto registry = modApp::getRegistryDB())
+        if (const auto app = registry->getDBIApp())
+            stored = app->readLocationID();
+    const auto location = res->getLocationFromID(stored);
+    if (location && !location->name.isEmpty()) {
+        m_locationID = location->id;
+        m_locationName = location->name;
+    } else if (const auto all = modCompanyQueries::getAllLocations(); all && !all->isEmpty()) {
+        // A terminal whose location is gone works at the company's first.
+        m_locationID = all->first().id;
+        m_locationName = all->first().name;
+    }
+    refreshCaption();
+}
+
+void frmOperator::refreshCaption()
+{
+    const QString program = modProductLabelCommon::getProgramName();
+    setWindowTitle(modFileCompany::isCompanyLoaded() && !m_locationName.isEmpty()
+                       ? m_locationName + QStringLiteral(" - ") + program
+                       : program);
+}
+
+void frmOperator::enableCompanyMenus()
+{
+    const bool company = modFileCompany::isCompanyLoaded();
+    mnuLogOut->setEnabled(company);
+    mnuOpenLast->setEnabled(!company);
+    for (QAction* a : {mnuCloseCompany, mnuSaveCompanyAs})
+        a->setEnabled(company);
+    mnuCompanySetup->setVisible(modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup));
+    mnuLocalSettings->setVisible(modCompanyRights::isAllowed(modCompanyRights::Right::LocalSettings));
+    mnuUserAccounts->setVisible(modCompanyRights::isAllowed(modCompanyRights::Right::UserAccounts));
+    mnuCompanySetup->setEnabled(company && modCompanyForm::hasCompanySetupDialog());
+    mnuLocalSettings->setEnabled(company && modCompanyForm::hasLocalSettingsDialog());
+    mnuUserAccounts->setEnabled(company && modCompanyForm::hasUserAccountsDialog());
+    mnuChangePassword->setEnabled(company && modCompanyForm::hasChangePasswordDialog());
+}
+
+void frmOperator::enableRecordTools(bool enabled)
+{
+    for (QAction* a : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuFind, mnuFindPrevious, mnuFindNext, mnuModify,
+                       mnuDelete, mnuAdd, mnuSave, mnuCancel, mnuPrint})
+        a->setEnabled(enabled);
+    const bool history = enabled && (modAdminAccRoles::getAllowViewAllLogs() || modAdminAccRoles::getAllowViewLocalLog());
+    cmdHistory->setVisible(history);
+    mnuToolsHistory->setVisible(history);
+    mnuToolsHistory->setEnabled(history);
+    txtScan->setEnabled(enabled);
+    cmdScanDocument->setEnabled(enabled);
+    if (enabled)
+        refreshRecordCommandMenus();
+}
+
+// The record commands follow the editor: while a record is entered only
+// Save and Cancel, while browsing the commands its buttons offer.
+void frmOperator::refreshRecordCommandMenus()
+{
+    jDBEditor* e = jDBEditor_CardHolder;
+    const bool bound = m_recordsShown && e->table() && e->table()->isOpen();
+    const bool browsing = e->getRecordAction() == jDBEditor::ActionView;
+    for (QAction* a : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuFind, mnuFindPrevious, mnuFindNext})
+        a->setEnabled(bound && browsing);
+    const auto offer = [bound, browsing](QAction* a, QPushButton* button) {
+        a->setVisible(browsing && !button->isHidden());
+        a->setEnabled(bound && browsing && button->isEnabled());
+    };
+    offer(mnuModify, e->cmdModify);
+    offer(mnuAdd, e->cmdAdd);
+    offer(mnuDelete, e->cmdDelete);
+    offer(mnuPrint, e->cmdPrint);
+    mnuSave->setVisible(!browsing);
+    mnuCancel->setVisible(!browsing);
+    mnuSave->setEnabled(bound && !browsing);
+    mnuCancel->setEnabled(bound && !browsing);
+}
+
+void frmOperator::recordActionChanged(int32_t action)
+{
+    // No other group while a record is being entered.
+    jAdminResCardSourceCombo1->setEnabled(action == jDBEditor::ActionView);
+    txtScan->setEnabled(m_recordsShown && action == jDBEditor::ActionView);
+    cmdScanDocument->setEnabled(txtScan->isEnabled());
+    refreshRecordCommandMenus();
+}
+
+void frmOperator::mnuSave_Click()
+{
+    if (jDBEditor_CardHolder->confirmApplyChanges())
+        jDBEditor_CardHolder->executeSave();
+}
+
+// --- groups, roles and records ---------------------------------------------
+
+OperatorCardSourcePtr frmOperator::getSelectedCardSource() const
+{
+    return jAdminResCardSourceCombo1->getSelectedCardSource();
+}
+
+clsAdminAccRoles frmOperator::rolesForSelectedGroup() const
+{
+    clsAdminAccRoles roles;
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    const auto user = modApp::getAdminAccUser();
+    const int32_t group = jAdminResCardSourceCombo1->getSelectedID();
+    if (!acc || !user || group <= 0)
+        return roles;
+    const auto read = acc->getRolesForUserIDAndCardSourceID(user->getUserID(), group);
+    return read ? *read : roles;
+}
+
+bool frmOperator::requestActionPermission(int32_t actionType)
+{
+    // The roles may have changed since the group was bound (another desk,
+    // Company Setup): the command asks the company file again.
+    if (rolesForSelectedGroup().isAllowed(roleOf(actionType)))
+        return true;
+    showNotPermitted();
+    return false;
+}
+
+QString frmOperator::cardholderIDOf(const QVariant& key) const
+{
+    const OperatorCardSourcePtr group = getSelectedCardSource();
+    clsKeyedTable* table = jDBEditor_CardHolder->table();
+    const QString column = group ? group->getKeyFields().getIDField() : QString();
+    if (!table || column.isEmpty())
+        return QString();
+    clsKeyedTable::Row row;
+    if (!table->readRow(key, row))
+        return QString();
+    const QStringList columns = table->columns();
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(column, Qt::CaseInsensitive) == 0) {
+            const QVariant v = row.values.value(i);
+            return v.isNull() ? QString() : v.toString();
+        }
+    return QString();
+}
+
+QString frmOperator::currentCardholderID() const
+{
+    const QVariant key = jDBEditor_CardHolder->currentKey();
+    return key.isValid() ? cardholderIDOf(key) : QString();
+}
+
+bool frmOperator::removeRecordDependants(const QList<QVariant>& keys)
+{
+    // Read while the rows still exist; the log and the personal scopes
+    // use them once the deletion went through.
+    m_deletedIDs.clear();
+    for (const QVariant& key : keys)
+        m_deletedIDs.insert(key.toString(), cardholderIDOf(key));
+    return true;
+}
+
+void frmOperator::actionCompleted(int32_t actionType, const QList<QVariant>&)
+{
+    if (actionType != ActionDelete)
+        return;
+    QStringList ids;
+    for (const QString& id : std::as_const(m_deletedIDs))
+        if (!id.isEmpty())
+            ids << id;
+    const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    if (res && !ids.isEmpty() && !res->deletePersonalScopes(jAdminResCardSourceCombo1->getSelectedID(), ids))
+        modCLShare::showMessage(res->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
+}
+
+void frmOperator::logRecords(int32_t logAction, const QList<QVariant>& keys)
+{
+    const auto log = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    const auto user = modApp::getAdminAccUser();
+    if (!log)
+        return;
+    for (const QVariant& key : keys) {
+        clsAdminLogPerson entry;
+        entry.action = static_cast<::LogAction>(logAction);
+        entry.dateOfEvent = QDateTime::currentDateTime();
+        entry.userID = user ? user->getUserID() : 0;
+        entry.locationID = m_locationID;
+        entry.cardSourceID = jAdminResCardSourceCombo1->getSelectedID();
+        entry.cardHolderID = logAction == LogDelete ? m_deletedIDs.value(key.toString()) : cardholderIDOf(key);
+        if (!log->addPersonLogEntry(entry)) {
+            modCLShare::showMessage(log->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
+            return;
+        }
+    }
+}
+
+// The badge document prints the records: they become its print selection,
+// found in its own recordset read again so it shows what was just saved.
+bool frmOperator::printRecords(const QList<QVariant>& keys)
+{
+    const OperatorCardSourcePtr group = getSelectedCardSource();
+    clsZDOSession* session = group ? group->getZDOSession() : nullptr;
+    clsKeyedTable* table = jDBEditor_CardHolder->table();
+    if (!session || !table)
+        return false;
+    // Records are matched by the table's key column, else by the group's
+    // card ID column.
+    const QString column = table->keyIsColumn() ? table->keyColumn() : group->getKeyFields().getIDField();
+    if (column.isEmpty())
+        return false;
+    QList<QVariant> values;
+    for (const QVariant& key : keys)
+        values << (table->keyIsColumn() ? key : QVariant(cardholderIDOf(key)));
+    const int32_t found = modPrintSelection::selectByColumn(*session, column, values);
+    if (found < 0) {
+        modCLShare::showMessage(session->readErrorMessage(), mb::OKOnly | mb::Exclamation, QString(), false);
+        return false;
+    }
+    if (found == 0) {
+        modMessages::showInvalidCardholderIDMessage();
+        return false;
+    }
+    // The editor chose the records: the dialog offers no other selection.
+    clsPrintDialogs dialogs;
+    const auto result = dialogs.showPrintDialog(group->getDocument(), this, false);
+    // The job moved the start cell or the user chose another printer: the
+    // group's badge document is written back with the group.
+    if (result.modified || result.printed)
+        group->markDesignChanged();
+    return result.printed;
+}
+
+// --- finding by card ID and history ----------------------------------------
+
+void frmOperator::txtScan_Submit()
+{
+    const QString id = txtScan->text().trimmed();
+    const OperatorCardSourcePtr group = getSelectedCardSource();
+    if (id.isEmpty() || !group || jDBEditor_CardHolder->getRecordAction() != jDBEditor::ActionView)
+        return;
+    const QString column = group->getKeyFields().getIDField();
+    if (column.isEmpty() || !jDBEditor_CardHolder->findMatchingRecord(column, id, true))
+        modMessages::showInvalidCardholderIDMessage();
+    txtScan->selectAll();
+}
+
+void frmOperator::cmdHistory_Click()
+{
+    const int32_t group = jAdminResCardSourceCombo1->getSelectedID();
+    if (group <= 0)
+        return;
+    if (!modAdminAccRoles::getAllowViewAllLogs() && !modAdminAccRoles::getAllowViewLocalLog()) {
+        showNotPermitted();
+        return;
+    }
+    frmHistory history(this);
+    history.initializeDialog(m_locationID, group, frmHistory::recordHistory(group, currentCardholderID()));
+    history.exec();
+}
+
+// The operator starts by finding a record.
+void frmOperator::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_recordsShown)
+        jDBEditor_CardHolder->jDBFind1->setFocusToFindBox();
+}
+
+void frmOperator::closeEvent(QCloseEvent* event)
+{
+    if (!saveData()) {
+        event->ignore();
+        return;
+    }
+    if (const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+        local && jAdminResCardSourceCombo1->getSelectedID() > 0)
+        local->setLastCardSourceID(jAdminResCardSourceCombo1->getSelectedID());
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted() && m_onClosed)
+        m_onClosed(objectName());
+}
