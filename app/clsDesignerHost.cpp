@@ -1,9 +1,12 @@
 #include "app/clsDesignerHost.h"
 
+#include "images/editor/modImageDialogs.h"
+
 #include "app/modMainCommon.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/main/modDesignerUIState.h"
 #include "dialogs/preferences/frmOptions.h"
+#include "images/editor/modImageDialogs.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/help/frmAbout.h"
 #include "shell/help/modHelp.h"
@@ -74,7 +77,7 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"),    QStringLiteral("HelpUpdates"),
             QStringLiteral("HelpAbout"),        QStringLiteral("EditProperties"),   QStringLiteral("FileNew"),
             QStringLiteral("Welcome"),          QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuDBSetup"),
-            QStringLiteral("mnuAdminUserAccounts")};
+            QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuCaptureImage")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
@@ -99,6 +102,10 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
             modCLShare::showMessage(modL10::tr(QStringLiteral("This design is not bound to a database table yet. "
                                                               "Open a design that is, to set up and edit its records.")),
                                     mb::OKOnly | mb::Information, QString(), false);
+    } else if (command == QLatin1String("mnuCaptureImage")) {
+        // Device chosen, picture captured and edited, saved where the user
+        // chooses.
+        modImageDialogs::captureImageToFile(QString(), QString(), true, true, owner);
     } else if (command == QLatin1String("mnuAdminUserAccounts")) {
         // The windows check the user's right to manage accounts themselves.
         modVisitorWindows::showUserAccounts(owner, 0);

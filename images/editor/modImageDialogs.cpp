@@ -2,6 +2,11 @@
 
 #include "images/acquire/frmCaptureImage.h"
 #include "images/editor/frmImageEditor.h"
+#include "images/files/modImageFiles.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
 
 namespace modImageDialogs {
 
@@ -30,6 +35,26 @@ PicturePtr showCaptureImageDialog(const QString& device, bool showDialog, bool e
         return nullptr;
     PicturePtr picture = makePicture(image);
     return edit ? showImageEditorDialog(picture, true, nullptr, parent) : picture;
+}
+
+QString captureImageToFile(const QString& path, const QString& device, bool showDevices, bool edit, QWidget* parent)
+{
+    const PicturePtr picture = showCaptureImageDialog(device, showDevices, edit, parent);
+    if (!picture)
+        return {};
+    QString target = path;
+    if (target.isEmpty())
+        target = modCommonDialog::browseForSaveAs(modL10::tr(QStringLiteral("Save Image As")), QString(),
+                                                  modImageFiles::saveFilter(), QStringLiteral("capture.jpg"),
+                                                  QStringLiteral("jpg"));
+    if (target.isEmpty())
+        return {};
+    QString error;
+    if (!modImageFiles::savePicture(picture->image(), target, 90, &error)) {
+        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, modL10::tr(QStringLiteral("Save Image As")), false);
+        return {};
+    }
+    return target;
 }
 
 } // namespace modImageDialogs

@@ -5,6 +5,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
+#include "images/editor/modImageDialogs.h"
 #include "operator/print/clsPrintDialogs.h"
 #include "operator/print/modPrintSelection.h"
 #include "operator/window/frmHistory.h"
@@ -122,10 +123,7 @@ QWidget* frmOperator::buildWork()
     fraWork->setObjectName(QStringLiteral("fraWork"));
     auto* layout = new QVBoxLayout(fraWork);
     auto* top = new QHBoxLayout;
-    lblImageCapturePending = new QLabel(QStringLiteral("Image capture comes with the image acquisition windows."), fraWork);
-    lblImageCapturePending->setObjectName(QStringLiteral("lblImageCapturePending"));
-    lblImageCapturePending->setWordWrap(true);
-    top->addWidget(lblImageCapturePending, 1);
+    top->addStretch(1);
     auto* lblCardSource = new QLabel(QStringLiteral("Cardholder &Group:"), fraWork);
     lblCardSource->setObjectName(QStringLiteral("lblCardSource"));
     jAdminResCardSourceCombo1 = new jAdminResCardSourceCombo(fraWork);
@@ -202,11 +200,11 @@ void frmOperator::buildMenus()
     connect(records, &QMenu::aboutToShow, this, &frmOperator::refreshRecordCommandMenus);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    // Image capture arrives with the image acquisition windows; until then
-    // the item stays off and says so.
-    mnuCaptureImage = add(tools, "mnuCaptureImage", "Capt&ure Image...", [] {}, "Ctrl+I");
-    mnuCaptureImage->setEnabled(false);
-    mnuCaptureImage->setToolTip(QStringLiteral("Image capture comes with the image acquisition windows."));
+    // The user picks the device, captures, edits the picture and saves it
+    // where they choose.
+    mnuCaptureImage = add(tools, "mnuCaptureImage", "Capt&ure Image...",
+                          [this] { modImageDialogs::captureImageToFile(QString(), QString(), true, true, this); },
+                          "Ctrl+I");
     tools->addSeparator();
     mnuToolsHistory = add(tools, "mnuToolsHistory", "&History...", &frmOperator::cmdHistory_Click);
 

@@ -64,7 +64,6 @@ public:
     QLineEdit* txtScan = nullptr;
     QPushButton* cmdScanDocument = nullptr;
     QPushButton* cmdHistory = nullptr;
-    QLabel* lblImageCapturePending = nullptr;
 
     QAction* mnuLogOut = nullptr;
     QAction* mnuExit = nullptr;

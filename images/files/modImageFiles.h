@@ -1,0 +1,24 @@
+#pragma once
+// Picture files: the kind a file holds (by its content, whatever its name
+// says), loading under the program's allocation limit, and saving in the
+// format its name says — or refusing a name whose extension is no picture
+// format. JPEG quality is kept within 1 to 100.
+#include <QImage>
+#include <QString>
+
+namespace modImageFiles {
+
+// "bmp", "jpeg", "png", "tiff", "gif", ... from the file's content; empty
+// when it is no picture Qt's readers know.
+QString fileType(const QString& path);
+// Null (with the reason) when the file cannot be read or is damaged.
+QImage loadPicture(const QString& path, QString* error = nullptr);
+// The format a file name asks for; empty for an unknown extension.
+QString formatForFileName(const QString& path);
+// Written atomically in the name's format; false (with the reason) for an
+// unknown extension, a picture that cannot be written or a failed write.
+bool savePicture(const QImage& image, const QString& path, int jpegQuality = 90, QString* error = nullptr);
+// The file filter of the formats a picture can be saved in.
+QString saveFilter();
+
+} // namespace modImageFiles

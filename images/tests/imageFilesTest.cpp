@@ -1,0 +1,57 @@
+// Picture files: written in the format the name says or refused, JPEG
+// quality kept in range, the kind read from the content whatever the name,
+// and a damaged file read as no picture.
+#include "images/files/modImageFiles.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ImageFiles, TheNameChoosesTheFormatOrTheSaveIsRefused)
+{
+    QTemporaryDir dir;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    struct Case {
+        const char* name;
+        bool saved;
+        const char* format;
+    } cases[] = {{"a.JPG", true, "jpeg"}, {"b.png", true, "png"}, {"c.bmp", true, "bmp"},
+                 {"d.tif", true, "tiff"}, {"e.txt", false, ""},   {"noextension", false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QString error;
+        EXPECT_EQ(modImageFiles::savePicture(image, path, 90, &error), c.saved) << error.toStdString();
+        EXPECT_EQ(QFile::exists(path), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(modImageFiles::fileType(path), QString::fromLatin1(c.format));
+            EXPECT_EQ(modImageFiles::loadPicture(path).size(), image.size());
+        } else {
+            EXPECT_FALSE(error.isEmpty());
+        }
+    }
+    // Out-of-range qualities are held to 1..100, never passed on.
+    for (int quality : {-5, 0, 1000}) {
+        const QString path = dir.filePath(QStringLiteral("q%1.jpg").arg(quality));
+        EXPECT_TRUE(modImageFiles::savePicture(image, path, quality));
+        EXPECT_FALSE(QImageReader(path).read().isNull());
+    }
+    // A PNG named .jpg is a PNG to the reader; bytes that are no picture
+    // read as none.
+    QFile::copy(dir.filePath(QStringLiteral("b.png")), dir.filePath(QStringLiteral("really-png.jpg")));
+    EXPECT_EQ(modImageFiles::fileType(dir.filePath(QStringLiteral("really-png.jpg"))), "png");
+    QFile bad(dir.filePath(QStringLiteral("bad.png")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\x89PNG\r\n\x1a\n-cut-");
+    bad.close();
+    QString error;
+    EXPECT_TRUE(modImageFiles::loadPicture(bad.fileName(), &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
