@@ -18,18 +18,3 @@ modPictureFile::Picture clsColumnImageProcessor::getProcessedImage(const modPict
     return std::make_shared<QImage>(processed->image());
 }
 
-QVariant clsPendingImagePreviewDialog::showImagePreviewDialog(const QVariant& image, QWidget* owner)
-{
-    clsFieldValue current;
-    current.setValue(image);
-    const PicturePtr picture = current.isBlank() ? nullptr : current.generatePicture();
-    const QString path =
-        modCommonDialog::browseForImage(QString(), picture ? picture->image() : QImage(), QString(), owner);
-    if (path.isEmpty())
-        return QString();
-    clsFieldValue chosen;
-    chosen.loadFromFile(path);
-    if (chosen.isBlank() || !chosen.generatePicture())
-        return QString();
-    return chosen.getValue();
-}

@@ -6,7 +6,6 @@
 // the image objects' attributes.
 #include "document/infDocumentServices.h"
 #include "data/format/infZDOImageProcessor.h"
-#include "print/dialogs/infImagePreviewDialog.h"
 
 // Pictures of database columns processed by their stored image attributes
 // (crop, adjustments, flip, rotation), as the image objects process them.
@@ -16,11 +15,4 @@ public:
                                               const QString& imageAttributesBlock) override;
 };
 
-// The Image Preview dialog comes with the images layer: until it is built,
-// a picture field of the print-time prompt takes a picture file chosen in
-// the open-picture dialog; cancelling it keeps the field's picture.
-class clsPendingImagePreviewDialog : public infImagePreviewDialog {
-public:
-    QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner) override;
-};
 

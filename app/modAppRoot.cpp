@@ -1,6 +1,7 @@
 #include "app/modAppRoot.h"
 
 #include "app/clsPendingLayers.h"
+#include "images/preview/clsImagePreviewDialog.h"
 #include "app/frmDatabasePassword.h"
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
@@ -179,7 +180,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
     Service<infInsertSymbolDialog>::install(std::make_shared<clsInsertSymbolDialog>());
     Service<infColorDialog>::install(std::make_shared<clsColorDialog>());
-    Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
+    Service<infImagePreviewDialog>::install(std::make_shared<clsImagePreviewDialog>());
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsReportPrintDialog>());
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());

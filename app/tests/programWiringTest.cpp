@@ -29,6 +29,7 @@
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "data/recordpages/infRecordsWindow.h"
+#include "images/preview/clsImagePreviewDialog.h"
 #include "records/format/frmZDOColumnFormat.h"
 #include "records/frmRecords.h"
 #include "records/list/clsRecordPageModel.h"
@@ -491,7 +492,7 @@ TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
 TEST_F(ProgramWiring, PrintTimePromptsAskThroughTheProgressWindow)
 {
     start(modMainTessarySuite::registerProgram);
-    EXPECT_NE(dynamic_cast<clsPendingImagePreviewDialog*>(modServices::Service<infImagePreviewDialog>::get("test")),
+    EXPECT_NE(dynamic_cast<clsImagePreviewDialog*>(modServices::Service<infImagePreviewDialog>::get("test")),
               nullptr);
     auto document = std::make_shared<clsDocument>();
     const auto field = std::dynamic_pointer_cast<infFillInField>(

@@ -25,6 +25,7 @@
 #include "dialogs/find/frmZDOFindCriteria.h"
 #include "images/acquire/frmCaptureImage.h"
 #include "images/editor/frmImageEditor.h"
+#include "images/preview/frmImagePreview.h"
 #include "images/signature/frmSignatureCapture.h"
 #include "images/signature/frmSignaturePadSettings.h"
 #include "records/format/frmZDOColumnFormatBinary.h"
@@ -810,6 +811,7 @@ const std::vector<WindowCase>& windows()
         {"frmZDOColumnFormatBinary", [] { return new frmZDOColumnFormatBinary; }},
         {"frmZDOColumnFormatText", [] { return new frmZDOColumnFormatText; }},
         {"frmCaptureImage", [] { return new frmCaptureImage; }},
+        {"frmImagePreview", [] { return new frmImagePreview; }},
         {"frmIntegriSign", [] { return new frmIntegriSign; }},
         {"frmTopaz", [] { return new frmTopaz; }},
         {"frmSignaturePadSettings", [] {

@@ -1,10 +1,14 @@
 // Picture files: written in the format the name says or refused, JPEG
 // quality kept in range, the kind read from the content whatever the name,
 // and a damaged file read as no picture.
+#include "images/controls/jFetchImage.h"
+#include "images/controls/jImageSource.h"
 #include "images/files/modImageFiles.h"
+#include "images/preview/frmImagePreview.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,6 +56,39 @@ TEST(ImageFiles, TheNameChoosesTheFormatOrTheSaveIsRefused)
     QString error;
     EXPECT_TRUE(modImageFiles::loadPicture(bad.fileName(), &error).isNull());
     EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
+
+
+namespace {
+
+// The Image Preview dialog shows a picture value's size and answers a new
+// value only when the picture was changed and Ok pressed.
+TEST(ImagePreview, AnswersOnlyAChangedPicture)
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    clsFieldValue value;
+    value.loadFromPicture(makePicture(image));
+    frmImagePreview preview;
+    preview.setImageBytes(value.getValue());
+    EXPECT_EQ(preview.imageSizeText(), "Image size:  640 x 480");
+    preview.cmdOk->click();
+    EXPECT_FALSE(preview.getExitStatus());
+
+    frmImagePreview changed;
+    changed.setImageBytes(value.getValue());
+    QImage other(200, 100, QImage::Format_RGB32);
+    other.fill(Qt::blue);
+    changed.jImageSource1->jFetchImage1->setFetchedImage(makePicture(other));
+    emit changed.jImageSource1->jFetchImage1->imageFetched(changed.jImageSource1->jFetchImage1->getImageData());
+    EXPECT_EQ(changed.imageSizeText(), "Image size:  200 x 100");
+    changed.cmdOk->click();
+    EXPECT_TRUE(changed.getExitStatus());
+    clsFieldValue answer;
+    answer.setValue(changed.getImageBytes());
+    EXPECT_EQ(answer.generatePicture()->image().size(), QSize(200, 100));
 }
 
 } // namespace

@@ -107,7 +107,8 @@ void jPictureEntry::cmdBrowse_Click()
 {
     QString path;
     const QImage image = modCommonDialog::browseAndLoadImage(QString(), m_image, QString(), this, path);
-    if (image.isNull())
+    // Cancel gives the current picture back: nothing changes.
+    if (image.isNull() || path.isEmpty())
         return;
     // A new picture is cropped to the badge in the editor; Cancel keeps it.
     const PicturePtr edited = modImageDialogs::showImageEditorDialog(makePicture(image), true, nullptr, this);
