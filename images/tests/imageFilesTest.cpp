@@ -1,6 +1,9 @@
 // Picture files: written in the format the name says or refused, JPEG
 // quality kept in range, the kind read from the content whatever the name,
 // and a damaged file read as no picture.
+#include "document/clsDocument.h"
+#include "document/clsKVQHeader.h"
+#include "images/controls/jDocumentSnapshot.h"
 #include "images/controls/jFetchImage.h"
 #include "images/controls/jImageSource.h"
 #include "images/files/modImageFiles.h"
@@ -89,6 +92,38 @@ TEST(ImagePreview, AnswersOnlyAChangedPicture)
     clsFieldValue answer;
     answer.setValue(changed.getImageBytes());
     EXPECT_EQ(answer.generatePicture()->image().size(), QSize(200, 100));
+}
+
+} // namespace
+
+namespace {
+
+// A design's thumbnail fitted into the snapshot control: one that fits at
+// its own size, a larger one shrunk keeping its shape; none from a missing
+// file.
+TEST(DocumentSnapshot, FitsTheThumbnailOrShowsNothing)
+{
+    jDocumentSnapshot snapshot;
+    snapshot.resize(300, 200);
+    snapshot.setSnapshotFromFile(QStringLiteral("/nonexistent/design.kvq"));
+    EXPECT_FALSE(snapshot.hasSnapshot());
+    EXPECT_TRUE(snapshot.pictureRect().isNull());
+    snapshot.setSnapshotFromDocument(nullptr);
+    EXPECT_FALSE(snapshot.hasSnapshot());
+
+    auto document = std::make_shared<clsDocument>();
+    ASSERT_NE(document->getKVQHeader(), nullptr);
+    document->getKVQHeader()->setSnapshot(std::make_shared<QImage>(100, 50, QImage::Format_RGB32));
+    snapshot.setSnapshotFromDocument(document);
+    ASSERT_TRUE(snapshot.hasSnapshot());
+    EXPECT_EQ(snapshot.pictureRect().size(), QSize(100, 50));
+    EXPECT_EQ(snapshot.pictureRect().center(), snapshot.rect().center());
+    document->getKVQHeader()->setSnapshot(std::make_shared<QImage>(1000, 500, QImage::Format_RGB32));
+    snapshot.setSnapshotFromDocument(document);
+    // 300 x 200 less 10 pixels of margin on each side: 280 wide at 2:1.
+    EXPECT_EQ(snapshot.pictureRect().size(), QSize(280, 140));
+    snapshot.clearSnapshot();
+    EXPECT_FALSE(snapshot.hasSnapshot());
 }
 
 } // namespace
