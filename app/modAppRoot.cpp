@@ -15,10 +15,10 @@
 #include "document/modSnapshot.h"
 #include "barcode/modBarcodeRegistration.h"
 #include "data/modDataRegistration.h"
-#include "designer/dialogs/modObjectDialogs.h"
-#include "designer/panels/clsColorDialog.h"
+#include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/clsFavoriteSymbols.h"
-#include "designer/panels/clsInsertSymbolDialog.h"
+#include "dialogs/launcher/clsDialogLauncher.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "templates/catalogue/clsApplicationCatalogue.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "widgets/controls/infColorDialog.h"
@@ -172,15 +172,17 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infFieldColumns>::install(std::make_shared<clsZDOFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
-    Service<infInsertSymbolDialog>::install(std::make_shared<clsInsertSymbolDialog>());
-    Service<infColorDialog>::install(std::make_shared<clsColorDialog>());
+    const auto launcher = std::make_shared<clsDialogLauncher>();
+    Service<infInsertSymbolDialog>::install(launcher);
+    Service<infColorDialog>::install(launcher);
+    Service<infDataFieldDialogs>::install(launcher);
     Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
     Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
-    modObjectDialogs::install();
+    modDialogs::installObjectDialogs();
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -229,6 +231,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infImagePreviewDialog>(),
         check<infInsertSymbolDialog>(),
         check<infColorDialog>(),
+        check<infDataFieldDialogs>(),
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
         check<infDesignerHost>(),

@@ -38,6 +38,7 @@
 #include "designer/panels/jImageProperties.h"
 #include "designer/panels/jRTF.h"
 #include "designer/panels/jSelectDBField.h"
+#include "dialogs/data/frmZDOInsertDBField.h"
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
@@ -818,6 +819,14 @@ const std::vector<WindowCase>& windows()
         {"jImageProperties", [] { return new jImageProperties; }},
         {"jRTF", [] { return new jRTF; }},
         {"jSelectDBField", [] { return new jSelectDBField; }},
+        {"jSelectDBFieldComposed", [] {
+             auto* chooser = new jSelectDBField;
+             chooser->setFieldSource(1);
+             chooser->setSpecialCharactersAllowed(true);
+             chooser->setFolderPathAllowed(true);
+             return chooser;
+         }},
+        {"frmZDOInsertDBField", [] { return new frmZDOInsertDBField; }},
         {"frmRecords", [] { return recordsWindow(); }},
         {"jRecordSelector", [] { return recordSelector(); }},
         {"frmRectangle", [] { return editing(new frmRectangle); }},

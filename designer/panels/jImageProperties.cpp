@@ -1,5 +1,7 @@
 #include "designer/panels/jImageProperties.h"
 
+#include "designer/panels/jMaskProperties.h"
+
 #include "objects/images/clsImage.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
@@ -22,9 +24,14 @@ jImageProperties::jImageProperties(QWidget* parent) : QWidget(parent)
     chkAspect = new QCheckBox(this);
     chkAspect->setObjectName(QStringLiteral("chkAspect"));
     setAspectCaption(QString());
+    jMaskProperties1 = new jMaskProperties(this);
+    jMaskProperties1->setObjectName(QStringLiteral("jMaskProperties1"));
+    m_mask = std::make_shared<clsMaskProperties>();
+    jMaskProperties1->setMaskProperties(m_mask);
     auto* form = new QFormLayout(this);
     form->addRow(angleLabel, jAngleBox1);
     form->addRow(chkAspect);
+    form->addRow(jMaskProperties1);
     connect(jAngleBox1, &jAngleBox::angleChanged, this, [this] { m_angleEdited = true; });
     jAngleBox1->setAngle(0);
 }
@@ -41,6 +48,8 @@ void jImageProperties::writeImagePropertiesToUI(const clsImage& image)
     chkAspect->setChecked(image.getMaintainAspect());
     jAngleBox1->setAngle(image.getAngle());
     m_angleEdited = false;
+    m_mask->assignObject(&image.getMaskProperties());
+    jMaskProperties1->setMaskProperties(m_mask);
 }
 
 void jImageProperties::readImagePropertiesFromUI(clsImage& image) const
@@ -48,4 +57,5 @@ void jImageProperties::readImagePropertiesFromUI(clsImage& image) const
     image.setMaintainAspect(chkAspect->checkState() == Qt::Checked);
     if (m_angleEdited)
         image.setAngle(jAngleBox1->getAngle());
+    image.setMaskProperties(jMaskProperties1->getMaskProperties().get());
 }

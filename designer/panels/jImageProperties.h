@@ -2,13 +2,15 @@
 // The properties page of the image dialogs: keep the aspect ratio and turn
 // the picture in right angles. A stored angle that is no right angle (or a
 // negative one) is shown as its nearest right angle and kept unless the
-// user picks another. The background mask is edited beside it by the
-// image dialogs (its editor lives in the dialogs layer).
+// user picks another. Below them the background removal of the picture.
+#include "shell/preferences/clsMaskProperties.h"
+
 #include <QWidget>
 
 class QCheckBox;
 class clsImage;
 class jAngleBox;
+class jMaskProperties;
 
 class jImageProperties : public QWidget {
     Q_OBJECT
@@ -22,7 +24,10 @@ public:
 
     jAngleBox* jAngleBox1 = nullptr;
     QCheckBox* chkAspect = nullptr;
+    jMaskProperties* jMaskProperties1 = nullptr;
 
 private:
     bool m_angleEdited = false;
+    // The mask editor edits this copy of the image's mask in place.
+    MaskPropertiesPtr m_mask;
 };

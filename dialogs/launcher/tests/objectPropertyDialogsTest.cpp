@@ -1,6 +1,7 @@
-// The object property dialogs as the designer opens them: by double-click
-// or Enter on the canvas, edited with the keyboard and mouse, checked
-// against the object they wrote and against the edit history.
+// The object property dialogs as the designer opens them through the
+// launcher: by double-click or Enter on the canvas, edited with the
+// keyboard and mouse, checked against the object they wrote and against
+// the edit history.
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "designer/dialogs/frmBarcode.h"
@@ -12,6 +13,7 @@
 #include "objects/text/clsText.h"
 #include "objects/text/clsTextField.h"
 #include "designer/dialogs/modObjectDialogs.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "designer/surface/clsEditHistory.h"
 #include "designer/surface/modPropertyEditors.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
@@ -57,13 +59,12 @@ protected:
     void SetUp() override
     {
         SurfaceTest::SetUp();
-        modObjectDialogs::install();
+        modDialogs::installObjectDialogs();
     }
 
     void TearDown() override
     {
-        for (int32_t type : {infDesignObject::otLine, infDesignObject::otRectangle, infDesignObject::otOldRectangle,
-                             infDesignObject::otEllipse, infDesignObject::otTextField, infDesignObject::otBarcode})
+        for (int32_t type : modObjectDialogs::kinds())
             modPropertyEditors::setEditor(type, nullptr);
         SurfaceTest::TearDown();
     }
