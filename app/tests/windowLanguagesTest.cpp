@@ -24,6 +24,10 @@
 #include "visitor/windows/jDaysSelector.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
 #include "designer/dialogs/frmBarcode.h"
+#include "designer/dialogs/frmDBImage.h"
+#include "designer/dialogs/frmImage.h"
+#include "designer/dialogs/frmObjectGroup.h"
+#include "designer/dialogs/frmUserImage.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmLine.h"
 #include "designer/dialogs/frmRectangle.h"
@@ -834,6 +838,10 @@ const std::vector<WindowCase>& windows()
         {"frmLine", [] { return editing(new frmLine); }},
         {"frmTextField", [] { return editing(new frmTextField); }},
         {"frmBarcode", [] { return editing(new frmBarcode); }},
+        {"frmImage", [] { return editing(new frmImage); }},
+        {"frmDBImage", [] { return editing(new frmDBImage); }},
+        {"frmUserImage", [] { return editing(new frmUserImage); }},
+        {"frmObjectGroup", [] { return editing(new frmObjectGroup); }},
     };
     return list;
 }

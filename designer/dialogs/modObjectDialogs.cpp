@@ -1,10 +1,14 @@
 #include "designer/dialogs/modObjectDialogs.h"
 
 #include "designer/dialogs/frmBarcode.h"
+#include "designer/dialogs/frmDBImage.h"
 #include "designer/dialogs/frmEllipse.h"
+#include "designer/dialogs/frmImage.h"
 #include "designer/dialogs/frmLine.h"
+#include "designer/dialogs/frmObjectGroup.h"
 #include "designer/dialogs/frmRectangle.h"
 #include "designer/dialogs/frmTextField.h"
+#include "designer/dialogs/frmUserImage.h"
 
 #include <functional>
 
@@ -31,6 +35,10 @@ const std::vector<Kind>& table()
         {infDesignObject::otEllipse, make<frmEllipse>},
         {infDesignObject::otTextField, make<frmTextField>},
         {infDesignObject::otBarcode, make<frmBarcode>},
+        {infDesignObject::otImage, make<frmImage>},
+        {infDesignObject::otDBImage, make<frmDBImage>},
+        {infDesignObject::otUserImage, make<frmUserImage>},
+        {infDesignObject::otObjectGroup, make<frmObjectGroup>},
     };
     return kinds;
 }

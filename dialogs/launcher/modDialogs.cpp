@@ -82,6 +82,13 @@ bool showObjectPropertiesDialog(QWidget* owner, clsObject& object)
             dialog->setDisplayUnit(window->getDisplayUnit());
             QObject::connect(dialog.get(), &frmPropertyDialog::objectApplied, window,
                              [window] { window->surface()->refreshDocument(); });
+        } else if (auto* host = qobject_cast<frmPropertyDialog*>(owner)) {
+            // A member opened from its group's dialog: the group's document,
+            // and an Apply repaints through the group dialog's own caller.
+            dialog->setDocument(host->getDocument());
+            dialog->setDisplayUnit(host->displayUnit());
+            QObject::connect(dialog.get(), &frmPropertyDialog::objectApplied, host,
+                             &frmPropertyDialog::objectApplied);
         }
         dialog->setOriginalObject(&object);
         dialog->disableApply(false);

@@ -5,6 +5,21 @@
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "designer/dialogs/frmBarcode.h"
+#include "designer/dialogs/frmDBImage.h"
+#include "designer/dialogs/frmImage.h"
+#include "designer/dialogs/frmObjectGroup.h"
+#include "designer/dialogs/frmUserImage.h"
+#include "designer/panels/jImageProperties.h"
+#include "designer/panels/jMaskProperties.h"
+#include "designer/panels/jSelectDBField.h"
+#include "document/clsObjectGroup.h"
+#include "fields/editors/jDataSource.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/images/clsImage.h"
+#include "objects/images/clsUserImage.h"
+#include "objects/text/infFillInField.h"
+#include "objects/textinput/jRichTextBox.h"
+#include "widgets/controls/jAngleBox.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmLine.h"
 #include "designer/dialogs/frmRectangle.h"
@@ -17,6 +32,7 @@
 #include "designer/surface/clsEditHistory.h"
 #include "designer/surface/modPropertyEditors.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
+#include "shell/tests/modalDriver.h"
 #include "objects/shapes/clsEllipse.h"
 #include "objects/shapes/clsLine.h"
 #include "objects/shapes/clsRectangle.h"
@@ -25,6 +41,7 @@
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jTextbox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -32,6 +49,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 
 namespace {
@@ -344,6 +362,234 @@ TEST_F(PropertyDialogs, AnEmptyDialogEditsADefaultObjectOfItsKind)
     dialog.disableApply(true);
     EXPECT_FALSE(dialog.cmdApply->isEnabled());
     EXPECT_EQ(dialog.SSTab1->count(), 4);
+}
+
+QImage pictureOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+clsImage& imageRecordOf(const ObjectPtr& object)
+{
+    infDesignObject* data = object->getObjectData().get();
+    if (auto* db = dynamic_cast<clsDBImage*>(data))
+        return db->getImageProperties();
+    if (auto* prompted = dynamic_cast<clsUserImage*>(data))
+        return prompted->getImageProperties();
+    return dynamic_cast<clsImage&>(*data);
+}
+
+// Each image dialog writes its own first tab and the shared image tabs on
+// Ok; with Cancel the object stays as it was, the edits having reached
+// only the working copy (the fill-in field and the mask included).
+TEST_F(PropertyDialogs, TheImageDialogsWriteOnOkAndLeaveTheObjectOnCancel)
+{
+    struct Case {
+        const char* name;
+        int32_t type;
+        std::function<void(frmPropertyDialog&)> edit;
+        std::function<bool(const ObjectPtr&)> edited;
+    };
+    const auto shared = [](frmPropertyDialog& d) {
+        auto& image = dynamic_cast<frmImageDialogBase&>(d);
+        QTest::keyClick(image.jImageProperties1->jAngleBox1->imgCboAngle, Qt::Key_Down);
+        image.jImageProperties1->jMaskProperties1->chkApplyMaskColor->setChecked(true);
+    };
+    const Case cases[] = {
+        {"image", infDesignObject::otImage,
+         [&](frmPropertyDialog& d) {
+             dynamic_cast<frmImage&>(d).imageFetched(std::make_shared<clsStdPicture>(pictureOf(40, 20)));
+             shared(d);
+         },
+         [](const ObjectPtr& o) {
+             const auto picture = imageRecordOf(o).getOriginalImage();
+             return picture && picture->widthPixels() == 40;
+         }},
+        {"database image", infDesignObject::otDBImage,
+         [&](frmPropertyDialog& d) {
+             auto& db = dynamic_cast<frmDBImage&>(d);
+             emit db.jSelectDBField1->databaseError(false);
+             clickOption(db.jSelectDBField1->optMultiple);
+             db.jSelectDBField1->rtbDBText->setText(QStringLiteral("photos/<<ID>>.jpg"));
+             shared(d);
+         },
+         [](const ObjectPtr& o) {
+             return dynamic_cast<clsDBImage&>(*o->getObjectData()).getDBText() == QStringLiteral("photos/<<ID>>.jpg");
+         }},
+        {"prompted image", infDesignObject::otUserImage,
+         [&](frmPropertyDialog& d) {
+             typeInto(dynamic_cast<frmUserImage&>(d).jVFFillIn1->txtFieldName, QStringLiteral("Visitor photo"));
+             shared(d);
+         },
+         [](const ObjectPtr& o) {
+             return dynamic_cast<clsUserImage&>(*o->getObjectData()).getVFFillIn().getFieldName() ==
+                 QStringLiteral("Visitor photo");
+         }},
+    };
+    window->setDisplayUnit(0);
+    for (const Case& c : cases) {
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (ok ? " Ok" : " Cancel"));
+            surface()->history().clearHistory();
+            objects()->clearAllObjects();
+            ObjectPtr object = add(c.type, 400, 400, 800, 600);
+            ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
+                c.edit(dialog);
+                (ok ? dialog.cmdOk : dialog.cmdCancel)->click();
+                EXPECT_FALSE(dialog.isVisible());
+            }));
+            EXPECT_EQ(c.edited(object), ok);
+            EXPECT_EQ(imageRecordOf(object).getAngle(), ok ? 90 : 0);
+            EXPECT_EQ(imageRecordOf(object).getMaskProperties().getApplyMaskColor(), ok);
+            EXPECT_EQ(steps(), ok ? 1 : 0);
+        }
+    }
+}
+
+// What Ok and Apply would refuse keeps the dialog open and the object as
+// it was: a fetched file without a picture (Ok and Apply both disabled),
+// a database text without a field, a prompted image without a name or
+// with the name of another fill-in field.
+TEST_F(PropertyDialogs, TheImageDialogsRefuseWhatCannotBeUsed)
+{
+    struct Case {
+        const char* name;
+        int32_t type;
+        std::function<void(frmPropertyDialog&)> edit;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"a file without a picture", infDesignObject::otImage,
+         [](frmPropertyDialog& d) {
+             auto& image = dynamic_cast<frmImage&>(d);
+             image.imageFetched(std::make_shared<clsStdPicture>(QImage()));
+             EXPECT_FALSE(image.cmdOk->isEnabled());
+             EXPECT_FALSE(image.cmdApply->isEnabled());
+             image.imageFetched(std::make_shared<clsStdPicture>(pictureOf(8, 8)));
+             EXPECT_TRUE(image.cmdOk->isEnabled());
+             image.imageFetched(std::make_shared<clsStdPicture>(QImage()));
+         },
+         0},
+        {"no field in the database text", infDesignObject::otDBImage,
+         [](frmPropertyDialog& d) {
+             auto& db = dynamic_cast<frmDBImage&>(d);
+             // Whether this process reaches a data source is beside the point.
+             emit db.jSelectDBField1->databaseError(false);
+             clickOption(db.jSelectDBField1->optMultiple);
+             db.jSelectDBField1->rtbDBText->setText(QStringLiteral("photos/visitor.jpg"));
+         },
+         2},
+        {"an empty field name", infDesignObject::otUserImage,
+         [](frmPropertyDialog& d) { dynamic_cast<frmUserImage&>(d).jVFFillIn1->txtFieldName->clear(); },
+         2},
+        {"another field's name", infDesignObject::otUserImage,
+         [](frmPropertyDialog& d) {
+             typeInto(dynamic_cast<frmUserImage&>(d).jVFFillIn1->txtFieldName, QStringLiteral("badge photo"));
+         },
+         2},
+    };
+    window->setDisplayUnit(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        surface()->history().clearHistory();
+        objects()->clearAllObjects();
+        ObjectPtr other = add(infDesignObject::otUserImage, 3000, 3000, 400, 400);
+        dynamic_cast<clsUserImage&>(*other->getObjectData()).getVFFillIn().setFieldName(QStringLiteral("Badge Photo"));
+        ObjectPtr object = add(c.type, 400, 400, 800, 600);
+        QString before;
+        modMessageBox::recorder().clear();
+        ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
+            before = object->getObjectData()->writeObject();
+            c.edit(dialog);
+            dialog.cmdApply->click();
+            dialog.cmdOk->click();
+            EXPECT_TRUE(dialog.isVisible());
+        }));
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), c.messages);
+        EXPECT_EQ(object->getObjectData()->writeObject(), before);
+        EXPECT_EQ(steps(), 0);
+    }
+}
+
+// While the data source cannot be reached only the chooser and the border
+// are offered; Ok and the other tabs come back once it works again, and
+// Apply follows what the launcher asked.
+TEST_F(PropertyDialogs, TheDatabaseImageDialogFollowsItsDataSource)
+{
+    frmDBImage dialog(window.get());
+    dialog.setOriginalObject(nullptr);
+    dialog.disableApply(false);
+    emit dialog.jSelectDBField1->databaseError(true);
+    EXPECT_FALSE(dialog.cmdApply->isEnabled());
+    EXPECT_TRUE(dialog.cmdOk->isHidden());
+    EXPECT_FALSE(dialog.SSTab1->isTabVisible(1));
+    EXPECT_TRUE(dialog.SSTab1->isTabVisible(2));
+    emit dialog.jSelectDBField1->databaseError(false);
+    EXPECT_TRUE(dialog.cmdApply->isEnabled());
+    EXPECT_FALSE(dialog.cmdOk->isHidden());
+    EXPECT_TRUE(dialog.SSTab1->isTabVisible(3));
+    dialog.disableApply(true);
+    EXPECT_FALSE(dialog.cmdApply->isEnabled());
+}
+
+// The group dialog opens each member's own dialog, members of the same
+// name included; their edits and the group's re-fit are one step, and the
+// close box re-fits the group too.
+TEST_F(PropertyDialogs, TheGroupDialogOpensEachMemberAndTheGroupIsOneStep)
+{
+    window->setDisplayUnit(0);
+    ObjectPtr first = add(infDesignObject::otRectangle, 400, 400, 400, 400);
+    ObjectPtr second = add(infDesignObject::otRectangle, 1200, 400, 400, 400);
+    first->setObjectName(QStringLiteral("Box"));
+    second->setObjectName(QStringLiteral("Box"));
+    window->selectAll();
+    ASSERT_TRUE(window->group());
+    ASSERT_EQ(objects()->getNumberOfObjects(), 1);
+    ObjectPtr group = objects()->getObjectItem(1);
+    surface()->history().clearHistory();
+    auto member = [&](int index) {
+        return dynamic_cast<clsObjectGroup&>(*group->getObjectData()).getObjectItem(index);
+    };
+
+    ASSERT_TRUE(openAt(600, 600, [&](frmPropertyDialog& dialog) {
+        auto& d = dynamic_cast<frmObjectGroup&>(dialog);
+        EXPECT_FALSE(d.cmdApply->isEnabled());
+        EXPECT_FALSE(d.cmdCancel->isVisible());
+        QTreeWidgetItem* root = d.tviewObjectGroup->topLevelItem(0);
+        ASSERT_EQ(root->childCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            d.tviewObjectGroup->setCurrentItem(root->child(i));
+            whenDialogShows<frmRectangle>([i](frmRectangle* r) {
+                typeInto(r->jDimensions1->jTextBoxW, QString::number(600 + 100 * i));
+                r->cmdOk->click();
+            });
+            QTest::keyClick(d.tviewObjectGroup, Qt::Key_Return);
+        }
+        d.cmdOk->click();
+    }));
+    EXPECT_EQ(surfaceTest::boxOf(member(1), 2), 600);
+    EXPECT_EQ(surfaceTest::boxOf(member(2), 2), 700);
+    EXPECT_EQ(surfaceTest::boxOf(group, 2), 1500) << "the group re-fits to its members";
+    EXPECT_EQ(steps(), 1);
+    ASSERT_TRUE(window->undo());
+    EXPECT_EQ(surfaceTest::boxOf(group, 2), 1200);
+
+    // A member applied and the group dialog closed by its close box.
+    ASSERT_TRUE(openAt(600, 600, [&](frmPropertyDialog& dialog) {
+        auto& d = dynamic_cast<frmObjectGroup&>(dialog);
+        d.tviewObjectGroup->setCurrentItem(d.tviewObjectGroup->topLevelItem(0)->child(1));
+        whenDialogShows<frmRectangle>([](frmRectangle* r) {
+            typeInto(r->jDimensions1->jTextBoxW, QStringLiteral("800"));
+            r->cmdApply->click();
+            r->cmdCancel->click();
+        });
+        QTest::keyClick(d.tviewObjectGroup, Qt::Key_Space);
+        d.close();
+    }));
+    EXPECT_EQ(surfaceTest::boxOf(group, 2), 1600);
+    EXPECT_EQ(steps(), 1);
 }
 
 } // namespace
