@@ -323,6 +323,7 @@ TEST_F(PropertyDialogs, TheBarcodeDialogRefusesDataItsSymbologyCannotCarry)
         {modBarcodeAttributes::Code128, "VISITOR-42", true},
         {modBarcodeAttributes::Code39, "CARD 7", true},
         {modBarcodeAttributes::UpcA, "03600029145", true},
+        {modBarcodeAttributes::UpcA, "0360002914A", false},
         {modBarcodeAttributes::UpcE, "12345678901", false},
         {modBarcodeAttributes::Code39, "card~7", false},
     };
