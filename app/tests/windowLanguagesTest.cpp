@@ -24,6 +24,7 @@
 #include "visitor/windows/jDaysSelector.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
 #include "designer/dialogs/frmBarcode.h"
+#include "designer/dialogs/frmBarcode2d.h"
 #include "designer/dialogs/frmDBImage.h"
 #include "designer/dialogs/frmImage.h"
 #include "designer/dialogs/frmObjectGroup.h"
@@ -842,6 +843,7 @@ const std::vector<WindowCase>& windows()
         {"frmDBImage", [] { return editing(new frmDBImage); }},
         {"frmUserImage", [] { return editing(new frmUserImage); }},
         {"frmObjectGroup", [] { return editing(new frmObjectGroup); }},
+        {"frmBarcode2d", [] { return editing(new frmBarcode2d); }},
     };
     return list;
 }

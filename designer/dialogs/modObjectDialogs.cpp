@@ -1,6 +1,7 @@
 #include "designer/dialogs/modObjectDialogs.h"
 
 #include "designer/dialogs/frmBarcode.h"
+#include "designer/dialogs/frmBarcode2d.h"
 #include "designer/dialogs/frmDBImage.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmImage.h"
@@ -39,6 +40,7 @@ const std::vector<Kind>& table()
         {infDesignObject::otDBImage, make<frmDBImage>},
         {infDesignObject::otUserImage, make<frmUserImage>},
         {infDesignObject::otObjectGroup, make<frmObjectGroup>},
+        {infDesignObject::otBarcode2d, make<frmBarcode2d>},
     };
     return kinds;
 }

@@ -5,6 +5,10 @@
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "designer/dialogs/frmBarcode.h"
+#include "designer/dialogs/frmBarcode2d.h"
+#include "barcode/twod/clsBarcode2d.h"
+#include "barcode/twod/clsBarcode2dSymbology.h"
+#include "objects/textinput/jCompositeText.h"
 #include "designer/dialogs/frmDBImage.h"
 #include "designer/dialogs/frmImage.h"
 #include "designer/dialogs/frmObjectGroup.h"
@@ -591,6 +595,121 @@ TEST_F(PropertyDialogs, TheGroupDialogOpensEachMemberAndTheGroupIsOneStep)
     }));
     EXPECT_EQ(surfaceTest::boxOf(group, 2), 1600);
     EXPECT_EQ(steps(), 1);
+}
+
+clsBarcode2d& barcode2dOf(const ObjectPtr& object)
+{
+    return dynamic_cast<clsBarcode2d&>(*object->getObjectData());
+}
+
+void type2dData(frmBarcode2d& d, const QString& data)
+{
+    jRichTextBox* box = d.jCompositeText1->getRtbBox();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    box->insertPlainText(data);
+}
+
+// The 2D dialog writes its options into the object on Ok; a value stored
+// outside a list's entries survives; Cancel leaves the object alone.
+TEST_F(PropertyDialogs, The2dBarcodeDialogWritesItsOptions)
+{
+    struct Case {
+        const char* name;
+        std::function<void(clsBarcode2d&)> stored;
+        std::function<void(frmBarcode2d&)> edit;
+        std::function<void(const clsBarcode2d&)> check;
+    };
+    const Case cases[] = {
+        {"PDF417 level 4, truncated, quiet zone 3X", [](clsBarcode2d&) {},
+         [](frmBarcode2d& d) {
+             type2dData(d, QStringLiteral("VISITOR 42"));
+             d.cboEccLevel->setCurrentIndex(5);
+             d.chkTruncated->setChecked(true);
+             d.cboQuietZone->setCurrentIndex(3);
+         },
+         [](const clsBarcode2d& b) {
+             auto* pdf = dynamic_cast<clsBarcode2dPdf417*>(b.getBarcodeObject());
+             ASSERT_NE(pdf, nullptr);
+             EXPECT_EQ(pdf->getEccLevel(), 4);
+             EXPECT_EQ(pdf->getEccLevelOption(), 1);
+             EXPECT_TRUE(pdf->isTruncated());
+             EXPECT_EQ(b.getQuietZoneInModules(), 3);
+             EXPECT_EQ(b.getStaticData(), QStringLiteral("VISITOR 42"));
+         }},
+        {"Data Matrix keeps the typed data", [](clsBarcode2d&) {},
+         [](frmBarcode2d& d) {
+             type2dData(d, QStringLiteral("CARD-7"));
+             d.lstSymbology->setCurrentIndex(1);
+             EXPECT_FALSE(d.cboDataCols->isEnabled());
+             EXPECT_EQ(d.cboRowHeight->currentText(), QStringLiteral("1X"));
+             d.cboPrefix->setCurrentIndex(1);
+         },
+         [](const clsBarcode2d& b) {
+             EXPECT_EQ(b.getCodeType(), 1);
+             EXPECT_EQ(b.getStaticData(), QStringLiteral("CARD-7"));
+             auto* dm = dynamic_cast<clsBarcode2dDataMatrix*>(b.getBarcodeObject());
+             ASSERT_NE(dm, nullptr);
+             EXPECT_EQ(dm->getPrefixOption(), 1);
+         }},
+        {"a stored quiet zone beyond the list is kept", [](clsBarcode2d& b) { b.setQuietZoneInModules(9); },
+         [](frmBarcode2d& d) { EXPECT_EQ(d.cboQuietZone->currentText(), QStringLiteral("9")); },
+         [](const clsBarcode2d& b) { EXPECT_EQ(b.getQuietZoneInModules(), 9); }},
+    };
+    window->setDisplayUnit(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        surface()->history().clearHistory();
+        objects()->clearAllObjects();
+        ObjectPtr object = add(infDesignObject::otBarcode2d, 400, 400, 1000, 1000);
+        c.stored(barcode2dOf(object));
+        ASSERT_TRUE(openAt(900, 900, [&](frmPropertyDialog& dialog) {
+            auto& d = dynamic_cast<frmBarcode2d&>(dialog);
+            c.edit(d);
+            d.cmdOk->click();
+            EXPECT_FALSE(d.isVisible());
+        }));
+        EXPECT_EQ(steps(), 1);
+        c.check(barcode2dOf(object));
+    }
+}
+
+// Blank data and data beyond the symbol's capacity are refused with a
+// message titled by the symbology, on the Data tab, the object unchanged.
+TEST_F(PropertyDialogs, The2dBarcodeDialogRefusesDataItCannotEncode)
+{
+    struct Case {
+        const char* name;
+        int symbology;
+        QString data;
+    } const cases[] = {
+        {"blank", 0, QStringLiteral("   ")},
+        {"beyond PDF417's capacity", 0, QString(3000, QLatin1Char('A'))},
+        {"beyond Data Matrix's capacity", 1, QString(4000, QLatin1Char('7'))},
+    };
+    window->setDisplayUnit(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        surface()->history().clearHistory();
+        objects()->clearAllObjects();
+        ObjectPtr object = add(infDesignObject::otBarcode2d, 400, 400, 1000, 1000);
+        QString before;
+        modMessageBox::recorder().clear();
+        ASSERT_TRUE(openAt(900, 900, [&](frmPropertyDialog& dialog) {
+            before = object->getObjectData()->writeObject();
+            auto& d = dynamic_cast<frmBarcode2d&>(dialog);
+            d.lstSymbology->setCurrentIndex(c.symbology);
+            type2dData(d, c.data);
+            d.SSTab1->setCurrentIndex(3);
+            d.cmdOk->click();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.SSTab1->currentIndex(), 0);
+            ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+            EXPECT_EQ(modMessageBox::recorder().last().title, d.lstSymbology->currentText());
+        }));
+        EXPECT_EQ(object->getObjectData()->writeObject(), before);
+        EXPECT_EQ(steps(), 0);
+    }
 }
 
 } // namespace
