@@ -120,6 +120,14 @@ protected:
     }
 
     int32_t steps() const { return surface()->history().getBackwardHistoryCount(); }
+
+    // An empty page and history with one new object on it.
+    ObjectPtr alone(int32_t type, int32_t x, int32_t y, int32_t w, int32_t h)
+    {
+        surface()->history().clearHistory();
+        objects()->clearAllObjects();
+        return add(type, x, y, w, h);
+    }
 };
 
 template <class Shape>
@@ -159,9 +167,7 @@ TEST_F(PropertyDialogs, OkApplyAndCancelAgainstTheEditHistory)
     window->setDisplayUnit(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        surface()->history().clearHistory();
-        objects()->clearAllObjects();
-        ObjectPtr box = add(infDesignObject::otRectangle, 400, 400, 800, 600);
+        ObjectPtr box = alone(infDesignObject::otRectangle, 400, 400, 800, 600);
         bool wasOpen = false;
         const bool shown = openAt(800, 700, [&](frmPropertyDialog& dialog) {
             auto* rectangle = dynamic_cast<frmRectangle*>(&dialog);
@@ -334,9 +340,7 @@ TEST_F(PropertyDialogs, TheBarcodeDialogRefusesDataItsSymbologyCannotCarry)
     window->setDisplayUnit(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.symbology << " " << c.data);
-        surface()->history().clearHistory();
-        objects()->clearAllObjects();
-        ObjectPtr object = add(infDesignObject::otBarcode, 400, 400, 2000, 800);
+        ObjectPtr object = alone(infDesignObject::otBarcode, 400, 400, 2000, 800);
         auto& barcode = dynamic_cast<clsBarcode&>(*object->getObjectData());
         const QString before = barcode.getStaticData();
         const int32_t symbologyBefore = barcode.getSymbology();
@@ -437,9 +441,7 @@ TEST_F(PropertyDialogs, TheImageDialogsWriteOnOkAndLeaveTheObjectOnCancel)
     for (const Case& c : cases) {
         for (const bool ok : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << (ok ? " Ok" : " Cancel"));
-            surface()->history().clearHistory();
-            objects()->clearAllObjects();
-            ObjectPtr object = add(c.type, 400, 400, 800, 600);
+            ObjectPtr object = alone(c.type, 400, 400, 800, 600);
             ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
                 c.edit(dialog);
                 (ok ? dialog.cmdOk : dialog.cmdCancel)->click();
@@ -498,9 +500,7 @@ TEST_F(PropertyDialogs, TheImageDialogsRefuseWhatCannotBeUsed)
     window->setDisplayUnit(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        surface()->history().clearHistory();
-        objects()->clearAllObjects();
-        ObjectPtr other = add(infDesignObject::otUserImage, 3000, 3000, 400, 400);
+        ObjectPtr other = alone(infDesignObject::otUserImage, 3000, 3000, 400, 400);
         dynamic_cast<clsUserImage&>(*other->getObjectData()).getVFFillIn().setFieldName(QStringLiteral("Badge Photo"));
         ObjectPtr object = add(c.type, 400, 400, 800, 600);
         QString before;
@@ -659,9 +659,7 @@ TEST_F(PropertyDialogs, The2dBarcodeDialogWritesItsOptions)
     window->setDisplayUnit(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        surface()->history().clearHistory();
-        objects()->clearAllObjects();
-        ObjectPtr object = add(infDesignObject::otBarcode2d, 400, 400, 1000, 1000);
+        ObjectPtr object = alone(infDesignObject::otBarcode2d, 400, 400, 1000, 1000);
         c.stored(barcode2dOf(object));
         ASSERT_TRUE(openAt(900, 900, [&](frmPropertyDialog& dialog) {
             auto& d = dynamic_cast<frmBarcode2d&>(dialog);
@@ -690,9 +688,7 @@ TEST_F(PropertyDialogs, The2dBarcodeDialogRefusesDataItCannotEncode)
     window->setDisplayUnit(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        surface()->history().clearHistory();
-        objects()->clearAllObjects();
-        ObjectPtr object = add(infDesignObject::otBarcode2d, 400, 400, 1000, 1000);
+        ObjectPtr object = alone(infDesignObject::otBarcode2d, 400, 400, 1000, 1000);
         QString before;
         modMessageBox::recorder().clear();
         ASSERT_TRUE(openAt(900, 900, [&](frmPropertyDialog& dialog) {
