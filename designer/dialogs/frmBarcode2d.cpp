@@ -1,5 +1,8 @@
 #include "designer/dialogs/frmBarcode2d.h"
 
+#include "designer/dialogs/jBarcodeColors.h"
+#include "designer/dialogs/modDialogLists.h"
+
 #include "barcode/twod/clsBarcode2d.h"
 #include "barcode/twod/clsBarcode2dSymbology.h"
 #include "core/collections/clsEventLock.h"
@@ -35,41 +38,13 @@
 namespace {
 
 using namespace modPropertyDialogs::key;
+using modDialogLists::showValue;
+using modDialogLists::valueList;
+using modDialogLists::valueOf;
 
 QString text(QStringView key)
 {
     return modL10::getLocalizedString(key.toString());
-}
-
-// A list whose entries carry the values they stand for; untranslated
-// entries are marked so.
-QComboBox* valueList(QWidget* parent, const char* name, const QStringList& entries, int32_t firstValue,
-                     bool translated = false)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    for (int i = 0; i < entries.size(); ++i)
-        list->addItem(entries.at(i), firstValue + i);
-    if (!translated)
-        modL10::setDoNotTranslate(list);
-    return list;
-}
-
-// Selects the entry of the value; a value without one is shown as an
-// entry of its own, so it is kept unless the user picks another.
-void showValue(QComboBox* list, int32_t value)
-{
-    int index = list->findData(value);
-    if (index < 0) {
-        list->addItem(QString::number(value), value);
-        index = list->count() - 1;
-    }
-    list->setCurrentIndex(index);
-}
-
-int32_t valueOf(const QComboBox* list)
-{
-    return list->currentData().toInt();
 }
 
 QLabel* caption(QStringView key, QWidget* buddy, QWidget* parent)
@@ -178,17 +153,8 @@ frmBarcode2d::frmBarcode2d(QWidget* owner) : frmPropertyDialog(owner, infDesignO
     propertiesLayout->addWidget(fraCharacteristics);
     addTab(propertiesPage, barcodePropertiesTab);
 
-    auto* colorPage = new QWidget(this);
-    jBarcodeColorLabel = new jColorLabel(colorPage);
-    jBarcodeColorLabel->setObjectName(QStringLiteral("jBarcodeColorLabel"));
-    chkBackColor = new QCheckBox(text(modPanels::key::backColorCaption), colorPage);
-    chkBackColor->setObjectName(QStringLiteral("chkBackColor"));
-    jBarcodeBackColorLabel = new jColorLabel(colorPage);
-    jBarcodeBackColorLabel->setObjectName(QStringLiteral("jBarcodeBackColorLabel"));
-    auto* colorForm = new QFormLayout(colorPage);
-    colorForm->addRow(new QLabel(text(barcodeColor), colorPage), jBarcodeColorLabel);
-    colorForm->addRow(chkBackColor, jBarcodeBackColorLabel);
-    addTab(colorPage, colorTab);
+    fraColor = new jBarcodeColors(this);
+    addTab(fraColor, colorTab);
 
     jDimensions1 = new jDimensions(this);
     jDimensions1->setObjectName(QStringLiteral("jDimensions1"));
@@ -197,7 +163,6 @@ frmBarcode2d::frmBarcode2d(QWidget* owner) : frmPropertyDialog(owner, infDesignO
 
     connect(lstSymbology, &QComboBox::currentIndexChanged, this, &frmBarcode2d::codeTypeChosen);
     connect(optAutoModuleSize, &QRadioButton::toggled, this, &frmBarcode2d::refreshUI);
-    connect(chkBackColor, &QCheckBox::toggled, jBarcodeBackColorLabel, &QWidget::setVisible);
     connect(jCompositeText1, &jCompositeText::eveEnterPressed, cmdOk, &QPushButton::click);
 }
 
@@ -270,12 +235,7 @@ void frmBarcode2d::writeValuesToUI(const clsObject& object)
     showValue(lstSymbology, barcode->getCodeType());
     m_lastCodeType = barcode->getCodeType();
     showCodeType(barcode->getCodeType());
-    const bool ownBack = static_cast<gdi::ColorRef>(barcode->getBackColor()) != modColor::reservedColor;
-    chkBackColor->setChecked(ownBack);
-    if (ownBack)
-        jBarcodeBackColorLabel->setBackColor(barcode->getBackColor());
-    jBarcodeBackColorLabel->setVisible(ownBack);
-    jBarcodeColorLabel->setBackColor(barcode->getForeColor());
+    fraColor->writeColors(barcode->getForeColor(), barcode->getBackColor());
     writeSymbologyOptions(*barcode);
     showValue(cboHAlignStraight, barcode->getHAlign());
     showValue(cboVAlignStraight, barcode->getVAlign());
@@ -324,8 +284,8 @@ void frmBarcode2d::readValuesFromUI(clsObject& object)
     } else if (auto* dm = dynamic_cast<clsBarcode2dDataMatrix*>(barcode->getBarcodeObject())) {
         dm->setPrefixOption(valueOf(cboPrefix));
     }
-    barcode->setBackColor(chkBackColor->isChecked() ? jBarcodeBackColorLabel->getBackColor() : static_cast<int32_t>(modColor::reservedColor));
-    barcode->setForeColor(jBarcodeColorLabel->getBackColor());
+    barcode->setBackColor(fraColor->backColor());
+    barcode->setForeColor(fraColor->foreColor());
     barcode->setHAlign(valueOf(cboHAlignStraight));
     barcode->setVAlign(valueOf(cboVAlignStraight));
     std::shared_ptr<clsCompositeField> field;

@@ -15,7 +15,7 @@ class QRadioButton;
 class QStackedWidget;
 class clsBarcode2d;
 class jAngleBox;
-class jColorLabel;
+class jBarcodeColors;
 class jCompositeText;
 class jDimensions;
 class jTextbox;
@@ -41,9 +41,7 @@ public:
     jAngleBox* jAngleBox1 = nullptr;
     QComboBox* cboHAlignStraight = nullptr;
     QComboBox* cboVAlignStraight = nullptr;
-    jColorLabel* jBarcodeColorLabel = nullptr;
-    QCheckBox* chkBackColor = nullptr;
-    jColorLabel* jBarcodeBackColorLabel = nullptr;
+    jBarcodeColors* fraColor = nullptr;
     jDimensions* jDimensions1 = nullptr;
 
 protected:

@@ -7,6 +7,10 @@
 #include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmBarcode2d.h"
 #include "barcode/twod/clsBarcode2d.h"
+#include "barcode/symbologies/clsBarcodeProperties.h"
+#include "barcode/symbologies/clsHRTextProperties.h"
+#include "designer/dialogs/jBarcodeColors.h"
+#include "widgets/controls/jColorLabel.h"
 #include "barcode/twod/clsBarcode2dSymbology.h"
 #include "objects/textinput/jCompositeText.h"
 #include "designer/dialogs/frmDBImage.h"
@@ -706,6 +710,37 @@ TEST_F(PropertyDialogs, The2dBarcodeDialogRefusesDataItCannotEncode)
         EXPECT_EQ(object->getObjectData()->writeObject(), before);
         EXPECT_EQ(steps(), 0);
     }
+}
+
+// The readable-text, bar and colour tabs write what was chosen; a stored
+// ratio and alignment no entry stands for come back unchanged.
+TEST_F(PropertyDialogs, TheBarcodeTabsWriteTheirChoicesAndKeepWhatTheyCannotShow)
+{
+    window->setDisplayUnit(0);
+    ObjectPtr object = alone(infDesignObject::otBarcode, 400, 400, 2000, 800);
+    auto& barcode = dynamic_cast<clsBarcode&>(*object->getObjectData());
+    barcode.setSymbology(modBarcodeAttributes::Code39);
+    barcode.setStaticData(QStringLiteral("CARD 7"));
+    clsBarcodeProperties& p = *barcode.getBarcodeProperties();
+    p.setBarRatio(3.5);
+    p.setVAlign(7);
+    ASSERT_TRUE(openAt(1400, 800, [&](frmPropertyDialog& dialog) {
+        auto& d = dynamic_cast<frmBarcode&>(dialog);
+        EXPECT_EQ(d.cboBarRatio->currentText(), QStringLiteral("35"));
+        d.chkShowText->setChecked(false);
+        EXPECT_FALSE(d.cboAlignment->isEnabled());
+        d.cboHAlignStraight->setCurrentIndex(2);
+        d.fraColor->chkBackColor->setChecked(true);
+        d.fraColor->jBarcodeBackColorLabel->setBackColor(0x00FFFF);
+        d.cmdOk->click();
+    }));
+    const clsBarcodeProperties& after = *dynamic_cast<clsBarcode&>(*object->getObjectData()).getBarcodeProperties();
+    EXPECT_FALSE(after.getHRTextProperties()->isTextDisplayed());
+    EXPECT_DOUBLE_EQ(after.getBarRatio(), 3.5);
+    EXPECT_EQ(after.getVAlign(), 7);
+    EXPECT_EQ(after.getHAlign(), 2);
+    EXPECT_EQ(after.getBackColor(), 0x00FFFF);
+    EXPECT_EQ(steps(), 1);
 }
 
 } // namespace
