@@ -25,6 +25,7 @@
 #include "dialogs/find/frmZDOFindCriteria.h"
 #include "designer/dialogs/frmBarcode.h"
 #include "designer/dialogs/frmBarcode2d.h"
+#include "designer/dialogs/frmSpacing.h"
 #include "designer/dialogs/frmDBImage.h"
 #include "designer/dialogs/frmImage.h"
 #include "designer/dialogs/frmObjectGroup.h"
@@ -844,6 +845,11 @@ const std::vector<WindowCase>& windows()
         {"frmUserImage", [] { return editing(new frmUserImage); }},
         {"frmObjectGroup", [] { return editing(new frmObjectGroup); }},
         {"frmBarcode2d", [] { return editing(new frmBarcode2d); }},
+        {"frmSpacing", [] {
+             auto* spacing = new frmSpacing;
+             spacing->initializeUI(1, 2);
+             return spacing;
+         }},
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #include "dialogs/launcher/modDialogs.h"
 
+#include "designer/dialogs/frmSpacing.h"
 #include "designer/dialogs/modObjectDialogs.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/panels/clsInsertSymbolDialog.h"
@@ -9,6 +10,7 @@
 #include "designer/surface/modPropertyEditors.h"
 #include "dialogs/data/frmZDOInsertDBField.h"
 #include "core/taggedtext/modTaggedField.h"
+#include "platform/runtime/rtVariant.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPropertyDialogsKeys.h"
@@ -94,6 +96,18 @@ bool showObjectPropertiesDialog(QWidget* owner, clsObject& object)
         dialog->disableApply(false);
         dialog->exec();
         return dialog->changedObject();
+    });
+}
+
+std::optional<int32_t> showInterspacingDialog(QWidget* owner, int32_t direction, int32_t displayUnit)
+{
+    return launch("modDialogs.showInterspacingDialog", std::optional<int32_t>(), [&]() -> std::optional<int32_t> {
+        frmSpacing dialog(owner);
+        dialog.initializeUI(direction, displayUnit);
+        dialog.exec();
+        if (!dialog.getExitStatus())
+            return std::nullopt;
+        return static_cast<int32_t>(rt::roundHalfEven(dialog.getSpacing()));
     });
 }
 

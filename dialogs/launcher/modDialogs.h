@@ -53,6 +53,10 @@ bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWid
 // that as one undo step. Apply repaints the document window at once.
 bool showObjectPropertiesDialog(QWidget* owner, clsObject& object);
 
+// The gap for spacing the selection (direction 0 horizontal, else
+// vertical), in whole mils; nothing on Cancel.
+std::optional<int32_t> showInterspacingDialog(QWidget* owner, int32_t direction, int32_t displayUnit);
+
 // Puts the object property launcher in the design surface's table for
 // every kind that has a dialog.
 void installObjectDialogs();

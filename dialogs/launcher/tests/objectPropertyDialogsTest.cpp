@@ -37,6 +37,8 @@
 #include "objects/text/clsTextField.h"
 #include "designer/dialogs/modObjectDialogs.h"
 #include "dialogs/launcher/modDialogs.h"
+#include "designer/dialogs/frmSpacing.h"
+#include "widgets/controls/jSize.h"
 #include "designer/surface/clsEditHistory.h"
 #include "designer/surface/modPropertyEditors.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
@@ -741,6 +743,36 @@ TEST_F(PropertyDialogs, TheBarcodeTabsWriteTheirChoicesAndKeepWhatTheyCannotShow
     EXPECT_EQ(after.getHAlign(), 2);
     EXPECT_EQ(after.getBackColor(), 0x00FFFF);
     EXPECT_EQ(steps(), 1);
+}
+
+// The spacing launcher opens on 100 mils in the document's unit every time
+// and gives whole mils on Ok, nothing on Cancel.
+TEST_F(PropertyDialogs, TheSpacingLauncherGivesTheGapInMils)
+{
+    struct Case {
+        const char* name;
+        int32_t direction;
+        int32_t unit;
+        const char* typed;
+        bool ok;
+        std::optional<int32_t> gap;
+    } const cases[] = {
+        {"horizontal, untouched", 0, 0, nullptr, true, 100},
+        {"vertical in millimetres", 1, 3, "5", true, 197},
+        {"cancelled", 0, 0, "250", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString title;
+        whenDialogShows<frmSpacing>([&](frmSpacing* d) {
+            title = d->windowTitle();
+            if (c.typed)
+                typeInto(d->jSize1->txtSize, QString::fromLatin1(c.typed));
+            (c.ok ? d->cmdOk : d->cmdCancel)->click();
+        });
+        EXPECT_EQ(modDialogs::showInterspacingDialog(window.get(), c.direction, c.unit), c.gap);
+        EXPECT_EQ(title, c.direction == 0 ? QStringLiteral("Horizontal Spacing") : QStringLiteral("Vertical Spacing"));
+    }
 }
 
 } // namespace
