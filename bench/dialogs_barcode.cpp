@@ -3,6 +3,7 @@
 // drawn) against constructing the same dialog's widgets with no data over
 // a one-font list: at most 1.5.
 #include "benchAnchor.h"
+#include "benchFonts.h"
 #include "benchProgram.h"
 #include "barcode/encoders/modBarcode.h"
 #include "designer/dialogs/frmBarcode.h"
@@ -15,15 +16,6 @@
 namespace {
 
 constexpr int kFonts = 2000;
-
-QStringList fontNames(int count, int variant)
-{
-    QStringList names;
-    names.reserve(count);
-    for (int i = 0; i < count; ++i)
-        names << QStringLiteral("Family %1 Variant %2").arg(i, 4, 10, QLatin1Char('0')).arg(variant);
-    return names;
-}
 
 void openEmpty()
 {
@@ -53,11 +45,11 @@ static void BM_OpenBarcodeDialogOnABarcode(benchmark::State& state)
     for (auto _ : state) {
         // A new list each round, as a restart on another machine would read.
         state.PauseTiming();
-        modFontNames::setFontNamesForTesting(fontNames(1, ++variant));
+        modFontNames::setFontNamesForTesting(benchFonts::fontNames(1, ++variant));
         double start = benchAnchor::cpuNow();
         openEmpty();
         anchor += benchAnchor::secondsSince(start);
-        modFontNames::setFontNamesForTesting(fontNames(kFonts, variant));
+        modFontNames::setFontNamesForTesting(benchFonts::fontNames(kFonts, variant));
         state.ResumeTiming();
         start = benchAnchor::cpuNow();
         openOn(barcode);
