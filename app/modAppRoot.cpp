@@ -24,7 +24,6 @@
 #include "widgets/controls/infColorDialog.h"
 #include "data/session/clsZDOSession.h"
 #include "fields/dialogs/modFieldDialogs.h"
-#include "dialogs/find/clsZDOFindDialogs.h"
 #include "fields/infFieldColumns.h"
 #include "fields/modFieldsRegistration.h"
 #include "data/session/infZDOConnectPrompt.h"
@@ -47,7 +46,6 @@
 #include "shell/startup/modShellUiHost.h"
 #include "objects/text/infVFDialog.h"
 #include "print/thermal/clsThermalOutput.h"
-#include "dialogs/thermal/clsThermalDialogs.h"
 #include "texts/infProgramIdentity.h"
 #include "texts/infTextsSession.h"
 #include "texts/infMessageBox.h"
@@ -160,9 +158,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infRecordColumns>::install(std::make_shared<clsZDORecordColumns>());
     Service<infRecordValues>::install(std::make_shared<clsZDORecordValues>());
     Service<infThermalOutput>::install(std::make_shared<clsThermalOutput>());
-    const auto thermalDialogs = std::make_shared<clsThermalDialogs>();
-    Service<infThermalSettingsEditor>::install(thermalDialogs);
-    Service<infMagStripeEditor>::install(thermalDialogs);
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());
@@ -176,8 +171,10 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infInsertSymbolDialog>::install(launcher);
     Service<infColorDialog>::install(launcher);
     Service<infDataFieldDialogs>::install(launcher);
+    Service<infThermalSettingsEditor>::install(launcher);
+    Service<infMagStripeEditor>::install(launcher);
+    Service<infZDOFindDialogs>::install(launcher);
     Service<infImagePreviewDialog>::install(std::make_shared<clsPendingImagePreviewDialog>());
-    Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());

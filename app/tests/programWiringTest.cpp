@@ -976,6 +976,9 @@ TEST_F(ProgramWiring, TheLowerLayersDialogsOpenThroughTheLauncher)
     ASSERT_NE(launcher, nullptr);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infInsertSymbolDialog>::get("test")), launcher);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infDataFieldDialogs>::get("test")), launcher);
+    EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infThermalSettingsEditor>::get("test")), launcher);
+    EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infMagStripeEditor>::get("test")), launcher);
+    EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infZDOFindDialogs>::get("test")), launcher);
     modMessageBox::recorder().clear();
     EXPECT_FALSE(Service<infDataFieldDialogs>::get("test")->showDatabaseSourceDialog(
         std::make_shared<clsDocument>(), nullptr));
