@@ -1,5 +1,6 @@
 #include "designer/dialogs/frmBarcode.h"
 
+#include "barcode/encoders/modBarcode.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/clsHRTextProperties.h"
@@ -103,6 +104,10 @@ frmBarcode::frmBarcode(QWidget* owner) : frmPropertyDialog(owner, infDesignObjec
     addTab(jDimensions1, dimensionsTab);
 
     connect(txtData, &QLineEdit::textChanged, this, &frmBarcode::refreshPreview);
+    connect(jDimensions1, &jDimensions::valuesChanged, this, &frmBarcode::updateBarHeightFromDimensions);
+    connect(chkShowText, &QCheckBox::toggled, this, &frmBarcode::updateDimensionsFromBarHeight);
+    connect(jFontName1, &jFontName::fontNameChanged, this, &frmBarcode::updateDimensionsFromBarHeight);
+    connect(jFontSize1, &jFontSize::fontSizeChanged, this, &frmBarcode::updateDimensionsFromBarHeight);
     connect(cboSymbology, &QComboBox::currentIndexChanged, this, [this] {
         clsBarcode* barcode = barcodeOf(workingCopy());
         if (isFilling() || !barcode)
@@ -168,6 +173,9 @@ QWidget* frmBarcode::makeTextPage()
 QWidget* frmBarcode::makeBarPage()
 {
     auto* page = new QWidget(this);
+    jtfBarHeight = new jTextbox(page);
+    jtfBarHeight->setObjectName(QStringLiteral("jtfBarHeight"));
+    jtfBarHeight->setValues(10, 10000, 1, 0, true);
     cboBarWidthOption = valueList(page, "cboBarWidthOption",
                                   {modL10::getLocalizedString(QStringLiteral("Auto")),
                                    modL10::getLocalizedString(QStringLiteral("Fixed"))},
@@ -189,6 +197,7 @@ QWidget* frmBarcode::makeBarPage()
     cboVAlignStraight = valueList(page, "cboVAlignStraight", {text(alignTop), text(alignMiddle), text(alignBottom)}, 0,
                                   true);
     auto* form = new QFormLayout(page);
+    form->addRow(caption(barHeight, jtfBarHeight->txtNumber, page), jtfBarHeight);
     auto* width = new QHBoxLayout;
     width->addWidget(cboBarWidthOption);
     width->addWidget(jtfBarWidth, 1);
@@ -199,6 +208,7 @@ QWidget* frmBarcode::makeBarPage()
     form->addRow(caption(hAlign, cboHAlignStraight, page), cboHAlignStraight);
     form->addRow(caption(vAlign, cboVAlignStraight, page), cboVAlignStraight);
     connect(cboBarWidthOption, &QComboBox::currentIndexChanged, this, &frmBarcode::refreshEnabling);
+    connect(jtfBarHeight, &jTextbox::change, this, &frmBarcode::updateDimensionsFromBarHeight);
     return page;
 }
 
@@ -219,6 +229,34 @@ void frmBarcode::refreshEnabling()
     jtfBarWidth->setVisible(cboBarWidthOption->isEnabled() && valueOf(cboBarWidthOption) == 1);
     jDimensions1->enableWidth(valueOf(cboBarWidthOption) == 0);
     jDimensions1->enableHeight(!barcode->isBarHeightConstant());
+    jtfBarHeight->setEnabled(!barcode->isBarHeightConstant());
+}
+
+int32_t frmBarcode::readableTextAllowance() const
+{
+    if (!chkShowText->isChecked())
+        return 0;
+    return modBarcode::getFontTextHeight(jFontName1->getFontName(), jFontSize1->getFontSize()) + 10;
+}
+
+void frmBarcode::updateBarHeightFromDimensions()
+{
+    if (m_syncing || m_writing)
+        return;
+    m_syncing = true;
+    jtfBarHeight->setValue(jDimensions1->getBounds().getHeight() - readableTextAllowance());
+    m_syncing = false;
+}
+
+void frmBarcode::updateDimensionsFromBarHeight()
+{
+    if (m_syncing || m_writing)
+        return;
+    m_syncing = true;
+    clsBoundingBox bounds = jDimensions1->getBounds();
+    bounds.setHeight(static_cast<int32_t>(rt::roundHalfEven(jtfBarHeight->getValue())) + readableTextAllowance());
+    jDimensions1->setValues(jDimensions1->getMeasuringUnit(), &bounds);
+    m_syncing = false;
 }
 
 void frmBarcode::writeValuesToUI(const clsObject& object)
@@ -253,6 +291,7 @@ void frmBarcode::writeValuesToUI(const clsObject& object)
     jDimensions1->setValues(displayUnit(), barcode->getPhysicalBoundingBox().get());
     refreshEnabling();
     m_writing = false;
+    updateBarHeightFromDimensions();
     refreshPreview();
 }
 

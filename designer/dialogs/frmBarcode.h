@@ -42,6 +42,7 @@ public:
     QComboBox* cboAlignment = nullptr;
     QCheckBox* chkApplyTextFormat = nullptr;
     QLineEdit* txtTextFormat = nullptr;
+    jTextbox* jtfBarHeight = nullptr;
     QComboBox* cboBarWidthOption = nullptr;
     jTextbox* jtfBarWidth = nullptr;
     QComboBox* cboBarRatio = nullptr;
@@ -62,7 +63,13 @@ private:
     QWidget* makeBarPage();
     void refreshEnabling();
     void refreshPreview();
+    // The bar height is the object's height less the readable text's
+    // (when shown) and a gap of 10 mils; the two are kept in step.
+    int32_t readableTextAllowance() const;
+    void updateBarHeightFromDimensions();
+    void updateDimensionsFromBarHeight();
 
     bool m_fontEdited = false;
     bool m_writing = false;
+    bool m_syncing = false;
 };

@@ -775,4 +775,27 @@ TEST_F(PropertyDialogs, TheSpacingLauncherGivesTheGapInMils)
     }
 }
 
+// The bar height and the object's height move together: the readable text
+// (when shown) and a 10-mil gap lie between them.
+TEST_F(PropertyDialogs, TheBarHeightAndTheObjectHeightMoveTogether)
+{
+    window->setDisplayUnit(0);
+    ObjectPtr object = alone(infDesignObject::otBarcode, 400, 400, 2000, 800);
+    int32_t allowance = 0;
+    ASSERT_TRUE(openAt(1400, 800, [&](frmPropertyDialog& dialog) {
+        auto& d = dynamic_cast<frmBarcode&>(dialog);
+        ASSERT_TRUE(d.chkShowText->isChecked());
+        allowance = 800 - static_cast<int32_t>(d.jtfBarHeight->getValue());
+        EXPECT_GT(allowance, 10);
+        typeInto(d.jtfBarHeight, QStringLiteral("500"));
+        EXPECT_EQ(d.jDimensions1->getBounds().getHeight(), 500 + allowance);
+        d.chkShowText->setChecked(false);
+        EXPECT_EQ(d.jDimensions1->getBounds().getHeight(), 500);
+        typeInto(d.jDimensions1->jTextBoxH, QStringLiteral("700"));
+        EXPECT_EQ(d.jtfBarHeight->getValue(), 700);
+        d.cmdOk->click();
+    }));
+    EXPECT_EQ(surfaceTest::boxOf(object, 3), 700);
+}
+
 } // namespace
