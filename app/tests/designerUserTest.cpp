@@ -3,6 +3,9 @@
 // with the toolbox, one moved with the property bar, undo and redo, saved,
 // closed, opened again from the recent files, and exported as a picture.
 #include "app/tests/designerWindowFixture.h"
+#include "designer/dialogs/frmSpacing.h"
+#include "widgets/controls/jSize.h"
+#include "widgets/controls/jTextbox.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "barcode/object/clsBarcode.h"
@@ -439,3 +442,51 @@ TEST_F(DesignerUser, ChangesARectangleThroughItsPropertiesDialog)
 }
 
 } // namespace
+
+// Object Spacing > Horizontal asks for the gap (100 mils at first) and
+// lines the selected objects up that far apart, as one undoable step.
+TEST_F(DesignerUser, SpacesTheSelectedObjectsByTheGapAskedFor)
+{
+    main->show();
+    main->resize(1200, 900);
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    w->setDisplayUnit(0);
+    std::vector<ObjectPtr> boxes;
+    for (int x : {200, 900, 2000}) {
+        click("tlbToolboxObjects", "RECTANGLE");
+        drag(w, {x, 700}, {x + 400, 1000});
+        boxes.push_back(selected(w));
+        ASSERT_TRUE(boxes.back());
+    }
+    const auto leftsNow = [w] {
+        QSet<int32_t> lefts;
+        auto objects = w->getCurrentLayer()->getObjects();
+        for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i)
+            lefts.insert(objects->getObjectItem(i)->getBoundingBox()->getXMin());
+        return lefts;
+    };
+    const QSet<int32_t> drawn = leftsNow();
+    w->selectAll();
+    main->refreshUIControls();
+    QAction* horizontal = main->action(QStringLiteral("mnuSpacingHorizontal"));
+    ASSERT_TRUE(horizontal->isEnabled());
+    whenDialogShows<frmSpacing>([](frmSpacing* dialog) {
+        EXPECT_EQ(dialog->getSpacing(), 100);
+        QLineEdit* edit = dialog->jSize1->txtSize->txtNumber;
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("50"));
+        dialog->cmdOk->click();
+    });
+    horizontal->trigger();
+    const auto left = [&](int i) { return boxes[i]->getBoundingBox()->getXMin(); };
+    const auto right = [&](int i) { return boxes[i]->getBoundingBox()->getXMax(); };
+    EXPECT_EQ(left(1) - right(0), 50);
+    EXPECT_EQ(left(2) - right(1), 50);
+    // Undo puts the layer back as it was, the objects where they were drawn.
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(leftsNow(), drawn);
+    w->markSaved();
+}

@@ -671,7 +671,6 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
     const QStringList pending = {
         QStringLiteral("FileOpenSample"), QStringLiteral("mnuPageSetup"),
         QStringLiteral("mnuFileLogOut"),
-        QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
 
         QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),
