@@ -83,6 +83,18 @@ protected:
         return s && s->getNumberOfObjects() == 1 ? s->getObjectItem(1) : nullptr;
     }
 
+    // A new card in the designer, shown at a size that holds it, in mils.
+    frmOUDoc* newCardInMils()
+    {
+        main->show();
+        main->resize(1200, 900);
+        clickNew();
+        frmOUDoc* w = main->activeDocumentWindow();
+        QApplication::processEvents();
+        if (w)
+            w->setDisplayUnit(0);
+        return w;
+    }
 };
 
 TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
@@ -399,12 +411,8 @@ namespace {
 // through a double-click; each Ok is one step of the edit history.
 TEST_F(DesignerUser, ChangesARectangleThroughItsPropertiesDialog)
 {
-    main->show();
-    main->resize(1200, 900);
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = newCardInMils();
     ASSERT_TRUE(w);
-    QApplication::processEvents();
     click("tlbToolboxObjects", "RECTANGLE");
     drag(w, {200, 700}, {1200, 1200});
     ObjectPtr box = selected(w);
@@ -423,7 +431,6 @@ TEST_F(DesignerUser, ChangesARectangleThroughItsPropertiesDialog)
         });
     };
     const int32_t before = box->getRDW();
-    w->setDisplayUnit(0);
     typeCorner(QStringLiteral("150"));
     properties->trigger();
     EXPECT_EQ(box->getRDW(), 150);
@@ -447,13 +454,8 @@ TEST_F(DesignerUser, ChangesARectangleThroughItsPropertiesDialog)
 // lines the selected objects up that far apart, as one undoable step.
 TEST_F(DesignerUser, SpacesTheSelectedObjectsByTheGapAskedFor)
 {
-    main->show();
-    main->resize(1200, 900);
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = newCardInMils();
     ASSERT_TRUE(w);
-    QApplication::processEvents();
-    w->setDisplayUnit(0);
     std::vector<ObjectPtr> boxes;
     for (int x : {200, 900, 2000}) {
         click("tlbToolboxObjects", "RECTANGLE");
