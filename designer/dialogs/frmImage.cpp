@@ -2,13 +2,13 @@
 
 #include "graphics/modPictureBox.h"
 #include "objects/images/clsImage.h"
+#include "shell/filedialogs/modCommonDialog.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
 #include "texts/modPropertyDialogsKeys.h"
 #include "widgets/controls/jDimensions.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -99,7 +99,10 @@ void frmImage::imageFetched(const PicturePtr& picture)
 
 void frmImage::cmdBrowse_Click()
 {
-    const QString file = QFileDialog::getOpenFileName(this, windowTitle());
+    const clsImage* image = imageOf(workingCopy());
+    const PicturePtr current = image ? image->getOriginalImage() : nullptr;
+    const QString file = modCommonDialog::browseForImage(image ? image->getOriginalPath() : QString(),
+                                                         current ? current->image() : QImage(), QString(), this);
     if (file.isEmpty())
         return;
     PicturePtr picture = modPictureBox::loadPictureFile(file);

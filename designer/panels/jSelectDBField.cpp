@@ -11,13 +11,14 @@
 #include "objects/text/modRTB.h"
 #include "objects/textinput/frmInsertSpecialChar.h"
 #include "objects/textinput/jRichTextBox.h"
+#include "shell/filedialogs/modBrowse.h"
+#include "shell/startup/modShellUiHost.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
 #include "texts/modServices.h"
 #include "widgets/controls/modPropertyBag.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -125,12 +126,14 @@ jSelectDBField::jSelectDBField(QWidget* parent) : QWidget(parent), m_queue(std::
             insertText(tag);
     });
     connect(cmdFolderPath, &QPushButton::clicked, this, [this] {
-        QString folder = QFileDialog::getExistingDirectory(this, text(modPanels::key::selectFolderPath));
+        // Opens on the workstation's working directory, which the choice becomes.
+        QString folder = modBrowse::browseForFolder(QString(), this, text(modPanels::key::selectFolderPath));
         if (folder.isEmpty())
             return;
         if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
             folder += QLatin1Char('/');
         insertText(folder);
+        modShellUiHost::setWorkingDirectory(folder);
     });
     connect(rtbDBText, &QTextEdit::selectionChanged, this, &jSelectDBField::widenSelectionOverTags);
     connect(rtbDBText, &QTextEdit::cursorPositionChanged, this, &jSelectDBField::widenSelectionOverTags);
