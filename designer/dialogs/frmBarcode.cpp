@@ -165,6 +165,7 @@ QWidget* frmBarcode::makeTextPage()
     form->addRow(new QLabel(text(textFormatDescription), page));
     connect(chkShowText, &QCheckBox::toggled, this, &frmBarcode::refreshEnabling);
     connect(chkApplyTextFormat, &QCheckBox::toggled, this, &frmBarcode::refreshEnabling);
+    connect(ImageComboStyle, &QComboBox::currentIndexChanged, this, &frmBarcode::refreshEnabling);
     connect(jFontName1, &jFontName::fontNameChanged, this, [this] { m_fontEdited = true; });
     connect(jFontSize1, &jFontSize::fontSizeChanged, this, [this] { m_fontEdited = true; });
     return page;
@@ -217,11 +218,21 @@ void frmBarcode::refreshEnabling()
     const clsBarcode* barcode = barcodeOf(workingCopy());
     if (!barcode)
         return;
+    using namespace modBarcodeAttributes;
+    const int32_t code = barcode->getSymbology();
     const bool shown = chkShowText->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{chkShowCheckdigit, chkShowStopBit, jFontName1, jFontSize1,
-                                                      ImageComboStyle, cboPlacement, cboAlignment})
+    for (QWidget* w : std::initializer_list<QWidget*>{jFontName1, jFontSize1})
         w->setEnabled(shown);
-    chkShowCheckdigit->setEnabled(shown && barcode->isCheckDigitAvailable());
+    chkShowCheckdigit->setEnabled(shown && barcode->isCheckDigitAvailable() &&
+                                  getIsShowCheckDigitInHRTextAvailable(code));
+    chkShowStopBit->setEnabled(shown && getIsShowStartStopBitInHRTextAvailable(code));
+    ImageComboStyle->setEnabled(shown && getIsTextStyleAvailable(code));
+    cboPlacement->setEnabled(shown && getIsTextPlacementAvailable(code));
+    // The extended style places its digits itself, except where the
+    // symbology lets them be aligned or an EAN add-on follows.
+    const bool extended = valueOf(ImageComboStyle) == 1;
+    cboAlignment->setEnabled(shown && (!extended || getIsTextAlignmentAvailableForExtendedStyle(code) ||
+                                       (barcode->isEan13Type() && barcode->getBarcodeProperties()->getEan13Ext() != 0)));
     chkApplyTextFormat->setEnabled(shown && barcode->isTextFormatAvailable());
     txtTextFormat->setEnabled(chkApplyTextFormat->isEnabled() && chkApplyTextFormat->isChecked());
     cboBarRatio->setEnabled(barcode->isBarRatioAllowed());
