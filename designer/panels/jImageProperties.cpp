@@ -6,6 +6,7 @@
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
 #include "widgets/controls/jAngleBox.h"
+#include "widgets/controls/modPropertyBag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +39,7 @@ jImageProperties::jImageProperties(QWidget* parent) : QWidget(parent)
 
 void jImageProperties::setAspectCaption(const QString& caption)
 {
+    m_aspectCaption = caption;
     chkAspect->setText(caption.trimmed().isEmpty()
                            ? modL10::getLocalizedString(modPanels::key::maintainAspectRatio.toString())
                            : caption);
@@ -58,4 +60,18 @@ void jImageProperties::readImagePropertiesFromUI(clsImage& image) const
     if (m_angleEdited)
         image.setAngle(jAngleBox1->getAngle());
     image.setMaskProperties(jMaskProperties1->getMaskProperties().get());
+}
+
+void jImageProperties::readProperties(const QVariantMap& bag)
+{
+    const bool enabled = modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool();
+    chkAspect->setEnabled(enabled);
+    jAngleBox1->setEnabled(enabled);
+    setAspectCaption(modPropertyBag::read(bag, QStringLiteral("kvqAspectCaption"), QString()).toString());
+}
+
+void jImageProperties::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), chkAspect->isEnabled(), true);
+    modPropertyBag::write(bag, QStringLiteral("kvqAspectCaption"), m_aspectCaption, QString());
 }

@@ -5,6 +5,7 @@
 // user picks another. Below them the background removal of the picture.
 #include "shell/preferences/clsMaskProperties.h"
 
+#include <QVariantMap>
 #include <QWidget>
 
 class QCheckBox;
@@ -21,6 +22,10 @@ public:
     void readImagePropertiesFromUI(clsImage& image) const;
     // An empty caption gives "Maintain Aspect Ratio".
     void setAspectCaption(const QString& caption);
+    // The host form's stored design-time properties: "Enabled" (the check
+    // box and the angle picker) and "kvqAspectCaption".
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     jAngleBox* jAngleBox1 = nullptr;
     QCheckBox* chkAspect = nullptr;
@@ -28,6 +33,7 @@ public:
 
 private:
     bool m_angleEdited = false;
+    QString m_aspectCaption;
     // The mask editor edits this copy of the image's mask in place.
     MaskPropertiesPtr m_mask;
 };

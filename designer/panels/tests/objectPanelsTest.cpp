@@ -269,6 +269,22 @@ TEST(ImagePanel, AStoredAngleSurvivesUnlessAnotherIsPicked)
     }
 }
 
+TEST(ImagePanel, StoredPropertiesComeBackAndSetTheCaption)
+{
+    const QVariantMap stored{{"Enabled", false}, {"kvqAspectCaption", "Keep Rat&io"}};
+    jImageProperties panel;
+    panel.readProperties(stored);
+    EXPECT_EQ(panel.chkAspect->text(), QStringLiteral("Keep Rat&io"));
+    EXPECT_FALSE(panel.jAngleBox1->isEnabled());
+    QVariantMap written;
+    panel.writeProperties(written);
+    EXPECT_EQ(written, stored);
+    jImageProperties fresh;
+    written.clear();
+    fresh.writeProperties(written);
+    EXPECT_TRUE(written.isEmpty());
+}
+
 TEST(ImagePanel, TheBackgroundMaskIsEditedOnThePageAndOnlyWhenRead)
 {
     clsImage image;
