@@ -1,5 +1,7 @@
 #include "app/clsDesignerHost.h"
 
+#include "designer/surface/jDesignSurface.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "images/editor/modImageDialogs.h"
 
 #include "app/modMainCommon.h"
@@ -77,7 +79,8 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"),    QStringLiteral("HelpUpdates"),
             QStringLiteral("HelpAbout"),        QStringLiteral("EditProperties"),   QStringLiteral("FileNew"),
             QStringLiteral("Welcome"),          QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuDBSetup"),
-            QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuCaptureImage")};
+            QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuSpacingHorizontal"),
+            QStringLiteral("mnuSpacingVertical"), QStringLiteral("mnuCaptureImage")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
@@ -112,6 +115,12 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
     } else if (command == QLatin1String("EditProperties")) {
         if (window)
             window->editObjectProperties();
+    } else if (command == QLatin1String("mnuSpacingHorizontal") || command == QLatin1String("mnuSpacingVertical")) {
+        const int32_t direction = command == QLatin1String("mnuSpacingHorizontal") ? 0 : 1;
+        if (!window)
+            return;
+        if (const auto gap = modDialogs::showInterspacingDialog(owner, direction, window->getDisplayUnit()))
+            window->surface()->spaceSelection(direction, *gap);
     } else if (command == QLatin1String("mnuDocumentProperties")) {
         frmDocumentProperties::showDocumentPropertiesDialog(window, owner);
     } else if (command == QLatin1String("FileNew")) {

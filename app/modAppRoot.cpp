@@ -16,16 +16,15 @@
 #include "document/modSnapshot.h"
 #include "barcode/modBarcodeRegistration.h"
 #include "data/modDataRegistration.h"
-#include "designer/dialogs/modObjectDialogs.h"
-#include "designer/panels/clsColorDialog.h"
+#include "designer/panels/infDataFieldDialogs.h"
 #include "designer/panels/clsFavoriteSymbols.h"
-#include "designer/panels/clsInsertSymbolDialog.h"
+#include "dialogs/launcher/clsDialogLauncher.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "templates/catalogue/clsApplicationCatalogue.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "widgets/controls/infColorDialog.h"
 #include "data/session/clsZDOSession.h"
 #include "fields/dialogs/modFieldDialogs.h"
-#include "dialogs/find/clsZDOFindDialogs.h"
 #include "fields/infFieldColumns.h"
 #include "fields/modFieldsRegistration.h"
 #include "data/session/infZDOConnectPrompt.h"
@@ -52,7 +51,6 @@
 #include "shell/startup/modShellUiHost.h"
 #include "objects/text/infVFDialog.h"
 #include "print/thermal/clsThermalOutput.h"
-#include "dialogs/thermal/clsThermalDialogs.h"
 #include "texts/infProgramIdentity.h"
 #include "texts/infTextsSession.h"
 #include "texts/infMessageBox.h"
@@ -166,9 +164,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infRecordColumns>::install(std::make_shared<clsZDORecordColumns>());
     Service<infRecordValues>::install(std::make_shared<clsZDORecordValues>());
     Service<infThermalOutput>::install(std::make_shared<clsThermalOutput>());
-    const auto thermalDialogs = std::make_shared<clsThermalDialogs>();
-    Service<infThermalSettingsEditor>::install(thermalDialogs);
-    Service<infMagStripeEditor>::install(thermalDialogs);
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());
@@ -178,17 +173,21 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infFieldColumns>::install(std::make_shared<clsZDOFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
-    Service<infInsertSymbolDialog>::install(std::make_shared<clsInsertSymbolDialog>());
-    Service<infColorDialog>::install(std::make_shared<clsColorDialog>());
+    const auto launcher = std::make_shared<clsDialogLauncher>();
+    Service<infInsertSymbolDialog>::install(launcher);
+    Service<infColorDialog>::install(launcher);
+    Service<infDataFieldDialogs>::install(launcher);
+    Service<infThermalSettingsEditor>::install(launcher);
+    Service<infMagStripeEditor>::install(launcher);
+    Service<infZDOFindDialogs>::install(launcher);
     Service<infImagePreviewDialog>::install(std::make_shared<clsImagePreviewDialog>());
-    Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsReportPrintDialog>());
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
     Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
     Service<infContinuousFeedDialog>::install(std::make_shared<clsContinuousFeedDialog>());
     Service<infPrintabilityDialog>::install(std::make_shared<clsPrintabilityDialog>());
-    modObjectDialogs::install();
+    modDialogs::installObjectDialogs();
 }
 
 void assemble(std::function<QWidget*()> mainWindow)
@@ -237,6 +236,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infImagePreviewDialog>(),
         check<infInsertSymbolDialog>(),
         check<infColorDialog>(),
+        check<infDataFieldDialogs>(),
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
         check<infContinuousFeedDialog>(),

@@ -3,6 +3,7 @@
 // the font list is shared and filled lazily, so the ratio stays near 1
 // (at most 1.5).
 #include "benchAnchor.h"
+#include "benchFonts.h"
 #include "widgets/controls/jColorBoxes.h"
 #include "widgets/controls/jColorPlane.h"
 #include "widgets/controls/jFontName.h"
@@ -16,15 +17,6 @@
 namespace {
 
 constexpr int kFonts = 2000;
-
-QStringList fontNames(int count, int variant)
-{
-    QStringList names;
-    names.reserve(count);
-    for (int i = 0; i < count; ++i)
-        names << QStringLiteral("Family %1 Variant %2").arg(i, 4, 10, QLatin1Char('0')).arg(variant);
-    return names;
-}
 
 void openWindow()
 {
@@ -48,11 +40,11 @@ static void BM_OpenWindowWithThreeFontBoxes(benchmark::State& state)
     for (auto _ : state) {
         // A new list each round, as a restart on another machine would read.
         state.PauseTiming();
-        modFontNames::setFontNamesForTesting(fontNames(1, ++variant));
+        modFontNames::setFontNamesForTesting(benchFonts::fontNames(1, ++variant));
         double start = benchAnchor::cpuNow();
         openWindow();
         anchor += benchAnchor::secondsSince(start);
-        modFontNames::setFontNamesForTesting(fontNames(kFonts, variant));
+        modFontNames::setFontNamesForTesting(benchFonts::fontNames(kFonts, variant));
         state.ResumeTiming();
         start = benchAnchor::cpuNow();
         openWindow();

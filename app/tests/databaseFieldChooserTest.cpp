@@ -4,11 +4,15 @@
 #include "app/tests/headlessProgram.h"
 #include "data/session/clsZDOSession.h"
 #include "designer/panels/jSelectDBField.h"
+#include "dialogs/data/frmZDOInsertDBField.h"
 #include "document/clsDocument.h"
+#include "objects/textinput/jRichTextBox.h"
+#include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
 
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -83,4 +87,66 @@ TEST_F(DatabaseFieldChooser, ADocumentWithoutColumnsGivesTheEmptyTag)
     chooser.setControlData(std::make_shared<clsDocument>(), 0, QString());
     EXPECT_EQ(chooser.lstFields->count(), 0);
     EXPECT_EQ(chooser.getDBText(), QStringLiteral("<<>>"));
+}
+
+// In the composed text a tag is one unit for the caret and for deleting.
+TEST_F(DatabaseFieldChooser, TagsInTheComposedTextAreKeptWhole)
+{
+    struct Case {
+        const char* name;
+        int caret;
+        Qt::Key key;
+        const char* left;
+    } const cases[] = {
+        {"Backspace behind a field tag", 11, Qt::Key_Backspace, "C:/P/[[CR]].jpg"},
+        {"Delete before a special-character tag", 11, Qt::Key_Delete, "C:/P/<<ID>>.jpg"},
+        {"Backspace in plain text", 18, Qt::Key_Backspace, "C:/P/<<ID>>[[CR]]jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* chooser = new jSelectDBField(&window);
+        chooser->setControlData(document, 0, QStringLiteral("C:/P/<<ID>>[[CR]].jpg"));
+        window.show();
+        ASSERT_EQ(chooser->getFieldSource(), 1);
+        chooser->rtbDBText->setFocus();
+        chooser->rtbDBText->setSelection(c.caret, 0);
+        QTest::keyClick(chooser->rtbDBText, c.key);
+        EXPECT_EQ(chooser->getDBText(), QString::fromLatin1(c.left));
+    }
+
+    // A click into a tag selects the whole tag.
+    jSelectDBField chooser;
+    chooser.setControlData(document, 0, QStringLiteral("C:/P/<<ID>>.jpg"));
+    chooser.rtbDBText->setSelection(7, 0);
+    EXPECT_EQ(chooser.rtbDBText->selStart(), 5);
+    EXPECT_EQ(chooser.rtbDBText->selLength(), 6);
+}
+
+// Insert Database Field opens the launcher's dialog over the columns that
+// can give a picture (its data or its path, not a number); the chosen one
+// lands at the caret as its tag, Cancel inserts nothing.
+TEST_F(DatabaseFieldChooser, InsertDatabaseFieldPutsTheChosenColumnsTagAtTheCaret)
+{
+    QWidget window;
+    auto* chooser = new jSelectDBField(&window);
+    chooser->setControlData(document, 1, QStringLiteral("C:/P/"));
+    window.show();
+    chooser->rtbDBText->setSelection(5, 0);
+    QStringList offered;
+    whenDialogShows<frmZDOInsertDBField>([&offered](frmZDOInsertDBField* dialog) {
+        for (int i = 0; i < dialog->lstFields->count(); ++i)
+            offered << dialog->lstFields->item(i)->text();
+        dialog->lstFields->setCurrentRow(static_cast<int>(offered.indexOf(QStringLiteral("Photo"))));
+        QTest::mouseClick(dialog->cmdInsert, Qt::LeftButton);
+    });
+    QTest::mouseClick(chooser->cmdInsertField, Qt::LeftButton);
+    EXPECT_TRUE(offered.contains(QStringLiteral("Photo")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("ID")));
+    EXPECT_EQ(chooser->getDBText(), QStringLiteral("C:/P/<<Photo>>"));
+
+    whenDialogShows<frmZDOInsertDBField>(
+        [](frmZDOInsertDBField* dialog) { QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton); });
+    QTest::mouseClick(chooser->cmdInsertField, Qt::LeftButton);
+    EXPECT_EQ(chooser->getDBText(), QStringLiteral("C:/P/<<Photo>>"));
 }

@@ -3,6 +3,9 @@
 // with the toolbox, one moved with the property bar, undo and redo, saved,
 // closed, opened again from the recent files, and exported as a picture.
 #include "app/tests/designerWindowFixture.h"
+#include "designer/dialogs/frmSpacing.h"
+#include "widgets/controls/jSize.h"
+#include "widgets/controls/jTextbox.h"
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "barcode/object/clsBarcode.h"
@@ -103,6 +106,18 @@ protected:
         return s && s->getNumberOfObjects() == 1 ? s->getObjectItem(1) : nullptr;
     }
 
+    // A new card in the designer, shown at a size that holds it, in mils.
+    frmOUDoc* newCardInMils()
+    {
+        main->show();
+        main->resize(1200, 900);
+        clickNew();
+        frmOUDoc* w = main->activeDocumentWindow();
+        QApplication::processEvents();
+        if (w)
+            w->setDisplayUnit(0);
+        return w;
+    }
 };
 
 TEST_F(DesignerUser, DesignsSavesReopensAndExportsACard)
@@ -737,12 +752,8 @@ namespace {
 // through a double-click; each Ok is one step of the edit history.
 TEST_F(DesignerUser, ChangesARectangleThroughItsPropertiesDialog)
 {
-    main->show();
-    main->resize(1200, 900);
-    clickNew();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = newCardInMils();
     ASSERT_TRUE(w);
-    QApplication::processEvents();
     click("tlbToolboxObjects", "RECTANGLE");
     drag(w, {200, 700}, {1200, 1200});
     ObjectPtr box = selected(w);
@@ -761,7 +772,6 @@ TEST_F(DesignerUser, ChangesARectangleThroughItsPropertiesDialog)
         });
     };
     const int32_t before = box->getRDW();
-    w->setDisplayUnit(0);
     typeCorner(QStringLiteral("150"));
     properties->trigger();
     EXPECT_EQ(box->getRDW(), 150);
@@ -780,3 +790,46 @@ TEST_F(DesignerUser, ChangesARectangleThroughItsPropertiesDialog)
 }
 
 } // namespace
+
+// Object Spacing > Horizontal asks for the gap (100 mils at first) and
+// lines the selected objects up that far apart, as one undoable step.
+TEST_F(DesignerUser, SpacesTheSelectedObjectsByTheGapAskedFor)
+{
+    frmOUDoc* w = newCardInMils();
+    ASSERT_TRUE(w);
+    std::vector<ObjectPtr> boxes;
+    for (int x : {200, 900, 2000}) {
+        click("tlbToolboxObjects", "RECTANGLE");
+        drag(w, {x, 700}, {x + 400, 1000});
+        boxes.push_back(selected(w));
+        ASSERT_TRUE(boxes.back());
+    }
+    const auto leftsNow = [w] {
+        QSet<int32_t> lefts;
+        auto objects = w->getCurrentLayer()->getObjects();
+        for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i)
+            lefts.insert(objects->getObjectItem(i)->getBoundingBox()->getXMin());
+        return lefts;
+    };
+    const QSet<int32_t> drawn = leftsNow();
+    w->selectAll();
+    main->refreshUIControls();
+    QAction* horizontal = main->action(QStringLiteral("mnuSpacingHorizontal"));
+    ASSERT_TRUE(horizontal->isEnabled());
+    whenDialogShows<frmSpacing>([](frmSpacing* dialog) {
+        EXPECT_EQ(dialog->getSpacing(), 100);
+        QLineEdit* edit = dialog->jSize1->txtSize->txtNumber;
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("50"));
+        dialog->cmdOk->click();
+    });
+    horizontal->trigger();
+    const auto left = [&](int i) { return boxes[i]->getBoundingBox()->getXMin(); };
+    const auto right = [&](int i) { return boxes[i]->getBoundingBox()->getXMax(); };
+    EXPECT_EQ(left(1) - right(0), 50);
+    EXPECT_EQ(left(2) - right(1), 50);
+    // Undo puts the layer back as it was, the objects where they were drawn.
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(leftsNow(), drawn);
+    w->markSaved();
+}

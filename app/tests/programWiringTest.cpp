@@ -1,6 +1,9 @@
 // Each program started as it starts: every service the layers ask for is
 // installed, every class it stores is known, and what the start-up wires
 // reaches the layers that use it.
+#include "texts/clsRecordingMessageBox.h"
+#include "designer/panels/infDataFieldDialogs.h"
+#include "dialogs/launcher/clsDialogLauncher.h"
 #include "app/tests/headlessProgram.h"
 #include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
@@ -685,7 +688,6 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
     const QStringList pending = {
         QStringLiteral("FileOpenSample"), QStringLiteral("mnuPageSetup"),
         QStringLiteral("mnuFileLogOut"),
-        QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
 
         QStringLiteral("mnuGridProperties"),
@@ -977,4 +979,25 @@ TEST_F(ProgramWiring, PrintSetupWritesThePrinterSettingsOnOk)
         EXPECT_EQ(settings->getPrinterName(), clsPrinter::pdfPrinterName());
         EXPECT_EQ(result.modified, ok);
     }
+}
+
+// The dialogs the lower layers ask for open through the one launcher; the
+// Database Source dialog, which the data windows will bring, answers that
+// it is not there yet.
+TEST_F(ProgramWiring, TheLowerLayersDialogsOpenThroughTheLauncher)
+{
+    start(modMainTessarySuite::registerProgram);
+    using modServices::Service;
+    const auto* launcher = dynamic_cast<clsDialogLauncher*>(Service<infColorDialog>::get("test"));
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infInsertSymbolDialog>::get("test")), launcher);
+    EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infDataFieldDialogs>::get("test")), launcher);
+    EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infThermalSettingsEditor>::get("test")), launcher);
+    EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infMagStripeEditor>::get("test")), launcher);
+    EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infZDOFindDialogs>::get("test")), launcher);
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(Service<infDataFieldDialogs>::get("test")->showDatabaseSourceDialog(
+        std::make_shared<clsDocument>(), nullptr));
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    modMainCommon::shutdown(QString());
 }

@@ -34,6 +34,12 @@
 #include "records/format/frmZDOColumnFormatNumeric.h"
 #include "records/format/frmZDOColumnFormatText.h"
 #include "designer/dialogs/frmBarcode.h"
+#include "designer/dialogs/frmBarcode2d.h"
+#include "designer/dialogs/frmSpacing.h"
+#include "designer/dialogs/frmDBImage.h"
+#include "designer/dialogs/frmImage.h"
+#include "designer/dialogs/frmObjectGroup.h"
+#include "designer/dialogs/frmUserImage.h"
 #include "designer/dialogs/frmEllipse.h"
 #include "designer/dialogs/frmLine.h"
 #include "designer/dialogs/frmRectangle.h"
@@ -48,6 +54,7 @@
 #include "designer/panels/jImageProperties.h"
 #include "designer/panels/jRTF.h"
 #include "designer/panels/jSelectDBField.h"
+#include "dialogs/data/frmZDOInsertDBField.h"
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
@@ -882,6 +889,14 @@ const std::vector<WindowCase>& windows()
         {"jImageProperties", [] { return new jImageProperties; }},
         {"jRTF", [] { return new jRTF; }},
         {"jSelectDBField", [] { return new jSelectDBField; }},
+        {"jSelectDBFieldComposed", [] {
+             auto* chooser = new jSelectDBField;
+             chooser->setFieldSource(1);
+             chooser->setSpecialCharactersAllowed(true);
+             chooser->setFolderPathAllowed(true);
+             return chooser;
+         }},
+        {"frmZDOInsertDBField", [] { return new frmZDOInsertDBField; }},
         {"frmRecords", [] { return recordsWindow(); }},
         {"jRecordSelector", [] { return recordSelector(); }},
         {"frmRectangle", [] { return editing(new frmRectangle); }},
@@ -889,6 +904,16 @@ const std::vector<WindowCase>& windows()
         {"frmLine", [] { return editing(new frmLine); }},
         {"frmTextField", [] { return editing(new frmTextField); }},
         {"frmBarcode", [] { return editing(new frmBarcode); }},
+        {"frmImage", [] { return editing(new frmImage); }},
+        {"frmDBImage", [] { return editing(new frmDBImage); }},
+        {"frmUserImage", [] { return editing(new frmUserImage); }},
+        {"frmObjectGroup", [] { return editing(new frmObjectGroup); }},
+        {"frmBarcode2d", [] { return editing(new frmBarcode2d); }},
+        {"frmSpacing", [] {
+             auto* spacing = new frmSpacing;
+             spacing->initializeUI(1, 2);
+             return spacing;
+         }},
     };
     return list;
 }

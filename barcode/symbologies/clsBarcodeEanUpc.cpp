@@ -171,8 +171,24 @@ QString clsBarcodeUpcE::mainStream(const QString& refined, const clsBarcodePrope
     return modBarcodeUpcE::getBarStream(getExpandedData(refined, p), textOf(p));
 }
 
+int32_t clsBarcodeEanUpc::checkData(const QString& raw, const clsBarcodeProperties*, QString* detail) const
+{
+    for (const QChar c : raw) {
+        if (c.isDigit() && c.unicode() < 128)
+            continue;
+        if (c == QLatin1Char(' ') || c == QLatin1Char('-'))
+            continue;
+        if (detail)
+            *detail = modBarcodeAttributes::getBarcodeIdentifier(code());
+        return diInvalidData;
+    }
+    return diNone;
+}
+
 int32_t clsBarcodeUpcE::checkData(const QString& raw, const clsBarcodeProperties* p, QString* detail) const
 {
+    if (const int32_t issue = clsBarcodeEanUpc::checkData(raw, p, detail))
+        return issue;
     if (!getExpandedData(getRefinedData(raw, p), p).isEmpty())
         return diNone;
     if (detail)

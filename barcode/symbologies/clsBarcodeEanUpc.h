@@ -22,6 +22,9 @@ public:
     {
         return getRefinedData(raw, properties);
     }
+    // Digits only (blanks and hyphens may group them): any other character
+    // is refused rather than dropped, which would encode other data.
+    int32_t checkData(const QString& raw, const clsBarcodeProperties* properties, QString* detail) const override;
     clsBarcodeSupplement2* getExt2Barcode() { return &m_ext2; }
     clsBarcodeSupplement5* getExt5Barcode() { return &m_ext5; }
 

@@ -9,7 +9,6 @@
 #include "texts/modTextsDialogsKeys.h"
 #include "texts/modWidgetsKeys.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -54,14 +53,7 @@ frmPropertyDialog::frmPropertyDialog(QWidget* owner, int32_t objectType, int32_t
     connect(cmdHelp, &QPushButton::clicked, this, &frmPropertyDialog::cmdHelp_Click);
 }
 
-frmPropertyDialog::~frmPropertyDialog()
-{
-    // A focused entry box reports its last edit when it loses the focus;
-    // it must do so while the controls around it still exist, not from
-    // the destructor of a child.
-    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        focused->clearFocus();
-}
+frmPropertyDialog::~frmPropertyDialog() = default;
 
 QWidget* frmPropertyDialog::addTab(QWidget* page, QStringView caption)
 {

@@ -34,7 +34,7 @@ public:
     clsObject* getOriginalObject() const { return m_original; }
     // The controls read into the working copy, which is returned.
     clsObject& fetchCurrentObject();
-    void disableApply(bool disabled);
+    virtual void disableApply(bool disabled);
     bool isAccepted() const { return m_accepted; }
     void setAccepted(bool accepted) { m_accepted = accepted; }
     // True once Ok or Apply handed values back to the object.
@@ -63,6 +63,10 @@ protected:
     // True while the controls are being filled: change handlers return.
     bool isFilling() const;
     clsObject& workingCopy() { return m_working; }
+    // Ok and Apply: the values handed back to the object; false keeps the
+    // dialog open with nothing changed.
+    virtual bool handBack();
+    void setChangedObject() { m_changed = true; }
     std::shared_ptr<clsEventQueue> queue() const { return m_queue; }
 
 private:
@@ -70,7 +74,6 @@ private:
     void cmdApply_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
-    bool handBack();
 
     int32_t m_objectType;
     int32_t m_helpContextId;

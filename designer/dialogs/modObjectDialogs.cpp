@@ -1,47 +1,66 @@
 #include "designer/dialogs/modObjectDialogs.h"
 
 #include "designer/dialogs/frmBarcode.h"
+#include "designer/dialogs/frmBarcode2d.h"
+#include "designer/dialogs/frmDBImage.h"
 #include "designer/dialogs/frmEllipse.h"
+#include "designer/dialogs/frmImage.h"
 #include "designer/dialogs/frmLine.h"
+#include "designer/dialogs/frmObjectGroup.h"
 #include "designer/dialogs/frmRectangle.h"
 #include "designer/dialogs/frmTextField.h"
-#include "designer/docwindow/frmOUDoc.h"
-#include "designer/surface/jDesignSurface.h"
-#include "designer/surface/modPropertyEditors.h"
+#include "designer/dialogs/frmUserImage.h"
+
+#include <functional>
 
 namespace modObjectDialogs {
 namespace {
 
-// One fresh dialog per showing. The answer is whether the object changed
-// (Ok, or an Apply before Cancel), so the document window records the
-// change as one step.
+struct Kind {
+    int32_t objectType;
+    std::function<std::unique_ptr<frmPropertyDialog>(QWidget*)> make;
+};
+
 template <class Dialog>
-bool showDialog(QWidget* owner, clsObject& object)
+std::unique_ptr<frmPropertyDialog> make(QWidget* owner)
 {
-    Dialog dialog(owner);
-    auto* window = qobject_cast<frmOUDoc*>(owner);
-    if (window) {
-        dialog.setDocument(window->documentData());
-        dialog.setDisplayUnit(window->getDisplayUnit());
-        QObject::connect(&dialog, &frmPropertyDialog::objectApplied, window,
-                         [window] { window->surface()->refreshDocument(); });
-    }
-    dialog.setOriginalObject(&object);
-    dialog.disableApply(false);
-    dialog.exec();
-    return dialog.changedObject();
+    return std::make_unique<Dialog>(owner);
+}
+
+const std::vector<Kind>& table()
+{
+    static const std::vector<Kind> kinds = {
+        {infDesignObject::otLine, make<frmLine>},
+        {infDesignObject::otRectangle, make<frmRectangle>},
+        {infDesignObject::otOldRectangle, make<frmRectangle>},
+        {infDesignObject::otEllipse, make<frmEllipse>},
+        {infDesignObject::otTextField, make<frmTextField>},
+        {infDesignObject::otBarcode, make<frmBarcode>},
+        {infDesignObject::otImage, make<frmImage>},
+        {infDesignObject::otDBImage, make<frmDBImage>},
+        {infDesignObject::otUserImage, make<frmUserImage>},
+        {infDesignObject::otObjectGroup, make<frmObjectGroup>},
+        {infDesignObject::otBarcode2d, make<frmBarcode2d>},
+    };
+    return kinds;
 }
 
 } // namespace
 
-void install()
+std::unique_ptr<frmPropertyDialog> makeDialog(int32_t objectType, QWidget* owner)
 {
-    modPropertyEditors::setEditor(infDesignObject::otLine, showDialog<frmLine>);
-    modPropertyEditors::setEditor(infDesignObject::otRectangle, showDialog<frmRectangle>);
-    modPropertyEditors::setEditor(infDesignObject::otOldRectangle, showDialog<frmRectangle>);
-    modPropertyEditors::setEditor(infDesignObject::otEllipse, showDialog<frmEllipse>);
-    modPropertyEditors::setEditor(infDesignObject::otTextField, showDialog<frmTextField>);
-    modPropertyEditors::setEditor(infDesignObject::otBarcode, showDialog<frmBarcode>);
+    for (const Kind& kind : table())
+        if (kind.objectType == objectType)
+            return kind.make(owner);
+    return nullptr;
+}
+
+std::vector<int32_t> kinds()
+{
+    std::vector<int32_t> types;
+    for (const Kind& kind : table())
+        types.push_back(kind.objectType);
+    return types;
 }
 
 } // namespace modObjectDialogs

@@ -1,16 +1,8 @@
 #include "designer/panels/clsInsertSymbolDialog.h"
 
 #include "designer/panels/frmSymbols.h"
+#include "objects/text/infRichTextBox.h"
 
-#include <QApplication>
-
-void clsInsertSymbolDialog::showInsertSymbolDialog(infRichTextBox& box)
-{
-    frmSymbols dialog(QApplication::activeWindow());
-    dialog.exec();
-    if (dialog.getExitStatus())
-        insertSymbol(box, dialog.getSelectedFont(), dialog.getSelectedChar());
-}
 
 void clsInsertSymbolDialog::insertSymbol(infRichTextBox& box, const QString& fontName, const QString& character)
 {

@@ -6,17 +6,22 @@
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/modZDOMisc.h"
+#include "designer/panels/infDataFieldDialogs.h"
 #include "document/clsDocument.h"
+#include "objects/text/modRTB.h"
 #include "objects/textinput/frmInsertSpecialChar.h"
+#include "objects/textinput/jRichTextBox.h"
+#include "shell/filedialogs/modBrowse.h"
+#include "shell/startup/modShellUiHost.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
+#include "texts/modServices.h"
+#include "widgets/controls/modPropertyBag.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -29,6 +34,19 @@ QString text(QStringView key)
     return modL10::getLocalizedString(key.toString());
 }
 
+std::shared_ptr<clsZDOSession> sessionOf(const std::shared_ptr<clsDocument>& document)
+{
+    return document ? std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession()) : nullptr;
+}
+
+QPushButton* link(QStringView caption, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(text(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFlat(true);
+    return button;
+}
+
 } // namespace
 
 jSelectDBField::jSelectDBField(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
@@ -37,10 +55,13 @@ jSelectDBField::jSelectDBField(QWidget* parent) : QWidget(parent), m_queue(std::
     setObjectName(QStringLiteral("jSelectDBField"));
     fraUI = new QWidget(this);
     fraUI->setObjectName(QStringLiteral("fraUI"));
-    optSingle = new QRadioButton(text(singleField), fraUI);
+    optSingle = new QRadioButton(fraUI);
     optSingle->setObjectName(QStringLiteral("optFieldSource0"));
-    optMultiple = new QRadioButton(text(multipleFields), fraUI);
+    optMultiple = new QRadioButton(fraUI);
     optMultiple->setObjectName(QStringLiteral("optFieldSource1"));
+    // Set from the translated option texts and the host's data word.
+    modL10::setDoNotTranslate(optSingle);
+    modL10::setDoNotTranslate(optMultiple);
     fraFieldSource = new QStackedWidget(fraUI);
     fraFieldSource->setObjectName(QStringLiteral("fraFieldSource"));
 
@@ -51,18 +72,22 @@ jSelectDBField::jSelectDBField(QWidget* parent) : QWidget(parent), m_queue(std::
     lstFields = new QListWidget(single);
     lstFields->setObjectName(QStringLiteral("lstFields"));
     lblFields->setBuddy(lstFields);
+    jDataSourceLabel = link(databaseSourceLink, "jDataSourceLabel", single);
     auto* singleLayout = new QVBoxLayout(single);
     singleLayout->addWidget(lblFields);
     singleLayout->addWidget(lstFields);
+    singleLayout->addWidget(jDataSourceLabel, 0, Qt::AlignLeft);
 
     auto* multiple = new QWidget;
-    rtbDBText = new QPlainTextEdit(multiple);
+    rtbDBText = new jRichTextBox(multiple);
     rtbDBText->setObjectName(QStringLiteral("rtbDBText"));
-    cmdSpecialCharacter = new QPushButton(text(insertSpecialCharacter), multiple);
-    cmdSpecialCharacter->setObjectName(QStringLiteral("jHyperLabel_SC"));
-    cmdFolderPath = new QPushButton(text(insertFolderPath), multiple);
-    cmdFolderPath->setObjectName(QStringLiteral("jHyperLabel_FP"));
+    rtbDBText->setAcceptRichText(false);
+    rtbDBText->setTabChangesFocus(true);
+    cmdInsertField = link(insertDatabaseField, "jHyperLabel_DF", multiple);
+    cmdSpecialCharacter = link(insertSpecialCharacter, "jHyperLabel_SC", multiple);
+    cmdFolderPath = link(insertFolderPath, "jHyperLabel_FP", multiple);
     auto* links = new QHBoxLayout;
+    links->addWidget(cmdInsertField);
     links->addWidget(cmdSpecialCharacter);
     links->addWidget(cmdFolderPath);
     links->addStretch(1);
@@ -72,10 +97,9 @@ jSelectDBField::jSelectDBField(QWidget* parent) : QWidget(parent), m_queue(std::
     fraFieldSource->addWidget(single);
     fraFieldSource->addWidget(multiple);
 
-    auto* options = new QHBoxLayout;
+    auto* options = new QVBoxLayout;
     options->addWidget(optSingle);
     options->addWidget(optMultiple);
-    options->addStretch(1);
     auto* uiLayout = new QVBoxLayout(fraUI);
     uiLayout->setContentsMargins(0, 0, 0, 0);
     uiLayout->addLayout(options);
@@ -90,20 +114,34 @@ jSelectDBField::jSelectDBField(QWidget* parent) : QWidget(parent), m_queue(std::
     layout->addWidget(fraUI);
     layout->addWidget(lblDBError);
 
-    connect(optSingle, &QRadioButton::toggled, this, [this](bool on) { fraFieldSource->setCurrentIndex(on ? 0 : 1); });
+    connect(optSingle, &QRadioButton::toggled, this, [this](bool on) {
+        if (!m_queue->areEventsLocked())
+            setFieldSource(on ? 0 : 1);
+    });
+    connect(cmdInsertField, &QPushButton::clicked, this, &jSelectDBField::insertField);
+    connect(jDataSourceLabel, &QPushButton::clicked, this, &jSelectDBField::changeDataSource);
     connect(cmdSpecialCharacter, &QPushButton::clicked, this, [this] {
         const QString tag = modSpecialCharDialog::showInsertSpecialCharDialog(this);
         if (!tag.isEmpty())
             insertText(tag);
     });
     connect(cmdFolderPath, &QPushButton::clicked, this, [this] {
-        QString folder = QFileDialog::getExistingDirectory(this, text(modPanels::key::selectFolderPath));
+        // Opens on the workstation's working directory, which the choice becomes.
+        QString folder = modBrowse::browseForFolder(QString(), this, text(modPanels::key::selectFolderPath));
         if (folder.isEmpty())
             return;
         if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
             folder += QLatin1Char('/');
         insertText(folder);
+        modShellUiHost::setWorkingDirectory(folder);
     });
+    connect(rtbDBText, &QTextEdit::selectionChanged, this, &jSelectDBField::widenSelectionOverTags);
+    connect(rtbDBText, &QTextEdit::cursorPositionChanged, this, &jSelectDBField::widenSelectionOverTags);
+    connect(rtbDBText, &jRichTextBox::keyDownReport, this, &jSelectDBField::onKeyDown);
+    connect(rtbDBText, &jRichTextBox::pasteRefused, this,
+            [](const QString& kind) { modCaptionsCommon::showOLEPasteNotSupportedMessage(kind); });
+    setSingleFieldCaption(QString());
+    setMultipleFieldsCaption(QString());
     setSpecialCharactersAllowed(false);
     setFolderPathAllowed(false);
     setFieldSource(0);
@@ -111,14 +149,37 @@ jSelectDBField::jSelectDBField(QWidget* parent) : QWidget(parent), m_queue(std::
 
 jSelectDBField::~jSelectDBField() = default;
 
+void jSelectDBField::setShowOptions(bool show)
+{
+    m_showOptions = show;
+    optSingle->setVisible(show);
+    optMultiple->setVisible(show);
+}
+
 void jSelectDBField::setSpecialCharactersAllowed(bool allowed)
 {
+    m_specialCharacters = allowed;
     cmdSpecialCharacter->setVisible(allowed);
 }
 
 void jSelectDBField::setFolderPathAllowed(bool allowed)
 {
+    m_folderPath = allowed;
     cmdFolderPath->setVisible(allowed);
+}
+
+void jSelectDBField::setSingleFieldCaption(const QString& caption)
+{
+    m_singleCaption = caption;
+    const QString word = caption.trimmed().isEmpty() ? text(modPanels::key::dataWord) : caption;
+    optSingle->setText(text(modPanels::key::singleFieldOption).arg(word));
+}
+
+void jSelectDBField::setMultipleFieldsCaption(const QString& caption)
+{
+    m_multipleCaption = caption;
+    const QString word = caption.trimmed().isEmpty() ? text(modPanels::key::dataWord) : caption;
+    optMultiple->setText(text(modPanels::key::multipleFieldsOption).arg(word));
 }
 
 int32_t jSelectDBField::getFieldSource() const
@@ -140,20 +201,15 @@ void jSelectDBField::setControlData(const std::shared_ptr<clsDocument>& document
     m_category = category;
     refreshUI();
     clsEventLock lock(m_queue);
-    if (!dbText.isEmpty()) {
+    if (!dbText.isEmpty() && m_showOptions) {
         const bool oneTag = dbText.startsWith(QStringLiteral("<<")) && dbText.endsWith(QStringLiteral(">>")) &&
             dbText.indexOf(QStringLiteral("<<"), 2) < 0;
         setFieldSource(oneTag ? 0 : 1);
     }
-    if (getFieldSource() == 0) {
-        const auto found = lstFields->findItems(modTaggedField::getFieldTagName(dbText), Qt::MatchExactly);
-        if (!found.isEmpty())
-            lstFields->setCurrentItem(found.first());
-        else if (!lstFields->currentItem() && lstFields->count() > 0)
-            lstFields->setCurrentRow(0);
-    } else {
-        rtbDBText->setPlainText(dbText);
-    }
+    if (getFieldSource() == 0)
+        selectName(modTaggedField::getFieldTagName(dbText));
+    else
+        rtbDBText->setText(dbText);
 }
 
 QString jSelectDBField::selectedName() const
@@ -162,16 +218,25 @@ QString jSelectDBField::selectedName() const
     return item ? item->text() : QString();
 }
 
+void jSelectDBField::selectName(const QString& name)
+{
+    const auto found = lstFields->findItems(name, Qt::MatchExactly);
+    if (!found.isEmpty())
+        lstFields->setCurrentItem(found.first());
+    else if (!lstFields->currentItem() && lstFields->count() > 0)
+        lstFields->setCurrentRow(0);
+}
+
 QString jSelectDBField::getDBText() const
 {
     if (getFieldSource() == 1)
-        return rtbDBText->toPlainText();
+        return rtbDBText->text();
     return modTaggedField::getFieldTag(selectedName());
 }
 
 void jSelectDBField::refreshUI()
 {
-    const auto session = m_document ? std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession()) : nullptr;
+    const auto session = sessionOf(m_document);
     const QString reason = session ? modZDOMisc::getDBFieldSourceError(session.get(), m_category) : QString();
     lblDBError->setText(reason);
     lblDBError->setVisible(!reason.isEmpty());
@@ -185,25 +250,100 @@ void jSelectDBField::fillFieldList()
     clsEventLock lock(m_queue);
     const QString remembered = selectedName();
     lstFields->clear();
-    const auto session = m_document ? std::dynamic_pointer_cast<clsZDOSession>(m_document->getZDOSession()) : nullptr;
-    if (session && session->getRecordset()) {
-        if (const auto all = session->getRecordset()->getZDOXColumnList()) {
-            const auto columns = m_category == 0 ? all->getTextColumnList() : all->getPictureColumnList();
-            for (int32_t i = 1; columns && i <= columns->getNumberOfColumns(); ++i)
-                lstFields->addItem(columns->getColumnAtIndex(i)->getColumnName());
-        }
-    }
-    const auto found = lstFields->findItems(remembered, Qt::MatchExactly);
-    if (!found.isEmpty())
-        lstFields->setCurrentItem(found.first());
-    else if (lstFields->count() > 0)
-        lstFields->setCurrentRow(0);
+    lstFields->addItems(columnNames(m_document, m_category));
+    selectName(remembered);
     lstFields->setEnabled(lstFields->count() > 0);
     lblFields->setText(lstFields->count() > 0 ? modCaptionsCommon::getCaptionSelectDatabaseField()
                                               : modCaptionsCommon::getCaptionNoFieldsPresent(m_category != 0));
 }
 
+QStringList jSelectDBField::columnNames(const std::shared_ptr<clsDocument>& document, int32_t category)
+{
+    QStringList names;
+    const auto session = sessionOf(document);
+    if (!session || !session->getRecordset())
+        return names;
+    if (const auto all = session->getRecordset()->getZDOXColumnList()) {
+        const auto columns = category == 0 ? all->getTextColumnList() : all->getPictureColumnList();
+        for (int32_t i = 1; columns && i <= columns->getNumberOfColumns(); ++i)
+            names << columns->getColumnAtIndex(i)->getColumnName();
+    }
+    return names;
+}
+
 void jSelectDBField::insertText(const QString& inserted)
 {
-    rtbDBText->insertPlainText(inserted);
+    rtbDBText->setSelText(inserted);
+    rtbDBText->setSelection(rtbDBText->selStart(), 0);
+}
+
+void jSelectDBField::insertField()
+{
+    bool changed = false;
+    const QString tag = modServices::Service<infDataFieldDialogs>::get("jSelectDBField.insertField")
+                            ->showInsertDBFieldDialog(m_document, m_category != 0, true, changed, this);
+    if (!tag.isEmpty())
+        insertText(tag);
+    if (changed) {
+        refreshUI();
+        emit dbSourceChanged();
+    }
+}
+
+void jSelectDBField::changeDataSource()
+{
+    if (!modServices::Service<infDataFieldDialogs>::get("jSelectDBField.changeDataSource")
+             ->showDatabaseSourceDialog(m_document, this))
+        return;
+    refreshUI();
+    emit dbSourceChanged();
+}
+
+void jSelectDBField::widenSelectionOverTags()
+{
+    if (m_queue->areEventsLocked())
+        return;
+    clsEventLock lock(m_queue);
+    if (!modTaggedField::expandSelectionToFieldTag(rtbDBText))
+        modTaggedField::expandSelectionToSCTag(rtbDBText);
+}
+
+void jSelectDBField::onKeyDown(int16_t& keyCode, int16_t& shift)
+{
+    if (shift != 0 || (keyCode != 8 && keyCode != 46) || rtbDBText->selLength() != 0)
+        return;
+    // The caret steps into the neighbouring character; when that lies in a
+    // tag the whole tag is selected, so the key removes it whole.
+    clsEventLock lock(m_queue);
+    const int32_t start = rtbDBText->selStart();
+    const int32_t moved = keyCode == 8 ? start - 1 : start + 1;
+    if (moved < 0 || moved > rtbDBText->text().size())
+        return;
+    rtbDBText->setSelection(moved, 0);
+    if (modTaggedField::isSelectionInTag(rtbDBText) &&
+        (modTaggedField::expandSelectionToFieldTag(rtbDBText) || modTaggedField::expandSelectionToSCTag(rtbDBText)))
+        return;
+    rtbDBText->setSelection(start, 0);
+}
+
+void jSelectDBField::readProperties(const QVariantMap& bag)
+{
+    setEnabled(modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool());
+    setShowOptions(modPropertyBag::read(bag, QStringLiteral("kvqShowOptions"), true).toBool());
+    setSpecialCharactersAllowed(modPropertyBag::read(bag, QStringLiteral("kvqIsSCAllowed"), false).toBool());
+    setFolderPathAllowed(modPropertyBag::read(bag, QStringLiteral("kvqIsFPAllowed"), false).toBool());
+    setFieldSource(modPropertyBag::read(bag, QStringLiteral("kvqFieldSource"), 0).toInt());
+    setSingleFieldCaption(modPropertyBag::read(bag, QStringLiteral("kvqSFDataCaption"), QString()).toString());
+    setMultipleFieldsCaption(modPropertyBag::read(bag, QStringLiteral("kvqMFDataCaption"), QString()).toString());
+}
+
+void jSelectDBField::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), isEnabled(), true);
+    modPropertyBag::write(bag, QStringLiteral("kvqShowOptions"), m_showOptions, true);
+    modPropertyBag::write(bag, QStringLiteral("kvqIsSCAllowed"), m_specialCharacters, false);
+    modPropertyBag::write(bag, QStringLiteral("kvqIsFPAllowed"), m_folderPath, false);
+    modPropertyBag::write(bag, QStringLiteral("kvqFieldSource"), getFieldSource(), 0);
+    modPropertyBag::write(bag, QStringLiteral("kvqSFDataCaption"), m_singleCaption, QString());
+    modPropertyBag::write(bag, QStringLiteral("kvqMFDataCaption"), m_multipleCaption, QString());
 }

@@ -116,6 +116,9 @@ public:
     bool canPaste() const;
     bool arrange(ArrangeCommand command);
     bool align(int32_t horizontal, int32_t vertical, AlignReference reference);
+    // The selected objects side by side (direction 0) or one above the
+    // other, gap mils apart; one step of the edit history.
+    bool spaceSelection(int32_t direction, int32_t gap);
     bool groupSelection();
     bool ungroupSelection();
     // One selected object made square: its height set to its width, or its

@@ -298,6 +298,18 @@ bool jDesignSurface::align(int32_t horizontal, int32_t vertical, AlignReference 
     });
 }
 
+bool jDesignSurface::spaceSelection(int32_t direction, int32_t gap)
+{
+    if (selectedCount() < 2 || objectsLocked() || m_dragState != dsIdle)
+        return false;
+    const clsBoundingBox page = documentBounds();
+    return changeLayerRecorded([&](clsLayer& layer) {
+        const QString before = layer.writeObject();
+        layer.getObjects()->setInterspacing(direction, gap, &page);
+        return layer.writeObject() != before;
+    });
+}
+
 bool jDesignSurface::groupSelection()
 {
     auto selected = selection();

@@ -3,7 +3,7 @@
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
 #include "platform/runtime/rtError.h"
-#include "dialogs/preferences/jMaskProperties.h"
+#include "designer/panels/jMaskProperties.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/preferences/modComboLists.h"
 #include "texts/modCLShare.h"

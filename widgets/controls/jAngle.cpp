@@ -1,5 +1,7 @@
 #include "widgets/controls/jAngle.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "core/helpers/modNumericHandler.h"
 #include "texts/modControlsKeys.h"
@@ -9,8 +11,18 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
+
+namespace {
+
+QString defaultToolTip()
+{
+    return modL10::getLocalizedString(modControls::key::angleTooltip.toString());
+}
+
+} // namespace
 
 jAngleDial::jAngleDial(QWidget* parent) : QWidget(parent)
 {
@@ -18,10 +30,11 @@ jAngleDial::jAngleDial(QWidget* parent) : QWidget(parent)
     setMinimumSize(sizeHint());
 }
 
-void jAngleDial::setAngle(int32_t angle, int32_t direction)
+void jAngleDial::setAngle(int32_t angle, int32_t direction, bool showText)
 {
     m_angle = angle;
     m_direction = direction;
+    m_showText = showText;
     update();
 }
 
@@ -51,6 +64,14 @@ void jAngleDial::paintEvent(QPaintEvent*)
     p.drawLine(centre, centre + QPointF(r, 0));
     p.setPen(QPen(palette().color(QPalette::Disabled, QPalette::Text), 1));
     p.drawLine(centre, centre + QPointF(r * std::cos(radians), -r * std::sin(radians)));
+    if (m_showText) {
+        QFont sample = font();
+        sample.setPointSize(5);
+        p.setFont(sample);
+        p.translate(centre);
+        p.rotate(-a);
+        p.drawText(QPointF(0, QFontMetricsF(sample).ascent()), QStringLiteral("ABC"));
+    }
 }
 
 jAngle::jAngle(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
@@ -58,7 +79,7 @@ jAngle::jAngle(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsE
     clsEventLock lock(m_queue);
     jstAngle = new jSpinText(this);
     jstAngle->setObjectName(QStringLiteral("jstAngle"));
-    jstAngle->txtSpin->setToolTip(modL10::getLocalizedString(modControls::key::angleTooltip.toString()));
+    jstAngle->txtSpin->setToolTip(defaultToolTip());
     picPreview = new jAngleDial(this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -97,7 +118,7 @@ void jAngle::setAngleDirection(int32_t direction)
 
 void jAngle::refreshDial()
 {
-    picPreview->setAngle(jstAngle->getCurrentValue(), m_direction);
+    picPreview->setAngle(jstAngle->getCurrentValue(), m_direction, m_showText);
 }
 
 void jAngle::changeEvent(QEvent* event)
@@ -105,4 +126,21 @@ void jAngle::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange)
         picPreview->setVisible(isEnabled());
     QWidget::changeEvent(event);
+}
+
+void jAngle::readProperties(const QVariantMap& bag)
+{
+    jstAngle->txtSpin->setEnabled(modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool());
+    jstAngle->txtSpin->setToolTip(
+        modPropertyBag::read(bag, QStringLiteral("kvqToolTipText"), defaultToolTip()).toString());
+    picPreview->setVisible(jstAngle->txtSpin->isEnabled());
+    setShowText(modPropertyBag::read(bag, QStringLiteral("kvqShowText"), false).toBool());
+    refreshDial();
+}
+
+void jAngle::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), jstAngle->txtSpin->isEnabled(), true);
+    modPropertyBag::write(bag, QStringLiteral("kvqToolTipText"), jstAngle->txtSpin->toolTip(), defaultToolTip());
+    modPropertyBag::write(bag, QStringLiteral("kvqShowText"), m_showText, false);
 }

@@ -1,5 +1,7 @@
 #include "widgets/controls/jAngleBox.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "texts/modControlsKeys.h"
 #include "texts/modL10.h"
@@ -8,6 +10,15 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QVBoxLayout>
+
+namespace {
+
+QString defaultToolTip()
+{
+    return modL10::getLocalizedString(modControls::key::selectAngle.toString());
+}
+
+} // namespace
 
 jAngleBox::jAngleBox(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
 {
@@ -19,7 +30,7 @@ jAngleBox::jAngleBox(QWidget* parent) : QWidget(parent), m_queue(std::make_share
                                                        : i == 2 ? QStringLiteral("go-previous")
                                                                 : QStringLiteral("go-down")),
                              QString::number(i * 90) + QChar(0x00B0));
-    imgCboAngle->setToolTip(modL10::getLocalizedString(modControls::key::selectAngle.toString()));
+    imgCboAngle->setToolTip(defaultToolTip());
     imgCboAngle->setCurrentIndex(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -44,4 +55,22 @@ void jAngleBox::setAngle(double angle)
 int32_t jAngleBox::getAngle() const
 {
     return modAngle::getAngleForQuadrantIndex(imgCboAngle->currentIndex());
+}
+
+void jAngleBox::readProperties(const QVariantMap& bag)
+{
+    const bool enabled = modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    imgCboAngle->setEnabled(enabled);
+    setAngle(modPropertyBag::read(bag, QStringLiteral("kvqAngle"), 0.0).toDouble());
+    modPropertyBag::setAccessKeys(this, modPropertyBag::read(bag, QStringLiteral("kvqAccessKeys"), QString()).toString());
+    imgCboAngle->setToolTip(modPropertyBag::read(bag, QStringLiteral("kvqToolTipText"), defaultToolTip()).toString());
+}
+
+void jAngleBox::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), isEnabled(), true);
+    modPropertyBag::write(bag, QStringLiteral("kvqAngle"), static_cast<double>(getAngle()), 0.0);
+    modPropertyBag::write(bag, QStringLiteral("kvqAccessKeys"), modPropertyBag::accessKeys(this), QString());
+    modPropertyBag::write(bag, QStringLiteral("kvqToolTipText"), imgCboAngle->toolTip(), defaultToolTip());
 }

@@ -2,6 +2,7 @@
 // Drop-down of the four right angles 0, 90, 180 and 270 degrees. setAngle
 // shows any angle as the entry of its sector; angleChanged is raised only
 // when the user picks an entry.
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,9 @@ class jAngleBox : public QWidget {
 public:
     explicit jAngleBox(QWidget* parent = nullptr);
     ~jAngleBox() override;
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     void setAngle(double angle);
     int32_t getAngle() const;

@@ -1,5 +1,7 @@
 #include "widgets/controls/jArcSpan.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "core/helpers/modNumericHandler.h"
 #include "texts/modControlsKeys.h"
@@ -124,4 +126,32 @@ void jArcSpan::setInnerRadius(int32_t percentage)
 void jArcSpan::refreshArcPreview()
 {
     picPreview->setArc(jstArcStart->getCurrentValue(), jstArcEnd->getCurrentValue(), m_direction, m_inner);
+}
+
+void jArcSpan::readProperties(const QVariantMap& bag)
+{
+    const bool enabled = modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool();
+    jstArcStart->txtSpin->setEnabled(enabled);
+    jstArcEnd->txtSpin->setEnabled(enabled);
+    picPreview->setVisible(enabled);
+    // Without a stored tool tip each box keeps its own.
+    if (bag.contains(QStringLiteral("kvqToolTipText"))) {
+        jstArcStart->txtSpin->setToolTip(bag.value(QStringLiteral("kvqToolTipText")).toString());
+        jstArcEnd->txtSpin->setToolTip(jstArcStart->txtSpin->toolTip());
+    }
+    modPropertyBag::setAccessKeys(
+        jstArcStart, modPropertyBag::read(bag, QStringLiteral("kvqStartAngleAccessKeys"), QString()).toString());
+    modPropertyBag::setAccessKeys(
+        jstArcEnd, modPropertyBag::read(bag, QStringLiteral("kvqEndAngleAccessKeys"), QString()).toString());
+}
+
+void jArcSpan::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), jstArcStart->txtSpin->isEnabled(), true);
+    modPropertyBag::write(bag, QStringLiteral("kvqToolTipText"), jstArcStart->txtSpin->toolTip(),
+                          modL10::getLocalizedString(modControls::key::arcStartTooltip.toString()));
+    modPropertyBag::write(bag, QStringLiteral("kvqStartAngleAccessKeys"), modPropertyBag::accessKeys(jstArcStart),
+                          QString());
+    modPropertyBag::write(bag, QStringLiteral("kvqEndAngleAccessKeys"), modPropertyBag::accessKeys(jstArcEnd),
+                          QString());
 }

@@ -2,6 +2,7 @@
 // Start and end angles of an arc (whole degrees, 0 to 360) with a preview
 // of the arc, ring segment or pie: inner radius 100 percent draws a plain
 // arc, 0 a pie. Direction 1 mirrors the angles in the preview.
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,9 @@ class jArcSpan : public QWidget {
 public:
     explicit jArcSpan(QWidget* parent = nullptr);
     ~jArcSpan() override;
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     void setArcSpan(int32_t startAngle, int32_t endAngle);
     void getArcSpan(int32_t& startAngle, int32_t& endAngle) const;

@@ -1,5 +1,7 @@
 #include "widgets/controls/jDimensions.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "core/helpers/modMeasurements.h"
 #include "platform/runtime/rtVariant.h"
@@ -176,4 +178,20 @@ bool jDimensions::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn)
         takeRatio();
     return QWidget::eventFilter(watched, event);
+}
+
+void jDimensions::readProperties(const QVariantMap& bag)
+{
+    chkLockWH->setEnabled(modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool());
+    for (jTextbox* box : {jTextBoxX, jTextBoxY, jTextBoxW, jTextBoxH})
+        box->setEnabled(chkLockWH->isEnabled());
+    setLockWHVisible(modPropertyBag::read(bag, QStringLiteral("ShowLockWH"), true).toBool());
+    setLockWHChecked(modPropertyBag::read(bag, QStringLiteral("LockWHChecked"), false).toBool());
+}
+
+void jDimensions::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), chkLockWH->isEnabled(), true);
+    modPropertyBag::write(bag, QStringLiteral("ShowLockWH"), isLockWHVisible(), true);
+    modPropertyBag::write(bag, QStringLiteral("LockWHChecked"), getLockWHChecked(), false);
 }

@@ -4,6 +4,7 @@
 // passes the control's own bounds after a user's edit.
 #include "graphics/clsBoundingBox.h"
 
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,9 @@ class jDimensions : public QWidget {
 public:
     explicit jDimensions(QWidget* parent = nullptr);
     ~jDimensions() override;
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     void setLockWHVisible(bool visible);
     bool isLockWHVisible() const { return m_lockVisible; }

@@ -11,6 +11,9 @@ public:
     static constexpr int32_t kInsideSolid = 6;
 
     explicit jDrawPattern(QWidget* parent = nullptr);
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag);
     void setDrawPattern(int32_t pattern) { selectNumber(pattern); }
     int32_t getDrawPattern();
 

@@ -1,11 +1,14 @@
 #include "widgets/controls/jDrawWidth.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "core/helpers/modMeasurements.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modControlsKeys.h"
 #include "texts/modL10.h"
 #include "texts/modCaptionsCommon.h"
+#include "shell/preferences/modDefaults.h"
 #include "widgets/controls/modValueKeys.h"
 
 #include <QComboBox>
@@ -111,4 +114,20 @@ bool jDrawWidth::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void jDrawWidth::readProperties(const QVariantMap& bag)
+{
+    const bool enabled = modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    cboDrawWidth->setEnabled(enabled);
+    setDrawWidth(modPropertyBag::read(bag, QStringLiteral("kvqDrawWidth"), modDefaults::getDefaultDrawWidth()).toDouble());
+    modPropertyBag::setAccessKeys(this, modPropertyBag::read(bag, QStringLiteral("kvqAccessKeys"), QString()).toString());
+}
+
+void jDrawWidth::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), isEnabled(), true);
+    modPropertyBag::write(bag, QStringLiteral("kvqDrawWidth"), getDrawWidth(), modDefaults::getDefaultDrawWidth());
+    modPropertyBag::write(bag, QStringLiteral("kvqAccessKeys"), modPropertyBag::accessKeys(this), QString());
 }

@@ -2,6 +2,7 @@
 // Line width in points, "Hairline" for 0, typed or picked from a list of
 // common widths; the host's value is in mils. A width the user did not
 // edit reads back exactly as it was set.
+#include <QVariantMap>
 #include <QWidget>
 #include <memory>
 
@@ -15,6 +16,9 @@ public:
 
     explicit jDrawWidth(QWidget* parent = nullptr);
     ~jDrawWidth() override;
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     // A negative width shows "Hairline"; one above 72 points keeps the
     // previous width. Raises nothing.

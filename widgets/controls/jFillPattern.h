@@ -6,6 +6,9 @@ class jFillPattern : public jPatternPicker {
     Q_OBJECT
 public:
     explicit jFillPattern(QWidget* parent = nullptr);
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag);
     void setFillPattern(int32_t pattern) { selectNumber(pattern); }
     int32_t getFillPattern();
 };

@@ -1,14 +1,33 @@
 #include "widgets/controls/jFilteredText.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "core/helpers/modString.h"
 #include "texts/modL10.h"
 #include "widgets/controls/modBasicControls.h"
 #include "widgets/controls/modFilterSets.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QPalette>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace {
+
+// Stored colours are 0x00BBGGRR.
+QColor fromStored(int32_t colour)
+{
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+int32_t toStored(const QColor& colour)
+{
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+} // namespace
 
 jFilteredText::jFilteredText(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
 {
@@ -27,7 +46,13 @@ jFilteredText::jFilteredText(QWidget* parent) : QWidget(parent), m_queue(std::ma
     });
 }
 
-jFilteredText::~jFilteredText() = default;
+jFilteredText::~jFilteredText()
+{
+    // Destroyed with the focus, the box would report its focus-out into
+    // this half-destroyed control (see jSpinText).
+    txtFilter->removeEventFilter(this);
+    txtFilter->disconnect(this);
+}
 
 QString jFilteredText::filterText(const QString& text, const QString& allowed)
 {
@@ -91,4 +116,52 @@ void jFilteredText::txtFilter_Change()
     applyFilter();
     if (!m_queue->areEventsLocked())
         emit textChanged();
+}
+
+void jFilteredText::readProperties(const QVariantMap& bag)
+{
+    const QWidget* host = parentWidget();
+    const QFont ambient = host ? host->font() : QApplication::font();
+    txtFilter->setReadOnly(modPropertyBag::read(bag, QStringLiteral("Locked"), false).toBool());
+    // Of the stored font only its name is taken; bold and italic have keys.
+    QFont font = txtFilter->font();
+    font.setFamily(modPropertyBag::read(bag, QStringLiteral("Font"), ambient).value<QFont>().family());
+    font.setBold(modPropertyBag::read(bag, QStringLiteral("FontBold"), false).toBool());
+    font.setItalic(modPropertyBag::read(bag, QStringLiteral("FontItalic"), false).toBool());
+    txtFilter->setFont(font);
+    QPalette colours = txtFilter->palette();
+    colours.setColor(QPalette::Text, fromStored(modPropertyBag::read(bag, QStringLiteral("ForeColor"), 0).toInt()));
+    colours.setColor(QPalette::Base,
+                     fromStored(modPropertyBag::read(bag, QStringLiteral("BackColor"), 0xFFFFFF).toInt()));
+    txtFilter->setPalette(colours);
+    // The stored set is put in force before the stored text: the text was
+    // stored under that set, and filtering it by the default digits first
+    // would drop characters the stored set allows.
+    setFilterType(modPropertyBag::read(bag, QStringLiteral("kvqFilterType"), 0).toInt());
+    setFilterString(modPropertyBag::read(bag, QStringLiteral("kvqFilterString"), QStringLiteral("0123456789")).toString());
+    txtFilter->setText(modPropertyBag::read(bag, QStringLiteral("Text"), QString()).toString());
+    txtFilter->setEnabled(modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool());
+    txtFilter->setToolTip(modPropertyBag::read(bag, QStringLiteral("kvqToolTipText"), QString()).toString());
+    setMaxLength(modPropertyBag::read(bag, QStringLiteral("kvqMaxLength"), 255).toInt());
+    modPropertyBag::setAccessKeys(this, modPropertyBag::read(bag, QStringLiteral("kvqAccessKeys"), QString()).toString());
+}
+
+void jFilteredText::writeProperties(QVariantMap& bag) const
+{
+    const QWidget* host = parentWidget();
+    const QFont ambient = host ? host->font() : QApplication::font();
+    modPropertyBag::write(bag, QStringLiteral("Locked"), txtFilter->isReadOnly(), false);
+    modPropertyBag::write(bag, QStringLiteral("Font"), txtFilter->font().family(), ambient.family());
+    modPropertyBag::write(bag, QStringLiteral("FontBold"), txtFilter->font().bold(), false);
+    modPropertyBag::write(bag, QStringLiteral("FontItalic"), txtFilter->font().italic(), false);
+    modPropertyBag::write(bag, QStringLiteral("ForeColor"), toStored(txtFilter->palette().color(QPalette::Text)), 0);
+    modPropertyBag::write(bag, QStringLiteral("BackColor"), toStored(txtFilter->palette().color(QPalette::Base)),
+                          0xFFFFFF);
+    modPropertyBag::write(bag, QStringLiteral("Text"), txtFilter->text(), QString());
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), txtFilter->isEnabled(), true);
+    modPropertyBag::write(bag, QStringLiteral("kvqToolTipText"), txtFilter->toolTip(), QString());
+    modPropertyBag::write(bag, QStringLiteral("kvqMaxLength"), txtFilter->maxLength(), 255);
+    modPropertyBag::write(bag, QStringLiteral("kvqFilterType"), getFilterType(), 0);
+    modPropertyBag::write(bag, QStringLiteral("kvqFilterString"), getFilterString(), QStringLiteral("0123456789"));
+    modPropertyBag::write(bag, QStringLiteral("kvqAccessKeys"), modPropertyBag::accessKeys(this), QString());
 }

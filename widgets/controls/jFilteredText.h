@@ -4,6 +4,7 @@
 // to the case the set allows; any other character outside the set is
 // removed whether typed, pasted or set by the host. textChanged follows
 // every change except the control's own rewrites.
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,9 @@ class jFilteredText : public QWidget {
 public:
     explicit jFilteredText(QWidget* parent = nullptr);
     ~jFilteredText() override;
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     void setFilterType(int32_t type);
     int32_t getFilterType() const { return m_type; }

@@ -1,5 +1,7 @@
 #include "widgets/controls/jFontName.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "texts/modControlsKeys.h"
 #include "texts/modL10.h"
@@ -12,6 +14,15 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace {
+
+QString defaultToolTip()
+{
+    return modL10::getLocalizedString(modControls::key::selectFontName.toString());
+}
+
+} // namespace
+
 jFontName::jFontName(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
 {
     cboFontName = new QComboBox(this);
@@ -23,7 +34,7 @@ jFontName::jFontName(QWidget* parent) : QWidget(parent), m_queue(std::make_share
     // Measuring thousands of names for the box's width would slow the window.
     cboFontName->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboFontName->setMinimumContentsLength(16);
-    cboFontName->setToolTip(modL10::getLocalizedString(modControls::key::selectFontName.toString()));
+    cboFontName->setToolTip(defaultToolTip());
     {
         clsEventLock lock(m_queue);
         cboFontName->setModel(modFontNames::fontNamesModel());
@@ -85,4 +96,14 @@ bool jFontName::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void jFontName::readProperties(const QVariantMap& bag)
+{
+    modPropertyBag::readBoxProperties(bag, cboFontName, defaultToolTip());
+}
+
+void jFontName::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::writeBoxProperties(bag, cboFontName, defaultToolTip());
 }

@@ -3,6 +3,7 @@
 // to the first installed name that begins with it; a name that matches none
 // is refused by putting back the last accepted one. fontNameChanged is
 // raised for each accepted change of the user.
+#include <QVariantMap>
 #include <QWidget>
 #include <memory>
 
@@ -14,6 +15,9 @@ class jFontName : public QWidget {
 public:
     explicit jFontName(QWidget* parent = nullptr);
     ~jFontName() override;
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     void setFontName(const QString& name);
     QString getFontName() const { return m_committed; }

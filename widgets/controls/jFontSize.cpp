@@ -1,5 +1,7 @@
 #include "widgets/controls/jFontSize.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modControlsKeys.h"
@@ -14,6 +16,11 @@
 #include <QVBoxLayout>
 
 namespace {
+
+QString defaultToolTip()
+{
+    return modL10::getLocalizedString(modControls::key::selectFontSize.toString());
+}
 
 constexpr int32_t kSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 constexpr int32_t kSmallest = 1;
@@ -36,7 +43,7 @@ jFontSize::jFontSize(QWidget* parent) : QWidget(parent), m_queue(std::make_share
     cboFontSize->setInsertPolicy(QComboBox::NoInsert);
     for (int32_t size : kSizes)
         cboFontSize->addItem(QString::number(size));
-    cboFontSize->setToolTip(modL10::getLocalizedString(modControls::key::selectFontSize.toString()));
+    cboFontSize->setToolTip(defaultToolTip());
     cboFontSize->lineEdit()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -103,4 +110,14 @@ bool jFontSize::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void jFontSize::readProperties(const QVariantMap& bag)
+{
+    modPropertyBag::readBoxProperties(bag, cboFontSize, defaultToolTip());
+}
+
+void jFontSize::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::writeBoxProperties(bag, cboFontSize, defaultToolTip());
 }

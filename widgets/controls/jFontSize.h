@@ -3,6 +3,7 @@
 // size is applied once, when the user commits it (Enter or leaving the box);
 // a pick from the list applies at once. fontSizeChanged is never raised by
 // setFontSize.
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,9 @@ class jFontSize : public QWidget {
 public:
     explicit jFontSize(QWidget* parent = nullptr);
     ~jFontSize() override;
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     void setFontSize(int32_t size);
     int32_t getFontSize() const;

@@ -7,6 +7,9 @@ class jGradientPattern : public jPatternPicker {
     Q_OBJECT
 public:
     explicit jGradientPattern(QWidget* parent = nullptr);
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag);
     void setGradientType(int32_t type) { selectNumber(type); }
     int32_t getGradientType() { return selectedNumber(0); }
 };

@@ -36,7 +36,13 @@ jHexBox::jHexBox(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<cl
     connect(txtHexRGB, &QLineEdit::editingFinished, this, &jHexBox::normalize);
 }
 
-jHexBox::~jHexBox() = default;
+jHexBox::~jHexBox()
+{
+    // Destroyed with the focus, the box would report its focus-out into
+    // this half-destroyed control (see jSpinText).
+    txtHexRGB->removeEventFilter(this);
+    txtHexRGB->disconnect(this);
+}
 
 std::optional<int32_t> jHexBox::parseHexColor(const QString& text)
 {

@@ -1,5 +1,7 @@
 #include "widgets/controls/jHyperlink.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "shell/help/modHelp.h"
 #include "texts/modControlsKeys.h"
 #include "texts/modL10.h"
@@ -8,6 +10,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+
+namespace {
+
+QString defaultToolTip()
+{
+    return modL10::getLocalizedString(modControls::key::helpLinkTooltip.toString());
+}
+
+} // namespace
 
 jHyperlink::jHyperlink(QWidget* parent) : QLabel(parent)
 {
@@ -26,7 +37,7 @@ jHyperlink::jHyperlink(QWidget* parent) : QLabel(parent)
     setFixedSize(face.size());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setToolTip(modL10::getLocalizedString(modControls::key::helpLinkTooltip.toString()));
+    setToolTip(defaultToolTip());
 }
 
 void jHyperlink::mouseReleaseEvent(QMouseEvent* event)
@@ -41,4 +52,16 @@ void jHyperlink::keyPressEvent(QKeyEvent* event)
         modHelp::showHelpTopic(m_contextId);
     else
         QLabel::keyPressEvent(event);
+}
+
+void jHyperlink::readProperties(const QVariantMap& bag)
+{
+    setToolTip(modPropertyBag::read(bag, QStringLiteral("kvqToolTipText"), defaultToolTip()).toString());
+    setContextId(modPropertyBag::read(bag, QStringLiteral("kvqContextID"), 0).toInt());
+}
+
+void jHyperlink::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::write(bag, QStringLiteral("kvqToolTipText"), toolTip(), defaultToolTip());
+    modPropertyBag::write(bag, QStringLiteral("kvqContextID"), getContextId(), 0);
 }

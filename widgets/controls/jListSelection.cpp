@@ -1,5 +1,7 @@
 #include "widgets/controls/jListSelection.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "texts/modControlsKeys.h"
 #include "texts/modL10.h"
 
@@ -117,4 +119,30 @@ void jListSelection::moveAllListItems(QListWidget* source, QListWidget* target)
         delete source->takeItem(0);
     }
     target->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+void jListSelection::readProperties(const QVariantMap& bag)
+{
+    using namespace modControls::key;
+    const QString selected = modL10::getLocalizedString(selectedList.toString());
+    const QString available = modL10::getLocalizedString(availableList.toString());
+    setSelectedListCaption(modPropertyBag::read(bag, QStringLiteral("kvqSelectedListCaption"), selected).toString());
+    lstSelectedList->setToolTip(
+        modPropertyBag::read(bag, QStringLiteral("kvqSelectedListTooltipText"), selected).toString());
+    setAvailableListCaption(
+        modPropertyBag::read(bag, QStringLiteral("kvqAvailableListCaption"), available).toString());
+    lstAvailableList->setToolTip(
+        modPropertyBag::read(bag, QStringLiteral("kvqAvailableListTooltipText"), available).toString());
+}
+
+void jListSelection::writeProperties(QVariantMap& bag) const
+{
+    using namespace modControls::key;
+    const QString selected = modL10::getLocalizedString(selectedList.toString());
+    const QString available = modL10::getLocalizedString(availableList.toString());
+    modPropertyBag::write(bag, QStringLiteral("kvqSelectedListCaption"), lblSelectedList->text(), selected);
+    modPropertyBag::write(bag, QStringLiteral("kvqSelectedListTooltipText"), lstSelectedList->toolTip(), selected);
+    modPropertyBag::write(bag, QStringLiteral("kvqAvailableListCaption"), lblAvailableList->text(), available);
+    modPropertyBag::write(bag, QStringLiteral("kvqAvailableListTooltipText"), lstAvailableList->toolTip(),
+                          available);
 }

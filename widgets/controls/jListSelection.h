@@ -2,6 +2,7 @@
 // Choosing a subset by moving items between the selected list (left) and
 // the available list (right) with four arrow buttons or a double-click.
 // Items keep their item data when they move; both lists are sorted.
+#include <QVariantMap>
 #include <QWidget>
 
 class QLabel;
@@ -12,6 +13,9 @@ class jListSelection : public QWidget {
     Q_OBJECT
 public:
     explicit jListSelection(QWidget* parent = nullptr);
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     void setSelectedListCaption(const QString& caption);
     void setAvailableListCaption(const QString& caption);

@@ -1,5 +1,7 @@
 #include "widgets/controls/jMeasuringUnit.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/helpers/modMeasurements.h"
 #include "texts/modControlsKeys.h"
 #include "texts/modL10.h"
@@ -7,13 +9,22 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
+namespace {
+
+QString defaultToolTip()
+{
+    return modL10::getLocalizedString(modControls::key::selectMeasuringUnit.toString());
+}
+
+} // namespace
+
 jMeasuringUnit::jMeasuringUnit(QWidget* parent) : QWidget(parent)
 {
     cboUnits = new QComboBox(this);
     cboUnits->setObjectName(QStringLiteral("cboUnits"));
     for (int32_t unit = 0; unit < kUnitsOffered; ++unit)
         cboUnits->addItem(modL10::getLocalizedString(modMeasurements::getUnitName(unit)));
-    cboUnits->setToolTip(modL10::getLocalizedString(modControls::key::selectMeasuringUnit.toString()));
+    cboUnits->setToolTip(defaultToolTip());
     cboUnits->setCurrentIndex(modMeasurements::unitInches);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,4 +45,14 @@ void jMeasuringUnit::setMeasuringUnit(int32_t unit)
 int32_t jMeasuringUnit::getMeasuringUnit() const
 {
     return cboUnits->currentIndex();
+}
+
+void jMeasuringUnit::readProperties(const QVariantMap& bag)
+{
+    modPropertyBag::readBoxProperties(bag, cboUnits, defaultToolTip());
+}
+
+void jMeasuringUnit::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::writeBoxProperties(bag, cboUnits, defaultToolTip());
 }

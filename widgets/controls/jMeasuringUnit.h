@@ -2,6 +2,7 @@
 // Drop-down of the measuring units 0 (mils) to 7 (didots); the entry index is
 // the unit number. Selecting an entry, by the user or by setMeasuringUnit,
 // raises measuringUnitChanged.
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 
@@ -13,6 +14,9 @@ public:
     static constexpr int32_t kUnitsOffered = 8;
 
     explicit jMeasuringUnit(QWidget* parent = nullptr);
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     // A unit outside 0..7 leaves the selection; -1 clears it.
     void setMeasuringUnit(int32_t unit);

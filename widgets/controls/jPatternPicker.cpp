@@ -1,5 +1,7 @@
 #include "widgets/controls/jPatternPicker.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "texts/modL10.h"
 
@@ -75,4 +77,26 @@ int32_t jPatternPicker::selectedNumber(int32_t fallback)
     if (combo->currentIndex() < 0 && !selectNumber(fallback))
         selectNumber(m_entries.front().number);
     return m_entries[static_cast<size_t>(combo->currentIndex())].number;
+}
+
+void jPatternPicker::readPickerProperties(const QVariantMap& bag, const QString& numberKey, int32_t fallback,
+                                          bool withShowText)
+{
+    const bool enabled = modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool();
+    setEnabled(enabled);
+    combo->setEnabled(enabled);
+    if (withShowText)
+        setShowText(modPropertyBag::read(bag, QStringLiteral("kvqShowText"), true).toBool());
+    selectNumber(modPropertyBag::read(bag, numberKey, fallback).toInt());
+    modPropertyBag::setAccessKeys(this, modPropertyBag::read(bag, QStringLiteral("kvqAccessKeys"), QString()).toString());
+}
+
+void jPatternPicker::writePickerProperties(QVariantMap& bag, const QString& numberKey, int32_t fallback,
+                                           bool withShowText)
+{
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), isEnabled(), true);
+    modPropertyBag::write(bag, numberKey, selectedNumber(fallback), fallback);
+    modPropertyBag::write(bag, QStringLiteral("kvqAccessKeys"), modPropertyBag::accessKeys(this), QString());
+    if (withShowText)
+        modPropertyBag::write(bag, QStringLiteral("kvqShowText"), getShowText(), true);
 }

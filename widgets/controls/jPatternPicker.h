@@ -4,6 +4,7 @@
 // a number with no entry is refused (the selection stays), and what is
 // selected is what is read back. patternChanged is raised only for the
 // user's picks.
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,12 @@ signals:
     void patternChanged(int32_t number);
 
 protected:
+    // The stored properties the pickers share: "Enabled", the shown
+    // captions (pickers that have them), the number under the picker's
+    // key and "kvqAccessKeys".
+    void readPickerProperties(const QVariantMap& bag, const QString& numberKey, int32_t fallback, bool withShowText);
+    void writePickerProperties(QVariantMap& bag, const QString& numberKey, int32_t fallback, bool withShowText);
+
     // The entry that stands for a number, -1 for none; the line picker
     // overrides it for the numbers that share an entry.
     virtual int32_t entryFor(int32_t number) const;

@@ -1,9 +1,12 @@
 #include "widgets/controls/jSize.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jTextbox.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 
 jSize::jSize(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
@@ -55,4 +58,15 @@ void jSize::raiseValuesChanged()
 {
     if (!m_queue->areEventsLocked())
         emit valuesChanged(getDisplayUnit(), getSize());
+}
+
+void jSize::readProperties(const QVariantMap& bag)
+{
+    jMeasuringUnit1->cboUnits->setEnabled(modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool());
+    txtSize->setEnabled(jMeasuringUnit1->cboUnits->isEnabled());
+}
+
+void jSize::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), jMeasuringUnit1->cboUnits->isEnabled(), true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One length with its measuring unit. valuesChanged carries the unit and the
 // length in mils after a user's edit or choice of unit; setValues is silent.
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,9 @@ class jSize : public QWidget {
 public:
     explicit jSize(QWidget* parent = nullptr);
     ~jSize() override;
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     void setTextBoxEditable(bool editable);
     void setValues(int32_t unit, double size);

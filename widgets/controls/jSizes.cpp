@@ -1,10 +1,13 @@
 #include "widgets/controls/jSizes.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "core/helpers/modMeasurements.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jTextbox.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 
 jSizes::jSizes(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
@@ -82,4 +85,16 @@ void jSizes::raiseValuesChanged()
 {
     if (!m_queue->areEventsLocked())
         emit valuesChanged(getDisplayUnit(), getWidth(), getHeight());
+}
+
+void jSizes::readProperties(const QVariantMap& bag)
+{
+    jMeasuringUnit1->cboUnits->setEnabled(modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool());
+    txtWidth->setEnabled(jMeasuringUnit1->cboUnits->isEnabled());
+    txtHeight->setEnabled(jMeasuringUnit1->cboUnits->isEnabled());
+}
+
+void jSizes::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), jMeasuringUnit1->cboUnits->isEnabled(), true);
 }

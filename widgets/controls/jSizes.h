@@ -1,6 +1,7 @@
 #pragma once
 // A width and a height in one measuring unit. valuesChanged carries the unit
 // and both lengths in mils after a user's edit or choice of unit.
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,9 @@ class jSizes : public QWidget {
 public:
     explicit jSizes(QWidget* parent = nullptr);
     ~jSizes() override;
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     void setTextBoxEditable(bool editable);
     void showWidthBox(bool show);

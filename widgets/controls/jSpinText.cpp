@@ -1,5 +1,7 @@
 #include "widgets/controls/jSpinText.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modL10.h"
@@ -37,7 +39,14 @@ jSpinText::jSpinText(QWidget* parent) : QWidget(parent), m_queue(std::make_share
     connect(txtSpin, &QLineEdit::editingFinished, this, &jSpinText::validate);
 }
 
-jSpinText::~jSpinText() = default;
+jSpinText::~jSpinText()
+{
+    // The box outlives this object's own members while QWidget deletes the
+    // children; with the focus it would report its focus-out (editing
+    // finished, text validated) into a control that is half gone.
+    txtSpin->removeEventFilter(this);
+    txtSpin->disconnect(this);
+}
 
 int32_t jSpinText::clampToRange(int64_t v) const
 {
@@ -135,4 +144,20 @@ bool jSpinText::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void jSpinText::readProperties(const QVariantMap& bag)
+{
+    txtSpin->setEnabled(modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool());
+    txtSpin->setToolTip(modPropertyBag::read(bag, QStringLiteral("kvqToolTipText"), QString()).toString());
+    modPropertyBag::setAccessKeys(this, modPropertyBag::read(bag, QStringLiteral("kvqAccessKeys"), QString()).toString());
+}
+
+void jSpinText::writeProperties(QVariantMap& bag) const
+{
+    // Written from the box the flag is read into, so a disabled spin edit
+    // is stored as disabled.
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), txtSpin->isEnabled(), true);
+    modPropertyBag::write(bag, QStringLiteral("kvqToolTipText"), txtSpin->toolTip(), QString());
+    modPropertyBag::write(bag, QStringLiteral("kvqAccessKeys"), modPropertyBag::accessKeys(this), QString());
 }

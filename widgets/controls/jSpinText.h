@@ -3,6 +3,7 @@
 // and Down, optionally wrapping from one end to the other. The value is the
 // text read as a number and clamped. valueChanged is raised for the user's
 // edits that leave an in-range text, never for setCurrentValue.
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,9 @@ class jSpinText : public QWidget {
 public:
     explicit jSpinText(QWidget* parent = nullptr);
     ~jSpinText() override;
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     void setCurrentValue(int32_t value);
     int32_t getCurrentValue() const;

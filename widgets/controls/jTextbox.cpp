@@ -1,5 +1,7 @@
 #include "widgets/controls/jTextbox.h"
 
+#include "widgets/controls/modPropertyBag.h"
+
 #include "core/collections/clsEventLock.h"
 #include "core/helpers/modMeasurements.h"
 #include "platform/runtime/rtVariant.h"
@@ -188,4 +190,18 @@ bool jTextbox::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void jTextbox::readProperties(const QVariantMap& bag)
+{
+    txtNumber->setEnabled(modPropertyBag::read(bag, QStringLiteral("Enabled"), true).toBool());
+    lblUnit->setEnabled(txtNumber->isEnabled());
+    txtNumber->setToolTip(modPropertyBag::read(bag, QStringLiteral("kvqToolTipText"), QString()).toString());
+    lblUnit->setToolTip(txtNumber->toolTip());
+}
+
+void jTextbox::writeProperties(QVariantMap& bag) const
+{
+    modPropertyBag::write(bag, QStringLiteral("Enabled"), txtNumber->isEnabled(), true);
+    modPropertyBag::write(bag, QStringLiteral("kvqToolTipText"), txtNumber->toolTip(), QString());
 }

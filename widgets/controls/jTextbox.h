@@ -3,6 +3,7 @@
 // display unit with its abbreviation beside the number. The user types a
 // number or steps it with Up and Down; change() is raised for the user's
 // edits only, never for a setter.
+#include <QVariantMap>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,9 @@ class jTextbox : public QWidget {
 public:
     explicit jTextbox(QWidget* parent = nullptr);
     ~jTextbox() override;
+    // The host form's stored design-time properties (modPropertyBag).
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
 
     // Bounds are rounded to whole mils (half to even) and ordered; the value
     // is reset to the minimum. Raises nothing.

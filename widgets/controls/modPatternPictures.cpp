@@ -118,3 +118,33 @@ jGradientPattern::jGradientPattern(QWidget* parent)
 {
     setShowText(true);
 }
+
+void jFillPattern::readProperties(const QVariantMap& bag)
+{
+    readPickerProperties(bag, QStringLiteral("kvqFillPattern"), modDefaults::getDefaultFillPattern(), true);
+}
+
+void jFillPattern::writeProperties(QVariantMap& bag)
+{
+    writePickerProperties(bag, QStringLiteral("kvqFillPattern"), modDefaults::getDefaultFillPattern(), true);
+}
+
+void jDrawPattern::readProperties(const QVariantMap& bag)
+{
+    readPickerProperties(bag, QStringLiteral("kvqDrawPattern"), modDefaults::getDefaultDrawPattern(), true);
+}
+
+void jDrawPattern::writeProperties(QVariantMap& bag)
+{
+    writePickerProperties(bag, QStringLiteral("kvqDrawPattern"), modDefaults::getDefaultDrawPattern(), true);
+}
+
+void jGradientPattern::readProperties(const QVariantMap& bag)
+{
+    readPickerProperties(bag, QStringLiteral("kvqGradientType"), 0, false);
+}
+
+void jGradientPattern::writeProperties(QVariantMap& bag)
+{
+    writePickerProperties(bag, QStringLiteral("kvqGradientType"), 0, false);
+}

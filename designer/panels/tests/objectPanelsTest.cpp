@@ -1,6 +1,7 @@
 #include "designer/panels/jDrawProperties.h"
 #include "designer/panels/jFillProperties.h"
 #include "designer/panels/jImageProperties.h"
+#include "designer/panels/jMaskProperties.h"
 #include "designer/panels/jRTF.h"
 #include "objects/text/clsTextField.h"
 #include "objects/textinput/jCompositeText.h"
@@ -266,6 +267,38 @@ TEST(ImagePanel, AStoredAngleSurvivesUnlessAnotherIsPicked)
         panel.readImagePropertiesFromUI(image);
         EXPECT_EQ(image.getAngle(), c.shown == 270 ? 270 : c.shown + 90);
     }
+}
+
+TEST(ImagePanel, StoredPropertiesComeBackAndSetTheCaption)
+{
+    const QVariantMap stored{{"Enabled", false}, {"kvqAspectCaption", "Keep Rat&io"}};
+    jImageProperties panel;
+    panel.readProperties(stored);
+    EXPECT_EQ(panel.chkAspect->text(), QStringLiteral("Keep Rat&io"));
+    EXPECT_FALSE(panel.jAngleBox1->isEnabled());
+    QVariantMap written;
+    panel.writeProperties(written);
+    EXPECT_EQ(written, stored);
+    jImageProperties fresh;
+    written.clear();
+    fresh.writeProperties(written);
+    EXPECT_TRUE(written.isEmpty());
+}
+
+TEST(ImagePanel, TheBackgroundMaskIsEditedOnThePageAndOnlyWhenRead)
+{
+    clsImage image;
+    image.getMaskProperties().setMaskColor(0x00FF00);
+    image.getMaskProperties().setMaskTolerance(12);
+    jImageProperties panel;
+    panel.writeImagePropertiesToUI(image);
+    EXPECT_FALSE(panel.jMaskProperties1->chkApplyMaskColor->isChecked());
+    panel.jMaskProperties1->chkApplyMaskColor->click();
+    EXPECT_FALSE(image.getMaskProperties().getApplyMaskColor());
+    panel.readImagePropertiesFromUI(image);
+    EXPECT_TRUE(image.getMaskProperties().getApplyMaskColor());
+    EXPECT_EQ(image.getMaskProperties().getMaskColor(), 0x00FF00);
+    EXPECT_EQ(image.getMaskProperties().getMaskTolerance(), 12);
 }
 
 TEST(RichTextPanel, FormatsTheSelectionAndKeepsTheTextObjectsValues)

@@ -1,5 +1,5 @@
 #include "shell/preferences/clsSecurityPolicy.h"
-#include "dialogs/preferences/jMaskProperties.h"
+#include "designer/panels/jMaskProperties.h"
 #include "dialogs/preferences/jSecurityPolicy.h"
 #include "texts/clsRecordingMessageBox.h"
 

@@ -6,6 +6,7 @@
 #include "widgets/controls/jFilteredText.h"
 #include "widgets/controls/jFontName.h"
 #include "widgets/controls/jFontSize.h"
+#include "widgets/controls/jHexBox.h"
 #include "widgets/controls/jListSelection.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jSize.h"
@@ -24,6 +25,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,6 +216,35 @@ TEST(SpinEdit, ReportsInRangeEditsAndClampsWhenLeft)
     EXPECT_EQ(spin->getCurrentValue(), 2);
 }
 
+// A dialog closed while an entry box holds the focus deletes the control
+// with its box still focused, typed text not yet committed.
+TEST(EntryBoxes, DeletedWhileFocusedAndEditedTheyGoQuietly)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;
+    } const cases[] = {
+        {"spin edit", [](QWidget* w) { return new jSpinText(w); }},
+        {"angle", [](QWidget* w) { return new jAngle(w); }},
+        {"hex box", [](QWidget* w) { return new jHexBox(w); }},
+        {"filtered text", [](QWidget* w) { return new jFilteredText(w); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host host;
+        QWidget* control = c.make(&host.window);
+        control->show();
+        auto* box = control->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        typeOver(box, QStringLiteral("7"));
+        ASSERT_TRUE(box->hasFocus());
+        delete control;
+        QApplication::processEvents();
+        host.other->setFocus();
+        EXPECT_TRUE(host.other->hasFocus());
+    }
+}
+
 TEST(AngleEntry, SetIsSilentTypingRedrawsAndReports)
 {
     Host host;
@@ -229,6 +260,11 @@ TEST(AngleEntry, SetIsSilentTypingRedrawsAndReports)
     EXPECT_EQ(angle->picPreview->drawnAngle(), 45);
     angle->setAngleDirection(1);
     EXPECT_EQ(angle->picPreview->drawnAngle(), 315);
+    // The sample text appears with the next change, not at once.
+    angle->setShowText(true);
+    EXPECT_FALSE(angle->picPreview->showsText());
+    angle->setCurrentValue(90);
+    EXPECT_TRUE(angle->picPreview->showsText());
 }
 
 TEST(RightAngles, QuadrantsAndTheAngleBox)

@@ -1,6 +1,6 @@
 #include "shell/preferences/clsMaskProperties.h"
 #include "widgets/controls/jColorLabel.h"
-#include "dialogs/preferences/jMaskProperties.h"
+#include "designer/panels/jMaskProperties.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,8 @@
-#include "dialogs/preferences/jMaskProperties.h"
+#include "designer/panels/jMaskProperties.h"
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
+#include "texts/modL10.h"
 #include "widgets/controls/jColorLabel.h"
 
 #include <QCheckBox>
@@ -19,16 +20,16 @@ jMaskProperties::jMaskProperties(QWidget* parent)
     setObjectName(QStringLiteral("jMaskProperties"));
     fraMask = new QGroupBox(this);
     fraMask->setObjectName(QStringLiteral("fraMask"));
-    chkApplyMaskColor = new QCheckBox(QStringLiteral("&Remove Background"), fraMask);
+    chkApplyMaskColor = new QCheckBox(modL10::getLocalizedString(QStringLiteral("&Remove Background")), fraMask);
     chkApplyMaskColor->setObjectName(QStringLiteral("chkApplyMaskColor"));
     cboMaskColorOption = new QComboBox(fraMask);
     cboMaskColorOption->setObjectName(QStringLiteral("cboMaskColorOption"));
-    cboMaskColorOption->addItems({QStringLiteral("Auto Detect"), QStringLiteral("Fixed")});
-    lblColor = new QLabel(QStringLiteral("Color"), fraMask);
+    cboMaskColorOption->addItems({modL10::getLocalizedString(QStringLiteral("Auto Detect")), modL10::getLocalizedString(QStringLiteral("Fixed"))});
+    lblColor = new QLabel(modL10::getLocalizedString(QStringLiteral("Color")), fraMask);
     lblColor->setObjectName(QStringLiteral("lblColor"));
     jColorLabel_MaskColor = new jColorLabel(fraMask);
     jColorLabel_MaskColor->setObjectName(QStringLiteral("jColorLabel_MaskColor"));
-    lblTolerance = new QLabel(QStringLiteral("Tolerance"), fraMask);
+    lblTolerance = new QLabel(modL10::getLocalizedString(QStringLiteral("Tolerance")), fraMask);
     lblTolerance->setObjectName(QStringLiteral("lblTolerance"));
     jSpinText_Tolerance = new QSpinBox(fraMask);
     jSpinText_Tolerance->setObjectName(QStringLiteral("jSpinText_Tolerance"));

@@ -1,0 +1,67 @@
+// Opening the barcode dialog on a barcode object (its font lists over
+// 2,000 fonts, the symbology tables, every tab filled and the preview
+// drawn) against constructing the same dialog's widgets with no data over
+// a one-font list: at most 1.5.
+#include "benchAnchor.h"
+#include "benchFonts.h"
+#include "benchProgram.h"
+#include "barcode/encoders/modBarcode.h"
+#include "designer/dialogs/frmBarcode.h"
+#include "document/clsObject.h"
+#include "widgets/controls/modFontNames.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+constexpr int kFonts = 2000;
+
+void openEmpty()
+{
+    frmBarcode dialog;
+    dialog.show();
+    QApplication::processEvents();
+}
+
+void openOn(clsObject& barcode)
+{
+    frmBarcode dialog;
+    dialog.setOriginalObject(&barcode);
+    dialog.show();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+static void BM_OpenBarcodeDialogOnABarcode(benchmark::State& state)
+{
+    double ours = 0;
+    double anchor = 0;
+    int variant = 0;
+    clsObject barcode;
+    barcode.setObjectData(infDesignObject::otBarcode, nullptr);
+    barcode.reshape(0, 0, 2500, 900);
+    for (auto _ : state) {
+        // A new list each round, as a restart on another machine would read.
+        state.PauseTiming();
+        modFontNames::setFontNamesForTesting(benchFonts::fontNames(1, ++variant));
+        double start = benchAnchor::cpuNow();
+        openEmpty();
+        anchor += benchAnchor::secondsSince(start);
+        modFontNames::setFontNamesForTesting(benchFonts::fontNames(kFonts, variant));
+        state.ResumeTiming();
+        start = benchAnchor::cpuNow();
+        openOn(barcode);
+        ours += benchAnchor::secondsSince(start);
+    }
+    benchAnchor::setRatio(state, "empty_dialog", ours, anchor);
+    std::printf("barcode dialog on a barcode over %d fonts: %.2f x the empty dialog\n", kFonts,
+                anchor > 0 ? ours / anchor : 0.0);
+}
+BENCHMARK(BM_OpenBarcodeDialogOnABarcode)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv)
+{
+    return benchProgram::runAssembled(argc, argv, [] { modBarcode::initializeBarcodeTables(); });
+}

@@ -1,0 +1,119 @@
+#include "designer/dialogs/frmDBImage.h"
+
+#include "core/taggedtext/modTaggedField.h"
+#include "data/catalog/clsZDOXColumn.h"
+#include "data/catalog/clsZDOXColumnList.h"
+#include "data/session/clsZDOSession.h"
+#include "designer/panels/jSelectDBField.h"
+#include "document/clsDocument.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/images/modDBText.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCatalogue.h"
+#include "texts/modCaptionsCommonKeys.h"
+#include "texts/modL10.h"
+#include "texts/modMSGDBKeys.h"
+#include "texts/modPanelsKeys.h"
+#include "texts/modPropertyDialogsKeys.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+QString text(QStringView key)
+{
+    return modL10::getLocalizedString(key.toString());
+}
+
+clsDBImage* dbImageOf(const clsObject& object)
+{
+    return dynamic_cast<clsDBImage*>(object.getObjectData().get());
+}
+
+// Whether one of the text's tags names a binary column of the session.
+bool namesBinaryColumn(const QString& dbText, const std::shared_ptr<clsDocument>& document)
+{
+    const auto session =
+        document ? std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession()) : nullptr;
+    const auto columns = session && session->getRecordset() ? session->getRecordset()->getZDOXColumnList() : nullptr;
+    if (!columns)
+        return false;
+    for (const QString& name : modDBText::getTaggedFieldNames(dbText))
+        if (const clsZDOXColumn* column = columns->getColumn(name); column && column->isBinary())
+            return true;
+    return false;
+}
+
+} // namespace
+
+frmDBImage::frmDBImage(QWidget* owner) : frmImageDialogBase(owner, infDesignObject::otDBImage, 71)
+{
+    using namespace modPropertyDialogs::key;
+    setObjectName(QStringLiteral("frmDBImage"));
+    setWindowTitle(text(modCaptionsCommon::key::captionDBImageProperties));
+    jSelectDBField1 = new jSelectDBField(this);
+    jSelectDBField1->setObjectName(QStringLiteral("jSelectDBField1"));
+    jSelectDBField1->setFolderPathAllowed(true);
+    jSelectDBField1->setSingleFieldCaption(text(modPanels::key::imageDataOrPath));
+    jSelectDBField1->setMultipleFieldsCaption(text(modPanels::key::completeImagePath));
+    addTab(jSelectDBField1, imageTab);
+    addImageTabs(text(maintainAspectRatioKey));
+    connect(jSelectDBField1, &jSelectDBField::databaseError, this, [this](bool shown) {
+        m_dbErrorShown = shown;
+        refreshUIForDBError();
+    });
+}
+
+void frmDBImage::disableApply(bool disabled)
+{
+    m_applyDisabled = disabled;
+    refreshUIForDBError();
+}
+
+void frmDBImage::refreshUIForDBError()
+{
+    frmPropertyDialog::disableApply(m_dbErrorShown || m_applyDisabled);
+    // Tabs 1 (properties), 3 (dimensions) hide; the chooser and the border stay.
+    SSTab1->setTabVisible(1, !m_dbErrorShown);
+    SSTab1->setTabVisible(3, !m_dbErrorShown);
+    cmdOk->setVisible(!m_dbErrorShown);
+}
+
+QString frmDBImage::getDBTextFromUI() const
+{
+    return jSelectDBField1->getDBText().trimmed();
+}
+
+void frmDBImage::writeValuesToUI(const clsObject& object)
+{
+    clsDBImage* dbImage = dbImageOf(object);
+    if (!dbImage)
+        return;
+    jSelectDBField1->setControlData(getDocument(), 1, dbImage->getDBText());
+    writeImageTabs(dbImage->getImageProperties());
+}
+
+void frmDBImage::readValuesFromUI(clsObject& object)
+{
+    clsDBImage* dbImage = dbImageOf(object);
+    if (!dbImage)
+        return;
+    dbImage->setDBText(getDBTextFromUI());
+    readImageTabs(dbImage->getImageProperties());
+}
+
+bool frmDBImage::valuesAreValid()
+{
+    const QString dbText = getDBTextFromUI();
+    if (!modDBText::containsAnyDBField(dbText)) {
+        modCatalogue::show(modMSGDB::key::noMergedField, mb::OKOnly, modMSGDB::key::titleNoFieldPresent);
+        return false;
+    }
+    const bool oneTag = dbText == modTaggedField::getFieldTag(modTaggedField::getFieldTagName(dbText));
+    if (!oneTag && namesBinaryColumn(dbText, getDocument())) {
+        modCatalogue::show(modMSGDB::key::binaryFieldCombined, mb::OKOnly);
+        return false;
+    }
+    return true;
+}

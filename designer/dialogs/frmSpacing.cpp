@@ -1,0 +1,72 @@
+#include "designer/dialogs/frmSpacing.h"
+
+#include "shell/help/modHelp.h"
+#include "texts/modCaptionsCommonKeys.h"
+#include "texts/modL10.h"
+#include "texts/modPropertyDialogsKeys.h"
+#include "texts/modTextsDialogsKeys.h"
+#include "texts/modWidgetsKeys.h"
+#include "widgets/controls/jSize.h"
+#include "widgets/controls/jTextbox.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(QStringView key)
+{
+    return modL10::getLocalizedString(key.toString());
+}
+
+} // namespace
+
+frmSpacing::frmSpacing(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmSpacing"));
+    setModal(true);
+    jSize1 = new jSize(this);
+    jSize1->setObjectName(QStringLiteral("jSize1"));
+    auto* lblSpacing = new QLabel(text(modPropertyDialogs::key::spacingLabel), this);
+    lblSpacing->setObjectName(QStringLiteral("lblSpacing"));
+    lblSpacing->setBuddy(jSize1->txtSize->txtNumber);
+    cmdOk = new QPushButton(text(modCaptionsCommon::key::captionOk), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(text(modTextsDialogs::key::cancel), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp = new QPushButton(text(modWidgets::key::help), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(cmdOk, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(cmdHelp, QDialogButtonBox::HelpRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSpacing);
+    layout->addWidget(jSize1);
+    layout->addWidget(buttons);
+    connect(jSize1, &jSize::valuesChanged, this, [this](int32_t, double size) { m_spacing = size; });
+    connect(cmdOk, &QPushButton::clicked, this, [this] {
+        // A value still being typed counts.
+        m_spacing = jSize1->getSize();
+        m_exitStatus = true;
+        accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        m_exitStatus = false;
+        reject();
+    });
+    connect(cmdHelp, &QPushButton::clicked, this, [] { modHelp::showHelpTopic(64); });
+    initializeUI(0, 0);
+}
+
+void frmSpacing::initializeUI(int32_t direction, int32_t displayUnit)
+{
+    setWindowTitle(text(direction == 0 ? modCaptionsCommon::key::captionHorizontalSpacing
+                                       : modCaptionsCommon::key::captionVerticalSpacing));
+    m_spacing = 100;
+    jSize1->setValues(displayUnit, m_spacing);
+}

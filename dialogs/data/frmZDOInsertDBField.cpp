@@ -1,0 +1,101 @@
+#include "dialogs/data/frmZDOInsertDBField.h"
+
+#include "designer/panels/infDataFieldDialogs.h"
+#include "designer/panels/jSelectDBField.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
+#include "texts/modPanelsKeys.h"
+#include "texts/modPropertyDialogsKeys.h"
+#include "texts/modTextInputKeys.h"
+#include "texts/modServices.h"
+#include "texts/modTextsDialogsKeys.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(QStringView key)
+{
+    return modL10::getLocalizedString(key.toString());
+}
+
+} // namespace
+
+frmZDOInsertDBField::frmZDOInsertDBField(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmZDOInsertDBField"));
+    setWindowTitle(text(modPropertyDialogs::key::insertDBFieldTitle));
+    setModal(true);
+    lblFields = new QLabel(this);
+    lblFields->setObjectName(QStringLiteral("lblFields"));
+    modL10::setDoNotTranslate(lblFields); // set from the looked-up captions
+    lstFields = new QListWidget(this);
+    lstFields->setObjectName(QStringLiteral("lstFields"));
+    lblFields->setBuddy(lstFields);
+    cmdDataSource = new QPushButton(text(modPanels::key::databaseSourceLink), this);
+    cmdDataSource->setObjectName(QStringLiteral("jDataSourceLabel"));
+    cmdDataSource->setFlat(true);
+    cmdInsert = new QPushButton(text(modTextInput::key::captionInsertLink), this);
+    cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
+    cmdInsert->setDefault(true);
+    cmdCancel = new QPushButton(text(modTextsDialogs::key::cancel), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(cmdInsert, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblFields);
+    layout->addWidget(lstFields);
+    layout->addWidget(cmdDataSource, 0, Qt::AlignLeft);
+    layout->addWidget(buttons);
+    connect(cmdInsert, &QPushButton::clicked, this, &frmZDOInsertDBField::cmdInsert_Click);
+    connect(lstFields, &QListWidget::itemDoubleClicked, this, &frmZDOInsertDBField::cmdInsert_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdDataSource, &QPushButton::clicked, this, [this] {
+        if (!modServices::Service<infDataFieldDialogs>::get("frmZDOInsertDBField.dataSource")
+                 ->showDatabaseSourceDialog(m_document, this))
+            return;
+        m_sourceChanged = true;
+        fillFields();
+    });
+    fillFields();
+}
+
+void frmZDOInsertDBField::setControlData(const std::shared_ptr<clsDocument>& document, bool pictureFields,
+                                         bool showDataSourceLink)
+{
+    m_document = document;
+    m_pictureFields = pictureFields;
+    cmdDataSource->setVisible(showDataSourceLink);
+    fillFields();
+}
+
+void frmZDOInsertDBField::fillFields()
+{
+    lstFields->clear();
+    lstFields->addItems(jSelectDBField::columnNames(m_document, m_pictureFields ? 1 : 0));
+    if (lstFields->count() > 0)
+        lstFields->setCurrentRow(0);
+    lstFields->setEnabled(lstFields->count() > 0);
+    cmdInsert->setEnabled(lstFields->count() > 0);
+    lblFields->setText(lstFields->count() > 0 ? modCaptionsCommon::getCaptionSelectDatabaseField()
+                                              : modCaptionsCommon::getCaptionNoFieldsPresent(m_pictureFields));
+}
+
+QString frmZDOInsertDBField::getSelectedField() const
+{
+    const QListWidgetItem* item = lstFields->currentItem();
+    return item ? item->text() : QString();
+}
+
+void frmZDOInsertDBField::cmdInsert_Click()
+{
+    if (getSelectedField().isEmpty())
+        return;
+    m_accepted = true;
+    accept();
+}
