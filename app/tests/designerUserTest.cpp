@@ -16,6 +16,8 @@
 #include "designer/files/frmSaveDPI.h"
 #include "designer/layers/frmLayers.h"
 #include "designer/main/frmMain.h"
+#include "designer/dialogs/frmUserImage.h"
+#include "fields/editors/jDataSource.h"
 #include "designer/surface/frmAddImageOptions.h"
 #include "designer/surface/jDesignSurface.h"
 #include "document/clsCollLayers.h"
@@ -285,6 +287,12 @@ TEST_F(DesignerUser, AddImageAsksTheSourceFromTheUsersLastChoice)
         ++shown;
         EXPECT_TRUE(source->optImageFromDB->isChecked());
         QTest::mouseDClick(source->imgFromUser, Qt::LeftButton);
+    });
+    // Then the print-time picture's own dialog: the name the operator is
+    // asked by, and Ok.
+    whenDialogShows<frmUserImage>([](frmUserImage* prompted) {
+        prompted->jVFFillIn1->txtFieldName->setText(QStringLiteral("Visitor photo"));
+        prompted->cmdOk->click();
     });
     click("tlbToolboxObjects", "IMAGE");
     drag(w, {200, 200}, {1200, 1200});

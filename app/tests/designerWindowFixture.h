@@ -4,6 +4,7 @@
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "designer/dialogs/frmBarcode.h"
+#include "designer/dialogs/frmImage.h"
 #include "designer/dialogs/frmTextField.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/panels/jRTF.h"
@@ -84,7 +85,7 @@ protected:
         QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, b);
     }
 
-    // A new text or barcode shows its dialog before it is added: the next
+    // A new text, barcode or picture shows its dialog before it is added: the next
     // one is answered with Ok (a text typed first, since a blank one
     // cannot be confirmed).
     static void acceptNewObjectDialog(const char* tool)
@@ -99,6 +100,8 @@ protected:
             });
         else if (kind == "BARCODE")
             whenDialogShows<frmBarcode>([](frmBarcode* d) { d->cmdOk->click(); });
+        else if (kind == "IMAGE")
+            whenDialogShows<frmImage>([](frmImage* d) { d->cmdOk->click(); });
     }
 
     frmMain* main = nullptr;
