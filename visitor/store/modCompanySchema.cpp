@@ -5,7 +5,14 @@
 #include "shell/databases/clsDBSession.h"
 #include "shell/databases/modSeedDatabase.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlRecord>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QRegularExpression>
@@ -26,6 +33,173 @@ QString forPostgreSQL(QString statement)
     statement.replace(blob, QStringLiteral("BYTEA"));
     statement.replace(datetime, QStringLiteral("TIMESTAMP"));
     return statement;
+}
+
+// The parts of the database that exist, by lower-case name.
+struct Present {
+    QSet<QString> tables;
+    QSet<QString> indexes;
+    QHash<QString, QSet<QString>> columns;
+    QHash<QString, QSet<qlonglong>> referenceIDs;
+};
+
+bool readNames(QSqlQuery& q, const QString& sql, const QVariantList& values, QSet<QString>& out)
+{
+    if (!q.prepare(sql))
+        return false;
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        return false;
+    while (q.next())
+        out.insert(q.value(0).toString().toLower());
+    return true;
+}
+
+bool readPresent(const ado::Connection& connection, const QStringList& tables, Present& out, QString& error)
+{
+    QSqlQuery q(connection.database());
+    const bool pg = connection.driver() == ado::Driver::PostgreSQL;
+    const auto failed = [&] {
+        error = ado::sqlErrorText(q.lastError());
+        return false;
+    };
+    if (pg) {
+        if (!readNames(q, QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()"),
+                       {}, out.tables)
+            || !readNames(q, QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()"), {},
+                          out.indexes))
+            return failed();
+    } else {
+        if (!readNames(q, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, out.tables)
+            || !readNames(q, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"), {}, out.indexes))
+            return failed();
+    }
+    for (const QString& table : tables) {
+        const QString key = table.toLower();
+        if (!out.tables.contains(key))
+            continue;
+        QSet<QString>& columns = out.columns[key];
+        const bool ok = pg ? readNames(q,
+                                       QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                                      "WHERE table_schema = current_schema() AND lower(table_name) = ?"),
+                                       {key}, columns)
+                           : readNames(q,
+                                       QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}, columns);
+        if (!ok)
+            return failed();
+    }
+    return true;
+}
+
+QStringList splitTopLevel(const QString& body)
+{
+    QStringList parts;
+    int depth = 0;
+    QString current;
+    for (const QChar c : body) {
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        if (c == u',' && depth == 0) {
+            parts << current.trimmed();
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        parts << current.trimmed();
+    return parts;
+}
+
+QString unquoted(QString name)
+{
+    if (name.startsWith(u'"') && name.endsWith(u'"') && name.size() >= 2)
+        name = name.mid(1, name.size() - 2);
+    return name;
+}
+
+// The statements that bring the database in line with the seed.
+bool computeChanges(const ado::Connection& connection, const QStringList& seed, QStringList& out, QString& error)
+{
+    static const QRegularExpression createTable(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(\w+)\s*\((.*)\)\s*$)"),
+                                                QRegularExpression::CaseInsensitiveOption
+                                                    | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression createIndex(QStringLiteral(R"(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+(\w+)\s+ON\s)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression insertWithIDs(QStringLiteral(R"(^\s*INSERT\s+INTO\s+(\w+)\s*\(\s*ID\s*,)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression insertInto(QStringLiteral(R"(^\s*INSERT\s+INTO\s+(\w+))"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression rowID(QStringLiteral(R"(\(\s*(\d+)\s*,\s*('(?:[^']|'')*')\s*\))"));
+    static const QRegularExpression columnStart(QStringLiteral(R"(^("[^"]+"|\w+))"));
+    static const QSet<QString> constraintWords{QStringLiteral("unique"), QStringLiteral("primary"),
+                                               QStringLiteral("foreign"), QStringLiteral("check"),
+                                               QStringLiteral("constraint")};
+
+    QStringList tables;
+    for (const QString& statement : seed)
+        if (const auto m = createTable.match(statement); m.hasMatch())
+            tables << m.captured(1);
+    Present present;
+    if (!readPresent(connection, tables, present, error))
+        return false;
+    QSet<QString> missing;
+    static const QRegularExpression indexTable(QStringLiteral(R"(\sON\s+(\w+))"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& statement : seed) {
+        if (const auto m = createTable.match(statement); m.hasMatch()) {
+            const QString table = m.captured(1);
+            // A missing table is damage, not age: the file is left to
+            // report it where the table is read.
+            if (!present.tables.contains(table.toLower())) {
+                missing.insert(table.toLower());
+                continue;
+            }
+            const QSet<QString>& have = present.columns.value(table.toLower());
+            for (const QString& definition : splitTopLevel(m.captured(2))) {
+                const auto c = columnStart.match(definition);
+                if (!c.hasMatch() || constraintWords.contains(c.captured(1).toLower()))
+                    continue;
+                if (have.contains(unquoted(c.captured(1)).toLower()))
+                    continue;
+                // A key column cannot be added to a table that has rows;
+                // such a table is not one of ours.
+                if (definition.contains(QLatin1String("PRIMARY KEY"), Qt::CaseInsensitive)) {
+                    error = QStringLiteral("The table %1 has no column %2.").arg(table, unquoted(c.captured(1)));
+                    return false;
+                }
+                out << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, definition);
+            }
+        } else if (const auto i = createIndex.match(statement); i.hasMatch()) {
+            if (!present.indexes.contains(i.captured(1).toLower())
+                && !missing.contains(indexTable.match(statement).captured(1).toLower()))
+                out << statement;
+        } else if (const auto n = insertInto.match(statement); n.hasMatch()) {
+            if (missing.contains(n.captured(1).toLower()))
+                continue;
+            // Reference rows with fixed IDs: add the ones a file lacks.
+            if (!insertWithIDs.match(statement).hasMatch())
+                continue;
+            QSqlQuery q(connection.database());
+            if (!q.exec(QStringLiteral("SELECT ID FROM %1").arg(n.captured(1)))) {
+                error = ado::sqlErrorText(q.lastError());
+                return false;
+            }
+            QSet<qlonglong> ids;
+            while (q.next())
+                ids.insert(q.value(0).toLongLong());
+            const QString head = statement.left(statement.indexOf(QLatin1String("VALUES"), 0, Qt::CaseInsensitive));
+            auto rows = rowID.globalMatch(statement);
+            while (rows.hasNext()) {
+                const auto row = rows.next();
+                if (!ids.contains(row.captured(1).toLongLong()))
+                    out << head + QStringLiteral("VALUES (%1, %2)").arg(row.captured(1), row.captured(2));
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -80,6 +254,185 @@ bool createCompanyTables(clsDBSession& session, QString* error)
         return report(why);
     }
     return true;
+}
+
+} // namespace modCompanySchema
+
+namespace modCompanySchema {
+
+bool findMissingSchema(clsDBSession& session, SchemaChanges& changes, QString* error)
+{
+    changes.statements.clear();
+    QString why;
+    if (!session.isLinked()) {
+        if (error)
+            *error = session.readErrorMessage();
+        return false;
+    }
+    const auto connection = session.connection();
+    const QStringList seed = seedStatements(connection->driver(), error);
+    if (seed.isEmpty())
+        return false;
+    if (computeChanges(*connection, seed, changes.statements, why))
+        return true;
+    if (error)
+        *error = why;
+    return false;
+}
+
+namespace {
+
+// The seed's tables in creation order (a table after those it refers to).
+QStringList seedTables(ado::Driver driver)
+{
+    static const QRegularExpression createTable(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(\w+))"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (const QString& statement : seedStatements(driver))
+        if (const auto m = createTable.match(statement); m.hasMatch())
+            tables << m.captured(1);
+    return tables;
+}
+
+bool copyRows(QSqlDatabase& from, QSqlDatabase& to, const QString& table, QString& error)
+{
+    QSqlQuery read(from);
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral("SELECT * FROM %1").arg(table))) {
+        error = ado::sqlErrorText(read.lastError());
+        return false;
+    }
+    const QSqlRecord record = read.record();
+    QStringList columns, marks;
+    for (int i = 0; i < record.count(); ++i) {
+        columns << QLatin1Char('"') + record.fieldName(i) + QLatin1Char('"');
+        marks << QStringLiteral("?");
+    }
+    QSqlQuery write(to);
+    if (!write.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u", "), marks.join(u", ")))) {
+        error = ado::sqlErrorText(write.lastError());
+        return false;
+    }
+    while (read.next()) {
+        for (int i = 0; i < record.count(); ++i) {
+            const QVariant value = read.value(i);
+            // SQLite keeps Booleans as 0 and 1.
+            write.bindValue(i, value.typeId() == QMetaType::Bool ? QVariant(value.toBool() ? 1 : 0) : value);
+        }
+        if (!write.exec()) {
+            error = ado::sqlErrorText(write.lastError()) + QStringLiteral(" (") + table + u')';
+            return false;
+        }
+    }
+    if (read.lastError().isValid()) {
+        error = ado::sqlErrorText(read.lastError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool copyCompanyToFile(clsDBSession& source, const QString& target, QString* error)
+{
+    auto report = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (!source.isLinked())
+        return report(source.readErrorMessage());
+    const QFileInfo targetInfo(target);
+    QTemporaryFile temp(targetInfo.absoluteDir().filePath(QStringLiteral(".company-XXXXXX")));
+    if (!temp.open())
+        return report(temp.errorString());
+    temp.close();
+    QString why;
+    {
+        clsDBSession copy;
+        copy.setFilePath(temp.fileName());
+        if (!createCompanyTables(copy, &why))
+            return report(why);
+        const auto to = copy.connection();
+        QSqlDatabase toDb = to->database();
+        QSqlDatabase fromDb = source.connection()->database();
+        const QStringList tables = seedTables(ado::Driver::SQLite);
+        bool ok = to->beginTransaction();
+        if (!ok)
+            why = to->lastError();
+        QSqlQuery clear(toDb);
+        // The seed's own rows give way to the company's.
+        for (qsizetype i = tables.size() - 1; ok && i >= 0; --i)
+            if (!clear.exec(QStringLiteral("DELETE FROM %1").arg(tables[i]))) {
+                why = ado::sqlErrorText(clear.lastError());
+                ok = false;
+            }
+        for (const QString& table : tables)
+            if (ok)
+                ok = copyRows(fromDb, toDb, table, why);
+        if (ok && !to->commitTransaction()) {
+            why = to->lastError();
+            ok = false;
+        }
+        if (!ok) {
+            to->rollbackTransaction();
+            return report(why);
+        }
+        copy.close();
+    }
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(),
+                    QFile::encodeName(targetInfo.absoluteFilePath()).constData())
+        != 0)
+        return report(QStringLiteral("The copy cannot be renamed to %1.").arg(target));
+    temp.setAutoRemove(false);
+    return true;
+}
+
+bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QString*)>& beforeChange, bool* upgraded,
+                          QString* error)
+{
+    if (upgraded)
+        *upgraded = false;
+    auto report = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    SchemaChanges changes;
+    if (!findMissingSchema(session, changes, error))
+        return false;
+    if (changes.isEmpty())
+        return true;
+    QString why;
+    if (beforeChange && !beforeChange(&why))
+        return report(why);
+    const auto connection = session.connection();
+    const QStringList seed = seedStatements(connection->driver(), error);
+    if (!connection->beginWriteTransaction())
+        return report(connection->lastError());
+    // Read again under the write lock: another desk may have upgraded the
+    // file meanwhile.
+    QStringList statements;
+    bool ok = computeChanges(*connection, seed, statements, why);
+    QSqlQuery q(connection->database());
+    for (const QString& statement : statements) {
+        if (!ok)
+            break;
+        if (!q.exec(statement)) {
+            why = QStringLiteral("The company file cannot be brought up to date: %1 (%2)")
+                      .arg(ado::sqlErrorText(q.lastError()), statement.simplified().left(100));
+            ok = false;
+        }
+    }
+    if (ok && connection->commitTransaction()) {
+        if (upgraded)
+            *upgraded = !statements.isEmpty();
+        return true;
+    }
+    if (ok)
+        why = connection->lastError();
+    connection->rollbackTransaction();
+    return report(why);
 }
 
 } // namespace modCompanySchema
