@@ -46,6 +46,9 @@ void registerProgram()
         return dialog.exec() == QDialog::Accepted;
     };
     dialogs.userAccounts = [](int32_t userID) { modVisitorWindows::showUserAccounts(getMainWindow(), userID); };
+    dialogs.accountSetup = [](std::function<void(bool)> done) {
+        return getMainWindow() && modVisitorWindows::offerAccountSetupLater(getMainWindow(), std::move(done));
+    };
     modCompanyForm::setDialogs(std::move(dialogs));
 }
 

@@ -329,7 +329,12 @@ void frmHalvern::hideUI()
 
 void frmHalvern::reloadForm() { reloadUI(); }
 
-bool frmHalvern::saveData() { return true; }
+// A record being added or changed in the Records tab is saved or
+// discarded after asking; false when saving it failed (the caller stops).
+bool frmHalvern::saveData()
+{
+    return !edtRecords || edtRecords->executePendingAction();
+}
 
 void frmHalvern::reloadUI()
 {
@@ -786,7 +791,14 @@ void frmHalvern::showEvent(QShowEvent* event)
     m_activatedOnce = true;
     if (getSelectedTab() == PersonInOut)
         txtScan->setFocus();
-    QTimer::singleShot(0, this, [this] { modHalvernWizard::showIfWanted(this, this); });
+    // The welcome dialog first; the account setup invitation after it.
+    QTimer::singleShot(0, this, [this] {
+        if (frmHalvernWizard* wizard = modHalvernWizard::showIfWanted(this, this))
+            connect(wizard, &QDialog::finished, this,
+                    [this] { QTimer::singleShot(0, this, [this] { modCompanyForm::offerAccountSetup(*this); }); });
+        else
+            modCompanyForm::offerAccountSetup(*this);
+    });
 }
 
 void frmHalvern::closeEvent(QCloseEvent* event)
