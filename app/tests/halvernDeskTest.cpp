@@ -301,6 +301,83 @@ TEST_F(FrontDesk, AVisitorAddedInTheRecordsTabChecksIn)
     EXPECT_EQ(log().rfind("4|1|42|", 0), 0u) << log();
 }
 
+// A personal pass that starts on the first check-in starts only with a
+// check-in that is done: one cancelled at its alert leaves it unstarted.
+TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    ASSERT_TRUE(resources);
+    clsAdminResAccessRule pass;
+    pass.name = QStringLiteral("Week pass");
+    pass.startOption = clsAdminResAccessRule::StartOnFirstCheckIn;
+    pass.duration = 7;
+    pass.durationUnit = QStringLiteral("d");
+    clsAdminResScope holder;
+    holder.cardSourceID = 3;
+    holder.cardHolderID = QStringLiteral("7");
+    ASSERT_TRUE(resources->addAccessRule(pass, {holder})) << resources->lastError().toStdString();
+    clsAdminResAlert notice;
+    notice.name = QStringLiteral("Notice");
+    notice.header = QStringLiteral("Show the house rules");
+    notice.showOnAction = 4;
+    clsAdminResScope group;
+    group.cardSourceID = 3;
+    ASSERT_TRUE(resources->addAlert(notice, {group})) << resources->lastError().toStdString();
+    const auto startOption = [&] { return resources->getAccessRuleFromID(pass.id)->startOption; };
+
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+    QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(startOption(), clsAdminResAccessRule::StartOnFirstCheckIn);
+
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    EXPECT_EQ(startOption(), clsAdminResAccessRule::StartSpecificDate);
+    EXPECT_EQ(resources->getAccessRuleFromID(pass.id)->startDate, QDate::currentDate());
+    EXPECT_EQ(log(), std::string("4|2|7|0\n4|1|7|1"));
+}
+
+// Log Out with a visitor being added in the Records tab asks first: Yes
+// stores the record, No drops it; then the login decides as always.
+TEST_F(FrontDesk, LogOutAsksAboutTheRecordBeingEdited)
+{
+    struct Case {
+        const char* name;
+        int32_t answer;
+        std::string stored;
+    };
+    const Case cases[] = {{"saved", mb::Yes, "Grace"}, {"discarded", mb::No, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        frmHalvern* w = openFrontDesk(true);
+        ASSERT_TRUE(w);
+        runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+               {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+        w->selectTab(frmHalvern::PersonRecords);
+        jDBEditor* editor = w->edtRecords;
+        editor->executeAdd();
+        for (const auto& [column, text] : {std::pair{"CardID", "42"}, std::pair{"Name", "Grace"}})
+            QTest::keyClicks(editor->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(c.answer);
+        scriptLogin(QStringLiteral("Administrator"), QStringLiteral("front desk"));
+        w->mnuLogOut->trigger();
+        m_login.stop();
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        EXPECT_EQ(sqlite3(appData() + QStringLiteral("/visitors.db"), QStringLiteral("SELECT Name FROM Visitors WHERE CardID = '42'")),
+                  c.stored);
+        EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << "logged in again";
+        TearDown();
+    }
+}
+
 // A card ID the group does not hold is refused before anything is logged;
 // IDs are compared as text, so "7" is not "007".
 TEST_F(FrontDesk, AnUnknownCardIDIsRefusedWithoutALogEntry)
