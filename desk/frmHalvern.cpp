@@ -24,6 +24,9 @@
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
 #include "visitor/company/modCompanyForm.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/logs/modAdminDBILog.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/company/modCompanyQueries.h"
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/company/modFileCompany.h"
@@ -805,6 +808,11 @@ void frmHalvern::closeEvent(QCloseEvent* event)
 {
     saveData();
     tmrAutoCheckOut->stop();
+    // Old log entries go as the company's options ask; a failure keeps them
+    // for the next close.
+    const auto logs = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    if (const clsOptionsHVGlobal* options = modAdminDBILog::companyOptions(); logs && options && modFileCompany::isCompanyLoaded())
+        modAdminDBILog::cullLogs(*logs, *options, m_clock ? m_clock() : QDateTime::currentDateTime());
     QMainWindow::closeEvent(event);
     if (event->isAccepted() && m_onClosed)
         m_onClosed(objectName());

@@ -18,6 +18,7 @@
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/company/modCompanyForm.h"
 #include <QListWidget>
+#include <QSpinBox>
 #include <QCheckBox>
 
 namespace {
@@ -465,6 +466,28 @@ TEST_F(FrontDesk, CleaningUpLogsWithoutALimitAsksAndKeepsWhoIsInside)
     EXPECT_EQ(shown().front().title, QStringLiteral("Clean Up Logs"));
     EXPECT_TRUE(shown().front().style & mb::DefaultButton2);
     EXPECT_EQ(log(), std::string("4|1|7|1"));
+}
+
+// The limits set in Company Setup are the company's, and closing the desk
+// applies them: the oldest entries go, whoever is inside stays.
+TEST_F(FrontDesk, ClosingTheDeskDeletesOldLogEntriesAsCompanySetupSays)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, CardSourceID, CardHolderID, FlagID) "
+                                    "VALUES (4, 1, ?, 3, '7', 1), (4, 1, ?, 3, '007', 0), (5, 1, ?, 3, '007', 0), (4, 1, ?, 3, 'x', 0)")},
+           {{QDateTime::currentDateTime().addDays(-400), QDateTime::currentDateTime().addDays(-400),
+             QDateTime::currentDateTime().addDays(-399), QDateTime::currentDateTime().addDays(-2)}});
+    onDialog<frmCompanySetup>([](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(2);
+        d->chkLogCullByAge->click();
+        d->jstLogCullMaxAge->setValue(30);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    ASSERT_EQ(log(), std::string("4|1|7|1\n4|1|007|0\n5|1|007|0\n4|1|x|0")) << "kept until the desk closes";
+    w->close();
+    EXPECT_EQ(log(), std::string("4|1|7|1\n4|1|x|0"));
 }
 
 } // namespace
