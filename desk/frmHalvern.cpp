@@ -2,6 +2,9 @@
 
 #include "desk/clsCheckInOut.h"
 #include "desk/frmHalvernWizard.h"
+#include "desk/frmWatchListResults.h"
+#include "records/editor/infRecordEditorHost.h"
+#include "records/editor/jRecordData.h"
 #include "desk/jCompanyForm.h"
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
@@ -287,6 +290,37 @@ QWidget* frmHalvern::buildCheckInView()
     return page;
 }
 
+namespace {
+
+// The main window's part in the Records tab's actions.
+class DeskRecordHost : public infRecordEditorHost {
+public:
+    DeskRecordHost(QWidget* window, jDBEditor* editor, std::function<CardholderGroupPtr()> group)
+        : m_window(window), m_editor(editor), m_group(std::move(group))
+    {
+    }
+    bool requestActionPermission(int32_t actionType) override
+    {
+        const CardholderGroupPtr group = m_group();
+        if (actionType != ActionAdd || !group)
+            return true;
+        const QHash<QString, QVariant> values = m_editor->jRecordData1->values(false);
+        const auto text = [&](int32_t key) { return values.value(group->getKeyFields().getKeyField(key)).toString(); };
+        return modWatchListCheck::mayAddPerson(m_window, text(clsPGKeyFields::FirstName), text(clsPGKeyFields::LastName));
+    }
+    void actionCompleted(int32_t, const QList<QVariant>&) override {}
+    void logRecords(int32_t, const QList<QVariant>&) override {}
+    bool removeRecordDependants(const QList<QVariant>&) override { return true; }
+    bool printRecords(const QList<QVariant>&) override { return false; }
+
+private:
+    QWidget* m_window;
+    jDBEditor* m_editor;
+    std::function<CardholderGroupPtr()> m_group;
+};
+
+} // namespace
+
 QWidget* frmHalvern::buildRecordsView()
 {
     auto* page = new QWidget;
@@ -297,6 +331,7 @@ QWidget* frmHalvern::buildRecordsView()
     layout->addWidget(edtRecords, 1);
     // A record added, changed or deleted here is what the next card ID finds.
     connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] { m_recordsEdited = true; });
+    m_recordHost = std::make_unique<DeskRecordHost>(this, edtRecords, [this] { return m_group; });
     return page;
 }
 
@@ -456,7 +491,7 @@ void frmHalvern::loadRecords()
     const auto attributes = session && session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
-    edtRecords->initializeDBEditor(table, rights, nullptr, attributes);
+    edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
 }
 
 void frmHalvern::enableCommands()

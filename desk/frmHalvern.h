@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -25,6 +26,7 @@ class QTimer;
 class jCompanyForm;
 class jHVMessenger;
 class jMessage;
+class infRecordEditorHost;
 
 class frmHalvern : public QMainWindow, public infCompanyForm {
     Q_OBJECT
@@ -152,4 +154,7 @@ private:
     QStringList m_queuedScans;
     bool m_activatedOnce = false;
     clsAutoCheckOut m_autoCheckOut;
+    // Asked by the Records tab before each action: a new person is checked
+    // against the company's watch list.
+    std::unique_ptr<infRecordEditorHost> m_recordHost;
 };

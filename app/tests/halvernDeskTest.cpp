@@ -7,6 +7,8 @@
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
+#include "desk/frmWatchListResults.h"
+#include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
@@ -720,6 +722,96 @@ TEST_F(FrontDesk, AutoCheckOutNowAsksThenChecksOutWhoIsStillIn)
 } // namespace
 
 namespace {
+
+// A visitor added in the Records tab who matches the watch list is shown to
+// the receptionist with the matching entries: Deny (or closing the warning)
+// keeps them out, Allow adds them; a list that cannot be read refuses.
+TEST_F(FrontDesk, AVisitorOnTheWatchListIsAddedOnlyWhenTheReceptionistAllows)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString people = appData() + QStringLiteral("/people.db");
+    runSql(people, {QStringLiteral("CREATE TABLE People (CardID TEXT, First TEXT, Last TEXT)")});
+    clsPGKeyFields keys;
+    keys.setKeyField(clsPGKeyFields::ID, QStringLiteral("CardID"));
+    keys.setKeyField(clsPGKeyFields::FirstName, QStringLiteral("First"));
+    keys.setKeyField(clsPGKeyFields::LastName, QStringLiteral("Last"));
+    runSql(company, {QStringLiteral("UPDATE resCardSource SET Contents = ?, Document = ? WHERE ID = 3")},
+           {{clsCardholderGroupBinding::writeKeyFields(keys).toUtf8(), badgeDocument(people, QStringLiteral("People"))}});
+    const QString list = appData() + QStringLiteral("/banned.db");
+    runSql(list, {QStringLiteral("CREATE TABLE Banned (Given TEXT, Family TEXT)"),
+                  QStringLiteral("INSERT INTO Banned VALUES ('Anna', 'Leeds'), ('Hanna', 'Kleese'), ('Bo', 'Lee')")});
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto settings =
+        std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings));
+    ASSERT_TRUE(settings);
+    settings->setEnableWatchList(true);
+    settings->getZDOSession()->readObject(QStringLiteral(
+        "<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data Source=%1</ConnectionSettings>"
+        "\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n<CommandString>Banned</CommandString>\r\n</Command>"
+        "\r\n</ZDOSession>\r\n").arg(list));
+    settings->getKeyFields().setKeyField(clsPGKeyFields::FirstName, QStringLiteral("Given"));
+    settings->getKeyFields().setKeyField(clsPGKeyFields::LastName, QStringLiteral("Family"));
+    w->reloadUI();
+    w->selectTab(frmHalvern::PersonRecords);
+
+    enum Answer { Allow, Deny, CloseBox, NotAsked };
+    struct Case {
+        const char* name;
+        const char* card;
+        const char* first;
+        const char* last;
+        Answer answer;
+        bool added;
+    };
+    const Case cases[] = {
+        {"two entries, denied", "1", "Ann", "Lee", Deny, false},
+        {"closed", "2", "Ann", "Lee", CloseBox, false},
+        {"allowed", "3", "Ann", "Lee", Allow, true},
+        {"not on the list", "4", "Grace", "Hopper", NotAsked, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        jDBEditor* editor = w->edtRecords;
+        editor->executeAdd();
+        for (const auto& [column, text] : {std::pair{"CardID", c.card}, std::pair{"First", c.first}, std::pair{"Last", c.last}})
+            QTest::keyClicks(editor->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+        bool asked = false;
+        const auto warning = onDialog<frmWatchListResults>([&](frmWatchListResults* d) {
+            asked = true;
+            EXPECT_TRUE(d->fraNavigator->isVisible());
+            EXPECT_EQ(d->jDBNavigator1->currentItem(), 1);
+            EXPECT_EQ(d->jDBNavigator1->totalItems(), 2);
+            EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtGiven"))->text(), QStringLiteral("Anna"));
+            d->jDBNavigator1->moveToNext();
+            EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtGiven"))->text(), QStringLiteral("Hanna"));
+            if (c.answer == Allow)
+                QTest::mouseClick(d->cmdAllowPerson, Qt::LeftButton);
+            else if (c.answer == Deny)
+                QTest::mouseClick(d->cmdDeny, Qt::LeftButton);
+            else
+                d->close();
+        });
+        editor->executeSave();
+        EXPECT_EQ(asked, c.answer != NotAsked);
+        if (!asked)
+            delete warning.data();
+        EXPECT_EQ(sqlite3(people, QStringLiteral("SELECT COUNT(*) FROM People WHERE CardID = '%1'").arg(QString::fromLatin1(c.card))),
+                  c.added ? "1" : "0");
+        editor->executeCancel();
+    }
+
+    // The list's database gone: the receptionist is told and nobody is added.
+    QFile::remove(list);
+    modMessageBox::recorder().clear();
+    w->edtRecords->executeAdd();
+    for (const auto& [column, text] : {std::pair{"CardID", "5"}, std::pair{"First", "Ann"}, std::pair{"Last", "Lee"}})
+        QTest::keyClicks(w->edtRecords->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+    w->edtRecords->executeSave();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown().front().text.startsWith(QStringLiteral("The watch list could not be checked"))) << shown().front().text.toStdString();
+    EXPECT_EQ(sqlite3(people, QStringLiteral("SELECT COUNT(*) FROM People WHERE CardID = '5'")), "0");
+}
 
 // The watch list set up in Company Setup lives in the company-wide record,
 // is a real watch list there, and survives the company's preferences.

@@ -74,6 +74,7 @@
 #include "desk/frmCompanySetup.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmLocalSettings.h"
+#include "desk/frmWatchListResults.h"
 #include "desk/frmHalvernWizard.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
@@ -731,6 +732,12 @@ const std::vector<WindowCase>& windows()
         {"frmCompanySetup", [] { return new frmCompanySetup; }},
         {"frmCardholderGroup", [] { return new frmCardholderGroup; }},
         {"frmLocalSettings", [] { return new frmLocalSettings; }},
+        {"frmWatchListResults", [] {
+             auto* d = new frmWatchListResults;
+             d->initializeDialog({QStringLiteral("Given"), QStringLiteral("Family")},
+                                 {{QStringLiteral("Anna"), QStringLiteral("Leeds")}, {QStringLiteral("Ann"), QStringLiteral("Lee")}});
+             return d;
+         }},
         {"frmHalvernWizard", [] {
              auto* f = new frmHalvernWizard;
              f->initializeDialog(nullptr);
