@@ -1,5 +1,13 @@
 #include "desk/frmCardholderGroup.h"
 
+#include "texts/modMessages.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/windows/jAdminAccFGSelector.h"
+#include "visitor/windows/modVisitorWindows.h"
+
+#include <QTabWidget>
+#include <optional>
+
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/modCardholderFiles.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -28,6 +36,25 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     setObjectName(QStringLiteral("frmCardholderGroup"));
     setWindowTitle(QStringLiteral("Cardholder Group Properties"));
     auto* layout = new QVBoxLayout(this);
+    tabMain = new QTabWidget(this);
+    tabMain->setObjectName(QStringLiteral("tabMain"));
+    auto* general = new QWidget(tabMain);
+    general->setObjectName(QStringLiteral("fraGeneral"));
+    auto* generalLayout = new QVBoxLayout(general);
+    tabMain->addTab(general, QStringLiteral("&General"));
+    auto* permission = new QWidget(tabMain);
+    permission->setObjectName(QStringLiteral("fraPermission"));
+    auto* permissionLayout = new QVBoxLayout(permission);
+    auto* permissionLabel =
+        new QLabel(QStringLiteral("&Select the user groups that are allowed to access to this cardholder group."), permission);
+    permissionLabel->setWordWrap(true);
+    jAdminAccFGSelector1 = new jAdminAccFGSelector(permission);
+    jAdminAccFGSelector1->setObjectName(QStringLiteral("jAdminAccFGSelector1"));
+    permissionLabel->setBuddy(jAdminAccFGSelector1->cboFunctionalGroupOption);
+    permissionLayout->addWidget(permissionLabel);
+    permissionLayout->addWidget(jAdminAccFGSelector1, 1);
+    tabMain->addTab(permission, QStringLiteral("&Permission"));
+    layout->addWidget(tabMain, 1);
     auto* form = new QFormLayout;
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -67,7 +94,8 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     form->addRow(QStringLiteral("&Last name field:"), cboLastNameField);
     form->addRow(QStringLiteral("Date of bi&rth field:"), cboDOBField);
     form->addRow(QStringLiteral("&Social security number field:"), cboSSNField);
-    layout->addLayout(form);
+    generalLayout->addLayout(form);
+    generalLayout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -86,6 +114,15 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     modL10::localizeForm(this);
 
+    // Who may work with the group: every user group for a new one.
+    std::optional<QList<int32_t>> allowed = QList<int32_t>{-1};
+    if (groupID > 0)
+        if (const auto accounts = modVisitorWindows::accountStore())
+            allowed = accounts->getFunctionalGroupIDsForCardSource(groupID);
+    if (!allowed || allowed->contains(-1))
+        jAdminAccFGSelector1->writeValuesToUI(jAdminAccFGSelector::AllGroups, {});
+    else
+        jAdminAccFGSelector1->writeValuesToUI(jAdminAccFGSelector::SelectedGroups, *allowed);
     if (const auto group = clsCardholderGroupBinding::load(groupID)) {
         txtName->setText(group->getName());
         if (group->getZDOSession() && group->getZDOSession()->getAddress())
@@ -133,6 +170,11 @@ void frmCardholderGroup::cmdOK_Click()
     if (name.isEmpty() || cboTable->currentText().isEmpty() || cboIDField->currentText().isEmpty())
         error = modL10::getLocalizedString(
             QStringLiteral("Enter a name and choose the cardholder database, its table and the ID field."));
+    if (error.isEmpty() && !jAdminAccFGSelector1->isAnyFunctionalGroupSelected()) {
+        tabMain->setCurrentIndex(PermissionTab);
+        modMessages::showSelectUserGroupMessage();
+        return;
+    }
     QByteArray document;
     if (error.isEmpty())
         document = clsCardholderGroupBinding::makeBadgeDocument(QFileInfo(txtDatabase->text()).absoluteFilePath(),
@@ -143,10 +185,11 @@ void frmCardholderGroup::cmdOK_Click()
         for (int i = 0; i < boxes.size(); ++i)
             keys.setKeyField(i, boxes[i]->currentText());
         const QString contents = clsCardholderGroupBinding::writeKeyFields(keys);
+        const QList<int32_t> userGroups = jAdminAccFGSelector1->permissionGroupIDs();
         if (m_groupID > 0)
-            modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error);
+            modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error, userGroups);
         else
-            m_groupID = modCompanyResources::addCardholderGroup(name, contents, document, error);
+            m_groupID = modCompanyResources::addCardholderGroup(name, contents, document, error, userGroups);
     }
     // Nothing was stored: the dialog stays open with the reason.
     if (!error.isEmpty()) {

@@ -2,12 +2,15 @@
 // The properties of one cardholder group: its name, the SQLite cardholder
 // file and table its badge document reads, and the columns that hold the
 // card ID, whether the card is active, when it expires, the e-mail
-// address, the names, the date of birth and the social security number. OK stores the
-// group (with its permission for every user group) in one transaction; a
-// store that fails keeps the dialog open with the database's text.
+// address, the names, the date of birth and the social security number;
+// and, on its Permission tab, the user groups that may work with it. OK
+// stores the group with its permissions in one transaction; a store that
+// fails keeps the dialog open with the database's text.
 #include <QDialog>
 
 class QComboBox;
+class QTabWidget;
+class jAdminAccFGSelector;
 class QLineEdit;
 class QPushButton;
 
@@ -18,6 +21,9 @@ public:
     explicit frmCardholderGroup(int32_t groupID = 0, QWidget* parent = nullptr);
     int32_t getGroupID() const { return m_groupID; }
 
+    enum Tab { GeneralTab = 0, PermissionTab = 1 };
+    QTabWidget* tabMain = nullptr;
+    jAdminAccFGSelector* jAdminAccFGSelector1 = nullptr;
     QLineEdit* txtName = nullptr;
     QLineEdit* txtDatabase = nullptr;
     QPushButton* cmdBrowse = nullptr;

@@ -847,7 +847,7 @@ void frmHalvern::closeEvent(QCloseEvent* event)
     // for the next close.
     const auto logs = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
     if (const clsOptionsHVGlobal* options = modAdminDBILog::companyOptions(); logs && options && modFileCompany::isCompanyLoaded())
-        modAdminDBILog::cullLogs(*logs, *options, m_clock ? m_clock() : QDateTime::currentDateTime());
+        modAdminDBILog::cullLogs(*logs, *options, QDateTime::currentDateTime());
     QMainWindow::closeEvent(event);
     if (event->isAccepted() && m_onClosed)
         m_onClosed(objectName());

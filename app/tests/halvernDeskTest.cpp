@@ -14,6 +14,7 @@
 #include "records/editor/jRecordData.h"
 #include "desk/modDeskOptions.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/windows/jAdminAccFGSelector.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -722,6 +723,65 @@ TEST_F(FrontDesk, AutoCheckOutNowAsksThenChecksOutWhoIsStillIn)
 } // namespace
 
 namespace {
+
+// The Permission tab of a cardholder group: narrowing it to one user group
+// is stored (and not widened again by the next edit), and no group at all
+// is refused on that tab.
+TEST_F(FrontDesk, TheGroupsPermissionTabNamesWhichUserGroupsMayUseIt)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto accounts = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    clsAdminAccFunctionalGroup guards;
+    guards.setName(QStringLiteral("Guards"));
+    ASSERT_TRUE(accounts->addFunctionalGroup(guards)) << accounts->lastError().toStdString();
+    const auto permissions = [this] {
+        return sqlite3(company, QStringLiteral("SELECT FunctionalGroupID FROM accCardSourcePermission WHERE CardSourceID = 3"));
+    };
+    const auto selectOnly = [](frmCardholderGroup* g, const QString& name) {
+        g->tabMain->setCurrentIndex(frmCardholderGroup::PermissionTab);
+        g->jAdminAccFGSelector1->cboFunctionalGroupOption->setCurrentIndex(1);
+        for (int i = 0; i < g->jAdminAccFGSelector1->lstFunctionalGroups->count(); ++i) {
+            QListWidgetItem* item = g->jAdminAccFGSelector1->lstFunctionalGroups->item(i);
+            item->setSelected(item->text() == name);
+        }
+    };
+    const auto editGroup = [&](std::function<void(frmCardholderGroup*)> inDialog) {
+        onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+            d->lstGroups->setCurrentRow(0);
+            onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+                g->txtDatabase->setText(appData() + QStringLiteral("/visitors.db"));
+                g->txtDatabase_Change();
+                g->cboTable->setCurrentText(QStringLiteral("Visitors"));
+                g->cboIDField->setCurrentText(QStringLiteral("CardID"));
+                inDialog(g);
+            });
+            QTest::mouseClick(d->cmdEditGroup, Qt::LeftButton);
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        w->mnuCompanySetup->trigger();
+    };
+
+    editGroup([&](frmCardholderGroup* g) {
+        EXPECT_EQ(g->jAdminAccFGSelector1->cboFunctionalGroupOption->currentIndex(), 0) << "every user group";
+        selectOnly(g, QString());
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        EXPECT_TRUE(g->isVisible()) << "no user group chosen";
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown().front().text, QStringLiteral("At least one user group must be selected."));
+        selectOnly(g, QStringLiteral("Guards"));
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
+
+    // The next edit shows the choice and keeps it.
+    editGroup([&](frmCardholderGroup* g) {
+        EXPECT_EQ(g->jAdminAccFGSelector1->cboFunctionalGroupOption->currentIndex(), 1);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
+}
 
 // A visitor added in the Records tab who matches the watch list is shown to
 // the receptionist with the matching entries: Deny (or closing the warning)
