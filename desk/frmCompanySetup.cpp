@@ -256,7 +256,7 @@ void frmCompanySetup::showWatchList()
         return;
     chkEnableWatchList->setChecked(settings->getEnableWatchList());
     const clsZDOSession* session = settings->getZDOSession();
-    txtWatchDatabase->setText(session && session->getAddress() ? session->getAddress()->getFilePath() : QString());
+    txtWatchDatabase->setText(modCardholderFiles::sessionFile(session));
     modCardholderFiles::fill(cboWatchTable, modCardholderFiles::readNames(txtWatchDatabase->text(), QString()), false);
     if (session && session->getCommand())
         cboWatchTable->setCurrentText(session->getCommand()->getCommandString());

@@ -7,13 +7,16 @@
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
+#include "shell/filedialogs/frmCommonDialog.h"
 #include "desk/frmWatchListResults.h"
 #include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
 #include "desk/modDeskOptions.h"
+#include "desk/modCardholderFiles.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/windows/frmAuthorizationSetupInvitation.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "visitor/company/clsWatchListSettings.h"
@@ -22,6 +25,7 @@
 #include "visitor/company/modCompanyForm.h"
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QCheckBox>
 
 namespace {
@@ -189,8 +193,18 @@ TEST_F(HalvernDesk, TheWelcomeDialogOffersTheTasksAndCanBeTurnedOff)
     EXPECT_EQ(wizard->lblWelcomeTitle->text(), QStringLiteral("Welcome to Halvern"));
     ASSERT_TRUE(wizard->chkShowAtStartup->isChecked());
     wizard->chkShowAtStartup->click();
+    // The accounts of the new company are not set up: the invitation to
+    // protect the program follows the welcome dialog, and No leaves the
+    // desk as it was.
+    bool invited = false;
+    onDialog<frmAuthorizationSetupInvitation>([&invited](frmAuthorizationSetupInvitation* d) {
+        invited = true;
+        QTest::mouseClick(d->cmdNo, Qt::LeftButton);
+    });
     QTest::mouseClick(wizard->cmdContinue, Qt::LeftButton);
     QTRY_VERIFY(!openWizard());
+    QTRY_VERIFY(invited);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     modHalvernWizard::showIfWanted(w, w);
     QApplication::processEvents();
     EXPECT_FALSE(openWizard());
@@ -229,6 +243,23 @@ protected:
     std::string log() const
     {
         return sqlite3(company, QStringLiteral("SELECT ActionID, ResultID, CardHolderID, FlagID FROM logPerson ORDER BY ID"));
+    }
+
+    // Company Setup, the group "Visitors", Edit: inDialog runs in its
+    // properties dialog as it comes up with what is stored.
+    void editGroup(frmHalvern* w, std::function<void(frmCardholderGroup*)> inDialog)
+    {
+        onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+            d->lstGroups->setCurrentRow(0);
+            onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+                EXPECT_EQ(g->txtDatabase->text(), appData() + QStringLiteral("/visitors.db"));
+                EXPECT_EQ(g->cboTable->currentText(), QStringLiteral("Visitors"));
+                inDialog(g);
+            });
+            QTest::mouseClick(d->cmdEditGroup, Qt::LeftButton);
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        w->mnuCompanySetup->trigger();
     }
 
     QString company;
@@ -746,23 +777,8 @@ TEST_F(FrontDesk, TheGroupsPermissionTabNamesWhichUserGroupsMayUseIt)
             item->setSelected(item->text() == name);
         }
     };
-    const auto editGroup = [&](std::function<void(frmCardholderGroup*)> inDialog) {
-        onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
-            d->lstGroups->setCurrentRow(0);
-            onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
-                g->txtDatabase->setText(appData() + QStringLiteral("/visitors.db"));
-                g->txtDatabase_Change();
-                g->cboTable->setCurrentText(QStringLiteral("Visitors"));
-                g->cboIDField->setCurrentText(QStringLiteral("CardID"));
-                inDialog(g);
-            });
-            QTest::mouseClick(d->cmdEditGroup, Qt::LeftButton);
-            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
-        });
-        w->mnuCompanySetup->trigger();
-    };
 
-    editGroup([&](frmCardholderGroup* g) {
+    editGroup(w, [&](frmCardholderGroup* g) {
         EXPECT_EQ(g->jAdminAccFGSelector1->cboFunctionalGroupOption->currentIndex(), 0) << "every user group";
         selectOnly(g, QString());
         modMessageBox::recorder().clear();
@@ -776,11 +792,63 @@ TEST_F(FrontDesk, TheGroupsPermissionTabNamesWhichUserGroupsMayUseIt)
     EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
 
     // The next edit shows the choice and keeps it.
-    editGroup([&](frmCardholderGroup* g) {
+    editGroup(w, [&](frmCardholderGroup* g) {
         EXPECT_EQ(g->jAdminAccFGSelector1->cboFunctionalGroupOption->currentIndex(), 1);
         QTest::mouseClick(g->cmdOK, Qt::LeftButton);
     });
     EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
+}
+
+// The Data Lookup tab: a directory chosen with Select Database, one row
+// per cardholder column with the directory column that fills it, kept with
+// the group (and its key fields) and shown again by the next edit.
+TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString staff = appData() + QStringLiteral("/staff.db");
+    runSql(staff, {QStringLiteral("CREATE TABLE Staff (Badge TEXT, FullName TEXT)")});
+    const auto choice = [](frmCardholderGroup* g, int row) {
+        return qobject_cast<QComboBox*>(g->jfmLookupMappings->cellWidget(row, 1));
+    };
+
+    editGroup(w, [&](frmCardholderGroup* g) {
+        g->tabMain->setCurrentIndex(frmCardholderGroup::LookupTab);
+        EXPECT_FALSE(g->cmdLookupDBSource->isEnabled()) << "off until the lookup is enabled";
+        g->chkEnableDBLookup->click();
+        ASSERT_TRUE(g->cmdLookupDBSource->isEnabled());
+        EXPECT_FALSE(g->jfmLookupMappings->isEnabled()) << "no directory yet";
+        onDialog<frmCommonDialog>([staff](frmCommonDialog* files) {
+            files->setDirectory(QFileInfo(staff).absolutePath());
+            QApplication::processEvents();
+            files->fileNameBox()->setText(QFileInfo(staff).fileName());
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QTest::mouseClick(g->cmdLookupDBSource, Qt::LeftButton);
+        EXPECT_EQ(g->txtDBLookupFile->text(), staff);
+        EXPECT_EQ(g->cboLookupTable->currentText(), QStringLiteral("Staff"));
+        ASSERT_EQ(g->jfmLookupMappings->rowCount(), 2);
+        EXPECT_TRUE(g->jfmLookupMappings->isEnabled());
+        EXPECT_EQ(g->jfmLookupMappings->item(1, 0)->text(), QStringLiteral("Name"));
+        choice(g, 0)->setCurrentText(QStringLiteral("Badge"));
+        choice(g, 1)->setCurrentText(QStringLiteral("FullName"));
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+    });
+    const auto stored = clsCardholderGroupBinding::load(3);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->getIDField(), QStringLiteral("CardID"));
+    const clsLookupSettings& lookup = stored->getLookupSettings();
+    EXPECT_TRUE(lookup.getEnableLookup());
+    EXPECT_EQ(lookup.getFieldMappings().getValueForToken(QStringLiteral("Name")).toString(), QStringLiteral("FullName"));
+    EXPECT_EQ(modCardholderFiles::sessionFile(lookup.getZDOSession()), staff);
+
+    editGroup(w, [&](frmCardholderGroup* g) {
+        EXPECT_TRUE(g->chkEnableDBLookup->isChecked());
+        EXPECT_EQ(g->txtDBLookupFile->text(), staff);
+        EXPECT_EQ(choice(g, 1)->currentText(), QStringLiteral("FullName"));
+        QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+    });
 }
 
 // A visitor added in the Records tab who matches the watch list is shown to

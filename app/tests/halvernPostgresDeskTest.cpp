@@ -11,9 +11,8 @@
 #include "platform/ado/adoConnection.h"
 #include "testsupport/tempPostgres.h"
 #include "platform/ado/adoConnectionString.h"
-#include "shell/databases/infDatabasePasswordPrompt.h"
+#include "app/frmDatabasePassword.h"
 #include "shell/databases/modDatabaseSecrets.h"
-#include "texts/modServices.h"
 #include "visitor/company/modCompanyResources.h"
 #include "visitor/store/modCompanySchema.h"
 #include "visitor/store/modCompanyServerFile.h"
@@ -23,16 +22,6 @@ namespace {
 
 using PostgresDesk = HalvernProgram;
 
-struct AskedPassword : infDatabasePasswordPrompt {
-    int asked = 0;
-    bool askPassword(const infDataSourceAddress&, QString& password, bool& remember) override
-    {
-        ++asked;
-        password = QStringLiteral("any");
-        remember = false;
-        return true;
-    }
-};
 
 TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
 {
@@ -58,8 +47,6 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
         {running.value(QStringLiteral("Host")), running.value(QStringLiteral("Port")).toInt(), QStringLiteral("frontdesk"),
          QStringLiteral("postgres")},
         &why));
-    auto prompt = std::make_shared<AskedPassword>();
-    modServices::Service<infDatabasePasswordPrompt>::install(prompt);
     modDatabaseSecrets::clearSessionPasswords();
 
     frmHalvern* w = start();
@@ -67,12 +54,20 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     modFileCompany::Browser browser;
     browser.browseForCompany = [serverFile] { return serverFile; };
     modFileCompany::setBrowser(browser);
+    // The program asks for the server's password (not kept in the file).
+    int asked = 0;
+    onDialog<frmDatabasePassword>([&asked](frmDatabasePassword* d) {
+        ++asked;
+        EXPECT_TRUE(d->lblPrompt->text().contains(QStringLiteral("frontdesk"))) << d->lblPrompt->text().toStdString();
+        QTest::keyClicks(d->txtPassword, QStringLiteral("any"));
+        d->accept();
+    });
     // The new company's accounts are not set up: the invitation follows.
     onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
     w->mnuOpenCompany->trigger();
     ASSERT_EQ(modFilePathsCommon::getAdminDBPath(), serverFile);
     ASSERT_EQ(modApp::getAdminDB()->getZDOSession()->connection()->driver(), ado::Driver::PostgreSQL);
-    EXPECT_EQ(prompt->asked, 1);
+    EXPECT_EQ(asked, 1);
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
     // The company's location and group, as Company Setup stores them.
@@ -145,7 +140,6 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT ID || ':' || Name FROM resLocation")), QStringLiteral("%1:Lobby").arg(lobby).toStdString());
     EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT COUNT(*) FROM accUser")), "1");
     modApp::getAdminDB()->unloadDB();
-    modServices::Service<infDatabasePasswordPrompt>::uninstall();
     modDatabaseSecrets::clearSessionPasswords();
 }
 
