@@ -2,6 +2,7 @@
 
 #include "desk/clsCheckInOut.h"
 #include "desk/frmHalvernWizard.h"
+#include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jRecordData.h"
@@ -326,11 +327,18 @@ QWidget* frmHalvern::buildRecordsView()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("fraRecords"));
     auto* layout = new QVBoxLayout(page);
+    cmdLookup = new QPushButton(QStringLiteral("Look&up..."), page);
+    cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
+    layout->addWidget(cmdLookup, 0, Qt::AlignLeft);
+    connect(cmdLookup, &QPushButton::clicked, this, &frmHalvern::cmdLookup_Click);
     edtRecords = new jDBEditor(page);
     edtRecords->setObjectName(QStringLiteral("jDBEditor1"));
     layout->addWidget(edtRecords, 1);
     // A record added, changed or deleted here is what the next card ID finds.
-    connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] { m_recordsEdited = true; });
+    connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] {
+        m_recordsEdited = true;
+        refreshLookupButton();
+    });
     m_recordHost = std::make_unique<DeskRecordHost>(this, edtRecords, [this] { return m_group; });
     return page;
 }
@@ -492,6 +500,28 @@ void frmHalvern::loadRecords()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
     edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    refreshLookupButton();
+}
+
+void frmHalvern::refreshLookupButton()
+{
+    const bool lookup = m_group && m_group->getLookupSettings().getEnableLookup();
+    const int32_t action = edtRecords->getRecordAction();
+    cmdLookup->setVisible(lookup);
+    cmdLookup->setEnabled(lookup && (action == jDBEditor::ActionAdd || action == jDBEditor::ActionModify));
+}
+
+void frmHalvern::cmdLookup_Click()
+{
+    refreshLookupButton();
+    if (!cmdLookup->isEnabled())
+        return;
+    const auto values = modDataLookup::pickRecord(this, m_group->getLookupSettings());
+    if (!values)
+        return;
+    for (const auto& [column, value] : *values)
+        if (QLineEdit* entry = edtRecords->jRecordData1->entry(column))
+            entry->setText(value.toString());
 }
 
 void frmHalvern::enableCommands()

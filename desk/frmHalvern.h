@@ -72,6 +72,9 @@ public:
     QLabel* lblScanMessage = nullptr;
     jHVMessenger* jHVMessenger1 = nullptr;
     jDBEditor* edtRecords = nullptr;
+    // Fills the record being added or changed from the group's lookup
+    // database (shown while the group has its data lookup on).
+    QPushButton* cmdLookup = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;
     // One tick after a scan: the desk's timeout action (check in or out by
     // the cardholder's state, or cancel).
@@ -123,6 +126,8 @@ private:
     void loadCurrentLocation();
     void loadCardSources();
     void loadRecords();
+    void cmdLookup_Click();
+    void refreshLookupButton();
     void enableCommands();
     // Shows the available tabs and moves off a tab that is not.
     void refreshTabs();

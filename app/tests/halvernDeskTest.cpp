@@ -8,6 +8,7 @@
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
 #include "shell/filedialogs/frmCommonDialog.h"
+#include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
 #include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
@@ -849,6 +850,23 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
         EXPECT_EQ(choice(g, 1)->currentText(), QStringLiteral("FullName"));
         QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
     });
+
+    // The Records tab: Lookup fills the visitor being added from the
+    // picked directory record.
+    runSql(staff, {QStringLiteral("INSERT INTO Staff VALUES ('B-1', 'Alan Turing'), ('B-7', 'Ada Lovelace')")});
+    w->selectTab(frmHalvern::PersonRecords);
+    EXPECT_FALSE(w->cmdLookup->isEnabled()) << "only while a record is added or changed";
+    w->edtRecords->executeAdd();
+    ASSERT_TRUE(w->cmdLookup->isEnabled());
+    onDialog<frmLookupRecord>([](frmLookupRecord* d) {
+        ASSERT_EQ(d->grdRecords->rowCount(), 2);
+        d->grdRecords->selectRow(1);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->cmdLookup, Qt::LeftButton);
+    EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("CardID"))->text(), QStringLiteral("B-7"));
+    EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("Name"))->text(), QStringLiteral("Ada Lovelace"));
+    w->edtRecords->executeCancel();
 }
 
 // A visitor added in the Records tab who matches the watch list is shown to

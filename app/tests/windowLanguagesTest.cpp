@@ -74,6 +74,7 @@
 #include "desk/frmCompanySetup.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmLocalSettings.h"
+#include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
 #include "desk/frmHalvernWizard.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
@@ -732,6 +733,7 @@ const std::vector<WindowCase>& windows()
         {"frmCompanySetup", [] { return new frmCompanySetup; }},
         {"frmCardholderGroup", [] { return new frmCardholderGroup; }},
         {"frmLocalSettings", [] { return new frmLocalSettings; }},
+        {"frmLookupRecord", [] { return new frmLookupRecord; }},
         {"frmWatchListResults", [] {
              auto* d = new frmWatchListResults;
              d->initializeDialog({QStringLiteral("Given"), QStringLiteral("Family")},
