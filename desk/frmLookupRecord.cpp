@@ -5,8 +5,8 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/company/clsLookupSettings.h"
+#include "visitor/windows/modVisitorWindows.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -28,21 +28,11 @@ frmLookupRecord::frmLookupRecord(QWidget* parent) : QDialog(parent)
     grdRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdRecords->verticalHeader()->hide();
     layout->addWidget(grdRecords, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    modVisitorWindows::addOkCancel(this, layout, cmdOK, cmdCancel);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (chosenRecord() > 0)
             accept();
     });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(grdRecords, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
     resize(560, 360);
     modL10::localizeForm(this);
