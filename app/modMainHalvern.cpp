@@ -50,6 +50,9 @@ void installCompanyDialogs(QWidget* (*owner)())
         return dialog.exec() == QDialog::Accepted;
     };
     dialogs.userAccounts = [owner](int32_t userID) { modVisitorWindows::showUserAccounts(owner(), userID); };
+    dialogs.accountSetup = [owner](std::function<void(bool)> done) {
+        return owner() && modVisitorWindows::offerAccountSetupLater(owner(), std::move(done));
+    };
     modCompanyForm::setDialogs(std::move(dialogs));
 }
 

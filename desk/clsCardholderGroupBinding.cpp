@@ -29,6 +29,7 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     group->m_name = row[1].toString();
     const QString contents = QString::fromUtf8(row[2].toByteArray());
     group->m_keys.readObject(modBufferIO::getElementWithTags(contents, u"PGKeyFields").toString());
+    group->m_lookup.readObject(modBufferIO::getElementWithTags(contents, u"LookupSettings").toString());
 
     const QByteArray document = row[3].toByteArray();
     if (document.isEmpty()) {
@@ -101,6 +102,11 @@ QString clsCardholderGroupBinding::writeKeyFields(const QString& idField, const 
 QString clsCardholderGroupBinding::writeKeyFields(const clsPGKeyFields& keys)
 {
     return modBufferIO::writeElement(u"CardSource", keys.writeObject());
+}
+
+QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup)
+{
+    return modBufferIO::writeElement(u"CardSource", keys.writeObject() + QStringLiteral("\r\n") + lookup.writeObject());
 }
 
 bool clsCardholderGroupBinding::isLinked() const

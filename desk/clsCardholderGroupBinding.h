@@ -4,6 +4,7 @@
 // session of its badge document, which names the cardholder database and
 // table. The session is opened when the group is loaded.
 #include "data/session/clsZDOSession.h"
+#include "visitor/company/clsLookupSettings.h"
 #include "visitor/company/clsPGKeyFields.h"
 
 #include <QByteArray>
@@ -26,10 +27,13 @@ public:
     static QString writeKeyFields(const QString& idField, const QString& activeField,
                                   const QString& expirationField);
     static QString writeKeyFields(const clsPGKeyFields& keys);
+    // The group's block with its key fields and its data lookup.
+    static QString writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup);
 
     int32_t getID() const { return m_id; }
     QString getName() const { return m_name; }
     const clsPGKeyFields& getKeyFields() const { return m_keys; }
+    const clsLookupSettings& getLookupSettings() const { return m_lookup; }
     QString getIDField() const { return m_keys.getIDField(); }
     QString getActiveField() const { return m_keys.getActiveField(); }
     QString getExpirationField() const { return m_keys.getExpirationField(); }
@@ -49,6 +53,7 @@ private:
     int32_t m_id = 0;
     QString m_name;
     clsPGKeyFields m_keys;
+    clsLookupSettings m_lookup;
     QString m_error;
     std::shared_ptr<clsDocument> m_document;
     std::shared_ptr<clsZDOSession> m_session;

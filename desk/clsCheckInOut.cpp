@@ -16,7 +16,8 @@ std::shared_ptr<clsAdminDBILog> logStore()
 
 } // namespace
 
-QString clsCheckInOut::verifyAccess(clsCardholderGroupBinding& group, const QString& cardHolderID)
+QString clsCheckInOut::verifyAccess(clsCardholderGroupBinding& group, const QString& cardHolderID,
+                                   QList<AdminResAccessRulePtr>* startedRules)
 {
     const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
     if (!resources)
@@ -32,6 +33,8 @@ QString clsCheckInOut::verifyAccess(clsCardholderGroupBinding& group, const QStr
     if (record && !group.getExpirationField().isEmpty())
         request.expiresOnValue = record->getFieldValue(group.getExpirationField());
     const auto decision = modAdminResAccessRule::decideCheckIn(*resources, request, now());
+    if (startedRules)
+        *startedRules = decision.startedRules;
     return decision.granted ? QString() : decision.reason;
 }
 
@@ -47,10 +50,11 @@ std::optional<int32_t> clsCheckInOut::getCardHolderStatus(int32_t cardSourceID, 
 }
 
 bool clsCheckInOut::log(clsCardholderGroupBinding& group, const QString& cardHolderID, int32_t action, int32_t result,
-                        const QString& comments, QString& error)
+                        const QString& comments, QString& error, const QList<AdminResAccessRulePtr>& startedRules)
 {
     const auto store = logStore();
-    if (!store) {
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    if (!store || (!startedRules.isEmpty() && !resources)) {
         error = modL10::getLocalizedString(QStringLiteral("The company's log cannot be written."));
         return false;
     }
@@ -63,9 +67,16 @@ bool clsCheckInOut::log(clsCardholderGroupBinding& group, const QString& cardHol
     entry.cardSourceID = group.getID();
     entry.cardHolderID = cardHolderID;
     entry.comments = comments;
-    if (store->addPersonLogEntry(entry))
+    // The rules the check-in starts are stored with its entry, or neither.
+    bool rulesFailed = false;
+    if (store->inTransaction([&] {
+            if (!store->addPersonLogEntry(entry))
+                return false;
+            rulesFailed = !startedRules.isEmpty() && !modAdminResAccessRule::startRulesOfCheckIn(*resources, startedRules);
+            return !rulesFailed;
+        }))
         return true;
-    error = store->lastError();
+    error = rulesFailed ? resources->lastError() : store->lastError();
     if (error.isEmpty())
         error = modL10::getLocalizedString(QStringLiteral("The company's log cannot be written."));
     return false;
@@ -134,7 +145,7 @@ clsCheckInOut::Attempt clsCheckInOut::prepareCheckIn(clsCardholderGroupBinding& 
         a.refusal = modL10::getLocalizedString(QStringLiteral("The company's log cannot be read."));
         return a;
     }
-    a.refusal = verifyAccess(group, cardHolderID);
+    a.refusal = verifyAccess(group, cardHolderID, &a.startedRules);
     if (!a.refusal.isEmpty())
         return a;
     const auto alerts = alertsFor(m_locationID, group.getID(), cardHolderID, kAlertOnCheckIn);
@@ -186,7 +197,7 @@ clsCheckInOut::Result clsCheckInOut::finish(clsCardholderGroupBinding& group, co
                                             : modL10::getLocalizedString(QStringLiteral("Check Out Failed"));
     const QString text = granted ? comments : refused + QLatin1Char(' ') + comments;
     if (!log(group, cardHolderID, r.action, static_cast<int32_t>(granted ? LogResult::Succeeded : LogResult::Failed),
-             text, r.error)) {
+             text, r.error, granted ? attempt.startedRules : QList<AdminResAccessRulePtr>{})) {
         r.outcome = Outcome::LogFailed;
         return r;
     }

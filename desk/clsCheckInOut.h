@@ -5,6 +5,7 @@
 // person log entry per attempt. An attempt whose log entry cannot be
 // written is not done: its outcome is LogFailed with the database's text.
 #include "desk/clsCardholderGroupBinding.h"
+#include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/rules/clsAdminResAlert.h"
 
 #include <QDateTime>
@@ -37,6 +38,9 @@ public:
         int32_t action = 0;
         QString refusal;
         QList<AdminResAlertPtr> alerts;
+        // "On First Check In" rules this check-in starts: stored with its
+        // log entry, and only when it succeeds.
+        QList<AdminResAccessRulePtr> startedRules;
     };
     Attempt prepareCheckIn(clsCardholderGroupBinding& group, const QString& cardHolderID);
     Attempt prepareCheckOut(clsCardholderGroupBinding& group, const QString& cardHolderID);
@@ -58,12 +62,14 @@ public:
     std::optional<int32_t> getCardHolderStatus(int32_t cardSourceID, const QString& cardHolderID);
 
     // The admission test alone (the company's access decision): empty when
-    // admitted, else why not.
-    QString verifyAccess(clsCardholderGroupBinding& group, const QString& cardHolderID);
+    // admitted, else why not; *startedRules (when asked) are the rules a
+    // successful check-in starts.
+    QString verifyAccess(clsCardholderGroupBinding& group, const QString& cardHolderID,
+                         QList<AdminResAccessRulePtr>* startedRules = nullptr);
 
 private:
     bool log(clsCardholderGroupBinding& group, const QString& cardHolderID, int32_t action, int32_t result,
-             const QString& comments, QString& error);
+             const QString& comments, QString& error, const QList<AdminResAccessRulePtr>& startedRules = {});
     // Appends the "Overdue Items" alert when the cardholder holds lent
     // equipment due before today; false when the loans cannot be read.
     bool addOverdueEquipmentAlert(QList<AdminResAlertPtr>& alerts, int32_t cardSourceID, const QString& cardHolderID);

@@ -1,5 +1,17 @@
 #include "desk/frmCardholderGroup.h"
 
+#include "texts/modMessages.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/windows/jAdminAccFGSelector.h"
+#include "visitor/windows/modVisitorWindows.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <optional>
+
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/modCardholderFiles.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -28,6 +40,61 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     setObjectName(QStringLiteral("frmCardholderGroup"));
     setWindowTitle(QStringLiteral("Cardholder Group Properties"));
     auto* layout = new QVBoxLayout(this);
+    tabMain = new QTabWidget(this);
+    tabMain->setObjectName(QStringLiteral("tabMain"));
+    auto* general = new QWidget(tabMain);
+    general->setObjectName(QStringLiteral("fraGeneral"));
+    auto* generalLayout = new QVBoxLayout(general);
+    tabMain->addTab(general, QStringLiteral("&General"));
+    auto* permission = new QWidget(tabMain);
+    permission->setObjectName(QStringLiteral("fraPermission"));
+    auto* permissionLayout = new QVBoxLayout(permission);
+    auto* permissionLabel =
+        new QLabel(QStringLiteral("&Select the user groups that are allowed to access to this cardholder group."), permission);
+    permissionLabel->setWordWrap(true);
+    jAdminAccFGSelector1 = new jAdminAccFGSelector(permission);
+    jAdminAccFGSelector1->setObjectName(QStringLiteral("jAdminAccFGSelector1"));
+    permissionLabel->setBuddy(jAdminAccFGSelector1->cboFunctionalGroupOption);
+    permissionLayout->addWidget(permissionLabel);
+    permissionLayout->addWidget(jAdminAccFGSelector1, 1);
+    tabMain->addTab(permission, QStringLiteral("&Permission"));
+    auto* lookup = new QWidget(tabMain);
+    lookup->setObjectName(QStringLiteral("fraLookup"));
+    auto* lookupLayout = new QVBoxLayout(lookup);
+    chkEnableDBLookup = new QCheckBox(QStringLiteral("&Enable Data Lookup"), lookup);
+    chkEnableDBLookup->setObjectName(QStringLiteral("chkEnableDBLookup"));
+    lookupLayout->addWidget(chkEnableDBLookup);
+    auto* lookupForm = new QFormLayout;
+    auto* lookupFileRow = new QHBoxLayout;
+    txtDBLookupFile = new QLineEdit(lookup);
+    txtDBLookupFile->setObjectName(QStringLiteral("txtDBLookupFile"));
+    txtDBLookupFile->setReadOnly(true);
+    modL10::setDoNotTranslate(txtDBLookupFile);
+    cmdLookupDBSource = new QPushButton(QStringLiteral("Select &Database..."), lookup);
+    cmdLookupDBSource->setObjectName(QStringLiteral("cmdLookupDBSource"));
+    lookupFileRow->addWidget(txtDBLookupFile, 1);
+    lookupFileRow->addWidget(cmdLookupDBSource);
+    lookupForm->addRow(QStringLiteral("Lookup Database:"), lookupFileRow);
+    cboLookupTable = new QComboBox(lookup);
+    cboLookupTable->setObjectName(QStringLiteral("cboLookupTable"));
+    cboLookupTable->setMinimumContentsLength(16);
+    modL10::setDoNotTranslate(cboLookupTable);
+    lookupForm->addRow(QStringLiteral("Lookup &table:"), cboLookupTable);
+    lookupLayout->addLayout(lookupForm);
+    auto* mappingLabel = new QLabel(QStringLiteral("&Map cardholder fields to lookup database fields:"), lookup);
+    jfmLookupMappings = new QTableWidget(0, 2, lookup);
+    jfmLookupMappings->setObjectName(QStringLiteral("jfmLookupMappings"));
+    jfmLookupMappings->setHorizontalHeaderLabels({QStringLiteral("Cardholder Field"), QStringLiteral("Lookup Field")});
+    jfmLookupMappings->horizontalHeader()->setStretchLastSection(true);
+    jfmLookupMappings->verticalHeader()->hide();
+    mappingLabel->setBuddy(jfmLookupMappings);
+    lookupLayout->addWidget(mappingLabel);
+    lookupLayout->addWidget(jfmLookupMappings, 1);
+    tabMain->addTab(lookup, QStringLiteral("Data Look&up"));
+    connect(chkEnableDBLookup, &QCheckBox::toggled, this, &frmCardholderGroup::enableLookupUI);
+    connect(cmdLookupDBSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdLookupDBSource_Click);
+    connect(cboLookupTable, &QComboBox::currentTextChanged, this, &frmCardholderGroup::initializeLookupMapping);
+    layout->addWidget(tabMain, 1);
     auto* form = new QFormLayout;
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
@@ -67,7 +134,8 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     form->addRow(QStringLiteral("&Last name field:"), cboLastNameField);
     form->addRow(QStringLiteral("Date of bi&rth field:"), cboDOBField);
     form->addRow(QStringLiteral("&Social security number field:"), cboSSNField);
-    layout->addLayout(form);
+    generalLayout->addLayout(form);
+    generalLayout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -86,17 +154,80 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     modL10::localizeForm(this);
 
+    // Who may work with the group: every user group for a new one.
+    std::optional<QList<int32_t>> allowed = QList<int32_t>{-1};
+    if (groupID > 0)
+        if (const auto accounts = modVisitorWindows::accountStore())
+            allowed = accounts->getFunctionalGroupIDsForCardSource(groupID);
+    if (!allowed || allowed->contains(-1))
+        jAdminAccFGSelector1->writeValuesToUI(jAdminAccFGSelector::AllGroups, {});
+    else
+        jAdminAccFGSelector1->writeValuesToUI(jAdminAccFGSelector::SelectedGroups, *allowed);
     if (const auto group = clsCardholderGroupBinding::load(groupID)) {
         txtName->setText(group->getName());
         if (group->getZDOSession() && group->getZDOSession()->getAddress())
-            txtDatabase->setText(group->getZDOSession()->getAddress()->getFilePath());
+            txtDatabase->setText(modCardholderFiles::sessionFile(group->getZDOSession()));
         txtDatabase_Change();
         if (group->getZDOSession() && group->getZDOSession()->getCommand())
             cboTable->setCurrentText(group->getZDOSession()->getCommand()->getCommandString());
         const QList<QComboBox*> boxes = keyBoxes();
         for (int i = 0; i < boxes.size(); ++i)
             boxes[i]->setCurrentText(group->getKeyFields().getKeyField(i));
+        m_lookup.assignObject(&group->getLookupSettings());
     }
+    chkEnableDBLookup->setChecked(m_lookup.getEnableLookup());
+    const clsZDOSession* lookupSession = m_lookup.getZDOSession();
+    txtDBLookupFile->setText(modCardholderFiles::sessionFile(lookupSession));
+    {
+        const QSignalBlocker quiet(cboLookupTable);
+        fill(cboLookupTable, readNames(txtDBLookupFile->text(), QString()), false);
+        if (lookupSession->getCommand())
+            cboLookupTable->setCurrentText(lookupSession->getCommand()->getCommandString());
+    }
+    initializeLookupMapping();
+}
+
+void frmCardholderGroup::cmdLookupDBSource_Click()
+{
+    const QString path = modCommonDialog::browseForFile(modL10::getLocalizedString(QStringLiteral("Lookup Database:")),
+                                                        QFileInfo(txtDBLookupFile->text()).absolutePath(),
+                                                        QStringLiteral("SQLite|*.db;*.sqlite;*.sqlite3"));
+    if (!path.isEmpty()) {
+        txtDBLookupFile->setText(path);
+        const QSignalBlocker quiet(cboLookupTable);
+        fill(cboLookupTable, readNames(path, QString()), false);
+    }
+    initializeLookupMapping();
+}
+
+void frmCardholderGroup::initializeLookupMapping()
+{
+    // No table chosen (also for a moment while its list is refilled): the
+    // mappings stay as they are.
+    if (!cboTable->currentText().isEmpty())
+        m_lookup.synchronizeFieldMappings(readNames(txtDatabase->text(), cboTable->currentText()));
+    const QStringList lookupColumns = readNames(txtDBLookupFile->text(), cboLookupTable->currentText());
+    const clsTokenValuePairList& mappings = m_lookup.getFieldMappings();
+    jfmLookupMappings->setRowCount(mappings.getNumberOfTokenValuePairs());
+    for (int32_t i = 1; i <= mappings.getNumberOfTokenValuePairs(); ++i) {
+        auto* column = new QTableWidgetItem(mappings.getTokenAtIndex(i));
+        column->setFlags(Qt::ItemIsEnabled);
+        jfmLookupMappings->setItem(i - 1, 0, column);
+        auto* choice = new QComboBox(jfmLookupMappings);
+        modL10::setDoNotTranslate(choice);
+        fill(choice, lookupColumns, true);
+        choice->setCurrentText(mappings.getValueAtIndex(i).toString());
+        jfmLookupMappings->setCellWidget(i - 1, 1, choice);
+    }
+    enableLookupUI();
+}
+
+void frmCardholderGroup::enableLookupUI()
+{
+    const bool on = chkEnableDBLookup->isChecked();
+    cmdLookupDBSource->setEnabled(on);
+    cboLookupTable->setEnabled(on);
+    jfmLookupMappings->setEnabled(on && !txtDBLookupFile->text().isEmpty() && cboLookupTable->count() > 0);
 }
 
 void frmCardholderGroup::cmdBrowse_Click()
@@ -118,6 +249,9 @@ void frmCardholderGroup::cboTable_Click()
     const QList<QComboBox*> boxes = keyBoxes();
     for (QComboBox* box : boxes)
         fill(box, columns, box != cboIDField);
+    // The cardholder columns changed: so do the lookup rows.
+    if (jfmLookupMappings)
+        initializeLookupMapping();
 }
 
 QList<QComboBox*> frmCardholderGroup::keyBoxes() const
@@ -133,6 +267,11 @@ void frmCardholderGroup::cmdOK_Click()
     if (name.isEmpty() || cboTable->currentText().isEmpty() || cboIDField->currentText().isEmpty())
         error = modL10::getLocalizedString(
             QStringLiteral("Enter a name and choose the cardholder database, its table and the ID field."));
+    if (error.isEmpty() && !jAdminAccFGSelector1->isAnyFunctionalGroupSelected()) {
+        tabMain->setCurrentIndex(PermissionTab);
+        modMessages::showSelectUserGroupMessage();
+        return;
+    }
     QByteArray document;
     if (error.isEmpty())
         document = clsCardholderGroupBinding::makeBadgeDocument(QFileInfo(txtDatabase->text()).absoluteFilePath(),
@@ -142,11 +281,22 @@ void frmCardholderGroup::cmdOK_Click()
         const QList<QComboBox*> boxes = keyBoxes();
         for (int i = 0; i < boxes.size(); ++i)
             keys.setKeyField(i, boxes[i]->currentText());
-        const QString contents = clsCardholderGroupBinding::writeKeyFields(keys);
+        m_lookup.setEnableLookup(chkEnableDBLookup->isChecked());
+        if (!txtDBLookupFile->text().isEmpty() && !cboLookupTable->currentText().isEmpty()) {
+            clsZDOSession session;
+            session.readObject(modCardholderFiles::sessionBlock(QFileInfo(txtDBLookupFile->text()).absoluteFilePath(),
+                                                                cboLookupTable->currentText()));
+            m_lookup.setZDOSession(&session);
+        }
+        for (int row = 0; row < jfmLookupMappings->rowCount(); ++row)
+            if (const auto* choice = qobject_cast<QComboBox*>(jfmLookupMappings->cellWidget(row, 1)))
+                m_lookup.getFieldMappings().setValueAtIndex(row + 1, choice->currentText());
+        const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup);
+        const QList<int32_t> userGroups = jAdminAccFGSelector1->permissionGroupIDs();
         if (m_groupID > 0)
-            modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error);
+            modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error, userGroups);
         else
-            m_groupID = modCompanyResources::addCardholderGroup(name, contents, document, error);
+            m_groupID = modCompanyResources::addCardholderGroup(name, contents, document, error, userGroups);
     }
     // Nothing was stored: the dialog stays open with the reason.
     if (!error.isEmpty()) {

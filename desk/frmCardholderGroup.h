@@ -2,12 +2,19 @@
 // The properties of one cardholder group: its name, the SQLite cardholder
 // file and table its badge document reads, and the columns that hold the
 // card ID, whether the card is active, when it expires, the e-mail
-// address, the names, the date of birth and the social security number. OK stores the
-// group (with its permission for every user group) in one transaction; a
-// store that fails keeps the dialog open with the database's text.
+// address, the names, the date of birth and the social security number;
+// and, on its Permission tab, the user groups that may work with it. OK
+// stores the group with its permissions in one transaction; a store that
+// fails keeps the dialog open with the database's text.
+#include "visitor/company/clsLookupSettings.h"
+
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
+class QTableWidget;
+class QTabWidget;
+class jAdminAccFGSelector;
 class QLineEdit;
 class QPushButton;
 
@@ -18,6 +25,9 @@ public:
     explicit frmCardholderGroup(int32_t groupID = 0, QWidget* parent = nullptr);
     int32_t getGroupID() const { return m_groupID; }
 
+    enum Tab { GeneralTab = 0, PermissionTab = 1, LookupTab = 2 };
+    QTabWidget* tabMain = nullptr;
+    jAdminAccFGSelector* jAdminAccFGSelector1 = nullptr;
     QLineEdit* txtName = nullptr;
     QLineEdit* txtDatabase = nullptr;
     QPushButton* cmdBrowse = nullptr;
@@ -30,6 +40,13 @@ public:
     QComboBox* cboLastNameField = nullptr;
     QComboBox* cboDOBField = nullptr;
     QComboBox* cboSSNField = nullptr;
+    // Data Lookup: a directory (an SQLite file and table) whose record fills
+    // the group's columns; one row per group column with its lookup column.
+    QCheckBox* chkEnableDBLookup = nullptr;
+    QLineEdit* txtDBLookupFile = nullptr;
+    QPushButton* cmdLookupDBSource = nullptr;
+    QComboBox* cboLookupTable = nullptr;
+    QTableWidget* jfmLookupMappings = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -38,10 +55,16 @@ public slots:
     void txtDatabase_Change();
     void cboTable_Click();
     void cmdOK_Click();
+    void cmdLookupDBSource_Click();
+    // The mapping rows for the group's columns and the lookup table's
+    // columns, keeping the choices that still apply.
+    void initializeLookupMapping();
+    void enableLookupUI();
 
 private:
     // The key-column boxes by their role (clsPGKeyFields index).
     QList<QComboBox*> keyBoxes() const;
 
     int32_t m_groupID = 0;
+    clsLookupSettings m_lookup;
 };

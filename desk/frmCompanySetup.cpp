@@ -1,5 +1,7 @@
 #include "desk/frmCompanySetup.h"
 
+#include "visitor/settings/clsOptionsHVGlobal.h"
+
 #include "desk/frmCardholderGroup.h"
 #include "desk/modCardholderFiles.h"
 #include "data/session/clsZDOSession.h"
@@ -213,6 +215,27 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     modL10::localizeForm(this);
     refreshLists();
     showWatchList();
+    showCullOptions();
+}
+
+std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    return global ? std::dynamic_pointer_cast<clsOptionsHVGlobal>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal))
+                  : nullptr;
+}
+
+void frmCompanySetup::showCullOptions()
+{
+    const auto options = visitorOptions();
+    if (!options)
+        return;
+    chkLogCullByAge->setChecked(options->getCullLogsByAge());
+    chkLogCullByTotalEntries->setChecked(options->getCullLogsByTotalEntries());
+    jstLogCullMaxAge->setValue(options->getCullLogsMaxAge());
+    jstLogCullMaxEntries->setValue(options->getCullLogsMaxEntries());
+    jstLogCullMaxAge->setEnabled(chkLogCullByAge->isChecked());
+    jstLogCullMaxEntries->setEnabled(chkLogCullByTotalEntries->isChecked());
 }
 
 std::shared_ptr<clsWatchListSettings> frmCompanySetup::watchList() const
@@ -233,7 +256,7 @@ void frmCompanySetup::showWatchList()
         return;
     chkEnableWatchList->setChecked(settings->getEnableWatchList());
     const clsZDOSession* session = settings->getZDOSession();
-    txtWatchDatabase->setText(session && session->getAddress() ? session->getAddress()->getFilePath() : QString());
+    txtWatchDatabase->setText(modCardholderFiles::sessionFile(session));
     modCardholderFiles::fill(cboWatchTable, modCardholderFiles::readNames(txtWatchDatabase->text(), QString()), false);
     if (session && session->getCommand())
         cboWatchTable->setCurrentText(session->getCommand()->getCommandString());
@@ -262,6 +285,12 @@ void frmCompanySetup::cmdWatchBrowse_Click()
 
 void frmCompanySetup::cmdClose_Click()
 {
+    if (const auto options = visitorOptions()) {
+        options->setCullLogsByAge(chkLogCullByAge->isChecked());
+        options->setCullLogsByTotalEntries(chkLogCullByTotalEntries->isChecked());
+        options->setCullLogsMaxAge(jstLogCullMaxAge->value());
+        options->setCullLogsMaxEntries(jstLogCullMaxEntries->value());
+    }
     if (const auto settings = watchList()) {
         settings->setEnableWatchList(chkEnableWatchList->isChecked());
         if (!txtWatchDatabase->text().isEmpty() && !cboWatchTable->currentText().isEmpty())

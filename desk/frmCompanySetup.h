@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class clsWatchListSettings;
+class clsOptionsHVGlobal;
 class QLineEdit;
 class QSpinBox;
 class QListWidget;
@@ -57,4 +58,7 @@ private:
     void showWatchList();
     void refreshWatchColumns();
     std::shared_ptr<clsWatchListSettings> watchList() const;
+    // The company's visitor options (log deletion), nullptr while none.
+    std::shared_ptr<clsOptionsHVGlobal> visitorOptions() const;
+    void showCullOptions();
 };

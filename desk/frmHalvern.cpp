@@ -2,6 +2,10 @@
 
 #include "desk/clsCheckInOut.h"
 #include "desk/frmHalvernWizard.h"
+#include "desk/frmLookupRecord.h"
+#include "desk/frmWatchListResults.h"
+#include "records/editor/infRecordEditorHost.h"
+#include "records/editor/jRecordData.h"
 #include "desk/jCompanyForm.h"
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
@@ -24,6 +28,9 @@
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
 #include "visitor/company/modCompanyForm.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/logs/modAdminDBILog.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/company/modCompanyQueries.h"
 #include "visitor/company/modCompanyRights.h"
 #include "visitor/company/modFileCompany.h"
@@ -284,16 +291,55 @@ QWidget* frmHalvern::buildCheckInView()
     return page;
 }
 
+namespace {
+
+// The main window's part in the Records tab's actions.
+class DeskRecordHost : public infRecordEditorHost {
+public:
+    DeskRecordHost(QWidget* window, jDBEditor* editor, std::function<CardholderGroupPtr()> group)
+        : m_window(window), m_editor(editor), m_group(std::move(group))
+    {
+    }
+    bool requestActionPermission(int32_t actionType) override
+    {
+        const CardholderGroupPtr group = m_group();
+        if (actionType != ActionAdd || !group)
+            return true;
+        const QHash<QString, QVariant> values = m_editor->jRecordData1->values(false);
+        const auto text = [&](int32_t key) { return values.value(group->getKeyFields().getKeyField(key)).toString(); };
+        return modWatchListCheck::mayAddPerson(m_window, text(clsPGKeyFields::FirstName), text(clsPGKeyFields::LastName));
+    }
+    void actionCompleted(int32_t, const QList<QVariant>&) override {}
+    void logRecords(int32_t, const QList<QVariant>&) override {}
+    bool removeRecordDependants(const QList<QVariant>&) override { return true; }
+    bool printRecords(const QList<QVariant>&) override { return false; }
+
+private:
+    QWidget* m_window;
+    jDBEditor* m_editor;
+    std::function<CardholderGroupPtr()> m_group;
+};
+
+} // namespace
+
 QWidget* frmHalvern::buildRecordsView()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("fraRecords"));
     auto* layout = new QVBoxLayout(page);
+    cmdLookup = new QPushButton(QStringLiteral("Look&up..."), page);
+    cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
+    layout->addWidget(cmdLookup, 0, Qt::AlignLeft);
+    connect(cmdLookup, &QPushButton::clicked, this, &frmHalvern::cmdLookup_Click);
     edtRecords = new jDBEditor(page);
     edtRecords->setObjectName(QStringLiteral("jDBEditor1"));
     layout->addWidget(edtRecords, 1);
     // A record added, changed or deleted here is what the next card ID finds.
-    connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] { m_recordsEdited = true; });
+    connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] {
+        m_recordsEdited = true;
+        refreshLookupButton();
+    });
+    m_recordHost = std::make_unique<DeskRecordHost>(this, edtRecords, [this] { return m_group; });
     return page;
 }
 
@@ -329,7 +375,12 @@ void frmHalvern::hideUI()
 
 void frmHalvern::reloadForm() { reloadUI(); }
 
-bool frmHalvern::saveData() { return true; }
+// A record being added or changed in the Records tab is saved or
+// discarded after asking; false when saving it failed (the caller stops).
+bool frmHalvern::saveData()
+{
+    return !edtRecords || edtRecords->executePendingAction();
+}
 
 void frmHalvern::reloadUI()
 {
@@ -448,7 +499,29 @@ void frmHalvern::loadRecords()
     const auto attributes = session && session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
-    edtRecords->initializeDBEditor(table, rights, nullptr, attributes);
+    edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    refreshLookupButton();
+}
+
+void frmHalvern::refreshLookupButton()
+{
+    const bool lookup = m_group && m_group->getLookupSettings().getEnableLookup();
+    const int32_t action = edtRecords->getRecordAction();
+    cmdLookup->setVisible(lookup);
+    cmdLookup->setEnabled(lookup && (action == jDBEditor::ActionAdd || action == jDBEditor::ActionModify));
+}
+
+void frmHalvern::cmdLookup_Click()
+{
+    refreshLookupButton();
+    if (!cmdLookup->isEnabled())
+        return;
+    const auto values = modDataLookup::pickRecord(this, m_group->getLookupSettings());
+    if (!values)
+        return;
+    for (const auto& [column, value] : *values)
+        if (QLineEdit* entry = edtRecords->jRecordData1->entry(column))
+            entry->setText(value.toString());
 }
 
 void frmHalvern::enableCommands()
@@ -786,13 +859,25 @@ void frmHalvern::showEvent(QShowEvent* event)
     m_activatedOnce = true;
     if (getSelectedTab() == PersonInOut)
         txtScan->setFocus();
-    QTimer::singleShot(0, this, [this] { modHalvernWizard::showIfWanted(this, this); });
+    // The welcome dialog first; the account setup invitation after it.
+    QTimer::singleShot(0, this, [this] {
+        if (frmHalvernWizard* wizard = modHalvernWizard::showIfWanted(this, this))
+            connect(wizard, &QDialog::finished, this,
+                    [this] { QTimer::singleShot(0, this, [this] { modCompanyForm::offerAccountSetup(*this); }); });
+        else
+            modCompanyForm::offerAccountSetup(*this);
+    });
 }
 
 void frmHalvern::closeEvent(QCloseEvent* event)
 {
     saveData();
     tmrAutoCheckOut->stop();
+    // Old log entries go as the company's options ask; a failure keeps them
+    // for the next close.
+    const auto logs = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    if (const clsOptionsHVGlobal* options = modAdminDBILog::companyOptions(); logs && options && modFileCompany::isCompanyLoaded())
+        modAdminDBILog::cullLogs(*logs, *options, QDateTime::currentDateTime());
     QMainWindow::closeEvent(event);
     if (event->isAccepted() && m_onClosed)
         m_onClosed(objectName());

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -25,6 +26,7 @@ class QTimer;
 class jCompanyForm;
 class jHVMessenger;
 class jMessage;
+class infRecordEditorHost;
 
 class frmHalvern : public QMainWindow, public infCompanyForm {
     Q_OBJECT
@@ -70,6 +72,9 @@ public:
     QLabel* lblScanMessage = nullptr;
     jHVMessenger* jHVMessenger1 = nullptr;
     jDBEditor* edtRecords = nullptr;
+    // Fills the record being added or changed from the group's lookup
+    // database (shown while the group has its data lookup on).
+    QPushButton* cmdLookup = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;
     // One tick after a scan: the desk's timeout action (check in or out by
     // the cardholder's state, or cancel).
@@ -121,6 +126,8 @@ private:
     void loadCurrentLocation();
     void loadCardSources();
     void loadRecords();
+    void cmdLookup_Click();
+    void refreshLookupButton();
     void enableCommands();
     // Shows the available tabs and moves off a tab that is not.
     void refreshTabs();
@@ -152,4 +159,7 @@ private:
     QStringList m_queuedScans;
     bool m_activatedOnce = false;
     clsAutoCheckOut m_autoCheckOut;
+    // Asked by the Records tab before each action: a new person is checked
+    // against the company's watch list.
+    std::unique_ptr<infRecordEditorHost> m_recordHost;
 };

@@ -145,18 +145,19 @@ void frmHalvernWizard::cmdContinue_Click()
 
 namespace modHalvernWizard {
 
-void showIfWanted(QWidget* mainWindow, infCompanyForm* companyForm)
+frmHalvernWizard* showIfWanted(QWidget* mainWindow, infCompanyForm* companyForm)
 {
     if (!companyForm || !modFileCompany::isCompanyLoaded())
-        return;
+        return nullptr;
     const auto options = modDeskOptions::dialogs();
     if (!options || !options->getShowWelcomeDialog())
-        return;
+        return nullptr;
     auto* wizard = new frmHalvernWizard(mainWindow);
     wizard->setAttribute(Qt::WA_DeleteOnClose);
     wizard->initializeDialog(companyForm);
     // Modal over the main window, without a nested event loop.
     wizard->open();
+    return wizard;
 }
 
 } // namespace modHalvernWizard

@@ -49,5 +49,6 @@ private:
 namespace modHalvernWizard {
 // Shows the dialog over the main window without waiting for it, when a
 // company is open and the workstation asks for it.
-void showIfWanted(QWidget* mainWindow, infCompanyForm* companyForm);
+// Returns the dialog shown, nullptr when none.
+frmHalvernWizard* showIfWanted(QWidget* mainWindow, infCompanyForm* companyForm);
 } // namespace modHalvernWizard

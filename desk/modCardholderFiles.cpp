@@ -1,5 +1,9 @@
 #include "desk/modCardholderFiles.h"
 
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "platform/ado/adoConnectionString.h"
+
 #include "core/taggedtext/modBufferIO.h"
 
 #include <QComboBox>
@@ -54,6 +58,18 @@ QString sessionBlock(const QString& file, const QString& table)
                                                      + writeText(u"ConnectionSettings",
                                                                  QStringLiteral("Provider=SQLite;Data Source=") + file))
                             + writeElement(u"Command", writeValue(u"CommandType", 0) + writeText(u"CommandString", table)));
+}
+
+QString sessionFile(const clsZDOSession* session)
+{
+    const clsZDOAddress* address = session ? session->getAddress() : nullptr;
+    if (!address)
+        return QString();
+    ado::ConnectionString settings;
+    if (ado::ConnectionString::parse(address->getConnectionSettings(), settings)
+        && settings.value(QStringLiteral("Provider")).compare(QStringLiteral("SQLite"), Qt::CaseInsensitive) == 0)
+        return settings.value(QStringLiteral("Data Source"));
+    return address->getFilePath();
 }
 
 } // namespace modCardholderFiles

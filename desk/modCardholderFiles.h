@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QComboBox;
+class clsZDOSession;
 
 namespace modCardholderFiles {
 
@@ -16,5 +17,8 @@ QStringList readNames(const QString& file, const QString& table);
 void fill(QComboBox* box, const QStringList& items, bool allowNone);
 // The "ZDOSession" block of an SQLite file's table.
 QString sessionBlock(const QString& file, const QString& table);
+// The SQLite file a session reads ("Data Source" of an SQLite connection,
+// else the address's own file path); empty when none.
+QString sessionFile(const clsZDOSession* session);
 
 } // namespace modCardholderFiles

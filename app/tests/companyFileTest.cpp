@@ -9,6 +9,9 @@
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsDBSession.h"
 #include "visitor/company/modCompanyForm.h"
+#include "visitor/windows/frmAuthorizationSetupInvitation.h"
+
+#include <QDir>
 
 namespace {
 
@@ -51,6 +54,60 @@ TEST_F(CompanyFile, AFailedOpenLeavesThePreviousCompanyOpenAndRemembered)
             EXPECT_EQ(shown().front().title, QStringLiteral("Invalid Company File"));
         }
         EXPECT_FALSE(modApp::getAdminAccUser()->isBlank());
+    }
+}
+
+// A company file of an older release opens brought up to date, with the
+// file as it was kept beside it; one whose rows the new indexes refuse is
+// not opened, says why, and is left as it was. The invitation to set up
+// accounts follows every open while they are not set up.
+TEST_F(CompanyFile, AnOlderCompanyOpensUpgradedAfterABackupCopy)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString sample = modFilePathsCommon::getAdminDBPath();
+    const QString old = appData() + QStringLiteral("/Old.kvn");
+    QFile::copy(modFilePathsCommon::getMasterCompanyFilePath(), old);
+    QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner);
+    runSql(old, {QStringLiteral("DROP INDEX resLocation_Name"), QStringLiteral("DROP INDEX logPerson_OpenCheckIn")});
+    const QString indexes = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('resLocation_Name', 'logPerson_OpenCheckIn')");
+
+    struct Case {
+        const char* name;
+        QStringList before;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"two locations the new index refuses", {QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby'), ('LOBBY')")}, false},
+        {"after one of them went", {QStringLiteral("DELETE FROM resLocation WHERE Name = 'LOBBY'")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runSql(old, c.before);
+        modMessageBox::recorder().clear();
+        modFileCompany::setBrowser({[old] { return old; }, {}, {}});
+        bool invited = false;
+        const auto invitation = onDialog<frmAuthorizationSetupInvitation>([&invited](frmAuthorizationSetupInvitation* d) {
+            invited = true;
+            d->cmdNo->click();
+        });
+        w->mnuOpenCompany->trigger();
+        const QStringList backups = QDir(appData()).entryList({QStringLiteral("Old (before upgrade *).kvn")});
+        ASSERT_EQ(backups.size(), 1) << "backed up before each attempt that changes the file, once";
+        EXPECT_EQ(sqlite3(appData() + u'/' + backups.first(), indexes), "0");
+        if (c.opens) {
+            EXPECT_EQ(loadedPath(), old);
+            EXPECT_EQ(sqlite3(old, indexes), "2");
+            EXPECT_TRUE(shown().empty());
+            QTRY_VERIFY(invited);
+        } else {
+            EXPECT_EQ(loadedPath(), sample);
+            EXPECT_EQ(sqlite3(old, indexes), "0");
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_TRUE(shown().front().text.contains(QStringLiteral("resLocation_Name"))) << shown().front().text.toStdString();
+            delete invitation.data();
+            QFile::remove(appData() + u'/' + backups.first());
+        }
     }
 }
 

@@ -7,17 +7,26 @@
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "desk/frmLookupRecord.h"
+#include "desk/frmWatchListResults.h"
+#include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
 #include "desk/modDeskOptions.h"
+#include "desk/modCardholderFiles.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/windows/frmAuthorizationSetupInvitation.h"
+#include "visitor/windows/jAdminAccFGSelector.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/company/modCompanyForm.h"
 #include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QCheckBox>
 
 namespace {
@@ -185,8 +194,18 @@ TEST_F(HalvernDesk, TheWelcomeDialogOffersTheTasksAndCanBeTurnedOff)
     EXPECT_EQ(wizard->lblWelcomeTitle->text(), QStringLiteral("Welcome to Halvern"));
     ASSERT_TRUE(wizard->chkShowAtStartup->isChecked());
     wizard->chkShowAtStartup->click();
+    // The accounts of the new company are not set up: the invitation to
+    // protect the program follows the welcome dialog, and No leaves the
+    // desk as it was.
+    bool invited = false;
+    onDialog<frmAuthorizationSetupInvitation>([&invited](frmAuthorizationSetupInvitation* d) {
+        invited = true;
+        QTest::mouseClick(d->cmdNo, Qt::LeftButton);
+    });
     QTest::mouseClick(wizard->cmdContinue, Qt::LeftButton);
     QTRY_VERIFY(!openWizard());
+    QTRY_VERIFY(invited);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     modHalvernWizard::showIfWanted(w, w);
     QApplication::processEvents();
     EXPECT_FALSE(openWizard());
@@ -225,6 +244,23 @@ protected:
     std::string log() const
     {
         return sqlite3(company, QStringLiteral("SELECT ActionID, ResultID, CardHolderID, FlagID FROM logPerson ORDER BY ID"));
+    }
+
+    // Company Setup, the group "Visitors", Edit: inDialog runs in its
+    // properties dialog as it comes up with what is stored.
+    void editGroup(frmHalvern* w, std::function<void(frmCardholderGroup*)> inDialog)
+    {
+        onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+            d->lstGroups->setCurrentRow(0);
+            onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+                EXPECT_EQ(g->txtDatabase->text(), appData() + QStringLiteral("/visitors.db"));
+                EXPECT_EQ(g->cboTable->currentText(), QStringLiteral("Visitors"));
+                inDialog(g);
+            });
+            QTest::mouseClick(d->cmdEditGroup, Qt::LeftButton);
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        w->mnuCompanySetup->trigger();
     }
 
     QString company;
@@ -299,6 +335,83 @@ TEST_F(FrontDesk, AVisitorAddedInTheRecordsTabChecksIn)
     EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
     // One granted check-in of the new card ID.
     EXPECT_EQ(log().rfind("4|1|42|", 0), 0u) << log();
+}
+
+// A personal pass that starts on the first check-in starts only with a
+// check-in that is done: one cancelled at its alert leaves it unstarted.
+TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    ASSERT_TRUE(resources);
+    clsAdminResAccessRule pass;
+    pass.name = QStringLiteral("Week pass");
+    pass.startOption = clsAdminResAccessRule::StartOnFirstCheckIn;
+    pass.duration = 7;
+    pass.durationUnit = QStringLiteral("d");
+    clsAdminResScope holder;
+    holder.cardSourceID = 3;
+    holder.cardHolderID = QStringLiteral("7");
+    ASSERT_TRUE(resources->addAccessRule(pass, {holder})) << resources->lastError().toStdString();
+    clsAdminResAlert notice;
+    notice.name = QStringLiteral("Notice");
+    notice.header = QStringLiteral("Show the house rules");
+    notice.showOnAction = 4;
+    clsAdminResScope group;
+    group.cardSourceID = 3;
+    ASSERT_TRUE(resources->addAlert(notice, {group})) << resources->lastError().toStdString();
+    const auto startOption = [&] { return resources->getAccessRuleFromID(pass.id)->startOption; };
+
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+    QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(startOption(), clsAdminResAccessRule::StartOnFirstCheckIn);
+
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    EXPECT_EQ(startOption(), clsAdminResAccessRule::StartSpecificDate);
+    EXPECT_EQ(resources->getAccessRuleFromID(pass.id)->startDate, QDate::currentDate());
+    EXPECT_EQ(log(), std::string("4|2|7|0\n4|1|7|1"));
+}
+
+// Log Out with a visitor being added in the Records tab asks first: Yes
+// stores the record, No drops it; then the login decides as always.
+TEST_F(FrontDesk, LogOutAsksAboutTheRecordBeingEdited)
+{
+    struct Case {
+        const char* name;
+        int32_t answer;
+        std::string stored;
+    };
+    const Case cases[] = {{"saved", mb::Yes, "Grace"}, {"discarded", mb::No, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        frmHalvern* w = openFrontDesk(true);
+        ASSERT_TRUE(w);
+        runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+               {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+        w->selectTab(frmHalvern::PersonRecords);
+        jDBEditor* editor = w->edtRecords;
+        editor->executeAdd();
+        for (const auto& [column, text] : {std::pair{"CardID", "42"}, std::pair{"Name", "Grace"}})
+            QTest::keyClicks(editor->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(c.answer);
+        scriptLogin(QStringLiteral("Administrator"), QStringLiteral("front desk"));
+        w->mnuLogOut->trigger();
+        m_login.stop();
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+        EXPECT_EQ(sqlite3(appData() + QStringLiteral("/visitors.db"), QStringLiteral("SELECT Name FROM Visitors WHERE CardID = '42'")),
+                  c.stored);
+        EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << "logged in again";
+        TearDown();
+    }
 }
 
 // A card ID the group does not hold is refused before anything is logged;
@@ -388,6 +501,28 @@ TEST_F(FrontDesk, CleaningUpLogsWithoutALimitAsksAndKeepsWhoIsInside)
     EXPECT_EQ(shown().front().title, QStringLiteral("Clean Up Logs"));
     EXPECT_TRUE(shown().front().style & mb::DefaultButton2);
     EXPECT_EQ(log(), std::string("4|1|7|1"));
+}
+
+// The limits set in Company Setup are the company's, and closing the desk
+// applies them: the oldest entries go, whoever is inside stays.
+TEST_F(FrontDesk, ClosingTheDeskDeletesOldLogEntriesAsCompanySetupSays)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, CardSourceID, CardHolderID, FlagID) "
+                                    "VALUES (4, 1, ?, 3, '7', 1), (4, 1, ?, 3, '007', 0), (5, 1, ?, 3, '007', 0), (4, 1, ?, 3, 'x', 0)")},
+           {{QDateTime::currentDateTime().addDays(-400), QDateTime::currentDateTime().addDays(-400),
+             QDateTime::currentDateTime().addDays(-399), QDateTime::currentDateTime().addDays(-2)}});
+    onDialog<frmCompanySetup>([](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(2);
+        d->chkLogCullByAge->click();
+        d->jstLogCullMaxAge->setValue(30);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    ASSERT_EQ(log(), std::string("4|1|7|1\n4|1|007|0\n5|1|007|0\n4|1|x|0")) << "kept until the desk closes";
+    w->close();
+    EXPECT_EQ(log(), std::string("4|1|7|1\n4|1|x|0"));
 }
 
 } // namespace
@@ -620,6 +755,209 @@ TEST_F(FrontDesk, AutoCheckOutNowAsksThenChecksOutWhoIsStillIn)
 } // namespace
 
 namespace {
+
+// The Permission tab of a cardholder group: narrowing it to one user group
+// is stored (and not widened again by the next edit), and no group at all
+// is refused on that tab.
+TEST_F(FrontDesk, TheGroupsPermissionTabNamesWhichUserGroupsMayUseIt)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto accounts = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    clsAdminAccFunctionalGroup guards;
+    guards.setName(QStringLiteral("Guards"));
+    ASSERT_TRUE(accounts->addFunctionalGroup(guards)) << accounts->lastError().toStdString();
+    const auto permissions = [this] {
+        return sqlite3(company, QStringLiteral("SELECT FunctionalGroupID FROM accCardSourcePermission WHERE CardSourceID = 3"));
+    };
+    const auto selectOnly = [](frmCardholderGroup* g, const QString& name) {
+        g->tabMain->setCurrentIndex(frmCardholderGroup::PermissionTab);
+        g->jAdminAccFGSelector1->cboFunctionalGroupOption->setCurrentIndex(1);
+        for (int i = 0; i < g->jAdminAccFGSelector1->lstFunctionalGroups->count(); ++i) {
+            QListWidgetItem* item = g->jAdminAccFGSelector1->lstFunctionalGroups->item(i);
+            item->setSelected(item->text() == name);
+        }
+    };
+
+    editGroup(w, [&](frmCardholderGroup* g) {
+        EXPECT_EQ(g->jAdminAccFGSelector1->cboFunctionalGroupOption->currentIndex(), 0) << "every user group";
+        selectOnly(g, QString());
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        EXPECT_TRUE(g->isVisible()) << "no user group chosen";
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown().front().text, QStringLiteral("At least one user group must be selected."));
+        selectOnly(g, QStringLiteral("Guards"));
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
+
+    // The next edit shows the choice and keeps it.
+    editGroup(w, [&](frmCardholderGroup* g) {
+        EXPECT_EQ(g->jAdminAccFGSelector1->cboFunctionalGroupOption->currentIndex(), 1);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(permissions(), QString::number(guards.getID()).toStdString());
+}
+
+// The Data Lookup tab: a directory chosen with Select Database, one row
+// per cardholder column with the directory column that fills it, kept with
+// the group (and its key fields) and shown again by the next edit.
+TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString staff = appData() + QStringLiteral("/staff.db");
+    runSql(staff, {QStringLiteral("CREATE TABLE Staff (Badge TEXT, FullName TEXT)")});
+    const auto choice = [](frmCardholderGroup* g, int row) {
+        return qobject_cast<QComboBox*>(g->jfmLookupMappings->cellWidget(row, 1));
+    };
+
+    editGroup(w, [&](frmCardholderGroup* g) {
+        g->tabMain->setCurrentIndex(frmCardholderGroup::LookupTab);
+        EXPECT_FALSE(g->cmdLookupDBSource->isEnabled()) << "off until the lookup is enabled";
+        g->chkEnableDBLookup->click();
+        ASSERT_TRUE(g->cmdLookupDBSource->isEnabled());
+        EXPECT_FALSE(g->jfmLookupMappings->isEnabled()) << "no directory yet";
+        onDialog<frmCommonDialog>([staff](frmCommonDialog* files) {
+            files->setDirectory(QFileInfo(staff).absolutePath());
+            QApplication::processEvents();
+            files->fileNameBox()->setText(QFileInfo(staff).fileName());
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QTest::mouseClick(g->cmdLookupDBSource, Qt::LeftButton);
+        EXPECT_EQ(g->txtDBLookupFile->text(), staff);
+        EXPECT_EQ(g->cboLookupTable->currentText(), QStringLiteral("Staff"));
+        ASSERT_EQ(g->jfmLookupMappings->rowCount(), 2);
+        EXPECT_TRUE(g->jfmLookupMappings->isEnabled());
+        EXPECT_EQ(g->jfmLookupMappings->item(1, 0)->text(), QStringLiteral("Name"));
+        choice(g, 0)->setCurrentText(QStringLiteral("Badge"));
+        choice(g, 1)->setCurrentText(QStringLiteral("FullName"));
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+    });
+    const auto stored = clsCardholderGroupBinding::load(3);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->getIDField(), QStringLiteral("CardID"));
+    const clsLookupSettings& lookup = stored->getLookupSettings();
+    EXPECT_TRUE(lookup.getEnableLookup());
+    EXPECT_EQ(lookup.getFieldMappings().getValueForToken(QStringLiteral("Name")).toString(), QStringLiteral("FullName"));
+    EXPECT_EQ(modCardholderFiles::sessionFile(lookup.getZDOSession()), staff);
+
+    editGroup(w, [&](frmCardholderGroup* g) {
+        EXPECT_TRUE(g->chkEnableDBLookup->isChecked());
+        EXPECT_EQ(g->txtDBLookupFile->text(), staff);
+        EXPECT_EQ(choice(g, 1)->currentText(), QStringLiteral("FullName"));
+        QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+    });
+
+    // The Records tab: Lookup fills the visitor being added from the
+    // picked directory record.
+    runSql(staff, {QStringLiteral("INSERT INTO Staff VALUES ('B-1', 'Alan Turing'), ('B-7', 'Ada Lovelace')")});
+    w->selectTab(frmHalvern::PersonRecords);
+    EXPECT_FALSE(w->cmdLookup->isEnabled()) << "only while a record is added or changed";
+    w->edtRecords->executeAdd();
+    ASSERT_TRUE(w->cmdLookup->isEnabled());
+    onDialog<frmLookupRecord>([](frmLookupRecord* d) {
+        ASSERT_EQ(d->grdRecords->rowCount(), 2);
+        d->grdRecords->selectRow(1);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->cmdLookup, Qt::LeftButton);
+    EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("CardID"))->text(), QStringLiteral("B-7"));
+    EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("Name"))->text(), QStringLiteral("Ada Lovelace"));
+    w->edtRecords->executeCancel();
+}
+
+// A visitor added in the Records tab who matches the watch list is shown to
+// the receptionist with the matching entries: Deny (or closing the warning)
+// keeps them out, Allow adds them; a list that cannot be read refuses.
+TEST_F(FrontDesk, AVisitorOnTheWatchListIsAddedOnlyWhenTheReceptionistAllows)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const QString people = appData() + QStringLiteral("/people.db");
+    runSql(people, {QStringLiteral("CREATE TABLE People (CardID TEXT, First TEXT, Last TEXT)")});
+    clsPGKeyFields keys;
+    keys.setKeyField(clsPGKeyFields::ID, QStringLiteral("CardID"));
+    keys.setKeyField(clsPGKeyFields::FirstName, QStringLiteral("First"));
+    keys.setKeyField(clsPGKeyFields::LastName, QStringLiteral("Last"));
+    runSql(company, {QStringLiteral("UPDATE resCardSource SET Contents = ?, Document = ? WHERE ID = 3")},
+           {{clsCardholderGroupBinding::writeKeyFields(keys).toUtf8(), badgeDocument(people, QStringLiteral("People"))}});
+    const QString list = appData() + QStringLiteral("/banned.db");
+    runSql(list, {QStringLiteral("CREATE TABLE Banned (Given TEXT, Family TEXT)"),
+                  QStringLiteral("INSERT INTO Banned VALUES ('Anna', 'Leeds'), ('Hanna', 'Kleese'), ('Bo', 'Lee')")});
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto settings =
+        std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings));
+    ASSERT_TRUE(settings);
+    settings->setEnableWatchList(true);
+    settings->getZDOSession()->readObject(QStringLiteral(
+        "<ZDOSession><Address><DBType>10</DBType>\r\n<ConnectionSettings>Provider=SQLite;Data Source=%1</ConnectionSettings>"
+        "\r\n</Address>\r\n<Command><CommandType>0</CommandType>\r\n<CommandString>Banned</CommandString>\r\n</Command>"
+        "\r\n</ZDOSession>\r\n").arg(list));
+    settings->getKeyFields().setKeyField(clsPGKeyFields::FirstName, QStringLiteral("Given"));
+    settings->getKeyFields().setKeyField(clsPGKeyFields::LastName, QStringLiteral("Family"));
+    w->reloadUI();
+    w->selectTab(frmHalvern::PersonRecords);
+
+    enum Answer { Allow, Deny, CloseBox, NotAsked };
+    struct Case {
+        const char* name;
+        const char* card;
+        const char* first;
+        const char* last;
+        Answer answer;
+        bool added;
+    };
+    const Case cases[] = {
+        {"two entries, denied", "1", "Ann", "Lee", Deny, false},
+        {"closed", "2", "Ann", "Lee", CloseBox, false},
+        {"allowed", "3", "Ann", "Lee", Allow, true},
+        {"not on the list", "4", "Grace", "Hopper", NotAsked, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        jDBEditor* editor = w->edtRecords;
+        editor->executeAdd();
+        for (const auto& [column, text] : {std::pair{"CardID", c.card}, std::pair{"First", c.first}, std::pair{"Last", c.last}})
+            QTest::keyClicks(editor->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+        bool asked = false;
+        const auto warning = onDialog<frmWatchListResults>([&](frmWatchListResults* d) {
+            asked = true;
+            EXPECT_TRUE(d->fraNavigator->isVisible());
+            EXPECT_EQ(d->jDBNavigator1->currentItem(), 1);
+            EXPECT_EQ(d->jDBNavigator1->totalItems(), 2);
+            EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtGiven"))->text(), QStringLiteral("Anna"));
+            d->jDBNavigator1->moveToNext();
+            EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("txtGiven"))->text(), QStringLiteral("Hanna"));
+            if (c.answer == Allow)
+                QTest::mouseClick(d->cmdAllowPerson, Qt::LeftButton);
+            else if (c.answer == Deny)
+                QTest::mouseClick(d->cmdDeny, Qt::LeftButton);
+            else
+                d->close();
+        });
+        editor->executeSave();
+        EXPECT_EQ(asked, c.answer != NotAsked);
+        if (!asked)
+            delete warning.data();
+        EXPECT_EQ(sqlite3(people, QStringLiteral("SELECT COUNT(*) FROM People WHERE CardID = '%1'").arg(QString::fromLatin1(c.card))),
+                  c.added ? "1" : "0");
+        editor->executeCancel();
+    }
+
+    // The list's database gone: the receptionist is told and nobody is added.
+    QFile::remove(list);
+    modMessageBox::recorder().clear();
+    w->edtRecords->executeAdd();
+    for (const auto& [column, text] : {std::pair{"CardID", "5"}, std::pair{"First", "Ann"}, std::pair{"Last", "Lee"}})
+        QTest::keyClicks(w->edtRecords->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+    w->edtRecords->executeSave();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown().front().text.startsWith(QStringLiteral("The watch list could not be checked"))) << shown().front().text.toStdString();
+    EXPECT_EQ(sqlite3(people, QStringLiteral("SELECT COUNT(*) FROM People WHERE CardID = '5'")), "0");
+}
 
 // The watch list set up in Company Setup lives in the company-wide record,
 // is a real watch list there, and survives the company's preferences.

@@ -1,7 +1,8 @@
-// The desk on a company database shared on PostgreSQL: the same setup,
-// check-ins, refusal, overdue alert and check-out as on a company file,
-// through the program's own windows, with the log read back from the
-// server.
+// The desk on a company database shared on PostgreSQL, opened from
+// File > Open through its server file with the password asked: the same
+// setup, check-ins, refusal, overdue alert and check-out as on a company
+// file, through the program's own windows, with the log read back from the
+// server; Save As then copies the company into an SQLite company file.
 #include "app/tests/halvernTestSupport.h"
 
 #include "desk/jHVMessenger.h"
@@ -9,12 +10,18 @@
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "testsupport/tempPostgres.h"
+#include "platform/ado/adoConnectionString.h"
+#include "app/frmDatabasePassword.h"
+#include "shell/databases/modDatabaseSecrets.h"
 #include "visitor/company/modCompanyResources.h"
 #include "visitor/store/modCompanySchema.h"
+#include "visitor/store/modCompanyServerFile.h"
+#include "visitor/windows/frmAuthorizationSetupInvitation.h"
 
 namespace {
 
 using PostgresDesk = HalvernProgram;
+
 
 TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
 {
@@ -32,9 +39,36 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     ASSERT_TRUE(session->synchronize()) << session->peekErrorMessage().toStdString();
     ASSERT_TRUE(modCompanySchema::createCompanyTables(*session, &why)) << why.toStdString();
 
+    ado::ConnectionString running;
+    ASSERT_TRUE(ado::ConnectionString::parse(server.connectionString(), running));
+    const QString serverFile = appData() + QStringLiteral("/Front Desk.kvc");
+    ASSERT_TRUE(modCompanyServerFile::write(
+        serverFile,
+        {running.value(QStringLiteral("Host")), running.value(QStringLiteral("Port")).toInt(), QStringLiteral("frontdesk"),
+         QStringLiteral("postgres")},
+        &why));
+    modDatabaseSecrets::clearSessionPasswords();
+
     frmHalvern* w = start();
     ASSERT_TRUE(w);
-    modApp::getAdminDB()->setZDOSession(session);
+    modFileCompany::Browser browser;
+    browser.browseForCompany = [serverFile] { return serverFile; };
+    modFileCompany::setBrowser(browser);
+    // The program asks for the server's password (not kept in the file).
+    int asked = 0;
+    onDialog<frmDatabasePassword>([&asked](frmDatabasePassword* d) {
+        ++asked;
+        EXPECT_TRUE(d->lblPrompt->text().contains(QStringLiteral("frontdesk"))) << d->lblPrompt->text().toStdString();
+        QTest::keyClicks(d->txtPassword, QStringLiteral("any"));
+        d->accept();
+    });
+    // The new company's accounts are not set up: the invitation follows.
+    onDialog<frmAuthorizationSetupInvitation>([](frmAuthorizationSetupInvitation* d) { d->cmdNo->click(); });
+    w->mnuOpenCompany->trigger();
+    ASSERT_EQ(modFilePathsCommon::getAdminDBPath(), serverFile);
+    ASSERT_EQ(modApp::getAdminDB()->getZDOSession()->connection()->driver(), ado::Driver::PostgreSQL);
+    EXPECT_EQ(asked, 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 
     // The company's location and group, as Company Setup stores them.
     QString error;
@@ -91,7 +125,22 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     const QString at = QString::number(lobby);
     EXPECT_EQ(log, (QStringList{QStringLiteral("4|1|%1|7|0").arg(at), QStringLiteral("4|2|%1|8|0").arg(at),
                                 QStringLiteral("5|1|%1|7|0").arg(at)}));
+
+    // Save As into an SQLite company file: every row, with its IDs.
+    const QString copy = appData() + QStringLiteral("/Front Desk copy.kvn");
+    browser.browseForCompanySaveAs = [copy] { return copy; };
+    modFileCompany::setBrowser(browser);
+    modMessageBox::recorder().clear();
+    w->mnuSaveCompanyAs->trigger();
+    for (const auto& box : shown())
+        ADD_FAILURE() << box.text.toStdString();
+    EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), copy);
+    EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT ActionID, ResultID, CardHolderID FROM logPerson WHERE ActionID <> 10 ORDER BY ID")),
+              "4|1|7\n4|2|8\n5|1|7");
+    EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT ID || ':' || Name FROM resLocation")), QStringLiteral("%1:Lobby").arg(lobby).toStdString());
+    EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT COUNT(*) FROM accUser")), "1");
     modApp::getAdminDB()->unloadDB();
+    modDatabaseSecrets::clearSessionPasswords();
 }
 
 } // namespace

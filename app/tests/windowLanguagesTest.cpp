@@ -99,6 +99,8 @@
 #include "desk/frmCompanySetup.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmLocalSettings.h"
+#include "desk/frmLookupRecord.h"
+#include "desk/frmWatchListResults.h"
 #include "desk/frmHalvernWizard.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
@@ -758,6 +760,13 @@ const std::vector<WindowCase>& windows()
         {"frmCompanySetup", [] { return new frmCompanySetup; }},
         {"frmCardholderGroup", [] { return new frmCardholderGroup; }},
         {"frmLocalSettings", [] { return new frmLocalSettings; }},
+        {"frmLookupRecord", [] { return new frmLookupRecord; }},
+        {"frmWatchListResults", [] {
+             auto* d = new frmWatchListResults;
+             d->initializeDialog({QStringLiteral("Given"), QStringLiteral("Family")},
+                                 {{QStringLiteral("Anna"), QStringLiteral("Leeds")}, {QStringLiteral("Ann"), QStringLiteral("Lee")}});
+             return d;
+         }},
         {"frmHalvernWizard", [] {
              auto* f = new frmHalvernWizard;
              f->initializeDialog(nullptr);

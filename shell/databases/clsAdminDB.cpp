@@ -23,7 +23,18 @@ AdminDBPartPtr makePart(clsAdminDBPart::Kind kind)
     return part ? part : std::make_shared<clsAdminDBPart>(kind);
 }
 
+clsAdminDB::SessionOpener& sessionOpener()
+{
+    static clsAdminDB::SessionOpener opener;
+    return opener;
+}
+
 } // namespace
+
+void clsAdminDB::setSessionOpener(SessionOpener opener)
+{
+    sessionOpener() = std::move(opener);
+}
 
 void clsAdminDB::setPartFactory(PartFactory factory)
 {
@@ -66,6 +77,14 @@ bool clsAdminDB::loadDB(bool exclusive)
 {
     try {
         m_busy = false;
+        m_loadError.clear();
+        if (sessionOpener()) {
+            m_session.reset();
+            DBSessionPtr session = sessionOpener()(modFilePathsCommon::getAdminDBPath(), exclusive, &m_loadError, &m_busy);
+            // A failed load still holds a session (isLoaded), as below.
+            m_session = session ? session : std::make_shared<clsDBSession>();
+            return session && hasRequiredTables();
+        }
         m_session = std::make_shared<clsDBSession>();
         m_session->setFilePath(modFilePathsCommon::getAdminDBPath());
         m_session->setExclusiveLock(exclusive);

@@ -16,6 +16,10 @@
 class clsAdminDB : public infKvqObject {
 public:
     using PartFactory = std::function<AdminDBPartPtr(clsAdminDBPart::Kind)>;
+    // Opens the company at path (shared or exclusive): the session, or
+    // nullptr with the reason in *error and *busy set when another program
+    // held the file beyond the busy time-out.
+    using SessionOpener = std::function<DBSessionPtr(const QString& path, bool exclusive, QString* error, bool* busy)>;
 
     clsAdminDB();
     ~clsAdminDB() override;
@@ -26,6 +30,10 @@ public:
 
     // Makes the interfaces of holders created from now on.
     static void setPartFactory(PartFactory factory);
+    // Opens the company files of holders from now on (the visitor store's
+    // own: SQLite files and server connection files); until one is set a
+    // company file is an SQLite file opened here.
+    static void setSessionOpener(SessionOpener opener);
     // The tables a file must have to be a company file, in the order asked.
     static QStringList requiredTables();
 
@@ -46,6 +54,8 @@ public:
     // The last loadDB failed because another program kept the file locked
     // beyond the busy time-out: the file is busy, not invalid.
     bool wasBusy() const { return m_busy; }
+    // Why the last loadDB failed (empty when it did not, or said nothing).
+    QString lastLoadError() const { return m_loadError; }
     bool isLinked() const;
     void setZDOSession(DBSessionPtr session) { m_session = std::move(session); }
     DBSessionPtr getZDOSession() const { return m_session; }
@@ -55,6 +65,7 @@ private:
 
     DBSessionPtr m_session;
     bool m_busy = false;
+    QString m_loadError;
     AdminDBPartPtr m_acc, m_log, m_prd, m_res;
 };
 

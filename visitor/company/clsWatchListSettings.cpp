@@ -63,6 +63,13 @@ QString clsWatchListSettings::containsPattern(const QString& text)
 clsWatchListSettings::Match clsWatchListSettings::isPersonOnWatchList(const QString& firstName, const QString& lastName,
                                                                       QString* error) const
 {
+    return findPersonOnWatchList(firstName, lastName, nullptr, nullptr, error);
+}
+
+clsWatchListSettings::Match clsWatchListSettings::findPersonOnWatchList(const QString& firstName, const QString& lastName,
+                                                                        QStringList* columns, QList<QVariantList>* rows,
+                                                                        QString* error) const
+{
     const auto failed = [error](const QString& why) {
         if (error)
             *error = why;
@@ -79,14 +86,24 @@ clsWatchListSettings::Match clsWatchListSettings::isPersonOnWatchList(const QStr
     if (!connection->open(m_session->getAddress()->getConnectionString()))
         return failed(connection->lastError());
     const ado::Dialect& sql = connection->dialect();
-    ado::Command query(connection, QStringLiteral("SELECT COUNT(*) FROM ") + sql.quote(command->getCommandString())
+    ado::Command query(connection, QStringLiteral("SELECT * FROM ") + sql.quote(command->getCommandString())
                                        + QStringLiteral(" WHERE ") + sql.quote(firstColumn)
                                        + QStringLiteral(" LIKE ? ESCAPE '\\' AND ") + sql.quote(lastColumn)
                                        + QStringLiteral(" LIKE ? ESCAPE '\\'"));
     query.addParameter(containsPattern(firstName));
     query.addParameter(containsPattern(lastName));
     ado::QueryResult result;
-    if (!query.executeQuery(result) || result.rows.isEmpty())
+    if (!query.executeQuery(result))
         return failed(query.lastError());
-    return result.rows.first().value(0).toInt() > 0 ? Match::Listed : Match::NotListed;
+    if (columns) {
+        columns->clear();
+        for (const auto& field : result.fields)
+            columns->append(field.name);
+    }
+    if (rows) {
+        rows->clear();
+        for (const auto& row : result.rows)
+            rows->append(QVariantList(row.begin(), row.end()));
+    }
+    return result.rows.isEmpty() ? Match::NotListed : Match::Listed;
 }

@@ -12,6 +12,9 @@
 #include "core/taggedtext/infPersistent.h"
 #include "visitor/company/clsPGKeyFields.h"
 
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
 #include <memory>
 
 class clsZDOSession;
@@ -40,6 +43,10 @@ public:
     // columns: NotListed. A database that cannot be read, or a session that
     // does not name one table: CheckFailed with the reason in *error.
     Match isPersonOnWatchList(const QString& firstName, const QString& lastName, QString* error = nullptr) const;
+    // The same, with the matching rows of the watch list (every column,
+    // named in *columns) for the operator to look at.
+    Match findPersonOnWatchList(const QString& firstName, const QString& lastName, QStringList* columns,
+                                QList<QVariantList>* rows, QString* error = nullptr) const;
 
     // "%text%" with the LIKE wildcards of text made letters by "\".
     static QString containsPattern(const QString& text);

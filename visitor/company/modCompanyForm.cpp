@@ -119,6 +119,7 @@ bool createCompany(infCompanyForm& form)
     if (modMessages::confirmSetupNewCompany())
         showCompanySetup(form);
     form.reloadUI();
+    offerAccountSetup(form);
     return true;
 }
 
@@ -137,6 +138,7 @@ bool openCompany(infCompanyForm& form, bool openSample, bool openLast)
     if (!adoptAccount(form, false))
         return false;
     form.reloadUI();
+    offerAccountSetup(form);
     return true;
 }
 
@@ -180,6 +182,22 @@ bool showLocalSettings(infCompanyForm& form)
         return false;
     form.reloadUI();
     return true;
+}
+
+bool offerAccountSetup(infCompanyForm& form)
+{
+    if (!dialogs().accountSetup || !modFileCompany::isCompanyLoaded())
+        return false;
+    return dialogs().accountSetup([&form](bool changed) {
+        if (!changed)
+            return;
+        // Changed roles or a removed account take effect at once.
+        if (!modAdminAccRoles::reloadLoggedInUser() && !logInAgain(form)) {
+            closeCompany(form);
+            return;
+        }
+        form.reloadUI();
+    });
 }
 
 bool showUserAccounts(infCompanyForm& form)

@@ -25,6 +25,10 @@ struct Dialogs {
     std::function<bool()> localSettings;
     std::function<void(int32_t userID)> userAccounts;
     std::function<bool()> changePassword;
+    // Invites to set up user accounts while the company has none, without
+    // waiting; runs done(changed) when it was shown and closed. False when
+    // not shown.
+    std::function<bool(std::function<void(bool changed)> done)> accountSetup;
 };
 void setDialogs(Dialogs dialogs);
 bool hasCompanySetupDialog();
@@ -44,6 +48,9 @@ bool showLocalSettings(infCompanyForm& form);
 bool showUserAccounts(infCompanyForm& form);
 bool changePassword(infCompanyForm& form);
 bool processMessageAction(infCompanyForm& form);
+// The account setup invitation for the open company (at start-up and after
+// a company was opened or created); accounts changed there are read again.
+bool offerAccountSetup(infCompanyForm& form);
 bool refreshCompanyStatusMessage(infCompanyForm& form);
 
 bool checkCompanyStatus(jMessage& banner);

@@ -30,22 +30,23 @@ int32_t addLocation(const QString& name, QString& error)
     return error.isEmpty() ? id : 0;
 }
 
-int32_t addCardholderGroup(const QString& name, const QString& contents, const QByteArray& document, QString& error)
+int32_t addCardholderGroup(const QString& name, const QString& contents, const QByteArray& document, QString& error,
+                           const QList<int32_t>& userGroupIDs)
 {
     error.clear();
     const auto store = resources(error);
     int32_t id = 0;
-    if (store && !store->addCardSource(name, contents.toUtf8(), document, kEveryGroup, id))
+    if (store && !store->addCardSource(name, contents.toUtf8(), document, userGroupIDs, id))
         error = store->lastError();
     return error.isEmpty() ? id : 0;
 }
 
 bool modifyCardholderGroup(int32_t id, const QString& name, const QString& contents, const QByteArray& document,
-                           QString& error)
+                           QString& error, const QList<int32_t>& userGroupIDs)
 {
     error.clear();
     const auto store = resources(error);
-    if (store && !store->modifyCardSource(id, name, contents.toUtf8(), document, kEveryGroup))
+    if (store && !store->modifyCardSource(id, name, contents.toUtf8(), document, userGroupIDs))
         error = store->lastError();
     return error.isEmpty();
 }

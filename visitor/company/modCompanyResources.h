@@ -1,9 +1,11 @@
 #pragma once
-// The writes of the company setup, through the resource store: a new
-// location or cardholder group is stored together with its permission for
-// every user group in one transaction, so a failure leaves nothing half
-// written; a failure gives the store's text.
+// The writes of the company setup, through the resource store: a location
+// or cardholder group is stored together with its permission rows (the
+// user groups that may work with it; {-1} is every group) in one
+// transaction, so a failure leaves nothing half written; a failure gives
+// the store's text.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -11,9 +13,10 @@ namespace modCompanyResources {
 
 // The new row's ID, or 0 with the database's text in error.
 int32_t addLocation(const QString& name, QString& error);
-int32_t addCardholderGroup(const QString& name, const QString& contents, const QByteArray& document, QString& error);
-// Replaces the stored block and badge document of a group.
+int32_t addCardholderGroup(const QString& name, const QString& contents, const QByteArray& document, QString& error,
+                           const QList<int32_t>& userGroupIDs = {-1});
+// Replaces the stored block, badge document and permissions of a group.
 bool modifyCardholderGroup(int32_t id, const QString& name, const QString& contents, const QByteArray& document,
-                           QString& error);
+                           QString& error, const QList<int32_t>& userGroupIDs = {-1});
 
 } // namespace modCompanyResources

@@ -13,9 +13,16 @@
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMSGFile.h"
+#include "texts/modL10.h"
 #include "texts/modMessages.h"
 #include "visitor/company/modCompanyQueries.h"
 #include "visitor/company/modCompanyRights.h"
+#include "visitor/store/modCompanySchema.h"
+#include "visitor/store/modCompanyServerFile.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoSchema.h"
+#include "shell/databases/clsAdminDB.h"
+#include "texts/modCaptionsCommon.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +46,24 @@ QString companyFilter()
     return modProductLabelCommon::getCompanyFileFilterDescription() + QStringLiteral(" (*.kvn)|*.kvn");
 }
 
+// Opening also takes the server files that name a shared company database.
+QString openFilter()
+{
+    return modProductLabelCommon::getCompanyFileFilterDescription() + QStringLiteral(" (*.kvn;*.kvc)|*.kvn;*.kvc");
+}
+
+bool isServerCompanyLoaded()
+{
+    const AdminDBPtr db = modApp::getAdminDB();
+    const DBSessionPtr session = db && db->isLoaded() ? db->getZDOSession() : nullptr;
+    return session && session->connection() && session->connection()->driver() == ado::Driver::PostgreSQL;
+}
+
+bool isServerFileName(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QStringLiteral("kvc"), Qt::CaseInsensitive) == 0;
+}
+
 bool samePath(const QString& a, const QString& b)
 {
     const QFileInfo fa(a), fb(b);
@@ -48,12 +73,30 @@ bool samePath(const QString& a, const QString& b)
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
+// The company file the holder has open: the SQLite file of its session,
+// or the server file that named its database.
 QString loadedCompanyPath()
 {
     const AdminDBPtr db = modApp::getAdminDB();
     if (!db || !db->isLoaded() || !db->getZDOSession())
         return QString();
-    return db->getZDOSession()->filePath();
+    const QString file = db->getZDOSession()->filePath();
+    return file.isEmpty() ? modFilePathsCommon::getAdminDBPath() : file;
+}
+
+bool isLockText(const QString& text)
+{
+    return text.contains(QLatin1String("locked"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("busy"), Qt::CaseInsensitive);
+}
+
+bool hasCompanyTables(const clsDBSession& session)
+{
+    const QStringList present = ado::tables(*session.connection());
+    for (const QString& table : clsAdminDB::requiredTables())
+        if (!present.contains(table, Qt::CaseInsensitive))
+            return false;
+    return true;
 }
 
 // Puts the company that was open before a failed switch back.
@@ -98,6 +141,8 @@ bool openCompanyFile(const QString& path)
             }
             if (db->wasBusy())
                 modMessages::showCompanyFileInUseMessage(path);
+            else if (!db->lastLoadError().isEmpty())
+                modCaptionsCommon::showDataErrorText(db->lastLoadError());
             else
                 modMessages::showInvalidCompanyFileMessage(path);
         }
@@ -166,14 +211,110 @@ bool copyCompanyFile(const QString& source, QString& target)
             modMSGFile::showErrorSavingFileMessage(target);
             continue;
         }
-        if (info.exists() && !checkCompanyFileNotInUse(target))
+        if (info.exists() && !isCompanyServerFile(target) && !checkCompanyFileNotInUse(target))
             continue;
         QString error;
-        if (backupDatabase(source, target, error))
+        if (isCompanyServerFile(source) ? copyServerCompany(source, target, error)
+                                        : backupDatabase(source, target, error))
             return true;
         modMSGFile::showErrorSavingFileMessage(target);
         return false;
     }
+}
+
+bool isCompanyServerFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // An SQLite file starts with its format text; a server file is a short
+    // text with its [Company] section.
+    const QByteArray head = file.read(4096);
+    return !head.startsWith("SQLite format 3") && head.contains("[Company]");
+}
+
+QString upgradeBackupPath(const QString& path, const QDateTime& at)
+{
+    const QFileInfo info(path);
+    QString name = info.completeBaseName() + QStringLiteral(" (before upgrade ")
+        + at.toString(QStringLiteral("yyyy-MM-dd HHmmss")) + u')';
+    if (!info.suffix().isEmpty())
+        name += u'.' + info.suffix();
+    return info.absoluteDir().filePath(name);
+}
+
+DBSessionPtr openCompanySession(const QString& path, bool exclusive, QString* error, bool* busy)
+{
+    QString why;
+    bool locked = false;
+    const auto finish = [&](DBSessionPtr session) {
+        if (error)
+            *error = why;
+        if (busy)
+            *busy = locked;
+        return session;
+    };
+    const bool server = isCompanyServerFile(path);
+    DBSessionPtr session;
+    if (server) {
+        session = modCompanyServerFile::openSession(path, &why);
+        if (!session)
+            return finish(nullptr);
+    } else {
+        session = std::make_shared<clsDBSession>();
+        session->setFilePath(path);
+        session->setExclusiveLock(exclusive);
+        if (!session->synchronize()) {
+            locked = isLockText(session->peekErrorMessage());
+            session->readErrorMessage();
+            return finish(nullptr);
+        }
+        // The table list reads as empty while another desk holds the file
+        // locked; the schema is read once first so a lock held beyond the
+        // busy time-out shows as such instead of as an invalid file.
+        ado::QueryResult schema;
+        if (!session->executeQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, schema)) {
+            locked = isLockText(session->peekErrorMessage());
+            session->readErrorMessage();
+            if (locked)
+                return finish(nullptr);
+        }
+    }
+    // Not a company at all: no upgrade makes it one.
+    if (!hasCompanyTables(*session))
+        return finish(nullptr);
+    const auto backUp = [&](QString* backupError) {
+        if (server)
+            return true;
+        QString copyError;
+        if (backupDatabase(path, upgradeBackupPath(path, QDateTime::currentDateTime()), copyError))
+            return true;
+        *backupError = modL10::getLocalizedString(
+            QStringLiteral("The company file cannot be brought up to date: its backup copy failed ({%s})."), {copyError});
+        return false;
+    };
+    if (!modCompanySchema::upgradeCompanyTables(*session, backUp, nullptr, &why)) {
+        locked = !server && isLockText(why);
+        return finish(nullptr);
+    }
+    return finish(session);
+}
+
+bool copyServerCompany(const QString& source, const QString& target, QString& error)
+{
+    // Another server file names the same shared database.
+    if (isServerFileName(target)) {
+        modCompanyServerFile::CompanyServer server;
+        return modCompanyServerFile::read(source, server, &error)
+            && modCompanyServerFile::write(target, server, &error);
+    }
+    const AdminDBPtr db = modApp::getAdminDB();
+    const DBSessionPtr session = db && db->isLoaded() ? db->getZDOSession() : nullptr;
+    if (!session || !session->isLinked() || !samePath(source, modFilePathsCommon::getAdminDBPath())) {
+        error = modL10::getLocalizedString(QStringLiteral("The company database is not open."));
+        return false;
+    }
+    return modCompanySchema::copyCompanyToFile(*session, target, &error);
 }
 
 bool checkCompanyFileNotInUse(const QString& path)
@@ -253,7 +394,7 @@ QString browseForCompany()
 {
     if (browser().browseForCompany)
         return browser().browseForCompany();
-    return modCommonDialog::browseForFile(modCaptionsCommon::getCaptionOpenCompany(), QString(), companyFilter());
+    return modCommonDialog::browseForFile(modCaptionsCommon::getCaptionOpenCompany(), QString(), openFilter());
 }
 
 QString browseForSampleCompany()
@@ -268,7 +409,8 @@ QString browseForCompanySaveAs()
 {
     if (browser().browseForCompanySaveAs)
         return browser().browseForCompanySaveAs();
-    return modCommonDialog::browseForSaveAs(modCaptionsCommon::getCaptionSaveCompanyAs(), QString(), companyFilter(),
+    return modCommonDialog::browseForSaveAs(modCaptionsCommon::getCaptionSaveCompanyAs(), QString(),
+                                            isServerCompanyLoaded() ? openFilter() : companyFilter(),
                                             QStringLiteral("My Company"), QStringLiteral("kvn"));
 }
 

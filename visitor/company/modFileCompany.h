@@ -3,6 +3,9 @@
 // that tell whether the open company is ready for this terminal and user.
 // The company database holder of the application object holds the open
 // company; its path is remembered in the settings store (AdminDBPath).
+#include "shell/databases/clsDBSession.h"
+
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -47,6 +50,24 @@ bool getCompanyReadiness(QString& text, int32_t& actionCode);
 QString browseForCompany();
 QString browseForSampleCompany();
 QString browseForCompanySaveAs();
+
+// A company server file: a small text file naming a company database on a
+// PostgreSQL server (modCompanyServerFile), not an SQLite company file.
+bool isCompanyServerFile(const QString& path);
+// The company database holder's way to open a company: an SQLite file
+// (shared, or exclusive) or the database a server file names. A company of
+// an older release is brought up to date (an SQLite file is backed up
+// beside itself first, see upgradeBackupPath). nullptr with the reason in
+// *error (empty when the file is simply not a company), *busy when another
+// program kept the file locked.
+DBSessionPtr openCompanySession(const QString& path, bool exclusive, QString* error, bool* busy);
+// Where the copy of an SQLite company file goes before its upgrade.
+QString upgradeBackupPath(const QString& path, const QDateTime& at);
+
+// Save As of a company on a server: to a server file (another name for the
+// same shared database) or to an SQLite company file holding a copy of
+// every row of the open company, made beside the target and renamed over it.
+bool copyServerCompany(const QString& source, const QString& target, QString& error);
 
 // Copies an SQLite database with the online backup into target, replacing
 // it atomically; the copy is writable. False leaves target as it was.

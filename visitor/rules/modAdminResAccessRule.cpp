@@ -9,7 +9,7 @@ namespace {
 
 CheckInDecision refuse(const QString& reason, const QString& ruleName = QString())
 {
-    return {false, reason, ruleName};
+    return {false, reason, ruleName, {}};
 }
 
 QString readFailure(const clsAdminDBIRes& resources)
@@ -20,17 +20,15 @@ QString readFailure(const clsAdminDBIRes& resources)
 enum class Search { Found, NotFound, Failed };
 
 // The first rule of the list that holds now; rules met on the way that
-// start at the first check-in are started and stored first.
-Search firstValid(clsAdminDBIRes& resources, const QList<AdminResAccessRulePtr>& rules, bool activate,
-                  const infZDORecordset* record, const QDateTime& now, QString& name, QString& why)
+// start at the first check-in are started first (and listed in started).
+Search firstValid(const QList<AdminResAccessRulePtr>& rules, bool activate, const infZDORecordset* record,
+                  const QDateTime& now, QString& name, QString& why, QList<AdminResAccessRulePtr>* started)
 {
     for (const AdminResAccessRulePtr& rule : rules) {
         if (!rule)
             continue;
-        if (activate && rule->activateOnFirstCheckIn(now.date()) && !resources.modifyAccessRule(*rule)) {
-            why = readFailure(resources);
-            return Search::Failed;
-        }
+        if (activate && rule->activateOnFirstCheckIn(now.date()))
+            started->append(rule);
         QString error;
         switch (rule->isRuleValid(now, record, &error)) {
         case clsAdminResAccessRule::Validity::Valid:
@@ -118,12 +116,13 @@ CheckInDecision decideCheckIn(clsAdminDBIRes& resources, const CheckInRequest& r
     const bool here = r.cardSourceID > 0 && r.locationID > 0;
     QString name;
     QString why;
+    QList<AdminResAccessRulePtr> started;
     // A deny list that holds now refuses, naming its first valid rule.
     auto deniedBy = [&](const std::optional<QList<AdminResAccessRulePtr>>& rules, bool activate,
                         const infZDORecordset* record) -> std::optional<CheckInDecision> {
         if (!rules)
             return refuse(readFailure(resources));
-        switch (firstValid(resources, *rules, activate, record, now, name, why)) {
+        switch (firstValid(*rules, activate, record, now, name, why, &started)) {
         case Search::Found:
             return refuse(modL10::getLocalizedString(QStringLiteral("Access is denied by the rule \"{%s}\"."), {name}), name);
         case Search::Failed:
@@ -144,27 +143,35 @@ CheckInDecision decideCheckIn(clsAdminDBIRes& resources, const CheckInRequest& r
                 nullptr))
             return *refused;
     if (r.cardSourceID <= 0 || !hasHolder)
-        return {true, QString(), QString()};
+        return {true, QString(), QString(), started};
     const std::optional<bool> present = resources.areAllowAccessRulesPresentForGroupOrPerson(r.cardSourceID, r.cardHolderID);
     if (!present)
         return refuse(readFailure(resources));
     if (!*present)
-        return {true, QString(), QString()};
+        return {true, QString(), QString(), started};
     const QString noRule = modL10::getLocalizedString(QStringLiteral("No access rule allows access here at this time."));
     if (r.locationID <= 0)
         return refuse(noRule);
     const auto allow = resources.getAllowAccessRulesForCardHolderAtLocation(r.cardSourceID, r.cardHolderID, r.locationID);
     if (!allow)
         return refuse(readFailure(resources));
-    switch (firstValid(resources, *allow, true, r.record, now, name, why)) {
+    switch (firstValid(*allow, true, r.record, now, name, why, &started)) {
     case Search::Found:
-        return {true, QString(), QString()};
+        return {true, QString(), QString(), started};
     case Search::Failed:
         return refuse(why);
     case Search::NotFound:
         break;
     }
     return refuse(noRule);
+}
+
+bool startRulesOfCheckIn(clsAdminDBIRes& resources, const QList<AdminResAccessRulePtr>& startedRules)
+{
+    for (const AdminResAccessRulePtr& rule : startedRules)
+        if (rule && !resources.modifyAccessRule(*rule))
+            return false;
+    return true;
 }
 
 } // namespace modAdminResAccessRule

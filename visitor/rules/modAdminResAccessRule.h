@@ -4,8 +4,8 @@
 // do the allow rules let the cardholder in. Deny rules win over allow
 // rules; a group or cardholder without any allow rule is let in. Anything
 // that cannot be read or evaluated refuses the check-in and says why. An
-// "On First Check In" rule met by the check-in starts its period that day
-// and is stored so.
+// "On First Check In" rule met by the check-in starts its period that day;
+// it is stored so only once the check-in succeeded (startRulesOfCheckIn).
 #include "visitor/rules/clsAdminDBIRes.h"
 
 #include <QDateTime>
@@ -34,6 +34,8 @@ struct CheckInDecision {
     QString reason;
     // The deny rule that refused, if one did.
     QString ruleName;
+    // "On First Check In" rules the decision started (in memory only).
+    QList<AdminResAccessRulePtr> startedRules;
 };
 
 // Inactive: a false Boolean, a zero number, or a text "false", "no", "0"
@@ -44,5 +46,8 @@ bool isCardActive(const QVariant& value);
 std::optional<bool> isCardExpired(const QVariant& value, const QDateTime& now);
 
 CheckInDecision decideCheckIn(clsAdminDBIRes& resources, const CheckInRequest& request, const QDateTime& now);
+// Stores the rules a granted check-in started; call it once the check-in
+// is done (in the transaction of its log entry).
+bool startRulesOfCheckIn(clsAdminDBIRes& resources, const QList<AdminResAccessRulePtr>& startedRules);
 
 } // namespace modAdminResAccessRule

@@ -30,6 +30,11 @@ public:
     // The text of the last failure of this store; empty after a success.
     QString lastError() const { return m_lastError; }
 
+    // Runs work in one transaction (a write transaction on SQLite, which
+    // holds the write lock from its start): committed when work returns
+    // true, rolled back otherwise. Nested calls join the outer transaction.
+    bool inTransaction(const std::function<bool()>& work) const;
+
 protected:
     // A statement that returns rows; false (with lastError) on failure.
     bool query(const QString& sql, const QVariantList& values, Rows& rows) const;
@@ -40,10 +45,6 @@ protected:
     // caller runs it inside inTransaction).
     bool insert(const QString& table, const QStringList& columns, const QVariantList& values,
                 int32_t& newID) const;
-    // Runs work in one transaction (a write transaction on SQLite, which
-    // holds the write lock from its start): committed when work returns
-    // true, rolled back otherwise. Nested calls join the outer transaction.
-    bool inTransaction(const std::function<bool()>& work) const;
 
     // Records a failure; always returns false.
     bool fail(const QString& text) const;

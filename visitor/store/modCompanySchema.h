@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class clsDBSession;
 
@@ -20,5 +21,30 @@ QStringList seedStatements(ado::Driver driver, QString* error = nullptr);
 // Creates every table, index and seed row of a new company database on the
 // session's open connection, in one transaction: all of it or nothing.
 bool createCompanyTables(clsDBSession& session, QString* error = nullptr);
+
+// What an older company database lacks of the seed: columns, indexes and
+// reference rows (actions and results). A missing table is damage, not
+// age: it is left for the reads to report. Empty when the database is
+// current; false (with *error) when its schema cannot be read.
+struct SchemaChanges {
+    QStringList statements;
+    bool isEmpty() const { return statements.isEmpty(); }
+};
+bool findMissingSchema(clsDBSession& session, SchemaChanges& changes, QString* error = nullptr);
+
+// Brings an older company database up to the seed. When something is
+// missing, beforeChange runs first (the caller backs the file up; false
+// stops the upgrade), then every change is made in one write transaction,
+// so another desk upgrading at the same time finds it done. A change the
+// data does not allow (a unique index over duplicate names) rolls all of
+// it back and says which. *upgraded tells whether anything was changed.
+bool upgradeCompanyTables(clsDBSession& session, const std::function<bool(QString* error)>& beforeChange,
+                          bool* upgraded = nullptr, QString* error = nullptr);
+
+// Writes a new SQLite company file at target holding every row of the
+// company database of the session (on either engine), with the same IDs:
+// made in a temporary file beside target, which then replaces target in one
+// rename. False (with *error) leaves target as it was.
+bool copyCompanyToFile(clsDBSession& source, const QString& target, QString* error = nullptr);
 
 } // namespace modCompanySchema

@@ -2,6 +2,7 @@
 
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/clsStoreLoginAccounts.h"
+#include "visitor/company/modFileCompany.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 
@@ -21,6 +22,7 @@ void install()
             return nullptr;
         }
     });
+    clsAdminDB::setSessionOpener(modFileCompany::openCompanySession);
     modLoginAccounts::setService(std::make_shared<clsStoreLoginAccounts>());
 }
 

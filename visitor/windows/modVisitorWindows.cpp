@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace modVisitorWindows {
 
@@ -114,13 +115,43 @@ bool showUserAccounts(QWidget* parent, int32_t userIDToSelect)
     return dialog.isSetupChanged();
 }
 
-bool offerAccountSetup(QWidget* parent)
+namespace {
+
+// The workstation still shows the invitation and the open company's
+// accounts are readable and not set up.
+bool isAccountSetupOffered()
 {
     if (!isAccountSetupInvitationShown())
         return false;
     const auto acc = accountStore();
     const std::optional<bool> done = acc ? acc->isUserAccountsSetupDone() : std::nullopt;
-    if (!done || *done)
+    return done && !*done;
+}
+
+} // namespace
+
+bool offerAccountSetupLater(QWidget* parent, std::function<void(bool)> done)
+{
+    if (!isAccountSetupOffered())
+        return false;
+    auto* invitation = new frmAuthorizationSetupInvitation(parent);
+    invitation->setAttribute(Qt::WA_DeleteOnClose);
+    invitation->setWindowModality(Qt::WindowModal);
+    QObject::connect(invitation, &QDialog::finished, invitation, [invitation, parent, done] {
+        const bool yes = invitation->getExitStatus();
+        QTimer::singleShot(0, parent, [parent, done, yes] {
+            const bool changed = yes && showUserAccounts(parent, 0);
+            if (done)
+                done(changed);
+        });
+    });
+    invitation->open();
+    return true;
+}
+
+bool offerAccountSetup(QWidget* parent)
+{
+    if (!isAccountSetupOffered())
         return false;
     frmAuthorizationSetupInvitation invitation(parent);
     invitation.exec();

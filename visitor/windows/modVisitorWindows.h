@@ -15,6 +15,7 @@
 // clsAdminDBIRes::addCardSource / modifyCardSource / addLocation.
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class clsAdminDBIAcc;
@@ -33,6 +34,10 @@ bool showUserGroups(QWidget* parent);
 // invites the user to set them up; Yes opens User Accounts. Returns whether
 // accounts were changed (the caller then reloads the logged-in account).
 bool offerAccountSetup(QWidget* parent);
+// The same without waiting: the invitation is modal over parent and done
+// runs with the result when it (and User Accounts after Yes) closed. False
+// when nothing is offered (done does not run).
+bool offerAccountSetupLater(QWidget* parent, std::function<void(bool changed)> done);
 // This workstation's "Show at startup" choice of that invitation.
 bool isAccountSetupInvitationShown();
 

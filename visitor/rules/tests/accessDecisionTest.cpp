@@ -144,7 +144,7 @@ TEST_P(AccessDecision, TheCardMustBeActiveAndNotExpired)
     }
 }
 
-TEST_P(AccessDecision, AFirstCheckInStartsTheRulesPeriodAndStoresIt)
+TEST_P(AccessDecision, AFirstCheckInStartsTheRulesPeriodOnceTheCheckInIsDone)
 {
     const auto firstCheckIn = [](clsAdminResAccessRule& r) {
         r.startOption = clsAdminResAccessRule::StartOnFirstCheckIn;
@@ -154,13 +154,19 @@ TEST_P(AccessDecision, AFirstCheckInStartsTheRulesPeriodAndStoresIt)
         r.durationUnit = QStringLiteral("d");
     };
     addRules({{"Week pass", true, 1, "A-1", firstCheckIn}});
-    EXPECT_TRUE(decide(1).granted);
-    const AdminResAccessRulePtr stored = desk->res->getAccessRuleFromID(
-        desk->scalar(QStringLiteral("SELECT ID FROM resAccessRule")).toInt());
+    const int32_t id = desk->scalar(QStringLiteral("SELECT ID FROM resAccessRule")).toInt();
+    // Deciding alone (a check-in that may still fail) stores nothing.
+    const CheckInDecision first = decide(1);
+    ASSERT_TRUE(first.granted) << first.reason.toStdString();
+    ASSERT_EQ(first.startedRules.size(), 1);
+    EXPECT_EQ(desk->res->getAccessRuleFromID(id)->startOption, clsAdminResAccessRule::StartOnFirstCheckIn);
+    ASSERT_TRUE(modAdminResAccessRule::startRulesOfCheckIn(*desk->res, first.startedRules));
+    const AdminResAccessRulePtr stored = desk->res->getAccessRuleFromID(id);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->startOption, clsAdminResAccessRule::StartSpecificDate);
     EXPECT_EQ(stored->startDate, kToday);
     EXPECT_EQ(stored->endDate, QDate(2026, 3, 11));
+    EXPECT_TRUE(decide(1, QDateTime(QDate(2026, 3, 11), QTime(17, 0))).startedRules.isEmpty());
     EXPECT_TRUE(decide(1, QDateTime(QDate(2026, 3, 11), QTime(17, 0))).granted);
     EXPECT_FALSE(decide(1, QDateTime(QDate(2026, 3, 12), QTime(9, 0))).granted);
     EXPECT_EQ(clsAdminResAccessRule::addDuration(QDate(2026, 1, 31), 1, QStringLiteral("m")), QDate(2026, 2, 28));

@@ -1,6 +1,8 @@
-// Two desks (two processes) on one company database at once: the same new
-// user name and the same cardholder's check-in. The database lets exactly
-// one of each through, and the other desk gets a refusal it can show.
+// Two desks, then eight (each its own process) on one company database at
+// once: the same new user name, the same cardholder's check-in, a check-in
+// of each desk's own visitor and a purge of the log. The database lets
+// exactly one user and one check-in of the shared visitor through, every
+// other desk gets a refusal it can show, and no desk's own check-in is lost.
 #include "visitor/store/tests/companyStoreFixture.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@ namespace {
 const char* const kRoleVariable = "QUILLORY_TWO_DESKS_ROLE";
 const char* const kFileVariable = "QUILLORY_TWO_DESKS_FILE";
 const char* const kServerVariable = "QUILLORY_TWO_DESKS_SERVER";
+const char* const kIndexVariable = "QUILLORY_TWO_DESKS_INDEX";
 
 } // namespace
 
@@ -47,47 +50,69 @@ TEST(TwoDesksChild, Desk)
     const bool checkedIn = desk.log->addPersonLogEntry(entry);
     std::printf("checkin %s %d %s\n", checkedIn ? "done" : "refused", desk.log->alreadyCheckedIn() ? 1 : 0,
                 qPrintable(desk.log->lastError()));
+    clsAdminLogPerson own = entry;
+    own.cardHolderID = QStringLiteral("Own-") + qEnvironmentVariable(kIndexVariable);
+    const bool ownIn = desk.log->addPersonLogEntry(own);
+    std::printf("own %s %s\n", ownIn ? "done" : "refused", qPrintable(desk.log->lastError()));
+    int purged = 0;
+    const bool purgeDone = desk.log->deleteAllLogs(&purged);
+    std::printf("purge %s %d %s\n", purgeDone ? "done" : "refused", purged, qPrintable(desk.log->lastError()));
     std::fflush(stdout);
 }
 
 class TwoDesks : public CompanyStoreTest {};
 STORE_TEST_ENGINES(TwoDesks);
 
-TEST_P(TwoDesks, OnlyOneOfTwoDesksAddsTheSameUserOrChecksInTheSamePerson)
+TEST_P(TwoDesks, OnlyOneOfTwoOrEightDesksAddsTheSameUserOrChecksInTheSamePerson)
 {
-    const QString signal = m_dir.filePath(QStringLiteral("desk"));
-    QList<QProcess*> desks;
-    for (int i = 0; i < 2; ++i) {
-        auto* p = new QProcess;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kRoleVariable), signal);
-        env.insert(QString::fromLatin1(kFileVariable), address.filePath);
-        env.insert(QString::fromLatin1(kServerVariable), address.connectionString);
-        p->setProcessEnvironment(env);
-        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TwoDesksChild.Desk")});
-        ASSERT_TRUE(p->waitForStarted());
-        desks.append(p);
-    }
-    QThread::msleep(300);
-    QFile go(signal + QStringLiteral(".go"));
-    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
-    go.close();
-    QStringList lines;
-    for (QProcess* p : desks) {
-        EXPECT_TRUE(p->waitForFinished(60000));
-        for (const QString& line : QString::fromUtf8(p->readAllStandardOutput()).split(u'\n'))
-            if (line.startsWith(QStringLiteral("user ")) || line.startsWith(QStringLiteral("checkin ")))
-                lines.append(line);
-        delete p;
-    }
-    ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(lines.filter(QStringLiteral("user added")).size(), 1) << lines.join(u'\n').toStdString();
-    const QStringList refusedUser = lines.filter(QStringLiteral("user refused"));
-    ASSERT_EQ(refusedUser.size(), 1);
-    EXPECT_TRUE(refusedUser.first().contains(QStringLiteral("already exists"))) << refusedUser.first().toStdString();
-    EXPECT_EQ(lines.filter(QStringLiteral("checkin done")).size(), 1) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(lines.filter(QStringLiteral("checkin refused 1")).size(), 1) << lines.join(u'\n').toStdString();
+    for (const int count : {2, 8}) {
+        SCOPED_TRACE(count);
+        ASSERT_TRUE(desk->run(QStringLiteral("DELETE FROM logPerson")));
+        ASSERT_TRUE(desk->run(QStringLiteral("DELETE FROM accUser WHERE lower(UserName) = 'night porter'")));
+        const QString signal = m_dir.filePath(QStringLiteral("desk%1").arg(count));
+        QList<QProcess*> desks;
+        for (int i = 0; i < count; ++i) {
+            auto* p = new QProcess;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kRoleVariable), signal);
+            env.insert(QString::fromLatin1(kFileVariable), address.filePath);
+            env.insert(QString::fromLatin1(kServerVariable), address.connectionString);
+            env.insert(QString::fromLatin1(kIndexVariable), QString::number(i));
+            p->setProcessEnvironment(env);
+            p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TwoDesksChild.Desk")});
+            ASSERT_TRUE(p->waitForStarted());
+            desks.append(p);
+        }
+        QThread::msleep(300 + 100 * count);
+        QFile go(signal + QStringLiteral(".go"));
+        ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+        go.close();
+        QStringList lines;
+        for (QProcess* p : desks) {
+            EXPECT_TRUE(p->waitForFinished(120000));
+            for (const QString& line : QString::fromUtf8(p->readAllStandardOutput()).split(u'\n'))
+                for (const char* kind : {"user ", "checkin ", "own ", "purge "})
+                    if (line.startsWith(QString::fromLatin1(kind)))
+                        lines.append(line);
+            delete p;
+        }
+        const std::string all = lines.join(u'\n').toStdString();
+        ASSERT_EQ(lines.size(), 4 * count) << all;
+        EXPECT_EQ(lines.filter(QStringLiteral("user added")).size(), 1) << all;
+        const QStringList refusedUser = lines.filter(QStringLiteral("user refused"));
+        ASSERT_EQ(refusedUser.size(), count - 1) << all;
+        for (const QString& line : refusedUser)
+            EXPECT_TRUE(line.contains(QStringLiteral("already exists"))) << line.toStdString();
+        EXPECT_EQ(lines.filter(QStringLiteral("checkin done")).size(), 1) << all;
+        EXPECT_EQ(lines.filter(QStringLiteral("checkin refused 1")).size(), count - 1) << all;
+        EXPECT_EQ(lines.filter(QStringLiteral("own done")).size(), count) << all;
+        // Purges run while others check in; each is done or says why, and
+        // none takes an open check-in.
+        for (const QString& line : lines.filter(QStringLiteral("purge refused")))
+            EXPECT_GT(line.trimmed().size(), QStringLiteral("purge refused 0").size()) << "a refusal says why";
 
-    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM accUser WHERE lower(UserName) = 'night porter'")).toInt(), 1);
-    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE FlagID = 1")).toInt(), 1);
+        EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM accUser WHERE lower(UserName) = 'night porter'")).toInt(), 1);
+        EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE FlagID = 1")).toInt(), 1 + count);
+        EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson")).toInt(), 1 + count) << "no lost or extra row";
+    }
 }

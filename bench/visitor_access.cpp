@@ -1,0 +1,305 @@
+// The visitor store's access decision at a check-in (is the cardholder in
+// already, then the deny and allow rules of the group and the person) in a
+// company of 100 access rules, 100,000 cardholders and 1,000,000 log rows,
+// on an SQLite company file and on a PostgreSQL server started here;
+// anchor: the same five queries run alone through Qt SQL, reading every
+// value. And the login check of one of 500 users; anchor: one indexed
+// lookup of the stored password plus one PBKDF2 verification. Both sides
+// run interleaved in the same loop, each on its own cardholder or user.
+#include "bench/benchAnchor.h"
+
+#include "platform/ado/adoConnection.h"
+#include "shell/databases/clsAdminDB.h"
+#include "shell/databases/clsDBSession.h"
+#include "shell/databases/modPasswordHash.h"
+#include "testsupport/tempPostgres.h"
+#include "platform/ado/adoConnectionString.h"
+#include "shell/databases/clsAdminAccUser.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/rules/clsAdminResAccessRule.h"
+#include "visitor/rules/modAdminResAccessRule.h"
+#include "visitor/store/modCompanySchema.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+constexpr int kCardholders = 100000;
+constexpr int kLogRows = 1000000;
+constexpr int kRules = 100;
+constexpr int kUsers = 500;
+
+// One company database with the store's parts on it, and a plain Qt SQL
+// connection to the same database for the anchor.
+struct Company {
+    std::shared_ptr<clsAdminDB> holder = std::make_shared<clsAdminDB>();
+    std::shared_ptr<clsAdminDBIRes> res = std::make_shared<clsAdminDBIRes>();
+    std::shared_ptr<clsAdminDBILog> log = std::make_shared<clsAdminDBILog>();
+    std::shared_ptr<clsAdminDBIAcc> acc = std::make_shared<clsAdminDBIAcc>();
+    QSqlDatabase plain;
+    QString error;
+
+    bool open(const DBSessionPtr& session, const QString& plainDriver, const std::function<void(QSqlDatabase&)>& address)
+    {
+        if (!session->synchronize() || !modCompanySchema::createCompanyTables(*session, &error))
+            return false;
+        holder->setZDOSession(session);
+        clsAdminDB* h = holder.get();
+        res->setOwnerQuery([h] { return h; });
+        log->setOwnerQuery([h] { return h; });
+        acc->setOwnerQuery([h] { return h; });
+        if (!fill(session))
+            return false;
+        plain = QSqlDatabase::addDatabase(plainDriver, QStringLiteral("anchor_") + plainDriver);
+        address(plain);
+        return plain.open();
+    }
+
+    bool fill(const DBSessionPtr& session)
+    {
+        const bool pg = session->connection()->driver() == ado::Driver::PostgreSQL;
+        if (!session->execute(QStringLiteral("INSERT INTO resCardSource (Name) VALUES ('Visitors')"))
+            || !session->execute(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby')")))
+            return fail(session);
+        // Group-wide and personal rules, denying and allowing.
+        for (int i = 0; i < kRules; ++i) {
+            clsAdminResAccessRule rule;
+            rule.name = QStringLiteral("Rule %1").arg(i);
+            rule.allowAccess = i % 2 == 0;
+            rule.startOption = clsAdminResAccessRule::StartSpecificDate;
+            rule.startDate = QDate(2020, 1, 1);
+            rule.neverExpires = true;
+            clsAdminResScope scope;
+            scope.cardSourceID = 1;
+            scope.locationID = i % 3 == 0 ? 0 : 1;
+            if (i >= 4)
+                scope.cardHolderID = QStringLiteral("C%1").arg(i * 997 % kCardholders);
+            if (!res->addAccessRule(rule, {scope})) {
+                error = res->lastError();
+                return false;
+            }
+        }
+        const QString rows =
+            pg ? QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, CardSourceID, CardHolderID, FlagID) "
+                                "SELECT 5, 1, TIMESTAMP '2026-01-01' + i * INTERVAL '1 second', 1, 'C' || (i % %1), 0 "
+                                "FROM generate_series(1, %2) AS i")
+               : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                                "INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, CardSourceID, CardHolderID, FlagID) "
+                                "SELECT 5, 1, '2026-01-01T00:00:00', 1, 'C' || (i % %1), 0 FROM n");
+        if (!session->execute(rows.arg(kCardholders).arg(kLogRows)))
+            return fail(session);
+        if (pg && !session->execute(QStringLiteral("ANALYZE")))
+            return fail(session);
+        for (int i = 0; i < kUsers; ++i) {
+            clsAdminAccUser user;
+            user.setUserName(QStringLiteral("user%1").arg(i));
+            user.setPassword(QStringLiteral("pass%1").arg(i));
+            if (!acc->addUser(user)) {
+                error = acc->lastError();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool fail(const DBSessionPtr& session)
+    {
+        error = session->readErrorMessage();
+        return false;
+    }
+
+    // The decision's queries, alone: the open check-in, the group's and the
+    // person's deny rules, whether allow rules exist, the allow rules.
+    void anchorDecision(const QString& holderID)
+    {
+        const bool sqlite = plain.driverName() == QLatin1String("QSQLITE");
+        const QVariant no = sqlite ? QVariant(0) : QVariant(false);
+        const QVariant yes = sqlite ? QVariant(1) : QVariant(true);
+        const auto run = [this](const QString& sql, const QVariantList& values) {
+            QSqlQuery q(plain);
+            q.setForwardOnly(true);
+            q.prepare(sql);
+            for (const QVariant& v : values)
+                q.addBindValue(v);
+            q.exec();
+            const int columns = q.record().count();
+            while (q.next())
+                for (int c = 0; c < columns; ++c)
+                    benchmark::DoNotOptimize(q.value(c));
+        };
+        run(QStringLiteral("SELECT ID, ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, CardHolderID, "
+                           "RF1, RF2, RF3, RF4, RF5, RF6, RF7, RF8, Comments, FlagID FROM logPerson "
+                           "WHERE CardSourceID = ? AND CardHolderID = ? AND FlagID = ?"),
+            {1, holderID, 1});
+        const QString rules = QStringLiteral("SELECT r.ID, r.Contents FROM resAccessRule r WHERE r.AllowAccess = ? AND EXISTS "
+                                             "(SELECT 1 FROM resAccessRuleScope s WHERE s.AccessRuleID = r.ID AND s.CardSourceID = ? "
+                                             "AND %1 AND (s.LocationID = 0 OR s.LocationID = ?)) ORDER BY r.ID");
+        run(rules.arg(QStringLiteral("s.CardHolderID IS NULL")), {no, 1, 1});
+        run(rules.arg(QStringLiteral("s.CardHolderID = ?")), {no, 1, holderID, 1});
+        run(QStringLiteral("SELECT COUNT(*) FROM resAccessRule r INNER JOIN resAccessRuleScope s ON s.AccessRuleID = r.ID "
+                           "WHERE r.AllowAccess = ? AND s.CardSourceID = ? AND (s.CardHolderID IS NULL OR s.CardHolderID = ?)"),
+            {yes, 1, holderID});
+        run(rules.arg(QStringLiteral("(s.CardHolderID IS NULL OR s.CardHolderID = ?)")), {yes, 1, holderID, 1});
+    }
+
+    void anchorLogin(const QString& user, const QString& password)
+    {
+        QSqlQuery q(plain);
+        q.prepare(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE lower(UserName) = lower(?))"));
+        q.addBindValue(user);
+        q.exec();
+        benchmark::DoNotOptimize(q.next() && modPasswordHash::verifyPassword(password, q.value(0).toString()));
+    }
+};
+
+QCoreApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_visitor_access";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication a(argc, argv);
+    return a;
+}
+
+Company* sqliteCompany(QString* why)
+{
+    app();
+    static QTemporaryDir dir;
+    // Kept to the end of the process: Qt's SQL connections are gone by the
+    // time static objects are destroyed.
+    static Company* company = nullptr;
+    static QString failure;
+    if (!company && failure.isEmpty()) {
+        const QString path = dir.filePath(QStringLiteral("company.kvn"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.close();
+        auto session = std::make_shared<clsDBSession>();
+        session->setFilePath(path);
+        auto c = std::make_unique<Company>();
+        if (c->open(session, QStringLiteral("QSQLITE"), [path](QSqlDatabase& db) { db.setDatabaseName(path); }))
+            company = c.release();
+        else
+            failure = c->error;
+    }
+    *why = failure;
+    return company;
+}
+
+Company* postgresCompany(QString* why)
+{
+    app();
+    static TempPostgres server;
+    // Kept to the end of the process: Qt's SQL connections are gone by the
+    // time static objects are destroyed.
+    static Company* company = nullptr;
+    static QString failure;
+    if (!company && failure.isEmpty()) {
+        if (!server.start(&failure)) {
+            *why = failure;
+            return nullptr;
+        }
+        auto admin = std::make_shared<ado::Connection>();
+        admin->open(server.connectionString());
+        QSqlQuery(admin->database()).exec(QStringLiteral("CREATE DATABASE bench"));
+        const QString cs = server.connectionString().replace(QStringLiteral("Database=postgres"), QStringLiteral("Database=bench"));
+        auto session = std::make_shared<clsDBSession>();
+        session->setConnectionString(cs);
+        auto c = std::make_unique<Company>();
+        ado::ConnectionString parsed;
+        ado::ConnectionString::parse(cs, parsed);
+        const QString host = parsed.value(QStringLiteral("Host"));
+        const int port = parsed.value(QStringLiteral("Port")).toInt();
+        if (c->open(session, QStringLiteral("QPSQL"), [host, port](QSqlDatabase& db) {
+                db.setHostName(host);
+                db.setPort(port);
+                db.setDatabaseName(QStringLiteral("bench"));
+                db.setUserName(QStringLiteral("postgres"));
+            }))
+            company = c.release();
+        else
+            failure = c->error;
+    }
+    *why = failure;
+    return company;
+}
+
+void decide(benchmark::State& state, Company* (*companyOf)(QString*))
+{
+    QString why;
+    Company* c = companyOf(&why);
+    if (!c) {
+        state.SkipWithError(why.toStdString().c_str());
+        return;
+    }
+    const QDateTime now(QDate(2026, 3, 4), QTime(10, 0));
+    double ours = 0;
+    double anchor = 0;
+    int n = 0;
+    for (auto _ : state) {
+        // Distinct cardholders for both sides, some with personal rules.
+        const QString mine = QStringLiteral("C%1").arg(n * 997 % kCardholders);
+        const QString theirs = QStringLiteral("C%1").arg((n * 997 + 499) % kCardholders);
+        ++n;
+        double start = benchAnchor::cpuNow();
+        benchmark::DoNotOptimize(c->log->getCurrentCheckIn(1, mine));
+        modAdminResAccessRule::CheckInRequest request;
+        request.cardSourceID = 1;
+        request.cardHolderID = mine;
+        request.locationID = 1;
+        benchmark::DoNotOptimize(modAdminResAccessRule::decideCheckIn(*c->res, request, now));
+        ours += benchAnchor::secondsSince(start);
+        state.PauseTiming();
+        start = benchAnchor::cpuNow();
+        c->anchorDecision(theirs);
+        anchor += benchAnchor::secondsSince(start);
+        state.ResumeTiming();
+    }
+    benchAnchor::setRatio(state, "qtsql_queries", ours, anchor);
+}
+
+void login(benchmark::State& state)
+{
+    QString why;
+    Company* c = sqliteCompany(&why);
+    if (!c) {
+        state.SkipWithError(why.toStdString().c_str());
+        return;
+    }
+    double ours = 0;
+    double anchor = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const int mine = n * 7 % kUsers;
+        const int theirs = (n * 7 + 250) % kUsers;
+        ++n;
+        double start = benchAnchor::cpuNow();
+        benchmark::DoNotOptimize(
+            c->acc->verifyUserPassword(QStringLiteral("USER%1").arg(mine), QStringLiteral("pass%1").arg(mine)));
+        ours += benchAnchor::secondsSince(start);
+        state.PauseTiming();
+        start = benchAnchor::cpuNow();
+        c->anchorLogin(QStringLiteral("USER%1").arg(theirs), QStringLiteral("pass%1").arg(theirs));
+        anchor += benchAnchor::secondsSince(start);
+        state.ResumeTiming();
+    }
+    benchAnchor::setRatio(state, "lookup_plus_pbkdf2", ours, anchor);
+}
+
+void BM_AccessDecisionSQLite(benchmark::State& state) { decide(state, sqliteCompany); }
+void BM_AccessDecisionPostgreSQL(benchmark::State& state) { decide(state, postgresCompany); }
+void BM_LoginOf500Users(benchmark::State& state) { login(state); }
+
+BENCHMARK(BM_AccessDecisionSQLite)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_AccessDecisionPostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_LoginOf500Users)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+} // namespace

@@ -1,0 +1,24 @@
+#include "visitor/logs/modAdminDBILog.h"
+
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/startup/modApp.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
+
+namespace modAdminDBILog {
+
+bool cullLogs(clsAdminDBILog& logs, const clsOptionsHVGlobal& options, const QDateTime& now)
+{
+    if (options.getCullLogsByAge() && !logs.deleteLogEntriesBefore(now.addDays(-options.getCullLogsMaxAge())))
+        return false;
+    return !options.getCullLogsByTotalEntries() || logs.deleteLogEntriesBeyond(options.getCullLogsMaxEntries());
+}
+
+const clsOptionsHVGlobal* companyOptions()
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    return global ? dynamic_cast<const clsOptionsHVGlobal*>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal).get())
+                  : nullptr;
+}
+
+} // namespace modAdminDBILog

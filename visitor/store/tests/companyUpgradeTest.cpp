@@ -1,0 +1,94 @@
+// A company database of an older release (without the unique indexes, the
+// record version column or the newest log actions) is brought up to date
+// once, after its backup, in one transaction; one whose rows the new
+// indexes do not allow is left exactly as it was.
+#include "visitor/store/tests/companyStoreFixture.h"
+
+namespace {
+
+using storetest::CompanyStoreTest;
+
+class CompanyUpgrade : public CompanyStoreTest {
+protected:
+    // What an older release's company file looked like.
+    void makeOld()
+    {
+        for (const char* sql : {"DROP INDEX accUser_UserName", "DROP INDEX logPerson_OpenCheckIn",
+                                "ALTER TABLE prdBlock DROP COLUMN Version", "DELETE FROM defAction WHERE ID >= 9"})
+            ASSERT_TRUE(desk->run(QString::fromLatin1(sql)));
+    }
+    bool hasVersionColumn() const
+    {
+        return desk->scalar(QStringLiteral("SELECT COUNT(Version) FROM prdBlock")).isValid();
+    }
+    bool upgrade(int& backups, bool& upgraded, QString& why)
+    {
+        return modCompanySchema::upgradeCompanyTables(
+            *desk->session(),
+            [&backups](QString*) {
+                ++backups;
+                return true;
+            },
+            &upgraded, &why);
+    }
+};
+
+TEST_P(CompanyUpgrade, AnOlderCompanyGetsTheNewSchemaOnceAfterItsBackup)
+{
+    int backups = 0;
+    bool upgraded = true;
+    QString why;
+    ASSERT_TRUE(upgrade(backups, upgraded, why)) << why.toStdString();
+    EXPECT_FALSE(upgraded) << "a current company is left alone";
+    EXPECT_EQ(backups, 0);
+
+    makeOld();
+    ASSERT_FALSE(hasVersionColumn());
+    ASSERT_TRUE(upgrade(backups, upgraded, why)) << why.toStdString();
+    EXPECT_TRUE(upgraded);
+    EXPECT_EQ(backups, 1);
+    EXPECT_TRUE(hasVersionColumn());
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT Action FROM defAction WHERE ID = 11")).toString(),
+              QStringLiteral("Print Report"));
+    // The restored indexes refuse a second "administrator" and a second
+    // open check-in.
+    EXPECT_FALSE(desk->session()->execute(QStringLiteral("INSERT INTO accUser (UserName) VALUES ('ADMINISTRATOR')")));
+    desk->session()->readErrorMessage();
+    ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO logPerson (CardSourceID, CardHolderID, FlagID) VALUES (1, '7', 1)")));
+    EXPECT_FALSE(desk->session()->execute(
+        QStringLiteral("INSERT INTO logPerson (CardSourceID, CardHolderID, FlagID) VALUES (1, '7', 1)")));
+    desk->session()->readErrorMessage();
+
+    ASSERT_TRUE(upgrade(backups, upgraded, why)) << why.toStdString();
+    EXPECT_FALSE(upgraded);
+    EXPECT_EQ(backups, 1) << "upgraded once";
+}
+
+TEST_P(CompanyUpgrade, RowsTheNewIndexesRefuseOrAFailedBackupLeaveTheCompanyAsItWas)
+{
+    makeOld();
+    ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO accUser (UserName) VALUES ('bob'), ('BOB')")));
+    int backups = 0;
+    bool upgraded = true;
+    QString why;
+    EXPECT_FALSE(upgrade(backups, upgraded, why));
+    EXPECT_FALSE(upgraded);
+    EXPECT_TRUE(why.contains(QStringLiteral("accUser_UserName"))) << why.toStdString();
+    EXPECT_FALSE(hasVersionColumn()) << "nothing of the upgrade is kept";
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM defAction")).toInt(), 9);
+
+    ASSERT_TRUE(desk->run(QStringLiteral("DELETE FROM accUser WHERE UserName = 'BOB'")));
+    EXPECT_FALSE(modCompanySchema::upgradeCompanyTables(
+        *desk->session(),
+        [](QString* e) {
+            *e = QStringLiteral("disk full");
+            return false;
+        },
+        &upgraded, &why));
+    EXPECT_EQ(why, QStringLiteral("disk full"));
+    EXPECT_FALSE(hasVersionColumn());
+}
+
+STORE_TEST_ENGINES(CompanyUpgrade);
+
+} // namespace
