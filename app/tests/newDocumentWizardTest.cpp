@@ -1,8 +1,9 @@
 // The welcome screen and the new-document wizard as a user meets them in
 // Tessary: at start-up with "Show at startup" on, and from File New,
-// choosing a stock through Find Template and two sides; the document built
-// carries the product's page and label layout and saves and opens again
-// with it.
+// choosing a stock through Find Template, two sides and a database (a new
+// SQLite file with typed columns, or one already set up); the document
+// built carries the product's page and label layout, its fields read the
+// chosen table, and it saves and opens again unchanged.
 #include "app/modMainCommon.h"
 #include "app/modMainTessarySuite.h"
 #include "designer/docwindow/frmOUDoc.h"
@@ -13,7 +14,20 @@
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "objects/images/clsDBImage.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/text/clsTextField.h"
+#include "objects/text/clsVFList.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "templates/welcome/jWizardDataSource.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsWizard.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductBuildCommon.h"
@@ -31,6 +45,10 @@
 #include "texts/infMessageBox.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,19 +131,74 @@ protected:
         return designs ? designs->getCurrentDesign() : nullptr;
     }
 
+    // The objects of one type on the front of the document's design.
+    static std::vector<ObjectPtr> frontObjects(const clsDocument& document, int32_t type)
+    {
+        std::vector<ObjectPtr> out;
+        const auto objects = designOf(document)->getFrontLayers()->getCurrentLayer()->getObjects();
+        for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i)
+            if (objects->getObjectItem(i)->getObjectType() == type)
+                out.push_back(objects->getObjectItem(i));
+        return out;
+    }
+
+    static std::shared_ptr<clsZDOSession> sessionOf(const clsDocument& document)
+    {
+        return std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
+    }
+
+    // Name and declared type of each column of an SQLite table.
+    static QStringList columnsOf(const QString& file, const QString& table)
+    {
+        QStringList out;
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wizardColumns"));
+            db.setDatabaseName(file);
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)));
+            while (q.next())
+                out << q.value(1).toString() + u' ' + q.value(2).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("wizardColumns"));
+        return out;
+    }
+
+    static void saveAs(frmCommonDialog* files, const QString& path)
+    {
+        files->setDirectory(QFileInfo(path).absolutePath());
+        QApplication::processEvents();
+        files->fileNameBox()->setText(QFileInfo(path).fileName());
+        QApplication::processEvents();
+        QMetaObject::invokeMethod(files, "accept");
+    }
+
+    static QByteArray savedBytes(clsDocument& document, const QString& path)
+    {
+        EXPECT_TRUE(modDesignerFiles::saveDesign(document, path));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
     frmMain* main = nullptr;
 };
 
-TEST_F(NewDocumentWizard, FileNewFindsACardProductAndBuildsATwoSidedDocument)
+TEST_F(NewDocumentWizard, FileNewBuildsATwoSidedCardOnANewDatabaseWithTypedColumns)
 {
     dialogOptions()->setShowWelcomeDialog(false);
     main->show();
+    const QString database = appData() + QStringLiteral("/Badges.mdb");
     QVector<int> pages;
-    whenShown<frmWelcome>([&pages](frmWelcome* wizard) {
+    whenShown<frmWelcome>([&pages, database](frmWelcome* wizard) {
         pages << wizard->currentPage();
         EXPECT_FALSE(wizard->cmdBack->isEnabled()) << "File New starts on the first wizard page";
         press(wizard, "cmdNext");
         pages << wizard->currentPage();
+        EXPECT_TRUE(wizard->optPlasticCard->isChecked());
+        press(wizard, "cmdNext");
+        pages << wizard->currentPage();
+        EXPECT_EQ(wizard->jSelectTemplate1->getSelectedCategory(), QStringLiteral("PVC Cards"));
         // Find Template: the list follows what the user types.
         whenShown<frmFindTemplate>([](frmFindTemplate* find) {
             QTest::keyClicks(find->txtProductName, QStringLiteral("slot"));
@@ -143,6 +216,41 @@ TEST_F(NewDocumentWizard, FileNewFindsACardProductAndBuildsATwoSidedDocument)
         EXPECT_TRUE(wizard->optDSYes->isChecked());
         press(wizard, "cmdNext");
         pages << wizard->currentPage();
+        tick(wizard->optDBYes);
+        press(wizard, "cmdNext");
+        pages << wizard->currentPage();
+        tick(wizard->optExistNo);
+        press(wizard, "cmdNext");
+        pages << wizard->currentPage();
+        tick(wizard->optSampleNo);
+        press(wizard, "cmdNext");
+        pages << wizard->currentPage();
+        // No database made yet: Next says so and stays.
+        modMessageBox::recorder().clear();
+        press(wizard, "cmdNext");
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::NewDatabase);
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().shown()[0].title, QStringLiteral("Database Settings"));
+        whenDialogShows<frmCommonDialog>([database](frmCommonDialog* files) { saveAs(files, database); });
+        press(wizard, "cmdNewDatabase");
+        EXPECT_EQ(wizard->txtAccessFile->text(), database);
+        press(wizard, "cmdNext");
+        pages << wizard->currentPage();
+        // The empty name between two commas makes nothing; the trailing
+        // comma is dropped.
+        QTest::keyClicks(wizard->txtAddFields, QStringLiteral("ID, FirstName,, LastName,"));
+        press(wizard, "cmdNext");
+        pages << wizard->currentPage();
+        // Back and Next again: the columns made are neither made twice nor
+        // dropped from the design.
+        press(wizard, "cmdBack");
+        press(wizard, "cmdNext");
+        QTest::keyClicks(wizard->txtAddImageFields, QStringLiteral("Photo"));
+        press(wizard, "cmdNext");
+        pages << wizard->currentPage();
+        EXPECT_EQ(wizard->getPendingTextColumns(),
+                  (QStringList{QStringLiteral("ID"), QStringLiteral("FirstName"), QString(), QStringLiteral("LastName")}));
+        EXPECT_EQ(wizard->getPendingImageColumns(), QStringList{QStringLiteral("Photo")});
         tick(wizard->chkBackgroundColor);
         wizard->jBackgroundColor->setBackColor(0x00FFFF);
         press(wizard, "cmdNext");
@@ -160,8 +268,14 @@ TEST_F(NewDocumentWizard, FileNewFindsACardProductAndBuildsATwoSidedDocument)
         press(wizard, "cmdFinish");
     });
     main->action(QStringLiteral("FileNew"))->trigger();
-    EXPECT_EQ(pages, (QVector<int>{frmWelcome::GettingStarted, frmWelcome::DocumentFormat, frmWelcome::Sides,
-                                   frmWelcome::Background, frmWelcome::Password, frmWelcome::Finished}));
+    EXPECT_EQ(pages, (QVector<int>{frmWelcome::GettingStarted, frmWelcome::StockType, frmWelcome::DocumentFormat,
+                                   frmWelcome::Sides, frmWelcome::DatabaseOption, frmWelcome::ExistingDatabase,
+                                   frmWelcome::SampleDatabase, frmWelcome::NewDatabase, frmWelcome::AddTextColumns,
+                                   frmWelcome::AddImageColumns, frmWelcome::Background, frmWelcome::Password,
+                                   frmWelcome::Finished}));
+    EXPECT_EQ(columnsOf(database, QStringLiteral("Table1")),
+              (QStringList{QStringLiteral("ID VARCHAR(255)"), QStringLiteral("FirstName VARCHAR(255)"),
+                           QStringLiteral("LastName VARCHAR(255)"), QStringLiteral("Photo BLOB")}));
 
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
@@ -178,10 +292,27 @@ TEST_F(NewDocumentWizard, FileNewFindsACardProductAndBuildsATwoSidedDocument)
     EXPECT_EQ(designOf(*document)->getFrontLayers()->getBackgroundColor(), 0x00FFFF);
     EXPECT_TRUE(document->getDocumentSettings()->verifyPassword(QStringLiteral("Card")));
 
-    // Saved and opened again, the document keeps its stock.
+    // The design reads the new table: one text field naming the text
+    // columns, one per line, at the left edge; the photo at the right edge.
+    const auto session = sessionOf(*document);
+    EXPECT_EQ(session->getAddress()->getFilePath(), database);
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("Table1"));
+    const auto texts = frontObjects(*document, infDesignObject::otTextField);
+    const auto images = frontObjects(*document, infDesignObject::otDBImage);
+    ASSERT_EQ(texts.size(), 1u);
+    ASSERT_EQ(images.size(), 1u);
+    auto& text = dynamic_cast<clsTextField&>(*texts[0]->getObjectData());
+    EXPECT_EQ(text.getCompositeField().getCompositeText(), QStringLiteral("<<ID>>\r\n<<FirstName>>\r\n<<LastName>>"));
+    EXPECT_EQ(text.getCompositeField().getVFList()->getVariableFieldDescList()->getNumberOfItemDescs(), 3);
+    EXPECT_EQ(text.getTextProperties().getLeft(), 0);
+    auto& photo = dynamic_cast<clsDBImage&>(*images[0]->getObjectData());
+    EXPECT_EQ(photo.getDBText(), QStringLiteral("<<Photo>>"));
+    EXPECT_EQ(photo.getImageProperties().getLeft() + photo.getImageProperties().getWidth(), 3375);
+
+    // Saved and opened again, the document is unchanged.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("slot.kvq"));
-    ASSERT_TRUE(modDesignerFiles::saveDesign(*document, path));
+    const QByteArray saved = savedBytes(*document, path);
     clsDocument reopened;
     // The document asks for its password when it is opened.
     whenShown<frmVerifyPassword>([](frmVerifyPassword* ask) {
@@ -192,6 +323,75 @@ TEST_F(NewDocumentWizard, FileNewFindsACardProductAndBuildsATwoSidedDocument)
     EXPECT_EQ(stockOf(reopened)->writeObject(), stock->writeObject());
     EXPECT_TRUE(designOf(reopened)->getDoubleSided());
     EXPECT_EQ(designOf(reopened)->getFrontLayers()->getBackgroundColor(), 0x00FFFF);
+    EXPECT_EQ(savedBytes(reopened, dir.filePath(QStringLiteral("again.kvq"))), saved);
+}
+
+// A database already set up: the data-source page reaches the SQLite file
+// and its table, the column pages list its text and binary columns, and
+// the design gets the columns chosen last (Back, a new choice and Next).
+TEST_F(NewDocumentWizard, AConfiguredDatabaseOffersItsColumnsForTheDesign)
+{
+    const QString database = appData() + QStringLiteral("/People.sqlite");
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wizardPeople"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE People (Id INTEGER PRIMARY KEY, First TEXT, Last TEXT)")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("wizardPeople"));
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    whenShown<frmWelcome>([database](frmWelcome* wizard) {
+        tick(wizard->optDSNo);
+        while (wizard->currentPage() != frmWelcome::ExistingDatabase)
+            press(wizard, "cmdNext");
+        EXPECT_TRUE(wizard->optExistYes->isChecked());
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DatabaseSettings);
+        jWizardDataSource* source = wizard->dOZSession1;
+        QTest::keyClicks(source->txtFilePath, database);
+        // A table the file does not hold keeps the page.
+        source->cboTable->setCurrentText(QStringLiteral("Nobody"));
+        modMessageBox::recorder().clear();
+        press(wizard, "cmdNext");
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::DatabaseSettings);
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        press(source, "cmdConnect");
+        EXPECT_EQ(source->cboTable->findText(QStringLiteral("People")), 0);
+        source->cboTable->setCurrentText(QStringLiteral("People"));
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::SelectTextColumns);
+        EXPECT_EQ(wizard->lstTextFields->count(), 3);
+        EXPECT_EQ(wizard->lstTextFields->item(2)->text(), QStringLiteral("Last"));
+        EXPECT_TRUE(wizard->lstTextFields->item(0)->isSelected());
+        press(wizard, "cmdNext");
+        // No binary columns: the page says so and lets the user go on.
+        EXPECT_FALSE(wizard->lstImageFields->isVisible());
+        EXPECT_TRUE(wizard->lblImageFieldsErrorMessage->text().startsWith(
+            QStringLiteral("There are no Image fields present in the table.")));
+        press(wizard, "cmdBack");
+        wizard->lstTextFields->item(0)->setSelected(false);
+        wizard->lstTextFields->item(1)->setSelected(true);
+        wizard->lstTextFields->item(2)->setSelected(true);
+        press(wizard, "cmdNext");
+        press(wizard, "cmdNext");
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::Background);
+        press(wizard, "cmdFinish");
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto document = w->getDocumentData();
+    EXPECT_FALSE(designOf(*document)->getDoubleSided());
+    const auto session = sessionOf(*document);
+    EXPECT_EQ(session->getAddress()->getFilePath(), database);
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("People"));
+    const auto texts = frontObjects(*document, infDesignObject::otTextField);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(frontObjects(*document, infDesignObject::otDBImage).empty());
+    auto& text = dynamic_cast<clsTextField&>(*texts[0]->getObjectData());
+    EXPECT_EQ(text.getCompositeField().getCompositeText(), QStringLiteral("<<First>>\r\n<<Last>>"));
 }
 
 TEST_F(NewDocumentWizard, CancelBuildsNothing)
@@ -229,6 +429,37 @@ TEST_F(NewDocumentWizard, TheWelcomeScreenOpensAtStartUpUntilTheUserTurnsItOff)
     EXPECT_TRUE(main->isEnabled());
 }
 
+// Choosing to open a document on the welcome screen, after a look at the
+// wizard's database question, keeps the database choice stored with the
+// last document built.
+TEST_F(NewDocumentWizard, OpeningADocumentKeepsTheStoredDatabaseChoice)
+{
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user);
+    const auto wizardOptions = user->getOptionsWizard();
+    ASSERT_TRUE(wizardOptions->getUseDatabase());
+    const QStringList recent{appData() + QStringLiteral("/Gone.kvq")};
+    user->setRecentFiles(&recent);
+    dialogOptions()->setShowWelcomeDialog(true);
+    whenShown<frmWelcome>([this](frmWelcome* welcome) {
+        press(welcome, "cmdNext");
+        while (welcome->currentPage() != frmWelcome::DatabaseOption)
+            press(welcome, "cmdNext");
+        tick(welcome->optDBNo);
+        while (welcome->currentPage() != frmWelcome::StartPage)
+            press(welcome, "cmdBack");
+        tick(welcome->optOpenRecentDocument);
+        // The file is gone: the welcome screen comes back, and is left.
+        modMessageBox::recorder().queueReply(mb::OK);
+        whenShown<frmWelcome>([](frmWelcome* again) { press(again, "cmdCancel"); });
+        press(welcome, "cmdFinish");
+    });
+    main->show();
+    main->activateWindow();
+    QTest::qWait(300);
+    EXPECT_TRUE(wizardOptions->getUseDatabase());
+}
+
 } // namespace
 
 namespace {
@@ -245,6 +476,7 @@ TEST_F(NewDocumentWizard, DocumentPropertiesChangeThePasswordOnlyWhenRetyped)
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     const auto document = w->getDocumentData();
+    const bool twoSided = designOf(*document)->getDoubleSided();
     auto properties = [this](std::function<void(frmDocumentProperties*)> script) {
         whenShown<frmDocumentProperties>(script);
         main->action(QStringLiteral("mnuDocumentProperties"))->trigger();
@@ -266,7 +498,7 @@ TEST_F(NewDocumentWizard, DocumentPropertiesChangeThePasswordOnlyWhenRetyped)
     });
     const auto settings = document->getDocumentSettings();
     EXPECT_TRUE(settings->verifyPassword(QStringLiteral("Secret1")));
-    EXPECT_TRUE(designOf(*document)->getDoubleSided());
+    EXPECT_NE(designOf(*document)->getDoubleSided(), twoSided);
     EXPECT_TRUE(designOf(*document)->getFrontLayers()->getApplyBackgroundColor());
     EXPECT_TRUE(w->isModified());
 

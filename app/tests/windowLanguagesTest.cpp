@@ -445,13 +445,12 @@ std::shared_ptr<clsTemplateDB> walkCatalogue()
     return catalogue;
 }
 
-// The new-document wizard, moved on from its first page.
-QWidget* wizardPage(int nexts)
+// The new-document wizard on one of its pages.
+QWidget* wizardPage(int page)
 {
     auto* f = new frmWelcome(walkCatalogue());
     f->initializeUIForNewDocumentType();
-    for (int i = 0; i < nexts; ++i)
-        f->cmdNext_Click();
+    f->initializeUIForFrameType(page);
     return f;
 }
 
@@ -717,12 +716,23 @@ const std::vector<WindowCase>& windows()
              f->showStartUpOption(true);
              return f;
          }},
-        {"frmWelcome new document", [] { return wizardPage(0); }},
-        {"frmWelcome format", [] { return wizardPage(1); }},
-        {"frmWelcome sides", [] { return wizardPage(2); }},
-        {"frmWelcome background", [] { return wizardPage(3); }},
-        {"frmWelcome password", [] { return wizardPage(4); }},
-        {"frmWelcome finished", [] { return wizardPage(5); }},
+        {"frmWelcome new document", [] { return wizardPage(frmWelcome::GettingStarted); }},
+        {"frmWelcome stock", [] { return wizardPage(frmWelcome::StockType); }},
+        {"frmWelcome format", [] { return wizardPage(frmWelcome::DocumentFormat); }},
+        {"frmWelcome sides", [] { return wizardPage(frmWelcome::Sides); }},
+        {"frmWelcome database", [] { return wizardPage(frmWelcome::DatabaseOption); }},
+        {"frmWelcome existing database", [] { return wizardPage(frmWelcome::ExistingDatabase); }},
+        {"frmWelcome sample database", [] { return wizardPage(frmWelcome::SampleDatabase); }},
+        {"frmWelcome sample table", [] { return wizardPage(frmWelcome::SampleTable); }},
+        {"frmWelcome new database", [] { return wizardPage(frmWelcome::NewDatabase); }},
+        {"frmWelcome text columns", [] { return wizardPage(frmWelcome::AddTextColumns); }},
+        {"frmWelcome image columns", [] { return wizardPage(frmWelcome::AddImageColumns); }},
+        {"frmWelcome select text columns", [] { return wizardPage(frmWelcome::SelectTextColumns); }},
+        {"frmWelcome select image columns", [] { return wizardPage(frmWelcome::SelectImageColumns); }},
+        {"frmWelcome database settings", [] { return wizardPage(frmWelcome::DatabaseSettings); }},
+        {"frmWelcome background", [] { return wizardPage(frmWelcome::Background); }},
+        {"frmWelcome password", [] { return wizardPage(frmWelcome::Password); }},
+        {"frmWelcome finished", [] { return wizardPage(frmWelcome::Finished); }},
         {"frmDocumentProperties", [] { return new frmDocumentProperties; }},
         {"frmFindTemplate", [] { return new frmFindTemplate(walkCatalogue(), QStringLiteral("ID Cards")); }},
         {"frmSaveDPI", [] { return new frmSaveDPI; }},

@@ -100,6 +100,20 @@ QString jSelectTemplate::getSelectedProduct() const
     return item ? item->text() : QString();
 }
 
+QString jSelectTemplate::getSelectedCategory() const
+{
+    return cboCategory->currentIndex() > 0 ? cboCategory->currentText() : QString();
+}
+
+bool jSelectTemplate::selectCategory(const QString& categoryName)
+{
+    const int index = cboCategory->findText(categoryName, Qt::MatchFixedString);
+    if (index <= 0)
+        return false;
+    cboCategory->setCurrentIndex(index);
+    return true;
+}
+
 bool jSelectTemplate::selectProduct(const QString& productName)
 {
     if (productName.trimmed().isEmpty())

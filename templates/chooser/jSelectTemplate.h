@@ -22,6 +22,12 @@ public:
     void initializeUI(std::shared_ptr<clsTemplateDB> catalogue, const QString& groupName,
                       const QString& productName = QString());
     QString getSelectedProduct() const;
+    // The chosen category; empty for "All Categories".
+    QString getSelectedCategory() const;
+    // Shows the category's products, keeping the chosen product when the
+    // category holds it; false (nothing changes) when the group has no
+    // such category.
+    bool selectCategory(const QString& categoryName);
     // Selects the product, switching to "All Categories" when the chosen
     // category does not hold it; false when the group has no such product.
     bool selectProduct(const QString& productName);
