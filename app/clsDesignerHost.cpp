@@ -14,6 +14,7 @@
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
 #include "designer/main/frmMain.h"
+#include "templates/pagesetup/frmPageSettings.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "templates/welcome/modWelcomeLauncher.h"
 #include "data/recordpages/infRecordsWindow.h"
@@ -58,7 +59,7 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"),    QStringLiteral("HelpUpdates"),
             QStringLiteral("HelpAbout"),        QStringLiteral("EditProperties"),   QStringLiteral("FileNew"),
             QStringLiteral("Welcome"),          QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuDBSetup"),
-            QStringLiteral("mnuAdminUserAccounts")};
+            QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuPageSetup")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
@@ -82,6 +83,8 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
             window->editObjectProperties();
     } else if (command == QLatin1String("mnuDocumentProperties")) {
         frmDocumentProperties::showDocumentPropertiesDialog(window, owner);
+    } else if (command == QLatin1String("mnuPageSetup")) {
+        frmPageSettings::showPageSettingsDialog(window, owner);
     } else if (command == QLatin1String("FileNew")) {
         modWelcomeLauncher::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
     } else if (command == QLatin1String("Welcome")) {

@@ -24,7 +24,13 @@
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFList.h"
 #include "shell/filedialogs/frmCommonDialog.h"
+#include "templates/pagesetup/frmPageSettings.h"
+#include "templates/pagesetup/frmSelectTemplate.h"
+#include "templates/pagesetup/jPageSetup.h"
 #include "templates/welcome/jWizardDataSource.h"
+#include "widgets/controls/jMeasuringUnit.h"
+#include "widgets/controls/jSpinText.h"
+#include "widgets/controls/jTextbox.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsWizard.h"
@@ -179,6 +185,16 @@ protected:
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
+    }
+
+    // File New finished at once: a card with the default settings.
+    frmOUDoc* newDefaultDocument()
+    {
+        dialogOptions()->setShowWelcomeDialog(false);
+        main->show();
+        whenShown<frmWelcome>([](frmWelcome* wizard) { press(wizard, "cmdFinish"); });
+        main->action(QStringLiteral("FileNew"))->trigger();
+        return main->activeDocumentWindow();
     }
 
     frmMain* main = nullptr;
@@ -469,11 +485,7 @@ namespace {
 // and the sides and background reach the document.
 TEST_F(NewDocumentWizard, DocumentPropertiesChangeThePasswordOnlyWhenRetyped)
 {
-    dialogOptions()->setShowWelcomeDialog(false);
-    main->show();
-    whenShown<frmWelcome>([](frmWelcome* wizard) { press(wizard, "cmdFinish"); });
-    main->action(QStringLiteral("FileNew"))->trigger();
-    frmOUDoc* w = main->activeDocumentWindow();
+    frmOUDoc* w = newDefaultDocument();
     ASSERT_TRUE(w);
     const auto document = w->getDocumentData();
     const bool twoSided = designOf(*document)->getDoubleSided();
@@ -517,6 +529,64 @@ TEST_F(NewDocumentWizard, DocumentPropertiesChangeThePasswordOnlyWhenRetyped)
         press(d, "cmdOk");
     });
     EXPECT_FALSE(settings->hasPassword());
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+} // namespace
+
+namespace {
+
+// File > Page Setup on an open card: Cancel changes nothing; OK applies the
+// edited layout and rescales the design as one step that Undo takes back
+// whole; "Select Template ..." starts the dialog again from a product.
+TEST_F(NewDocumentWizard, PageSetupChangesTheLayoutAsOneUndoStep)
+{
+    frmOUDoc* w = newDefaultDocument();
+    ASSERT_TRUE(w);
+    const auto document = w->getDocumentData();
+    const QString before = document->getPageSettings()->writeObject();
+    const int steps = w->canUndo() ? 1 : 0;
+
+    whenShown<frmPageSettings>([](frmPageSettings* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Page Setup: CR80 - Credit Card Size"));
+        d->jPageSetup1->jstCols->setCurrentValue(2);
+        press(d, "cmdCancel");
+    });
+    main->action(QStringLiteral("mnuPageSetup"))->trigger();
+    EXPECT_EQ(document->getPageSettings()->writeObject(), before);
+
+    whenShown<frmPageSettings>([](frmPageSettings* d) {
+        // A product chosen here replaces the layout shown and the caption.
+        whenShown<frmSelectTemplate>([](frmSelectTemplate* select) {
+            ASSERT_TRUE(select->jSelectTemplate1->selectProduct(QStringLiteral("CR80 - Slot Punch")));
+            press(select, "cmdOK");
+        });
+        press(d, "cmdChangeTemplate");
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Page Setup: CR80 - Slot Punch"));
+        // In mils: the fields are shown again in the new unit.
+        d->jPageSetup1->jMeasuringUnit1->setMeasuringUnit(0);
+        EXPECT_EQ(d->jPageSetup1->txt_labelwidth->txtNumber->text(), QStringLiteral("3375.0"));
+        d->jPageSetup1->SSTab1->setCurrentIndex(1);
+        auto* width = d->jPageSetup1->txt_labelwidth;
+        width->txtNumber->setFocus();
+        width->txtNumber->selectAll();
+        QTest::keyClicks(width->txtNumber, QStringLiteral("6750"));
+        QTest::keyClick(width->txtNumber, Qt::Key_Tab);
+        press(d, "cmdOk");
+    });
+    main->action(QStringLiteral("mnuPageSetup"))->trigger();
+    const auto stock = stockOf(*document);
+    EXPECT_EQ(stock->getProductName(), QStringLiteral("CR80 - Slot Punch"));
+    EXPECT_DOUBLE_EQ(document->getPageSettings()->getDocumentWidth(), 6750);
+    EXPECT_EQ(stock->getClipObjects()->getNumberOfObjects(), 2);
+    ASSERT_TRUE(w->canUndo());
+    EXPECT_TRUE(w->isModified());
+
+    main->action(QStringLiteral("EditUndo"))->trigger();
+    EXPECT_EQ(document->getPageSettings()->writeObject(), before);
+    EXPECT_EQ(w->canUndo() ? 1 : 0, steps) << "the change was one step";
+    main->action(QStringLiteral("EditRedo"))->trigger();
+    EXPECT_DOUBLE_EQ(document->getPageSettings()->getDocumentWidth(), 6750);
     modMessageBox::recorder().queueReply(mb::No);
 }
 

@@ -666,7 +666,7 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
     start(modMainTessarySuite::registerProgram);
     ASSERT_NE(dynamic_cast<clsDesignerHost*>(modServices::Service<infDesignerHost>::get("test")), nullptr);
     const QStringList pending = {
-        QStringLiteral("FileOpenSample"), QStringLiteral("mnuPageSetup"),
+        QStringLiteral("FileOpenSample"),
         QStringLiteral("mnuFileLogOut"),
         QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),

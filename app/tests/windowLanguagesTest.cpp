@@ -88,6 +88,9 @@
 #include "shell/databases/modSeedDatabase.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/frmFindTemplate.h"
+#include "document/clsPageSettings.h"
+#include "templates/pagesetup/frmPageSettings.h"
+#include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/welcome/frmWelcome.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "texts/languageSeedRows.h"
@@ -734,6 +737,13 @@ const std::vector<WindowCase>& windows()
         {"frmWelcome password", [] { return wizardPage(frmWelcome::Password); }},
         {"frmWelcome finished", [] { return wizardPage(frmWelcome::Finished); }},
         {"frmDocumentProperties", [] { return new frmDocumentProperties; }},
+        {"frmPageSettings", [] {
+             auto* f = new frmPageSettings;
+             auto page = std::make_shared<clsPageSettings>();
+             f->setPageSetting(page.get());
+             return f;
+         }},
+        {"frmSelectTemplate", [] { return new frmSelectTemplate(walkCatalogue(), QStringLiteral("ID Cards")); }},
         {"frmFindTemplate", [] { return new frmFindTemplate(walkCatalogue(), QStringLiteral("ID Cards")); }},
         {"frmSaveDPI", [] { return new frmSaveDPI; }},
         {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},
