@@ -14,6 +14,8 @@
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
 #include "designer/main/frmMain.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/managers/frmCustomTemplateManager.h"
 #include "templates/pagesetup/frmPageSettings.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "templates/welcome/modWelcomeLauncher.h"
@@ -59,7 +61,8 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"),    QStringLiteral("HelpUpdates"),
             QStringLiteral("HelpAbout"),        QStringLiteral("EditProperties"),   QStringLiteral("FileNew"),
             QStringLiteral("Welcome"),          QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuDBSetup"),
-            QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuPageSetup")};
+            QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuPageSetup"),
+            QStringLiteral("mnuViewCustomTemplates")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
@@ -85,6 +88,10 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         frmDocumentProperties::showDocumentPropertiesDialog(window, owner);
     } else if (command == QLatin1String("mnuPageSetup")) {
         frmPageSettings::showPageSettingsDialog(window, owner);
+    } else if (command == QLatin1String("mnuViewCustomTemplates")) {
+        frmCustomTemplateManager dialog(clsTemplateDB::getApplicationCatalogue(), owner);
+        dialog.initializeValues();
+        dialog.exec();
     } else if (command == QLatin1String("FileNew")) {
         modWelcomeLauncher::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
     } else if (command == QLatin1String("Welcome")) {

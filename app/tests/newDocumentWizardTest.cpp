@@ -24,6 +24,10 @@
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFList.h"
 #include "shell/filedialogs/frmCommonDialog.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/managers/frmCustomTemplateManager.h"
+#include "templates/managers/frmExportTemplates.h"
+#include "templates/managers/frmLabelProduct.h"
 #include "templates/pagesetup/frmPageSettings.h"
 #include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/pagesetup/jPageSetup.h"
@@ -118,6 +122,12 @@ protected:
         ASSERT_TRUE(b) << button;
         ASSERT_TRUE(b->isEnabled()) << button;
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    static void typeNumber(jSpinText* spin, const QString& text)
+    {
+        spin->txtSpin->selectAll();
+        QTest::keyClicks(spin->txtSpin, text);
     }
 
     // Clicks a check box or option button on its box, as a user does.
@@ -549,7 +559,7 @@ TEST_F(NewDocumentWizard, PageSetupChangesTheLayoutAsOneUndoStep)
 
     whenShown<frmPageSettings>([](frmPageSettings* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Page Setup: CR80 - Credit Card Size"));
-        d->jPageSetup1->jstCols->setCurrentValue(2);
+        typeNumber(d->jPageSetup1->jstCols, QStringLiteral("2"));
         press(d, "cmdCancel");
     });
     main->action(QStringLiteral("mnuPageSetup"))->trigger();
@@ -588,6 +598,77 @@ TEST_F(NewDocumentWizard, PageSetupChangesTheLayoutAsOneUndoStep)
     main->action(QStringLiteral("EditRedo"))->trigger();
     EXPECT_DOUBLE_EQ(document->getPageSettings()->getDocumentWidth(), 6750);
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+} // namespace
+
+namespace {
+
+// Tools > Template Library: a product added, edited and duplicated through
+// the Label Product dialog, exported to a template file, and deleted.
+TEST_F(NewDocumentWizard, TheTemplateLibraryKeepsTheUsersOwnProducts)
+{
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    const auto catalogue = clsTemplateDB::getApplicationCatalogue();
+    ASSERT_TRUE(catalogue);
+    const QString folder = appData();
+    whenShown<frmCustomTemplateManager>([folder](frmCustomTemplateManager* manager) {
+        EXPECT_FALSE(manager->cmdEditProduct->isEnabled()) << "the custom category starts empty";
+        whenShown<frmLabelProduct>([](frmLabelProduct* product) {
+            EXPECT_EQ(product->getMode(), frmLabelProduct::Mode::Add);
+            product->txtName->clear();
+            modMessageBox::recorder().clear();
+            press(product, "cmdOk");
+            EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u) << "a name is needed";
+            QTest::keyClicks(product->txtName, QStringLiteral("Lobby Badge"));
+            typeNumber(product->jPageSetup1->jstCols, QStringLiteral("2"));
+            press(product, "cmdOk");
+        });
+        press(manager, "cmdAddProduct");
+        ASSERT_EQ(manager->lstProducts->count(), 1);
+        EXPECT_EQ(manager->lstProducts->currentItem()->text(), QStringLiteral("Lobby Badge"));
+
+        whenShown<frmLabelProduct>([](frmLabelProduct* product) {
+            EXPECT_EQ(product->getMode(), frmLabelProduct::Mode::Edit);
+            typeNumber(product->jPageSetup1->jstRows, QStringLiteral("4"));
+            press(product, "cmdOk");
+        });
+        press(manager, "cmdEditProduct");
+        whenShown<frmLabelProduct>([](frmLabelProduct* product) {
+            EXPECT_EQ(product->getMode(), frmLabelProduct::Mode::Duplicate);
+            // The original's name is taken: the dialog stays open.
+            modMessageBox::recorder().clear();
+            press(product, "cmdOk");
+            EXPECT_TRUE(product->isVisible());
+            product->txtName->setText(QStringLiteral("Lobby Badge 2"));
+            press(product, "cmdOk");
+        });
+        press(manager, "cmdDuplicateProduct");
+        EXPECT_EQ(manager->lstProducts->count(), 2);
+
+        whenShown<frmExportTemplates>([folder](frmExportTemplates* exporting) {
+            exporting->txtDirectoryPath->setText(folder);
+            press(exporting, "cmdExport");
+        });
+        press(manager, "cmdExport");
+
+        modMessageBox::recorder().queueReply(mb::Yes);
+        press(manager, "cmdDeleteProduct");
+        EXPECT_EQ(manager->lstProducts->count(), 1);
+        press(manager, "cmdClose");
+    });
+    main->action(QStringLiteral("mnuViewCustomTemplates"))->trigger();
+
+    EXPECT_FALSE(catalogue->isProductPresent(QStringLiteral("Lobby Badge 2")));
+    const auto kept = catalogue->getLabelData(QStringLiteral("Lobby Badge"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->getColumns(), 2);
+    EXPECT_EQ(kept->getRows(), 4);
+    EXPECT_TRUE(catalogue->isCustomProduct(QStringLiteral("Lobby Badge")));
+    clsTemplateInfo exported;
+    ASSERT_TRUE(exported.readFromFile(folder + QStringLiteral("/Lobby Badge 2.kvr")));
+    EXPECT_EQ(exported.getRows(), 4);
 }
 
 } // namespace

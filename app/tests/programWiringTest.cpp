@@ -672,7 +672,7 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
 
         QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),
-        QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuAdminNew"), QStringLiteral("mnuAdminOpen"),
+        QStringLiteral("mnuAdminNew"), QStringLiteral("mnuAdminOpen"),
         QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"), QStringLiteral("mnuAdminClose"),
         QStringLiteral("mnuAdminSaveAs"), QStringLiteral("mnuAdminSetup"), QStringLiteral("mnuAdminLocalSettings"),
         QStringLiteral("mnuAdminChangePassword"),

@@ -89,6 +89,9 @@
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/frmFindTemplate.h"
 #include "document/clsPageSettings.h"
+#include "templates/managers/frmCustomTemplateManager.h"
+#include "templates/managers/frmExportTemplates.h"
+#include "templates/managers/frmLabelProduct.h"
 #include "templates/pagesetup/frmPageSettings.h"
 #include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/welcome/frmWelcome.h"
@@ -744,6 +747,17 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmSelectTemplate", [] { return new frmSelectTemplate(walkCatalogue(), QStringLiteral("ID Cards")); }},
+        {"frmCustomTemplateManager", [] {
+             auto* f = new frmCustomTemplateManager(walkCatalogue());
+             f->initializeValues();
+             return f;
+         }},
+        {"frmLabelProduct", [] { return new frmLabelProduct(walkCatalogue()); }},
+        {"frmExportTemplates", [] {
+             auto* f = new frmExportTemplates;
+             f->initializeUI({QStringLiteral("CR80 - Slot Punch")});
+             return f;
+         }},
         {"frmFindTemplate", [] { return new frmFindTemplate(walkCatalogue(), QStringLiteral("ID Cards")); }},
         {"frmSaveDPI", [] { return new frmSaveDPI; }},
         {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},

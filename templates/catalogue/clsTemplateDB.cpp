@@ -59,6 +59,21 @@ QStringList declaredParameters(const QString& sql)
 QString key(const QString& name) { return name.trimmed().toCaseFolded(); }
 
 double inches(double mils) { return modMeasurements::convertFromMils(mils, kInches); }
+
+// The page and grid of a product as the catalogue stores them, in inches.
+clsTemplateDB::Parameters layoutValues(const clsTemplateInfo& product)
+{
+    return {{QStringLiteral("page_type_"), product.getPageType()},
+            {QStringLiteral("page_orientation_"), product.getPageOrientation()},
+            {QStringLiteral("page_width_"), inches(product.getPageWidth())},
+            {QStringLiteral("page_height_"), inches(product.getPageHeight())},
+            {QStringLiteral("columns_"), product.getColumns()},
+            {QStringLiteral("rows_"), product.getRows()},
+            {QStringLiteral("left_margin_"), inches(product.getLeftMargin())},
+            {QStringLiteral("top_margin_"), inches(product.getTopMargin())},
+            {QStringLiteral("row_separation_"), inches(product.getRowSeparation())},
+            {QStringLiteral("column_separation_"), inches(product.getColumnSeparation())}};
+}
 double mils(const QVariant& v) { return modMeasurements::convertToMils(kInches, v.toDouble()); }
 
 } // namespace
@@ -370,20 +385,10 @@ bool clsTemplateDB::addProduct(const clsTemplateInfo& product, const QString& ca
     if (name.isEmpty() || isProductPresent(name))
         return false;
     return inTransaction([&] {
-        const bool added = runQuery(QStringLiteral("insertProduct"),
-                                    {{QStringLiteral("product_name_display_"), name},
-                                     {QStringLiteral("product_name_"), key(name)},
-                                     {QStringLiteral("page_type_"), product.getPageType()},
-                                     {QStringLiteral("page_orientation_"), product.getPageOrientation()},
-                                     {QStringLiteral("page_width_"), inches(product.getPageWidth())},
-                                     {QStringLiteral("page_height_"), inches(product.getPageHeight())},
-                                     {QStringLiteral("columns_"), product.getColumns()},
-                                     {QStringLiteral("rows_"), product.getRows()},
-                                     {QStringLiteral("left_margin_"), inches(product.getLeftMargin())},
-                                     {QStringLiteral("top_margin_"), inches(product.getTopMargin())},
-                                     {QStringLiteral("row_separation_"), inches(product.getRowSeparation())},
-                                     {QStringLiteral("column_separation_"), inches(product.getColumnSeparation())}},
-                                    nullptr);
+        Parameters values = layoutValues(product);
+        values << qMakePair(QStringLiteral("product_name_display_"), QVariant(name))
+               << qMakePair(QStringLiteral("product_name_"), QVariant(key(name)));
+        const bool added = runQuery(QStringLiteral("insertProduct"), values, nullptr);
         if (!added || !addRegions(*product.getClipObjects(), name))
             return false;
         if (categoryName.trimmed().isEmpty())
@@ -403,4 +408,53 @@ bool clsTemplateDB::deleteProduct(const QString& productName)
                         nullptr)
             && m_session->lastRowsAffected() != 0;
     });
+}
+
+bool clsTemplateDB::updateProduct(const clsTemplateInfo& product, const QString& oldName)
+{
+    const QString name = product.getProductName().trimmed();
+    if (name.isEmpty() || !isProductPresent(oldName) || (key(name) != key(oldName) && isProductPresent(name)))
+        return false;
+    return inTransaction([&] {
+        Parameters values = layoutValues(product);
+        values << qMakePair(QStringLiteral("new_product_name_display_"), QVariant(name))
+               << qMakePair(QStringLiteral("new_product_name_"), QVariant(key(name)))
+               << qMakePair(QStringLiteral("product_name_"), QVariant(key(oldName)));
+        const bool updated =
+            runQuery(QStringLiteral("updateProduct"), values, nullptr) && m_session->lastRowsAffected() == 1;
+        return updated
+            && runQuery(QStringLiteral("deleteRegionsForProduct"), {{QStringLiteral("product_name_"), key(name)}},
+                        nullptr)
+            && addRegions(*product.getClipObjects(), name);
+    });
+}
+
+bool clsTemplateDB::addProductInCategory(const QString& categoryName, const QString& productName)
+{
+    if (!isCategoryPresent(categoryName) || !isProductPresent(productName))
+        return false;
+    return inTransaction([&] {
+        return runQuery(QStringLiteral("insertCategorizedProduct"),
+                        {{QStringLiteral("category_name_"), key(categoryName)},
+                         {QStringLiteral("product_name_"), key(productName)}},
+                        nullptr);
+    });
+}
+
+QStringList clsTemplateDB::getCategoriesOfProduct(const QString& productName) const
+{
+    return names(QStringLiteral("getCategoriesForProductName"), {{QStringLiteral("product_name_"), key(productName)}});
+}
+
+QStringList clsTemplateDB::customCategories() { return {QStringLiteral("Custom Badges"), QStringLiteral("Custom Labels")}; }
+
+bool clsTemplateDB::isCustomProduct(const QString& productName) const
+{
+    const QStringList categories = getCategoriesOfProduct(productName);
+    if (categories.isEmpty())
+        return false;
+    for (const QString& c : categories)
+        if (!customCategories().contains(c, Qt::CaseInsensitive))
+            return false;
+    return true;
 }

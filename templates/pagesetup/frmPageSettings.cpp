@@ -8,10 +8,10 @@
 #include "document/clsDocumentSettings.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "shell/help/modHelp.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/pagesetup/jPageSetup.h"
+#include "templates/pagesetup/modDialogButtons.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 
@@ -26,19 +26,13 @@ frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent)
     jPageSetup1 = new jPageSetup(this);
     cmdChangeTemplate = new QPushButton(QStringLiteral("Select Template ..."), this);
     cmdChangeTemplate->setObjectName(QStringLiteral("cmdChangeTemplate"));
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    for (QPushButton* b : {cmdChangeTemplate, cmdCancel, cmdHelp})
-        b->setAutoDefault(false);
+    cmdChangeTemplate->setAutoDefault(false);
+    const auto dialogButtons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
+    cmdOk = dialogButtons.ok;
+    cmdCancel = dialogButtons.cancel;
+    cmdHelp = dialogButtons.help;
     connect(cmdChangeTemplate, &QPushButton::clicked, this, &frmPageSettings::cmdChangeTemplate_Click);
     connect(cmdOk, &QPushButton::clicked, this, &frmPageSettings::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmPageSettings::cmdHelp_Click);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdChangeTemplate);
     buttons->addStretch();
@@ -101,7 +95,6 @@ void frmPageSettings::cmdOk_Click()
     accept();
 }
 
-void frmPageSettings::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
 
 bool frmPageSettings::showPageSettingsDialog(frmOUDoc* window, QWidget* owner)
 {

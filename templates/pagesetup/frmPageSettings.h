@@ -40,7 +40,6 @@ public:
 public slots:
     void cmdChangeTemplate_Click();
     void cmdOk_Click();
-    void cmdHelp_Click();
 
 private:
     void writeValuesToUI();

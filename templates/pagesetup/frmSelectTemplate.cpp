@@ -1,10 +1,10 @@
 #include "templates/pagesetup/frmSelectTemplate.h"
 
-#include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsTemplates.h"
 #include "shell/startup/modApp.h"
 #include "templates/chooser/jSelectTemplate.h"
+#include "templates/pagesetup/modDialogButtons.h"
 #include "texts/modL10.h"
 
 #include <QHBoxLayout>
@@ -31,16 +31,11 @@ frmSelectTemplate::frmSelectTemplate(std::shared_ptr<clsTemplateDB> catalogue, c
     jSelectTemplate1->initializeUI(std::move(catalogue), group, options ? options->getProductName() : QString());
     if (options && !options->getCategoryName().isEmpty())
         jSelectTemplate1->selectCategory(options->getCategoryName());
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    const auto dialogButtons = modDialogButtons::addOkCancelHelp(this, "cmdOK", "OK");
+    cmdOK = dialogButtons.ok;
+    cmdCancel = dialogButtons.cancel;
+    cmdHelp = dialogButtons.help;
     connect(cmdOK, &QPushButton::clicked, this, &frmSelectTemplate::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmSelectTemplate::cmdHelp_Click);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
@@ -70,5 +65,3 @@ void frmSelectTemplate::cmdOK_Click()
     m_exitStatus = true;
     accept();
 }
-
-void frmSelectTemplate::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }

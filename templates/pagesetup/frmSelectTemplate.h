@@ -27,7 +27,6 @@ public:
 
 public slots:
     void cmdOK_Click();
-    void cmdHelp_Click();
 
 private:
     bool m_exitStatus = false;
