@@ -8,6 +8,7 @@
 #include "shell/databases/modSeedDatabase.h"
 #include "shell/tests/shellTestSupport.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/chooser/modTemplatePreview.h"
 #include "templates/managers/modTemplateTransfer.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
@@ -156,6 +157,22 @@ TEST_F(TemplateTransfer, AnExistingFileIsReplacedWholeOnlyWhenTheUserAgrees)
     clsTemplateInfo read;
     ASSERT_TRUE(read.readFromFile(path));
     EXPECT_EQ(read.writeObject(), db.getLabelData(kStandard)->writeObject());
+}
+
+// The Open dialog's picture of a template file: the page for a good file;
+// nothing, and no message, for a damaged one.
+TEST_F(TemplateTransfer, TheOpenDialogPreviewsATemplateFileAndPassesOverADamagedOne)
+{
+    const QString good = file(QStringLiteral("card.kvr"));
+    modTemplateTransfer::exportProducts(db, {kStandard}, {good});
+    const QImage picture = modTemplatePreview::previewOfTemplateFile(good, QSize(120, 120));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_LE(picture.width(), 120);
+    const QString damaged = file(QStringLiteral("damaged.kvr"));
+    const QByteArray whole = bytes(good);
+    write(damaged, whole.left(whole.size() - 6));
+    EXPECT_TRUE(modTemplatePreview::previewOfTemplateFile(damaged, QSize(120, 120)).isNull());
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 }
 
 } // namespace
