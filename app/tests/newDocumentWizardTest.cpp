@@ -452,6 +452,10 @@ TEST_F(NewDocumentWizard, TheWelcomeScreenOpensAtStartUpUntilTheUserTurnsItOff)
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     EXPECT_EQ(stockOf(*w->getDocumentData())->getProductName(), QStringLiteral("CR80 - Credit Card Size"));
+    // The database pages were not visited: the document reads the user's
+    // default database, not a source without a name.
+    const clsZDOAddress* address = sessionOf(*w->getDocumentData())->getAddress();
+    EXPECT_FALSE(address->isFileBased() && address->getConnectionSettings().trimmed().isEmpty());
     EXPECT_TRUE(main->isEnabled());
 }
 

@@ -39,6 +39,8 @@ public:
     QString getPrinterName() const { return m_printer; }
     // Loads every field from the template in the display unit.
     void resetUI();
+    // Redraws the layout preview from the template.
+    void refreshPreview();
 
     jMeasuringUnit* jMeasuringUnit1 = nullptr;
     QLabel* jTemplatePreview1 = nullptr;
@@ -91,7 +93,6 @@ private:
     QWidget* buildLabelTab();
     QWidget* buildCutoutTab();
     jTextbox* valueField(QWidget* parent, const char* name, double minimum);
-    void refreshPreview();
     void orientationChanged();
     void labelShapeChanged();
     // Cut-outs: list row r is clip object r + 2.

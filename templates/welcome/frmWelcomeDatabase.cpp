@@ -459,7 +459,12 @@ QStringList frmWelcome::selectedNames(const QListWidget* list)
 
 void frmWelcome::applyDatabaseChoiceToSession(clsZDOSession& session) const
 {
-    if (!isGuided() || !optDBYes->isChecked()) {
+    // A choice whose page was never filled in (Finish before it) reads the
+    // user's default database rather than a source without a name.
+    const bool noSource = optExistYes->isChecked() ? !m_existingPrepared
+        : optSampleYes->isChecked()                 ? false
+                                                    : txtAccessFile->text().trimmed().isEmpty();
+    if (!isGuided() || !optDBYes->isChecked() || noSource) {
         const clsZDOAddress address = defaultAddress();
         session.setAddress(&address);
     } else if (optExistYes->isChecked()) {
