@@ -676,3 +676,54 @@ TEST_F(NewDocumentWizard, TheTemplateLibraryKeepsTheUsersOwnProducts)
 }
 
 } // namespace
+
+namespace {
+
+// Page Setup beside the stock list: a customised layout is used as it
+// stands, or stored as a custom product, never over a standard one.
+TEST_F(NewDocumentWizard, TheStockChoosersPageSetupCustomisesWithoutTouchingTheStandardStock)
+{
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    const auto catalogue = clsTemplateDB::getApplicationCatalogue();
+    const QString standard = catalogue->getLabelData(QStringLiteral("CR80 - Credit Card Size"))->writeObject();
+    whenShown<frmWelcome>([](frmWelcome* wizard) {
+        press(wizard, "cmdNext");
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::DocumentFormat);
+        jSelectTemplate* chooser = wizard->jSelectTemplate1;
+        ASSERT_EQ(chooser->getSelectedProduct(), QStringLiteral("CR80 - Credit Card Size"));
+        // Stored under the standard product's name: refused.
+        whenShown<frmLabelProduct>([](frmLabelProduct* product) {
+            EXPECT_EQ(product->getMode(), frmLabelProduct::Mode::Customize);
+            typeNumber(product->jPageSetup1->jstCols, QStringLiteral("2"));
+            tick(product->chkAddToCustom);
+            modMessageBox::recorder().clear();
+            press(product, "cmdOk");
+            EXPECT_TRUE(product->isVisible());
+            EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+            product->txtName->setText(QStringLiteral("Two Cards"));
+            press(product, "cmdOk");
+        });
+        press(chooser, "cmdPageSetup");
+        EXPECT_EQ(chooser->getSelectedProduct(), QStringLiteral("Two Cards"));
+        // Used as it stands: the chooser holds the changed layout.
+        whenShown<frmLabelProduct>([](frmLabelProduct* product) {
+            typeNumber(product->jPageSetup1->jstRows, QStringLiteral("3"));
+            press(product, "cmdOk");
+        });
+        press(chooser, "cmdPageSetup");
+        EXPECT_EQ(chooser->getTemplateInfo()->getRows(), 3);
+        press(wizard, "cmdFinish");
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    EXPECT_EQ(catalogue->getLabelData(QStringLiteral("CR80 - Credit Card Size"))->writeObject(), standard);
+    EXPECT_TRUE(catalogue->isCustomProduct(QStringLiteral("Two Cards")));
+    EXPECT_EQ(catalogue->getLabelData(QStringLiteral("Two Cards"))->getColumns(), 2);
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(stockOf(*w->getDocumentData())->getRows(), 3);
+    EXPECT_EQ(stockOf(*w->getDocumentData())->getColumns(), 2);
+}
+
+} // namespace

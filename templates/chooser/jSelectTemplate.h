@@ -31,10 +31,14 @@ public:
     // Selects the product, switching to "All Categories" when the chosen
     // category does not hold it; false when the group has no such product.
     bool selectProduct(const QString& productName);
-    // A fresh record of the selected product; nullptr without one.
+    // A fresh record of the selected product, or of the layout the user
+    // customised from it and did not store; nullptr without one.
     std::shared_ptr<clsTemplateInfo> getTemplateInfo() const;
     // Opens Find Template and selects what the user chose there.
     void findTemplate();
+    // Opens the selected product in the Label Product dialog: its layout,
+    // changed there, is used as it stands or stored as a custom product.
+    void customizeTemplate();
 
     // Fixed first entry of the category list, shown in English.
     static QString allCategories() { return QStringLiteral("All Categories"); }
@@ -44,6 +48,7 @@ public:
     QLabel* picPreview = nullptr;
     QLabel* lblSize = nullptr;
     QPushButton* cmdFind = nullptr;
+    QPushButton* cmdPageSetup = nullptr;
 
 signals:
     void productChanged(const QString& productName);
@@ -54,4 +59,8 @@ private:
 
     std::shared_ptr<clsTemplateDB> m_catalogue;
     QString m_group;
+    // A customised layout not stored in the catalogue, until another
+    // product is chosen.
+    std::shared_ptr<clsTemplateInfo> m_customized;
+    int32_t m_unit = 0;
 };
