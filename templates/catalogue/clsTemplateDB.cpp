@@ -58,6 +58,18 @@ QStringList declaredParameters(const QString& sql)
 // A name as it is stored (trimmed) and as it is matched (folded).
 QString key(const QString& name) { return name.trimmed().toCaseFolded(); }
 
+// The seed this build converted from the installed label stock; the
+// shipped one where resources are given elsewhere or the build has none.
+QString labelSeedPath()
+{
+#ifdef QUILLORY_BUILT_LABEL_SEED
+    const QString built = QStringLiteral(QUILLORY_BUILT_LABEL_SEED);
+    if (qEnvironmentVariableIsEmpty("QUILLORY_RESOURCES") && QFileInfo(built).isFile())
+        return built;
+#endif
+    return modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelLabelTemplates.sql"));
+}
+
 double inches(double mils) { return modMeasurements::convertFromMils(mils, kInches); }
 
 // The page and grid of a product as the catalogue stores them, in inches.
@@ -111,8 +123,7 @@ bool clsTemplateDB::loadDB()
     try {
         const QString path = modFilePathsCommon::getLabelTemplatesDBPath();
         if (!QFileInfo(path).isFile())
-            modSeedDatabase::createDatabaseFromSeed(
-                path, modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelLabelTemplates.sql")));
+            modSeedDatabase::createDatabaseFromSeed(path, labelSeedPath());
         if (openFile(path))
             return true;
         if (!unreadableReported()) {
