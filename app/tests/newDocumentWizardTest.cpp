@@ -32,6 +32,11 @@
 #include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/pagesetup/jPageSetup.h"
 #include "templates/welcome/jWizardDataSource.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "platform/ado/adoConnectionString.h"
+#include "testsupport/tempPostgres.h"
+#include "app/frmDatabasePassword.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jTextbox.h"
@@ -724,6 +729,77 @@ TEST_F(NewDocumentWizard, TheStockChoosersPageSetupCustomisesWithoutTouchingTheS
     ASSERT_TRUE(w);
     EXPECT_EQ(stockOf(*w->getDocumentData())->getRows(), 3);
     EXPECT_EQ(stockOf(*w->getDocumentData())->getColumns(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// A PostgreSQL server set up on the data-source page: its table's text and
+// binary columns are offered, and the document reads the server without
+// keeping a password.
+TEST_F(NewDocumentWizard, APostgreSQLServerOffersItsTextAndBinaryColumns)
+{
+    TempPostgres server;
+    QString why;
+    if (!server.start(&why))
+        GTEST_SKIP() << why.toStdString();
+    {
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(server.connectionString())) << c->lastError().toStdString();
+        ado::Command create(c, QStringLiteral("CREATE TABLE \"Visitors\" (\"Name\" TEXT, \"Photo\" BYTEA)"));
+        ASSERT_TRUE(create.execute()) << create.lastError().toStdString();
+    }
+    ado::ConnectionString cs;
+    ASSERT_TRUE(ado::ConnectionString::parse(server.connectionString(), cs));
+    // The server's password is asked when it is reached, never stored.
+    int asked = 0;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&asked] {
+        if (auto* d = qobject_cast<frmDatabasePassword*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+            ++asked;
+            d->txtPassword->setText(QStringLiteral("not kept"));
+            d->accept();
+        }
+    });
+    answer.start();
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    whenShown<frmWelcome>([&cs](frmWelcome* wizard) {
+        while (wizard->currentPage() != frmWelcome::ExistingDatabase)
+            press(wizard, "cmdNext");
+        press(wizard, "cmdNext");
+        jWizardDataSource* source = wizard->dOZSession1;
+        source->cboDatabaseType->setCurrentIndex(source->cboDatabaseType->findData(jWizardDataSource::Server));
+        QTest::keyClicks(source->txtServer, cs.value(QStringLiteral("Host")));
+        QTest::keyClicks(source->txtPort, cs.value(QStringLiteral("Port")));
+        QTest::keyClicks(source->txtDatabase, cs.value(QStringLiteral("Database")));
+        QTest::keyClicks(source->txtUserName, cs.value(QStringLiteral("User ID")));
+        press(source, "cmdConnect");
+        EXPECT_GE(source->cboTable->findText(QStringLiteral("Visitors")), 0);
+        source->cboTable->setCurrentText(QStringLiteral("Visitors"));
+        press(wizard, "cmdNext");
+        EXPECT_EQ(wizard->currentPage(), frmWelcome::SelectTextColumns);
+        EXPECT_EQ(wizard->lstTextFields->count(), 1);
+        press(wizard, "cmdNext");
+        ASSERT_EQ(wizard->lstImageFields->count(), 1);
+        EXPECT_EQ(wizard->lstImageFields->item(0)->text(), QStringLiteral("Photo"));
+        press(wizard, "cmdNext");
+        press(wizard, "cmdFinish");
+    });
+    main->action(QStringLiteral("FileNew"))->trigger();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    const auto session = sessionOf(*w->getDocumentData());
+    EXPECT_EQ(session->getAddress()->getDBType(), jWizardDataSource::Server);
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("Visitors"));
+    EXPECT_TRUE(session->isConnected());
+    EXPECT_GE(asked, 1);
+    EXPECT_FALSE(session->writeObject().contains(QStringLiteral("not kept")));
+    const auto images = frontObjects(*w->getDocumentData(), infDesignObject::otDBImage);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(dynamic_cast<clsDBImage&>(*images[0]->getObjectData()).getDBText(), QStringLiteral("<<Photo>>"));
 }
 
 } // namespace
