@@ -19,6 +19,9 @@
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
 #include "designer/main/frmMain.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/managers/frmCustomTemplateManager.h"
+#include "templates/pagesetup/frmPageSettings.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "templates/welcome/modWelcomeLauncher.h"
 #include "data/recordpages/infRecordsWindow.h"
@@ -80,7 +83,8 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("HelpAbout"),        QStringLiteral("EditProperties"),   QStringLiteral("FileNew"),
             QStringLiteral("Welcome"),          QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuDBSetup"),
             QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuSpacingHorizontal"),
-            QStringLiteral("mnuSpacingVertical"), QStringLiteral("mnuCaptureImage")};
+            QStringLiteral("mnuSpacingVertical"), QStringLiteral("mnuCaptureImage"), QStringLiteral("mnuPageSetup"),
+            QStringLiteral("mnuViewCustomTemplates")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
@@ -123,6 +127,12 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
             window->surface()->spaceSelection(direction, *gap);
     } else if (command == QLatin1String("mnuDocumentProperties")) {
         frmDocumentProperties::showDocumentPropertiesDialog(window, owner);
+    } else if (command == QLatin1String("mnuPageSetup")) {
+        frmPageSettings::showPageSettingsDialog(window, owner);
+    } else if (command == QLatin1String("mnuViewCustomTemplates")) {
+        frmCustomTemplateManager dialog(clsTemplateDB::getApplicationCatalogue(), owner);
+        dialog.initializeValues();
+        dialog.exec();
     } else if (command == QLatin1String("FileNew")) {
         modWelcomeLauncher::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
     } else if (command == QLatin1String("Welcome")) {

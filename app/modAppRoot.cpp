@@ -20,6 +20,7 @@
 #include "designer/panels/clsFavoriteSymbols.h"
 #include "dialogs/launcher/clsDialogLauncher.h"
 #include "dialogs/launcher/modDialogs.h"
+#include "templates/chooser/modTemplatePreview.h"
 #include "templates/catalogue/clsApplicationCatalogue.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "widgets/controls/infColorDialog.h"
@@ -64,11 +65,14 @@ using modServices::Service;
 namespace {
 
 // The pictures the Open dialog previews: a design document's snapshot, and
-// a label template's, which is stored the same way.
+// a label template's page with its labels.
 class clsDocumentPreview : public infDocumentPreview {
 public:
     QImage documentSnapshot(const QString& path) const override { return snapshot(path); }
-    QImage templatePreview(const QString& path) const override { return snapshot(path); }
+    QImage templatePreview(const QString& path) const override
+    {
+        return modTemplatePreview::previewOfTemplateFile(path, QSize(240, 240));
+    }
 
 private:
     static QImage snapshot(const QString& path)

@@ -115,6 +115,12 @@
 #include "shell/databases/modSeedDatabase.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/frmFindTemplate.h"
+#include "document/clsPageSettings.h"
+#include "templates/managers/frmCustomTemplateManager.h"
+#include "templates/managers/frmExportTemplates.h"
+#include "templates/managers/frmLabelProduct.h"
+#include "templates/pagesetup/frmPageSettings.h"
+#include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/welcome/frmWelcome.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "texts/languageSeedRows.h"
@@ -473,13 +479,12 @@ std::shared_ptr<clsTemplateDB> walkCatalogue()
     return catalogue;
 }
 
-// The new-document wizard, moved on from its first page.
-QWidget* wizardPage(int nexts)
+// The new-document wizard on one of its pages.
+QWidget* wizardPage(int page)
 {
     auto* f = new frmWelcome(walkCatalogue());
     f->initializeUIForNewDocumentType();
-    for (int i = 0; i < nexts; ++i)
-        f->cmdNext_Click();
+    f->initializeUIForFrameType(page);
     return f;
 }
 
@@ -745,13 +750,42 @@ const std::vector<WindowCase>& windows()
              f->showStartUpOption(true);
              return f;
          }},
-        {"frmWelcome new document", [] { return wizardPage(0); }},
-        {"frmWelcome format", [] { return wizardPage(1); }},
-        {"frmWelcome sides", [] { return wizardPage(2); }},
-        {"frmWelcome background", [] { return wizardPage(3); }},
-        {"frmWelcome password", [] { return wizardPage(4); }},
-        {"frmWelcome finished", [] { return wizardPage(5); }},
+        {"frmWelcome new document", [] { return wizardPage(frmWelcome::GettingStarted); }},
+        {"frmWelcome stock", [] { return wizardPage(frmWelcome::StockType); }},
+        {"frmWelcome format", [] { return wizardPage(frmWelcome::DocumentFormat); }},
+        {"frmWelcome sides", [] { return wizardPage(frmWelcome::Sides); }},
+        {"frmWelcome database", [] { return wizardPage(frmWelcome::DatabaseOption); }},
+        {"frmWelcome existing database", [] { return wizardPage(frmWelcome::ExistingDatabase); }},
+        {"frmWelcome sample database", [] { return wizardPage(frmWelcome::SampleDatabase); }},
+        {"frmWelcome sample table", [] { return wizardPage(frmWelcome::SampleTable); }},
+        {"frmWelcome new database", [] { return wizardPage(frmWelcome::NewDatabase); }},
+        {"frmWelcome text columns", [] { return wizardPage(frmWelcome::AddTextColumns); }},
+        {"frmWelcome image columns", [] { return wizardPage(frmWelcome::AddImageColumns); }},
+        {"frmWelcome select text columns", [] { return wizardPage(frmWelcome::SelectTextColumns); }},
+        {"frmWelcome select image columns", [] { return wizardPage(frmWelcome::SelectImageColumns); }},
+        {"frmWelcome database settings", [] { return wizardPage(frmWelcome::DatabaseSettings); }},
+        {"frmWelcome background", [] { return wizardPage(frmWelcome::Background); }},
+        {"frmWelcome password", [] { return wizardPage(frmWelcome::Password); }},
+        {"frmWelcome finished", [] { return wizardPage(frmWelcome::Finished); }},
         {"frmDocumentProperties", [] { return new frmDocumentProperties; }},
+        {"frmPageSettings", [] {
+             auto* f = new frmPageSettings;
+             auto page = std::make_shared<clsPageSettings>();
+             f->setPageSetting(page.get());
+             return f;
+         }},
+        {"frmSelectTemplate", [] { return new frmSelectTemplate(walkCatalogue(), QStringLiteral("ID Cards")); }},
+        {"frmCustomTemplateManager", [] {
+             auto* f = new frmCustomTemplateManager(walkCatalogue());
+             f->initializeValues();
+             return f;
+         }},
+        {"frmLabelProduct", [] { return new frmLabelProduct(walkCatalogue()); }},
+        {"frmExportTemplates", [] {
+             auto* f = new frmExportTemplates;
+             f->initializeUI({QStringLiteral("CR80 - Slot Punch")});
+             return f;
+         }},
         {"frmFindTemplate", [] { return new frmFindTemplate(walkCatalogue(), QStringLiteral("ID Cards")); }},
         {"frmSaveDPI", [] { return new frmSaveDPI; }},
         {"frmAddImageOptions", [] { return new frmAddImageOptions; }},

@@ -58,7 +58,34 @@ QStringList declaredParameters(const QString& sql)
 // A name as it is stored (trimmed) and as it is matched (folded).
 QString key(const QString& name) { return name.trimmed().toCaseFolded(); }
 
+// The seed this build converted from the installed label stock; the
+// shipped one where resources are given elsewhere or the build has none.
+QString labelSeedPath()
+{
+#ifdef QUILLORY_BUILT_LABEL_SEED
+    const QString built = QStringLiteral(QUILLORY_BUILT_LABEL_SEED);
+    if (qEnvironmentVariableIsEmpty("QUILLORY_RESOURCES") && QFileInfo(built).isFile())
+        return built;
+#endif
+    return modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelLabelTemplates.sql"));
+}
+
 double inches(double mils) { return modMeasurements::convertFromMils(mils, kInches); }
+
+// The page and grid of a product as the catalogue stores them, in inches.
+clsTemplateDB::Parameters layoutValues(const clsTemplateInfo& product)
+{
+    return {{QStringLiteral("page_type_"), product.getPageType()},
+            {QStringLiteral("page_orientation_"), product.getPageOrientation()},
+            {QStringLiteral("page_width_"), inches(product.getPageWidth())},
+            {QStringLiteral("page_height_"), inches(product.getPageHeight())},
+            {QStringLiteral("columns_"), product.getColumns()},
+            {QStringLiteral("rows_"), product.getRows()},
+            {QStringLiteral("left_margin_"), inches(product.getLeftMargin())},
+            {QStringLiteral("top_margin_"), inches(product.getTopMargin())},
+            {QStringLiteral("row_separation_"), inches(product.getRowSeparation())},
+            {QStringLiteral("column_separation_"), inches(product.getColumnSeparation())}};
+}
 double mils(const QVariant& v) { return modMeasurements::convertToMils(kInches, v.toDouble()); }
 
 } // namespace
@@ -96,8 +123,7 @@ bool clsTemplateDB::loadDB()
     try {
         const QString path = modFilePathsCommon::getLabelTemplatesDBPath();
         if (!QFileInfo(path).isFile())
-            modSeedDatabase::createDatabaseFromSeed(
-                path, modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelLabelTemplates.sql")));
+            modSeedDatabase::createDatabaseFromSeed(path, labelSeedPath());
         if (openFile(path))
             return true;
         if (!unreadableReported()) {
@@ -370,20 +396,10 @@ bool clsTemplateDB::addProduct(const clsTemplateInfo& product, const QString& ca
     if (name.isEmpty() || isProductPresent(name))
         return false;
     return inTransaction([&] {
-        const bool added = runQuery(QStringLiteral("insertProduct"),
-                                    {{QStringLiteral("product_name_display_"), name},
-                                     {QStringLiteral("product_name_"), key(name)},
-                                     {QStringLiteral("page_type_"), product.getPageType()},
-                                     {QStringLiteral("page_orientation_"), product.getPageOrientation()},
-                                     {QStringLiteral("page_width_"), inches(product.getPageWidth())},
-                                     {QStringLiteral("page_height_"), inches(product.getPageHeight())},
-                                     {QStringLiteral("columns_"), product.getColumns()},
-                                     {QStringLiteral("rows_"), product.getRows()},
-                                     {QStringLiteral("left_margin_"), inches(product.getLeftMargin())},
-                                     {QStringLiteral("top_margin_"), inches(product.getTopMargin())},
-                                     {QStringLiteral("row_separation_"), inches(product.getRowSeparation())},
-                                     {QStringLiteral("column_separation_"), inches(product.getColumnSeparation())}},
-                                    nullptr);
+        Parameters values = layoutValues(product);
+        values << qMakePair(QStringLiteral("product_name_display_"), QVariant(name))
+               << qMakePair(QStringLiteral("product_name_"), QVariant(key(name)));
+        const bool added = runQuery(QStringLiteral("insertProduct"), values, nullptr);
         if (!added || !addRegions(*product.getClipObjects(), name))
             return false;
         if (categoryName.trimmed().isEmpty())
@@ -403,4 +419,53 @@ bool clsTemplateDB::deleteProduct(const QString& productName)
                         nullptr)
             && m_session->lastRowsAffected() != 0;
     });
+}
+
+bool clsTemplateDB::updateProduct(const clsTemplateInfo& product, const QString& oldName)
+{
+    const QString name = product.getProductName().trimmed();
+    if (name.isEmpty() || !isProductPresent(oldName) || (key(name) != key(oldName) && isProductPresent(name)))
+        return false;
+    return inTransaction([&] {
+        Parameters values = layoutValues(product);
+        values << qMakePair(QStringLiteral("new_product_name_display_"), QVariant(name))
+               << qMakePair(QStringLiteral("new_product_name_"), QVariant(key(name)))
+               << qMakePair(QStringLiteral("product_name_"), QVariant(key(oldName)));
+        const bool updated =
+            runQuery(QStringLiteral("updateProduct"), values, nullptr) && m_session->lastRowsAffected() == 1;
+        return updated
+            && runQuery(QStringLiteral("deleteRegionsForProduct"), {{QStringLiteral("product_name_"), key(name)}},
+                        nullptr)
+            && addRegions(*product.getClipObjects(), name);
+    });
+}
+
+bool clsTemplateDB::addProductInCategory(const QString& categoryName, const QString& productName)
+{
+    if (!isCategoryPresent(categoryName) || !isProductPresent(productName))
+        return false;
+    return inTransaction([&] {
+        return runQuery(QStringLiteral("insertCategorizedProduct"),
+                        {{QStringLiteral("category_name_"), key(categoryName)},
+                         {QStringLiteral("product_name_"), key(productName)}},
+                        nullptr);
+    });
+}
+
+QStringList clsTemplateDB::getCategoriesOfProduct(const QString& productName) const
+{
+    return names(QStringLiteral("getCategoriesForProductName"), {{QStringLiteral("product_name_"), key(productName)}});
+}
+
+QStringList clsTemplateDB::customCategories() { return {QStringLiteral("Custom Badges"), QStringLiteral("Custom Labels")}; }
+
+bool clsTemplateDB::isCustomProduct(const QString& productName) const
+{
+    const QStringList categories = getCategoriesOfProduct(productName);
+    if (categories.isEmpty())
+        return false;
+    for (const QString& c : categories)
+        if (!customCategories().contains(c, Qt::CaseInsensitive))
+            return false;
+    return true;
 }

@@ -91,6 +91,17 @@ public:
     bool addProduct(const clsTemplateInfo& product, const QString& categoryName);
     // Removes the product, its regions and memberships in one transaction.
     bool deleteProduct(const QString& productName);
+    // Replaces the product of the old name (its values, name and regions)
+    // in one transaction; refuses a new name another product has.
+    bool updateProduct(const clsTemplateInfo& product, const QString& oldName);
+    // Files the product into the category; true when it is filed there.
+    bool addProductInCategory(const QString& categoryName, const QString& productName);
+    QStringList getCategoriesOfProduct(const QString& productName) const;
+    // A product of the catalogue that is filed only into the custom
+    // categories; any other present product is standard stock, which
+    // imports and customising never replace.
+    bool isCustomProduct(const QString& productName) const;
+    static QStringList customCategories();
 
     using Parameters = QList<QPair<QString, QVariant>>;
     // Runs one named query: its declared parameters taken from the list by

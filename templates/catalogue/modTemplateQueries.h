@@ -62,6 +62,10 @@ inline constexpr Query kQueries[] = {
      u"SELECT p.ProductName FROM Product p JOIN CategorizedProducts cp ON cp.ProductId = p.ProductId"
      u" JOIN Category c ON c.CategoryId = cp.CategoryId WHERE c.CategoryKey = :category_name_ ORDER BY p.ProductKey",
      true},
+    {u"getCategoriesForProductName",
+     u"SELECT c.CategoryName FROM Category c JOIN CategorizedProducts cp ON cp.CategoryId = c.CategoryId"
+     u" JOIN Product p ON p.ProductId = cp.ProductId WHERE p.ProductKey = :product_name_ ORDER BY c.CategoryKey",
+     true},
     {u"getProductsNotInCategoryName",
      u"SELECT p.ProductName FROM Product p WHERE p.ProductId NOT IN (SELECT cp.ProductId FROM CategorizedProducts cp"
      u" JOIN Category c ON c.CategoryId = cp.CategoryId WHERE c.CategoryKey = :category_name_) ORDER BY p.ProductKey",

@@ -4,6 +4,8 @@
 #include "graphics/clsStdPicture.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/frmFindTemplate.h"
+#include "templates/managers/frmLabelProduct.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "texts/modL10.h"
 
 #include <QComboBox>
@@ -38,6 +40,8 @@ jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
     lblSize->setObjectName(QStringLiteral("lblSize"));
     cmdFind = new QPushButton(QStringLiteral("&Find..."), this);
     cmdFind->setObjectName(QStringLiteral("cmdFind"));
+    cmdPageSetup = new QPushButton(QStringLiteral("Page &Setup..."), this);
+    cmdPageSetup->setObjectName(QStringLiteral("cmdPageSetup"));
     // Category and product names are data, shown as stored.
     for (QObject* o : {static_cast<QObject*>(cboCategory), static_cast<QObject*>(lstProducts),
                        static_cast<QObject*>(lblSize)})
@@ -51,12 +55,15 @@ jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
     grid->addWidget(lstProducts, 1, 1, 2, 1);
     grid->addWidget(picPreview, 1, 2);
     grid->addWidget(lblSize, 2, 2, Qt::AlignTop);
+    grid->addWidget(cmdPageSetup, 3, 2);
     connect(cboCategory, &QComboBox::currentIndexChanged, this, [this] { fillProducts(); });
     connect(lstProducts, &QListWidget::currentRowChanged, this, [this] {
+        m_customized.reset();
         refreshPreview();
         emit productChanged(getSelectedProduct());
     });
     connect(cmdFind, &QPushButton::clicked, this, &jSelectTemplate::findTemplate);
+    connect(cmdPageSetup, &QPushButton::clicked, this, &jSelectTemplate::customizeTemplate);
 }
 
 void jSelectTemplate::initializeUI(std::shared_ptr<clsTemplateDB> catalogue, const QString& groupName,
@@ -100,6 +107,20 @@ QString jSelectTemplate::getSelectedProduct() const
     return item ? item->text() : QString();
 }
 
+QString jSelectTemplate::getSelectedCategory() const
+{
+    return cboCategory->currentIndex() > 0 ? cboCategory->currentText() : QString();
+}
+
+bool jSelectTemplate::selectCategory(const QString& categoryName)
+{
+    const int index = cboCategory->findText(categoryName, Qt::MatchFixedString);
+    if (index <= 0)
+        return false;
+    cboCategory->setCurrentIndex(index);
+    return true;
+}
+
 bool jSelectTemplate::selectProduct(const QString& productName)
 {
     if (productName.trimmed().isEmpty())
@@ -119,6 +140,11 @@ bool jSelectTemplate::selectProduct(const QString& productName)
 
 std::shared_ptr<clsTemplateInfo> jSelectTemplate::getTemplateInfo() const
 {
+    if (m_customized) {
+        auto copy = std::make_shared<clsTemplateInfo>();
+        copy->assignObject(*m_customized);
+        return copy;
+    }
     const QString product = getSelectedProduct();
     return m_catalogue && !product.isEmpty() ? m_catalogue->getLabelData(product) : nullptr;
 }
@@ -132,6 +158,29 @@ void jSelectTemplate::findTemplate()
     if (category > 0)
         cboCategory->setCurrentIndex(category);
     selectProduct(dialog.selectedProduct());
+}
+
+void jSelectTemplate::customizeTemplate()
+{
+    const auto current = getTemplateInfo();
+    if (!current)
+        return;
+    frmLabelProduct dialog(m_catalogue, this);
+    dialog.setMeasuringUnit(m_unit);
+    dialog.initializeValuesForCustomize(current.get());
+    dialog.exec();
+    if (!dialog.getExitStatus())
+        return;
+    m_unit = dialog.getMeasuringUnit();
+    if (dialog.isAddToCustomChecked()) {
+        const QString category = modProductBuildCommon::getCustomTemplateCategory();
+        if (!selectCategory(category.isEmpty() ? QStringLiteral("Custom Badges") : category))
+            fillProducts();
+        selectProduct(dialog.getProductName());
+        return;
+    }
+    m_customized = dialog.getProductInfo();
+    refreshPreview();
 }
 
 void jSelectTemplate::refreshPreview()

@@ -22,13 +22,23 @@ public:
     void initializeUI(std::shared_ptr<clsTemplateDB> catalogue, const QString& groupName,
                       const QString& productName = QString());
     QString getSelectedProduct() const;
+    // The chosen category; empty for "All Categories".
+    QString getSelectedCategory() const;
+    // Shows the category's products, keeping the chosen product when the
+    // category holds it; false (nothing changes) when the group has no
+    // such category.
+    bool selectCategory(const QString& categoryName);
     // Selects the product, switching to "All Categories" when the chosen
     // category does not hold it; false when the group has no such product.
     bool selectProduct(const QString& productName);
-    // A fresh record of the selected product; nullptr without one.
+    // A fresh record of the selected product, or of the layout the user
+    // customised from it and did not store; nullptr without one.
     std::shared_ptr<clsTemplateInfo> getTemplateInfo() const;
     // Opens Find Template and selects what the user chose there.
     void findTemplate();
+    // Opens the selected product in the Label Product dialog: its layout,
+    // changed there, is used as it stands or stored as a custom product.
+    void customizeTemplate();
 
     // Fixed first entry of the category list, shown in English.
     static QString allCategories() { return QStringLiteral("All Categories"); }
@@ -38,6 +48,7 @@ public:
     QLabel* picPreview = nullptr;
     QLabel* lblSize = nullptr;
     QPushButton* cmdFind = nullptr;
+    QPushButton* cmdPageSetup = nullptr;
 
 signals:
     void productChanged(const QString& productName);
@@ -48,4 +59,8 @@ private:
 
     std::shared_ptr<clsTemplateDB> m_catalogue;
     QString m_group;
+    // A customised layout not stored in the catalogue, until another
+    // product is chosen.
+    std::shared_ptr<clsTemplateInfo> m_customized;
+    int32_t m_unit = 0;
 };

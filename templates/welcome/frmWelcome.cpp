@@ -1,6 +1,15 @@
 #include "templates/welcome/frmWelcome.h"
 
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/modZDOMisc.h"
 #include "designer/files/modDesignerFiles.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsTemplates.h"
+#include "shell/preferences/clsOptionsWizard.h"
+#include "templates/welcome/jWizardDataSource.h"
+#include "templates/welcome/modWizardFields.h"
+#include "visitor/rules/modAdminDBIRes.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsCollLayers.h"
 #include "document/clsDocumentSettings.h"
@@ -31,6 +40,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -46,22 +56,61 @@ constexpr PageText kPageTexts[] = {
     {frmWelcome::GettingStarted, u"Getting Started",
      u"If you are a novice user, you should choose the guided setup wizard which will walk you through setting up "
      u"your new document. Advanced users may wish to skip this step."},
-    {frmWelcome::DocumentFormat, u"ID Card Format",
-     u"Select your card or badge stock below or click Page Setup to enter custom settings. Use the Find button to "
-     u"search for predefined formats."},
     {frmWelcome::Sides, u"Single or Double Sided", u"Select the number of sides to design for the ID card."},
+    {frmWelcome::DatabaseOption, u"Database Option", u"Select if you would like to use a database."},
+    {frmWelcome::ExistingDatabase, u"Use Existing Database", u"Use an existing database."},
+    {frmWelcome::SampleDatabase, u"Use Sample Database", u"Use the sample database."},
+    {frmWelcome::SampleTable, u"Select Database Table", u"Select a table from the sample database."},
+    {frmWelcome::NewDatabase, u"Create New Database", u"Click New to create a new database."},
+    {frmWelcome::AddTextColumns, u"Add Text Columns", u"Add columns to store text data to the database."},
+    {frmWelcome::AddImageColumns, u"Add Image Columns", u"Add columns to store image data to the database."},
+    {frmWelcome::SelectTextColumns, u"Select Text Columns", u"Select the text columns to be added to the design."},
+    {frmWelcome::SelectImageColumns, u"Select Image Columns",
+     u"Select the images columns to be added to the design."},
+    {frmWelcome::DatabaseSettings, u"Database Settings", u"Configure the database connection below."},
     {frmWelcome::Background, u"Document Background", u"Set the document background."},
     {frmWelcome::Password, u"Password Protection", u"Protect your file with password."},
     {frmWelcome::Finished, u"Finished", u"Click Finish to end the wizard."},
 };
 
-const PageText* pageText(int page)
+// The pages whose header depends on the build and the mode.
+PageText variablePageText(int page, bool guided)
 {
+    const bool card = modProductBuildCommon::isIDCardBuild();
+    if (page == frmWelcome::StockType)
+        return card ? PageText{page, u"Card Stock", u"Select the type of card stock that you would like to use."}
+                    : PageText{page, u"Label Stock", u"Select the type of label stock that you would like to use."};
+    const char16_t* title = card ? u"ID Card Format" : u"Label Format";
+    if (!guided)
+        return {page, title,
+                u"Select your document stock below to define the layout of your document or click Page Setup to "
+                u"enter custom settings. Use the Find button to search for predefined formats."};
+    if (card)
+        return {page, title,
+                u"Select your card or badge stock below or click Page Setup to enter custom settings. Use the Find "
+                u"button to search for predefined formats."};
+    return {page, title,
+            u"Select your label stock below to set the page size, label size, and layout of your document or click "
+            u"Page Setup to enter custom settings. Use the Find button to search for predefined formats."};
+}
+
+std::optional<PageText> pageText(int page, bool guided)
+{
+    if (page == frmWelcome::StockType || page == frmWelcome::DocumentFormat)
+        return variablePageText(page, guided);
     for (const auto& t : kPageTexts)
         if (t.page == page)
-            return &t;
-    return nullptr;
+            return t;
+    return std::nullopt;
 }
+
+std::shared_ptr<clsAdminPrdUser> user()
+{
+    return std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+}
+
+// Equipment labels, designed for the visitor desk, take no database pages.
+bool isEquipmentLabelMode() { return modProductBuildCommon::getAppDesignMode() == 3; }
 
 std::shared_ptr<clsOptionsDialogs> dialogOptions()
 {
@@ -89,7 +138,7 @@ QLabel* question(QWidget* page, QVBoxLayout* layout, const char* name, const cha
 } // namespace
 
 frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent)
-    : QDialog(parent), m_catalogue(std::move(catalogue))
+    : QDialog(parent), m_catalogue(std::move(catalogue)), m_session(std::make_shared<clsZDOSession>())
 {
     setObjectName(QStringLiteral("frmWelcome"));
     setWindowTitle(QStringLiteral("Welcome!"));
@@ -144,14 +193,21 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
         optUsingWizard->setChecked(true);
         layout->addStretch();
     }
+    addStockTypePage();
     {
         QWidget* page = addPage(DocumentFormat);
         auto* layout = new QVBoxLayout(page);
         jSelectTemplate1 = new jSelectTemplate(page);
         layout->addWidget(jSelectTemplate1);
         const QString group = modProductBuildCommon::getDefaultDocumentGroup();
-        jSelectTemplate1->initializeUI(m_catalogue, group.isEmpty() ? QStringLiteral("ID Cards") : group,
-                                       QStringLiteral("CR80 - Credit Card Size"));
+        const auto templates = user() ? user()->getOptionsTemplates() : nullptr;
+        const QString product = templates && !templates->getProductName().isEmpty()
+            ? templates->getProductName()
+            : QStringLiteral("CR80 - Credit Card Size");
+        jSelectTemplate1->initializeUI(m_catalogue, group.isEmpty() ? QStringLiteral("ID Cards") : group, product);
+        chkDoubleSided = new QCheckBox(QStringLiteral("Double &Sided"), page);
+        chkDoubleSided->setObjectName(QStringLiteral("chkDoubleSided"));
+        layout->addWidget(chkDoubleSided);
     }
     {
         QWidget* page = addPage(Sides);
@@ -162,6 +218,7 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
         optDSNo->setChecked(true);
         layout->addStretch();
     }
+    addDatabasePages();
     {
         QWidget* page = addPage(Background);
         auto* grid = new QGridLayout(page);
@@ -257,6 +314,8 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
     setMinimumSize(560, 400);
 
     fillRecentFilesList({});
+    initializeSampleDatabaseUI();
+    loadWizardOptions();
     modL10::localizeForm(this);
     m_history = {StartPage};
     showPage(StartPage);
@@ -336,16 +395,43 @@ void frmWelcome::refreshStartPageControls()
     cmdFinish->setDefault(recent);
 }
 
+bool frmWelcome::isGuided() const { return optUsingWizard->isChecked(); }
+
 int frmWelcome::nextPage(int page) const
 {
+    const bool card = modProductBuildCommon::isIDCardBuild();
     switch (page) {
     case StartPage:
         return getSelection() == CreateNew ? GettingStarted : -1;
     case GettingStarted:
+        return isGuided() ? StockType : DocumentFormat;
+    case StockType:
         return DocumentFormat;
     case DocumentFormat:
-        return modProductBuildCommon::isIDCardBuild() || modProductBuildCommon::isVisitorBuild() ? Sides : Background;
+        if (!isGuided())
+            return -1;
+        if (card && !modProductBuildCommon::isLabelBuild())
+            return Sides;
+        return isEquipmentLabelMode() ? Background : DatabaseOption;
     case Sides:
+        return isEquipmentLabelMode() ? Background : DatabaseOption;
+    case DatabaseOption:
+        return optDBYes->isChecked() ? ExistingDatabase : Background;
+    case ExistingDatabase:
+        return optExistYes->isChecked() ? DatabaseSettings : SampleDatabase;
+    case SampleDatabase:
+        return optSampleYes->isChecked() ? SampleTable : NewDatabase;
+    case SampleTable:
+    case DatabaseSettings:
+        return SelectTextColumns;
+    case NewDatabase:
+        return AddTextColumns;
+    case AddTextColumns:
+        return card ? AddImageColumns : Background;
+    case SelectTextColumns:
+        return card ? SelectImageColumns : Background;
+    case AddImageColumns:
+    case SelectImageColumns:
         return Background;
     case Background:
         return Password;
@@ -360,17 +446,82 @@ void frmWelcome::showPage(int page)
 {
     if (QWidget* w = m_pages.value(page))
         fraWizard->setCurrentWidget(w);
-    if (const PageText* t = pageText(page)) {
+    if (const auto t = pageText(page, isGuided())) {
         lblTitle->setText(page == StartPage ? modL10::tr(QString::fromUtf16(t->title), modProductLabelCommon::getProgramName())
                                             : modL10::tr(QString::fromUtf16(t->title)));
         lblForNotes->setText(modL10::tr(QString::fromUtf16(t->note)));
-        setWindowTitle(page == StartPage ? modL10::tr(QStringLiteral("Welcome!")) : lblTitle->text());
     }
+    const char* caption = "New Document Wizard";
+    if (page == StartPage)
+        caption = "Welcome!";
+    else if (page == GettingStarted)
+        caption = "New Document";
+    else if (page == DocumentFormat && !isGuided())
+        caption = "Create Blank Document";
+    setWindowTitle(modL10::tr(QString::fromUtf8(caption)));
+    const bool lastPage = page == Finished || (page == DocumentFormat && !isGuided());
     cmdBack->setEnabled(m_history.size() > 1);
-    cmdNext->setEnabled(page != Finished);
-    cmdNext->setDefault(page != Finished);
-    cmdFinish->setDefault(page == Finished);
+    cmdNext->setEnabled(!lastPage);
+    cmdNext->setDefault(!lastPage);
+    cmdFinish->setDefault(lastPage);
+    if (page == Finished)
+        cmdFinish->setFocus();
     refreshStartPageControls();
+}
+
+void frmWelcome::initializeUIForFrameType(int page)
+{
+    if (page == StockType) {
+        const bool card = modProductBuildCommon::isIDCardBuild();
+        fraSelectCard->setVisible(card);
+        fraSelectLabel->setVisible(!card);
+    } else if (page == DocumentFormat) {
+        prepareTemplatePage();
+    } else {
+        prepareDatabasePage(page);
+    }
+    showPage(page);
+}
+
+void frmWelcome::prepareTemplatePage()
+{
+    const bool card = modProductBuildCommon::isIDCardBuild();
+    QString category;
+    if (!isGuided())
+        category = card ? QStringLiteral("PVC Cards") : QStringLiteral("Labels");
+    else if (card)
+        category = optPlasticCard->isChecked() ? QStringLiteral("PVC Cards")
+            : optPaper->isChecked()            ? QStringLiteral("Paper Badges")
+            : optCustomBadges->isChecked()     ? QStringLiteral("Custom Badges")
+                                               : QStringLiteral("Report Sheets");
+    else if (optSelectLabel->isChecked()) {
+        const auto templates = user() ? user()->getOptionsTemplates() : nullptr;
+        category = templates ? templates->getCategoryName() : QString();
+    } else
+        category = QStringLiteral("Custom Labels");
+    jSelectTemplate1->selectCategory(category);
+    chkDoubleSided->setVisible(!isGuided() && card && !modProductBuildCommon::isLabelBuild());
+}
+
+bool frmWelcome::isDoubleSidedChosen() const
+{
+    if (modProductBuildCommon::isLabelBuild() || !modProductBuildCommon::isIDCardBuild())
+        return false;
+    return isGuided() ? optDSYes->isChecked() : chkDoubleSided->isChecked();
+}
+
+bool frmWelcome::isValidDataInFrameType(int page)
+{
+    switch (page) {
+    case NewDatabase:
+        return isValidNewDatabase();
+    case DatabaseSettings:
+        return dOZSession1->isUserInputValid();
+    case Password:
+        return !chkUsePassword->isChecked() || modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, false);
+    default:
+        return true;
+    }
 }
 
 void frmWelcome::cmdBack_Click()
@@ -397,15 +548,13 @@ void frmWelcome::cmdNext_Click()
         finishWithOpenAction();
         return;
     }
-    if (page == Password && chkUsePassword->isChecked()
-        && !modPasswordEntry::isPasswordPairValid(txtPassword1, txtPassword2, false))
+    if (!isValidDataInFrameType(page))
         return;
-    // Skipping the setup goes straight to the stock with the defaults.
     const int next = nextPage(page);
     if (next < 0)
         return;
     m_history.append(next);
-    showPage(next);
+    initializeUIForFrameType(next);
 }
 
 void frmWelcome::cmdFinish_Click()
@@ -422,7 +571,7 @@ void frmWelcome::cmdFinish_Click()
     m_built = buildNewDocument();
     if (!m_built)
         return;
-    saveStartOptions();
+    saveWizardOptions(true);
     m_exitStatus = true;
     accept();
 }
@@ -435,18 +584,9 @@ void frmWelcome::cmdCancel_Click()
 
 void frmWelcome::finishWithOpenAction()
 {
-    saveStartOptions();
+    saveWizardOptions(false);
     m_exitStatus = true;
     accept();
-}
-
-void frmWelcome::saveStartOptions()
-{
-    // Only the start page's own run stores the start-up choice.
-    if (!m_showStartOption || m_history.value(0) != StartPage)
-        return;
-    if (const auto options = dialogOptions())
-        options->setShowWelcomeDialog(chkShowAtStartup->isChecked());
 }
 
 std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
@@ -467,7 +607,7 @@ std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
     auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
     const auto design = designs ? designs->getCurrentDesign() : nullptr;
     if (design) {
-        design->setDoubleSided(optDSYes->isChecked());
+        design->setDoubleSided(isDoubleSidedChosen());
         if (const auto front = design->getFrontLayers()) {
             front->setApplyBackgroundColor(chkBackgroundColor->isChecked());
             front->setBackgroundColor(jBackgroundColor->getBackColor());
@@ -479,5 +619,19 @@ std::shared_ptr<clsDocument> frmWelcome::buildNewDocument() const
     if (chkUsePassword->isChecked() && !txtPassword1->text().isEmpty())
         if (const auto settings = document->getDocumentSettings())
             settings->setPassword(txtPassword1->text());
+    // The document reads the chosen database; one that cannot be reached
+    // falls back to the user's default database or the sample database.
+    if (const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession())) {
+        if (isEquipmentLabelMode()) {
+            modAdminDBIRes::linkSessionToEquipmentTable(m_session.get());
+        } else {
+            applyDatabaseChoiceToSession(*m_session);
+            modZDOMisc::linkSessionToDefaultDatabase(m_session.get());
+        }
+        session->assignObject(m_session.get());
+        session->setStoredOrigin(false);
+    }
+    if (isGuided() && optDBYes->isChecked())
+        modWizardFields::addFieldObjects(*document, m_pendingText, m_pendingImages);
     return document;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The welcome screen and the new-document wizard in one window: page 0 is
 // the start page (create, open, recent, sample, "Show at startup"), the
-// following pages lead through the document's stock, layout and sides,
-// and Finish builds the new document from the choices. In new-document
-// mode (File New) the window starts on the first wizard page.
+// following pages lead through the document's stock, layout, sides and
+// database (none, one already configured, a sample table or a new SQLite
+// file with typed columns), and Finish builds the new document from the
+// choices. In new-document mode (File New) the window starts on the first
+// wizard page.
 #include "document/clsDocument.h"
 
 #include <QDialog>
@@ -14,6 +16,8 @@
 #include <memory>
 
 class clsTemplateDB;
+class clsZDOSession;
+class jWizardDataSource;
 class jSelectTemplate;
 class jColorLabel;
 class QLineEdit;
@@ -28,7 +32,26 @@ class frmWelcome : public QDialog {
     Q_OBJECT
 public:
     // Page numbers as the wizard counts them.
-    enum Page { StartPage = 0, GettingStarted = 1, DocumentFormat = 4, Sides = 5, Background = 17, Password = 18, Finished = 19 };
+    enum Page {
+        StartPage = 0,
+        GettingStarted = 1,
+        StockType = 3,
+        DocumentFormat = 4,
+        Sides = 5,
+        DatabaseOption = 6,
+        ExistingDatabase = 7,
+        SampleDatabase = 8,
+        SampleTable = 9,
+        NewDatabase = 10,
+        AddTextColumns = 11,
+        AddImageColumns = 12,
+        SelectTextColumns = 13,
+        SelectImageColumns = 14,
+        DatabaseSettings = 15,
+        Background = 17,
+        Password = 18,
+        Finished = 19
+    };
     // What the start page asks for (also the stored start option).
     enum Selection { CreateNew = 1, OpenExisting = 2, OpenRecent = 3, OpenSample = 4 };
 
@@ -45,6 +68,14 @@ public:
     Selection getSelection() const;
     QString getRecentFileName() const;
     int currentPage() const;
+    // Prepares the page as Next does and shows it (the history is left).
+    void initializeUIForFrameType(int page);
+    // The wizard's data session, which the database pages point at the
+    // chosen database; the built document gets a copy of it.
+    std::shared_ptr<clsZDOSession> getZDOSession() const { return m_session; }
+    // The columns chosen (or created) for the text field and the images.
+    QStringList getPendingTextColumns() const { return m_pendingText; }
+    QStringList getPendingImageColumns() const { return m_pendingImages; }
     // The document Finish built (nullptr before).
     std::shared_ptr<clsDocument> getNewDocument() const { return m_built; }
 
@@ -64,9 +95,36 @@ public:
     QCheckBox* chkShowAtStartup = nullptr;
     QRadioButton* optUsingWizard = nullptr;
     QRadioButton* optUsingBlankFormat = nullptr;
+    QWidget* fraSelectCard = nullptr;
+    QRadioButton* optPlasticCard = nullptr;
+    QRadioButton* optPaper = nullptr;
+    QRadioButton* optCustomBadges = nullptr;
+    QRadioButton* optReportSheets = nullptr;
+    QWidget* fraSelectLabel = nullptr;
+    QRadioButton* optSelectLabel = nullptr;
+    QRadioButton* optSelectCustomLabel = nullptr;
     jSelectTemplate* jSelectTemplate1 = nullptr;
+    QCheckBox* chkDoubleSided = nullptr;
     QRadioButton* optDSYes = nullptr;
     QRadioButton* optDSNo = nullptr;
+    QRadioButton* optDBYes = nullptr;
+    QRadioButton* optDBNo = nullptr;
+    QRadioButton* optExistYes = nullptr;
+    QRadioButton* optExistNo = nullptr;
+    QRadioButton* optSampleYes = nullptr;
+    QRadioButton* optSampleNo = nullptr;
+    QListWidget* lstSampleTables = nullptr;
+    QLineEdit* txtAccessFile = nullptr;
+    QPushButton* cmdNewDatabase = nullptr;
+    QLineEdit* txtAddFields = nullptr;
+    QLineEdit* txtAddImageFields = nullptr;
+    QListWidget* lstTextFields = nullptr;
+    QLabel* lblTextFieldNote = nullptr;
+    QLabel* lblTextFieldsErrorMessage = nullptr;
+    QListWidget* lstImageFields = nullptr;
+    QLabel* lblImageFieldNote = nullptr;
+    QLabel* lblImageFieldsErrorMessage = nullptr;
+    jWizardDataSource* dOZSession1 = nullptr;
     QCheckBox* chkBackgroundColor = nullptr;
     jColorLabel* jBackgroundColor = nullptr;
     QCheckBox* chkBackGroundImage = nullptr;
@@ -85,17 +143,41 @@ public slots:
     void cmdNext_Click();
     void cmdFinish_Click();
     void cmdCancel_Click();
+    void cmdNewDatabase_Click();
 
 private:
     QWidget* addPage(Page page);
+    void addStockTypePage();
+    void addDatabasePages();
+    bool isGuided() const;
+    bool isDoubleSidedChosen() const;
+    void prepareTemplatePage();
+    bool isValidDataInFrameType(int page);
+    void prepareDatabasePage(int page);
+    void initializeSampleDatabaseUI();
+    void initializeExistingDatabaseUI();
+    bool isValidNewDatabase();
+    QStringList createColumns(const QString& typed, int32_t type, int32_t size);
+    bool addFieldToTable(const QString& table, const QString& column, int32_t type, int32_t size);
+    std::shared_ptr<clsZDOSession> columnSession() const;
+    bool linkTableAndFillColumnList(clsZDOSession* session, const QString& table, int page);
+    void fillListBoxWithColumns(clsZDOSession* session, const QString& table, bool images);
+    void showColumnList(bool images, bool visible, const QString& error = QString());
+    static QStringList selectedNames(const QListWidget* list);
+    void applyDatabaseChoiceToSession(clsZDOSession& session) const;
+    void loadWizardOptions();
+    void saveWizardOptions(bool documentBuilt);
     void showPage(int page);
     int nextPage(int page) const;
     void refreshStartPageControls();
-    void saveStartOptions();
     void finishWithOpenAction();
     void refreshOptionControls();
 
     std::shared_ptr<clsTemplateDB> m_catalogue;
+    std::shared_ptr<clsZDOSession> m_session;
+    QStringList m_pendingText;
+    QStringList m_pendingImages;
+    bool m_existingPrepared = false;
     QHash<int, QWidget*> m_pages;
     QVector<int> m_history;
     QStringList m_recentFiles;

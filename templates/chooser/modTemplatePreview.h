@@ -1,0 +1,14 @@
+#pragma once
+// The picture the Open dialog shows for a template file: its page with the
+// label grid and cut-outs.
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace modTemplatePreview {
+
+// The page drawn to fit the size in pixels; null, without a message, when
+// the file holds no readable template.
+QImage previewOfTemplateFile(const QString& path, const QSize& size);
+
+} // namespace modTemplatePreview

@@ -1,0 +1,240 @@
+#include "templates/managers/frmCustomTemplateManager.h"
+
+#include "document/clsTemplateInfo.h"
+#include "graphics/clsStdPicture.h"
+#include "shell/filedialogs/clsCommonDialog.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "shell/help/modHelp.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/managers/frmExportTemplates.h"
+#include "templates/managers/frmLabelProduct.h"
+#include "templates/managers/modTemplateTransfer.h"
+#include "texts/modL10.h"
+#include "texts/modMSGTemplate.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPreviewSize = 180;
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmCustomTemplateManager::frmCustomTemplateManager(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent)
+    : QDialog(parent), m_catalogue(std::move(catalogue)), m_category(modProductBuildCommon::getCustomTemplateCategory())
+{
+    setObjectName(QStringLiteral("frmCustomTemplateManager"));
+    setWindowTitle(QStringLiteral("Manage Custom Templates"));
+    if (m_category.isEmpty())
+        m_category = QStringLiteral("Custom Badges");
+    auto* fraProducts = new QGroupBox(QStringLiteral("&Product List"), this);
+    fraProducts->setObjectName(QStringLiteral("fraProducts"));
+    lstProducts = new QListWidget(fraProducts);
+    lstProducts->setObjectName(QStringLiteral("lstProducts"));
+    lstProducts->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    modL10::setDoNotTranslate(lstProducts);
+    auto* fraPreview = new QGroupBox(QStringLiteral("Preview"), fraProducts);
+    fraPreview->setObjectName(QStringLiteral("fraPreview"));
+    jTemplatePreview1 = new QLabel(fraPreview);
+    jTemplatePreview1->setObjectName(QStringLiteral("jTemplatePreview1"));
+    jTemplatePreview1->setFixedSize(kPreviewSize, kPreviewSize);
+    jTemplatePreview1->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(fraPreview))->addWidget(jTemplatePreview1);
+    cmdAddProduct = button(fraProducts, "cmdAddProduct", "&Add");
+    cmdEditProduct = button(fraProducts, "cmdEditProduct", "&Edit");
+    cmdDeleteProduct = button(fraProducts, "cmdDeleteProduct", "&Delete");
+    cmdDuplicateProduct = button(fraProducts, "cmdDuplicateProduct", "D&uplicate");
+    cmdImport = button(fraProducts, "cmdImport", "&Import...");
+    cmdExport = button(fraProducts, "cmdExport", "E&xport...");
+    cmdClose = button(this, "cmdClose", "Close");
+    cmdHelp = button(this, "cmdHelp", "Help");
+    auto* commands = new QVBoxLayout;
+    for (QPushButton* b : {cmdAddProduct, cmdEditProduct, cmdDeleteProduct, cmdDuplicateProduct, cmdImport, cmdExport})
+        commands->addWidget(b);
+    commands->addStretch();
+    auto* products = new QHBoxLayout(fraProducts);
+    products->addWidget(lstProducts, 1);
+    products->addWidget(fraPreview);
+    products->addLayout(commands);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    buttons->addWidget(cmdHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraProducts, 1);
+    layout->addLayout(buttons);
+
+    connect(cmdAddProduct, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdAddProduct_Click);
+    connect(cmdEditProduct, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdEditProduct_Click);
+    connect(cmdDuplicateProduct, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdDuplicateProduct_Click);
+    connect(cmdDeleteProduct, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdDeleteProduct_Click);
+    connect(cmdImport, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdImport_Click);
+    connect(cmdExport, &QPushButton::clicked, this, &frmCustomTemplateManager::cmdExport_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
+    connect(lstProducts, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_filling)
+            return;
+        showPreview();
+        updateButtons();
+    });
+    modL10::localizeForm(this);
+}
+
+void frmCustomTemplateManager::initializeValues()
+{
+    fillBoxWithCustomProducts(QString());
+    showPreview();
+    updateButtons();
+}
+
+void frmCustomTemplateManager::fillBoxWithCustomProducts(const QString& selected)
+{
+    QScopedValueRollback<int> lock(m_filling, m_filling + 1);
+    lstProducts->clear();
+    if (m_catalogue)
+        lstProducts->addItems(m_catalogue->getProductsInCategory(m_category));
+    int row = lstProducts->count() ? 0 : -1;
+    for (int i = 0; i < lstProducts->count(); ++i)
+        if (lstProducts->item(i)->text().compare(selected, Qt::CaseInsensitive) == 0)
+            row = i;
+    lstProducts->setCurrentRow(row);
+}
+
+void frmCustomTemplateManager::showPreview()
+{
+    const QListWidgetItem* item = lstProducts->currentItem();
+    auto info = item && m_catalogue ? m_catalogue->getLabelData(item->text()) : nullptr;
+    if (!info)
+        info = std::make_shared<clsTemplateInfo>();
+    // The preview's largest size is given in twips, 15 to a screen pixel.
+    const PicturePtr picture =
+        info->generatePagePreview(false, 0, 0, false, false, kPreviewSize * 15, kPreviewSize * 15);
+    if (picture)
+        jTemplatePreview1->setPixmap(QPixmap::fromImage(picture->image()));
+    else
+        jTemplatePreview1->clear();
+}
+
+QStringList frmCustomTemplateManager::selectedNames() const
+{
+    QStringList names;
+    for (int i = 0; i < lstProducts->count(); ++i)
+        if (lstProducts->item(i)->isSelected())
+            names << lstProducts->item(i)->text();
+    return names;
+}
+
+void frmCustomTemplateManager::updateButtons()
+{
+    const int n = lstProducts->count();
+    const auto s = selectedNames().size();
+    cmdEditProduct->setEnabled(n > 0 && s == 1);
+    cmdDuplicateProduct->setEnabled(n > 0 && s == 1);
+    cmdDeleteProduct->setEnabled(n > 0 && s >= 1);
+    cmdExport->setEnabled(n > 0 && s >= 1);
+}
+
+void frmCustomTemplateManager::runProductDialog(Command command)
+{
+    frmLabelProduct dialog(m_catalogue, this);
+    const QStringList selected = selectedNames();
+    if (command != Command::Add && selected.isEmpty())
+        return;
+    if (command == Command::Add)
+        dialog.initializeValuesForAdd(m_category);
+    else if (command == Command::Edit)
+        dialog.initializeValuesForEdit(selected.first());
+    else
+        dialog.initializeValuesForDuplication(selected.first(), m_category);
+    dialog.exec();
+    if (dialog.getExitStatus()) {
+        fillBoxWithCustomProducts(dialog.getProductName());
+        showPreview();
+    }
+    lstProducts->setFocus();
+    updateButtons();
+}
+
+void frmCustomTemplateManager::cmdAddProduct_Click() { runProductDialog(Command::Add); }
+void frmCustomTemplateManager::cmdEditProduct_Click() { runProductDialog(Command::Edit); }
+void frmCustomTemplateManager::cmdDuplicateProduct_Click() { runProductDialog(Command::Duplicate); }
+
+void frmCustomTemplateManager::cmdDeleteProduct_Click()
+{
+    const QStringList names = selectedNames();
+    if (names.isEmpty() || !modMSGTemplate::confirmDeleteCustomProducts())
+        return;
+    // The nearest product left unselected becomes current.
+    QString next;
+    const int current = std::max(lstProducts->currentRow(), 0);
+    for (int d = 0; d < lstProducts->count() && next.isEmpty(); ++d)
+        for (int row : {current + d, current - d})
+            if (next.isEmpty() && row >= 0 && row < lstProducts->count() && !lstProducts->item(row)->isSelected())
+                next = lstProducts->item(row)->text();
+    for (const QString& name : names)
+        m_catalogue->deleteProduct(name);
+    fillBoxWithCustomProducts(next);
+    showPreview();
+    lstProducts->setFocus();
+    updateButtons();
+}
+
+QStringList frmCustomTemplateManager::importTemplateFiles(const QStringList& files)
+{
+    if (!m_catalogue || files.isEmpty())
+        return {};
+    const QStringList imported = modTemplateTransfer::importTemplateFiles(*m_catalogue, files, m_category);
+    if (!imported.isEmpty()) {
+        fillBoxWithCustomProducts(imported.first());
+        showPreview();
+    }
+    updateButtons();
+    return imported;
+}
+
+void frmCustomTemplateManager::cmdImport_Click()
+{
+    const auto chosen = modCommonDialog::browseForTemplateFiles(QString(), this);
+    QStringList files;
+    for (int i = 1; chosen && i <= chosen->count(); ++i)
+        files << chosen->item(i);
+    importTemplateFiles(files);
+    lstProducts->setFocus();
+}
+
+void frmCustomTemplateManager::exportSelectedProducts()
+{
+    const QStringList names = selectedNames();
+    if (names.isEmpty() || !m_catalogue)
+        return;
+    frmExportTemplates dialog(this);
+    dialog.initializeUI(names);
+    dialog.exec();
+    if (dialog.getExitStatus())
+        modTemplateTransfer::exportProducts(*m_catalogue, dialog.getSelectedTemplates(), dialog.getDestinationFiles());
+}
+
+void frmCustomTemplateManager::cmdExport_Click()
+{
+    exportSelectedProducts();
+    lstProducts->setFocus();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// "Export Templates": the destination folder and, per product, whether it
+// is exported and under which file name.
+#include <QDialog>
+#include <QStringList>
+
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+class frmExportTemplates : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmExportTemplates(QWidget* parent = nullptr);
+
+    // The folder starts on the workstation's working folder; every product
+    // is ticked under its default file name.
+    void initializeUI(const QStringList& productNames);
+    bool getExitStatus() const { return m_exitStatus; }
+    // The ticked products, and their destination paths in the same order.
+    QStringList getSelectedTemplates() const { return m_products; }
+    QStringList getDestinationFiles() const { return m_paths; }
+
+    QLineEdit* txtDirectoryPath = nullptr;
+    QPushButton* cmdBrowse = nullptr;
+    QTreeWidget* lsvTemplate = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+public slots:
+    void cmdBrowse_Click();
+    void cmdExport_Click();
+
+private:
+    void updateExportButton();
+    bool dataValidation();
+
+    bool m_exitStatus = false;
+    QStringList m_products;
+    QStringList m_paths;
+};

@@ -1,0 +1,119 @@
+#include "templates/managers/modTemplateTransfer.h"
+
+#include "document/clsTemplateInfo.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modMSGFile.h"
+#include "texts/modMSGTemplate.h"
+#include "texts/modTemplateTextsKeys.h"
+#include "texts/modTextsDialogs.h"
+
+#include <QFileInfo>
+
+namespace modTemplateTransfer {
+namespace {
+
+using modTextsDialogs::ReplaceAnswer;
+
+bool asks(int32_t mode) { return mode == modTextsDialogs::Yes || mode == modTextsDialogs::No; }
+
+void appendLine(QString& list, const QString& item) { list += QStringLiteral("\r\n") + item; }
+
+} // namespace
+
+QString getDefaultFileName(const QString& productName)
+{
+    QString name = productName;
+    for (const QChar c : QStringView(u"<>:*?\"/\\|"))
+        name.replace(c, u'_');
+    return name.trimmed().left(231);
+}
+
+QStringList exportProducts(clsTemplateDB& catalogue, const QStringList& productNames, const QStringList& paths)
+{
+    QStringList failed;
+    QString errors;
+    int32_t mode = modTextsDialogs::No;
+    const int count = int(std::min(productNames.size(), paths.size()));
+    for (int i = 0; i < count; ++i) {
+        const QString& name = productNames.at(i);
+        const QString& path = paths.at(i);
+        const auto product = catalogue.getLabelData(name);
+        if (!product)
+            continue;
+        if (QFileInfo::exists(path)) {
+            if (asks(mode))
+                mode = modMSGTemplate::showOverwriteForExportMsg(path, name, count - i - 1);
+            if (mode == modTextsDialogs::No || mode == modTextsDialogs::NoToAll)
+                continue;
+            if (mode == modTextsDialogs::Cancel)
+                break;
+            if (mode != modTextsDialogs::Yes && mode != modTextsDialogs::YesToAll) {
+                appendLine(errors, name);
+                failed << name;
+                mode = modTextsDialogs::No;
+                continue;
+            }
+        }
+        // The file is replaced whole once the new one is complete.
+        if (!product->writeToFile(path)) {
+            appendLine(errors, name);
+            failed << name;
+        }
+    }
+    modMSGTemplate::showTemplateSaveErrorsMessage(errors);
+    return failed;
+}
+
+QStringList importTemplateFiles(clsTemplateDB& catalogue, const QStringList& files, const QString& category)
+{
+    QStringList imported;
+    QString invalid;
+    QString standard;
+    int32_t mode = modTextsDialogs::Yes;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files.at(i);
+        clsTemplateInfo record;
+        if (!record.readFromFile(file)) {
+            appendLine(invalid, file);
+            continue;
+        }
+        const QString name = record.getProductName().trimmed();
+        bool stored = false;
+        if (!catalogue.isProductPresent(name)) {
+            stored = catalogue.addProduct(record, QString());
+        } else if (!catalogue.isCustomProduct(name)) {
+            appendLine(standard, name);
+            continue;
+        } else {
+            if (asks(mode))
+                mode = modMSGTemplate::showOverwriteForImportMsg(file, name, int32_t(files.size()) - i - 1);
+            if (mode == modTextsDialogs::No || mode == modTextsDialogs::NoToAll)
+                continue;
+            if (mode == modTextsDialogs::Cancel)
+                break;
+            if (mode != modTextsDialogs::Yes && mode != modTextsDialogs::YesToAll) {
+                appendLine(invalid, file);
+                mode = modTextsDialogs::No;
+                continue;
+            }
+            stored = catalogue.updateProduct(record, name);
+        }
+        if (!stored) {
+            appendLine(invalid, file);
+            continue;
+        }
+        if (!category.isEmpty())
+            catalogue.addProductInCategory(category, name);
+        imported << name;
+    }
+    if (!standard.isEmpty())
+        modCLShare::showMessage(modTemplateTexts::key::standardNotReplaced.toString(), mb::Exclamation,
+                                modTemplateTexts::key::titleNotImported.toString(), true, {standard});
+    if (!invalid.trimmed().isEmpty())
+        modMSGFile::showInvalidTemplateFilesMessage(invalid);
+    return imported;
+}
+
+} // namespace modTemplateTransfer

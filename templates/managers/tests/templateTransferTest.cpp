@@ -1,0 +1,178 @@
+// Template files to and from the catalogue: an export imported elsewhere
+// and exported again gives the same bytes; damaged files are refused; the
+// standard stock is never replaced by an import; a custom product of the
+// same name, or an existing file, is replaced only when the user says so.
+#include "core/files/modFilePathsCommon.h"
+#include "designer/surface/tests/surfaceTestSupport.h"
+#include "document/clsTemplateInfo.h"
+#include "shell/databases/modSeedDatabase.h"
+#include "shell/tests/shellTestSupport.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/chooser/modTemplatePreview.h"
+#include "templates/managers/modTemplateTransfer.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/infMessageBox.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kCustom = QStringLiteral("Custom Badges");
+const QString kStandard = QStringLiteral("CR80 - Slot Punch");
+
+class TemplateTransfer : public FreshAppData {
+protected:
+    static void SetUpTestSuite() { surfaceTest::installServices(); }
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        for (const auto& [catalogue, name] : {std::pair{&db, "one.dat"}, std::pair{&other, "two.dat"}}) {
+            const QString path = m_dir.filePath(QString::fromLatin1(name));
+            ASSERT_TRUE(modSeedDatabase::createDatabaseFromSeed(
+                path, modFilePathsCommon::getSeedSqlPath(QStringLiteral("tarvelLabelTemplates.sql"))));
+            ASSERT_TRUE(catalogue->openFile(path));
+        }
+        modMessageBox::recorder().clear();
+    }
+
+    // A custom product: the standard one renamed, three across.
+    void addCustom(clsTemplateDB& catalogue, const QString& name, int32_t columns)
+    {
+        auto product = catalogue.getLabelData(kStandard);
+        product->setProductName(name);
+        product->setColumns(columns);
+        ASSERT_TRUE(catalogue.addProduct(*product, kCustom));
+    }
+
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+
+    static QByteArray bytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void write(const QString& path, const QByteArray& data)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+
+    QTemporaryDir m_dir;
+    clsTemplateDB db;
+    clsTemplateDB other;
+};
+
+TEST_F(TemplateTransfer, AnExportImportedElsewhereExportsToTheSameBytes)
+{
+    addCustom(db, QStringLiteral("Visitor Badge"), 3);
+    const QString first = file(QStringLiteral("Visitor Badge.kvr"));
+    EXPECT_TRUE(modTemplateTransfer::exportProducts(db, {QStringLiteral("Visitor Badge")}, {first}).isEmpty());
+    EXPECT_EQ(modTemplateTransfer::importTemplateFiles(other, {first}, kCustom), QStringList{QStringLiteral("Visitor Badge")});
+    EXPECT_TRUE(other.isCustomProduct(QStringLiteral("Visitor Badge")));
+    const QString second = file(QStringLiteral("again.kvr"));
+    modTemplateTransfer::exportProducts(other, {QStringLiteral("Visitor Badge")}, {second});
+    EXPECT_FALSE(bytes(first).isEmpty());
+    EXPECT_EQ(bytes(second), bytes(first));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
+
+TEST_F(TemplateTransfer, DamagedFilesAreRefusedTogetherAndAddNothing)
+{
+    addCustom(db, QStringLiteral("Visitor Badge"), 3);
+    const QString good = file(QStringLiteral("good.kvr"));
+    modTemplateTransfer::exportProducts(db, {QStringLiteral("Visitor Badge")}, {good});
+    const QByteArray whole = bytes(good);
+    struct Case {
+        const char* name;
+        QByteArray data;
+    } cases[] = {
+        {"empty.kvr", QByteArray()},
+        {"truncated.kvr", whole.left(whole.size() / 2)},
+        {"text.kvr", QByteArray("<TemplateInfo><ProductName>x</ProductName>")},
+        {"noise.kvr", QByteArray(300, '\x7f')},
+    };
+    QStringList files;
+    for (const Case& c : cases) {
+        files << file(QString::fromLatin1(c.name));
+        write(files.last(), c.data);
+    }
+    const int before = other.getAllProducts().size();
+    EXPECT_TRUE(modTemplateTransfer::importTemplateFiles(other, files, kCustom).isEmpty());
+    EXPECT_EQ(other.getAllProducts().size(), before);
+    // One message lists them all (the container's own report of a damaged
+    // stream may come before it).
+    const auto shown = modMessageBox::recorder().shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, QStringLiteral("Invalid template files"));
+    for (const QString& f : files)
+        EXPECT_TRUE(shown.back().text.contains(f)) << f.toStdString();
+}
+
+TEST_F(TemplateTransfer, TheStandardStockIsNeverReplacedAndACustomProductOnlyWhenAsked)
+{
+    // A file carrying a standard product's name, with other values.
+    addCustom(db, kStandard + QStringLiteral(" copy"), 5);
+    auto changed = db.getLabelData(kStandard + QStringLiteral(" copy"));
+    changed->setProductName(kStandard);
+    const QString standardFile = file(QStringLiteral("standard.kvr"));
+    ASSERT_TRUE(changed->writeToFile(standardFile));
+    const QString stock = other.getLabelData(kStandard)->writeObject();
+    EXPECT_TRUE(modTemplateTransfer::importTemplateFiles(other, {standardFile}, kCustom).isEmpty());
+    EXPECT_EQ(other.getLabelData(kStandard)->writeObject(), stock);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_TRUE(modMessageBox::recorder().shown()[0].text.contains(kStandard));
+
+    // A custom product of the same name: No keeps it, Yes replaces it.
+    addCustom(other, QStringLiteral("Visitor Badge"), 2);
+    addCustom(db, QStringLiteral("Visitor Badge"), 4);
+    const QString customFile = file(QStringLiteral("custom.kvr"));
+    modTemplateTransfer::exportProducts(db, {QStringLiteral("Visitor Badge")}, {customFile});
+    struct Case {
+        int reply;
+        int columns;
+    } cases[] = {{mb::No, 2}, {mb::Yes, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(c.reply);
+        modTemplateTransfer::importTemplateFiles(other, {customFile}, kCustom);
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(other.getLabelData(QStringLiteral("Visitor Badge"))->getColumns(), c.columns);
+    }
+}
+
+TEST_F(TemplateTransfer, AnExistingFileIsReplacedWholeOnlyWhenTheUserAgrees)
+{
+    const QString path = file(QStringLiteral("card.kvr"));
+    write(path, QByteArray("older file"));
+    modMessageBox::recorder().queueReply(mb::No);
+    modTemplateTransfer::exportProducts(db, {kStandard}, {path});
+    EXPECT_EQ(bytes(path), QByteArray("older file"));
+    modMessageBox::recorder().queueReply(mb::Yes);
+    modTemplateTransfer::exportProducts(db, {kStandard}, {path});
+    clsTemplateInfo read;
+    ASSERT_TRUE(read.readFromFile(path));
+    EXPECT_EQ(read.writeObject(), db.getLabelData(kStandard)->writeObject());
+}
+
+// The Open dialog's picture of a template file: the page for a good file;
+// nothing, and no message, for a damaged one.
+TEST_F(TemplateTransfer, TheOpenDialogPreviewsATemplateFileAndPassesOverADamagedOne)
+{
+    const QString good = file(QStringLiteral("card.kvr"));
+    modTemplateTransfer::exportProducts(db, {kStandard}, {good});
+    const QImage picture = modTemplatePreview::previewOfTemplateFile(good, QSize(120, 120));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_LE(picture.width(), 120);
+    const QString damaged = file(QStringLiteral("damaged.kvr"));
+    const QByteArray whole = bytes(good);
+    write(damaged, whole.left(whole.size() - 6));
+    EXPECT_TRUE(modTemplatePreview::previewOfTemplateFile(damaged, QSize(120, 120)).isNull());
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// "Page Settings": the page setup control over a copy of a document's page
+// settings, with "Select Template ..." to start again from a catalogue
+// product. showPageSettingsDialog applies an accepted change to a document
+// window as one step of its edit history, rescaling the designs to the new
+// label size.
+#include <QDialog>
+#include <memory>
+
+class clsDocument;
+class clsPageSettings;
+class frmOUDoc;
+class jPageSetup;
+class QPushButton;
+
+class frmPageSettings : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPageSettings(QWidget* parent = nullptr);
+
+    // The document is read for its display unit; call before
+    // setPageSetting.
+    void setDocumentData(std::shared_ptr<clsDocument> document);
+    // The dialog edits a deep copy; none gives default settings.
+    void setPageSetting(const clsPageSettings* pageSettings);
+    // The dialog's copy; after OK it holds the edited layout.
+    std::shared_ptr<clsPageSettings> getPageSettings() const { return m_pageSettings; }
+    QString getPrinterName() const;
+    bool getExitStatus() const { return m_exitStatus; }
+
+    // Runs the dialog on the window's document; true when the page changed.
+    static bool showPageSettingsDialog(frmOUDoc* window, QWidget* owner);
+
+    jPageSetup* jPageSetup1 = nullptr;
+    QPushButton* cmdChangeTemplate = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+public slots:
+    void cmdChangeTemplate_Click();
+    void cmdOk_Click();
+
+private:
+    void writeValuesToUI();
+
+    std::shared_ptr<clsDocument> m_document;
+    std::shared_ptr<clsPageSettings> m_pageSettings;
+    bool m_exitStatus = false;
+};

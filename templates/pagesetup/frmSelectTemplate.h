@@ -1,0 +1,33 @@
+#pragma once
+// "Select A Template": the template chooser in a dialog. OK stores the
+// chosen category and product in the user's template options, so that the
+// chooser opens on them next time.
+#include <QDialog>
+#include <memory>
+
+class clsTemplateDB;
+class clsTemplateInfo;
+class jSelectTemplate;
+class QPushButton;
+
+class frmSelectTemplate : public QDialog {
+    Q_OBJECT
+public:
+    frmSelectTemplate(std::shared_ptr<clsTemplateDB> catalogue, const QString& group, QWidget* parent = nullptr);
+
+    // A fresh record of the chosen product; nullptr without one.
+    std::shared_ptr<clsTemplateInfo> getTemplateInfo() const;
+    int32_t getMeasuringUnit() const;
+    bool getExitStatus() const { return m_exitStatus; }
+
+    jSelectTemplate* jSelectTemplate1 = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+public slots:
+    void cmdOK_Click();
+
+private:
+    bool m_exitStatus = false;
+};

@@ -1,0 +1,216 @@
+#include "templates/welcome/jWizardDataSource.h"
+
+#include "data/catalog/clsZDOSchema.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "data/sources/modZDODBTypes.h"
+#include "platform/ado/adoConnectionString.h"
+#include "shell/filedialogs/modCommonDialog.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+struct KindRow {
+    int code;
+    const char* caption;
+};
+
+constexpr KindRow kKinds[] = {
+    {jWizardDataSource::SQLiteFile, "SQLite database file"},
+    {jWizardDataSource::TextFile, "Text file (*.txt, *.csv, *.tab)"},
+    {jWizardDataSource::Server, "PostgreSQL server"},
+};
+
+constexpr const char* kProvider = "PostgreSQL";
+
+template <class W>
+W* named(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+void refuse(const char* text)
+{
+    modCLShare::showMessage(QString::fromUtf8(text), mb::OKOnly | mb::Information,
+                            QStringLiteral("Database Settings"), true);
+}
+
+} // namespace
+
+jWizardDataSource::jWizardDataSource(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("dOZSession1"));
+    cboDatabaseType = named(new QComboBox(this), "cboDatabaseType");
+    for (const KindRow& k : kKinds)
+        cboDatabaseType->addItem(QString::fromUtf8(k.caption), k.code);
+    auto* lblType = new QLabel(QStringLiteral("Database &type:"), this);
+    lblType->setBuddy(cboDatabaseType);
+    lblFilePath = named(new QLabel(QStringLiteral("&File:"), this), "lblFilePath");
+    txtFilePath = named(new QLineEdit(this), "txtFilePath");
+    lblFilePath->setBuddy(txtFilePath);
+    cmdBrowse = named(new QPushButton(QStringLiteral("&Browse..."), this), "cmdBrowse");
+    lblServer = named(new QLabel(QStringLiteral("&Server:"), this), "lblServer");
+    txtServer = named(new QLineEdit(this), "txtServer");
+    lblServer->setBuddy(txtServer);
+    lblPort = named(new QLabel(QStringLiteral("P&ort:"), this), "lblPort");
+    txtPort = named(new QLineEdit(this), "txtPort");
+    txtPort->setValidator(new QIntValidator(1, 65535, txtPort));
+    lblPort->setBuddy(txtPort);
+    lblDatabase = named(new QLabel(QStringLiteral("&Database:"), this), "lblDatabase");
+    txtDatabase = named(new QLineEdit(this), "txtDatabase");
+    lblDatabase->setBuddy(txtDatabase);
+    lblUserName = named(new QLabel(QStringLiteral("&User name:"), this), "lblUserName");
+    txtUserName = named(new QLineEdit(this), "txtUserName");
+    lblUserName->setBuddy(txtUserName);
+    cboTable = named(new QComboBox(this), "cboTable");
+    cboTable->setEditable(true);
+    auto* lblTable = new QLabel(QStringLiteral("T&able:"), this);
+    lblTable->setBuddy(cboTable);
+    cmdConnect = named(new QPushButton(QStringLiteral("&Connect"), this), "cmdConnect");
+    for (QPushButton* b : {cmdBrowse, cmdConnect})
+        b->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lblType, 0, 0);
+    grid->addWidget(cboDatabaseType, 0, 1, 1, 2);
+    grid->addWidget(lblFilePath, 1, 0);
+    grid->addWidget(txtFilePath, 1, 1);
+    grid->addWidget(cmdBrowse, 1, 2);
+    grid->addWidget(lblServer, 2, 0);
+    grid->addWidget(txtServer, 2, 1, 1, 2);
+    grid->addWidget(lblPort, 3, 0);
+    grid->addWidget(txtPort, 3, 1, 1, 2);
+    grid->addWidget(lblDatabase, 4, 0);
+    grid->addWidget(txtDatabase, 4, 1, 1, 2);
+    grid->addWidget(lblUserName, 5, 0);
+    grid->addWidget(txtUserName, 5, 1, 1, 2);
+    grid->addWidget(lblTable, 6, 0);
+    grid->addWidget(cboTable, 6, 1);
+    grid->addWidget(cmdConnect, 6, 2);
+    grid->setRowStretch(7, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(cboDatabaseType, &QComboBox::currentIndexChanged, this, [this] { refreshControls(); });
+    connect(cmdBrowse, &QPushButton::clicked, this, &jWizardDataSource::cmdBrowse_Click);
+    connect(cmdConnect, &QPushButton::clicked, this, &jWizardDataSource::cmdConnect_Click);
+    refreshControls();
+}
+
+int jWizardDataSource::kind() const { return cboDatabaseType->currentData().toInt(); }
+
+void jWizardDataSource::refreshControls()
+{
+    const bool server = kind() == Server;
+    for (QWidget* w : {static_cast<QWidget*>(lblFilePath), static_cast<QWidget*>(txtFilePath),
+                       static_cast<QWidget*>(cmdBrowse)})
+        w->setVisible(!server);
+    for (QWidget* w : {static_cast<QWidget*>(lblServer), static_cast<QWidget*>(txtServer),
+                       static_cast<QWidget*>(lblPort), static_cast<QWidget*>(txtPort),
+                       static_cast<QWidget*>(lblDatabase), static_cast<QWidget*>(txtDatabase),
+                       static_cast<QWidget*>(lblUserName), static_cast<QWidget*>(txtUserName)})
+        w->setVisible(server);
+}
+
+void jWizardDataSource::initializeZDOSession(clsZDOSession& session)
+{
+    const clsZDOAddress* address = session.getAddress();
+    const int code = address ? address->getDBType() : SQLiteFile;
+    const int index = cboDatabaseType->findData(code);
+    cboDatabaseType->setCurrentIndex(index < 0 ? 0 : index);
+    if (address && code == Server) {
+        ado::ConnectionString cs;
+        if (ado::ConnectionString::parse(address->getConnectionSettings(), cs)) {
+            txtServer->setText(cs.value({"Host", "Server", "Data Source"}));
+            txtPort->setText(cs.value({"Port"}));
+            txtDatabase->setText(cs.value({"Database", "Initial Catalog", "dbname"}));
+        }
+        txtUserName->setText(address->getUserID());
+    } else if (address && index >= 0) {
+        txtFilePath->setText(address->getFilePath());
+    }
+    cboTable->setCurrentText(session.getCommand()->getLinkedTable());
+    refreshControls();
+}
+
+std::shared_ptr<clsZDOAddress> jWizardDataSource::readAddress() const
+{
+    auto address = std::make_shared<clsZDOAddress>();
+    address->setDBType(kind());
+    if (kind() == Server) {
+        ado::ConnectionString cs;
+        cs.set(QStringLiteral("Provider"), QString::fromLatin1(kProvider));
+        cs.set(QStringLiteral("Host"), txtServer->text().trimmed());
+        if (!txtPort->text().trimmed().isEmpty())
+            cs.set(QStringLiteral("Port"), txtPort->text().trimmed());
+        cs.set(QStringLiteral("Database"), txtDatabase->text().trimmed());
+        address->setConnectionSettings(cs.toString());
+        address->setUserID(txtUserName->text().trimmed());
+    } else {
+        address->setConnectionSettings(txtFilePath->text().trimmed());
+    }
+    return address;
+}
+
+std::shared_ptr<clsZDOSession> jWizardDataSource::readZDOSession() const
+{
+    auto session = std::make_shared<clsZDOSession>();
+    session->setAddress(readAddress().get());
+    session->getCommand()->setLinkedTable(readLinkedTable());
+    return session;
+}
+
+QString jWizardDataSource::readLinkedTable() const { return cboTable->currentText().trimmed(); }
+
+void jWizardDataSource::cmdBrowse_Click()
+{
+    const QString path = modCommonDialog::browseForFile(QStringLiteral("Open"), QFileInfo(txtFilePath->text()).path(),
+                                                        modZDODBTypes::getFileFilter(kind()));
+    if (!path.isEmpty())
+        txtFilePath->setText(path);
+}
+
+bool jWizardDataSource::cmdConnect_Click()
+{
+    const QString table = readLinkedTable();
+    auto session = std::make_shared<clsZDOSession>();
+    session->setAddress(readAddress().get());
+    session->synchronize(false);
+    if (!session->isConnected()) {
+        refuse("Connection to the database could not be established.{\\n}Please check the database connection settings.");
+        return false;
+    }
+    session->getSchema()->fillBoxWithTablesForCategory(cboTable, 0, table);
+    if (!table.isEmpty())
+        cboTable->setCurrentText(table);
+    return true;
+}
+
+bool jWizardDataSource::isUserInputValid()
+{
+    if (kind() == Server ? txtServer->text().trimmed().isEmpty() && txtDatabase->text().trimmed().isEmpty()
+                         : txtFilePath->text().trimmed().isEmpty()) {
+        refuse("Please enter the data source's complete file path.");
+        return false;
+    }
+    const QString table = readLinkedTable();
+    if (!cmdConnect_Click())
+        return false;
+    auto session = readZDOSession();
+    session->synchronize(false);
+    if (table.isEmpty() || !session->getSchema()->doesTableExist(table)) {
+        refuse("Please select a table.");
+        return false;
+    }
+    return true;
+}

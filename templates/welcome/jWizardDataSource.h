@@ -1,0 +1,58 @@
+#pragma once
+// The wizard's page for a database that is already set up: the kind of
+// source (an SQLite file, a text file, a PostgreSQL server), where it is,
+// and the table the design reads. It hands out a data session on that
+// source; a server password is asked when the session connects and is
+// never kept in the session's stored text.
+#include <QWidget>
+#include <memory>
+
+class clsZDOAddress;
+class clsZDOSession;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class jWizardDataSource : public QWidget {
+    Q_OBJECT
+public:
+    // The kinds offered, by data-source code.
+    enum Kind { SQLiteFile = 1, TextFile = 3, Server = 10 };
+
+    explicit jWizardDataSource(QWidget* parent = nullptr);
+
+    // Starts from the session's address and linked table.
+    void initializeZDOSession(clsZDOSession& session);
+    // A new session on the entered source with the chosen table linked.
+    std::shared_ptr<clsZDOSession> readZDOSession() const;
+    QString readLinkedTable() const;
+    // Connects and checks that the chosen table is there; a message says
+    // what is missing.
+    bool isUserInputValid();
+
+    QComboBox* cboDatabaseType = nullptr;
+    QLabel* lblFilePath = nullptr;
+    QLineEdit* txtFilePath = nullptr;
+    QPushButton* cmdBrowse = nullptr;
+    QLabel* lblServer = nullptr;
+    QLineEdit* txtServer = nullptr;
+    QLabel* lblPort = nullptr;
+    QLineEdit* txtPort = nullptr;
+    QLabel* lblDatabase = nullptr;
+    QLineEdit* txtDatabase = nullptr;
+    QLabel* lblUserName = nullptr;
+    QLineEdit* txtUserName = nullptr;
+    QComboBox* cboTable = nullptr;
+    QPushButton* cmdConnect = nullptr;
+
+public slots:
+    void cmdBrowse_Click();
+    // Fills the table list from the source; false when it cannot be reached.
+    bool cmdConnect_Click();
+
+private:
+    int kind() const;
+    std::shared_ptr<clsZDOAddress> readAddress() const;
+    void refreshControls();
+};
