@@ -137,10 +137,24 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
             const int32_t n = modKVH::kvhApplyCopies(context);
             copies = copies - n + 1;
         }
+        // When each page is its own document, the last label and cell of
+        // the last page the printer accepted.
+        bool anyPageAccepted = false;
+        LabelDrawn lastAccepted;
+        int32_t lastAcceptedCell = 0;
         const auto abandon = [&](Outcome outcome) {
             modKVH::kvhAbortDoc(context);
             m_pendingRecordUpdates.clear();
             m_outcome = outcome;
+            // The pages the printer accepted before stay printed, and their
+            // numbers are in the document's file: the open document goes on
+            // past them too, or saving it would give their numbers again.
+            if (anyPageAccepted) {
+                m_lastLabel = lastAccepted;
+                backToLastLabel(context, lastAcceptedCell);
+                if (updateAfterPrinting(context))
+                    document->markNeedToSave();
+            }
             return false;
         };
         // A page is started on the printer when its first label is about to
@@ -190,6 +204,9 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                         return abandon(Outcome::failed);
                     }
                     commitRecordUpdates(context);
+                    anyPageAccepted = true;
+                    lastAccepted = m_lastLabel;
+                    lastAcceptedCell = pc.getCellCounter().getNowPrinting();
                 } else if (spoolEachPage) {
                     modKVH::kvhAbortDoc(context);
                 }
