@@ -1,5 +1,6 @@
 #include "print/engine/clsPrintEngine.h"
 
+#include "core/container/modCompressedString.h"
 #include "core/helpers/modMeasurements.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
@@ -119,6 +120,9 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 service->takeReadFailure(*records);
         }
         prepareDrawContext(context, document, records, nullptr, kDrawModePrint, clsDrawDevice::dtPrinter);
+        // What the job moves is written into the document as its file
+        // holds it, so the open document's unsaved edits stay unsaved.
+        const QString savedText = savedDocumentText(*document);
 
         int32_t pages = 0;
         int32_t copies = 1;
@@ -198,7 +202,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 if (printed)
                     ++m_pagesPrinted;
                 if (spoolEachPage && printed) {
-                    SerialReservation held(context);
+                    SerialReservation held(context, savedText);
                     if (!modKVH::kvhEndDoc(context)) {
                         held.release();
                         return abandon(Outcome::failed);
@@ -221,7 +225,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
             return spoolEachPage ? false : abandon(stopped ? Outcome::stopped : Outcome::printed);
         }
         if (!spoolEachPage) {
-            SerialReservation held(context);
+            SerialReservation held(context, savedText);
             if (!modKVH::kvhEndDoc(context)) {
                 held.release();
                 return abandon(Outcome::failed);
@@ -279,16 +283,23 @@ bool clsPrintEngine::moveStartsPast(clsDrawContext& context, const std::shared_p
     return moved;
 }
 
-clsPrintEngine::SerialReservation::SerialReservation(clsDrawContext& context)
+QString clsPrintEngine::savedDocumentText(const clsDocument& document)
 {
-    const auto document = context.getDocument();
     // A document read damaged is saved over its own file only when the
     // user asks; one never saved has no file to keep its numbers in.
-    if (!document || document->isDamaged() || document->getFilePath().isEmpty())
+    if (document.isDamaged() || document.getFilePath().isEmpty())
+        return QString();
+    return modCompressedString::readStringFromFile(document.getFilePath());
+}
+
+clsPrintEngine::SerialReservation::SerialReservation(clsDrawContext& context, const QString& savedText)
+{
+    const auto document = context.getDocument();
+    if (!document || savedText.isEmpty())
         return;
     try {
         auto copy = std::make_shared<clsDocument>();
-        if (!copy->readObject(document->writeObject()) || !moveStartsPast(context, copy))
+        if (!copy->readObject(savedText) || copy->isDamaged() || !moveStartsPast(context, copy))
             return;
         QFile file(document->getFilePath());
         if (!file.open(QIODevice::ReadOnly))

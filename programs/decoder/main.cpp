@@ -1,5 +1,7 @@
 // quillory-decoder [--cpu-seconds N] wmf      : a WMF picture on standard
 //     input, its SVG on standard output.
+// quillory-decoder [--cpu-seconds N] emf      : an EMF picture on standard
+//     input, its SVG on standard output.
 // quillory-decoder [--cpu-seconds N] xls PATH : the worksheets of an Excel
 //     workbook on standard output, as the reader in the data layer expects
 //     them (modZDOFileImport).
@@ -20,6 +22,7 @@
 #include <sys/resource.h>
 
 extern "C" {
+#include <emf2svg.h>
 #include <freexl.h>
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
@@ -123,6 +126,26 @@ int wmfToSvg()
     return writeAll(svg) ? kRead : kDamaged;
 }
 
+int emfToSvg()
+{
+    QByteArray input = readAll(stdin);
+    generatorOptions options;
+    std::memset(&options, 0, sizeof options);
+    options.nameSpace = const_cast<char*>("svg");
+    options.emfplus = true;
+    options.svgDelimiter = true;
+    char* out = nullptr;
+    size_t length = 0;
+    const int ok = emf2svg(input.data(), static_cast<size_t>(input.size()), &out, &length, &options);
+    QByteArray svg;
+    if (ok && out)
+        svg = QByteArray(out, static_cast<qsizetype>(length));
+    std::free(out);
+    if (svg.isEmpty())
+        return kDamaged;
+    return writeAll(svg) ? kRead : kDamaged;
+}
+
 // One cell: its kind (see modZDOFileImport's reader) and its value.
 void writeCell(QDataStream& out, const void* handle, unsigned row, unsigned short col)
 {
@@ -220,9 +243,12 @@ int main(int argc, char** argv)
         return kDamaged;
     if (argc == 2 && std::strcmp(argv[1], "wmf") == 0)
         return wmfToSvg();
+    if (argc == 2 && std::strcmp(argv[1], "emf") == 0)
+        return emfToSvg();
     if (argc == 3 && std::strcmp(argv[1], "xls") == 0)
         return xlsSheets(argv[2]);
     std::fputs("usage: quillory-decoder [--cpu-seconds N] wmf < picture.wmf\n"
+               "       quillory-decoder [--cpu-seconds N] emf < picture.emf\n"
                "       quillory-decoder [--cpu-seconds N] xls workbook.xls\n",
                stderr);
     return kUsage;
