@@ -177,17 +177,29 @@ bool clsTemplateInfo::readObject(const QString& buffer)
         m_readBlock = block;
         m_readWritten = m_clip->writeObject();
     }
-    setProductName(readText(buffer, u"ProductName"));
-    setPageWidth(readValue(buffer, u"PageWidth"));
-    setPageHeight(readValue(buffer, u"PageHeight"));
-    setLeftMargin(readValue(buffer, u"LeftMargin"));
-    setTopMargin(readValue(buffer, u"TopMargin"));
-    setRows(whole(readValue(buffer, u"Rows")));
-    setColumns(whole(readValue(buffer, u"Columns")));
-    setRowSeparation(readValue(buffer, u"RowSeparation"));
-    setColumnSeparation(readValue(buffer, u"ColumnSeparation"));
-    setPageOrientation(whole(readValue(buffer, u"PageOrientation")));
-    setPageType(whole(readValue(buffer, u"PageType")));
+    // The template's own items are read around its shape list: items of
+    // the same names inside a damaged list must not stand in for them (the
+    // list is written back as it was read, and the template read again
+    // would take other values).
+    QString own = buffer;
+    const QString shapesTag = m_clip->getSaveTag();
+    if (const auto shapes = elementView(buffer, shapesTag)) {
+        const qsizetype from = (shapes->data() - buffer.constData()) - getOpenTag(shapesTag).size();
+        const qsizetype to = (shapes->data() - buffer.constData()) + shapes->size() + getCloseTag(shapesTag).size();
+        if (from >= 0 && to <= buffer.size())
+            own = buffer.left(from) + buffer.mid(to);
+    }
+    setProductName(readText(own, u"ProductName"));
+    setPageWidth(readValue(own, u"PageWidth"));
+    setPageHeight(readValue(own, u"PageHeight"));
+    setLeftMargin(readValue(own, u"LeftMargin"));
+    setTopMargin(readValue(own, u"TopMargin"));
+    setRows(whole(readValue(own, u"Rows")));
+    setColumns(whole(readValue(own, u"Columns")));
+    setRowSeparation(readValue(own, u"RowSeparation"));
+    setColumnSeparation(readValue(own, u"ColumnSeparation"));
+    setPageOrientation(whole(readValue(own, u"PageOrientation")));
+    setPageType(whole(readValue(own, u"PageType")));
     validateClipObjects();
     rt::clearError();
     return true;

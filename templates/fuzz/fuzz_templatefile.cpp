@@ -1,0 +1,49 @@
+// Feeds arbitrary text (one character per byte, Windows-1252) to the reader
+// of template files (.kvr): the text is packed in the file container as a
+// template file is, and read back through the file. The seeds are a label
+// sheet with a cut-out and a card. Beyond the sanitizers it checks that a
+// refused file leaves the record as it was and that a template read once
+// settles: written to a file and read again, it writes the same text.
+#include "core/container/modCompressedString.h"
+#include "document/clsTemplateInfo.h"
+#include "platform/runtime/rtCodePage.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "templates/fuzz/templateReaders.h"
+#include "testsupport/fuzzSupport.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+using fuzzsupport::check;
+using fuzzsupport::scratchPath;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    templateFuzz::installReaders();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    modMessageBox::recorder().clear();
+    const QString text = rt::cp1252::decode(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const QString path = scratchPath(QStringLiteral("fuzz.kvr"));
+    if (!modCompressedString::writeStringToFile(path, text))
+        return 0;
+    clsTemplateInfo record;
+    const QString before = record.writeObject();
+    QString refusal;
+    if (!record.readFromFile(path, &refusal)) {
+        check(!refusal.isEmpty() && record.writeObject() == before);
+        return 0;
+    }
+    const QString once = record.writeObject();
+    const QString again = scratchPath(QStringLiteral("again.kvr"));
+    check(record.writeToFile(again));
+    clsTemplateInfo second;
+    check(second.readFromFile(again));
+    check(second.writeObject() == once);
+    return 0;
+}
