@@ -122,7 +122,8 @@ PicturePtr clsTemplateInfo::generatePagePreview(bool showCardNumber, int32_t hig
                                                 int32_t maxHeight) const
 {
     const ObjectPtr outline = getOutlineObject();
-    if (!outline)
+    // A page of a billion labels would never be drawn.
+    if (!outline || !layoutFault().isEmpty())
         return nullptr;
     return modPictureBox::drawPagePreview(std::make_shared<ShapeOutlines>(*m_clip), m_pageWidth, m_pageHeight,
                                           outline->getLabelWidth(), outline->getLabelHeight(), m_rowSeparation,
