@@ -44,8 +44,8 @@ Outcome run(const QStringList& arguments, const QByteArray& input, qint64 inputS
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.setStandardErrorFile(QProcess::nullDevice());
     // The decoder limits its own CPU time, core file and address space
-    // before it reads anything; no code runs between fork and exec, so the
-    // child is started without copying this process's memory map.
+    // before it reads anything, so no code of ours has to run in the child
+    // between fork and exec.
     const QStringList limited =
         QStringList{QStringLiteral("--cpu-seconds"), QString::number(limit / 1000 + 1)} + arguments;
     child.start(program, limited);
