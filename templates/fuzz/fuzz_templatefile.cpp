@@ -3,7 +3,8 @@
 // template file is, and read back through the file. The seeds are a label
 // sheet with a cut-out and a card. Beyond the sanitizers it checks that a
 // refused file leaves the record as it was and that a template read once
-// settles: written to a file and read again, it writes the same text.
+// opens again once saved, and settles: written to a file and read again,
+// it writes the same text (one round later for a damaged shape list).
 #include "core/container/modCompressedString.h"
 #include "document/clsTemplateInfo.h"
 #include "platform/runtime/rtCodePage.h"
@@ -39,11 +40,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(!refusal.isEmpty() && record.writeObject() == before);
         return 0;
     }
+    // Saved and opened again, it opens; written once more it gives the same
+    // text, or (a damaged shape list given names and an order on its first
+    // reading, as documents do) it settles one round later.
     const QString once = record.writeObject();
     const QString again = scratchPath(QStringLiteral("again.kvr"));
     check(record.writeToFile(again));
     clsTemplateInfo second;
     check(second.readFromFile(again));
-    check(second.writeObject() == once);
+    const QString twice = second.writeObject();
+    if (twice == once)
+        return 0;
+    check(second.writeToFile(again));
+    clsTemplateInfo third;
+    check(third.readFromFile(again));
+    check(third.writeObject() == twice);
     return 0;
 }
