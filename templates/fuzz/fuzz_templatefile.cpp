@@ -13,6 +13,7 @@
 #include "testsupport/fuzzSupport.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdint>
@@ -20,8 +21,11 @@
 using fuzzsupport::check;
 using fuzzsupport::scratchPath;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // Text shapes ask the font database for the default font.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
     templateFuzz::installReaders();
     return 0;
 }
