@@ -76,6 +76,11 @@ bool clsTemplateInfo::readFromFile(const QString& path, QString* refusal)
         const QString why = read.layoutFault();
         if (!why.isEmpty())
             return refuse(why);
+        // A damaged shape keeps the text it could not read as it stands; when
+        // that text holds the template's own tag, what the record writes
+        // would open as no template at all: the file is damaged.
+        if (!modBufferIO::getElementWithTags(read.writeObject(), getSaveTag()).isValid())
+            return refuse(QStringLiteral("damaged shapes"));
         assignObject(read);
         return true;
     } catch (const std::exception&) {
