@@ -76,6 +76,11 @@ bool clsTemplateInfo::readFromFile(const QString& path, QString* refusal)
         const QString why = read.layoutFault();
         if (!why.isEmpty())
             return refuse(why);
+        // A damaged shape keeps the text it could not read as it stands; when
+        // that text holds the template's own tag, what the record writes
+        // would open as no template at all: the file is damaged.
+        if (!modBufferIO::getElementWithTags(read.writeObject(), getSaveTag()).isValid())
+            return refuse(QStringLiteral("damaged shapes"));
         assignObject(read);
         return true;
     } catch (const std::exception&) {
@@ -122,7 +127,8 @@ PicturePtr clsTemplateInfo::generatePagePreview(bool showCardNumber, int32_t hig
                                                 int32_t maxHeight) const
 {
     const ObjectPtr outline = getOutlineObject();
-    if (!outline)
+    // A page of a billion labels would never be drawn.
+    if (!outline || !layoutFault().isEmpty())
         return nullptr;
     return modPictureBox::drawPagePreview(std::make_shared<ShapeOutlines>(*m_clip), m_pageWidth, m_pageHeight,
                                           outline->getLabelWidth(), outline->getLabelHeight(), m_rowSeparation,
@@ -177,17 +183,29 @@ bool clsTemplateInfo::readObject(const QString& buffer)
         m_readBlock = block;
         m_readWritten = m_clip->writeObject();
     }
-    setProductName(readText(buffer, u"ProductName"));
-    setPageWidth(readValue(buffer, u"PageWidth"));
-    setPageHeight(readValue(buffer, u"PageHeight"));
-    setLeftMargin(readValue(buffer, u"LeftMargin"));
-    setTopMargin(readValue(buffer, u"TopMargin"));
-    setRows(whole(readValue(buffer, u"Rows")));
-    setColumns(whole(readValue(buffer, u"Columns")));
-    setRowSeparation(readValue(buffer, u"RowSeparation"));
-    setColumnSeparation(readValue(buffer, u"ColumnSeparation"));
-    setPageOrientation(whole(readValue(buffer, u"PageOrientation")));
-    setPageType(whole(readValue(buffer, u"PageType")));
+    // The template's own items are read around its shape list: items of
+    // the same names inside a damaged list must not stand in for them (the
+    // list is written back as it was read, and the template read again
+    // would take other values).
+    QString own = buffer;
+    const QString shapesTag = m_clip->getSaveTag();
+    if (const auto shapes = elementView(buffer, shapesTag)) {
+        const qsizetype from = (shapes->data() - buffer.constData()) - getOpenTag(shapesTag).size();
+        const qsizetype to = (shapes->data() - buffer.constData()) + shapes->size() + getCloseTag(shapesTag).size();
+        if (from >= 0 && to <= buffer.size())
+            own = buffer.left(from) + buffer.mid(to);
+    }
+    setProductName(readText(own, u"ProductName"));
+    setPageWidth(readValue(own, u"PageWidth"));
+    setPageHeight(readValue(own, u"PageHeight"));
+    setLeftMargin(readValue(own, u"LeftMargin"));
+    setTopMargin(readValue(own, u"TopMargin"));
+    setRows(whole(readValue(own, u"Rows")));
+    setColumns(whole(readValue(own, u"Columns")));
+    setRowSeparation(readValue(own, u"RowSeparation"));
+    setColumnSeparation(readValue(own, u"ColumnSeparation"));
+    setPageOrientation(whole(readValue(own, u"PageOrientation")));
+    setPageType(whole(readValue(own, u"PageType")));
     validateClipObjects();
     rt::clearError();
     return true;

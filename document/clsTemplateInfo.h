@@ -81,16 +81,18 @@ public:
     // Writes the template file; the file is replaced only once the new one
     // is complete, so a failed write leaves the old file as it was.
     bool writeToFile(const QString& path) const;
+    // Why the record is no usable template (empty when it is one): no
+    // product name, a page or label size out of range, margins or gaps
+    // beyond the page, or more than 10,000 labels a page.
+    QString layoutFault() const;
     // A picture of the page with its labels (the label shapes in every
     // cell), fitted into the maximum size; without one (0), an eighth of
     // the page in mils.
+    // No picture for a record that is no usable template.
     PicturePtr generatePagePreview(bool showCardNumber, int32_t highlightFirst, int32_t highlightLast,
                                    bool verticalMajor, bool backSide, int32_t maxWidth, int32_t maxHeight) const;
 
 private:
-    // Why the record is no usable template (empty when it is one).
-    QString layoutFault() const;
-
     QString m_productName;
     double m_pageWidth = 8500;
     double m_pageHeight = 11000;

@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cmath>
+
 namespace modPictureLoader {
 
 namespace {
@@ -57,7 +60,11 @@ bool readFile(const QString& fileName, QByteArray& bytes, const QString& locatio
 // drawn at their own size through the metafile converter.
 PicturePtr decodeMetafile(const QByteArray& bytes, const QString& location)
 {
-    const int32_t side = static_cast<int32_t>(std::min<int64_t>(modPictureFile::kMaxMetafileSide, g_limits.maxSide));
+    // Drawn at most as large as the limits allow: within maxSide, and
+    // within maxPixels as a square.
+    const int64_t byPixels = static_cast<int64_t>(std::sqrt(static_cast<double>(std::max<int64_t>(g_limits.maxPixels, 1))));
+    const int32_t side = static_cast<int32_t>(
+        std::max<int64_t>(1, std::min({int64_t(modPictureFile::kMaxMetafileSide), int64_t(g_limits.maxSide), byPixels})));
     const QImage image = mfMetafile::render(bytes, QSize(side, side));
     if (image.isNull())
         return fail(location, QStringLiteral("the metafile is damaged or cannot be drawn"));

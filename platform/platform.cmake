@@ -1,12 +1,11 @@
-# Metafile pictures: libwmf (WMF, in quillory-decoder) and libemf2svg (EMF)
-# write SVG, which Qt SVG draws.
+# Metafile pictures: libwmf (WMF) and libemf2svg (EMF), both in
+# quillory-decoder, write SVG, which Qt SVG draws.
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBWMF REQUIRED IMPORTED_TARGET GLOBAL libwmf)
 find_library(EMF2SVG_LIBRARY NAMES emf2svg REQUIRED)
 find_path(EMF2SVG_INCLUDE_DIR emf2svg.h REQUIRED)
-target_include_directories(q_platform PRIVATE ${EMF2SVG_INCLUDE_DIR})
-target_link_libraries(q_platform PUBLIC Qt6::Svg ${EMF2SVG_LIBRARY})
+target_link_libraries(q_platform PUBLIC Qt6::Svg)
 # Raw label-printer jobs go to CUPS queues through libcups.
 find_library(QUILLORY_SPOOL_CUPS_LIBRARY NAMES cups REQUIRED)
 target_link_libraries(q_platform PUBLIC ${QUILLORY_SPOOL_CUPS_LIBRARY})

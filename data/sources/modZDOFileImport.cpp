@@ -508,6 +508,11 @@ bool importXlsFile(const QString& path, ado::Connection& target, QString* error)
                        QFileInfo(path).size(), sheetsData)
         != dcDecoder::Outcome::read)
         return fail(error, key::fileCannotBeRead, {path});
+    return importDecodedSheets(sheetsData, path, target, error);
+}
+
+bool importDecodedSheets(const QByteArray& sheetsData, const QString& path, ado::Connection& target, QString* error)
+{
     QDataStream in(sheetsData);
     in.setVersion(QDataStream::Qt_6_0);
     int loaded = 0;

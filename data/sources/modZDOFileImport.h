@@ -8,6 +8,7 @@
 // Names and values go into the database as quoted identifiers and bound
 // values. A file that cannot be read, or holds no table, gives false and a
 // message naming the file.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -30,6 +31,9 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
 bool importDbfFile(const QString& path, ado::Connection& target, QString* error);
 // One table per sheet, named after the sheet with "$" appended.
 bool importXlsFile(const QString& path, ado::Connection& target, QString* error);
+// The same from the decoder child's answer for the workbook at path (see
+// programs/decoder): a damaged answer is a file that cannot be read.
+bool importDecodedSheets(const QByteArray& answer, const QString& path, ado::Connection& target, QString* error);
 // Every user table of the file.
 bool importMdbFile(const QString& path, ado::Connection& target, QString* error);
 

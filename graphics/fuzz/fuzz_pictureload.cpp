@@ -25,9 +25,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    // Limits well below the program's own: the paths that accept and refuse
+    // a size are the same, and no run spends its time filling a picture of
+    // millions of pixels under the sanitizers.
     modPictureLoader::Limits limits;
-    limits.maxSide = 4096;
-    limits.maxPixels = 4'000'000;
+    limits.maxSide = 1024;
+    limits.maxPixels = 250'000;
     modPictureLoader::setLimits(limits);
     // A picture that cannot be read is reported through the error reporter,
     // which asks the texts layer's services.
@@ -45,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (picture) {
         const auto limits = modPictureLoader::limits();
         if (!boxes.shown().empty() || picture->widthPixels() > limits.maxSide ||
-            picture->heightPixels() > limits.maxSide || picture->handle() == 0)
+            picture->heightPixels() > limits.maxSide
+            || int64_t(picture->widthPixels()) * picture->heightPixels() > limits.maxPixels || picture->handle() == 0)
             std::abort();
     } else if (boxes.shown().size() != 1) {
         std::abort();

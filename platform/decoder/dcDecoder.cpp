@@ -5,23 +5,9 @@
 #include <QProcess>
 
 #include <algorithm>
-#include <sys/resource.h>
 
 namespace dcDecoder {
 namespace {
-
-// Address-space limits and the sanitizers' shadow memory do not mix.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLimitMemory = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kLimitMemory = false;
-#else
-constexpr bool kLimitMemory = true;
-#endif
-#else
-constexpr bool kLimitMemory = true;
-#endif
 
 const QString kDecoderName = QStringLiteral("quillory-decoder");
 
@@ -57,19 +43,12 @@ Outcome run(const QStringList& arguments, const QByteArray& input, qint64 inputS
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.setStandardErrorFile(QProcess::nullDevice());
-    child.setChildProcessModifier([limit] {
-        // Runs in the child between fork and exec: only plain system calls.
-        const rlim_t seconds = static_cast<rlim_t>(limit / 1000 + 1);
-        const rlimit cpu{seconds, seconds + 1};
-        setrlimit(RLIMIT_CPU, &cpu);
-        const rlimit noCore{0, 0};
-        setrlimit(RLIMIT_CORE, &noCore);
-        if (kLimitMemory) {
-            const rlimit memory{static_cast<rlim_t>(kMemoryLimit), static_cast<rlim_t>(kMemoryLimit)};
-            setrlimit(RLIMIT_AS, &memory);
-        }
-    });
-    child.start(program, arguments);
+    // The decoder limits its own CPU time, core file and address space
+    // before it reads anything, so no code of ours has to run in the child
+    // between fork and exec.
+    const QStringList limited =
+        QStringList{QStringLiteral("--cpu-seconds"), QString::number(limit / 1000 + 1)} + arguments;
+    child.start(program, limited);
     if (!child.waitForStarted(5000))
         return Outcome::unavailable;
     if (!input.isEmpty())

@@ -1,7 +1,8 @@
 #pragma once
 // Runs quillory-decoder, the child process in which C libraries read
 // outside files (Excel workbooks through FreeXL, WMF pictures through
-// libwmf), with a memory limit and a time limit that grows with the file.
+// libwmf), with a time limit that grows with the file; the decoder limits
+// its own CPU time and address space (768 MB) before it reads the file.
 // A child that fails, crashes, runs out of memory or out of time means the
 // file is damaged: the library's faults never reach the program.
 #include <QByteArray>
@@ -11,9 +12,6 @@
 namespace dcDecoder {
 
 enum class Outcome { read, damaged, unavailable };
-
-// The address space the child may use.
-inline constexpr qint64 kMemoryLimit = 768LL * 1024 * 1024;
 
 // Runs the decoder with the arguments, input on its standard input; its
 // standard output in `output` when it read the file. `inputSize` (the

@@ -9,10 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-extern "C" {
-#include <emf2svg.h>
-}
-
 namespace mfMetafile {
 namespace {
 
@@ -36,21 +32,30 @@ QByteArray wmfToSvg(const QByteArray& bytes)
     return svg;
 }
 
+// The EMF header record holds what it says: its size lies within the file,
+// and its description (a count of UTF-16 units at an offset) within the
+// record. libemf2svg reads the description wherever the offset points.
+bool emfHeaderFits(const QByteArray& bytes)
+{
+    constexpr quint32 kHeaderSize = 88;
+    const quint32 size = u32(bytes, 4);
+    if (size < kHeaderSize || size > static_cast<quint64>(bytes.size()))
+        return false;
+    const quint64 count = u32(bytes, 60);
+    const quint64 offset = u32(bytes, 64);
+    if (offset == 0 && count == 0)
+        return true;
+    return offset >= kHeaderSize && offset + 2 * count <= size;
+}
+
+// libemf2svg runs in the decoder's child process too: a damaged metafile
+// can make it read out of bounds.
 QByteArray emfToSvg(const QByteArray& bytes)
 {
-    generatorOptions options;
-    std::memset(&options, 0, sizeof options);
-    options.nameSpace = const_cast<char*>("svg");
-    options.emfplus = true;
-    options.svgDelimiter = true;
-    QByteArray input = bytes;
-    char* out = nullptr;
-    size_t length = 0;
-    const int ok = emf2svg(input.data(), static_cast<size_t>(input.size()), &out, &length, &options);
     QByteArray svg;
-    if (ok && out)
-        svg = QByteArray(out, static_cast<qsizetype>(length));
-    std::free(out);
+    if (!emfHeaderFits(bytes)
+        || dcDecoder::run({QStringLiteral("emf")}, bytes, bytes.size(), svg) != dcDecoder::Outcome::read)
+        return QByteArray();
     return svg;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Windows metafile pictures (WMF, placeable or not, and EMF) drawn into an
-// image: libwmf (WMF, in the decoder's child process) and libemf2svg (EMF)
-// turn the metafile into SVG, and Qt SVG draws that. Metafiles have no pixels of their own: the image takes
-// the size the metafile names, on a white ground.
+// image: libwmf (WMF) and libemf2svg (EMF), in the decoder's child
+// process, turn the metafile into SVG, and Qt SVG draws that. Metafiles
+// have no pixels of their own: the image takes the size the metafile
+// names, on a white ground.
 #include <QByteArray>
 #include <QImage>
 #include <QSize>

@@ -1,5 +1,6 @@
 #include "print/engine/clsPrintEngine.h"
 
+#include "core/container/modCompressedString.h"
 #include "core/helpers/modMeasurements.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
@@ -121,6 +122,9 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 service->takeReadFailure(*records);
         }
         prepareDrawContext(context, document, records, nullptr, kDrawModePrint, clsDrawDevice::dtPrinter);
+        // What the job moves is written into the document as its file
+        // holds it, so the open document's unsaved edits stay unsaved.
+        const QString savedText = savedDocumentText(*document);
 
         int32_t pages = 0;
         int32_t copies = 1;
@@ -139,10 +143,24 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
             const int32_t n = modKVH::kvhApplyCopies(context);
             copies = copies - n + 1;
         }
+        // When each page is its own document, the last label and cell of
+        // the last page the printer accepted.
+        bool anyPageAccepted = false;
+        LabelDrawn lastAccepted;
+        int32_t lastAcceptedCell = 0;
         const auto abandon = [&](Outcome outcome) {
             modKVH::kvhAbortDoc(context);
             m_pendingRecordUpdates.clear();
             m_outcome = outcome;
+            // The pages the printer accepted before stay printed, and their
+            // numbers are in the document's file: the open document goes on
+            // past them too, or saving it would give their numbers again.
+            if (anyPageAccepted) {
+                m_lastLabel = lastAccepted;
+                backToLastLabel(context, lastAcceptedCell);
+                if (updateAfterPrinting(context))
+                    document->markNeedToSave();
+            }
             return false;
         };
         // A page is started on the printer when its first label is about to
@@ -186,12 +204,15 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                 if (printed)
                     ++m_pagesPrinted;
                 if (spoolEachPage && printed) {
-                    SerialReservation held(context);
+                    SerialReservation held(context, savedText);
                     if (!modKVH::kvhEndDoc(context)) {
                         held.release();
                         return abandon(Outcome::failed);
                     }
                     commitRecordUpdates(context);
+                    anyPageAccepted = true;
+                    lastAccepted = m_lastLabel;
+                    lastAcceptedCell = pc.getCellCounter().getNowPrinting();
                 } else if (spoolEachPage) {
                     modKVH::kvhAbortDoc(context);
                 }
@@ -206,7 +227,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
             return spoolEachPage ? false : abandon(stopped ? Outcome::stopped : Outcome::printed);
         }
         if (!spoolEachPage) {
-            SerialReservation held(context);
+            SerialReservation held(context, savedText);
             if (!modKVH::kvhEndDoc(context)) {
                 held.release();
                 return abandon(Outcome::failed);
@@ -264,16 +285,23 @@ bool clsPrintEngine::moveStartsPast(clsDrawContext& context, const std::shared_p
     return moved;
 }
 
-clsPrintEngine::SerialReservation::SerialReservation(clsDrawContext& context)
+QString clsPrintEngine::savedDocumentText(const clsDocument& document)
 {
-    const auto document = context.getDocument();
     // A document read damaged is saved over its own file only when the
     // user asks; one never saved has no file to keep its numbers in.
-    if (!document || document->isDamaged() || document->getFilePath().isEmpty())
+    if (document.isDamaged() || document.getFilePath().isEmpty())
+        return QString();
+    return modCompressedString::readStringFromFile(document.getFilePath());
+}
+
+clsPrintEngine::SerialReservation::SerialReservation(clsDrawContext& context, const QString& savedText)
+{
+    const auto document = context.getDocument();
+    if (!document || savedText.isEmpty())
         return;
     try {
         auto copy = std::make_shared<clsDocument>();
-        if (!copy->readObject(document->writeObject()) || !moveStartsPast(context, copy))
+        if (!copy->readObject(savedText) || copy->isDamaged() || !moveStartsPast(context, copy))
             return;
         QFile file(document->getFilePath());
         if (!file.open(QIODevice::ReadOnly))

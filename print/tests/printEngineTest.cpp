@@ -209,8 +209,9 @@ TEST_F(PrintEngine, StopKeepsThePrintedLabelsAndCancelDropsTheJob)
 }
 
 // What a job moved is in the document's file as soon as the printer took
-// the pages; a job that printed nothing, or was dropped, leaves the file,
-// the start cell and an earlier PDF as they were.
+// the pages, and only that: an edit not saved yet stays out of the file. A
+// job that printed nothing, or was dropped, leaves the file, the start cell
+// and an earlier PDF as they were.
 TEST_F(PrintEngine, TheFileKeepsWhatAJobMovedAndADroppedJobKeepsTheEarlierPdf)
 {
     const QString kvq = dir.filePath(QStringLiteral("sheet.kvq"));
@@ -219,9 +220,19 @@ TEST_F(PrintEngine, TheFileKeepsWhatAJobMovedAndADroppedJobKeepsTheEarlierPdf)
     printToPdf(*document, pdfPath());
     ASSERT_TRUE(modDocumentFile::saveDocument(*document, kvq));
     document->setFilePath(kvq);
+    const auto frontObjects = [](const clsDocument& d) {
+        const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(d.getDesigns());
+        return designs->getCurrentDesign()->getLayers(0)->getLayerItem(1)->getObjects()->getNumberOfObjects();
+    };
+    // An edit the user has not saved: a second box on the front.
+    const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
+    ObjectPtr unsaved = filledBox(1000, 0, 500, 500, kBlue);
+    designs->getCurrentDesign()->getLayers(0)->getLayerItem(1)->getObjects()->addObject(unsaved);
+    ASSERT_EQ(frontObjects(*document), 2);
     const auto startCellInFile = [&] {
         clsDocument reread;
         EXPECT_TRUE(modDocumentFile::openDocument(reread, kvq));
+        EXPECT_EQ(frontObjects(reread), 1) << "the unsaved box was written";
         return optionsOf(reread)->getStartPrintingAt();
     };
     const auto bytes = [](const QString& path) {

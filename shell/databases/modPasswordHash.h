@@ -12,7 +12,20 @@
 namespace modPasswordHash {
 
 inline constexpr const char* kPrefix = modPasswordDigest::kPrefix;
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLORY_SANITIZED_BUILD
+#endif
+#endif
+#ifdef QUILLORY_SANITIZED_BUILD
+// The fuzz build (address sanitizer, never shipped) hashes with a token
+// work factor: the readers that turn a stored clear password into its hash
+// are what is fuzzed, and PBKDF2's 120,000 rounds took nearly all of each
+// run.
+inline constexpr int32_t kDefaultIterations = 2;
+#else
 inline constexpr int32_t kDefaultIterations = 120000;
+#endif
 // A stored form asking for more work than this is refused (a damaged or
 // hostile company file must not stall the login).
 inline constexpr int32_t kMaxIterations = 10000000;

@@ -274,6 +274,10 @@ std::shared_ptr<clsTemplateInfo> clsTemplateDB::getLabelData(const QString& prod
         auto clip = info->getClipObjects();
         clip->assignObject(*regions);
         info->validateClipObjects();
+        // A damaged catalogue row (a page of a billion labels, sizes out of
+        // range) is no product: printing or previewing it would never end.
+        if (!info->layoutFault().isEmpty())
+            return nullptr;
         return info;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsTemplateDB.getLabelData"), &e);

@@ -46,7 +46,7 @@ public:
     static void forgetReportedFailure();
 
     // infTemplateCatalogue: a fresh record of the named product, nullptr
-    // when there is none.
+    // when there is none or its row is no usable label stock.
     bool isProductPresent(const QString& productName) const override;
     std::shared_ptr<clsTemplateInfo> getLabelData(const QString& productName) const override;
 

@@ -134,4 +134,29 @@ TEST(Metafile, MetafilesThatAskForGigabytesAreDamaged)
     }
 }
 
+// EMF headers whose description lies outside the header record (found by
+// fuzzing: libemf2svg read past the picture's bytes): damaged, drawn never.
+TEST(Metafile, AnEmfHeaderThatPointsOutsideItselfIsDamaged)
+{
+    const auto withDescription = [](quint32 count, quint32 offset) {
+        QByteArray bytes = redEmf();
+        qToLittleEndian<quint32>(count, bytes.data() + 60);
+        qToLittleEndian<quint32>(offset, bytes.data() + 64);
+        return bytes;
+    };
+    const QByteArray found = QByteArray::fromHex(
+        "0100000058000000000000746761000063000000ffd8ffe00000000000000000560a00002b05000020454d4600000100a8000000"
+        "052100000200000000000000a40000000000000000040000000300000f010000cb00000027000000180000000100000000000000"
+        "ff00000000000000250000000c000000010000002b00000018000000000000000000000063000000310000000e00000014000000"
+        "000000001000000014000000");
+    const QByteArray cases[] = {found, withDescription(0, 164), withDescription(4, 84), withDescription(200, 88),
+                                withDescription(0xFFFFFFFFu, 0xFFFFFFF0u)};
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.mid(60, 8).toHex().toStdString());
+        EXPECT_EQ(mfMetafile::kindOf(bytes), mfMetafile::Kind::Emf);
+        EXPECT_TRUE(mfMetafile::toSvg(bytes).isEmpty());
+        EXPECT_TRUE(mfMetafile::render(bytes, QSize(100, 100)).isNull());
+    }
+}
+
 } // namespace

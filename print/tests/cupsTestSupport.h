@@ -1,0 +1,194 @@
+#pragma once
+// A CUPS scheduler of the test's own and the socket printer behind its
+// queues, for tests that print through real queues. The scheduler runs in
+// the foreground on a free local port with its own configuration, spool,
+// cache and log folders; libcups of the test process is pointed at it for
+// its lifetime. When cupsd, lpadmin or the CUPS filters are missing,
+// skipReason() says so.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cups/cups.h>
+#include <string>
+
+namespace printTest {
+
+inline quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Points libcups of this process (and the tools it starts) at a server.
+inline void useServer(const QString& server)
+{
+    if (server.isEmpty()) {
+        qunsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
+        return;
+    }
+    qputenv("CUPS_SERVER", server.toUtf8());
+    cupsSetServer(server.toUtf8().constData());
+}
+
+// The port-9100 printer behind the queues: takes each connection's bytes.
+class SocketPrinter {
+public:
+    SocketPrinter()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                m_jobs << QByteArray();
+                const qsizetype index = m_jobs.size() - 1;
+                QObject::connect(s, &QTcpSocket::readyRead, [this, s, index] { m_jobs[index] += s->readAll(); });
+                QObject::connect(s, &QTcpSocket::disconnected, [this, s] {
+                    ++m_finished;
+                    s->deleteLater();
+                });
+            }
+        });
+    }
+    QString uri() const { return QStringLiteral("socket://127.0.0.1:%1").arg(m_server.serverPort()); }
+    // Waits until that many jobs have arrived whole.
+    bool waitForJobs(int count, int ms = 30000)
+    {
+        return QTest::qWaitFor([&] { return m_finished >= count; }, ms);
+    }
+    const QList<QByteArray>& jobs() const { return m_jobs; }
+
+private:
+    QTcpServer m_server;
+    QList<QByteArray> m_jobs;
+    int m_finished = 0;
+};
+
+// A CUPS scheduler of the test's own, in the foreground, on a free port.
+class LocalScheduler {
+public:
+    LocalScheduler()
+    {
+        const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"),
+                                                             {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        m_lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"),
+                                                   {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")});
+        if (cupsd.isEmpty() || m_lpadmin.isEmpty()) {
+            m_skipReason = "cupsd or lpadmin is not installed (scripts/setup installs cups)";
+            return;
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftopdf"), {QStringLiteral("/usr/lib/cups/filter")})
+                .isEmpty()) {
+            m_skipReason = "the CUPS filters are not installed (scripts/setup installs cups)";
+            return;
+        }
+        const QString root = m_dir.path();
+        for (const char* sub : {"spool", "cache", "state", "log", "tmp", "ppd"})
+            QDir(root).mkpath(QString::fromLatin1(sub));
+        // Filters run as the scheduler's unprivileged user when it runs as root.
+        QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                        | QFileDevice::ExeOther);
+        QFile::setPermissions(root + QStringLiteral("/tmp"), QFileDevice::Permissions(0x7777));
+        m_port = freePort();
+        write(QStringLiteral("cups-files.conf"),
+              QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+                             "TempDir %1/tmp\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                             "PageLog %1/log/page_log\nSandboxing Relaxed\n")
+                  .arg(root));
+        write(QStringLiteral("cupsd.conf"),
+              QStringLiteral("Listen 127.0.0.1:%1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+                             "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                  .arg(m_port));
+        m_cupsd.setProgram(cupsd);
+        m_cupsd.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
+                              QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});
+        m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+        m_cupsd.start();
+        if (!m_cupsd.waitForStarted(10000)) {
+            m_skipReason = "cupsd does not start here: " + m_cupsd.errorString().toStdString();
+            return;
+        }
+        const bool listening = QTest::qWaitFor(
+            [&] {
+                if (m_cupsd.state() != QProcess::Running)
+                    return true;
+                QTcpSocket probe;
+                probe.connectToHost(QHostAddress::LocalHost, m_port);
+                return probe.waitForConnected(200);
+            },
+            15000);
+        if (!listening || m_cupsd.state() != QProcess::Running) {
+            m_skipReason = "cupsd did not come up in this environment: "
+                           + QString::fromUtf8(m_cupsd.readAll()).trimmed().toStdString() + " "
+                           + log().right(600).toStdString();
+            return;
+        }
+        useServer(server());
+    }
+    ~LocalScheduler()
+    {
+        useServer(QString());
+        if (m_cupsd.state() == QProcess::Running) {
+            m_cupsd.terminate();
+            if (!m_cupsd.waitForFinished(10000))
+                m_cupsd.kill();
+            m_cupsd.waitForFinished(5000);
+        }
+    }
+    const std::string& skipReason() const { return m_skipReason; }
+    QString server() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    QString log() const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("log/error_log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // Runs lpadmin against this scheduler; its output when it failed.
+    QString lpadmin(const QStringList& arguments)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), server());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(m_lpadmin, arguments);
+        p.waitForFinished(30000);
+        return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAll());
+    }
+    // The queue's options with their defaults marked, as lpoptions lists them.
+    QString queueDefaults(const QString& queue)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CUPS_SERVER"), server());
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue, QStringLiteral("-l")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // Writes a file of that name in the scheduler's folder; its path.
+    QString write(const QString& name, const QString& text)
+    {
+        QFile f(m_dir.filePath(name));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(text.toUtf8());
+        return f.fileName();
+    }
+
+private:
+
+    QTemporaryDir m_dir;
+    QProcess m_cupsd;
+    QString m_lpadmin;
+    quint16 m_port = 0;
+    std::string m_skipReason;
+};
+
+} // namespace printTest
