@@ -4,7 +4,7 @@
 #include "app/frmDatabasePassword.h"
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
-#include "data/records/clsZDORecordServices.h"
+#include "app/clsZDORecordServices.h"
 #include "app/clsDesignerHost.h"
 #include "records/clsRecordsWindow.h"
 #include "document/clsObjectWithDataMaker.h"

@@ -13,7 +13,7 @@
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "core/taggedtext/modBufferIO.h"
-#include "data/records/clsZDORecordServices.h"
+#include "app/clsZDORecordServices.h"
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"

@@ -23,7 +23,7 @@
 #include "data/catalog/clsField.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/clsZDOSort.h"
-#include "data/records/clsZDORecordServices.h"
+#include "app/clsZDORecordServices.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"

@@ -5,9 +5,26 @@
 // place on the record form, display format and auto-update rule. Block
 // "ColumnAttributes".
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
-#include "graphics/clsBoundingBox.h"
+#include "core/taggedtext/infPersistent.h"
+
+#include <cstdint>
 
 #include <memory>
+
+// The column's place on its record form, in twips, stored as a
+// "BoundingBox" block inside "ColumnBounds" as the design objects store
+// their boxes.
+struct clsColumnBounds {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+
+    QString writeObject() const;
+    // Reads each item present, rounded half to even; items missing or out
+    // of range keep their value.
+    void readObject(const QString& buffer);
+};
 
 class clsZDOColumnAttributes : public infPersistent {
 public:
@@ -71,8 +88,8 @@ public:
     clsZDOAutoFieldUpdate& getAutoFieldUpdate() { return m_rule; }
     const clsZDOAutoFieldUpdate& getAutoFieldUpdate() const { return m_rule; }
     void setAutoFieldUpdate(const clsZDOAutoFieldUpdate* rule) { m_rule = rule ? *rule : clsZDOAutoFieldUpdate(); }
-    clsBoundingBox& getColumnBounds() { return m_bounds; }
-    const clsBoundingBox& getColumnBounds() const { return m_bounds; }
+    clsColumnBounds& getColumnBounds() { return m_bounds; }
+    const clsColumnBounds& getColumnBounds() const { return m_bounds; }
     // The display format of the column's type (text, numeric, date/time or
     // binary); none for other types.
     infPersistent* getColumnFormatObject() const { return m_format.get(); }
@@ -100,6 +117,6 @@ private:
     bool m_saveFormatted = false;
     int32_t m_gridWidth = -1;
     clsZDOAutoFieldUpdate m_rule;
-    clsBoundingBox m_bounds;
+    clsColumnBounds m_bounds;
     std::unique_ptr<infPersistent> m_format;
 };

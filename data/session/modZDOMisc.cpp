@@ -10,8 +10,6 @@
 #include "data/sources/modZDODBTypes.h"
 #include "data/types/modADO.h"
 #include "data/types/modADORecordset.h"
-#include "document/clsDocument.h"
-#include "document/modDocumentFile.h"
 #include "platform/ado/adoRecordset.h"
 #include "platform/runtime/rtError.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -138,31 +136,6 @@ QString createNewDatabase()
                                                           QStringLiteral("mdb"));
     rt::clearError();
     return path.isEmpty() ? QString() : createNewDatabaseAt(path);
-}
-
-std::shared_ptr<clsZDOSession> XtractZDOSessionFromFile(const QString& path)
-{
-    try {
-        clsDocument document;
-        if (!modDocumentFile::openDocument(document, path))
-            return nullptr;
-        auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
-        if (!session)
-            throw std::runtime_error("no data session");
-        return session;
-    } catch (const std::exception&) {
-        modCLShare::reportError(QStringLiteral("XtractZDOSessionFromFile"), rt::errObjectNotSet);
-        return nullptr;
-    }
-}
-
-std::shared_ptr<clsZDOSession> importZDOSessionFromAnotherFile(QWidget* parent)
-{
-    const auto chosen = modCommonDialog::browseForDesignFiles(
-        QString(), modCatalogue::text(modZDOTexts::key::importDatabaseSettingsTitle), parent, false);
-    if (!chosen || chosen->count() < 1)
-        return nullptr;
-    return XtractZDOSessionFromFile(chosen->item(1));
 }
 
 namespace {

@@ -32,15 +32,6 @@ QString createNewDatabaseAt(const QString& path);
 // nothing was created.
 QString createNewDatabase();
 
-// The data session of a design document the user picks ("Import Database
-// Settings From..."); nullptr when none was picked or it cannot be read.
-// The session is of stored origin: it connects read-only and asks before
-// reaching a new server.
-std::shared_ptr<clsZDOSession> importZDOSessionFromAnotherFile(QWidget* parent);
-// The data session of the document at the path; nullptr, reported, when
-// the document cannot be opened or holds none.
-std::shared_ptr<clsZDOSession> XtractZDOSessionFromFile(const QString& path);
-
 // An unlinked session gets the user's default database and the user's
 // linked table; when that cannot be reached, the sample database with no
 // linked table. Then its rows are fetched. Nothing for no session.

@@ -1,6 +1,6 @@
 #include "records/editor/jRecordData.h"
 
-#include "data/records/clsZDORecordServices.h"
+#include "data/format/modZDOValueFormat.h"
 #include "texts/modL10.h"
 
 #include <QFormLayout>
@@ -60,7 +60,7 @@ void jRecordData::showRow(const clsKeyedTable::Row* row, const QStringList& colu
         if (!e)
             continue;
         const QVariant v = row ? row->values.value(i) : QVariant();
-        e->setText(v.typeId() == QMetaType::QByteArray ? QString() : modZDORecordServices::displayText(v));
+        e->setText(v.typeId() == QMetaType::QByteArray ? QString() : modZDOValueFormat::displayText(v));
         e->setModified(false);
     }
 }

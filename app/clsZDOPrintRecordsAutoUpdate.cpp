@@ -1,7 +1,7 @@
 // The print engine's call after each printed label: the record view's
 // rules for printing, written into the printed record by its key.
 #include "data/attributes/modColumnRules.h"
-#include "data/records/clsZDORecordServices.h"
+#include "app/clsZDORecordServices.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "graphics/clsDrawContext.h"

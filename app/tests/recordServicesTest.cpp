@@ -3,7 +3,7 @@
 // columns for a draw pass, the print selection and the columns a database
 // field may show.
 #include "data/modDataRegistration.h"
-#include "data/records/clsZDORecordServices.h"
+#include "app/clsZDORecordServices.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"

@@ -1,7 +1,8 @@
-#include "data/records/clsZDORecordServices.h"
+#include "app/clsZDORecordServices.h"
 
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
+#include "data/format/modZDOValueFormat.h"
 #include "data/types/modADODataTypes.h"
 #include "document/clsDocument.h"
 #include "graphics/clsDrawContext.h"
@@ -16,21 +17,7 @@ clsZDOSession* sessionOf(const clsDocument& document)
     return dynamic_cast<clsZDOSession*>(document.getZDOSession().get());
 }
 
-QString displayText(const QVariant& value)
-{
-    if (!value.isValid() || value.isNull())
-        return QString();
-    switch (value.typeId()) {
-    case QMetaType::QDate: return value.toDate().toString(Qt::ISODate);
-    case QMetaType::QDateTime: {
-        const QDateTime dt = value.toDateTime();
-        return dt.time() == QTime(0, 0) ? dt.date().toString(Qt::ISODate)
-                                        : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default: return value.toString();
-    }
-}
+QString displayText(const QVariant& value) { return modZDOValueFormat::displayText(value); }
 
 } // namespace modZDORecordServices
 
