@@ -7,6 +7,7 @@
 #include "document/infDocumentServices.h"
 #include "data/format/infZDOImageProcessor.h"
 #include "data/session/infZDOReportPrinter.h"
+#include "fields/infFieldColumns.h"
 #include "print/dialogs/infImagePreviewDialog.h"
 
 // Pictures of database columns processed by their stored image attributes
@@ -15,6 +16,18 @@ class clsColumnImageProcessor : public infZDOImageProcessor {
 public:
     modPictureFile::Picture getProcessedImage(const modPictureFile::Picture& picture,
                                               const QString& imageAttributesBlock) override;
+};
+
+// The Database Source dialog and the equipment-label design mode come with
+// the records windows: until they are built, the Database Field dialog's
+// "Database Source..." button stays disabled (the user may not change the
+// data source from a field) and the field lists every column that is not
+// binary, as outside the equipment-label mode.
+class clsPendingFieldColumns : public infFieldColumns {
+public:
+    bool maySetUpDataSource() const override { return false; }
+    bool showDataSourceDialog(clsDocument&, QWidget*) const override { return false; }
+    bool isEquipmentLabelMode() const override { return false; }
 };
 
 // The Image Preview dialog comes with the images layer: until it is built,

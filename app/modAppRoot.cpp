@@ -4,7 +4,6 @@
 #include "app/frmDatabasePassword.h"
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
-#include "app/clsZDORecordServices.h"
 #include "app/clsDesignerHost.h"
 #include "records/clsRecordsWindow.h"
 #include "document/clsObjectWithDataMaker.h"
@@ -34,7 +33,6 @@
 #include "objects/text/infVFDescClipboard.h"
 #include "objects/text/modTextRegistration.h"
 #include "shell/startup/infCompanyFileChooser.h"
-#include "print/engine/infPrintRecords.h"
 #include "print/modPrintRegistration.h"
 #include "operator/print/clsPrintDialogs.h"
 #include "shell/databases/infLoginAccounts.h"
@@ -104,16 +102,6 @@ public:
     }
 };
 
-// A document's data-session member is the data layer's session once that
-// class reads it.
-class clsDataSessionView : public infSessionView {
-public:
-    const clsZDOSession* sessionOf(const infPersistent& member) const override
-    {
-        return dynamic_cast<const clsZDOSession*>(&member);
-    }
-};
-
 template <class I>
 modAppRoot::ServiceCheck check()
 {
@@ -150,15 +138,8 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infOldDocumentUpgrade>::install(std::make_shared<clsTextOldDocumentUpgrade>());
     Service<infObjectWithDataMaker>::install(std::make_shared<clsObjectWithDataMaker>());
     Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
-    Service<infDrawServices>::install(
-        std::make_shared<clsPrintDrawServices>(std::make_shared<clsZDORecordDrawServices>()));
     Service<infPaperSizes>::install(std::make_shared<clsPrintPaperSizes>());
-    Service<infPrintRecords>::install(std::make_shared<clsZDOPrintRecords>());
     Service<infTemplateCatalogue>::install(std::make_shared<clsApplicationCatalogue>());
-    Service<infRecordReader>::install(std::make_shared<clsZDORecordReader>());
-    Service<infSessionView>::install(std::make_shared<clsDataSessionView>());
-    Service<infRecordColumns>::install(std::make_shared<clsZDORecordColumns>());
-    Service<infRecordValues>::install(std::make_shared<clsZDORecordValues>());
     Service<infThermalOutput>::install(std::make_shared<clsThermalOutput>());
     const auto thermalDialogs = std::make_shared<clsThermalDialogs>();
     Service<infThermalSettingsEditor>::install(thermalDialogs);
@@ -169,7 +150,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
     Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
     Service<infVariableFieldDialogs>::install(std::make_shared<clsVariableFieldDialogs>());
-    Service<infFieldColumns>::install(std::make_shared<clsZDOFieldColumns>());
+    Service<infFieldColumns>::install(std::make_shared<clsPendingFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
     Service<infInsertSymbolDialog>::install(std::make_shared<clsInsertSymbolDialog>());
@@ -206,14 +187,8 @@ std::vector<ServiceCheck> serviceChecks()
         check<infOldDocumentUpgrade>(),
         check<infObjectWithDataMaker>(),
         check<infTokenText>(),
-        check<infDrawServices>(),
         check<infPaperSizes>(),
-        check<infPrintRecords>(),
         check<infTemplateCatalogue>(),
-        check<infRecordReader>(),
-        check<infSessionView>(),
-        check<infRecordColumns>(),
-        check<infRecordValues>(),
         check<infThermalOutput>(),
         check<infThermalSettingsEditor>(),
         check<infMagStripeEditor>(),

@@ -1,7 +1,6 @@
 #include "document/clsCollDesigns.h"
 
-#include "document/infDocumentServices.h"
-#include "texts/modServices.h"
+#include "data/session/clsZDOSession.h"
 
 #include "platform/runtime/rtResumeNext.h"
 #include "core/taggedtext/modBufferIO.h"
@@ -157,12 +156,7 @@ bool clsCollDesigns::needsSerialUpdate(clsDrawContext& context)
 }
 bool clsCollDesigns::isLinkedWithDB(const infPersistent& session) const
 {
-    const clsZDOSession* typed = nullptr;
-    rt::resumeNext([&] {
-        if (const auto* view = modServices::Service<infSessionView>::get("clsCollDesigns.isLinkedWithDB"))
-            typed = view->sessionOf(session);
-    });
-    return isLinkedWithDB(typed);
+    return isLinkedWithDB(dynamic_cast<const clsZDOSession*>(&session));
 }
 bool clsCollDesigns::isLinkedWithDB(const clsZDOSession* session) const
 {

@@ -8,6 +8,8 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOView.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
 #include "document/modDocumentHooks.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtError.h"
@@ -276,6 +278,15 @@ void clsDocument::setZDOSession(const PersistentPtr& session)
 {
     if (session && session != m_session)
         step([&] { m_session->assignObject(*session); });
+}
+
+std::shared_ptr<clsZDORecordset> clsDocument::getSessionRecordset() const
+{
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(m_session);
+    if (!session || !session->getRecordset() || session->getCommand()->getLinkedTable().isEmpty())
+        return nullptr;
+    auto* records = dynamic_cast<clsZDORecordset*>(session->getRecordset());
+    return records ? std::shared_ptr<clsZDORecordset>(session, records) : nullptr;
 }
 
 bool clsDocument::isSerialized() const

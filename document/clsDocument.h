@@ -20,6 +20,8 @@
 #include <QVariant>
 #include <memory>
 
+class clsZDORecordset;
+
 class clsDocument : public infPersistent, public infPersistentView {
 public:
     clsDocument();
@@ -69,6 +71,10 @@ public:
     // Copies the session in; nothing for no session.
     void setZDOSession(const PersistentPtr& session);
     PersistentPtr getZDOSession() const { return m_session; }
+    // The recordset of the data session while it is linked to a table (what
+    // a print job prints from); none otherwise. It shares the document's
+    // session's life.
+    std::shared_ptr<clsZDORecordset> getSessionRecordset() const;
 
     std::shared_ptr<clsBoundingBox> getBoundingBox() const { return m_pageSettings->getBoundingBox(); }
 

@@ -3,9 +3,11 @@
 // (the draw device), what it draws (draw mode 0 design view with
 // placeholders, 1 live data of the current record) and the state of the
 // pass: the document, draw attributes, design side and background, the
-// print job's counters and controller, and the records. The context owns
-// its five parts for its whole life: the getters hand out those very
-// objects, the setters copy values into them. The document is shared.
+// print job (printer, copies, counters, controller) and the records it
+// prints, standing on the record being drawn. Objects and fields read the
+// record from here. The context owns its five parts for its whole life:
+// the getters hand out those very objects, the setters copy values into
+// them. The document is shared.
 #include "graphics/clsDataSet.h"
 #include "graphics/clsDesignContext.h"
 #include "graphics/clsDrawAttributes.h"
@@ -16,7 +18,6 @@
 #include <memory>
 
 class clsDocument;
-class clsZDORecordset;
 class clsDrawTarget;
 
 class clsDrawContext {
@@ -25,9 +26,12 @@ public:
     // Serialize-on codes of the asking field.
     enum SerializeOn : int32_t { soRecord = 0, soLabel = 1, soCopy = 2 };
 
-    // Live data on the printer of a document set up for an EPL2 or ZPL2
-    // label printer; design views and previews never are.
+    // Live data on a job's printer that is a thermal label printer (EPL2 or
+    // ZPL2); design views and previews never are.
     bool isThermalPrinter() const;
+    // A job bound to the records of the document's data session, with the
+    // records given: labels are then numbered by record and copy.
+    bool isLinkedWithDB() const { return m_printContext.isLinkedWithDB() && m_dataSet.getRecords(); }
     // The position and count of the label being drawn, numbered by record
     // (0), by copy of the record (2) or by label (any other code). A value
     // that cannot be read counts as 0; an overflow answers 0.
@@ -57,12 +61,11 @@ public:
     const clsDataSet& getDataSet() const { return m_dataSet; }
     void setDataSet(const clsDataSet* d) { m_dataSet.assignObject(d); }
 
-    // Sets document, mode, device, design side and background; in live
-    // data without records, the records become the document's session
-    // recordset (also in the caller's variable); the data set takes them.
+    // Sets document, mode, device, design side and background; the data set
+    // takes the records (live data of a bound document: its session's).
     void batchInitialize(std::shared_ptr<clsDocument> document, int32_t drawMode, int32_t deviceType,
                          std::shared_ptr<clsDrawTarget> deviceObject, int32_t designSide, bool drawBackground,
-                         std::shared_ptr<clsZDORecordset>& records);
+                         std::shared_ptr<clsZDORecordset> records);
 
 private:
     struct SequenceInputs {
@@ -70,7 +73,6 @@ private:
         int32_t selectionIndex = 0;
     };
     SequenceInputs readSequenceInputs(int32_t serializeOn) const;
-    int32_t copies() const;
 
     std::shared_ptr<clsDocument> m_document;
     int32_t m_drawMode = dmDesign;

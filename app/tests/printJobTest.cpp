@@ -13,7 +13,6 @@
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "core/taggedtext/modBufferIO.h"
-#include "app/clsZDORecordServices.h"
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
@@ -31,7 +30,6 @@
 #include "fields/kinds/clsVFDate.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "graphics/clsDrawTarget.h"
-#include "graphics/modDrawServices.h"
 #include "objects/images/clsDBImage.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsTextField.h"
@@ -341,7 +339,7 @@ std::shared_ptr<clsDocument> boundDocument(const QString& database, const Stock&
 // Selects the first `count` records of the document's recordset for printing.
 void selectAll(const clsDocument& document, int count = kRecords)
 {
-    const auto records = modDrawServices::sessionRecordset(document);
+    const auto records = document.getSessionRecordset();
     ASSERT_TRUE(records);
     records->getSelectionList()->clear();
     records->getSelectionList()->addRange(1, count);
@@ -1006,20 +1004,6 @@ TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
 
 namespace {
 
-// The data layer's record services, noting which records a job marks as
-// printed.
-class MarkingRecords : public clsZDOPrintRecords {
-public:
-    mutable std::vector<int32_t> printed;
-    bool updateAutoUpdateFields(const clsDocument& document, clsZDORecordset& records, int32_t position,
-                                int32_t action, clsDrawContext& context) const override
-    {
-        if (action == 2)
-            printed.push_back(position);
-        return clsZDOPrintRecords::updateAutoUpdateFields(document, records, position, action, context);
-    }
-};
-
 // Stops or cancels the job at a label.
 class StopOrCancelAt : public infPrintProgress {
 public:
@@ -1043,8 +1027,6 @@ TEST_F(PrintJob, RecordsAreMarkedPrintedOnlyWhenThePrinterTookTheirCards)
 {
     database = makeCardholders(dir, 4);
     const QString pdf = dir.filePath(QStringLiteral("marked.pdf"));
-    auto marking = std::make_shared<MarkingRecords>();
-    modServices::Service<infPrintRecords>::install(marking);
     struct Case {
         const char* name;
         bool twoSided;
@@ -1063,29 +1045,26 @@ TEST_F(PrintJob, RecordsAreMarkedPrintedOnlyWhenThePrinterTookTheirCards)
         SCOPED_TRACE(c.name);
         auto document = boundDocument(database, kCard, c.twoSided, pdf);
         selectAll(*document, 4);
-        marking->printed.clear();
         StopOrCancelAt progress;
         progress.label = c.stopAt;
         progress.cancel = c.cancel;
         clsPrintEngine engine;
         engine.setProgress(&progress);
         engine.printPages(document, 1, 99, c.twoSided ? 2 : 0, false, 300, false, false);
-        EXPECT_EQ(marking->printed, c.printed);
+        EXPECT_EQ(engine.getRecordsMarkedPrinted(), c.printed);
     }
     // A preview marks nothing.
     auto document = boundDocument(database, kCard, false, pdf);
     selectAll(*document, 4);
-    marking->printed.clear();
     QImage picture(340, 213, QImage::Format_RGB32);
     {
         auto target = std::make_shared<clsDrawTarget>(&picture);
         clsPrintEngine engine;
-        EXPECT_TRUE(engine.previewCurrentPage(target, document, modDrawServices::sessionRecordset(*document), 2, 0,
+        EXPECT_TRUE(engine.previewCurrentPage(target, document, document->getSessionRecordset(), 2, 0,
                                               false, false));
         target->hdc()->end();
+        EXPECT_TRUE(engine.getRecordsMarkedPrinted().empty());
     }
-    EXPECT_TRUE(marking->printed.empty());
-    modServices::Service<infPrintRecords>::install(std::make_shared<clsZDOPrintRecords>());
 }
 
 // With the quantity read from a column, each record prints as many labels
@@ -1169,7 +1148,7 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
     const QString pdf = dir.filePath(QStringLiteral("dialog.pdf"));
     std::shared_ptr<clsDocument> document = boundDocument(database, kSheet, false, pdf);
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setCropMarks(2);
-    const auto records = modDrawServices::sessionRecordset(*document);
+    const auto records = document->getSessionRecordset();
     ASSERT_TRUE(records);
     records->getSelectionList()->clear();
     for (int id : pickedIds())

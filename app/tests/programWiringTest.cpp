@@ -23,7 +23,6 @@
 #include "data/catalog/clsField.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/clsZDOSort.h"
-#include "app/clsZDORecordServices.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
@@ -43,7 +42,6 @@
 #include "document/clsTemplateInfo.h"
 #include "document/modObjectKinds.h"
 #include "graphics/modColor.h"
-#include "graphics/modDrawServices.h"
 #include "app/clsDesignerHost.h"
 #include "app/clsPendingLayers.h"
 #include "designer/files/modDesignerFiles.h"
@@ -369,12 +367,16 @@ TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
     EXPECT_NE(std::dynamic_pointer_cast<clsZDOFilter>(modClasses::kvqCreateObject(QStringLiteral("clsZDOFilter"))), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<clsZDOSort>(modClasses::kvqCreateObject(QStringLiteral("clsZDOSort"))), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<clsField>(modClasses::kvqCreateObject(QStringLiteral("clsField"))), nullptr);
-    using modServices::Service;
-    EXPECT_NE(dynamic_cast<const clsZDORecordReader*>(Service<infRecordReader>::get("test")), nullptr);
-    EXPECT_NE(dynamic_cast<const clsZDORecordColumns*>(Service<infRecordColumns>::get("test")), nullptr);
-    EXPECT_NE(dynamic_cast<const clsZDORecordValues*>(Service<infRecordValues>::get("test")), nullptr);
-    EXPECT_NE(dynamic_cast<const clsZDOPrintRecords*>(Service<infPrintRecords>::get("test")), nullptr);
-    EXPECT_NE(dynamic_cast<const clsZDOFieldColumns*>(Service<infFieldColumns>::get("test")), nullptr);
+    // A print job prints from that recordset once the session is linked to
+    // a table, and hands it down to what it draws.
+    EXPECT_EQ(document.getSessionRecordset(), nullptr);
+    session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    const auto records = document.getSessionRecordset();
+    EXPECT_EQ(records.get(), session->getRecordset());
+    clsDrawContext job;
+    clsPrintEngine().prepareDrawContext(job, std::make_shared<clsDocument>(), records, nullptr,
+                                        clsDrawContext::dmLiveData, clsDrawDevice::dtPrinter);
+    EXPECT_EQ(job.getDataSet().getRecords(), records);
     modMainCommon::shutdown(QString());
 }
 
@@ -441,8 +443,8 @@ TEST_F(ProgramWiring, TheCompositeTextControlAsksTheInstalledFieldDialogs)
     EXPECT_TRUE(modServices::missingReported().isEmpty());
 }
 
-// Documents hold the print layer's options and printer settings, the draw
-// services answer from them, and a document prints through the engine to
+// Documents hold the print layer's options and printer settings, a job's
+// context answers from them, and a document prints through the engine to
 // the PDF printer.
 TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
 {
@@ -452,11 +454,19 @@ TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
     const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
     ASSERT_TRUE(settings);
     ASSERT_TRUE(options);
+    const auto jobOf = [&document] {
+        clsDrawContext job;
+        clsPrintEngine().prepareDrawContext(job, document, nullptr, nullptr, clsDrawContext::dmLiveData,
+                                            clsDrawDevice::dtPrinter);
+        return job;
+    };
     settings->setPrinterType(6);
-    EXPECT_EQ(modDrawServices::printerType(*document), 6);
+    EXPECT_EQ(jobOf().getPrintContext().getPrinterType(), 6);
+    EXPECT_TRUE(jobOf().isThermalPrinter());
     settings->setPrinterType(9);
     options->setCopies(3);
-    EXPECT_EQ(modDrawServices::copies(*document), 3);
+    EXPECT_EQ(jobOf().getPrintContext().getCopies(), 3);
+    EXPECT_FALSE(jobOf().isThermalPrinter());
 
     QTemporaryDir dir;
     auto pdf = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
@@ -552,9 +562,8 @@ TEST_F(ProgramWiring, LabelPrintersAndStripesUseThePrintLayer)
     settings->setPrinterObject(printer);
     settings->setPrinterType(7);
     clsDrawContext context;
-    context.setDocument(document);
-    context.setDrawMode(clsDrawContext::dmLiveData);
-    context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+    clsPrintEngine().prepareDrawContext(context, document, nullptr, nullptr, clsDrawContext::dmLiveData,
+                                        clsDrawDevice::dtPrinter);
     ASSERT_TRUE(modKVH::kvhStartDoc(context));
     ASSERT_TRUE(modKVH::kvhStartPage(context));
     auto* thermal = modServices::Service<infThermalOutput>::get("ProgramWiring");
@@ -648,9 +657,8 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
     settings->setPrinterObject(printer);
     settings->setPrinterType(1);
     clsDrawContext context;
-    context.setDocument(document);
-    context.setDrawMode(clsDrawContext::dmLiveData);
-    context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+    clsPrintEngine().prepareDrawContext(context, document, nullptr, nullptr, clsDrawContext::dmLiveData,
+                                        clsDrawDevice::dtPrinter);
     EXPECT_TRUE(document->getIDModules()->draw(context));
     QFile sent(printer->outputFileName() + QStringLiteral(".stripe"));
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));

@@ -306,6 +306,17 @@ QVariant clsZDORecordset::getFetchedFieldValue(const QString& column) const
     return modADORecordset::withoutPadding(m_rows, index, value);
 }
 
+std::optional<clsZDORecordset::Column> clsZDORecordset::getCurrentColumn(const QString& name) const
+{
+    const int index = fetchedIndex(name);
+    if (!isPointingToValidRecord() || index < 0)
+        return std::nullopt;
+    Column c;
+    c.value = getFetchedFieldValue(name);
+    c.binary = c.value.typeId() == QMetaType::QByteArray || modADODataTypes::isBinaryDataType(typeOfField(index));
+    return c;
+}
+
 QVariant clsZDORecordset::getFieldValue(const QString& column) const
 {
     if (!isPointingToValidRecord())

@@ -2,6 +2,8 @@
 
 #include "core/files/modFilePathsCommon.h"
 #include "data/catalog/clsZDOSchema.h"
+#include "data/catalog/clsZDOXColumn.h"
+#include "data/catalog/clsZDOXColumnList.h"
 #include "data/catalog/infZDOConnection.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
@@ -9,6 +11,7 @@
 #include "data/sources/clsZDOAddress.h"
 #include "data/sources/modZDODBTypes.h"
 #include "data/types/modADO.h"
+#include "data/types/modADODataTypes.h"
 #include "data/types/modADORecordset.h"
 #include "platform/ado/adoRecordset.h"
 #include "platform/runtime/rtError.h"
@@ -254,6 +257,24 @@ bool exportRecordsToFile(clsZDOSession* session)
                                                           filter, QString(), QStringLiteral("csv"));
     rt::clearError();
     return !path.isEmpty() && exportRecordsToPath(session, path);
+}
+
+QStringList getFieldColumnNames(clsZDOSession* session, bool equipmentLabelMode)
+{
+    auto* records = session ? dynamic_cast<clsZDORecordset*>(session->getRecordset()) : nullptr;
+    if (!records || (!records->isRecordsetOpen() && !session->synchronize(true)))
+        return {};
+    QStringList out;
+    const auto columns = records->getZDOXColumnList();
+    for (int32_t i = 1; columns && i <= columns->getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* c = columns->getColumnAtIndex(i);
+        const int32_t t = c->getColumnType();
+        const bool keep = equipmentLabelMode ? modADODataTypes::isTextDataType(t) || modADODataTypes::isNumericDataType(t)
+                                             : !modADODataTypes::isBinaryDataType(t);
+        if (keep)
+            out << c->getColumnName();
+    }
+    return out;
 }
 
 } // namespace modZDOMisc

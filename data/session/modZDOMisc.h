@@ -4,6 +4,7 @@
 // database, and the checks that say in words why a session cannot serve a
 // database field or a record form.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -51,6 +52,12 @@ QString getLinkedTableError(infZDOConnection* connection, clsZDOSchema* schema, 
 // table and recordset); empty for no session's field source.
 QString getDBFieldSourceError(clsZDOSession* session, int32_t fieldKind);
 QString getLinkedTableError(clsZDOSession* session);
+
+// The columns a database field may show, in the record view's order: every
+// column that is not binary, or in the equipment-label design mode the text
+// and numeric ones. The rows are read first when they are not yet; empty
+// without a session or when they cannot be read.
+QStringList getFieldColumnNames(clsZDOSession* session, bool equipmentLabelMode);
 
 // Hands the records to the Print Report dialog, or says there is nothing
 // to print. Nothing happens without columns or for location 0.

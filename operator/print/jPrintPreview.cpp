@@ -8,7 +8,6 @@
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "graphics/clsDrawTarget.h"
-#include "graphics/modDrawServices.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "print/engine/clsPrintController.h"
 #include "texts/modCLShare.h"
@@ -226,7 +225,7 @@ bool jPrintPreview::redrawPage()
         if (!m_progress)
             m_progress = new frmPrintProgress(this);
         m_progress->spawnPrintTask(frmPrintProgress::taskPreview, m_document, target,
-                                   modDrawServices::sessionRecordset(*m_document), m_page, m_page, m_side, false);
+                                   m_document->getSessionRecordset(), m_page, m_page, m_side, false);
         rendered = m_progress->getOutcome() == clsPrintEngine::Outcome::printed;
         target->hdc()->end();
     }

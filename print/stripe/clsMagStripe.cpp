@@ -6,9 +6,7 @@
 #include "document/clsObject.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "document/infDocumentServices.h"
-#include "platform/runtime/rtResumeNext.h"
-#include "texts/modServices.h"
+#include "data/session/clsZDOSession.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modGraphics.h"
@@ -82,11 +80,7 @@ bool clsMagStripe::isSerialized() const
 
 bool clsMagStripe::isLinkedWithDB(const infPersistent& session) const
 {
-    const clsZDOSession* typed = nullptr;
-    rt::resumeNext([&] {
-        if (const auto* view = modServices::Service<infSessionView>::get("clsMagStripe.isLinkedWithDB"))
-            typed = view->sessionOf(session);
-    });
+    const auto* typed = dynamic_cast<const clsZDOSession*>(&session);
     return anyEnabledTrack([&](const clsCompositeField& f) { return f.isLinkedWithDB(typed); });
 }
 
