@@ -225,6 +225,12 @@ bool clsCollDesigns::setProperty(int32_t id, const QVariant& value)
     return d && d->setProperty(id, value);
 }
 
+bool clsCollDesigns::afterJobPrinted(const clsDrawContext& job)
+{
+    const DesignPtr d = getCurrentDesign();
+    return d && d->afterJobPrinted(job);
+}
+
 bool clsCollDesigns::isPropertyEditable(int32_t id) const
 {
     const DesignPtr d = getCurrentDesign();

@@ -67,6 +67,7 @@ public:
     bool draw(clsDrawContext& context) override;
     bool translucentDraw(clsDrawContext& context, clsUpdateArea* area) override;
     bool setProperty(int32_t id, const QVariant& value) override;
+    bool afterJobPrinted(const clsDrawContext& job) override;
     bool isPropertyEditable(int32_t id) const override;
     QVariant getProperty(int32_t id) const override;
     bool isPropertyTrue(int32_t id) const override;

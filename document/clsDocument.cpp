@@ -383,6 +383,14 @@ bool clsDocument::setProperty(int32_t property, const QVariant& value)
     return changed;
 }
 
+bool clsDocument::afterJobPrinted(const clsDrawContext& job)
+{
+    bool moved = false;
+    step([&] { moved = m_designs && m_designs->afterJobPrinted(job); });
+    step([&] { moved = m_idModules->afterJobPrinted(job) || moved; });
+    return moved;
+}
+
 bool clsDocument::isPropertyEditable(int32_t property) const
 {
     return m_designs && m_designs->isPropertyEditable(property);

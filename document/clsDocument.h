@@ -94,6 +94,9 @@ public:
     bool correctColors(int32_t oldMaskColor, int32_t newMaskColor);
     bool isTranslucent() const;
     bool setProperty(int32_t property, const QVariant& value);
+    // After a print job the printer took: the designs' and the stripe's
+    // serial numbers move past the job's last label; true when one moved.
+    bool afterJobPrinted(const clsDrawContext& job);
     bool isPropertyEditable(int32_t property) const;
     QVariant getProperty(int32_t property) const;
     bool isPropertyTrue(int32_t property) const;

@@ -107,6 +107,11 @@ bool clsIDModules::setProperty(int32_t property, const QVariant& value)
     return ask(m_stripe, false, [&](infMagStripe& s) { return s.setProperty(property, value); });
 }
 
+bool clsIDModules::afterJobPrinted(const clsDrawContext& job)
+{
+    return ask(m_stripe, false, [&](infMagStripe& s) { return s.afterJobPrinted(job); });
+}
+
 bool clsIDModules::isPropertyEditable(int32_t property) const
 {
     return ask(m_stripe, false, [&](infMagStripe& s) { return s.isPropertyEditable(property); });

@@ -32,6 +32,7 @@ public:
     std::shared_ptr<clsArrayList> getObjectsOfType(int32_t objectType) const override;
     bool draw(clsDrawContext& context) override;
     bool setProperty(int32_t property, const QVariant& value) override;
+    bool afterJobPrinted(const clsDrawContext& job) override;
     bool isPropertyEditable(int32_t property) const override;
     QVariant getProperty(int32_t property) const override;
 

@@ -34,6 +34,8 @@ public:
     virtual bool correctColors(int32_t, int32_t) { return false; }
     virtual bool isTranslucent() const { return false; }
     virtual bool setProperty(int32_t, const QVariant&) { return false; }
+    // After a print job the printer took (see infDesignObject).
+    virtual bool afterJobPrinted(const clsDrawContext&) { return false; }
     virtual bool isPropertyEditable(int32_t) const { return false; }
     virtual QVariant getProperty(int32_t) const { return QVariant(); }
     virtual bool isPropertyTrue(int32_t) const { return false; }

@@ -153,10 +153,3 @@ bool clsVFSerialNumber::updateStart(const clsDrawContext& context)
 
 void clsVFSerialNumber::incrementStart() { m_start = computeSequenceTerm(2); }
 
-bool clsVFSerialNumber::setProperty(int32_t id, const QVariant& value)
-{
-    if (id != 10)
-        return false;
-    const auto* context = value.value<clsDrawContext*>();
-    return context && updateStart(*context);
-}

@@ -25,8 +25,6 @@
 namespace {
 
 constexpr int32_t kDrawModePrint = 1;
-// The design-object property that moves serial numbers past the job.
-constexpr int32_t kPropertyUpdateStart = 10;
 
 void reportFailure(const char* location, const std::exception* e)
 {
@@ -250,10 +248,7 @@ bool clsPrintEngine::moveStartsPast(clsDrawContext& context, const std::shared_p
         return false;
     bool moved = false;
     try {
-        // The fields read the job's context as a clsDrawContext*: a value of
-        // any other type would leave every serial number where it was, and
-        // the next job would print the same numbers again.
-        moved = document->setProperty(kPropertyUpdateStart, QVariant::fromValue(&context));
+        moved = document->afterJobPrinted(context);
     } catch (...) {
         rt::clearError();
     }

@@ -99,6 +99,17 @@ bool clsMagStripe::requiresPrompting() const
     return anyEnabledTrack([](const clsCompositeField& f) { return f.requiresPrompting(); });
 }
 
+bool clsMagStripe::afterJobPrinted(const clsDrawContext& job)
+{
+    bool moved = false;
+    for (clsTrackData& t : m_tracks)
+        if (t.isTrackEnabled())
+            moved = t.getCompositeField().afterJobPrinted(job) || moved;
+    if (moved)
+        touch();
+    return moved;
+}
+
 void clsMagStripe::setCoercivity(int32_t v)
 {
     m_coercivity = v;
