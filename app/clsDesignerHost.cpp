@@ -16,10 +16,9 @@
 #include "designer/main/frmMain.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "templates/welcome/modWelcomeLauncher.h"
-#include "data/recordpages/infRecordsWindow.h"
 #include "data/session/clsZDOSession.h"
+#include "records/clsRecordsWindow.h"
 #include "texts/modL10.h"
-#include "texts/modServices.h"
 #include "visitor/windows/modVisitorWindows.h"
 
 bool clsDesignerHost::isCompanyLoaded() const { return modApp::getAdminDB() != nullptr; }
@@ -69,8 +68,7 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         if (!window)
             return;
         auto* session = dynamic_cast<clsZDOSession*>(window->getDocumentData()->getZDOSession().get());
-        auto* records = modServices::Service<infRecordsWindow>::get("frmMain.mnuDBSetup_Click");
-        if (records && !(session && records->showRecords(session, owner)))
+        if (!(session && clsRecordsWindow().showRecords(session, owner)))
             modCLShare::showMessage(modL10::tr(QStringLiteral("This design is not bound to a database table yet. "
                                                               "Open a design that is, to set up and edit its records.")),
                                     mb::OKOnly | mb::Information, QString(), false);

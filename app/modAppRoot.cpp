@@ -5,7 +5,6 @@
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
 #include "app/clsDesignerHost.h"
-#include "records/clsRecordsWindow.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
 
@@ -30,7 +29,6 @@
 #include "graphics/modColor.h"
 #include "graphics/modGraphicsClasses.h"
 #include "objects/modObjectsRegistration.h"
-#include "objects/text/infVFDescClipboard.h"
 #include "objects/text/modTextRegistration.h"
 #include "shell/startup/infCompanyFileChooser.h"
 #include "print/modPrintRegistration.h"
@@ -141,15 +139,11 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infPaperSizes>::install(std::make_shared<clsPrintPaperSizes>());
     Service<infTemplateCatalogue>::install(std::make_shared<clsApplicationCatalogue>());
     Service<infThermalOutput>::install(std::make_shared<clsThermalOutput>());
-    const auto thermalDialogs = std::make_shared<clsThermalDialogs>();
-    Service<infThermalSettingsEditor>::install(thermalDialogs);
-    Service<infMagStripeEditor>::install(thermalDialogs);
+    Service<infMagStripeEditor>::install(std::make_shared<clsThermalDialogs>());
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());
-    Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
     Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
-    Service<infVariableFieldDialogs>::install(std::make_shared<clsVariableFieldDialogs>());
     Service<infFieldColumns>::install(std::make_shared<clsPendingFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
@@ -159,7 +153,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infZDOFindDialogs>::install(std::make_shared<clsZDOFindDialogs>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsPendingReportPrinter>());
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
-    Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
     Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
     modObjectDialogs::install();
 }
@@ -190,14 +183,11 @@ std::vector<ServiceCheck> serviceChecks()
         check<infPaperSizes>(),
         check<infTemplateCatalogue>(),
         check<infThermalOutput>(),
-        check<infThermalSettingsEditor>(),
         check<infMagStripeEditor>(),
         check<infZDOImageProcessor>(),
         check<infDatabasePasswordPrompt>(),
         check<infCompanyFileChooser>(),
-        check<infVFDescClipboard>(),
         check<infFillInFieldMaker>(),
-        check<infVariableFieldDialogs>(),
         check<infFieldColumns>(),
         check<infZDOConnectPrompt>(),
         check<infVFDialog>(),
@@ -207,7 +197,6 @@ std::vector<ServiceCheck> serviceChecks()
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
         check<infDesignerHost>(),
-        check<infRecordsWindow>(),
         check<infPrintDialogs>(),
     };
 }

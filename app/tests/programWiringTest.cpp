@@ -11,8 +11,8 @@
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "objects/images/clsUserImage.h"
 #include "objects/text/clsOpaqueVariableField.h"
-#include "objects/text/infVariableFieldDialogs.h"
 #include "objects/text/clsCompositeField.h"
+#include "objects/text/infVFDialog.h"
 #include "objects/textinput/jCompositeText.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/twod/clsBarcode2d.h"
@@ -26,7 +26,7 @@
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
-#include "data/recordpages/infRecordsWindow.h"
+#include "records/clsRecordsWindow.h"
 #include "records/frmRecords.h"
 #include "records/list/clsRecordPageModel.h"
 #include "core/container/modCipherSettings.h"
@@ -66,7 +66,7 @@
 #include "print/printers/modKVH.h"
 #include "print/stripe/clsMagStripe.h"
 #include "print/stripe/infMagStripeEditor.h"
-#include "print/thermal/infThermalSettingsEditor.h"
+#include "dialogs/thermal/clsThermalDialogs.h"
 #include "dialogs/thermal/frmMagStripe.h"
 #include "dialogs/thermal/frmZPL2.h"
 #include "dialogs/thermal/jLengthBox.h"
@@ -335,7 +335,7 @@ TEST_F(ProgramWiring, VariableFieldsAreTheFieldLayersClasses)
     }
     clsUserImage prompted;
     EXPECT_NE(dynamic_cast<clsVFFillIn*>(&prompted.getVFFillIn()), nullptr);
-    EXPECT_TRUE(modServices::Service<infVariableFieldDialogs>::isInstalled());
+    EXPECT_TRUE(modServices::Service<infVFDialog>::isInstalled());
 }
 
 // A document's data session is a real session: it reads the stored block,
@@ -380,8 +380,7 @@ TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
     modMainCommon::shutdown(QString());
 }
 
-// The Records window opens over the table a data session is linked to,
-// through the service the programs install.
+// The Records window opens over the table a data session is linked to.
 TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
 {
     start(modMainTessarySuite::registerProgram);
@@ -411,7 +410,7 @@ TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
                 QTest::mouseClick(f->cmdClose, Qt::LeftButton);
             }
     });
-    EXPECT_TRUE(modServices::Service<infRecordsWindow>::get("test")->showRecords(&session, nullptr));
+    EXPECT_TRUE(clsRecordsWindow().showRecords(&session, nullptr));
     EXPECT_EQ(rowsShown, 2);
     modMainCommon::shutdown(QString());
 }
@@ -618,9 +617,9 @@ TEST_F(ProgramWiring, BarcodesCarryTheirFieldsValuesWhenPrinted)
     EXPECT_TRUE(twoD->isSerialized());
 }
 
-// The label-printer settings dialog and the stripe dialog are reached
-// through the services the program installs; what they store reaches the
-// document's printer settings and the card printer's stripe encoder.
+// The label-printer settings dialog and the stripe dialog (reached through
+// the service the program installs) store what reaches the document's
+// printer settings and the card printer's stripe encoder.
 TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
 {
     start(modMainTessarySuite::registerProgram);
@@ -628,8 +627,8 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
     const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
     ASSERT_TRUE(settings);
     settings->setPrinterType(7);
-    auto* editor = modServices::Service<infThermalSettingsEditor>::get("ProgramWiring");
-    ASSERT_NE(editor, nullptr);
+    clsThermalDialogs dialogs;
+    auto* editor = &dialogs;
     whenModalShows([](QWidget* w) {
         auto* form = qobject_cast<frmZPL2*>(w);
         ASSERT_NE(form, nullptr);
