@@ -154,10 +154,6 @@ bool clsCollDesigns::needsSerialUpdate(clsDrawContext& context)
 {
     return anyDesign([&](const clsDesign& d) { return d.needsSerialUpdate(context); });
 }
-bool clsCollDesigns::isLinkedWithDB(const infPersistent& session) const
-{
-    return isLinkedWithDB(dynamic_cast<const clsZDOSession*>(&session));
-}
 bool clsCollDesigns::isLinkedWithDB(const clsZDOSession* session) const
 {
     return anyDesign([&](const clsDesign& d) { return d.isLinkedWithDB(session); });

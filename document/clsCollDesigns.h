@@ -55,8 +55,7 @@ public:
     bool rescale(double xRatio, double yRatio);
     bool isSerialized() const override;
     bool needsSerialUpdate(clsDrawContext& context) override;
-    bool isLinkedWithDB(const infPersistent& session) const override;
-    bool isLinkedWithDB(const clsZDOSession* session) const;
+    bool isLinkedWithDB(const clsZDOSession* session) const override;
     bool containsDBField(const QString& fieldName) const override;
     bool containsAnyDBField() const override;
     bool requiresPrompting() const override;

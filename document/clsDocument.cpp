@@ -57,7 +57,7 @@ void assignMadeMember(const std::shared_ptr<T>& member, std::shared_ptr<T>& give
 clsDocument::clsDocument()
     : m_header(std::make_shared<clsKVQHeader>()),
       m_pageSettings(std::make_shared<clsPageSettings>()),
-      m_session(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kSessionTag).toString())),
+      m_session(std::make_shared<clsZDOSession>()),
       m_printOptions(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kPrintOptionsTag).toString())),
       m_printerSettings(
           modDocumentHooks::makeMember(QStringView(modDocumentHooks::kPrinterSettingsTag).toString())),
@@ -274,7 +274,7 @@ void clsDocument::assignScanner(const PersistentPtr& scanner)
         step([&] { m_scanner->assignObject(*scanner); });
 }
 
-void clsDocument::setZDOSession(const PersistentPtr& session)
+void clsDocument::setZDOSession(const std::shared_ptr<clsZDOSession>& session)
 {
     if (session && session != m_session)
         step([&] { m_session->assignObject(*session); });
@@ -282,11 +282,10 @@ void clsDocument::setZDOSession(const PersistentPtr& session)
 
 std::shared_ptr<clsZDORecordset> clsDocument::getSessionRecordset() const
 {
-    const auto session = std::dynamic_pointer_cast<clsZDOSession>(m_session);
-    if (!session || !session->getRecordset() || session->getCommand()->getLinkedTable().isEmpty())
+    if (!m_session->getRecordset() || m_session->getCommand()->getLinkedTable().isEmpty())
         return nullptr;
-    auto* records = dynamic_cast<clsZDORecordset*>(session->getRecordset());
-    return records ? std::shared_ptr<clsZDORecordset>(session, records) : nullptr;
+    auto* records = dynamic_cast<clsZDORecordset*>(m_session->getRecordset());
+    return records ? std::shared_ptr<clsZDORecordset>(m_session, records) : nullptr;
 }
 
 bool clsDocument::isSerialized() const
@@ -306,9 +305,9 @@ bool clsDocument::needsSerialUpdate(clsDrawContext& context)
 
 bool clsDocument::isLinkedWithDB() const
 {
-    if (!m_designs || !m_session)
+    if (!m_designs)
         return false;
-    return m_designs->isLinkedWithDB(*m_session) || m_idModules->isLinkedWithDB(*m_session);
+    return m_designs->isLinkedWithDB(m_session.get()) || m_idModules->isLinkedWithDB(m_session.get());
 }
 
 bool clsDocument::containsDBField(const QString& fieldName) const

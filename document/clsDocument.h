@@ -21,6 +21,7 @@
 #include <memory>
 
 class clsZDORecordset;
+class clsZDOSession;
 
 class clsDocument : public infPersistent, public infPersistentView {
 public:
@@ -68,9 +69,10 @@ public:
     // nothing given: no change. Never written.
     void assignScanner(const PersistentPtr& scanner);
     PersistentPtr getScanner() const { return m_scanner; }
-    // Copies the session in; nothing for no session.
-    void setZDOSession(const PersistentPtr& session);
-    PersistentPtr getZDOSession() const { return m_session; }
+    // The data session that binds the designs to a database table; never
+    // nullptr. Setting copies the given session in; nothing for none.
+    void setZDOSession(const std::shared_ptr<clsZDOSession>& session);
+    std::shared_ptr<clsZDOSession> getZDOSession() const { return m_session; }
     // The recordset of the data session while it is linked to a table (what
     // a print job prints from); none otherwise. It shares the document's
     // session's life.
@@ -138,7 +140,7 @@ private:
     mutable qsizetype m_textSize = 0;
     std::shared_ptr<clsKVQHeader> m_header;
     std::shared_ptr<clsPageSettings> m_pageSettings;
-    PersistentPtr m_session;
+    std::shared_ptr<clsZDOSession> m_session;
     PersistentPtr m_printOptions;
     PersistentPtr m_printerSettings;
     std::shared_ptr<clsDocumentSettings> m_documentSettings;

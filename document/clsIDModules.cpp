@@ -67,7 +67,7 @@ bool clsIDModules::needsSerialUpdate(clsDrawContext& context)
     return ask(m_stripe, false, [&](infMagStripe& s) { return s.needsSerialUpdate(context); });
 }
 
-bool clsIDModules::isLinkedWithDB(const infPersistent& session) const
+bool clsIDModules::isLinkedWithDB(const clsZDOSession* session) const
 {
     return ask(m_stripe, false, [&](infMagStripe& s) { return s.isLinkedWithDB(session); });
 }

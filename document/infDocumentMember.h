@@ -12,6 +12,7 @@
 #include <memory>
 
 class clsDrawContext;
+class clsZDOSession;
 class clsUpdateArea;
 
 class infDocumentMember : public infPersistent {
@@ -19,7 +20,7 @@ public:
     virtual bool isSerialized() const { return false; }
     virtual bool needsSerialUpdate(clsDrawContext&) { return false; }
     // session: the document's data session.
-    virtual bool isLinkedWithDB(const infPersistent&) const { return false; }
+    virtual bool isLinkedWithDB(const clsZDOSession*) const { return false; }
     virtual bool containsDBField(const QString&) const { return false; }
     virtual bool containsAnyDBField() const { return false; }
     virtual bool requiresPrompting() const { return false; }

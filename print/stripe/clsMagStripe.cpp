@@ -78,10 +78,9 @@ bool clsMagStripe::isSerialized() const
     return anyEnabledTrack([](const clsCompositeField& f) { return f.isSerialized(); });
 }
 
-bool clsMagStripe::isLinkedWithDB(const infPersistent& session) const
+bool clsMagStripe::isLinkedWithDB(const clsZDOSession* session) const
 {
-    const auto* typed = dynamic_cast<const clsZDOSession*>(&session);
-    return anyEnabledTrack([&](const clsCompositeField& f) { return f.isLinkedWithDB(typed); });
+    return anyEnabledTrack([&](const clsCompositeField& f) { return f.isLinkedWithDB(session); });
 }
 
 bool clsMagStripe::containsDBField(const QString& fieldName) const

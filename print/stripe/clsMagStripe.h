@@ -26,7 +26,7 @@ public:
     // The variable-field questions are asked of the enabled tracks only:
     // a disabled track is never encoded.
     bool isSerialized() const override;
-    bool isLinkedWithDB(const infPersistent& session) const override;
+    bool isLinkedWithDB(const clsZDOSession* session) const override;
     bool containsDBField(const QString& fieldName) const override;
     bool containsAnyDBField() const override;
     bool requiresPrompting() const override;
