@@ -78,7 +78,7 @@ void clsDrawContext::assignObject(const clsDrawContext* source)
     m_dataSet.assignObject(&source->m_dataSet);
 }
 
-void clsDrawContext::batchInitialize(std::shared_ptr<clsDocument> document, int32_t drawMode, int32_t deviceType,
+void clsDrawContext::batchInitialize(std::shared_ptr<clsDocument> document, DrawMode drawMode, int32_t deviceType,
                                      std::shared_ptr<clsDrawTarget> deviceObject, int32_t designSide,
                                      bool drawBackground, std::shared_ptr<clsZDORecordset> records)
 {

@@ -22,7 +22,15 @@ class clsDrawTarget;
 
 class clsDrawContext {
 public:
-    enum DrawMode : int32_t { dmDesign = 0, dmLiveData = 1 };
+    // What a pass draws: the design view with the fields' tags and
+    // placeholders, or the live data of the current record (prints,
+    // previews). The stored user preference keeps it as 0 or 1.
+    enum class DrawMode : int32_t { design = 0, liveData = 1 };
+    static constexpr DrawMode dmDesign = DrawMode::design;
+    static constexpr DrawMode dmLiveData = DrawMode::liveData;
+    // The mode of a stored preference value (1 live data, any other the
+    // design view).
+    static DrawMode drawModeOf(int32_t stored) { return stored == 1 ? dmLiveData : dmDesign; }
     // Serialize-on codes of the asking field.
     enum SerializeOn : int32_t { soRecord = 0, soLabel = 1, soCopy = 2 };
 
@@ -41,8 +49,8 @@ public:
     // Shares the source's document and copies the mode and every part.
     void assignObject(const clsDrawContext* source);
 
-    int32_t getDrawMode() const { return m_drawMode; }
-    void setDrawMode(int32_t mode) { m_drawMode = mode; }
+    DrawMode getDrawMode() const { return m_drawMode; }
+    void setDrawMode(DrawMode mode) { m_drawMode = mode; }
     clsDrawDevice& getDrawDevice() { return m_drawDevice; }
     const clsDrawDevice& getDrawDevice() const { return m_drawDevice; }
     void setDrawDevice(const clsDrawDevice* device) { m_drawDevice.assignObject(device); }
@@ -63,7 +71,7 @@ public:
 
     // Sets document, mode, device, design side and background; the data set
     // takes the records (live data of a bound document: its session's).
-    void batchInitialize(std::shared_ptr<clsDocument> document, int32_t drawMode, int32_t deviceType,
+    void batchInitialize(std::shared_ptr<clsDocument> document, DrawMode drawMode, int32_t deviceType,
                          std::shared_ptr<clsDrawTarget> deviceObject, int32_t designSide, bool drawBackground,
                          std::shared_ptr<clsZDORecordset> records);
 
@@ -75,7 +83,7 @@ private:
     SequenceInputs readSequenceInputs(int32_t serializeOn) const;
 
     std::shared_ptr<clsDocument> m_document;
-    int32_t m_drawMode = dmDesign;
+    DrawMode m_drawMode = dmDesign;
     clsDrawAttributes m_drawAttributes;
     clsDrawDevice m_drawDevice;
     clsDesignContext m_designContext;

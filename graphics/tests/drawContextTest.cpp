@@ -50,7 +50,7 @@ TEST_F(DrawContextTest, ThermalPrinterOnlyForLiveDataOnAJobsLabelPrinter)
     };
     for (const Case& c : cases) {
         clsDrawContext ctx;
-        ctx.setDrawMode(c.drawMode);
+        ctx.setDrawMode(clsDrawContext::drawModeOf(c.drawMode));
         ctx.getDrawDevice().setDeviceObject(c.deviceType, nullptr);
         ctx.getPrintContext().setPrinter(c.thermalJob ? 7 : 3, c.thermalJob);
         EXPECT_EQ(ctx.isThermalPrinter(), c.expected) << c.drawMode << " " << c.deviceType << " " << c.thermalJob;
@@ -62,7 +62,7 @@ TEST_F(DrawContextTest, ThermalPrinterOnlyForLiveDataOnAJobsLabelPrinter)
     }
     // Outside a job there is no printer.
     clsDrawContext design;
-    design.setDrawMode(1);
+    design.setDrawMode(clsDrawContext::dmLiveData);
     design.getDrawDevice().setDeviceObject(1, nullptr);
     EXPECT_FALSE(design.isThermalPrinter());
 }
@@ -140,10 +140,11 @@ TEST_F(DrawContextTest, BatchInitializeSetsThePassAndTakesTheRecordsGiven)
     auto target = std::make_shared<clsDrawTarget>(&printerPage);
     QTemporaryDir dir;
     const auto records = testrecords::peopleRecords(dir.path(), 1);
-    for (int32_t mode : {0, 1}) {
+    for (const auto mode : {clsDrawContext::dmDesign, clsDrawContext::dmLiveData}) {
+        const bool live = mode == clsDrawContext::dmLiveData;
         clsDrawContext ctx;
-        ctx.batchInitialize(doc, mode, clsDrawDevice::dtPictureBox, target, 2, true, mode == 1 ? records : nullptr);
-        EXPECT_EQ(ctx.getDataSet().getRecords(), mode == 1 ? records : nullptr);
+        ctx.batchInitialize(doc, mode, clsDrawDevice::dtPictureBox, target, 2, true, live ? records : nullptr);
+        EXPECT_EQ(ctx.getDataSet().getRecords(), live ? records : nullptr);
         EXPECT_EQ(ctx.getDocument(), doc);
         EXPECT_EQ(ctx.getDrawMode(), mode);
         EXPECT_EQ(ctx.getDrawDevice().getDeviceObject(), target);
@@ -175,7 +176,7 @@ TEST_F(DrawContextTest, SettersCopyAndAssignSharesOnlyTheDocument)
 
     auto doc = std::make_shared<clsDocument>();
     ctx.setDocument(doc);
-    ctx.setDrawMode(1);
+    ctx.setDrawMode(clsDrawContext::dmLiveData);
     clsDrawContext copy;
     copy.assignObject(&ctx);
     copy.getDrawAttributes().setOpacity(1);
@@ -183,7 +184,7 @@ TEST_F(DrawContextTest, SettersCopyAndAssignSharesOnlyTheDocument)
     EXPECT_EQ(ctx.getDrawAttributes().getOpacity(), 10);
     EXPECT_EQ(ctx.getDrawDevice().getHPrinter(), 0);
     EXPECT_EQ(copy.getDocument(), doc);
-    EXPECT_EQ(copy.getDrawMode(), 1);
+    EXPECT_EQ(copy.getDrawMode(), clsDrawContext::dmLiveData);
     EXPECT_EQ(copy.getPrintContext().getLabelCounter().getNowPrinting(), 3);
 
     const clsDrawAttributes fresh;

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int32_t kDrawModePrint = 1;
+constexpr clsDrawContext::DrawMode kDrawModePrint = clsDrawContext::dmLiveData;
 
 void reportFailure(const char* location, const std::exception* e)
 {
@@ -35,8 +35,8 @@ void reportFailure(const char* location, const std::exception* e)
 
 void clsPrintEngine::prepareDrawContext(clsDrawContext& context, const std::shared_ptr<clsDocument>& document,
                                         const std::shared_ptr<clsZDORecordset>& recordset,
-                                        const std::shared_ptr<clsDrawTarget>& device, int32_t drawMode,
-                                        int32_t deviceType)
+                                        const std::shared_ptr<clsDrawTarget>& device,
+                                        clsDrawContext::DrawMode drawMode, int32_t deviceType)
 {
     context.setDocument(document);
     context.getDataSet().setRecords(recordset);

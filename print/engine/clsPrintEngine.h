@@ -15,6 +15,7 @@
 // document, or the page's own when each page is spooled), and never for a
 // dropped one.
 #include "document/clsCollLayers.h"
+#include "graphics/clsDrawContext.h"
 #include "print/engine/clsPaperMetrics.h"
 #include "print/engine/clsPrintedRecords.h"
 
@@ -24,7 +25,6 @@
 #include <vector>
 
 class clsDocument;
-class clsDrawContext;
 class clsDrawTarget;
 class clsPrintController;
 class clsZDORecordset;
@@ -53,7 +53,8 @@ public:
     // records, the controller and the job's shared state.
     void prepareDrawContext(clsDrawContext& context, const std::shared_ptr<clsDocument>& document,
                             const std::shared_ptr<clsZDORecordset>& recordset,
-                            const std::shared_ptr<clsDrawTarget>& device, int32_t drawMode, int32_t deviceType);
+                            const std::shared_ptr<clsDrawTarget>& device, clsDrawContext::DrawMode drawMode,
+                            int32_t deviceType);
     // A dotted light-grey outline of the paper's printable area.
     void drawBorderForPrintableArea(const clsPaperMetrics* paperMetrics, clsDrawTarget* destDevice);
 

@@ -231,7 +231,7 @@ struct DrawnField {
         device.setDeviceObject(clsDrawDevice::dtPictureBox, image.target);
         context.setDrawDevice(&device);
     }
-    QRect draw(int32_t mode)
+    QRect draw(clsDrawContext::DrawMode mode)
     {
         image.image.fill(Qt::white);
         context.setDrawMode(mode);
@@ -246,8 +246,8 @@ TEST(TextObject, DesignShowsTheTagAndLiveDataTheRecordsValue)
     DrawnField drawn(QStringLiteral("<<Name>>"));
     drawn.context.getDataSet().setRecords(record.of({{QStringLiteral("Name"), QStringLiteral("Li")}}));
     const QString design = drawn.field.getTextProperties().getTextRTF();
-    const QRect tag = drawn.draw(0);
-    const QRect value = drawn.draw(1);
+    const QRect tag = drawn.draw(clsDrawContext::dmDesign);
+    const QRect value = drawn.draw(clsDrawContext::dmLiveData);
     ASSERT_TRUE(tag.isValid());
     ASSERT_TRUE(value.isValid());
     // The text starts at the box's left edge (100 mils = 30 pixels) and
@@ -259,9 +259,9 @@ TEST(TextObject, DesignShowsTheTagAndLiveDataTheRecordsValue)
     EXPECT_EQ(drawn.field.getTextProperties().getTextRTF(), design);
     // Without a record the value is empty: nothing is drawn.
     drawn.context.getDataSet().setRecords(record.of({}));
-    EXPECT_FALSE(drawn.draw(1).isValid());
+    EXPECT_FALSE(drawn.draw(clsDrawContext::dmLiveData).isValid());
     drawn.context.getDataSet().setRecords(nullptr);
-    EXPECT_FALSE(drawn.draw(1).isValid());
+    EXPECT_FALSE(drawn.draw(clsDrawContext::dmLiveData).isValid());
 }
 
 TEST(TextObject, RecordValuesStayLiteral)
