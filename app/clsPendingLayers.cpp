@@ -2,7 +2,9 @@
 
 #include "objects/images/clsFieldValue.h"
 #include "objects/images/clsImageAttributes.h"
+#include "shell/databases/clsAdminAccUser.h"
 #include "shell/filedialogs/modCommonDialog.h"
+#include "shell/startup/modApp.h"
 
 modPictureFile::Picture clsColumnImageProcessor::getProcessedImage(const modPictureFile::Picture& picture,
                                                                    const QString& imageAttributesBlock)
@@ -16,6 +18,12 @@ modPictureFile::Picture clsColumnImageProcessor::getProcessedImage(const modPict
     if (!processed || processed->image().isNull())
         return picture;
     return std::make_shared<QImage>(processed->image());
+}
+
+bool clsPendingAccessRights::mayConfigureLocalSettings() const
+{
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    return user && user->getIsBuiltIn();
 }
 
 QVariant clsPendingImagePreviewDialog::showImagePreviewDialog(const QVariant& image, QWidget* owner)

@@ -5,6 +5,7 @@
 // that is built. Also here: the column pictures' processing by
 // the image objects' attributes.
 #include "document/infDocumentServices.h"
+#include "shell/startup/infShellServices.h"
 #include "data/format/infZDOImageProcessor.h"
 #include "data/session/infZDOReportPrinter.h"
 #include "fields/infFieldColumns.h"
@@ -16,6 +17,16 @@ class clsColumnImageProcessor : public infZDOImageProcessor {
 public:
     modPictureFile::Picture getProcessedImage(const modPictureFile::Picture& picture,
                                               const QString& imageAttributesBlock) override;
+};
+
+// The visitor layer keeps no role for a workstation's local settings yet:
+// until it does, only the built-in Administrator account may configure
+// them, so the Options dialog's Reset puts this workstation's settings
+// back only for that account (for every other user, and without a
+// logged-in user, it resets the user's own settings alone).
+class clsPendingAccessRights : public infAccessRights {
+public:
+    bool mayConfigureLocalSettings() const override;
 };
 
 // The Database Source dialog and the equipment-label design mode come with

@@ -130,6 +130,7 @@ void registerClasses()
 void installServices(std::function<QWidget*()> mainWindow)
 {
     modShellServices::install(std::move(mainWindow));
+    Service<infAccessRights>::install(std::make_shared<clsPendingAccessRights>());
     modVisitorStore::install();
     Service<infDocumentPreview>::install(std::make_shared<clsDocumentPreview>());
     Service<infColorRules>::install(std::make_shared<clsReservedColorRules>());
