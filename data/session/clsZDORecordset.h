@@ -84,8 +84,10 @@ public:
     int32_t getColumnType(const QString& column) const;
     // A fetched column of the current record as a design object reads it:
     // by its plain or table-qualified name ("Visitors.LastName"), without
-    // regard to case. Binary columns (BLOB, bytea, ODBC binary) give their
-    // bytes and are marked so. nullopt off a record or without the column.
+    // regard to case, its value as the database gave it. Binary columns
+    // (BLOB, bytea, ODBC binary) give their bytes and are marked so. nullopt
+    // off a record or without the column; a failed read gives no value and
+    // is kept for takeReadFailure.
     struct Column {
         QVariant value;
         bool binary = false;
