@@ -24,7 +24,7 @@ bool clsDrawContext::isThermalPrinter() const
         && m_printContext.isThermalPrinter();
 }
 
-clsDrawContext::SequenceInputs clsDrawContext::readSequenceInputs(int32_t serializeOn) const
+clsDrawContext::SequenceInputs clsDrawContext::readSequenceInputs(SerializeOn serializeOn) const
 {
     SequenceInputs in;
     const auto& records = m_dataSet.getRecords();
@@ -38,7 +38,7 @@ clsDrawContext::SequenceInputs clsDrawContext::readSequenceInputs(int32_t serial
     return in;
 }
 
-int32_t clsDrawContext::getSequencePos(int32_t serializeOn) const
+int32_t clsDrawContext::getSequencePos(SerializeOn serializeOn) const
 {
     const SequenceInputs in = readSequenceInputs(serializeOn);
     const int64_t label = m_printContext.getLabelCounter().getNowPrinting();
@@ -54,7 +54,7 @@ int32_t clsDrawContext::getSequencePos(int32_t serializeOn) const
     return fit32(label);
 }
 
-int32_t clsDrawContext::getSequenceMax(int32_t serializeOn) const
+int32_t clsDrawContext::getSequenceMax(SerializeOn serializeOn) const
 {
     const SequenceInputs in = readSequenceInputs(serializeOn);
     const auto& records = m_dataSet.getRecords();

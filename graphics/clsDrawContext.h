@@ -31,8 +31,18 @@ public:
     // The mode of a stored preference value (1 live data, any other the
     // design view).
     static DrawMode drawModeOf(int32_t stored) { return stored == 1 ? dmLiveData : dmDesign; }
-    // Serialize-on codes of the asking field.
-    enum SerializeOn : int32_t { soRecord = 0, soLabel = 1, soCopy = 2 };
+    // How a field numbers the labels it is drawn on: by record, by label or
+    // by copy of the record.
+    enum class SerializeOn : int32_t { record = 0, label = 1, copy = 2 };
+    static constexpr SerializeOn soRecord = SerializeOn::record;
+    static constexpr SerializeOn soLabel = SerializeOn::label;
+    static constexpr SerializeOn soCopy = SerializeOn::copy;
+    // The numbering of a field's stored code: 0 by record, 2 by copy, any
+    // other by label.
+    static SerializeOn serializeOnOf(int32_t stored)
+    {
+        return stored == 0 ? soRecord : stored == 2 ? soCopy : soLabel;
+    }
 
     // Live data on a job's printer that is a thermal label printer (EPL2 or
     // ZPL2); design views and previews never are.
@@ -40,11 +50,11 @@ public:
     // A job bound to the records of the document's data session, with the
     // records given: labels are then numbered by record and copy.
     bool isLinkedWithDB() const { return m_printContext.isLinkedWithDB() && m_dataSet.getRecords(); }
-    // The position and count of the label being drawn, numbered by record
-    // (0), by copy of the record (2) or by label (any other code). A value
-    // that cannot be read counts as 0; an overflow answers 0.
-    int32_t getSequencePos(int32_t serializeOn) const;
-    int32_t getSequenceMax(int32_t serializeOn) const;
+    // The position and count of the label being drawn, numbered by record,
+    // by copy of the record or by label. A value that cannot be read counts
+    // as 0; an overflow answers 0.
+    int32_t getSequencePos(SerializeOn serializeOn) const;
+    int32_t getSequenceMax(SerializeOn serializeOn) const;
 
     // Shares the source's document and copies the mode and every part.
     void assignObject(const clsDrawContext* source);
@@ -80,7 +90,7 @@ private:
         bool linked = false;
         int32_t selectionIndex = 0;
     };
-    SequenceInputs readSequenceInputs(int32_t serializeOn) const;
+    SequenceInputs readSequenceInputs(SerializeOn serializeOn) const;
 
     std::shared_ptr<clsDocument> m_document;
     DrawMode m_drawMode = dmDesign;

@@ -167,8 +167,12 @@ std::shared_ptr<clsVFDatabase> column(const QString& name)
     return field;
 }
 
+// The serial number field's stored codes: numbered by record or by label.
+constexpr int32_t kByRecord = 0;
+constexpr int32_t kByLabel = 1;
+
 // The serial of every object starts at `start` and moves past each job.
-std::shared_ptr<clsVFSerialNumber> serial(int32_t serializeOn = clsDrawContext::soLabel,
+std::shared_ptr<clsVFSerialNumber> serial(int32_t serializeOn = kByLabel,
                                           const QString& start = QStringLiteral("5001"))
 {
     auto field = std::make_shared<clsVFSerialNumber>();
@@ -321,7 +325,7 @@ std::shared_ptr<clsDocument> cardBoundTo(const QString& database)
 }
 
 std::shared_ptr<clsDocument> boundDocument(const QString& database, const Stock& stock, bool twoSided,
-                                           const QString& pdf, int32_t serializeOn = clsDrawContext::soLabel,
+                                           const QString& pdf, int32_t serializeOn = kByLabel,
                                            const QString& serialStart = QStringLiteral("5001"))
 {
     auto document = std::make_shared<clsDocument>();
@@ -515,7 +519,7 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
 
     // Two-sided cards from the same records, numbered on from the sheets.
     const QString cardPdf = dir.filePath(QStringLiteral("cards.pdf"));
-    auto cards = boundDocument(database, kCard, true, cardPdf, clsDrawContext::soLabel,
+    auto cards = boundDocument(database, kCard, true, cardPdf, kByLabel,
                                QString::number(5001 + kRecords));
     selectAll(*cards);
     clsPrintEngine cardEngine;
@@ -857,7 +861,7 @@ std::vector<int> serialsIn(const QString& pdf)
 TEST_F(PrintJob, AStoppedJobsNextJobGoesOnWithTheNextSerialNumber)
 {
     database = makeCardholders(dir, 12);
-    for (const int32_t serializeOn : {clsDrawContext::soLabel, clsDrawContext::soRecord}) {
+    for (const int32_t serializeOn : {kByLabel, kByRecord}) {
         SCOPED_TRACE(serializeOn);
         const QString first = dir.filePath(QStringLiteral("first.pdf"));
         const QString second = dir.filePath(QStringLiteral("second.pdf"));
@@ -1474,7 +1478,7 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
     session->getAddress()->setConnectionSettings(server.connectionString());
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
     ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
-    design(*document, false, clsDrawContext::soLabel, QStringLiteral("5001"));
+    design(*document, false, kByLabel, QStringLiteral("5001"));
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);

@@ -57,7 +57,7 @@ QString clsVFFillIn::writeObject() const
 
 QString clsVFFillIn::getFieldValue(clsDrawContext& context)
 {
-    const QVariant answer = getResponse(context.getSequencePos(m_serializeOn));
+    const QVariant answer = getResponse(context.getSequencePos(clsDrawContext::serializeOnOf(m_serializeOn)));
     if (answer.typeId() == QMetaType::QByteArray)
         return QString();
     return answer.toString();

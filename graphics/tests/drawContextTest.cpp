@@ -109,8 +109,8 @@ TEST_F(DrawContextTest, SequencePositionAndCountFollowTheSerializeOnCode)
         ctx.getPrintContext().setLinkedWithDB(c.linked);
         ctx.getPrintContext().setCopies(c.copies);
         ctx.getPrintContext().getLabelCounter().setNowPrinting(c.label);
-        EXPECT_EQ(ctx.getSequencePos(c.code), c.pos);
-        EXPECT_EQ(ctx.getSequenceMax(c.code), c.max);
+        EXPECT_EQ(ctx.getSequencePos(clsDrawContext::serializeOnOf(c.code)), c.pos);
+        EXPECT_EQ(ctx.getSequenceMax(clsDrawContext::serializeOnOf(c.code)), c.max);
     }
     // A job bound to records it was not given numbers by label.
     clsDrawContext alone;
