@@ -24,10 +24,9 @@
 #include "templates/pagesetup/frmPageSettings.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "templates/welcome/modWelcomeLauncher.h"
-#include "data/recordpages/infRecordsWindow.h"
 #include "data/session/clsZDOSession.h"
+#include "records/clsRecordsWindow.h"
 #include "texts/modL10.h"
-#include "texts/modServices.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/windows/modVisitorWindows.h"
 
@@ -99,13 +98,12 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
             return;
         }
         auto* session = dynamic_cast<clsZDOSession*>(window->getDocumentData()->getZDOSession().get());
-        auto* records = modServices::Service<infRecordsWindow>::get("frmMain.mnuDBSetup_Click");
         // A column format changed there is a change of the design.
         bool viewChanged = false;
-        if (records && session && records->showRecords(session, owner, &viewChanged)) {
+        if (session && clsRecordsWindow().showRecords(session, owner, &viewChanged)) {
             if (viewChanged)
                 window->markNeedToSave();
-        } else if (records)
+        } else
             modCLShare::showMessage(modL10::tr(QStringLiteral("This design is not bound to a database table yet. "
                                                               "Open a design that is, to set up and edit its records.")),
                                     mb::OKOnly | mb::Information, QString(), false);

@@ -2,7 +2,9 @@
 
 #include "objects/images/clsFieldValue.h"
 #include "objects/images/clsImageAttributes.h"
+#include "shell/databases/clsAdminAccUser.h"
 #include "shell/filedialogs/modCommonDialog.h"
+#include "shell/startup/modApp.h"
 
 modPictureFile::Picture clsColumnImageProcessor::getProcessedImage(const modPictureFile::Picture& picture,
                                                                    const QString& imageAttributesBlock)
@@ -18,3 +20,8 @@ modPictureFile::Picture clsColumnImageProcessor::getProcessedImage(const modPict
     return std::make_shared<QImage>(processed->image());
 }
 
+bool clsPendingAccessRights::mayConfigureLocalSettings() const
+{
+    const AdminAccUserPtr user = modApp::getAdminAccUser();
+    return user && user->getIsBuiltIn();
+}

@@ -5,7 +5,9 @@
 // that is built. Also here: the column pictures' processing by
 // the image objects' attributes.
 #include "document/infDocumentServices.h"
+#include "shell/startup/infShellServices.h"
 #include "data/format/infZDOImageProcessor.h"
+#include "fields/infFieldColumns.h"
 
 // Pictures of database columns processed by their stored image attributes
 // (crop, adjustments, flip, rotation), as the image objects process them.
@@ -15,4 +17,25 @@ public:
                                               const QString& imageAttributesBlock) override;
 };
 
+// The visitor layer keeps no role for a workstation's local settings yet:
+// until it does, only the built-in Administrator account may configure
+// them, so the Options dialog's Reset puts this workstation's settings
+// back only for that account (for every other user, and without a
+// logged-in user, it resets the user's own settings alone).
+class clsPendingAccessRights : public infAccessRights {
+public:
+    bool mayConfigureLocalSettings() const override;
+};
+
+// The Database Source dialog and the equipment-label design mode come with
+// the records windows: until they are built, the Database Field dialog's
+// "Database Source..." button stays disabled (the user may not change the
+// data source from a field) and the field lists every column that is not
+// binary, as outside the equipment-label mode.
+class clsPendingFieldColumns : public infFieldColumns {
+public:
+    bool maySetUpDataSource() const override { return false; }
+    bool showDataSourceDialog(clsDocument&, QWidget*) const override { return false; }
+    bool isEquipmentLabelMode() const override { return false; }
+};
 

@@ -5,9 +5,7 @@
 #include "app/frmDatabasePassword.h"
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
-#include "data/records/clsZDORecordServices.h"
 #include "app/clsDesignerHost.h"
-#include "records/clsRecordsWindow.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
 
@@ -32,10 +30,8 @@
 #include "graphics/modColor.h"
 #include "graphics/modGraphicsClasses.h"
 #include "objects/modObjectsRegistration.h"
-#include "objects/text/infVFDescClipboard.h"
 #include "objects/text/modTextRegistration.h"
 #include "shell/startup/infCompanyFileChooser.h"
-#include "print/engine/infPrintRecords.h"
 #include "print/modPrintRegistration.h"
 #include "operator/print/clsContinuousFeedDialog.h"
 #include "operator/print/clsPrintDialogs.h"
@@ -111,16 +107,6 @@ public:
     }
 };
 
-// A document's data-session member is the data layer's session once that
-// class reads it.
-class clsDataSessionView : public infSessionView {
-public:
-    const clsZDOSession* sessionOf(const infPersistent& member) const override
-    {
-        return dynamic_cast<const clsZDOSession*>(&member);
-    }
-};
-
 template <class I>
 modAppRoot::ServiceCheck check()
 {
@@ -152,42 +138,32 @@ void registerClasses()
 void installServices(std::function<QWidget*()> mainWindow)
 {
     modShellServices::install(std::move(mainWindow));
+    Service<infAccessRights>::install(std::make_shared<clsPendingAccessRights>());
     modVisitorStore::install();
     Service<infDocumentPreview>::install(std::make_shared<clsDocumentPreview>());
     Service<infColorRules>::install(std::make_shared<clsReservedColorRules>());
     Service<infOldDocumentUpgrade>::install(std::make_shared<clsTextOldDocumentUpgrade>());
     Service<infObjectWithDataMaker>::install(std::make_shared<clsObjectWithDataMaker>());
     Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
-    Service<infDrawServices>::install(
-        std::make_shared<clsPrintDrawServices>(std::make_shared<clsZDORecordDrawServices>()));
     Service<infPaperSizes>::install(std::make_shared<clsPrintPaperSizes>());
-    Service<infPrintRecords>::install(std::make_shared<clsZDOPrintRecords>());
     Service<infTemplateCatalogue>::install(std::make_shared<clsApplicationCatalogue>());
-    Service<infRecordReader>::install(std::make_shared<clsZDORecordReader>());
-    Service<infSessionView>::install(std::make_shared<clsDataSessionView>());
-    Service<infRecordColumns>::install(std::make_shared<clsZDORecordColumns>());
-    Service<infRecordValues>::install(std::make_shared<clsZDORecordValues>());
     Service<infThermalOutput>::install(std::make_shared<clsThermalOutput>());
     Service<infZDOImageProcessor>::install(std::make_shared<clsColumnImageProcessor>());
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());
-    Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
     Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
-    Service<infVariableFieldDialogs>::install(std::make_shared<clsVariableFieldDialogs>());
-    Service<infFieldColumns>::install(std::make_shared<clsZDOFieldColumns>());
+    Service<infFieldColumns>::install(std::make_shared<clsPendingFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
     const auto launcher = std::make_shared<clsDialogLauncher>();
     Service<infInsertSymbolDialog>::install(launcher);
     Service<infColorDialog>::install(launcher);
     Service<infDataFieldDialogs>::install(launcher);
-    Service<infThermalSettingsEditor>::install(launcher);
     Service<infMagStripeEditor>::install(launcher);
     Service<infZDOFindDialogs>::install(launcher);
     Service<infImagePreviewDialog>::install(std::make_shared<clsImagePreviewDialog>());
     Service<infZDOReportPrinter>::install(std::make_shared<clsReportPrintDialog>());
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
-    Service<infRecordsWindow>::install(std::make_shared<clsRecordsWindow>());
     Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
     Service<infContinuousFeedDialog>::install(std::make_shared<clsContinuousFeedDialog>());
     Service<infPrintabilityDialog>::install(std::make_shared<clsPrintabilityDialog>());
@@ -217,23 +193,14 @@ std::vector<ServiceCheck> serviceChecks()
         check<infOldDocumentUpgrade>(),
         check<infObjectWithDataMaker>(),
         check<infTokenText>(),
-        check<infDrawServices>(),
         check<infPaperSizes>(),
-        check<infPrintRecords>(),
         check<infTemplateCatalogue>(),
-        check<infRecordReader>(),
-        check<infSessionView>(),
-        check<infRecordColumns>(),
-        check<infRecordValues>(),
         check<infThermalOutput>(),
-        check<infThermalSettingsEditor>(),
         check<infMagStripeEditor>(),
         check<infZDOImageProcessor>(),
         check<infDatabasePasswordPrompt>(),
         check<infCompanyFileChooser>(),
-        check<infVFDescClipboard>(),
         check<infFillInFieldMaker>(),
-        check<infVariableFieldDialogs>(),
         check<infFieldColumns>(),
         check<infZDOConnectPrompt>(),
         check<infVFDialog>(),
@@ -246,7 +213,6 @@ std::vector<ServiceCheck> serviceChecks()
         check<infContinuousFeedDialog>(),
         check<infPrintabilityDialog>(),
         check<infDesignerHost>(),
-        check<infRecordsWindow>(),
         check<infPrintDialogs>(),
     };
 }

@@ -7,13 +7,13 @@
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modPictureBox.h"
 #include "objects/images/clsDBImage.h"
-#include "objects/infRecordColumns.h"
-#include "texts/modServices.h"
+#include "data/modDataRegistration.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
 
 #include <QBuffer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -31,20 +31,6 @@ QImage photo()
     return img;
 }
 
-class RowColumns : public infRecordColumns {
-public:
-    QSqlRecord row;
-    bool hasRecord(const clsDrawContext&) const override { return true; }
-    std::optional<Column> currentColumn(const clsDrawContext&, const QString& name) const override
-    {
-        const int i = row.indexOf(name);
-        if (i < 0)
-            return std::nullopt;
-        return Column{row.value(i), row.value(i).typeId() == QMetaType::QByteArray};
-    }
-    bool hasColumn(const clsZDOSession*, const QString&) const override { return true; }
-};
-
 } // namespace
 
 static void BM_CardWithDatabasePhoto(benchmark::State& state)
@@ -55,7 +41,6 @@ static void BM_CardWithDatabasePhoto(benchmark::State& state)
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", 90);
-    auto columns = std::make_shared<RowColumns>();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
         db.setDatabaseName(dir.filePath(QStringLiteral("cards.db")));
@@ -65,12 +50,19 @@ static void BM_CardWithDatabasePhoto(benchmark::State& state)
         q.prepare(QStringLiteral("INSERT INTO Cards VALUES (?)"));
         q.addBindValue(jpeg);
         q.exec();
-        q.exec(QStringLiteral("SELECT Photo FROM Cards"));
-        q.next();
-        columns->row = q.record();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    modServices::Service<infRecordColumns>::install(columns);
+    // The row as a print job reads it, through the card's data session.
+    modDataRegistration::registerClasses();
+    auto session = std::make_shared<clsZDOSession>();
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(dir.filePath(QStringLiteral("cards.db")));
+    session->getCommand()->setLinkedTable(QStringLiteral("Cards"));
+    if (!session->synchronize(true) || !session->getRecordset()->moveToFirstRecord()) {
+        state.SkipWithError("the photo's row could not be read");
+        return;
+    }
+    const std::shared_ptr<clsZDORecordset> records(session, dynamic_cast<clsZDORecordset*>(session->getRecordset()));
 
     QImage card(1013, 638, QImage::Format_RGB32);
     card.setDotsPerMeterX(11811);
@@ -79,6 +71,7 @@ static void BM_CardWithDatabasePhoto(benchmark::State& state)
     clsDrawContext context;
     context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
     context.setDrawMode(clsDrawContext::dmLiveData);
+    context.getDataSet().setRecords(records);
     clsDBImage object;
     object.setDBText(QStringLiteral("<<Photo>>"));
     object.reshape(125, 125, 1500, 1875);
@@ -97,6 +90,5 @@ static void BM_CardWithDatabasePhoto(benchmark::State& state)
     const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                         static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["ratio"] = anchor > 0.0 ? each / anchor : 0.0;
-    modServices::Service<infRecordColumns>::uninstall();
 }
 BENCHMARK(BM_CardWithDatabasePhoto)->Unit(benchmark::kMillisecond);

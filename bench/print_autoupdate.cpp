@@ -15,7 +15,6 @@
 #include "document/clsDocument.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
-#include "graphics/modDrawServices.h"
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
 #include "platform/rtf/rtfWriter.h"
@@ -86,7 +85,7 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
-    const auto records = modDrawServices::sessionRecordset(*document);
+    const auto records = document->getSessionRecordset();
     records->getSelectionList()->clear();
     records->getSelectionList()->addRange(1, cards);
     return document;

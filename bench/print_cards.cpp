@@ -24,7 +24,6 @@
 #include "document/clsObject.h"
 #include "fields/kinds/clsVFDate.h"
 #include "fields/kinds/clsVFSerialNumber.h"
-#include "graphics/modDrawServices.h"
 #include "objects/images/clsDBImage.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsTextField.h"
@@ -152,7 +151,7 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
-    const auto records = modDrawServices::sessionRecordset(*document);
+    const auto records = document->getSessionRecordset();
     records->getSelectionList()->clear();
     records->getSelectionList()->addRange(1, kCards);
     return document;

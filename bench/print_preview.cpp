@@ -14,7 +14,6 @@
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "graphics/clsDrawTarget.h"
-#include "graphics/modDrawServices.h"
 #include "objects/images/clsDBImage.h"
 #include "operator/print/jPrintPreview.h"
 #include "print/engine/clsPrintEngine.h"
@@ -112,7 +111,7 @@ static void BM_PreviewPageChange(benchmark::State& state)
         page.setDotsPerMeterY(3937);
         auto target = std::make_shared<clsDrawTarget>(&page);
         clsPrintEngine engine;
-        engine.previewCurrentPage(target, document, modDrawServices::sessionRecordset(*document), anchorPage, 0,
+        engine.previewCurrentPage(target, document, document->getSessionRecordset(), anchorPage, 0,
                                   false, false);
         target->hdc()->end();
     });

@@ -1,7 +1,6 @@
 #include "document/clsCollDesigns.h"
 
-#include "document/infDocumentServices.h"
-#include "texts/modServices.h"
+#include "data/session/clsZDOSession.h"
 
 #include "platform/runtime/rtResumeNext.h"
 #include "core/taggedtext/modBufferIO.h"
@@ -155,15 +154,6 @@ bool clsCollDesigns::needsSerialUpdate(clsDrawContext& context)
 {
     return anyDesign([&](const clsDesign& d) { return d.needsSerialUpdate(context); });
 }
-bool clsCollDesigns::isLinkedWithDB(const infPersistent& session) const
-{
-    const clsZDOSession* typed = nullptr;
-    rt::resumeNext([&] {
-        if (const auto* view = modServices::Service<infSessionView>::get("clsCollDesigns.isLinkedWithDB"))
-            typed = view->sessionOf(session);
-    });
-    return isLinkedWithDB(typed);
-}
 bool clsCollDesigns::isLinkedWithDB(const clsZDOSession* session) const
 {
     return anyDesign([&](const clsDesign& d) { return d.isLinkedWithDB(session); });
@@ -229,6 +219,12 @@ bool clsCollDesigns::setProperty(int32_t id, const QVariant& value)
 {
     const DesignPtr d = getCurrentDesign();
     return d && d->setProperty(id, value);
+}
+
+bool clsCollDesigns::afterJobPrinted(const clsDrawContext& job)
+{
+    const DesignPtr d = getCurrentDesign();
+    return d && d->afterJobPrinted(job);
 }
 
 bool clsCollDesigns::isPropertyEditable(int32_t id) const

@@ -55,8 +55,7 @@ public:
     bool rescale(double xRatio, double yRatio);
     bool isSerialized() const override;
     bool needsSerialUpdate(clsDrawContext& context) override;
-    bool isLinkedWithDB(const infPersistent& session) const override;
-    bool isLinkedWithDB(const clsZDOSession* session) const;
+    bool isLinkedWithDB(const clsZDOSession* session) const override;
     bool containsDBField(const QString& fieldName) const override;
     bool containsAnyDBField() const override;
     bool requiresPrompting() const override;
@@ -67,6 +66,7 @@ public:
     bool draw(clsDrawContext& context) override;
     bool translucentDraw(clsDrawContext& context, clsUpdateArea* area) override;
     bool setProperty(int32_t id, const QVariant& value) override;
+    bool afterJobPrinted(const clsDrawContext& job) override;
     bool isPropertyEditable(int32_t id) const override;
     QVariant getProperty(int32_t id) const override;
     bool isPropertyTrue(int32_t id) const override;

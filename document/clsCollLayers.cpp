@@ -268,6 +268,17 @@ bool clsCollLayers::setProperty(int32_t id, const QVariant& value)
     return changed;
 }
 
+bool clsCollLayers::afterJobPrinted(const clsDrawContext& job)
+{
+    bool moved = false;
+    for (int32_t i = 1; i <= getNumberOfLayers(); ++i)
+        rt::resumeNext([&] {
+            if (const LayerPtr layer = getLayerItem(i))
+                moved = layer->afterJobPrinted(job) || moved;
+        });
+    return moved;
+}
+
 bool clsCollLayers::isPropertyEditable(int32_t id) const
 {
     bool editable = false;

@@ -113,6 +113,7 @@ public:
     // unreserved again.
     void correctColors(int32_t oldMask, int32_t newMask);
     bool setProperty(int32_t id, const QVariant& value);
+    bool afterJobPrinted(const clsDrawContext& job);
     // True only when every layer says True; False without layers.
     bool isPropertyEditable(int32_t id) const;
     // The current layer's value.

@@ -345,6 +345,19 @@ bool clsCollObj::setProperty(int32_t id, const QVariant& value)
     return taken;
 }
 
+bool clsCollObj::afterJobPrinted(const clsDrawContext& job)
+{
+    bool moved = false;
+    for (int32_t i = 1; i <= getNumberOfObjects(); ++i) {
+        try {
+            if (const ObjectPtr item = getObjectItem(i))
+                moved = item->afterJobPrinted(job) || moved;
+        } catch (const std::exception&) {
+        }
+    }
+    return moved;
+}
+
 bool clsCollObj::isPropertyEditable(int32_t id) const
 {
     return getNumberOfObjects() > 0 && !anyObject([&](const clsObject& o) { return !o.isPropertyEditable(id); });

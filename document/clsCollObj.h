@@ -120,6 +120,7 @@ public:
 
     // Properties.
     bool setProperty(int32_t id, const QVariant& value);
+    bool afterJobPrinted(const clsDrawContext& job);
     // True only when every object answers True; False for none.
     bool isPropertyEditable(int32_t id) const;
     // The active object's value.

@@ -260,6 +260,16 @@ bool clsDesign::setProperty(int32_t id, const QVariant& value)
     return front || back;
 }
 
+bool clsDesign::afterJobPrinted(const clsDrawContext& job)
+{
+    bool front = false;
+    bool back = false;
+    rt::resumeNext([&] { front = m_front->afterJobPrinted(job); });
+    if (m_doubleSided)
+        rt::resumeNext([&] { back = m_back->afterJobPrinted(job); });
+    return front || back;
+}
+
 bool clsDesign::isPropertyEditable(int32_t id) const
 {
     const CollLayersPtr side = getCurrentLayers();

@@ -68,6 +68,7 @@ public:
     bool requiresPrompting() const;
     ArrayListPtr getObjectsOfType(int32_t objectType) const;
     bool setProperty(int32_t id, const QVariant& value);
+    bool afterJobPrinted(const clsDrawContext& job);
     // The current side.
     bool isPropertyEditable(int32_t id) const;
     QVariant getProperty(int32_t id) const;

@@ -8,6 +8,8 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOView.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
 #include "document/modDocumentHooks.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtError.h"
@@ -55,7 +57,7 @@ void assignMadeMember(const std::shared_ptr<T>& member, std::shared_ptr<T>& give
 clsDocument::clsDocument()
     : m_header(std::make_shared<clsKVQHeader>()),
       m_pageSettings(std::make_shared<clsPageSettings>()),
-      m_session(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kSessionTag).toString())),
+      m_session(std::make_shared<clsZDOSession>()),
       m_printOptions(modDocumentHooks::makeMember(QStringView(modDocumentHooks::kPrintOptionsTag).toString())),
       m_printerSettings(
           modDocumentHooks::makeMember(QStringView(modDocumentHooks::kPrinterSettingsTag).toString())),
@@ -272,10 +274,18 @@ void clsDocument::assignScanner(const PersistentPtr& scanner)
         step([&] { m_scanner->assignObject(*scanner); });
 }
 
-void clsDocument::setZDOSession(const PersistentPtr& session)
+void clsDocument::setZDOSession(const std::shared_ptr<clsZDOSession>& session)
 {
     if (session && session != m_session)
         step([&] { m_session->assignObject(*session); });
+}
+
+std::shared_ptr<clsZDORecordset> clsDocument::getSessionRecordset() const
+{
+    if (!m_session->getRecordset() || m_session->getCommand()->getLinkedTable().isEmpty())
+        return nullptr;
+    auto* records = dynamic_cast<clsZDORecordset*>(m_session->getRecordset());
+    return records ? std::shared_ptr<clsZDORecordset>(m_session, records) : nullptr;
 }
 
 bool clsDocument::isSerialized() const
@@ -295,9 +305,9 @@ bool clsDocument::needsSerialUpdate(clsDrawContext& context)
 
 bool clsDocument::isLinkedWithDB() const
 {
-    if (!m_designs || !m_session)
+    if (!m_designs)
         return false;
-    return m_designs->isLinkedWithDB(*m_session) || m_idModules->isLinkedWithDB(*m_session);
+    return m_designs->isLinkedWithDB(m_session.get()) || m_idModules->isLinkedWithDB(m_session.get());
 }
 
 bool clsDocument::containsDBField(const QString& fieldName) const
@@ -370,6 +380,14 @@ bool clsDocument::setProperty(int32_t property, const QVariant& value)
     step([&] { changed = m_designs && m_designs->setProperty(property, value); });
     step([&] { changed = m_idModules->setProperty(property, value) || changed; });
     return changed;
+}
+
+bool clsDocument::afterJobPrinted(const clsDrawContext& job)
+{
+    bool moved = false;
+    step([&] { moved = m_designs && m_designs->afterJobPrinted(job); });
+    step([&] { moved = m_idModules->afterJobPrinted(job) || moved; });
+    return moved;
 }
 
 bool clsDocument::isPropertyEditable(int32_t property) const

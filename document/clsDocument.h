@@ -20,6 +20,9 @@
 #include <QVariant>
 #include <memory>
 
+class clsZDORecordset;
+class clsZDOSession;
+
 class clsDocument : public infPersistent, public infPersistentView {
 public:
     clsDocument();
@@ -66,9 +69,14 @@ public:
     // nothing given: no change. Never written.
     void assignScanner(const PersistentPtr& scanner);
     PersistentPtr getScanner() const { return m_scanner; }
-    // Copies the session in; nothing for no session.
-    void setZDOSession(const PersistentPtr& session);
-    PersistentPtr getZDOSession() const { return m_session; }
+    // The data session that binds the designs to a database table; never
+    // nullptr. Setting copies the given session in; nothing for none.
+    void setZDOSession(const std::shared_ptr<clsZDOSession>& session);
+    std::shared_ptr<clsZDOSession> getZDOSession() const { return m_session; }
+    // The recordset of the data session while it is linked to a table (what
+    // a print job prints from); none otherwise. It shares the document's
+    // session's life.
+    std::shared_ptr<clsZDORecordset> getSessionRecordset() const;
 
     std::shared_ptr<clsBoundingBox> getBoundingBox() const { return m_pageSettings->getBoundingBox(); }
 
@@ -88,6 +96,9 @@ public:
     bool correctColors(int32_t oldMaskColor, int32_t newMaskColor);
     bool isTranslucent() const;
     bool setProperty(int32_t property, const QVariant& value);
+    // After a print job the printer took: the designs' and the stripe's
+    // serial numbers move past the job's last label; true when one moved.
+    bool afterJobPrinted(const clsDrawContext& job);
     bool isPropertyEditable(int32_t property) const;
     QVariant getProperty(int32_t property) const;
     bool isPropertyTrue(int32_t property) const;
@@ -129,7 +140,7 @@ private:
     mutable qsizetype m_textSize = 0;
     std::shared_ptr<clsKVQHeader> m_header;
     std::shared_ptr<clsPageSettings> m_pageSettings;
-    PersistentPtr m_session;
+    std::shared_ptr<clsZDOSession> m_session;
     PersistentPtr m_printOptions;
     PersistentPtr m_printerSettings;
     std::shared_ptr<clsDocumentSettings> m_documentSettings;

@@ -67,7 +67,7 @@ bool clsIDModules::needsSerialUpdate(clsDrawContext& context)
     return ask(m_stripe, false, [&](infMagStripe& s) { return s.needsSerialUpdate(context); });
 }
 
-bool clsIDModules::isLinkedWithDB(const infPersistent& session) const
+bool clsIDModules::isLinkedWithDB(const clsZDOSession* session) const
 {
     return ask(m_stripe, false, [&](infMagStripe& s) { return s.isLinkedWithDB(session); });
 }
@@ -105,6 +105,11 @@ bool clsIDModules::draw(clsDrawContext& context)
 bool clsIDModules::setProperty(int32_t property, const QVariant& value)
 {
     return ask(m_stripe, false, [&](infMagStripe& s) { return s.setProperty(property, value); });
+}
+
+bool clsIDModules::afterJobPrinted(const clsDrawContext& job)
+{
+    return ask(m_stripe, false, [&](infMagStripe& s) { return s.afterJobPrinted(job); });
 }
 
 bool clsIDModules::isPropertyEditable(int32_t property) const

@@ -25,13 +25,14 @@ public:
 
     bool isSerialized() const override;
     bool needsSerialUpdate(clsDrawContext& context) override;
-    bool isLinkedWithDB(const infPersistent& session) const override;
+    bool isLinkedWithDB(const clsZDOSession* session) const override;
     bool containsDBField(const QString& fieldName) const override;
     bool containsAnyDBField() const override;
     bool requiresPrompting() const override;
     std::shared_ptr<clsArrayList> getObjectsOfType(int32_t objectType) const override;
     bool draw(clsDrawContext& context) override;
     bool setProperty(int32_t property, const QVariant& value) override;
+    bool afterJobPrinted(const clsDrawContext& job) override;
     bool isPropertyEditable(int32_t property) const override;
     QVariant getProperty(int32_t property) const override;
 

@@ -210,6 +210,10 @@ bool clsLayer::setProperty(int32_t id, const QVariant& value)
 {
     return ask([&] { return m_objects->setProperty(id, value); });
 }
+bool clsLayer::afterJobPrinted(const clsDrawContext& job)
+{
+    return ask([&] { return m_objects->afterJobPrinted(job); });
+}
 bool clsLayer::isPropertyEditable(int32_t id) const
 {
     return ask([&] { return m_objects->isPropertyEditable(id); });

@@ -70,6 +70,7 @@ public:
     bool isLinkedWithDB(const clsZDOSession* session) const;
     ArrayListPtr getObjectsOfType(int32_t objectType) const;
     bool setProperty(int32_t id, const QVariant& value);
+    bool afterJobPrinted(const clsDrawContext& job);
     bool isPropertyEditable(int32_t id) const;
     QVariant getProperty(int32_t id) const;
     bool isPropertyTrue(int32_t id) const;

@@ -141,6 +141,7 @@ public:
     // text fields, barcodes, 2D barcodes and prompted images.
     ArrayListPtr getObjectsOfType(int32_t objectType) const override;
     bool setProperty(int32_t id, const QVariant& value) override;
+    bool afterJobPrinted(const clsDrawContext& job) override;
     QVariant getProperty(int32_t id) const override;
     bool isPropertyEditable(int32_t id) const override;
 

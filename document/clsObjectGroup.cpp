@@ -347,6 +347,19 @@ bool clsObjectGroup::isPropertyEditable(int32_t id) const
     return getNumberOfObjects() > 0 && !anyMember([&](const clsObject& m) { return !m.isPropertyEditable(id); });
 }
 
+bool clsObjectGroup::afterJobPrinted(const clsDrawContext& job)
+{
+    bool moved = false;
+    for (int32_t i = 1; i <= getNumberOfObjects(); ++i) {
+        try {
+            if (const ObjectPtr member = getObjectItem(i))
+                moved = member->afterJobPrinted(job) || moved;
+        } catch (const std::exception&) {
+        }
+    }
+    return moved;
+}
+
 bool clsObjectGroup::setProperty(int32_t id, const QVariant& value)
 {
     bool changed = id == pidRefresh;

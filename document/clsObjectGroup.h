@@ -79,6 +79,7 @@ public:
 
     // Every member; True when any took it (always for 11, the refresh).
     bool setProperty(int32_t id, const QVariant& value) override;
+    bool afterJobPrinted(const clsDrawContext& job) override;
     // The first member's value.
     QVariant getProperty(int32_t id) const override;
     // The members' regions joined by each member's combine mode.

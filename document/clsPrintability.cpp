@@ -1,7 +1,7 @@
 #include "document/clsPrintability.h"
 
-#include "document/infDocumentServices.h"
-#include "texts/modServices.h"
+#include "data/session/clsZDORecordset.h"
+#include "document/clsCurrentRecord.h"
 
 #include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtVariant.h"
@@ -61,11 +61,12 @@ bool clsPrintability::isObjectPrintable(const std::shared_ptr<clsZDORecordset>& 
     try {
         if (m_criteria != 2 || !records)
             return isRecordPrintable(nullptr);
-        const auto* reader = modServices::Service<infRecordReader>::get("clsPrintability.isObjectPrintable");
-        if (!reader)
+        if (!records->isPointingToValidRecord())
             return false;
-        const std::optional<clsCurrentRecord> record = reader->currentRecord(*records);
-        return record && isRecordPrintable(&*record);
+        clsCurrentRecord record;
+        for (const QString& name : records->getFieldNames())
+            record.addField(name, records->getFieldValue(name));
+        return isRecordPrintable(&record);
     } catch (const std::exception&) {
         return false;
     }

@@ -121,6 +121,10 @@ public:
 
     // Properties and editor.
     virtual bool setProperty(int32_t /*id*/, const QVariant& /*value*/) { return false; }
+    // After a print job the printer took: serial numbers that move past
+    // the job do so, read from the job's context at its last label. True
+    // when one moved.
+    virtual bool afterJobPrinted(const clsDrawContext& /*job*/) { return false; }
     virtual QVariant getProperty(int32_t /*id*/) const { return {}; }
     virtual bool isPropertyEditable(int32_t /*id*/) const { return false; }
     virtual bool isPropertyTrue(int32_t /*id*/) const { return false; }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class clsDrawContext;
+class clsZDOSession;
 class clsUpdateArea;
 
 class infDocumentMember : public infPersistent {
@@ -19,7 +20,7 @@ public:
     virtual bool isSerialized() const { return false; }
     virtual bool needsSerialUpdate(clsDrawContext&) { return false; }
     // session: the document's data session.
-    virtual bool isLinkedWithDB(const infPersistent&) const { return false; }
+    virtual bool isLinkedWithDB(const clsZDOSession*) const { return false; }
     virtual bool containsDBField(const QString&) const { return false; }
     virtual bool containsAnyDBField() const { return false; }
     virtual bool requiresPrompting() const { return false; }
@@ -34,6 +35,8 @@ public:
     virtual bool correctColors(int32_t, int32_t) { return false; }
     virtual bool isTranslucent() const { return false; }
     virtual bool setProperty(int32_t, const QVariant&) { return false; }
+    // After a print job the printer took (see infDesignObject).
+    virtual bool afterJobPrinted(const clsDrawContext&) { return false; }
     virtual bool isPropertyEditable(int32_t) const { return false; }
     virtual QVariant getProperty(int32_t) const { return QVariant(); }
     virtual bool isPropertyTrue(int32_t) const { return false; }

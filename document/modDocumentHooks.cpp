@@ -14,7 +14,7 @@ struct MemberClass {
 };
 
 constexpr MemberClass kMemberClasses[] = {
-    {kSessionTag, "clsZDOSession"},          {kPrintOptionsTag, "clsPrintOptions"},
+    {kPrintOptionsTag, "clsPrintOptions"},
     {kPrinterSettingsTag, "clsPrinterSettings"}, {kDropDownListsTag, "clsDropDownLists"},
     {kDesignsTag, "clsCollDesigns"},         {kMagStripeTag, "clsMagStripe"},
 };

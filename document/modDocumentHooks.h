@@ -17,7 +17,6 @@ class clsTemplateInfo;
 namespace modDocumentHooks {
 
 // Save tags of the members.
-inline constexpr char16_t kSessionTag[] = u"ZDOSession";
 inline constexpr char16_t kPrintOptionsTag[] = u"PrintOptions";
 inline constexpr char16_t kPrinterSettingsTag[] = u"Printer";
 inline constexpr char16_t kDropDownListsTag[] = u"DropDownLists";

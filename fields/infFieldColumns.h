@@ -1,8 +1,7 @@
 #pragma once
-// What the database field dialog needs of a document's data session: the
-// names of the columns a field may show, whether the user may change the
-// data source, and the dialog that changes it. The data layer answers.
-#include <QStringList>
+// What the database field dialog asks of the windows above it: whether the
+// user may change the data source, the dialog that changes it, and whether
+// the program runs in the equipment-label design mode.
 
 class QWidget;
 class clsDocument;
@@ -11,10 +10,6 @@ class infFieldColumns {
 public:
     static constexpr const char* serviceName = "infFieldColumns";
     virtual ~infFieldColumns() = default;
-    // The columns of the session's recordset in the record view's order:
-    // every column that is not binary, or in the equipment-label design
-    // mode the text and numeric ones. Empty when the session is not linked.
-    virtual QStringList columnNames(const clsDocument& document, bool equipmentLabelMode) const = 0;
     // Whether the logged-in user's roles allow setting up the data source.
     virtual bool maySetUpDataSource() const = 0;
     // The Database Source dialog for the document; true when it changed.

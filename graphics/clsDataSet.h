@@ -1,8 +1,8 @@
 #pragma once
 // The data a draw pass reads: the job's system data (its date and time),
 // the user-defined data and the records (the recordset of the document's
-// data session; none in design views of unbound documents). The record
-// type belongs to the data layer and is only referred to here.
+// data session, standing on the record being drawn; none in design views
+// of unbound documents).
 #include "graphics/clsSystemData.h"
 #include "graphics/clsUserDefinedData.h"
 

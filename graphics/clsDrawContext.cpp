@@ -1,6 +1,6 @@
 #include "graphics/clsDrawContext.h"
 
-#include "graphics/modDrawServices.h"
+#include "data/session/clsZDORecordset.h"
 #include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 
@@ -20,34 +20,25 @@ int32_t fit32(int64_t v)
 
 bool clsDrawContext::isThermalPrinter() const
 {
-    if (m_drawMode != dmLiveData || m_drawDevice.getDeviceType() != clsDrawDevice::dtPrinter || !m_document)
-        return false;
-    const int32_t type = modDrawServices::printerType(*m_document);
-    return modDrawServices::isThermalPrinterType(type);
+    return m_drawMode == dmLiveData && m_drawDevice.getDeviceType() == clsDrawDevice::dtPrinter
+        && m_printContext.isThermalPrinter();
 }
 
-clsDrawContext::SequenceInputs clsDrawContext::readSequenceInputs(int32_t serializeOn) const
+clsDrawContext::SequenceInputs clsDrawContext::readSequenceInputs(SerializeOn serializeOn) const
 {
     SequenceInputs in;
-    if (!m_document)
-        return in;
-    in.linked = modDrawServices::isLinkedWithDB(*m_document);
+    const auto& records = m_dataSet.getRecords();
+    in.linked = isLinkedWithDB();
     // Numbering by label needs no record: the print selection is not searched.
     if (!in.linked || (serializeOn != soRecord && serializeOn != soCopy))
         return in;
-    int32_t recordPosition = 0;
-    if (const auto records = m_dataSet.getRecords())
-        recordPosition = modDrawServices::absolutePosition(*records);
-    in.selectionIndex = modDrawServices::printSelectionIndex(*m_document, recordPosition);
+    // The record's place among the selected records, from the runs (a job
+    // asks this for every label).
+    in.selectionIndex = records->getSelectionList()->getIndex(records->getAbsolutePosition());
     return in;
 }
 
-int32_t clsDrawContext::copies() const
-{
-    return m_document ? modDrawServices::copies(*m_document) : 0;
-}
-
-int32_t clsDrawContext::getSequencePos(int32_t serializeOn) const
+int32_t clsDrawContext::getSequencePos(SerializeOn serializeOn) const
 {
     const SequenceInputs in = readSequenceInputs(serializeOn);
     const int64_t label = m_printContext.getLabelCounter().getNowPrinting();
@@ -55,21 +46,23 @@ int32_t clsDrawContext::getSequencePos(int32_t serializeOn) const
         return in.selectionIndex;
     if (in.linked && serializeOn == soCopy) {
         const int64_t before = static_cast<int64_t>(in.selectionIndex) - 1;
-        if (modDrawServices::quantityAppliesToPrinting(*m_document))
-            return fit32(label - modDrawServices::quantityUpto(*m_document, fit32(before)));
-        return fit32(label - before * copies());
+        clsZDOQuantity* quantity = m_dataSet.getRecords()->getZDOQuantity();
+        if (quantity->getApplyToPrinting())
+            return fit32(label - quantity->getQuantityUpto(fit32(before)));
+        return fit32(label - before * m_printContext.getCopies());
     }
     return fit32(label);
 }
 
-int32_t clsDrawContext::getSequenceMax(int32_t serializeOn) const
+int32_t clsDrawContext::getSequenceMax(SerializeOn serializeOn) const
 {
     const SequenceInputs in = readSequenceInputs(serializeOn);
+    const auto& records = m_dataSet.getRecords();
     if (in.linked && serializeOn == soRecord)
-        return modDrawServices::printSelectionCount(*m_document);
-    if (in.linked && serializeOn == soCopy && modDrawServices::quantityAppliesToPrinting(*m_document))
-        return modDrawServices::quantity(*m_document, in.selectionIndex);
-    return copies();
+        return records->getSelectionList()->getNumberOfItems();
+    if (in.linked && serializeOn == soCopy && records->getZDOQuantity()->getApplyToPrinting())
+        return records->getZDOQuantity()->getQuantity(in.selectionIndex);
+    return m_printContext.getCopies();
 }
 
 void clsDrawContext::assignObject(const clsDrawContext* source)
@@ -85,9 +78,9 @@ void clsDrawContext::assignObject(const clsDrawContext* source)
     m_dataSet.assignObject(&source->m_dataSet);
 }
 
-void clsDrawContext::batchInitialize(std::shared_ptr<clsDocument> document, int32_t drawMode, int32_t deviceType,
+void clsDrawContext::batchInitialize(std::shared_ptr<clsDocument> document, DrawMode drawMode, int32_t deviceType,
                                      std::shared_ptr<clsDrawTarget> deviceObject, int32_t designSide,
-                                     bool drawBackground, std::shared_ptr<clsZDORecordset>& records)
+                                     bool drawBackground, std::shared_ptr<clsZDORecordset> records)
 {
     try {
         setDocument(std::move(document));
@@ -95,9 +88,7 @@ void clsDrawContext::batchInitialize(std::shared_ptr<clsDocument> document, int3
         m_drawDevice.setDeviceObject(deviceType, std::move(deviceObject));
         m_designContext.setDesignSide(designSide);
         m_designContext.setDrawBackground(drawBackground);
-        if (drawMode == dmLiveData && !records && m_document)
-            records = modDrawServices::sessionRecordset(*m_document);
-        m_dataSet.setRecords(records);
+        m_dataSet.setRecords(std::move(records));
     } catch (const std::exception& e) {
         if (!rt::hasError())
             rt::raise(rt::errApplicationDefined, QString::fromUtf8(e.what()));

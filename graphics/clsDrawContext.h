@@ -3,9 +3,11 @@
 // (the draw device), what it draws (draw mode 0 design view with
 // placeholders, 1 live data of the current record) and the state of the
 // pass: the document, draw attributes, design side and background, the
-// print job's counters and controller, and the records. The context owns
-// its five parts for its whole life: the getters hand out those very
-// objects, the setters copy values into them. The document is shared.
+// print job (printer, copies, counters, controller) and the records it
+// prints, standing on the record being drawn. Objects and fields read the
+// record from here. The context owns its five parts for its whole life:
+// the getters hand out those very objects, the setters copy values into
+// them. The document is shared.
 #include "graphics/clsDataSet.h"
 #include "graphics/clsDesignContext.h"
 #include "graphics/clsDrawAttributes.h"
@@ -16,29 +18,49 @@
 #include <memory>
 
 class clsDocument;
-class clsZDORecordset;
 class clsDrawTarget;
 
 class clsDrawContext {
 public:
-    enum DrawMode : int32_t { dmDesign = 0, dmLiveData = 1 };
-    // Serialize-on codes of the asking field.
-    enum SerializeOn : int32_t { soRecord = 0, soLabel = 1, soCopy = 2 };
+    // What a pass draws: the design view with the fields' tags and
+    // placeholders, or the live data of the current record (prints,
+    // previews). The stored user preference keeps it as 0 or 1.
+    enum class DrawMode : int32_t { design = 0, liveData = 1 };
+    static constexpr DrawMode dmDesign = DrawMode::design;
+    static constexpr DrawMode dmLiveData = DrawMode::liveData;
+    // The mode of a stored preference value (1 live data, any other the
+    // design view).
+    static DrawMode drawModeOf(int32_t stored) { return stored == 1 ? dmLiveData : dmDesign; }
+    // How a field numbers the labels it is drawn on: by record, by label or
+    // by copy of the record.
+    enum class SerializeOn : int32_t { record = 0, label = 1, copy = 2 };
+    static constexpr SerializeOn soRecord = SerializeOn::record;
+    static constexpr SerializeOn soLabel = SerializeOn::label;
+    static constexpr SerializeOn soCopy = SerializeOn::copy;
+    // The numbering of a field's stored code: 0 by record, 2 by copy, any
+    // other by label.
+    static SerializeOn serializeOnOf(int32_t stored)
+    {
+        return stored == 0 ? soRecord : stored == 2 ? soCopy : soLabel;
+    }
 
-    // Live data on the printer of a document set up for an EPL2 or ZPL2
-    // label printer; design views and previews never are.
+    // Live data on a job's printer that is a thermal label printer (EPL2 or
+    // ZPL2); design views and previews never are.
     bool isThermalPrinter() const;
-    // The position and count of the label being drawn, numbered by record
-    // (0), by copy of the record (2) or by label (any other code). A value
-    // that cannot be read counts as 0; an overflow answers 0.
-    int32_t getSequencePos(int32_t serializeOn) const;
-    int32_t getSequenceMax(int32_t serializeOn) const;
+    // A job bound to the records of the document's data session, with the
+    // records given: labels are then numbered by record and copy.
+    bool isLinkedWithDB() const { return m_printContext.isLinkedWithDB() && m_dataSet.getRecords(); }
+    // The position and count of the label being drawn, numbered by record,
+    // by copy of the record or by label. A value that cannot be read counts
+    // as 0; an overflow answers 0.
+    int32_t getSequencePos(SerializeOn serializeOn) const;
+    int32_t getSequenceMax(SerializeOn serializeOn) const;
 
     // Shares the source's document and copies the mode and every part.
     void assignObject(const clsDrawContext* source);
 
-    int32_t getDrawMode() const { return m_drawMode; }
-    void setDrawMode(int32_t mode) { m_drawMode = mode; }
+    DrawMode getDrawMode() const { return m_drawMode; }
+    void setDrawMode(DrawMode mode) { m_drawMode = mode; }
     clsDrawDevice& getDrawDevice() { return m_drawDevice; }
     const clsDrawDevice& getDrawDevice() const { return m_drawDevice; }
     void setDrawDevice(const clsDrawDevice* device) { m_drawDevice.assignObject(device); }
@@ -57,23 +79,21 @@ public:
     const clsDataSet& getDataSet() const { return m_dataSet; }
     void setDataSet(const clsDataSet* d) { m_dataSet.assignObject(d); }
 
-    // Sets document, mode, device, design side and background; in live
-    // data without records, the records become the document's session
-    // recordset (also in the caller's variable); the data set takes them.
-    void batchInitialize(std::shared_ptr<clsDocument> document, int32_t drawMode, int32_t deviceType,
+    // Sets document, mode, device, design side and background; the data set
+    // takes the records (live data of a bound document: its session's).
+    void batchInitialize(std::shared_ptr<clsDocument> document, DrawMode drawMode, int32_t deviceType,
                          std::shared_ptr<clsDrawTarget> deviceObject, int32_t designSide, bool drawBackground,
-                         std::shared_ptr<clsZDORecordset>& records);
+                         std::shared_ptr<clsZDORecordset> records);
 
 private:
     struct SequenceInputs {
         bool linked = false;
         int32_t selectionIndex = 0;
     };
-    SequenceInputs readSequenceInputs(int32_t serializeOn) const;
-    int32_t copies() const;
+    SequenceInputs readSequenceInputs(SerializeOn serializeOn) const;
 
     std::shared_ptr<clsDocument> m_document;
-    int32_t m_drawMode = dmDesign;
+    DrawMode m_drawMode = dmDesign;
     clsDrawAttributes m_drawAttributes;
     clsDrawDevice m_drawDevice;
     clsDesignContext m_designContext;

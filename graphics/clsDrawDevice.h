@@ -11,12 +11,12 @@ class clsDrawDevice {
 public:
     enum DeviceType : int32_t { dtPictureBox = 0, dtPrinter = 1 };
 
-    // Copies the type, the device object as getDeviceObject answers it,
-    // and the printer handle; no source changes nothing.
+    // Copies the type, the device object and the printer handle; no source
+    // changes nothing.
     void assignObject(const clsDrawDevice* source);
-    // The held object; with none held, the application's current printer
-    // for a printer device, none for a picture box.
-    std::shared_ptr<clsDrawTarget> getDeviceObject() const;
+    // The held object; printers are chosen per job, so a device without one
+    // draws nowhere.
+    std::shared_ptr<clsDrawTarget> getDeviceObject() const { return m_deviceObject; }
     void setDeviceObject(int32_t deviceType, std::shared_ptr<clsDrawTarget> deviceObject);
     int32_t getDeviceType() const { return m_deviceType; }
     void setDeviceType(int32_t deviceType) { m_deviceType = deviceType; }

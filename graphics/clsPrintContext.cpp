@@ -4,6 +4,10 @@ void clsPrintContext::assignObject(const clsPrintContext* source)
 {
     if (!source)
         return;
+    m_printerType = source->m_printerType;
+    m_thermalPrinter = source->m_thermalPrinter;
+    m_copies = source->m_copies;
+    m_linkedWithDB = source->m_linkedWithDB;
     m_duplicateCopies = source->m_duplicateCopies;
     m_pages.assignObject(&source->m_pages);
     m_labels.assignObject(&source->m_labels);

@@ -25,63 +25,6 @@ QStringList storedClassNames()
 
 } // namespace modPrintRegistration
 
-clsPrintDrawServices::clsPrintDrawServices(std::shared_ptr<infDrawServices> recordAnswers)
-    : m_records(std::move(recordAnswers))
-{
-}
-
-int32_t clsPrintDrawServices::printerType(const clsDocument& document) const
-{
-    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document.getPrinterSettings());
-    return settings ? settings->getPrinterType() : modPrinterTypes::ptNoPrinter;
-}
-
-bool clsPrintDrawServices::isLinkedWithDB(const clsDocument& document) const
-{
-    return document.isLinkedWithDB();
-}
-
-int32_t clsPrintDrawServices::copies(const clsDocument& document) const
-{
-    const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document.getPrintOptions());
-    return options ? options->getCopies() : 1;
-}
-
-std::shared_ptr<clsZDORecordset> clsPrintDrawServices::sessionRecordset(const clsDocument& d) const
-{
-    return m_records ? m_records->sessionRecordset(d) : nullptr;
-}
-
-int32_t clsPrintDrawServices::printSelectionIndex(const clsDocument& d, int32_t position) const
-{
-    return m_records ? m_records->printSelectionIndex(d, position) : 0;
-}
-
-int32_t clsPrintDrawServices::printSelectionCount(const clsDocument& d) const
-{
-    return m_records ? m_records->printSelectionCount(d) : 0;
-}
-
-bool clsPrintDrawServices::quantityAppliesToPrinting(const clsDocument& d) const
-{
-    return m_records && m_records->quantityAppliesToPrinting(d);
-}
-
-int32_t clsPrintDrawServices::quantity(const clsDocument& d, int32_t index) const
-{
-    return m_records ? m_records->quantity(d, index) : 0;
-}
-
-int32_t clsPrintDrawServices::quantityUpto(const clsDocument& d, int32_t n) const
-{
-    return m_records ? m_records->quantityUpto(d, n) : 0;
-}
-
-int32_t clsPrintDrawServices::absolutePosition(const clsZDORecordset& records) const
-{
-    return m_records ? m_records->absolutePosition(records) : 0;
-}
-
 bool clsPrintPaperSizes::paperSize(int32_t paperNumber, double& width, double& height) const
 {
     const QPageSize::PageSizeId id = QPageSize::id(paperNumber);

@@ -1,13 +1,20 @@
 #pragma once
-// The launcher of the "Records" window over a data session's linked table.
-#include "data/recordpages/infRecordsWindow.h"
+// The launcher of the "Records" window (the record editor) over the table
+// a data session is linked to: a document's session in the card program, a
+// cardholder group's in the visitor program.
 #include "records/editor/jDBEditor.h"
 
 #include <memory>
 
-class clsRecordsWindow : public infRecordsWindow {
+class QWidget;
+class clsZDOSession;
+
+class clsRecordsWindow {
 public:
-    bool showRecords(clsZDOSession* session, QWidget* parent, bool* viewChanged = nullptr) override;
+    // Shows the window modally; false when the session has no open table.
+    // viewChanged (when given) tells whether the user changed a column's
+    // format in the session's record view.
+    bool showRecords(clsZDOSession* session, QWidget* parent, bool* viewChanged = nullptr);
     // The table of the session's linked table, opened; null when it has
     // none or it cannot be read.
     static std::shared_ptr<clsKeyedTable> sessionTable(clsZDOSession* session);

@@ -31,25 +31,9 @@ public:
     }
 };
 
-class RecordReader : public infRecordReader {
-public:
-    std::function<std::optional<clsCurrentRecord>(const clsZDORecordset&)> read;
-    std::optional<clsCurrentRecord> currentRecord(const clsZDORecordset& records) const override
-    {
-        return read ? read(records) : std::nullopt;
-    }
-};
-
-class SessionView : public infSessionView {
-public:
-    const clsZDOSession* sessionOf(const infPersistent&) const override { return nullptr; }
-};
-
 struct DocumentFakes {
     std::shared_ptr<PaperSizes> papers = std::make_shared<PaperSizes>();
     std::shared_ptr<TemplateCatalogue> catalogue = std::make_shared<TemplateCatalogue>();
-    std::shared_ptr<RecordReader> records = std::make_shared<RecordReader>();
-    std::shared_ptr<SessionView> sessions = std::make_shared<SessionView>();
 };
 
 inline DocumentFakes& documentFakes()
@@ -66,8 +50,6 @@ inline void installDocumentFakes()
     documentFakes() = DocumentFakes();
     modServices::Service<infPaperSizes>::install(documentFakes().papers);
     modServices::Service<infTemplateCatalogue>::install(documentFakes().catalogue);
-    modServices::Service<infRecordReader>::install(documentFakes().records);
-    modServices::Service<infSessionView>::install(documentFakes().sessions);
 }
 
 } // namespace testfakes

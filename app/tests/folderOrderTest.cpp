@@ -11,8 +11,8 @@ namespace {
 // Bottom to top, as the build lists them.
 const QStringList kFolders = {
     QStringLiteral("platform"), QStringLiteral("texts"),    QStringLiteral("core"),     QStringLiteral("shell"),
-    QStringLiteral("graphics"), QStringLiteral("document"), QStringLiteral("objects"),  QStringLiteral("barcode"),
-    QStringLiteral("fields"),   QStringLiteral("print"),    QStringLiteral("data"),     QStringLiteral("widgets"),
+    QStringLiteral("data"),     QStringLiteral("graphics"), QStringLiteral("document"), QStringLiteral("objects"),
+    QStringLiteral("barcode"),  QStringLiteral("fields"),   QStringLiteral("print"),    QStringLiteral("widgets"),
     QStringLiteral("visitor"),  QStringLiteral("images"),   QStringLiteral("designer"), QStringLiteral("templates"),
     QStringLiteral("records"),  QStringLiteral("dialogs"),  QStringLiteral("operator"), QStringLiteral("desk"),
     QStringLiteral("app"),

@@ -13,7 +13,6 @@
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "core/taggedtext/modBufferIO.h"
-#include "data/records/clsZDORecordServices.h"
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDORecordView.h"
@@ -32,7 +31,6 @@
 #include "fields/kinds/clsVFDate.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "graphics/clsDrawTarget.h"
-#include "graphics/modDrawServices.h"
 #include "objects/images/clsDBImage.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsTextField.h"
@@ -175,8 +173,12 @@ std::shared_ptr<clsVFDatabase> column(const QString& name)
     return field;
 }
 
+// The serial number field's stored codes: numbered by record or by label.
+constexpr int32_t kByRecord = 0;
+constexpr int32_t kByLabel = 1;
+
 // The serial of every object starts at `start` and moves past each job.
-std::shared_ptr<clsVFSerialNumber> serial(int32_t serializeOn = clsDrawContext::soLabel,
+std::shared_ptr<clsVFSerialNumber> serial(int32_t serializeOn = kByLabel,
                                           const QString& start = QStringLiteral("5001"))
 {
     auto field = std::make_shared<clsVFSerialNumber>();
@@ -329,7 +331,7 @@ std::shared_ptr<clsDocument> cardBoundTo(const QString& database)
 }
 
 std::shared_ptr<clsDocument> boundDocument(const QString& database, const Stock& stock, bool twoSided,
-                                           const QString& pdf, int32_t serializeOn = clsDrawContext::soLabel,
+                                           const QString& pdf, int32_t serializeOn = kByLabel,
                                            const QString& serialStart = QStringLiteral("5001"))
 {
     auto document = std::make_shared<clsDocument>();
@@ -347,7 +349,7 @@ std::shared_ptr<clsDocument> boundDocument(const QString& database, const Stock&
 // Selects the first `count` records of the document's recordset for printing.
 void selectAll(const clsDocument& document, int count = kRecords)
 {
-    const auto records = modDrawServices::sessionRecordset(document);
+    const auto records = document.getSessionRecordset();
     ASSERT_TRUE(records);
     records->getSelectionList()->clear();
     records->getSelectionList()->addRange(1, count);
@@ -523,7 +525,7 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
 
     // Two-sided cards from the same records, numbered on from the sheets.
     const QString cardPdf = dir.filePath(QStringLiteral("cards.pdf"));
-    auto cards = boundDocument(database, kCard, true, cardPdf, clsDrawContext::soLabel,
+    auto cards = boundDocument(database, kCard, true, cardPdf, kByLabel,
                                QString::number(5001 + kRecords));
     selectAll(*cards);
     clsPrintEngine cardEngine;
@@ -865,7 +867,7 @@ std::vector<int> serialsIn(const QString& pdf)
 TEST_F(PrintJob, AStoppedJobsNextJobGoesOnWithTheNextSerialNumber)
 {
     database = makeCardholders(dir, 12);
-    for (const int32_t serializeOn : {clsDrawContext::soLabel, clsDrawContext::soRecord}) {
+    for (const int32_t serializeOn : {kByLabel, kByRecord}) {
         SCOPED_TRACE(serializeOn);
         const QString first = dir.filePath(QStringLiteral("first.pdf"));
         const QString second = dir.filePath(QStringLiteral("second.pdf"));
@@ -1014,20 +1016,6 @@ TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
 
 namespace {
 
-// The data layer's record services, noting which records a job marks as
-// printed.
-class MarkingRecords : public clsZDOPrintRecords {
-public:
-    mutable std::vector<int32_t> printed;
-    bool updateAutoUpdateFields(const clsDocument& document, clsZDORecordset& records, int32_t position,
-                                int32_t action, clsDrawContext& context) const override
-    {
-        if (action == 2)
-            printed.push_back(position);
-        return clsZDOPrintRecords::updateAutoUpdateFields(document, records, position, action, context);
-    }
-};
-
 // Stops or cancels the job at a label.
 class StopOrCancelAt : public infPrintProgress {
 public:
@@ -1051,8 +1039,6 @@ TEST_F(PrintJob, RecordsAreMarkedPrintedOnlyWhenThePrinterTookTheirCards)
 {
     database = makeCardholders(dir, 4);
     const QString pdf = dir.filePath(QStringLiteral("marked.pdf"));
-    auto marking = std::make_shared<MarkingRecords>();
-    modServices::Service<infPrintRecords>::install(marking);
     struct Case {
         const char* name;
         bool twoSided;
@@ -1071,29 +1057,26 @@ TEST_F(PrintJob, RecordsAreMarkedPrintedOnlyWhenThePrinterTookTheirCards)
         SCOPED_TRACE(c.name);
         auto document = boundDocument(database, kCard, c.twoSided, pdf);
         selectAll(*document, 4);
-        marking->printed.clear();
         StopOrCancelAt progress;
         progress.label = c.stopAt;
         progress.cancel = c.cancel;
         clsPrintEngine engine;
         engine.setProgress(&progress);
         engine.printPages(document, 1, 99, c.twoSided ? 2 : 0, false, 300, false, false);
-        EXPECT_EQ(marking->printed, c.printed);
+        EXPECT_EQ(engine.getRecordsMarkedPrinted(), c.printed);
     }
     // A preview marks nothing.
     auto document = boundDocument(database, kCard, false, pdf);
     selectAll(*document, 4);
-    marking->printed.clear();
     QImage picture(340, 213, QImage::Format_RGB32);
     {
         auto target = std::make_shared<clsDrawTarget>(&picture);
         clsPrintEngine engine;
-        EXPECT_TRUE(engine.previewCurrentPage(target, document, modDrawServices::sessionRecordset(*document), 2, 0,
+        EXPECT_TRUE(engine.previewCurrentPage(target, document, document->getSessionRecordset(), 2, 0,
                                               false, false));
         target->hdc()->end();
+        EXPECT_TRUE(engine.getRecordsMarkedPrinted().empty());
     }
-    EXPECT_TRUE(marking->printed.empty());
-    modServices::Service<infPrintRecords>::install(std::make_shared<clsZDOPrintRecords>());
 }
 
 // With the quantity read from a column, each record prints as many labels
@@ -1177,7 +1160,7 @@ TEST_F(PrintJob, PrintDialogPrintsThePickedRecordsByTheirQuantitiesFromTheStartC
     const QString pdf = dir.filePath(QStringLiteral("dialog.pdf"));
     std::shared_ptr<clsDocument> document = boundDocument(database, kSheet, false, pdf);
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setCropMarks(2);
-    const auto records = modDrawServices::sessionRecordset(*document);
+    const auto records = document->getSessionRecordset();
     ASSERT_TRUE(records);
     records->getSelectionList()->clear();
     for (int id : pickedIds())
@@ -1577,7 +1560,7 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
     session->getAddress()->setConnectionSettings(server.connectionString());
     session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
     ASSERT_TRUE(session->synchronize(true)) << session->peekErrorMessage().toStdString();
-    design(*document, false, clsDrawContext::soLabel, QStringLiteral("5001"));
+    design(*document, false, kByLabel, QStringLiteral("5001"));
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);

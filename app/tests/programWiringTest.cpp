@@ -14,8 +14,8 @@
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "objects/images/clsUserImage.h"
 #include "objects/text/clsOpaqueVariableField.h"
-#include "objects/text/infVariableFieldDialogs.h"
 #include "objects/text/clsCompositeField.h"
+#include "objects/text/infVFDialog.h"
 #include "objects/textinput/jCompositeText.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/twod/clsBarcode2d.h"
@@ -26,13 +26,12 @@
 #include "data/catalog/clsField.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/clsZDOSort.h"
-#include "data/records/clsZDORecordServices.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
-#include "data/recordpages/infRecordsWindow.h"
 #include "images/preview/clsImagePreviewDialog.h"
+#include "records/clsRecordsWindow.h"
 #include "records/format/frmZDOColumnFormat.h"
 #include "records/frmRecords.h"
 #include "records/list/clsRecordPageModel.h"
@@ -49,7 +48,6 @@
 #include "document/clsTemplateInfo.h"
 #include "document/modObjectKinds.h"
 #include "graphics/modColor.h"
-#include "graphics/modDrawServices.h"
 #include "app/clsDesignerHost.h"
 #include "app/clsPendingLayers.h"
 #include "designer/files/modDesignerFiles.h"
@@ -74,7 +72,7 @@
 #include "print/printers/modKVH.h"
 #include "print/stripe/clsMagStripe.h"
 #include "print/stripe/infMagStripeEditor.h"
-#include "print/thermal/infThermalSettingsEditor.h"
+#include "dialogs/thermal/clsThermalDialogs.h"
 #include "dialogs/thermal/frmMagStripe.h"
 #include "dialogs/thermal/frmZPL2.h"
 #include "dialogs/thermal/jLengthBox.h"
@@ -343,7 +341,7 @@ TEST_F(ProgramWiring, VariableFieldsAreTheFieldLayersClasses)
     }
     clsUserImage prompted;
     EXPECT_NE(dynamic_cast<clsVFFillIn*>(&prompted.getVFFillIn()), nullptr);
-    EXPECT_TRUE(modServices::Service<infVariableFieldDialogs>::isInstalled());
+    EXPECT_TRUE(modServices::Service<infVFDialog>::isInstalled());
 }
 
 // A document's data session is a real session: it reads the stored block,
@@ -375,17 +373,20 @@ TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
     EXPECT_NE(std::dynamic_pointer_cast<clsZDOFilter>(modClasses::kvqCreateObject(QStringLiteral("clsZDOFilter"))), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<clsZDOSort>(modClasses::kvqCreateObject(QStringLiteral("clsZDOSort"))), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<clsField>(modClasses::kvqCreateObject(QStringLiteral("clsField"))), nullptr);
-    using modServices::Service;
-    EXPECT_NE(dynamic_cast<const clsZDORecordReader*>(Service<infRecordReader>::get("test")), nullptr);
-    EXPECT_NE(dynamic_cast<const clsZDORecordColumns*>(Service<infRecordColumns>::get("test")), nullptr);
-    EXPECT_NE(dynamic_cast<const clsZDORecordValues*>(Service<infRecordValues>::get("test")), nullptr);
-    EXPECT_NE(dynamic_cast<const clsZDOPrintRecords*>(Service<infPrintRecords>::get("test")), nullptr);
-    EXPECT_NE(dynamic_cast<const clsZDOFieldColumns*>(Service<infFieldColumns>::get("test")), nullptr);
+    // A print job prints from that recordset once the session is linked to
+    // a table, and hands it down to what it draws.
+    EXPECT_EQ(document.getSessionRecordset(), nullptr);
+    session->getCommand()->setLinkedTable(QStringLiteral("Cardholders"));
+    const auto records = document.getSessionRecordset();
+    EXPECT_EQ(records.get(), session->getRecordset());
+    clsDrawContext job;
+    clsPrintEngine().prepareDrawContext(job, std::make_shared<clsDocument>(), records, nullptr,
+                                        clsDrawContext::dmLiveData, clsDrawDevice::dtPrinter);
+    EXPECT_EQ(job.getDataSet().getRecords(), records);
     modMainCommon::shutdown(QString());
 }
 
-// The Records window opens over the table a data session is linked to,
-// through the service the programs install.
+// The Records window opens over the table a data session is linked to.
 TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
 {
     start(modMainTessarySuite::registerProgram);
@@ -424,7 +425,7 @@ TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
             }
     });
     bool viewChanged = false;
-    EXPECT_TRUE(modServices::Service<infRecordsWindow>::get("test")->showRecords(&session, nullptr, &viewChanged));
+    EXPECT_TRUE(clsRecordsWindow().showRecords(&session, nullptr, &viewChanged));
     EXPECT_EQ(rowsShown, 2);
     EXPECT_TRUE(viewChanged);
     auto* view = dynamic_cast<clsZDORecordView*>(session.getRecordView());
@@ -461,8 +462,8 @@ TEST_F(ProgramWiring, TheCompositeTextControlAsksTheInstalledFieldDialogs)
     EXPECT_TRUE(modServices::missingReported().isEmpty());
 }
 
-// Documents hold the print layer's options and printer settings, the draw
-// services answer from them, and a document prints through the engine to
+// Documents hold the print layer's options and printer settings, a job's
+// context answers from them, and a document prints through the engine to
 // the PDF printer.
 TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
 {
@@ -472,11 +473,19 @@ TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
     const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
     ASSERT_TRUE(settings);
     ASSERT_TRUE(options);
+    const auto jobOf = [&document] {
+        clsDrawContext job;
+        clsPrintEngine().prepareDrawContext(job, document, nullptr, nullptr, clsDrawContext::dmLiveData,
+                                            clsDrawDevice::dtPrinter);
+        return job;
+    };
     settings->setPrinterType(6);
-    EXPECT_EQ(modDrawServices::printerType(*document), 6);
+    EXPECT_EQ(jobOf().getPrintContext().getPrinterType(), 6);
+    EXPECT_TRUE(jobOf().isThermalPrinter());
     settings->setPrinterType(9);
     options->setCopies(3);
-    EXPECT_EQ(modDrawServices::copies(*document), 3);
+    EXPECT_EQ(jobOf().getPrintContext().getCopies(), 3);
+    EXPECT_FALSE(jobOf().isThermalPrinter());
 
     QTemporaryDir dir;
     auto pdf = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
@@ -572,9 +581,8 @@ TEST_F(ProgramWiring, LabelPrintersAndStripesUseThePrintLayer)
     settings->setPrinterObject(printer);
     settings->setPrinterType(7);
     clsDrawContext context;
-    context.setDocument(document);
-    context.setDrawMode(clsDrawContext::dmLiveData);
-    context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+    clsPrintEngine().prepareDrawContext(context, document, nullptr, nullptr, clsDrawContext::dmLiveData,
+                                        clsDrawDevice::dtPrinter);
     ASSERT_TRUE(modKVH::kvhStartDoc(context));
     ASSERT_TRUE(modKVH::kvhStartPage(context));
     auto* thermal = modServices::Service<infThermalOutput>::get("ProgramWiring");
@@ -629,9 +637,9 @@ TEST_F(ProgramWiring, BarcodesCarryTheirFieldsValuesWhenPrinted)
     EXPECT_TRUE(twoD->isSerialized());
 }
 
-// The label-printer settings dialog and the stripe dialog are reached
-// through the services the program installs; what they store reaches the
-// document's printer settings and the card printer's stripe encoder.
+// The label-printer settings dialog and the stripe dialog (reached through
+// the service the program installs) store what reaches the document's
+// printer settings and the card printer's stripe encoder.
 TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
 {
     start(modMainTessarySuite::registerProgram);
@@ -639,8 +647,8 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
     const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
     ASSERT_TRUE(settings);
     settings->setPrinterType(7);
-    auto* editor = modServices::Service<infThermalSettingsEditor>::get("ProgramWiring");
-    ASSERT_NE(editor, nullptr);
+    clsThermalDialogs dialogs;
+    auto* editor = &dialogs;
     whenModalShows([](QWidget* w) {
         auto* form = qobject_cast<frmZPL2*>(w);
         ASSERT_NE(form, nullptr);
@@ -668,9 +676,8 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
     settings->setPrinterObject(printer);
     settings->setPrinterType(1);
     clsDrawContext context;
-    context.setDocument(document);
-    context.setDrawMode(clsDrawContext::dmLiveData);
-    context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+    clsPrintEngine().prepareDrawContext(context, document, nullptr, nullptr, clsDrawContext::dmLiveData,
+                                        clsDrawDevice::dtPrinter);
     EXPECT_TRUE(document->getIDModules()->draw(context));
     QFile sent(printer->outputFileName() + QStringLiteral(".stripe"));
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
@@ -992,7 +999,6 @@ TEST_F(ProgramWiring, TheLowerLayersDialogsOpenThroughTheLauncher)
     ASSERT_NE(launcher, nullptr);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infInsertSymbolDialog>::get("test")), launcher);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infDataFieldDialogs>::get("test")), launcher);
-    EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infThermalSettingsEditor>::get("test")), launcher);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infMagStripeEditor>::get("test")), launcher);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infZDOFindDialogs>::get("test")), launcher);
     modMessageBox::recorder().clear();

@@ -508,8 +508,6 @@ bool clsBarcode::setProperty(int32_t id, const QVariant& value)
     case pidFontName:
         setTextFont(value.toString(), whole(m_properties->getHRTextProperties()->getFontSize()));
         return true;
-    case pidVariableField:
-        return m_composite->setProperty(id, value);
     case pidRefresh:
         adjustBounds(getStaticData());
         return true;

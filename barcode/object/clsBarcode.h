@@ -117,6 +117,7 @@ public:
     // the text font's size and name, 10 the fields' update after a printed
     // label (the value is the draw context), 11 fit the box to the data.
     bool setProperty(int32_t id, const QVariant& value) override;
+    bool afterJobPrinted(const clsDrawContext& job) override { return m_composite->afterJobPrinted(job); }
     QVariant getProperty(int32_t id) const override;
     bool isPropertyEditable(int32_t id) const override;
 

@@ -419,8 +419,6 @@ bool clsBarcode2d::setProperty(int32_t id, const QVariant& value)
             return false;
         setAngle(value.toDouble());
         return true;
-    case pidVariableField:
-        return m_composite->setProperty(id, value);
     case pidRefresh:
         adjustBounds(getStaticData());
         return true;

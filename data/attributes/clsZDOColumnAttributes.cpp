@@ -25,6 +25,21 @@ int32_t readInt(const QString& buffer, QStringView name, int32_t fallback)
 
 } // namespace
 
+QString clsColumnBounds::writeObject() const
+{
+    return modBufferIO::writeElement(u"BoundingBox", modBufferIO::writeValue(u"X", x) + modBufferIO::writeValue(u"Y", y)
+                                                       + modBufferIO::writeValue(u"Width", width)
+                                                       + modBufferIO::writeValue(u"Height", height));
+}
+
+void clsColumnBounds::readObject(const QString& buffer)
+{
+    x = readInt(buffer, u"X", x);
+    y = readInt(buffer, u"Y", y);
+    width = readInt(buffer, u"Width", width);
+    height = readInt(buffer, u"Height", height);
+}
+
 clsZDOColumnAttributes::clsZDOColumnAttributes()
 {
     createColumnFormatObject();

@@ -5,9 +5,42 @@
 // place on the record form, display format and auto-update rule. Block
 // "ColumnAttributes".
 #include "data/attributes/clsZDOAutoFieldUpdate.h"
-#include "graphics/clsBoundingBox.h"
+#include "core/taggedtext/infPersistent.h"
+
+#include <cstdint>
 
 #include <memory>
+
+// The column's place on its record form, in twips, stored as a
+// "BoundingBox" block inside "ColumnBounds" as the design objects store
+// their boxes.
+struct clsColumnBounds {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+
+    void setBounds(int32_t left, int32_t top, int32_t w, int32_t h)
+    {
+        x = left;
+        y = top;
+        width = w;
+        height = h;
+    }
+    int32_t getX() const { return x; }
+    int32_t getY() const { return y; }
+    int32_t getWidth() const { return width; }
+    int32_t getHeight() const { return height; }
+    bool isSameAs(const clsColumnBounds& o) const
+    {
+        return x == o.x && y == o.y && width == o.width && height == o.height;
+    }
+
+    QString writeObject() const;
+    // Reads each item present, rounded half to even; items missing or out
+    // of range keep their value.
+    void readObject(const QString& buffer);
+};
 
 class clsZDOColumnAttributes : public infPersistent {
 public:
@@ -71,8 +104,8 @@ public:
     clsZDOAutoFieldUpdate& getAutoFieldUpdate() { return m_rule; }
     const clsZDOAutoFieldUpdate& getAutoFieldUpdate() const { return m_rule; }
     void setAutoFieldUpdate(const clsZDOAutoFieldUpdate* rule) { m_rule = rule ? *rule : clsZDOAutoFieldUpdate(); }
-    clsBoundingBox& getColumnBounds() { return m_bounds; }
-    const clsBoundingBox& getColumnBounds() const { return m_bounds; }
+    clsColumnBounds& getColumnBounds() { return m_bounds; }
+    const clsColumnBounds& getColumnBounds() const { return m_bounds; }
     // The display format of the column's type (text, numeric, date/time or
     // binary); none for other types.
     infPersistent* getColumnFormatObject() const { return m_format.get(); }
@@ -110,6 +143,6 @@ private:
     bool m_saveFormatted = false;
     int32_t m_gridWidth = -1;
     clsZDOAutoFieldUpdate m_rule;
-    clsBoundingBox m_bounds;
+    clsColumnBounds m_bounds;
     std::unique_ptr<infPersistent> m_format;
 };

@@ -3,6 +3,8 @@
 #include "core/helpers/modLocale.h"
 #include "platform/runtime/rtVariant.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -263,6 +265,22 @@ QString formatNumber(const QString& value, int32_t decimals, bool leadingZero, b
     if (!negative)
         return number;
     return parentheses ? u'(' + number + u')' : u'-' + number;
+}
+
+QString displayText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::QDate: return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.date().toString(Qt::ISODate)
+                                        : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default: return value.toString();
+    }
 }
 
 } // namespace modZDOValueFormat

@@ -7,6 +7,7 @@
 // sections for positive, negative and zero values), and the locale's
 // number and currency forms. Formatting that fails gives an empty text.
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 
 namespace modZDOValueFormat {
@@ -18,5 +19,10 @@ QString formatNumberPattern(const QString& value, const QString& pattern, bool* 
 // between -1 and 1, parentheses for negatives, digit grouping.
 QString formatNumber(const QString& value, int32_t decimals, bool leadingZero, bool parentheses, bool group,
                      bool currency, bool* ok = nullptr);
+
+// A column value as a database field and the record windows show it: dates
+// in ISO form (with the time when it is not midnight), booleans as "True"
+// or "False", empty for Null.
+QString displayText(const QVariant& value);
 
 } // namespace modZDOValueFormat

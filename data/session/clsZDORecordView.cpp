@@ -55,7 +55,7 @@ bool clsZDORecordView::assignObject(const infPersistent& other)
     m_list.assignObject(o->m_list);
     m_dropDownLists = o->m_dropDownLists;
     m_autoUpdate = o->m_autoUpdate;
-    m_preview.assignObject(o->m_preview);
+    m_preview = o->m_preview;
     m_useDefaultPositions = o->m_useDefaultPositions;
     return true;
 }
@@ -64,7 +64,7 @@ bool clsZDORecordView::isSameAs(const clsZDORecordView* other) const
 {
     if (!other || other->m_useDefaultPositions != m_useDefaultPositions)
         return false;
-    if (!m_useDefaultPositions && !m_preview.isSameAs(&other->m_preview))
+    if (!m_useDefaultPositions && !m_preview.isSameAs(other->m_preview))
         return false;
     if (m_dropDownLists != other->m_dropDownLists)
         return false;
@@ -116,12 +116,9 @@ void clsZDORecordView::setActiveCommand(clsZDOCommand* command)
         m_command->addListener(this);
 }
 
-void clsZDORecordView::setPreviewBounds(const clsBoundingBox* bounds)
+void clsZDORecordView::setPreviewBounds(const clsColumnBounds* bounds)
 {
-    if (bounds)
-        m_preview.assignObject(*bounds);
-    else
-        m_preview.setBounds(0, 0, 0, 0);
+    m_preview = bounds ? *bounds : clsColumnBounds();
 }
 
 void clsZDORecordView::commandModified()

@@ -2,13 +2,13 @@
 // The record view of a data session: the ordered column attributes (field
 // order on the record form, tab order and grid order), the drop-down value
 // lists its text columns offer, where the badge preview sits on the record
-// form and whether the form places its fields at default positions. Block
+// form (a box of the same stored form as the columns') and whether the form
+// places its fields at default positions. Block
 // "RecordView". While AutoUpdate is on, the view follows its command's
 // columns after every change of the command.
 #include "core/collections/clsEventQueue.h"
 #include "data/attributes/clsZDOColumnAttributesList.h"
 #include "data/session/infZDORecordView.h"
-#include "graphics/clsBoundingBox.h"
 
 class clsZDORecordView : public infZDORecordView {
 public:
@@ -74,9 +74,9 @@ public:
     clsZDOCommand* getActiveCommand() const { return m_command; }
     void setAutoUpdate(bool on) override { m_autoUpdate = on; }
     bool getAutoUpdate() const { return m_autoUpdate; }
-    clsBoundingBox& getPreviewBounds() { return m_preview; }
-    const clsBoundingBox& getPreviewBounds() const { return m_preview; }
-    void setPreviewBounds(const clsBoundingBox* bounds);
+    clsColumnBounds& getPreviewBounds() { return m_preview; }
+    const clsColumnBounds& getPreviewBounds() const { return m_preview; }
+    void setPreviewBounds(const clsColumnBounds* bounds);
     void setPreviewDimensions(int32_t left, int32_t top, int32_t width, int32_t height)
     {
         m_preview.setBounds(left, top, width, height);
@@ -86,7 +86,7 @@ public:
 
 private:
     clsZDOColumnAttributesList m_list;
-    clsBoundingBox m_preview;
+    clsColumnBounds m_preview;
     QString m_dropDownLists;
     QString m_error;
     bool m_autoUpdate = false;

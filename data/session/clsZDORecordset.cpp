@@ -306,6 +306,23 @@ QVariant clsZDORecordset::getFetchedFieldValue(const QString& column) const
     return modADORecordset::withoutPadding(m_rows, index, value);
 }
 
+std::optional<clsZDORecordset::Column> clsZDORecordset::getCurrentColumn(const QString& name) const
+{
+    const int index = fetchedIndex(name);
+    if (!isPointingToValidRecord() || index < 0)
+        return std::nullopt;
+    // The value as the database gave it (a print reads every bound column
+    // of every label through here).
+    Column c;
+    c.value = m_rows.value(index);
+    if (m_rows.lastErrorNumber() != 0) {
+        const_cast<clsZDORecordset*>(this)->failedRead();
+        c.value = QVariant();
+    }
+    c.binary = c.value.typeId() == QMetaType::QByteArray || modADODataTypes::isBinaryDataType(typeOfField(index));
+    return c;
+}
+
 QVariant clsZDORecordset::getFieldValue(const QString& column) const
 {
     if (!isPointingToValidRecord())

@@ -12,6 +12,8 @@
 #include "data/session/infZDORecordset.h"
 #include "platform/ado/adoRecordset.h"
 
+#include <optional>
+
 class clsZDORecordset : public infZDORecordset, private infZDOQuantitySource {
 public:
     clsZDORecordset();
@@ -80,6 +82,20 @@ public:
                                                                    const clsZDOSelectFilterChoice* filter);
     // The ADO type of a fetched column; 0 when there is none.
     int32_t getColumnType(const QString& column) const;
+    // A fetched column of the current record as a design object reads it:
+    // by its plain or table-qualified name ("Visitors.LastName"), without
+    // regard to case, its value as the database gave it. Binary columns
+    // (BLOB, bytea, ODBC binary) give their bytes and are marked so. nullopt
+    // off a record or without the column; a failed read gives no value and
+    // is kept for takeReadFailure.
+    struct Column {
+        QVariant value;
+        bool binary = false;
+    };
+    std::optional<Column> getCurrentColumn(const QString& name) const;
+    // Whether the open rows were read with a column of that name (plain or
+    // table-qualified).
+    bool hasFetchedColumn(const QString& name) const { return fetchedIndex(name) >= 0; }
     // The engine rows themselves.
     ado::Recordset& rows() { return m_rows; }
     const ado::Recordset& rows() const { return m_rows; }

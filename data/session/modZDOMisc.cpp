@@ -2,6 +2,8 @@
 
 #include "core/files/modFilePathsCommon.h"
 #include "data/catalog/clsZDOSchema.h"
+#include "data/catalog/clsZDOXColumn.h"
+#include "data/catalog/clsZDOXColumnList.h"
 #include "data/catalog/infZDOConnection.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
@@ -9,9 +11,8 @@
 #include "data/sources/clsZDOAddress.h"
 #include "data/sources/modZDODBTypes.h"
 #include "data/types/modADO.h"
+#include "data/types/modADODataTypes.h"
 #include "data/types/modADORecordset.h"
-#include "document/clsDocument.h"
-#include "document/modDocumentFile.h"
 #include "platform/ado/adoRecordset.h"
 #include "platform/runtime/rtError.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -140,31 +141,6 @@ QString createNewDatabase()
     return path.isEmpty() ? QString() : createNewDatabaseAt(path);
 }
 
-std::shared_ptr<clsZDOSession> XtractZDOSessionFromFile(const QString& path)
-{
-    try {
-        clsDocument document;
-        if (!modDocumentFile::openDocument(document, path))
-            return nullptr;
-        auto session = std::dynamic_pointer_cast<clsZDOSession>(document.getZDOSession());
-        if (!session)
-            throw std::runtime_error("no data session");
-        return session;
-    } catch (const std::exception&) {
-        modCLShare::reportError(QStringLiteral("XtractZDOSessionFromFile"), rt::errObjectNotSet);
-        return nullptr;
-    }
-}
-
-std::shared_ptr<clsZDOSession> importZDOSessionFromAnotherFile(QWidget* parent)
-{
-    const auto chosen = modCommonDialog::browseForDesignFiles(
-        QString(), modCatalogue::text(modZDOTexts::key::importDatabaseSettingsTitle), parent, false);
-    if (!chosen || chosen->count() < 1)
-        return nullptr;
-    return XtractZDOSessionFromFile(chosen->item(1));
-}
-
 namespace {
 
 QString usersLinkedTable()
@@ -281,6 +257,24 @@ bool exportRecordsToFile(clsZDOSession* session)
                                                           filter, QString(), QStringLiteral("csv"));
     rt::clearError();
     return !path.isEmpty() && exportRecordsToPath(session, path);
+}
+
+QStringList getFieldColumnNames(clsZDOSession* session, bool equipmentLabelMode)
+{
+    auto* records = session ? dynamic_cast<clsZDORecordset*>(session->getRecordset()) : nullptr;
+    if (!records || (!records->isRecordsetOpen() && !session->synchronize(true)))
+        return {};
+    QStringList out;
+    const auto columns = records->getZDOXColumnList();
+    for (int32_t i = 1; columns && i <= columns->getNumberOfColumns(); ++i) {
+        const clsZDOXColumn* c = columns->getColumnAtIndex(i);
+        const int32_t t = c->getColumnType();
+        const bool keep = equipmentLabelMode ? modADODataTypes::isTextDataType(t) || modADODataTypes::isNumericDataType(t)
+                                             : !modADODataTypes::isBinaryDataType(t);
+        if (keep)
+            out << c->getColumnName();
+    }
+    return out;
 }
 
 } // namespace modZDOMisc

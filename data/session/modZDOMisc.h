@@ -4,6 +4,7 @@
 // database, and the checks that say in words why a session cannot serve a
 // database field or a record form.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -32,15 +33,6 @@ QString createNewDatabaseAt(const QString& path);
 // nothing was created.
 QString createNewDatabase();
 
-// The data session of a design document the user picks ("Import Database
-// Settings From..."); nullptr when none was picked or it cannot be read.
-// The session is of stored origin: it connects read-only and asks before
-// reaching a new server.
-std::shared_ptr<clsZDOSession> importZDOSessionFromAnotherFile(QWidget* parent);
-// The data session of the document at the path; nullptr, reported, when
-// the document cannot be opened or holds none.
-std::shared_ptr<clsZDOSession> XtractZDOSessionFromFile(const QString& path);
-
 // An unlinked session gets the user's default database and the user's
 // linked table; when that cannot be reached, the sample database with no
 // linked table. Then its rows are fetched. Nothing for no session.
@@ -60,6 +52,12 @@ QString getLinkedTableError(infZDOConnection* connection, clsZDOSchema* schema, 
 // table and recordset); empty for no session's field source.
 QString getDBFieldSourceError(clsZDOSession* session, int32_t fieldKind);
 QString getLinkedTableError(clsZDOSession* session);
+
+// The columns a database field may show, in the record view's order: every
+// column that is not binary, or in the equipment-label design mode the text
+// and numeric ones. The rows are read first when they are not yet; empty
+// without a session or when they cannot be read.
+QStringList getFieldColumnNames(clsZDOSession* session, bool equipmentLabelMode);
 
 // Hands the records to the Print Report dialog, or says there is nothing
 // to print. Nothing happens without columns or for location 0.

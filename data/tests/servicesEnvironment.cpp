@@ -1,7 +1,6 @@
 // Every test of this program starts with explicit fakes of the services
 // the layers below ask for; a test that needs other answers sets them.
-#include "objects/modObjectsRegistration.h"
-#include "testsupport/fakeDocumentServices.h"
+#include "testsupport/fakeShellServices.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +8,7 @@ namespace {
 
 class ServicesEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        testfakes::installDocumentFakes();
-        modServices::Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
-    }
+    void SetUp() override { testfakes::installShellFakes(); }
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ServicesEnvironment);

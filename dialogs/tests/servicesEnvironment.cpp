@@ -2,7 +2,6 @@
 // the layers below ask for; a test that needs other answers sets them.
 #include "objects/images/clsPromptedField.h"
 #include "objects/modObjectsRegistration.h"
-#include "objects/text/infVFDescClipboard.h"
 #include "testsupport/fakeDocumentServices.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +22,6 @@ public:
         testfakes::installDocumentFakes();
         modServices::Service<infFillInFieldMaker>::install(std::make_shared<PlainFillInMaker>());
         modServices::Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
-        // The composite-text entries of the object dialogs copy fields.
-        modServices::Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
     }
 };
 

@@ -192,7 +192,7 @@ TEST(ObjectWrapper, DrawTakesPartByViewAreaPanelAndPrintability)
         context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
         context.getDrawAttributes().setPrintPanel(c.panel);
         context.getDrawAttributes().setForceToPanel(c.force);
-        context.setDrawMode(c.drawMode);
+        context.setDrawMode(clsDrawContext::drawModeOf(c.drawMode));
         object->draw(context);
         EXPECT_EQ(drawLog().size(), c.drawn ? 1 : 0) << c.x << " panel " << c.panel << " criterion " << c.criterion;
     }

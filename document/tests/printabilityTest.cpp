@@ -1,7 +1,9 @@
 #include "document/clsPrintability.h"
 #include "testsupport/fakeDocumentServices.h"
+#include "testsupport/sqliteRecords.h"
 
 #include <QDate>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,7 +143,7 @@ TEST(Printability, ConditionTextsAreEvaluatedInProcess)
         EXPECT_EQ(modConditionMatch::matchText(QString::fromLatin1(c.text), record), c.match) << c.text;
 }
 
-TEST(Printability, PrintsForTheRecordsThroughTheRegisteredReader)
+TEST(Printability, PrintsForTheRecordTheRecordsStandOn)
 {
     clsPrintability p;
     p.setPrintCriteria(2);
@@ -156,18 +158,20 @@ TEST(Printability, PrintsForTheRecordsThroughTheRegisteredReader)
     EXPECT_TRUE(p.isRecordPrintable(&smith));
     EXPECT_FALSE(p.isRecordPrintable(&jones));
 
-    // The records themselves belong to the data layer; a stand-in pointer
-    // is enough to see the reader consulted.
-    const auto records = std::shared_ptr<clsZDORecordset>(reinterpret_cast<clsZDORecordset*>(1), [](auto*) {});
-    EXPECT_FALSE(p.isObjectPrintable(records));
-    std::optional<clsCurrentRecord> current = smith;
-    testfakes::documentFakes().records->read = [&](const clsZDORecordset&) { return current; };
+    // The record the records stand on decides; off a record nothing prints.
+    QTemporaryDir dir;
+    const auto records = testrecords::recordsOf(
+        dir.path(), QStringLiteral("Visitors"),
+        {QStringLiteral("CREATE TABLE Visitors (ID INTEGER PRIMARY KEY, LastName TEXT)"),
+         QStringLiteral("INSERT INTO Visitors VALUES (1, 'Smith'), (2, 'Jones')")});
+    ASSERT_NE(records, nullptr);
+    ASSERT_TRUE(records->setAbsolutePosition(1));
     EXPECT_TRUE(p.isObjectPrintable(records));
-    current = jones;
+    ASSERT_TRUE(records->setAbsolutePosition(2));
     EXPECT_FALSE(p.isObjectPrintable(records));
-    current.reset();
+    records->moveToNextRecord();
     EXPECT_FALSE(p.isObjectPrintable(records));
-    testfakes::documentFakes().records->read = nullptr;
+    EXPECT_FALSE(p.isObjectPrintable(nullptr));
 }
 
 TEST(Printability, BlocksReadTheirDefaultsAndCopiesStayApart)

@@ -1,5 +1,8 @@
 #include "fields/dialogs/frmVFDatabase.h"
 
+#include "data/session/clsZDOSession.h"
+#include "data/session/modZDOMisc.h"
+#include "document/clsDocument.h"
 #include "fields/infFieldColumns.h"
 #include "fields/kinds/modVariableField.h"
 #include "objects/text/clsVFDatabase.h"
@@ -98,7 +101,8 @@ void frmVFDatabase::populateFieldsList()
         const auto* columns = Service<infFieldColumns>::get("frmVFDatabase.populateFieldsList");
         if (m_document && columns) {
             const bool equipment = columns->isEquipmentLabelMode();
-            for (const QString& name : columns->columnNames(*m_document, equipment)) {
+            auto* session = dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get());
+            for (const QString& name : modZDOMisc::getFieldColumnNames(session, equipment)) {
                 if (equipment && (name.compare(QLatin1String("LocationID"), Qt::CaseInsensitive) == 0 ||
                                   name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0))
                     continue;

@@ -1,7 +1,7 @@
 #pragma once
 // The "Database Field" dialog: a column of the document's data source and
 // a unique name for the field; the error face when the source offers no
-// column. The columns come through infFieldColumns.
+// column. The columns are the document's data session's.
 #include "core/collections/clsItemDescList.h"
 
 #include <QDialog>

@@ -2,7 +2,6 @@
 
 #include "core/taggedtext/modBufferIO.h"
 #include "graphics/clsDrawContext.h"
-#include "graphics/modDrawServices.h"
 #include "platform/runtime/rtVariant.h"
 
 namespace {
@@ -58,7 +57,7 @@ QString clsVFFillIn::writeObject() const
 
 QString clsVFFillIn::getFieldValue(clsDrawContext& context)
 {
-    const QVariant answer = getResponse(context.getSequencePos(m_serializeOn));
+    const QVariant answer = getResponse(context.getSequencePos(clsDrawContext::serializeOnOf(m_serializeOn)));
     if (answer.typeId() == QMetaType::QByteArray)
         return QString();
     return answer.toString();
@@ -67,9 +66,8 @@ QString clsVFFillIn::getFieldValue(clsDrawContext& context)
 bool clsVFFillIn::needsUpdate(clsDrawContext& context) const
 {
     const int64_t label = context.getSequencePos(clsDrawContext::soLabel);
-    const auto document = context.getDocument();
     // The same answer the context numbers its positions by.
-    const bool linked = document && modDrawServices::isLinkedWithDB(*document);
+    const bool linked = context.isLinkedWithDB();
     if (linked && (m_serializeOn == 0 || m_serializeOn == 2)) {
         const int64_t record = context.getSequencePos(clsDrawContext::soRecord);
         const int64_t copy = context.getSequencePos(clsDrawContext::soCopy);

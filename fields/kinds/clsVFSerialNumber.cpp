@@ -116,7 +116,7 @@ QString clsVFSerialNumber::generateSerialNumber(int32_t position) const
 
 QString clsVFSerialNumber::getFieldValue(clsDrawContext& context)
 {
-    const int32_t position = context.getSequencePos(m_serializeOn);
+    const int32_t position = context.getSequencePos(clsDrawContext::serializeOnOf(m_serializeOn));
     const auto term = tryComputeSequenceTerm(position);
     if (!term) {
         // Printing the start again would repeat a number already issued:
@@ -135,7 +135,7 @@ bool clsVFSerialNumber::needsUpdate(clsDrawContext& context) const
 {
     if (m_serializeEvery < 1)
         return false;
-    const int32_t position = context.getSequencePos(m_serializeOn);
+    const int32_t position = context.getSequencePos(clsDrawContext::serializeOnOf(m_serializeOn));
     return (int64_t(position) - 1) % m_serializeEvery == 0;
 }
 
@@ -143,7 +143,7 @@ bool clsVFSerialNumber::updateStart(const clsDrawContext& context)
 {
     if (!m_updateStart || m_serializeOn == 2)
         return false;
-    const int32_t position = context.getSequencePos(m_serializeOn);
+    const int32_t position = context.getSequencePos(clsDrawContext::serializeOnOf(m_serializeOn));
     const auto next = tryComputeSequenceTerm(position == INT32_MAX ? position : position + 1);
     if (!next)
         return false;
@@ -153,10 +153,3 @@ bool clsVFSerialNumber::updateStart(const clsDrawContext& context)
 
 void clsVFSerialNumber::incrementStart() { m_start = computeSequenceTerm(2); }
 
-bool clsVFSerialNumber::setProperty(int32_t id, const QVariant& value)
-{
-    if (id != 10)
-        return false;
-    const auto* context = value.value<clsDrawContext*>();
-    return context && updateStart(*context);
-}

@@ -67,7 +67,8 @@ public:
     QString getFieldValue(clsDrawContext& context) override;
     bool isSerialized() const override { return true; }
     bool isPropertyEditable(int32_t id) const override { return id == 10 && m_updateStart; }
-    bool setProperty(int32_t id, const QVariant& value) override;
+    // Moves the start past the job when the field is set to (updateStart).
+    bool afterJobPrinted(const clsDrawContext& job) override { return updateStart(job); }
     // True at the first position of each group of SerializeEvery positions.
     bool needsUpdate(clsDrawContext& context) const override;
 

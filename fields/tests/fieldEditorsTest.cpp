@@ -15,7 +15,6 @@
 #include "fields/tests/fieldTestSupport.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/clsVFDatabase.h"
-#include "objects/text/infRecordValues.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 
@@ -215,19 +214,8 @@ TEST(FieldEditors, KindChooser)
     EXPECT_EQ(chooser.getDataSource(), 2);
 }
 
-// The record a pass stands on.
-class OneRecord : public infRecordValues {
-public:
-    std::optional<QString> columnText(const clsDrawContext&, const QString& name) const override
-    {
-        return name.compare(s("Last"), Qt::CaseInsensitive) == 0 ? std::optional<QString>(s("Li")) : std::nullopt;
-    }
-    bool hasColumn(const clsZDOSession*, const QString& name) const override { return name == s("Last"); }
-};
-
 TEST(VariableFieldList, RoundTripAndLiveValues)
 {
-    modServices::Service<infRecordValues>::install(std::make_shared<OneRecord>());
     clsCompositeField composite;
     composite.setCompositeText(s("<<Last>> #<<Serial Number>> <<Date>>"));
     auto list = composite.getVFList();
@@ -243,6 +231,8 @@ TEST(VariableFieldList, RoundTripAndLiveValues)
 
     fieldtests::Job job;
     clsDrawContext& context = job.at(3);
+    // The record the pass stands on; labels are still numbered by label.
+    context.getDataSet().setRecords(testrecords::oneRecord(job.folder.path(), {{s("Last"), s("Li")}}));
     context.getDataSet().getSystemData().setDate(QDate(2007, 3, 5));
     EXPECT_EQ(composite.getFieldValue(context), s("Li #3 3/5/07"));
 
@@ -263,7 +253,6 @@ TEST(VariableFieldList, RoundTripAndLiveValues)
     partial.readObject(damaged);
     EXPECT_EQ(partial.getVFList()->getNumberOfVariableFields(), 3);
     EXPECT_FALSE(box.shown().empty());
-    modServices::Service<infRecordValues>::uninstall();
 }
 
 } // namespace

@@ -114,10 +114,10 @@ TEST(SerialNumberField, ValuesAndUpdatesPerLabel)
 
     // After the job the start moves past the last label printed.
     field.setSerializeEvery(1);
-    EXPECT_FALSE(field.setProperty(10, QVariant::fromValue(&job.at(5))));
+    EXPECT_FALSE(field.afterJobPrinted(job.at(5)));
     field.setUpdateStart(true);
     EXPECT_TRUE(field.isPropertyEditable(10));
-    EXPECT_TRUE(field.setProperty(10, QVariant::fromValue(&job.at(5))));
+    EXPECT_TRUE(field.afterJobPrinted(job.at(5)));
     EXPECT_EQ(field.getStart(), s("6"));
     field.setSerializeOn(2);
     EXPECT_FALSE(field.updateStart(job.at(9)));

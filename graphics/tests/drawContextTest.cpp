@@ -1,132 +1,70 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
-#include "graphics/modDrawServices.h"
-#include "texts/modServices.h"
+#include "testsupport/sqliteRecords.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <map>
 #include <vector>
 
-// Stand-ins for the document and the recordset of the layers above.
-class clsDocument {
-public:
-    int32_t printerType = 0;
-    bool linked = false;
-    int32_t copies = 1;
-    bool quantityApplies = false;
-    std::vector<int32_t> quantities;          // per selected record
-    std::vector<int32_t> selection;           // record positions chosen for printing
-    std::shared_ptr<clsZDORecordset> sessionRecords;
-};
-
-class clsZDORecordset {
-public:
-    int32_t position = 0;
-};
+// A stand-in for the document of the layers above: the context only
+// shares it.
+class clsDocument {};
 
 namespace {
 
-// The layers above answer from the stand-ins' fields.
-class StandInDrawServices : public infDrawServices {
-public:
-    std::shared_ptr<clsDrawTarget> printer;
-    int32_t printerType(const clsDocument& d) const override { return d.printerType; }
-    bool isLinkedWithDB(const clsDocument& d) const override { return d.linked; }
-    int32_t copies(const clsDocument& d) const override { return d.copies; }
-    std::shared_ptr<clsZDORecordset> sessionRecordset(const clsDocument& d) const override { return d.sessionRecords; }
-    int32_t printSelectionIndex(const clsDocument& d, int32_t pos) const override
-    {
-        for (size_t i = 0; i < d.selection.size(); ++i)
-            if (d.selection[i] == pos)
-                return static_cast<int32_t>(i + 1);
-        return 0;
-    }
-    int32_t printSelectionCount(const clsDocument& d) const override { return static_cast<int32_t>(d.selection.size()); }
-    bool quantityAppliesToPrinting(const clsDocument& d) const override { return d.quantityApplies; }
-    int32_t quantity(const clsDocument& d, int32_t i) const override
-    {
-        return i >= 1 && i <= static_cast<int32_t>(d.quantities.size()) ? d.quantities[i - 1] : 0;
-    }
-    int32_t quantityUpto(const clsDocument& d, int32_t n) const override
-    {
-        int32_t sum = 0;
-        for (int32_t i = 0; i < n && i < static_cast<int32_t>(d.quantities.size()); ++i)
-            sum += d.quantities[i];
-        return sum;
-    }
-    int32_t absolutePosition(const clsZDORecordset& r) const override { return r.position; }
-    std::shared_ptr<clsDrawTarget> currentPrinter() const override { return printer; }
-};
-
 class DrawContextTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        services->printer = printer;
-        modServices::Service<infDrawServices>::install(services);
-    }
-    void TearDown() override { modServices::Service<infDrawServices>::uninstall(); }
-
     QImage printerPage{10, 10, QImage::Format_RGB32};
     std::shared_ptr<clsDrawTarget> printer = std::make_shared<clsDrawTarget>(&printerPage);
-    // Declared after the printer it holds, so it lets go of it first.
-    std::shared_ptr<StandInDrawServices> services = std::make_shared<StandInDrawServices>();
 };
 
 } // namespace
 
-TEST_F(DrawContextTest, PrinterDeviceWithoutObjectAnswersTheCurrentPrinter)
+TEST_F(DrawContextTest, ADeviceHoldsThePrinterItWasGiven)
 {
     clsDrawDevice device;
     device.setDeviceObject(clsDrawDevice::dtPrinter, nullptr);
-    EXPECT_EQ(device.getDeviceObject(), printer);
-    device.setDeviceObject(clsDrawDevice::dtPictureBox, nullptr);
     EXPECT_EQ(device.getDeviceObject(), nullptr);
 
     clsDrawDevice source;
-    source.setDeviceObject(clsDrawDevice::dtPrinter, nullptr);
+    source.setDeviceObject(clsDrawDevice::dtPrinter, printer);
     source.setHPrinter(42);
     clsDrawDevice copy;
     copy.assignObject(&source);
-    services->printer = nullptr; // the copy holds the printer it was given
-    EXPECT_NE(copy.getDeviceObject(), nullptr);
+    source.setDeviceObject(clsDrawDevice::dtPrinter, nullptr);
+    EXPECT_EQ(copy.getDeviceObject(), printer);
     EXPECT_EQ(copy.getHPrinter(), 42);
     EXPECT_EQ(copy.getDeviceType(), clsDrawDevice::dtPrinter);
 }
 
-TEST_F(DrawContextTest, ThermalPrinterOnlyForLiveDataOnALabelPrinter)
+TEST_F(DrawContextTest, ThermalPrinterOnlyForLiveDataOnAJobsLabelPrinter)
 {
     struct Case {
         int32_t drawMode;
         int32_t deviceType;
-        bool document;
-        int32_t printerType;
+        bool thermalJob;
         bool expected;
     };
     const Case cases[] = {
-        {1, 1, true, 6, true},  {1, 1, true, 7, true},  {0, 1, true, 6, false},
-        {1, 0, true, 7, false}, {1, 1, true, 3, false}, {1, 1, false, 6, false},
+        {1, 1, true, true}, {0, 1, true, false}, {1, 0, true, false}, {1, 1, false, false},
     };
     for (const Case& c : cases) {
         clsDrawContext ctx;
-        auto doc = std::make_shared<clsDocument>();
-        doc->printerType = c.printerType;
-        if (c.document)
-            ctx.setDocument(doc);
-        ctx.setDrawMode(c.drawMode);
+        ctx.setDrawMode(clsDrawContext::drawModeOf(c.drawMode));
         ctx.getDrawDevice().setDeviceObject(c.deviceType, nullptr);
-        EXPECT_EQ(ctx.isThermalPrinter(), c.expected)
-            << c.drawMode << " " << c.deviceType << " " << c.document << " " << c.printerType;
+        ctx.getPrintContext().setPrinter(c.thermalJob ? 7 : 3, c.thermalJob);
+        EXPECT_EQ(ctx.isThermalPrinter(), c.expected) << c.drawMode << " " << c.deviceType << " " << c.thermalJob;
+        // Every copy of the context belongs to the same job.
+        clsDrawContext copy;
+        copy.assignObject(&ctx);
+        EXPECT_EQ(copy.isThermalPrinter(), c.expected);
+        EXPECT_EQ(copy.getPrintContext().getPrinterType(), c.thermalJob ? 7 : 3);
     }
-    // Without the service the question is reported and the answer is no.
-    modServices::Service<infDrawServices>::uninstall();
-    modServices::clearMissingReported();
-    clsDrawContext ctx;
-    ctx.setDocument(std::make_shared<clsDocument>());
-    ctx.setDrawMode(1);
-    ctx.getDrawDevice().setDeviceObject(1, nullptr);
-    EXPECT_FALSE(ctx.isThermalPrinter());
-    EXPECT_EQ(modServices::missingReported(), QStringList{QStringLiteral("infDrawServices")});
+    // Outside a job there is no printer.
+    clsDrawContext design;
+    design.setDrawMode(clsDrawContext::dmLiveData);
+    design.getDrawDevice().setDeviceObject(1, nullptr);
+    EXPECT_FALSE(design.isThermalPrinter());
 }
 
 TEST_F(DrawContextTest, SequencePositionAndCountFollowTheSerializeOnCode)
@@ -136,7 +74,7 @@ TEST_F(DrawContextTest, SequencePositionAndCountFollowTheSerializeOnCode)
         bool linked;
         int32_t copies;
         bool quantityApplies;
-        std::vector<int32_t> quantities;
+        QList<int32_t> quantities;
         int32_t recordPosition;
         int32_t label;
         int32_t code;
@@ -154,62 +92,65 @@ TEST_F(DrawContextTest, SequencePositionAndCountFollowTheSerializeOnCode)
         {"record not selected", true, 3, false, {}, 5, 5, 0, 0, 3},
         {"linked by label", true, 3, false, {}, 9, 5, 1, 5, 3},
     };
+    QTemporaryDir dir;
+    const auto records = testrecords::peopleRecords(dir.path(), 12);
+    ASSERT_NE(records, nullptr);
+    records->getSelectionList()->clear();
+    for (int32_t position : {4, 9, 12})
+        records->getSelectionList()->addRange(position, position);
     for (const Case& c : cases) {
-        auto doc = std::make_shared<clsDocument>();
-        doc->linked = c.linked;
-        doc->copies = c.copies;
-        doc->quantityApplies = c.quantityApplies;
-        doc->quantities = c.quantities;
-        doc->selection = {4, 9, 12};
-        auto records = std::make_shared<clsZDORecordset>();
-        records->position = c.recordPosition;
+        SCOPED_TRACE(c.name);
+        records->getZDOQuantity()->setApplyToPrinting(c.quantityApplies);
+        records->getZDOQuantity()->getQuantities() = c.quantities;
+        ASSERT_TRUE(records->setAbsolutePosition(c.recordPosition));
         clsDrawContext ctx;
-        ctx.setDocument(doc);
+        ctx.setDocument(std::make_shared<clsDocument>());
         ctx.getDataSet().setRecords(records);
+        ctx.getPrintContext().setLinkedWithDB(c.linked);
+        ctx.getPrintContext().setCopies(c.copies);
         ctx.getPrintContext().getLabelCounter().setNowPrinting(c.label);
-        EXPECT_EQ(ctx.getSequencePos(c.code), c.pos) << c.name;
-        EXPECT_EQ(ctx.getSequenceMax(c.code), c.max) << c.name;
+        EXPECT_EQ(ctx.getSequencePos(clsDrawContext::serializeOnOf(c.code)), c.pos);
+        EXPECT_EQ(ctx.getSequenceMax(clsDrawContext::serializeOnOf(c.code)), c.max);
     }
+    // A job bound to records it was not given numbers by label.
+    clsDrawContext alone;
+    alone.getPrintContext().setLinkedWithDB(true);
+    alone.getPrintContext().getLabelCounter().setNowPrinting(6);
+    EXPECT_EQ(alone.getSequencePos(clsDrawContext::soRecord), 6);
+    EXPECT_EQ(alone.getSequenceMax(clsDrawContext::soRecord), 1);
 }
 
 TEST_F(DrawContextTest, SequenceOverflowAnswersZero)
 {
-    auto doc = std::make_shared<clsDocument>();
-    doc->linked = true;
-    doc->copies = 0x40000000;
-    doc->selection = {1, 2, 3, 4};
-    auto records = std::make_shared<clsZDORecordset>();
-    records->position = 4;
+    QTemporaryDir dir;
+    const auto records = testrecords::peopleRecords(dir.path(), 4);
+    ASSERT_NE(records, nullptr);
+    ASSERT_TRUE(records->setAbsolutePosition(4));
     clsDrawContext ctx;
-    ctx.setDocument(doc);
     ctx.getDataSet().setRecords(records);
+    ctx.getPrintContext().setLinkedWithDB(true);
+    ctx.getPrintContext().setCopies(0x40000000);
     ctx.getPrintContext().getLabelCounter().setNowPrinting(1);
     EXPECT_EQ(ctx.getSequencePos(clsDrawContext::soCopy), 0);
 }
 
-TEST_F(DrawContextTest, BatchInitializeTakesTheSessionRecordsOnlyForLiveData)
+TEST_F(DrawContextTest, BatchInitializeSetsThePassAndTakesTheRecordsGiven)
 {
     auto doc = std::make_shared<clsDocument>();
-    doc->sessionRecords = std::make_shared<clsZDORecordset>();
     auto target = std::make_shared<clsDrawTarget>(&printerPage);
-    for (int32_t mode : {0, 1}) {
+    QTemporaryDir dir;
+    const auto records = testrecords::peopleRecords(dir.path(), 1);
+    for (const auto mode : {clsDrawContext::dmDesign, clsDrawContext::dmLiveData}) {
+        const bool live = mode == clsDrawContext::dmLiveData;
         clsDrawContext ctx;
-        std::shared_ptr<clsZDORecordset> records;
-        ctx.batchInitialize(doc, mode, clsDrawDevice::dtPictureBox, target, 2, true, records);
-        EXPECT_EQ(records, mode == 1 ? doc->sessionRecords : nullptr);
-        EXPECT_EQ(ctx.getDataSet().getRecords(), records);
+        ctx.batchInitialize(doc, mode, clsDrawDevice::dtPictureBox, target, 2, true, live ? records : nullptr);
+        EXPECT_EQ(ctx.getDataSet().getRecords(), live ? records : nullptr);
         EXPECT_EQ(ctx.getDocument(), doc);
         EXPECT_EQ(ctx.getDrawMode(), mode);
         EXPECT_EQ(ctx.getDrawDevice().getDeviceObject(), target);
         EXPECT_EQ(ctx.getDesignContext().getDesignSide(), 2);
         EXPECT_TRUE(ctx.getDesignContext().getDrawBackground());
     }
-    // Given records are kept.
-    clsDrawContext ctx;
-    auto own = std::make_shared<clsZDORecordset>();
-    std::shared_ptr<clsZDORecordset> records = own;
-    ctx.batchInitialize(doc, 1, 0, nullptr, 0, false, records);
-    EXPECT_EQ(records, own);
 }
 
 TEST_F(DrawContextTest, SettersCopyAndAssignSharesOnlyTheDocument)
@@ -235,7 +176,7 @@ TEST_F(DrawContextTest, SettersCopyAndAssignSharesOnlyTheDocument)
 
     auto doc = std::make_shared<clsDocument>();
     ctx.setDocument(doc);
-    ctx.setDrawMode(1);
+    ctx.setDrawMode(clsDrawContext::dmLiveData);
     clsDrawContext copy;
     copy.assignObject(&ctx);
     copy.getDrawAttributes().setOpacity(1);
@@ -243,7 +184,7 @@ TEST_F(DrawContextTest, SettersCopyAndAssignSharesOnlyTheDocument)
     EXPECT_EQ(ctx.getDrawAttributes().getOpacity(), 10);
     EXPECT_EQ(ctx.getDrawDevice().getHPrinter(), 0);
     EXPECT_EQ(copy.getDocument(), doc);
-    EXPECT_EQ(copy.getDrawMode(), 1);
+    EXPECT_EQ(copy.getDrawMode(), clsDrawContext::dmLiveData);
     EXPECT_EQ(copy.getPrintContext().getLabelCounter().getNowPrinting(), 3);
 
     const clsDrawAttributes fresh;
@@ -267,7 +208,8 @@ TEST_F(DrawContextTest, DataSetDesignContextAndJobStateFollowTheirCopyRules)
     EXPECT_EQ(&ctx.getDataSet().getSystemData(), &held);
     EXPECT_EQ(held.getDate(), QDate(2024, 12, 31));
 
-    auto records = std::make_shared<clsZDORecordset>();
+    QTemporaryDir dir;
+    const auto records = testrecords::peopleRecords(dir.path(), 1);
     ctx.getDataSet().setRecords(records);
     clsDrawContext copy;
     copy.assignObject(&ctx);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (bitmap->size() > bytes.size())
             std::abort();
     }
-    infRecordColumns::Column column{bytes, true};
+    clsZDORecordset::Column column{bytes, true};
     clsFieldValue value;
     value.setValue(modDBPicture::getPictureColumnValue(column));
     (void)value.generatePicture();

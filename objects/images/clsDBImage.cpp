@@ -1,12 +1,13 @@
 #include "objects/images/clsDBImage.h"
 
 #include "core/taggedtext/modBufferIO.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/modGraphics.h"
 #include "objects/images/clsFieldValue.h"
 #include "objects/images/modDBPicture.h"
 #include "objects/images/modDBText.h"
-#include "objects/infRecordColumns.h"
 #include "objects/shapes/modShapeSupport.h"
 #include "texts/modServices.h"
 
@@ -62,11 +63,11 @@ bool clsDBImage::isLinkedWithDB(const clsZDOSession* session) const
 {
     if (!session)
         return false;
-    auto* columns = modServices::Service<infRecordColumns>::get("DBImage.isLinkedWithDB");
-    if (!columns)
+    const auto* records = dynamic_cast<const clsZDORecordset*>(session->getRecordset());
+    if (!records)
         return false;
     for (const QString& name : modDBText::getTaggedFieldNames(m_dbText))
-        if (columns->hasColumn(session, name))
+        if (records->hasFetchedColumn(name))
             return true;
     return false;
 }
@@ -80,11 +81,11 @@ PicturePtr clsDBImage::getRecordPicture(const clsDrawContext& context) const
     const QStringList names = modDBText::getTaggedFieldNames(m_dbText);
     if (names.isEmpty())
         return nullptr;
-    auto* columns = modServices::Service<infRecordColumns>::get("DBImage.getRecordPicture");
-    if (!columns || !columns->hasRecord(context))
+    const auto records = context.getDataSet().getRecords();
+    if (!records || !records->isPointingToValidRecord())
         return nullptr;
     clsFieldValue value;
-    const auto first = columns->currentColumn(context, names.first());
+    const auto first = records->getCurrentColumn(names.first());
     if (first && first->binary) {
         // A photo that comes back on many labels of a job is decoded once and
         // drawn as the same picture, so the printer (a PDF) takes it once.
@@ -102,7 +103,7 @@ PicturePtr clsDBImage::getRecordPicture(const clsDrawContext& context) const
         return picture;
     } else {
         const QString path = modDBText::fillDBFields(m_dbText, [&](const QString& name) -> std::optional<QString> {
-            const auto column = columns->currentColumn(context, name);
+            const auto column = records->getCurrentColumn(name);
             if (!column)
                 return std::nullopt;
             return column->value.toString();

@@ -76,7 +76,7 @@ ArrayListPtr clsUserImage::getObjectsOfType(int32_t objectType) const
 
 PicturePtr clsUserImage::getAnswerPicture(const clsDrawContext& context) const
 {
-    const QVariant answer = m_field->getResponse(context.getSequencePos(m_field->getSerializeOn()));
+    const QVariant answer = m_field->getResponse(context.getSequencePos(clsDrawContext::serializeOnOf(m_field->getSerializeOn())));
     clsFieldValue value;
     if (answer.typeId() == QMetaType::QByteArray)
         value.setValue(answer);

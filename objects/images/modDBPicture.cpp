@@ -117,7 +117,7 @@ QVariant getBinaryValue(const QByteArray& bytes)
     return bytes;
 }
 
-QVariant getPictureColumnValue(const infRecordColumns::Column& column, const clsDrawContext* context)
+QVariant getPictureColumnValue(const clsZDORecordset::Column& column, const clsDrawContext* context)
 {
     if (!column.value.isValid() || column.value.isNull())
         return {};

@@ -5,7 +5,7 @@
 // an image file. Reading recognises every form by its content; writing uses
 // the image format of the data session: 0 a bitmap file, 1 a bitmap in the
 // OLE wrapper, 2 JPEG, any other the value's bytes unchanged.
-#include "objects/infRecordColumns.h"
+#include "data/session/clsZDORecordset.h"
 
 #include <QByteArray>
 #include <QVariant>
@@ -29,7 +29,7 @@ QVariant getBinaryValue(const QByteArray& bytes);
 // The picture value of a column: the bytes of a binary column, or the
 // bytes of the file whose path a text column holds (read only inside the
 // picture folders); Empty for none.
-QVariant getPictureColumnValue(const infRecordColumns::Column& column, const clsDrawContext* context = nullptr);
+QVariant getPictureColumnValue(const clsZDORecordset::Column& column, const clsDrawContext* context = nullptr);
 // The value to store in a binary column for a picture value: Null for a
 // blank value; nullopt when a conversion the format needs fails.
 std::optional<QVariant> valueForColumn(const QVariant& pictureValue, int32_t imageFormat);

@@ -31,7 +31,7 @@ NotFitMarker modTextLayout::markerFor(const clsDrawContext& context)
 {
     const std::shared_ptr<clsDrawTarget> target = context.getDrawDevice().getDeviceObject();
     if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPrinter || (target && target->isPrinter())
-        || context.getDrawMode() == 1)
+        || context.getDrawMode() == clsDrawContext::dmLiveData)
         return NotFitMarker::Omit;
     return NotFitMarker::Draw;
 }

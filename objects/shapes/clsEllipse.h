@@ -10,11 +10,11 @@
 // "InnerRadiusPercentage".
 #include "document/clsDrawProperties.h"
 #include "document/clsFillProperties.h"
-#include "document/infDesignObject.h"
+#include "objects/shapes/clsBoxObject.h"
 
 class clsDrawTarget;
 
-class clsEllipse : public infDesignObject {
+class clsEllipse : public clsBoxObject {
 public:
     QString className() const override { return QStringLiteral("clsEllipse"); }
     QString getSaveTag() const override { return QStringLiteral("Ellipse"); }
@@ -30,14 +30,6 @@ public:
     const clsDrawProperties& getDrawProperties() const { return m_draw; }
     void setDrawProperties(const clsDrawProperties* draw);
 
-    void setLeft(int32_t v) { m_box.setX(v); }
-    int32_t getLeft() const { return m_box.getX(); }
-    void setTop(int32_t v) { m_box.setY(v); }
-    int32_t getTop() const { return m_box.getY(); }
-    void setWidth(int32_t v) { m_box.setWidth(v); }
-    int32_t getWidth() const { return m_box.getWidth(); }
-    void setHeight(int32_t v) { m_box.setHeight(v); }
-    int32_t getHeight() const { return m_box.getHeight(); }
 
     void setArcDirection(int32_t d) { m_direction = d; }
     int32_t getArcDirection() const { return m_direction; }
@@ -67,14 +59,7 @@ public:
     std::shared_ptr<clsControlPoints> getPieEdge(const clsBoundingBox& box, int32_t angle, int32_t percentage,
                                                  int32_t direction) const;
 
-    BoundingBoxPtr getBoundingBox() const override { return std::make_shared<clsBoundingBox>(m_box); }
     BoundingBoxPtr getUpdateArea() const override;
-    ControlPointsPtr getControlPoints() const override { return m_box.getControlPoints(); }
-    void move(int32_t dx, int32_t dy) override;
-    void modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax) override;
-    void reshape(int32_t x, int32_t y, int32_t width, int32_t height) override;
-    void resize(int32_t width, int32_t height) override;
-    void rescale(double xScale, double yScale) override;
     bool isResizable() const override { return true; }
 
     // An open arc is hit within a band 200 mils wide along its line; every
@@ -109,7 +94,6 @@ private:
     bool drawGhostOutline(gdi::Surface* dc, const clsBoundingBox& box);
     void drawGhostPieEdge(gdi::Surface* dc, const clsBoundingBox& box, int32_t angle);
 
-    clsBoundingBox m_box;
     clsFillProperties m_fill;
     clsDrawProperties m_draw;
     int32_t m_direction = 0;

@@ -6,9 +6,9 @@
 // blocks, then "RDW" and "RDH".
 #include "document/clsDrawProperties.h"
 #include "document/clsFillProperties.h"
-#include "document/infDesignObject.h"
+#include "objects/shapes/clsBoxObject.h"
 
-class clsRectangle : public infDesignObject {
+class clsRectangle : public clsBoxObject {
 public:
     QString className() const override { return QStringLiteral("clsRectangle"); }
     QString getSaveTag() const override { return QStringLiteral("Rectangle"); }
@@ -27,28 +27,13 @@ public:
     const clsDrawProperties& getDrawProperties() const { return m_draw; }
     void setDrawProperties(const clsDrawProperties* draw);
 
-    void setLeft(int32_t v) { m_box.setX(v); }
-    int32_t getLeft() const { return m_box.getX(); }
-    void setTop(int32_t v) { m_box.setY(v); }
-    int32_t getTop() const { return m_box.getY(); }
-    void setWidth(int32_t v) { m_box.setWidth(v); }
-    int32_t getWidth() const { return m_box.getWidth(); }
-    void setHeight(int32_t v) { m_box.setHeight(v); }
-    int32_t getHeight() const { return m_box.getHeight(); }
     // Never below 0.
     void setRDW(int32_t v) override { m_rdw = std::max(0, v); }
     int32_t getRDW() const override { return m_rdw; }
     void setRDH(int32_t v) override { m_rdh = std::max(0, v); }
     int32_t getRDH() const override { return m_rdh; }
 
-    BoundingBoxPtr getBoundingBox() const override { return std::make_shared<clsBoundingBox>(m_box); }
     BoundingBoxPtr getUpdateArea() const override;
-    ControlPointsPtr getControlPoints() const override { return m_box.getControlPoints(); }
-    void move(int32_t dx, int32_t dy) override;
-    void modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax) override;
-    void reshape(int32_t x, int32_t y, int32_t width, int32_t height) override;
-    void resize(int32_t width, int32_t height) override;
-    void rescale(double xScale, double yScale) override;
     bool isResizable() const override { return true; }
 
     // The whole box, filled or not, with no tolerance.
@@ -72,7 +57,6 @@ public:
     bool isPropertyTrue(int32_t id) const override { return id == pidGradientFill && m_fill.getFillStyle() == 1; }
 
 private:
-    clsBoundingBox m_box;
     clsFillProperties m_fill;
     clsDrawProperties m_draw;
     int32_t m_rdw = 0;

@@ -45,6 +45,7 @@ public:
     bool requiresPrompting() const override { return m_list->requiresPrompting(); }
     bool isPropertyEditable(int32_t id) const override { return m_list->isPropertyEditable(id); }
     bool setProperty(int32_t id, const QVariant& value) override { return m_list->setProperty(id, value); }
+    bool afterJobPrinted(const clsDrawContext& job) override { return m_list->afterJobPrinted(job); }
     QVariant getProperty(int32_t id) const override { return m_list->getProperty(id); }
     bool needsUpdate(clsDrawContext& context) const override { return m_list->needsUpdate(context); }
 

@@ -64,7 +64,7 @@ int32_t clsTextField::getHeight() const { return rt::roundToInt32(m_text->getHei
 void clsTextField::draw(clsDrawContext& context)
 {
     synchronize();
-    if (context.getDrawMode() == 0) {
+    if (context.getDrawMode() == clsDrawContext::dmDesign) {
         m_text->draw(context);
         return;
     }

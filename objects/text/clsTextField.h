@@ -51,6 +51,7 @@ public:
 
     // Every code goes to both parts; reads answer from the text.
     bool setProperty(int32_t id, const QVariant& value) override;
+    bool afterJobPrinted(const clsDrawContext& job) override { return m_composite->afterJobPrinted(job); }
     QVariant getProperty(int32_t id) const override { return m_text->getProperty(id); }
     bool isPropertyEditable(int32_t id) const override { return m_text->isPropertyEditable(id); }
 

@@ -1,27 +1,26 @@
 #include "objects/text/clsVFDatabase.h"
 
 #include "core/taggedtext/modBufferIO.h"
-#include "objects/text/infRecordValues.h"
-#include "texts/modServices.h"
-
-using modServices::Service;
+#include "data/format/modZDOValueFormat.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
+#include "graphics/clsDrawContext.h"
 
 QString clsVFDatabase::getFieldValue(clsDrawContext& context)
 {
     if (m_fieldName.isEmpty())
         return QString();
-    const infRecordValues* values = Service<infRecordValues>::get("clsVFDatabase.getFieldValue");
-    if (!values)
-        return QString();
-    return values->columnText(context, m_fieldName).value_or(QString());
+    const auto records = context.getDataSet().getRecords();
+    const auto column = records ? records->getCurrentColumn(m_fieldName) : std::nullopt;
+    return column ? modZDOValueFormat::displayText(column->value) : QString();
 }
 
 bool clsVFDatabase::isLinkedWithDB(const clsZDOSession* session) const
 {
     if (!session)
         return false;
-    const infRecordValues* values = Service<infRecordValues>::get("clsVFDatabase.isLinkedWithDB");
-    return values && values->hasColumn(session, m_fieldName);
+    const auto* records = dynamic_cast<const clsZDORecordset*>(session->getRecordset());
+    return records && records->hasFetchedColumn(m_fieldName);
 }
 
 bool clsVFDatabase::containsDBField(const QString& fieldName) const

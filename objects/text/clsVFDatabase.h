@@ -11,8 +11,8 @@ public:
     const QString& getFieldName() const { return m_fieldName; }
 
     int32_t getFieldType() const override { return 1; }
-    // The record's column through the record-values service; empty without
-    // a record, a column or the service.
+    // The column of the record the context's records stand on, as text in
+    // the column's display form; empty without a record or such a column.
     QString getFieldValue(clsDrawContext& context) override;
     bool isLinkedWithDB(const clsZDOSession* session) const override;
     bool containsDBField(const QString& fieldName) const override;

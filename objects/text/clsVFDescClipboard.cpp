@@ -1,4 +1,10 @@
-#include "objects/text/infVFDescClipboard.h"
+#include "objects/text/clsVFDescClipboard.h"
+
+clsVFDescClipboard& clsVFDescClipboard::programClipboard()
+{
+    static clsVFDescClipboard clipboard;
+    return clipboard;
+}
 
 void clsVFDescClipboard::copyVFDesc(const clsItemDesc* descriptor)
 {

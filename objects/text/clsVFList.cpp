@@ -56,6 +56,13 @@ bool clsVFList::setProperty(int32_t id, const QVariant& value)
         taken = f->setProperty(id, value) || taken;
     return taken;
 }
+bool clsVFList::afterJobPrinted(const clsDrawContext& job)
+{
+    bool moved = false;
+    for (const VariableFieldPtr& f : fields())
+        moved = f->afterJobPrinted(job) || moved;
+    return moved;
+}
 bool clsVFList::needsUpdate(clsDrawContext& context) const
 {
     return any([&context](const infVariableField& f) { return f.needsUpdate(context); });

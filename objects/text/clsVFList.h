@@ -27,6 +27,7 @@ public:
     bool requiresPrompting() const override;
     bool isPropertyEditable(int32_t id) const override;
     bool setProperty(int32_t id, const QVariant& value) override;
+    bool afterJobPrinted(const clsDrawContext& job) override;
     bool needsUpdate(clsDrawContext& context) const override;
 
     // The descriptors themselves, not a copy.

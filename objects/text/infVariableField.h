@@ -33,6 +33,10 @@ public:
     virtual bool requiresPrompting() const { return false; }
     virtual bool isPropertyEditable(int32_t /*id*/) const { return false; }
     virtual bool setProperty(int32_t /*id*/, const QVariant& /*value*/) { return false; }
+    // After a print job the printer took: serial numbers that move past
+    // the job do so, read from the job's context at its last label. True
+    // when one moved.
+    virtual bool afterJobPrinted(const clsDrawContext& /*job*/) { return false; }
     virtual QVariant getProperty(int32_t /*id*/) const { return QVariant::fromValue<int16_t>(0); }
     virtual bool needsUpdate(clsDrawContext& /*context*/) const { return false; }
 };

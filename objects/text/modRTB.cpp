@@ -195,7 +195,7 @@ bool unifySCTagFormats(infRichTextBox* box) { return unifyTags(box, getSCTagStar
 
 #include "objects/richtext/modSTF.h"
 #include "objects/text/clsCompositeField.h"
-#include "objects/text/infVFDescClipboard.h"
+#include "objects/text/clsVFDescClipboard.h"
 #include "objects/text/infVFDialog.h"
 #include "objects/text/modCompositeText.h"
 #include "platform/rtf/rtfWriter.h"
@@ -482,8 +482,7 @@ void insertVFItem(infRichTextBox* box, clsCompositeField* field, const std::shar
             return;
         const auto item = std::dynamic_pointer_cast<infVariableField>(descriptor->getItem());
         if (item && list->addVariableField(descriptor->getName(), item)) {
-            if (auto* clipboard = modServices::Service<infVFDescClipboard>::get("modRTB.insertVFItem"))
-                clipboard->copyVFDesc(descriptor.get());
+            clsVFDescClipboard::programClipboard().copyVFDesc(descriptor.get());
         }
         box->setSelText(modCompositeText::getVFTag(descriptor->getName()));
     } catch (...) {
@@ -510,8 +509,7 @@ void modifyVFItem(infRichTextBox* box, clsCompositeField* field, const std::shar
         auto* dialogs = modServices::Service<infVFDialog>::get("modRTB.modifyVFItem");
         if (!dialogs || !dialogs->showVFDialog(item->getFieldType(), *descs, descriptor, document))
             return;
-        if (auto* clipboard = modServices::Service<infVFDescClipboard>::get("modRTB.modifyVFItem"))
-            clipboard->copyVFDesc(descriptor.get());
+        clsVFDescClipboard::programClipboard().copyVFDesc(descriptor.get());
         box->setSelText(modCompositeText::getVFTag(descriptor->getName()));
     } catch (...) {
         modCLShare::reportError(QStringLiteral("modRTB.modifyVFItem"), rt::errNumber());

@@ -2,7 +2,7 @@
 
 #include "core/collections/clsEventLock.h"
 #include "objects/text/clsCompositeField.h"
-#include "objects/text/infVFDescClipboard.h"
+#include "objects/text/clsVFDescClipboard.h"
 #include "objects/text/modCompositeText.h"
 #include "objects/text/modRTB.h"
 #include "objects/textinput/frmInsertSpecialChar.h"
@@ -253,8 +253,8 @@ void jCompositeText::initializeValues(const clsCompositeField* field, const std:
                 compositeField()->assignObject(*field);
             writeCompositeText(compositeField()->getCompositeText());
             updateInsertMenu();
-            if (auto* clipboard = Service<infVFDescClipboard>::get("jCompositeText.initializeValues"))
-                clipboard->copyVFDescs(compositeField()->getVFList()->getVariableFieldDescList().get());
+            clsVFDescClipboard::programClipboard().copyVFDescs(
+                compositeField()->getVFList()->getVariableFieldDescList().get());
         }
         jRichTextBox* box = getRtbBox();
         box->setSelection(0, 0);
@@ -347,11 +347,11 @@ void jCompositeText::synchronizeVFList()
     // was deleted stays on the internal clipboard and comes back with it.
     field->removeUnusedFields();
     const auto& list = field->getVFList();
-    auto* clipboard = Service<infVFDescClipboard>::get("jCompositeText.synchronizeVFList");
+    const clsVFDescClipboard& clipboard = clsVFDescClipboard::programClipboard();
     for (const QString& name : field->getFieldNames()) {
-        if (list->getVariableFieldByName(name) || !clipboard)
+        if (list->getVariableFieldByName(name))
             continue;
-        const ItemDescPtr desc = clipboard->getCopiedVFDescs().getItemDescByName(name);
+        const ItemDescPtr desc = clipboard.getCopiedVFDescs().getItemDescByName(name);
         if (!desc)
             continue;
         if (auto vf = std::dynamic_pointer_cast<infVariableField>(desc->getItem()))

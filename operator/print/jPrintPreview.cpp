@@ -9,7 +9,6 @@
 #include "document/clsPageSettings.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsPrintJobState.h"
-#include "graphics/modDrawServices.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "print/engine/clsPrintController.h"
 #include "texts/modCLShare.h"
@@ -232,7 +231,7 @@ bool jPrintPreview::redrawPage()
             m_pictures = std::make_shared<clsPrintJobState>();
         m_progress->setJobState(m_pictures);
         m_progress->spawnPrintTask(frmPrintProgress::taskPreview, m_document, target,
-                                   modDrawServices::sessionRecordset(*m_document), m_page, m_page, m_side, false);
+                                   m_document->getSessionRecordset(), m_page, m_page, m_side, false);
         rendered = m_progress->getOutcome() == clsPrintEngine::Outcome::printed;
         target->hdc()->end();
     }

@@ -1,10 +1,8 @@
 #include "print/engine/clsPrintController.h"
 
 #include "document/clsDocument.h"
-#include "graphics/modDrawServices.h"
+#include "data/session/clsZDORecordset.h"
 #include "print/engine/clsPrintOptions.h"
-#include "print/engine/infPrintRecords.h"
-#include "texts/modServices.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,11 +12,6 @@ namespace {
 bool fits(int64_t v)
 {
     return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
-}
-
-const infPrintRecords* records(const char* location)
-{
-    return modServices::Service<infPrintRecords>::get(location);
 }
 
 std::shared_ptr<clsPrintOptions> optionsOf(const clsDocument& document)
@@ -34,6 +27,7 @@ void clsPrintController::assignObject(const infPrintController& source)
     if (!o)
         return;
     m_document = o->m_document;
+    m_records = o->m_records;
     m_pulling = o->m_pulling;
     m_linked = o->m_linked;
     m_serialized = o->m_serialized;
@@ -59,11 +53,13 @@ void clsPrintController::setDocument(std::shared_ptr<clsDocument> document)
 
 void clsPrintController::setRecordset(const std::shared_ptr<clsZDORecordset>& recordset)
 {
-    m_pulling = false;
-    if (!recordset || !m_linked)
-        return;
-    if (const auto* r = records("clsPrintController.setRecordset"))
-        m_pulling = r->recordCount(*recordset) > 0;
+    m_records = recordset;
+    m_pulling = recordset && m_linked && recordset->getRecordCount() > 0;
+}
+
+std::shared_ptr<clsZDORecordset> clsPrintController::jobRecords() const
+{
+    return m_records || !m_document ? m_records : m_document->getSessionRecordset();
 }
 
 int32_t clsPrintController::labelsPerPage() const
@@ -89,11 +85,14 @@ int32_t clsPrintController::getTotalLabelsToPrint() const
     const int64_t c = copiesPerRecord();
     if (!m_linked || !m_document)
         return static_cast<int32_t>(c);
-    if (modDrawServices::quantityAppliesToPrinting(*m_document)) {
-        const auto* r = records("clsPrintController.getTotalLabelsToPrint");
-        return r ? std::max(0, r->totalQuantity(*m_document)) : 0;
+    const auto records = jobRecords();
+    if (!records)
+        return 0;
+    if (records->getZDOQuantity()->getApplyToPrinting()) {
+        const int64_t quantity = records->getZDOQuantity()->getTotalQuantity();
+        return fits(quantity) ? std::max(0, static_cast<int32_t>(quantity)) : 0;
     }
-    const int64_t total = static_cast<int64_t>(modDrawServices::printSelectionCount(*m_document)) * c;
+    const int64_t total = static_cast<int64_t>(records->getSelectionList()->getNumberOfItems()) * c;
     return fits(total) ? static_cast<int32_t>(total) : 0;
 }
 
@@ -135,15 +134,15 @@ int32_t clsPrintController::getRecordNumber(int32_t page, int32_t cell) const
     const int32_t n = getLabelNumber(page, cell);
     if (!m_linked || !m_document)
         return 1;
-    const auto* r = records("clsPrintController.getRecordNumber");
-    if (!r)
+    const auto records = jobRecords();
+    if (!records)
         return 0;
     int32_t index = 0;
-    if (modDrawServices::quantityAppliesToPrinting(*m_document))
-        index = r->quantityRecordIndex(*m_document, n);
+    if (records->getZDOQuantity()->getApplyToPrinting())
+        index = records->getZDOQuantity()->getRecordIndex(n);
     else
         index = (n - 1) / copiesPerRecord() + 1;
-    return r->selectionItem(*m_document, index);
+    return records->getSelectionList()->getItem(index);
 }
 
 bool clsPrintController::isLastPageFull() const

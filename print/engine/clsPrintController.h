@@ -43,7 +43,12 @@ public:
     int32_t startCell() const;
 
 private:
+    // The records the job prints: those given, else the document's
+    // session's.
+    std::shared_ptr<clsZDORecordset> jobRecords() const;
+
     std::shared_ptr<clsDocument> m_document;
+    std::shared_ptr<clsZDORecordset> m_records;
     bool m_pulling = false;
     bool m_linked = false;
     bool m_serialized = false;

@@ -2,21 +2,21 @@
 
 #include "core/container/modCompressedString.h"
 #include "core/helpers/modMeasurements.h"
+#include "data/attributes/clsZDOAutoFieldUpdate.h"
+#include "data/session/clsZDORecordset.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
-#include "graphics/modDrawServices.h"
 #include "graphics/modGraphics.h"
 #include "objects/text/infVariableField.h"
 #include "platform/runtime/rtError.h"
 #include "print/engine/clsPrintController.h"
 #include "print/engine/clsPrintOptions.h"
-#include "print/engine/infPrintRecords.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
+#include "print/printers/modPrinterTypes.h"
 #include "texts/modCLShare.h"
-#include "texts/modServices.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -25,9 +25,7 @@
 
 namespace {
 
-constexpr int32_t kDrawModePrint = 1;
-// The design-object property that moves serial numbers past the job.
-constexpr int32_t kPropertyUpdateStart = 10;
+constexpr clsDrawContext::DrawMode kDrawModePrint = clsDrawContext::dmLiveData;
 
 void reportFailure(const char* location, const std::exception* e)
 {
@@ -38,11 +36,19 @@ void reportFailure(const char* location, const std::exception* e)
 
 void clsPrintEngine::prepareDrawContext(clsDrawContext& context, const std::shared_ptr<clsDocument>& document,
                                         const std::shared_ptr<clsZDORecordset>& recordset,
-                                        const std::shared_ptr<clsDrawTarget>& device, int32_t drawMode,
-                                        int32_t deviceType)
+                                        const std::shared_ptr<clsDrawTarget>& device,
+                                        clsDrawContext::DrawMode drawMode, int32_t deviceType)
 {
     context.setDocument(document);
     context.getDataSet().setRecords(recordset);
+    // The job every object drawn reads: its printer, copies and records.
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    const int32_t printerType = settings ? settings->getPrinterType() : modPrinterTypes::ptNoPrinter;
+    const auto options = std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions());
+    clsPrintContext& job = context.getPrintContext();
+    job.setPrinter(printerType, modKVH::isThermalPrinterType(printerType));
+    job.setCopies(options ? options->getCopies() : 1);
+    job.setLinkedWithDB(document->isLinkedWithDB());
     context.setDrawMode(drawMode);
     context.getDrawDevice().setDeviceObject(deviceType, device);
     auto controller = std::make_shared<clsPrintController>();
@@ -98,6 +104,7 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
     m_outcome = Outcome::failed;
     m_pagesPrinted = 0;
     m_pendingRecordUpdates.clear();
+    m_printedRecords.startJob();
     m_lastLabel = LabelDrawn();
     if (!document)
         return false;
@@ -115,12 +122,10 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
             spoolEachPage = false;
         std::shared_ptr<clsZDORecordset> records;
         if (document->isLinkedWithDB())
-            records = modDrawServices::sessionRecordset(*document);
+            records = document->getSessionRecordset();
         // A read that failed before this job is not this job's failure.
-        if (records) {
-            if (const auto* service = modServices::Service<infPrintRecords>::get("clsPrintEngine.printPages"))
-                service->takeReadFailure(*records);
-        }
+        if (records)
+            records->takeReadFailure();
         prepareDrawContext(context, document, records, nullptr, kDrawModePrint, clsDrawDevice::dtPrinter);
         // What the job moves is written into the document as its file
         // holds it, so the open document's unsaved edits stay unsaved.
@@ -251,12 +256,9 @@ void clsPrintEngine::commitRecordUpdates(clsDrawContext& context)
 {
     const auto document = context.getDocument();
     const auto records = context.getDataSet().getRecords();
-    const auto* service =
-        records ? modServices::Service<infPrintRecords>::get("clsPrintEngine.commitRecordUpdates") : nullptr;
-    if (document && service) {
-        constexpr int32_t kActionPrinted = 2;
+    if (document && records) {
         for (const int32_t position : m_pendingRecordUpdates)
-            service->updateAutoUpdateFields(*document, *records, position, kActionPrinted, context);
+            m_printedRecords.update(*document, *records, position, clsZDOAutoFieldUpdate::Printed, context);
     }
     m_pendingRecordUpdates.clear();
 }
@@ -269,10 +271,7 @@ bool clsPrintEngine::moveStartsPast(clsDrawContext& context, const std::shared_p
         return false;
     bool moved = false;
     try {
-        // The fields read the job's context as a clsDrawContext*: a value of
-        // any other type would leave every serial number where it was, and
-        // the next job would print the same numbers again.
-        moved = document->setProperty(kPropertyUpdateStart, QVariant::fromValue(&context));
+        moved = document->afterJobPrinted(context);
     } catch (...) {
         rt::clearError();
     }

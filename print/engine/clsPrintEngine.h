@@ -15,7 +15,9 @@
 // document, or the page's own when each page is spooled), and never for a
 // dropped one.
 #include "document/clsCollLayers.h"
+#include "graphics/clsDrawContext.h"
 #include "print/engine/clsPaperMetrics.h"
+#include "print/engine/clsPrintedRecords.h"
 
 #include <QImage>
 #include <cstdint>
@@ -23,7 +25,6 @@
 #include <vector>
 
 class clsDocument;
-class clsDrawContext;
 class clsDrawTarget;
 class clsPrintController;
 class clsZDORecordset;
@@ -52,12 +53,23 @@ public:
                             const std::shared_ptr<clsDocument>& document,
                             const std::shared_ptr<clsZDORecordset>& recordset, int32_t pageNo, int32_t printSide,
                             bool printAsGraphics, bool showPrompts);
+    // Builds the job's context every object drawn reads: the document, the
+    // records (standing on the record printed), the printer's type and
+    // whether it is a thermal label printer, the copies, the binding to the
+    // records, the controller and the job's shared state.
+    void prepareDrawContext(clsDrawContext& context, const std::shared_ptr<clsDocument>& document,
+                            const std::shared_ptr<clsZDORecordset>& recordset,
+                            const std::shared_ptr<clsDrawTarget>& device, clsDrawContext::DrawMode drawMode,
+                            int32_t deviceType);
     // A dotted light-grey outline of the paper's printable area.
     void drawBorderForPrintableArea(const clsPaperMetrics* paperMetrics, clsDrawTarget* destDevice);
 
     Outcome getOutcome() const { return m_outcome; }
     // Pages started on the printer by the last printPages.
     int32_t getPagesPrinted() const { return m_pagesPrinted; }
+    // The record positions the last printPages marked printed (written
+    // once the printer took their cards), in order.
+    const std::vector<int32_t>& getRecordsMarkedPrinted() const { return m_printedRecords.markedPrinted(); }
 
     // Row and column of a cell on a sheet of rows by columns, in the
     // printing order; the back of a sheet mirrors the columns.
@@ -74,9 +86,6 @@ private:
         bool valid = false;
     };
 
-    void prepareDrawContext(clsDrawContext& context, const std::shared_ptr<clsDocument>& document,
-                            const std::shared_ptr<clsZDORecordset>& recordset,
-                            const std::shared_ptr<clsDrawTarget>& device, int32_t drawMode, int32_t deviceType);
     bool computeCopies(clsDrawContext& context, bool showPrompts, bool spoolEachPage, int32_t startPage,
                        int32_t endPage, int32_t& pages, int32_t& copies);
     PageResult processPage(clsDrawContext& context, int32_t side, int32_t printDPI, bool printAsGraphics,
@@ -135,6 +144,7 @@ private:
     // Record positions printed in the open document, written when the
     // printer accepts it.
     std::vector<int32_t> m_pendingRecordUpdates;
+    clsPrintedRecords m_printedRecords;
     // The label number and record of the last label drawn in the job.
     struct LabelDrawn {
         int32_t label = 0;

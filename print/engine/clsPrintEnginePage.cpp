@@ -13,7 +13,7 @@
 #include "print/engine/clsPrintController.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/engine/infPrintProgress.h"
-#include "print/engine/infPrintRecords.h"
+#include "data/session/clsZDORecordset.h"
 #include "print/engine/modBorder.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "print/printers/modKVH.h"
@@ -116,8 +116,7 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
             const int32_t record = controller->getRecordNumber(page, cell);
             if (record != lastRecord && controller->isPullingFromDB()) {
                 const auto records = context.getDataSet().getRecords();
-                const auto* service = modServices::Service<infPrintRecords>::get("clsPrintEngine.processPage");
-                if (!records || !service || !service->setAbsolutePosition(*records, record)) {
+                if (!records || !records->setAbsolutePosition(record)) {
                     if (!reportReadFailure(context))
                         modCLShare::showMessage(QStringLiteral("The record position could not be set."),
                                                 mb::Critical, QString(), true);
@@ -188,8 +187,7 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
 bool clsPrintEngine::reportReadFailure(clsDrawContext& context)
 {
     const auto records = context.getDataSet().getRecords();
-    const auto* service = records ? modServices::Service<infPrintRecords>::get("clsPrintEngine.processPage") : nullptr;
-    const QString failure = service ? service->takeReadFailure(*records) : QString();
+    const QString failure = records ? records->takeReadFailure() : QString();
     if (failure.isEmpty())
         return false;
     modCLShare::showMessage(modPrintTexts::key::recordsNotReadJobStopped.toString(), mb::Critical, QString(), true,
@@ -207,10 +205,8 @@ void clsPrintEngine::backToLastLabel(clsDrawContext& context, int32_t lastCell)
     const auto controller =
         std::dynamic_pointer_cast<clsPrintController>(context.getPrintContext().getPrintController());
     const auto records = context.getDataSet().getRecords();
-    if (controller && controller->isPullingFromDB() && records) {
-        if (const auto* service = modServices::Service<infPrintRecords>::get("clsPrintEngine.processPage"))
-            service->setAbsolutePosition(*records, m_lastLabel.record);
-    }
+    if (controller && controller->isPullingFromDB() && records)
+        records->setAbsolutePosition(m_lastLabel.record);
 }
 
 bool clsPrintEngine::positionAndProcessLabel(clsDrawContext& context, const CollLayersPtr& layers, CardPicture* card,

@@ -6,9 +6,7 @@
 #include "document/clsObject.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "document/infDocumentServices.h"
-#include "platform/runtime/rtResumeNext.h"
-#include "texts/modServices.h"
+#include "data/session/clsZDOSession.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/modGraphics.h"
@@ -80,14 +78,9 @@ bool clsMagStripe::isSerialized() const
     return anyEnabledTrack([](const clsCompositeField& f) { return f.isSerialized(); });
 }
 
-bool clsMagStripe::isLinkedWithDB(const infPersistent& session) const
+bool clsMagStripe::isLinkedWithDB(const clsZDOSession* session) const
 {
-    const clsZDOSession* typed = nullptr;
-    rt::resumeNext([&] {
-        if (const auto* view = modServices::Service<infSessionView>::get("clsMagStripe.isLinkedWithDB"))
-            typed = view->sessionOf(session);
-    });
-    return anyEnabledTrack([&](const clsCompositeField& f) { return f.isLinkedWithDB(typed); });
+    return anyEnabledTrack([&](const clsCompositeField& f) { return f.isLinkedWithDB(session); });
 }
 
 bool clsMagStripe::containsDBField(const QString& fieldName) const
@@ -103,6 +96,17 @@ bool clsMagStripe::containsAnyDBField() const
 bool clsMagStripe::requiresPrompting() const
 {
     return anyEnabledTrack([](const clsCompositeField& f) { return f.requiresPrompting(); });
+}
+
+bool clsMagStripe::afterJobPrinted(const clsDrawContext& job)
+{
+    bool moved = false;
+    for (clsTrackData& t : m_tracks)
+        if (t.isTrackEnabled())
+            moved = t.getCompositeField().afterJobPrinted(job) || moved;
+    if (moved)
+        touch();
+    return moved;
 }
 
 void clsMagStripe::setCoercivity(int32_t v)

@@ -26,10 +26,13 @@ public:
     // The variable-field questions are asked of the enabled tracks only:
     // a disabled track is never encoded.
     bool isSerialized() const override;
-    bool isLinkedWithDB(const infPersistent& session) const override;
+    bool isLinkedWithDB(const clsZDOSession* session) const override;
     bool containsDBField(const QString& fieldName) const override;
     bool containsAnyDBField() const override;
     bool requiresPrompting() const override;
+    // The enabled tracks' serial numbers move past the job as the card's
+    // do, so the next job does not encode the same numbers again.
+    bool afterJobPrinted(const clsDrawContext& job) override;
     QVariant getProperty(int32_t) const override { return false; }
     // On a printer: encodes the enabled tracks' data for the current record
     // through the printer's stripe encoder; nothing is drawn on the card.

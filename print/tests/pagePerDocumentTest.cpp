@@ -51,7 +51,7 @@ std::shared_ptr<clsDocument> serialCard()
     auto serial = std::make_shared<clsVFSerialNumber>();
     serial->setStart(QStringLiteral("5001"));
     serial->setMax(QStringLiteral("999999"));
-    serial->setSerializeOn(clsDrawContext::soLabel);
+    serial->setSerializeOn(static_cast<int32_t>(clsDrawContext::soLabel));
     serial->setPaddingOption(2);
     serial->setUpdateStart(true);
     clsTextField text;

@@ -12,7 +12,6 @@
 #include "graphics/modColor.h"
 #include "objects/modObjectsRegistration.h"
 #include "print/engine/clsPrintOptions.h"
-#include "print/engine/infPrintRecords.h"
 #include "print/modPrintRegistration.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "testsupport/fakeDocumentServices.h"
@@ -26,22 +25,6 @@
 
 namespace printTest {
 
-// The data layer offers no records to print from.
-class NoRecords : public infPrintRecords {
-public:
-    int32_t recordCount(const clsZDORecordset&) const override { return 0; }
-    bool setAbsolutePosition(clsZDORecordset&, int32_t) const override { return false; }
-    int32_t selectionItem(const clsDocument&, int32_t) const override { return 0; }
-    int32_t totalQuantity(const clsDocument&) const override { return 0; }
-    int32_t quantityRecordIndex(const clsDocument&, int32_t) const override { return 0; }
-    QString takeReadFailure(clsZDORecordset&) const override { return QString(); }
-    bool updateAutoUpdateFields(const clsDocument&, clsZDORecordset&, int32_t, int32_t,
-                                clsDrawContext&) const override
-    {
-        return false;
-    }
-};
-
 inline void installServices()
 {
     testfakes::installDocumentFakes();
@@ -51,10 +34,7 @@ inline void installServices()
     modDocumentClasses::registerClasses();
     modObjectsRegistration::registerClasses();
     modPrintRegistration::registerClasses();
-    modServices::Service<infDrawServices>::install(
-        std::make_shared<clsPrintDrawServices>(std::make_shared<testfakes::DrawServices>()));
     modServices::Service<infPaperSizes>::install(std::make_shared<clsPrintPaperSizes>());
-    modServices::Service<infPrintRecords>::install(std::make_shared<NoRecords>());
 }
 
 inline constexpr int32_t kRed = 0x0000FF;

@@ -1,7 +1,7 @@
 #include "records/editor/jRecordData.h"
 
 #include "data/format/clsDBColumnFormatBinary.h"
-#include "data/records/clsZDORecordServices.h"
+#include "data/format/modZDOValueFormat.h"
 #include "records/editor/jPictureEntry.h"
 #include "texts/modL10.h"
 
@@ -84,7 +84,7 @@ void jRecordData::showRow(const clsKeyedTable::Row* row, const QStringList& colu
         QLineEdit* e = m_entries.value(columns.at(i));
         if (!e)
             continue;
-        e->setText(v.typeId() == QMetaType::QByteArray ? QString() : modZDORecordServices::displayText(v));
+        e->setText(v.typeId() == QMetaType::QByteArray ? QString() : modZDOValueFormat::displayText(v));
         e->setModified(false);
     }
 }

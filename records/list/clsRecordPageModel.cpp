@@ -1,6 +1,6 @@
 #include "records/list/clsRecordPageModel.h"
 
-#include "data/records/clsZDORecordServices.h"
+#include "data/format/modZDOValueFormat.h"
 
 #include <algorithm>
 
@@ -107,7 +107,7 @@ QVariant clsRecordPageModel::data(const QModelIndex& index, int role) const
     const QVariant& v = row->values.value(index.column() - 1);
     if (v.typeId() == QMetaType::QByteArray)
         return {};
-    return modZDORecordServices::displayText(v);
+    return modZDOValueFormat::displayText(v);
 }
 
 bool clsRecordPageModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -124,12 +124,6 @@ QVariant clsAppShellHost::readSetting(const QString& name, const QVariant& defau
 
 QWidget* clsAppShellHost::mainWindow() const { return m_mainWindow ? m_mainWindow() : nullptr; }
 
-bool clsAccountAccessRights::mayConfigureLocalSettings() const
-{
-    const AdminAccUserPtr user = modApp::getAdminAccUser();
-    return user && user->getIsBuiltIn();
-}
-
 namespace modShellServices {
 
 void install(std::function<QWidget*()> mainWindow, std::function<void()> releaseCursor)
@@ -137,7 +131,6 @@ void install(std::function<QWidget*()> mainWindow, std::function<void()> release
     Service<infProgramIdentity>::install(std::make_shared<clsBuildProgramIdentity>());
     Service<infTextsSession>::install(std::make_shared<clsAppTextsSession>(std::move(releaseCursor)));
     Service<infShellHost>::install(std::make_shared<clsAppShellHost>(std::move(mainWindow)));
-    Service<infAccessRights>::install(std::make_shared<clsAccountAccessRights>());
 }
 
 } // namespace modShellServices

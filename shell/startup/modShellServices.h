@@ -64,13 +64,6 @@ private:
     bool m_showTips = true;
 };
 
-// Until the visitor layer's roles are kept, the built-in Administrator
-// account is the one that configures a workstation.
-class clsAccountAccessRights : public infAccessRights {
-public:
-    bool mayConfigureLocalSettings() const override;
-};
-
 namespace modShellServices {
 
 // Installs the services above.

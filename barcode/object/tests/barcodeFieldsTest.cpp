@@ -40,10 +40,8 @@ public:
     bool containsAnyDBField() const override { return m_type == 1; }
     bool requiresPrompting() const override { return m_type == 5; }
     bool isPropertyEditable(int32_t id) const override { return id == 10; }
-    bool setProperty(int32_t id, const QVariant& value) override
+    bool afterJobPrinted(const clsDrawContext&) override
     {
-        if (id != 10 || !value.value<clsDrawContext*>())
-            return false;
         ++updates;
         return true;
     }
@@ -136,8 +134,7 @@ TEST_F(BarcodeFields, VariableDataQuestionsAreAnsweredByTheFields)
                     ->getVFList()
                     ->getVariableFieldByName(QStringLiteral("F"))
                     .get());
-            EXPECT_EQ(object->setProperty(infDesignObject::pidVariableField, QVariant::fromValue(&context)),
-                      c.fieldType != 0);
+            EXPECT_EQ(object->afterJobPrinted(context), c.fieldType != 0);
             EXPECT_EQ(object->isPropertyEditable(infDesignObject::pidVariableField), true);
             if (c.fieldType) {
                 ASSERT_TRUE(wrapped);
@@ -165,7 +162,7 @@ TEST_F(BarcodeFields, LiveDataTakesTheFieldsValuesAndDesignViewTheTags)
         context.setDrawMode(clsDrawContext::dmLiveData);
         EXPECT_EQ(data(), QStringLiteral("NV0"));
         // The field is the object's own: its state lasts from label to label.
-        h.object->setProperty(infDesignObject::pidVariableField, QVariant::fromValue(&context));
+        h.object->afterJobPrinted(context);
         EXPECT_EQ(data(), QStringLiteral("NV1"));
     }
 }

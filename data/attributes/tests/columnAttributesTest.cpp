@@ -32,7 +32,7 @@ TEST(ColumnAttributes, BlockRoundTripKeepsEveryField)
     a.setFlexGridColumnWidth(1440);
     a.getAutoFieldUpdate().setFormula(clsZDOAutoFieldUpdate::AppendText);
     a.getAutoFieldUpdate().setValue(QStringLiteral("!"));
-    a.getColumnBounds().setBounds(10, 20, 300, 40);
+    a.getColumnBounds() = clsColumnBounds{10, 20, 300, 40};
     ASSERT_NE(dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject()), nullptr);
     dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject())->setFormattingEnabled(true);
 
@@ -41,7 +41,7 @@ TEST(ColumnAttributes, BlockRoundTripKeepsEveryField)
     EXPECT_EQ(b.writeObject(), a.writeObject());
     EXPECT_EQ(b.getColumnName(), "People.Last <Name>");
     EXPECT_EQ(b.getDisplayCaption(), "Surname & more");
-    EXPECT_EQ(b.getColumnBounds().getWidth(), 300);
+    EXPECT_EQ(b.getColumnBounds().width, 300);
     EXPECT_TRUE(dynamic_cast<clsDBColumnFormatText*>(b.getColumnFormatObject())->getFormattingEnabled());
     const clsZDOColumnAttributes copy = b;
     EXPECT_EQ(copy.writeObject(), a.writeObject());

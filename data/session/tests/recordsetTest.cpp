@@ -10,6 +10,7 @@
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
+#include "data/session/modZDOMisc.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "data/tests/odbcEnvironment.h"
@@ -553,6 +554,48 @@ TEST(SessionRecordset, GridTextsFollowTheColumnType)
 // The rows read again for columns the recordset does not hold: the
 // current row by its key (or by its match columns without one), a row by
 // named key values, and a blank row with every column.
+// What a design object drawn on a record reads: a column by its plain or
+// table-qualified name, in any case, binary columns marked, nothing off a
+// record; and the columns a database field may offer.
+TEST(SessionRecordset, ObjectsReadTheCurrentRecordsColumnsByName)
+{
+    setUpServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.db"));
+    exec(QStringLiteral("Data Source=") + path + QStringLiteral(";Create=True"),
+         {QStringLiteral("CREATE TABLE \"Cardholders\" (\"ID\" INTEGER PRIMARY KEY, \"Last Name\" TEXT, "
+                         "\"Photo\" BLOB, \"Issued\" DATE)"),
+          QStringLiteral("INSERT INTO \"Cardholders\" VALUES (1, 'Smith', NULL, '2024-01-31'), "
+                         "(2, 'O''Neil', x'0102', '2020-05-05')")});
+    auto s = openOn(path, "Cardholders");
+    clsZDORecordset* r = rs(*s);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->setAbsolutePosition(2));
+    for (const char* name : {"Last Name", "last name", "Cardholders.Last Name"}) {
+        const auto column = r->getCurrentColumn(QString::fromLatin1(name));
+        ASSERT_TRUE(column.has_value()) << name;
+        EXPECT_EQ(column->value.toString(), QStringLiteral("O'Neil")) << name;
+        EXPECT_FALSE(column->binary) << name;
+    }
+    EXPECT_FALSE(r->getCurrentColumn(QStringLiteral("Nope")).has_value());
+    const auto photo = r->getCurrentColumn(QStringLiteral("Photo"));
+    ASSERT_TRUE(photo.has_value());
+    EXPECT_TRUE(photo->binary);
+    EXPECT_EQ(photo->value.toByteArray(), QByteArray("\x01\x02", 2));
+    EXPECT_TRUE(r->hasFetchedColumn(QStringLiteral("PHOTO")));
+    EXPECT_FALSE(r->hasFetchedColumn(QStringLiteral("Nope")));
+    r->moveToLastRecord();
+    r->moveToNextRecord();
+    EXPECT_FALSE(r->getCurrentColumn(QStringLiteral("Last Name")).has_value());
+
+    // SQLite gives a DATE column as text: it stays in the equipment-label list.
+    EXPECT_EQ(modZDOMisc::getFieldColumnNames(s.get(), false), (QStringList{"ID", "Last Name", "Issued"}));
+    EXPECT_EQ(modZDOMisc::getFieldColumnNames(s.get(), true), (QStringList{"ID", "Last Name", "Issued"}));
+    EXPECT_TRUE(modZDOMisc::getFieldColumnNames(nullptr, false).isEmpty());
+    clsZDOSession unlinked;
+    EXPECT_TRUE(modZDOMisc::getFieldColumnNames(&unlinked, false).isEmpty());
+}
+
 TEST(SessionRecordset, DerivedRowsAreFoundByTheirKeys)
 {
     setUpServices();

@@ -1,6 +1,6 @@
 // What the windows ask around a data session: the recordset helpers, the
-// schema dump, a session taken from another document, linking a new
-// session to the default database, the report and the export of records.
+// schema dump, linking a new session to the default database, the report
+// and the export of records.
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
@@ -9,14 +9,10 @@
 #include "data/session/modZDOSchemaDump.h"
 #include "data/tests/dataTestPrint.h"
 #include "data/types/modADORecordset.h"
-#include "document/clsDocument.h"
-#include "document/modDocumentClasses.h"
-#include "document/modDocumentRootClasses.h"
-#include "document/modDocumentFile.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoRecordset.h"
-#include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/filedialogs/tests/fileDialogDriver.h"
 #include "shell/tests/modalDriver.h"
 #include "testsupport/tempPostgres.h"
 #include "testsupport/fakeShellServices.h"
@@ -37,8 +33,6 @@ struct AllowingPrompt : infZDOConnectPrompt {
 
 void setUpData()
 {
-    modDocumentRootClasses::registerClasses();
-    modDocumentClasses::registerClasses();
     modDataRegistration::registerClasses();
     modServices::Service<infZDOConnectPrompt>::install(std::make_shared<AllowingPrompt>());
     modMessageBox::recorder().clear();
@@ -212,34 +206,6 @@ TEST(SchemaDump, RowsetsOfAnOpenSession)
     EXPECT_EQ(modMessageBox::recorder().shown()[0].text, QStringLiteral("Schema not supported."));
 }
 
-TEST(DataSessionUtilities, SessionOfAnotherDocument)
-{
-    setUpData();
-    QTemporaryDir dir;
-    const QString db = dir.filePath(QStringLiteral("p.db"));
-    people(db);
-    auto session = std::make_shared<clsZDOSession>();
-    session->getAddress()->setDBType(1);
-    session->getAddress()->setConnectionSettings(db);
-    session->getCommand()->setLinkedTable(QStringLiteral("People"));
-    clsDocument document;
-    document.setZDOSession(session);
-    const QString file = dir.filePath(QStringLiteral("badge.kvq"));
-    ASSERT_TRUE(modDocumentFile::saveDocument(document, file));
-
-    const auto imported = modZDOMisc::XtractZDOSessionFromFile(file);
-    ASSERT_NE(imported, nullptr);
-    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
-    EXPECT_EQ(imported->writeObject(), session->writeObject());
-    EXPECT_TRUE(imported->isStoredOrigin());
-    ASSERT_TRUE(imported->synchronize(true)) << imported->peekErrorMessage().toStdString();
-    EXPECT_EQ(imported->getRecordset()->getRecordCount(), 2);
-
-    modMessageBox::recorder().clear();
-    EXPECT_EQ(modZDOMisc::XtractZDOSessionFromFile(dir.filePath(QStringLiteral("gone.kvq"))), nullptr);
-    EXPECT_FALSE(modMessageBox::recorder().shown().empty());
-}
-
 TEST(DataSessionUtilities, LinkingANewSessionToTheDefaultDatabase)
 {
     setUpData();
@@ -323,53 +289,25 @@ TEST(DataSessionUtilities, ReportAndExportOfASessionsRecords)
     modServices::Service<infZDOReportPrinter>::uninstall();
 }
 
-TEST(DataSessionUtilities, ImportAndExportThroughTheFileDialogs)
+TEST(DataSessionUtilities, ExportThroughTheSaveDialog)
 {
     setUpData();
     QTemporaryDir dir;
     const QString db = dir.filePath(QStringLiteral("p.db"));
     people(db);
-    auto session = std::make_shared<clsZDOSession>();
-    session->getAddress()->setDBType(1);
-    session->getAddress()->setConnectionSettings(db);
-    session->getCommand()->setLinkedTable(QStringLiteral("People"));
-    clsDocument document;
-    document.setZDOSession(session);
-    const QString file = dir.filePath(QStringLiteral("badge.kvq"));
-    ASSERT_TRUE(modDocumentFile::saveDocument(document, file));
+    clsZDOSession session;
+    session.getAddress()->setDBType(1);
+    session.getAddress()->setConnectionSettings(db);
+    session.getCommand()->setLinkedTable(QStringLiteral("People"));
+    ASSERT_TRUE(session.synchronize(true)) << session.peekErrorMessage().toStdString();
 
     QString title;
-    const auto typeAndAccept = [&title](const QString& name) {
-        whenModalShows([&title, name](QWidget* modal) {
-            auto* box = qobject_cast<frmCommonDialog*>(modal);
-            if (!box) {
-                static_cast<QDialog*>(modal)->reject();
-                return;
-            }
-            title = box->windowTitle();
-            box->fileNameBox()->setText(name);
-            QApplication::processEvents();
-            QMetaObject::invokeMethod(box, "accept");
-            if (box->isVisible())
-                box->reject();
-        });
-    };
-    // The dialogs open in the workstation's working folder.
+    typeNameInNextFileDialog(QStringLiteral("visits"), &title);
+    // The dialog opens in the workstation's working folder.
     testfakes::shellHost().workingDirectory = dir.path();
-    typeAndAccept(QStringLiteral("badge.kvq"));
-    const auto imported = modZDOMisc::importZDOSessionFromAnotherFile(nullptr);
-    EXPECT_EQ(title, QStringLiteral("Import Database Settings From..."));
-    ASSERT_NE(imported, nullptr);
-    EXPECT_EQ(imported->writeObject(), session->writeObject());
-
-    ASSERT_TRUE(imported->synchronize(true)) << imported->peekErrorMessage().toStdString();
-    typeAndAccept(QStringLiteral("visits"));
-    EXPECT_TRUE(modZDOMisc::exportRecordsToFile(imported.get()));
+    EXPECT_TRUE(modZDOMisc::exportRecordsToFile(&session));
     EXPECT_EQ(title, QStringLiteral("Save As..."));
     EXPECT_TRUE(readFile(dir.filePath(QStringLiteral("visits.csv"))).startsWith(QStringLiteral("\"ID\",\"Name\"")));
-
-    whenModalShows([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
-    EXPECT_EQ(modZDOMisc::importZDOSessionFromAnotherFile(nullptr), nullptr);
     for (const auto& shown : modMessageBox::recorder().shown())
         ADD_FAILURE() << shown.text.toStdString();
     testfakes::installShellFakes();

@@ -5,7 +5,6 @@
 #include "document/modDocumentClasses.h"
 #include "document/modDocumentRootClasses.h"
 #include "objects/modObjectsRegistration.h"
-#include "objects/text/infVFDescClipboard.h"
 #include "print/modPrintRegistration.h"
 #include "texts/modServices.h"
 
@@ -15,5 +14,4 @@ inline void registerThermalTestClasses()
     modDocumentClasses::registerClasses();
     modObjectsRegistration::registerClasses();
     modPrintRegistration::registerClasses();
-    modServices::Service<infVFDescClipboard>::install(std::make_shared<clsVFDescClipboard>());
 }

@@ -9,7 +9,7 @@
 #include "objects/images/clsImageAttributes.h"
 #include "objects/images/clsUserImage.h"
 #include "objects/images/modDBPicture.h"
-#include "objects/infRecordColumns.h"
+#include "testsupport/sqliteRecords.h"
 #include "objects/shapes/tests/shapeTestSupport.h"
 #include "testsupport/fakeShellServices.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -48,25 +48,6 @@ QByteArray encoded(const QImage& image, const char* format)
     image.save(&buffer, format);
     return bytes;
 }
-
-// The current row of a Qt SQL query as the data layer will offer it.
-class SqlRowColumns : public infRecordColumns {
-public:
-    QSqlRecord row;
-    bool hasRecord(const clsDrawContext&) const override { return !row.isEmpty(); }
-    std::optional<Column> currentColumn(const clsDrawContext&, const QString& name) const override
-    {
-        const int i = row.indexOf(name);
-        if (i < 0)
-            return std::nullopt;
-        const QVariant v = row.value(i);
-        return Column{v, v.typeId() == QMetaType::QByteArray};
-    }
-    bool hasColumn(const clsZDOSession* session, const QString& name) const override
-    {
-        return session && row.indexOf(name) >= 0;
-    }
-};
 
 } // namespace
 
@@ -305,7 +286,7 @@ TEST(ImageObjects, DatabaseImageFromSqliteBlobsAndPaths)
 
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("photos"));
-        db.setDatabaseName(dir.filePath(QStringLiteral("cards.db")));
+        db.setDatabaseName(dir.filePath(QStringLiteral("Cards.db")));
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Cards (Id TEXT, Photo BLOB)")));
@@ -316,9 +297,10 @@ TEST(ImageObjects, DatabaseImageFromSqliteBlobsAndPaths)
         q.addBindValue(photos);
         ASSERT_TRUE(q.execBatch());
 
-        auto columns = std::make_shared<SqlRowColumns>();
-        modServices::Service<infRecordColumns>::install(columns);
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT Id, Photo FROM Cards ORDER BY rowid")));
+        // The rows as a print job reads them.
+        const auto records = testrecords::recordsOf(dir.path(), QStringLiteral("Cards"), {});
+        ASSERT_NE(records, nullptr);
+        int32_t position = 0;
         struct Case {
             QString text;
             bool picture;
@@ -329,11 +311,11 @@ TEST(ImageObjects, DatabaseImageFromSqliteBlobsAndPaths)
             {{folder + QStringLiteral("/<<Id>>.png"), false}},
         };
         for (const auto& row : perRow) {
-            ASSERT_TRUE(q.next());
-            columns->row = q.record();
+            ASSERT_TRUE(records->setAbsolutePosition(++position));
             for (const Case& c : row) {
-                SCOPED_TRACE((columns->row.value(0).toString() + " " + c.text).toStdString());
+                SCOPED_TRACE((records->getFieldValue(QStringLiteral("Id")).toString() + " " + c.text).toStdString());
                 Card card(1000, 1000, clsDrawContext::dmLiveData);
+                card.context.getDataSet().setRecords(records);
                 clsDBImage image;
                 image.setDBText(c.text);
                 image.getImageProperties().setMaintainAspect(false);
@@ -349,7 +331,6 @@ TEST(ImageObjects, DatabaseImageFromSqliteBlobsAndPaths)
                 EXPECT_FALSE(image.getImageProperties().getOriginalImage());
             }
         }
-        modServices::Service<infRecordColumns>::uninstall();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("photos"));
     testfakes::shellHost().settings.remove(QStringLiteral("PictureFolders"));

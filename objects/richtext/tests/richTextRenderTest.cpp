@@ -216,7 +216,7 @@ TEST_F(RichTextRender, BoxTooSmallMarksOnScreenAndReportsOnPrinters)
     // Printing with record data: the marker stays off the card.
     ImageTarget exported;
     clsDrawContext withData;
-    withData.setDrawMode(1);
+    withData.setDrawMode(clsDrawContext::dmLiveData);
     withData.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, exported.target);
     EXPECT_EQ(box.draw(withData, text, 500, 500).status, TextDrawStatus::DoesNotFit);
     EXPECT_TRUE(exported.redPixels().empty());

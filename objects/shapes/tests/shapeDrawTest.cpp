@@ -257,6 +257,27 @@ TEST(ShapeHitTests, RectangleAndLine)
     EXPECT_EQ(scaled.getX2(), 4);
 }
 
+// The box-shaped kinds share one geometry: moves past the 32-bit range are
+// not made, crossing edges swap over, and rescaling rounds each value.
+TEST(BoxGeometry, RectanglesAndEllipsesMoveChangeAndScaleAlike)
+{
+    clsRectangle rectangle;
+    clsEllipse ellipse;
+    for (clsBoxObject* box : std::initializer_list<clsBoxObject*>{&rectangle, &ellipse}) {
+        SCOPED_TRACE(box->className().toStdString());
+        box->reshape(100, 200, 400, 300);
+        box->move(INT32_MAX, -50);
+        EXPECT_EQ(*box->getBoundingBox(), clsBoundingBox(100, 150, 400, 300));
+        box->modify(501, 0, -501, 10);
+        EXPECT_EQ(*box->getBoundingBox(), clsBoundingBox(-2, 150, 604, 310));
+        box->rescale(0.5, 1.5);
+        EXPECT_EQ(*box->getBoundingBox(), clsBoundingBox(-1, 225, 302, 465));
+        box->resize(7, 9);
+        EXPECT_EQ(box->getWidth(), 7);
+        EXPECT_EQ(box->getHeight(), 9);
+    }
+}
+
 TEST(ShapeProperties, GradientColoursAndEditability)
 {
     clsRectangle r;

@@ -15,7 +15,7 @@ struct Card {
     std::shared_ptr<clsDrawTarget> target;
     clsDrawContext context;
 
-    explicit Card(int widthMils = 3000, int heightMils = 2000, int drawMode = clsDrawContext::dmDesign)
+    explicit Card(int widthMils = 3000, int heightMils = 2000, clsDrawContext::DrawMode drawMode = clsDrawContext::dmDesign)
         : image(widthMils / 10, heightMils / 10, QImage::Format_RGB32)
     {
         image.fill(Qt::white);

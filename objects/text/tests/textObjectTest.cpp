@@ -10,39 +10,31 @@
 #include "objects/text/clsOpaqueVariableField.h"
 #include "objects/text/clsTextField.h"
 #include "objects/text/clsVFDatabase.h"
-#include "objects/text/infRecordValues.h"
 #include "objects/text/modCompositeText.h"
 #include "platform/rtf/rtfWriter.h"
-#include "texts/modServices.h"
+#include "testsupport/sqliteRecords.h"
 
-#include <QMap>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-using modServices::Service;
-
-// The record a draw pass stands on.
-class FakeRecord : public infRecordValues {
+// The record a draw pass stands on: one row of text columns, each in a
+// file of its own.
+class Record {
 public:
-    QMap<QString, QString> columns;
-    std::optional<QString> columnText(const clsDrawContext&, const QString& name) const override
+    std::shared_ptr<clsZDORecordset> of(const QList<QPair<QString, QVariant>>& columns)
     {
-        for (auto it = columns.begin(); it != columns.end(); ++it)
-            if (QString::compare(it.key(), name, Qt::CaseInsensitive) == 0)
-                return it.value();
-        return std::nullopt;
+        const QString sub = m_folder.filePath(QString::number(++m_made));
+        QDir().mkpath(sub);
+        return testrecords::oneRecord(sub, columns);
     }
-    bool hasColumn(const clsZDOSession*, const QString& name) const override { return columns.contains(name); }
-};
 
-std::shared_ptr<FakeRecord> installRecord(QMap<QString, QString> columns)
-{
-    auto record = std::make_shared<FakeRecord>();
-    record->columns = std::move(columns);
-    Service<infRecordValues>::install(record);
-    return record;
-}
+private:
+    QTemporaryDir m_folder;
+    int m_made = 0;
+};
 
 QString rtfOf(const QString& text, int32_t alignment = rtf::alignLeft)
 {
@@ -239,7 +231,7 @@ struct DrawnField {
         device.setDeviceObject(clsDrawDevice::dtPictureBox, image.target);
         context.setDrawDevice(&device);
     }
-    QRect draw(int32_t mode)
+    QRect draw(clsDrawContext::DrawMode mode)
     {
         image.image.fill(Qt::white);
         context.setDrawMode(mode);
@@ -250,11 +242,12 @@ struct DrawnField {
 
 TEST(TextObject, DesignShowsTheTagAndLiveDataTheRecordsValue)
 {
-    installRecord({{QStringLiteral("Name"), QStringLiteral("Li")}});
+    Record record;
     DrawnField drawn(QStringLiteral("<<Name>>"));
+    drawn.context.getDataSet().setRecords(record.of({{QStringLiteral("Name"), QStringLiteral("Li")}}));
     const QString design = drawn.field.getTextProperties().getTextRTF();
-    const QRect tag = drawn.draw(0);
-    const QRect value = drawn.draw(1);
+    const QRect tag = drawn.draw(clsDrawContext::dmDesign);
+    const QRect value = drawn.draw(clsDrawContext::dmLiveData);
     ASSERT_TRUE(tag.isValid());
     ASSERT_TRUE(value.isValid());
     // The text starts at the box's left edge (100 mils = 30 pixels) and
@@ -265,9 +258,10 @@ TEST(TextObject, DesignShowsTheTagAndLiveDataTheRecordsValue)
     // The design keeps its tags.
     EXPECT_EQ(drawn.field.getTextProperties().getTextRTF(), design);
     // Without a record the value is empty: nothing is drawn.
-    installRecord({});
-    EXPECT_FALSE(drawn.draw(1).isValid());
-    Service<infRecordValues>::uninstall();
+    drawn.context.getDataSet().setRecords(record.of({}));
+    EXPECT_FALSE(drawn.draw(clsDrawContext::dmLiveData).isValid());
+    drawn.context.getDataSet().setRecords(nullptr);
+    EXPECT_FALSE(drawn.draw(clsDrawContext::dmLiveData).isValid());
 }
 
 TEST(TextObject, RecordValuesStayLiteral)
@@ -283,16 +277,17 @@ TEST(TextObject, RecordValuesStayLiteral)
         {QStringLiteral("a\x01\x1b" "b\r\nc\x7f"), QStringLiteral("A ab c B")},
         {rtfValue, QString()}, // shown as its RTF text, never as formatting
     };
-    auto record = installRecord({});
+    Record record;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.toStdString());
-        record->columns = {{QStringLiteral("V"), c.value}, {QStringLiteral("x"), QStringLiteral("INJECTED")}};
+        const auto row = record.of({{QStringLiteral("V"), c.value}, {QStringLiteral("x"), QStringLiteral("INJECTED")}});
         clsCompositeField field;
         field.setCompositeText(rtfOf(QStringLiteral("A <<V>> B")));
         auto db = std::make_shared<clsVFDatabase>();
         db->setFieldName(QStringLiteral("V"));
         field.getVFList()->addVariableField(QStringLiteral("V"), db);
         clsDrawContext context;
+        context.getDataSet().setRecords(row);
         const QString plain = modRTF::getPlainText(field.getFieldValue(context));
         if (c.value == rtfValue)
             EXPECT_TRUE(plain.contains(QStringLiteral("{\\rtf1")));
@@ -306,7 +301,6 @@ TEST(TextObject, RecordValuesStayLiteral)
         EXPECT_TRUE(data.endsWith(QStringLiteral("[[XYZ]]")));
         EXPECT_FALSE(data.contains(QChar(13)));
     }
-    Service<infRecordValues>::uninstall();
 }
 
 TEST(TextObject, BlankLinesOfEmptyValuesAreDroppedWhenAsked)

@@ -3,7 +3,7 @@
 // the test scripts, a fresh field clipboard and the recording message box.
 #include "core/collections/clsItemDesc.h"
 #include "objects/text/clsVFDatabase.h"
-#include "objects/text/infVFDescClipboard.h"
+#include "objects/text/clsVFDescClipboard.h"
 #include "objects/text/infVFDialog.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modServices.h"
@@ -44,15 +44,14 @@ protected:
     void SetUp() override
     {
         dialog = std::make_shared<ScriptedVFDialog>();
-        clipboard = std::make_shared<clsVFDescClipboard>();
         modServices::Service<infVFDialog>::install(dialog);
-        modServices::Service<infVFDescClipboard>::install(clipboard);
+        clipboard->clear();
         modMessageBox::recorder().clear();
         QApplication::clipboard()->clear();
     }
 
     std::shared_ptr<ScriptedVFDialog> dialog;
-    std::shared_ptr<clsVFDescClipboard> clipboard;
+    clsVFDescClipboard* clipboard = &clsVFDescClipboard::programClipboard();
 };
 
 // Runs an action on the next modal dialog once its event loop runs.

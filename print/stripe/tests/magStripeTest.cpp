@@ -6,7 +6,10 @@
 #include "document/clsIDModules.h"
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "fields/modFieldsRegistration.h"
 #include "print/stripe/clsMagStripe.h"
+#include "print/stripe/clsTrackData.h"
 #include "print/tests/printTestSupport.h"
 
 #include <QImage>
@@ -55,6 +58,43 @@ TEST(MagStripe, StoredBlockRoundTripsAndAChangeWritesTheFields)
     EXPECT_EQ(fresh.getCoercivity(), 1);
     EXPECT_FALSE(fresh.isAnyTrackEnabled());
     EXPECT_EQ(fresh.getTrackData(2)->getBitsPerInch(), 75);
+}
+
+// A serial number on an enabled track moves past a job with the card's,
+// so the next job encodes the next numbers; a disabled track is left.
+TEST(MagStripe, SerialNumbersOfEnabledTracksMovePastTheJob)
+{
+    printTest::installServices();
+    modFieldsRegistration::registerClasses();
+    auto document = std::make_shared<clsDocument>();
+    auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+    ASSERT_NE(stripe, nullptr);
+    const auto serialOn = [&](int32_t track, bool enabled) {
+        auto serial = std::make_shared<clsVFSerialNumber>();
+        serial->setStart(QStringLiteral("100"));
+        serial->setUpdateStart(true);
+        serial->setSerializeOn(1);
+        clsTrackData& data = *stripe->getTrackData(track);
+        data.setTrackEnabled(enabled);
+        data.getCompositeField().setCompositeText(QStringLiteral("<<N>>"));
+        EXPECT_TRUE(data.getCompositeField().getVFList()->addVariableField(QStringLiteral("N"), serial));
+        stripe->touch();
+        // The track keeps its own copy of the field.
+        return std::dynamic_pointer_cast<clsVFSerialNumber>(
+            data.getCompositeField().getVFList()->getVariableFieldByName(QStringLiteral("N")));
+    };
+    const auto enabled = serialOn(1, true);
+    const auto disabled = serialOn(2, false);
+    ASSERT_TRUE(enabled && disabled);
+    const QString before = document->getIDModules()->writeObject();
+
+    clsDrawContext job;
+    job.getPrintContext().getLabelCounter().setNowPrinting(5);
+    EXPECT_TRUE(document->afterJobPrinted(job));
+    EXPECT_EQ(enabled->getStart(), QStringLiteral("105"));
+    EXPECT_EQ(disabled->getStart(), QStringLiteral("100"));
+    // The document stores the moved start.
+    EXPECT_NE(document->getIDModules()->writeObject(), before);
 }
 
 TEST(MagStripe, TheDocumentLoadsTheRegisteredStripe)

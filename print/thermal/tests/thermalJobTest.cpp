@@ -84,9 +84,8 @@ TEST_F(ThermalJob, ThePrinterMakesTheDuplicateCopiesThroughItsQuantity)
 {
     auto document = labelDocument(modThermalJob::ptZPL2);
     clsDrawContext context;
-    context.setDocument(document);
-    context.setDrawMode(clsDrawContext::dmLiveData);
-    context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+    clsPrintEngine().prepareDrawContext(context, document, nullptr, nullptr, clsDrawContext::dmLiveData,
+                                        clsDrawDevice::dtPrinter);
     ASSERT_TRUE(modKVH::kvhStartDoc(context));
     context.getPrintContext().setDuplicateCopies(5);
     EXPECT_EQ(modKVH::kvhApplyCopies(context), 5);
@@ -101,9 +100,8 @@ TEST_F(ThermalJob, AbortCancelsTheJobWithoutPrintingThePage)
 {
     auto document = labelDocument(modThermalJob::ptZPL2);
     clsDrawContext context;
-    context.setDocument(document);
-    context.setDrawMode(clsDrawContext::dmLiveData);
-    context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+    clsPrintEngine().prepareDrawContext(context, document, nullptr, nullptr, clsDrawContext::dmLiveData,
+                                        clsDrawDevice::dtPrinter);
     ASSERT_TRUE(modKVH::kvhStartDoc(context));
     EXPECT_NE(context.getDrawDevice().getHPrinter(), 0);
     ASSERT_TRUE(modKVH::kvhStartPage(context));
@@ -120,9 +118,8 @@ TEST_F(ThermalJob, UnreachablePrinterStartsNoJob)
     auto document = labelDocument(modThermalJob::ptZPL2);
     settingsOf(*document)->getPrinterObject()->setOutputFileName(QStringLiteral("/nonexistent-dir/x/job.prn"));
     clsDrawContext context;
-    context.setDocument(document);
-    context.setDrawMode(clsDrawContext::dmLiveData);
-    context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+    clsPrintEngine().prepareDrawContext(context, document, nullptr, nullptr, clsDrawContext::dmLiveData,
+                                        clsDrawDevice::dtPrinter);
     EXPECT_FALSE(modThermalJob::startRawDocument(context));
     EXPECT_EQ(context.getDrawDevice().getHPrinter(), 0);
 }

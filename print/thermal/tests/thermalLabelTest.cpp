@@ -61,9 +61,8 @@ protected:
         settingsOf(*document)->setPrinterObject(printer);
         settingsOf(*document)->setPrinterType(printerType);
         clsDrawContext context;
-        context.setDocument(document);
-        context.setDrawMode(clsDrawContext::dmLiveData);
-        context.getDrawDevice().setDeviceType(clsDrawDevice::dtPrinter);
+        clsPrintEngine().prepareDrawContext(context, document, nullptr, nullptr, clsDrawContext::dmLiveData,
+                                            clsDrawDevice::dtPrinter);
         EXPECT_TRUE(modKVH::kvhStartDoc(context));
         context.getPrintContext().setDuplicateCopies(copies);
         EXPECT_TRUE(modKVH::kvhStartPage(context));
