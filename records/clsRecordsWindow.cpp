@@ -5,6 +5,9 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "records/frmRecords.h"
+#include "records/query/modRecordsQuery.h"
+#include "texts/modCatalogue.h"
+#include "texts/modQueryTextsKeys.h"
 #include "texts/modCaptionsCommon.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 
@@ -39,7 +42,11 @@ bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent, bool
     const auto table = sessionTable(session);
     if (!table)
         return false;
+    // The list shows the records of the session's filter, in its order.
+    if (const QString why = modRecordsQuery::applyCommandView(session->getCommand(), table.get()); !why.isEmpty())
+        modCatalogue::show(modQueryTexts::key::filterNotAppliedToList, mb::Exclamation | mb::OKOnly, {}, {why});
     frmRecords window(parent);
+    window.setQueryCommand(session->getCommand());
     // The logged-in user's roles; the editor checks them again in each action.
     jDBEditor::Rights rights;
     rights.allowAdd = modAdminAccRoles::getAllowAdd();
@@ -54,6 +61,6 @@ bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent, bool
     window.editor()->setRecordView(dynamic_cast<clsZDORecordView*>(session->getRecordView()));
     window.exec();
     if (viewChanged)
-        *viewChanged = window.editor()->isRecordViewChanged();
+        *viewChanged = window.editor()->isRecordViewChanged() || window.isQueryChanged();
     return true;
 }

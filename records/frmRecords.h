@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QPushButton;
+class clsZDOCommand;
 
 class frmRecords : public QDialog {
     Q_OBJECT
@@ -13,9 +14,24 @@ public:
     explicit frmRecords(QWidget* parent = nullptr);
     jDBEditor* editor() const { return jDBEditor1; }
 
+    // The command whose filter and sort the Filter and Sort buttons edit
+    // and the list shows; without one the buttons are hidden.
+    void setQueryCommand(clsZDOCommand* command);
+    // The command's filter or sort was changed here.
+    bool isQueryChanged() const { return m_queryChanged; }
+
     jDBEditor* jDBEditor1 = nullptr;
+    QPushButton* cmdFilter = nullptr;
+    QPushButton* cmdSort = nullptr;
     QPushButton* cmdClose = nullptr;
 
 protected:
     void reject() override;
+
+private:
+    void cmdFilter_Click();
+    void cmdSort_Click();
+
+    clsZDOCommand* m_command = nullptr;
+    bool m_queryChanged = false;
 };
