@@ -54,7 +54,11 @@
 #include "dialogs/thermal/frmZPL2.h"
 #include "print/stripe/clsMagStripe.h"
 #include "app/frmDatabasePassword.h"
+#include "core/collections/clsItemDescList.h"
+#include "data/command/clsZDOCommand.h"
 #include "records/frmRecords.h"
+#include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOSort.h"
 #include "records/list/jRecordSelector.h"
 #include "shell/preferences/clsDataSourceAddress.h"
 #include "barcode/dialogs/frmUccAIData.h"
@@ -652,6 +656,9 @@ QWidget* recordsWindow()
     jDBEditor::Rights rights;
     rights.allowAdd = rights.allowModify = rights.allowDelete = rights.allowPrint = true;
     w->editor()->initializeDBEditor(peopleTable(), rights, nullptr);
+    // The Filter and Sort buttons show over a command.
+    static clsZDOCommand command;
+    w->setQueryCommand(&command);
     return w;
 }
 
@@ -838,6 +845,23 @@ const std::vector<WindowCase>& windows()
         {"jRTF", [] { return new jRTF; }},
         {"jSelectDBField", [] { return new jSelectDBField; }},
         {"frmRecords", [] { return recordsWindow(); }},
+        {"frmZDOFilter", [] {
+             static clsZDOFilter filter;
+             auto* w = new frmZDOFilter;
+             w->initializeFilterData(nullptr, nullptr, QString(), &filter, 0, true);
+             return w;
+         }},
+        {"frmZDOFilterList", [] {
+             static clsItemDescList filters;
+             auto* w = new frmZDOFilter;
+             w->initializeFilterData(nullptr, &filters, QString(), nullptr, 0, true);
+             return w;
+         }},
+        {"frmZDOSort", [] {
+             auto* w = new frmZDOSort;
+             w->initializeSortData(nullptr, nullptr);
+             return w;
+         }},
         {"jRecordSelector", [] { return recordSelector(); }},
         {"frmRectangle", [] { return editing(new frmRectangle); }},
         {"frmEllipse", [] { return editing(new frmEllipse); }},

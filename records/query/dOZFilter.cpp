@@ -23,7 +23,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -70,6 +72,8 @@ dOZFilter::dOZFilter(QWidget* parent) : QWidget(parent)
     jhlClearFilter = new jHyperLabel(fraFilter);
     jhlClearFilter->setObjectName(QStringLiteral("jhlClearFilter"));
     jhlClearFilter->setKvqText(QStringLiteral("Cle&ar Filter"));
+    // Its shortcut reaches the link's keyboard button.
+    jhlClearFilter->lblHyperText->setBuddy(jhlClearFilter->cmdAccessor);
     msgFilterCriteria = new jCriteriaGrid({modCaptionsCommon::getCaptionBegin(), modCaptionsCommon::getCaptionField(),
                                            modCaptionsCommon::getCaptionCondition(), modCaptionsCommon::getCaptionValue(),
                                            modCaptionsCommon::getCaptionEndColumn(), modCaptionsCommon::getCaptionCombine()},
@@ -79,7 +83,6 @@ dOZFilter::dOZFilter(QWidget* parent) : QWidget(parent)
     txtBuiltSQLExpression->setObjectName(QStringLiteral("txtBuiltSQLExpression"));
     txtBuiltSQLExpression->setReadOnly(true);
     txtBuiltSQLExpression->setToolTip(QStringLiteral("SQL Expression"));
-    txtBuiltSQLExpression->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
     txtCustomFilter = new QPlainTextEdit(fraFilter);
     txtCustomFilter->setObjectName(QStringLiteral("txtCustomFilter"));
     txtCustomFilter->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
@@ -101,10 +104,7 @@ dOZFilter::dOZFilter(QWidget* parent) : QWidget(parent)
     top->addWidget(chkApplyMatchCondition);
     top->addWidget(fraFilter, 1);
 
-    for (int c = 0; c < msgFilterCriteria->columnCount(); ++c) {
-        static constexpr int kWidths[] = {15, 52, 35, 52, 15, 20};
-        msgFilterCriteria->setColumnWidth(c, kWidths[c] * 2);
-    }
+    msgFilterCriteria->setStretchColumns({kField, kCondition, kValue});
     msgFilterCriteria->makeEditor = [this](QWidget* p, int r, int c) { return makeEditor(p, r, c); };
     msgFilterCriteria->commitEditor = [this](QWidget* e, int r, int c) { commitEditor(e, r, c); };
     connect(msgFilterCriteria, &jCriteriaGrid::editing, this, &dOZFilter::editModeChanged);

@@ -57,8 +57,7 @@ dOZSort::dOZSort(QWidget* parent) : QWidget(parent)
                                          modCaptionsCommon::getCaptionSortCombine()},
                                         this);
     msgSortCriteria->setObjectName(QStringLiteral("msgSortCriteria"));
-    msgSortCriteria->setColumnWidth(kField, 290);
-    msgSortCriteria->setColumnWidth(kOrder, 100);
+    msgSortCriteria->setStretchColumns({kField, kOrder});
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(chkSortFields);

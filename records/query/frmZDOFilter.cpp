@@ -53,6 +53,8 @@ void frmZDOFilter::initializeFilterData(clsZDOCommand* command, clsItemDescList*
         m_target = filter;
         dOZFilter1->initializeFilterData(command, filter, uiOption, allowCustomSql);
         setWindowTitle(name.isEmpty() ? modCaptionsCommon::getCaptionFilterSetup(false, QString()) : name);
+        // The title is made of translated parts and a name.
+        modL10::setDoNotTranslate(this);
         return;
     }
     if (const ItemDescPtr entry = list->getItemDescByName(name.trimmed()); entry && !name.trimmed().isEmpty())
@@ -60,6 +62,7 @@ void frmZDOFilter::initializeFilterData(clsZDOCommand* command, clsItemDescList*
             m_working.assignObject(*stored);
     dOZFilter1->initializeFilterData(command, &m_working, uiOption, allowCustomSql);
     setWindowTitle(modCaptionsCommon::getCaptionFilterSetup(true, name.isEmpty() ? QStringLiteral("*") : name));
+    modL10::setDoNotTranslate(this);
 }
 
 QString frmZDOFilter::getDescName() const

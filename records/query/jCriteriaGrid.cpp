@@ -93,6 +93,13 @@ bool jCriteriaGrid::isRowEmpty(int row) const
     return true;
 }
 
+void jCriteriaGrid::setStretchColumns(const QList<int>& columns)
+{
+    horizontalHeader()->setStretchLastSection(false);
+    for (int c = 0; c < columnCount(); ++c)
+        horizontalHeader()->setSectionResizeMode(c, columns.contains(c) ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+}
+
 QComboBox* jCriteriaGrid::makeList(QWidget* parent, const QList<std::pair<QString, int32_t>>& entries)
 {
     auto* list = new QComboBox(parent);

@@ -28,6 +28,8 @@ public:
     // Rows counted without the header: the grid always keeps at least one.
     void setCriteriaRows(int rows);
     bool isRowEmpty(int row) const;
+    // The columns that share the width left; the others fit their header.
+    void setStretchColumns(const QList<int>& columns);
 
     // A drop-down list of entries (text, item data).
     static QComboBox* makeList(QWidget* parent, const QList<std::pair<QString, int32_t>>& entries);
