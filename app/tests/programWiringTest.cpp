@@ -30,7 +30,14 @@
 #include "data/session/infZDOConnectPrompt.h"
 #include "data/recordpages/infRecordsWindow.h"
 #include "records/format/frmZDOColumnFormat.h"
+#include "records/clsRecordsWindow.h"
 #include "records/frmRecords.h"
+#include "records/query/dOZFilter.h"
+#include "records/query/dOZSort.h"
+#include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOSort.h"
+#include "records/query/modRecordsQuery.h"
+#include "records/tests/criteriaGridDriver.h"
 #include "records/list/clsRecordPageModel.h"
 #include "core/container/modCipherSettings.h"
 #include "core/taggedtext/modClasses.h"
@@ -382,6 +389,79 @@ TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
 
 // The Records window opens over the table a data session is linked to,
 // through the service the programs install.
+TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCommand)
+{
+    start(modMainTessarySuite::registerProgram);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("people.db"));
+    {
+        auto c = std::make_shared<ado::Connection>();
+        QFile(path).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
+        QSqlQuery q(c->database());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO people (name, visits) VALUES ('Ann', 3), ('Raj', 1), ('Bea', 5), "
+                                          "('Cy', 3), ('Dee', 0)")));
+    }
+    clsZDOSession session;
+    clsZDOAddress address;
+    address.setDBType(10);
+    address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
+    session.setAddress(&address);
+    session.synchronize(false);
+    session.getCommand()->setLinkedTable(QStringLiteral("people"));
+    using criteriaGridDriver::choose;
+    int32_t filteredRows = -1;
+    QString firstName;
+    QTimer::singleShot(0, [&] {
+        frmRecords* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
+                f = r;
+        ASSERT_NE(f, nullptr);
+        // Filter: the people with three visits or more.
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmZDOFilter*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            d->dOZFilter1->chkApplyMatchCondition->click();
+            jCriteriaGrid* grid = d->dOZFilter1->msgFilterCriteria;
+            choose(grid, 0, 1, QStringLiteral("visits"));
+            choose(grid, 0, 2, QStringLiteral(">="));
+            choose(grid, 0, 3, QStringLiteral("3"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->cmdFilter, Qt::LeftButton);
+        filteredRows = f->editor()->listModel()->rowCount();
+        // Sort: by name, last first.
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmZDOSort*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            d->dOZSort1->chkSortFields->click();
+            choose(d->dOZSort1->msgSortCriteria, 0, 0, QStringLiteral("name"));
+            choose(d->dOZSort1->msgSortCriteria, 0, 1, QStringLiteral("Descending"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->cmdSort, Qt::LeftButton);
+        const int nameColumn = 1 + int(f->editor()->table()->columns().indexOf(QStringLiteral("name")));
+        firstName = f->editor()->listModel()->index(0, nameColumn).data().toString();
+        QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+    });
+    bool viewChanged = false;
+    EXPECT_TRUE(modServices::Service<infRecordsWindow>::get("test")->showRecords(&session, nullptr, &viewChanged));
+    EXPECT_EQ(filteredRows, 3);
+    EXPECT_EQ(firstName, "Cy");
+    EXPECT_TRUE(viewChanged);
+    // The command keeps both, so the next opening shows the same list.
+    const clsZDOSelectStatement* st = session.getCommand()->getSelectStatement();
+    EXPECT_EQ(st->getSelectFilterChoice()->getFilterChoice(), 1);
+    EXPECT_EQ(st->getSelectSortChoice()->getSortChoice(), 1);
+    auto table = clsRecordsWindow::sessionTable(&session);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(modRecordsQuery::applyCommandView(session.getCommand(), table.get()).isEmpty());
+    EXPECT_EQ(table->rowCount(), 3);
+    modMainCommon::shutdown(QString());
+}
+
 TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
 {
     start(modMainTessarySuite::registerProgram);

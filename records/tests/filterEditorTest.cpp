@@ -14,6 +14,7 @@
 #include "records/query/jCriteriaGrid.h"
 #include "records/query/modFilterLists.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "records/tests/criteriaGridDriver.h"
 #include "records/tests/recordTestSupport.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 
 namespace {
 
+using criteriaGridDriver::choose;
 using modFilterLists::Entry;
 
 TEST(FilterLists, EachKindOfColumnOffersItsCompareMethods)
@@ -100,42 +102,6 @@ protected:
         session.synchronize(false);
         session.getCommand()->setLinkedTable(QStringLiteral("people"));
         modMessageBox::recorder().clear();
-    }
-
-    // Opens the editor of a cell as Enter on the grid does.
-    static QWidget* openEditor(jCriteriaGrid* grid)
-    {
-        for (QWidget* w : grid->viewport()->findChildren<QWidget*>())
-            if ((qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w)) && w->isVisible())
-                return w;
-        return nullptr;
-    }
-
-    static QWidget* openCell(jCriteriaGrid* grid, int row, int column)
-    {
-        grid->setFocus();
-        grid->setCurrentCell(row, column);
-        if (!openEditor(grid))
-            QTest::keyClick(grid, Qt::Key_Return);
-        return openEditor(grid);
-    }
-
-    static void choose(jCriteriaGrid* grid, int row, int column, const QString& text, Qt::Key finish = Qt::Key_Return)
-    {
-        QWidget* editor = openCell(grid, row, column);
-        ASSERT_NE(editor, nullptr) << row << "," << column;
-        if (auto* list = qobject_cast<QComboBox*>(editor)) {
-            const int at = list->findText(text);
-            ASSERT_GE(at, 0) << text.toStdString();
-            list->setCurrentIndex(at);
-        } else {
-            auto* box = qobject_cast<QLineEdit*>(editor);
-            box->selectAll();
-            QTest::keyClicks(box, text);
-        }
-        QTest::keyClick(editor, finish);
-        // The view commits and closes the editor in a queued call.
-        QCoreApplication::processEvents();
     }
 
     QTemporaryDir dir;
