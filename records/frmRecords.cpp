@@ -1,10 +1,15 @@
 #include "records/frmRecords.h"
 
+#include "records/editor/jDBFind.h"
+#include "records/find/frmZDOFind.h"
 #include "records/query/modRecordsQuery.h"
+#include "texts/modMSGDB.h"
 #include "texts/modL10.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
@@ -16,12 +21,16 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
-    cmdFilter = new QPushButton(QStringLiteral("F&ilter..."), this);
+    cmdFilter = new QPushButton(QStringLiteral("Fi&lter..."), this);
     cmdFilter->setObjectName(QStringLiteral("cmdFilter"));
     cmdFilter->setToolTip(QStringLiteral("Filter the records"));
     cmdSort = new QPushButton(QStringLiteral("S&ort..."), this);
     cmdSort->setObjectName(QStringLiteral("cmdSort"));
     cmdSort->setToolTip(QStringLiteral("Sort the records"));
+    cmdFindDialog = new QPushButton(QStringLiteral("Fin&d..."), this);
+    cmdFindDialog->setObjectName(QStringLiteral("cmdFindDialog"));
+    cmdFindDialog->setToolTip(QStringLiteral("Find a record by its text (Ctrl+F)"));
+    cmdFindDialog->setAutoDefault(false);
     for (QPushButton* b : {cmdFilter, cmdSort}) {
         b->setAutoDefault(false);
         b->hide();
@@ -29,6 +38,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdFilter);
     buttons->addWidget(cmdSort);
+    buttons->addWidget(cmdFindDialog);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     auto* top = new QVBoxLayout(this);
@@ -37,6 +47,9 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     connect(cmdClose, &QPushButton::clicked, this, &frmRecords::reject);
     connect(cmdFilter, &QPushButton::clicked, this, &frmRecords::cmdFilter_Click);
     connect(cmdSort, &QPushButton::clicked, this, &frmRecords::cmdSort_Click);
+    connect(cmdFindDialog, &QPushButton::clicked, this, &frmRecords::cmdFindDialog_Click);
+    auto* findKey = new QShortcut(QKeySequence::Find, this);
+    connect(findKey, &QShortcut::activated, this, &frmRecords::cmdFindDialog_Click);
     modL10::localizeForm(this);
 }
 
@@ -69,4 +82,42 @@ void frmRecords::cmdSort_Click()
     if (modRecordsQuery::editSort(m_command, jDBEditor1->table(), this))
         m_queryChanged = true;
     jDBEditor1->refreshRecordset();
+}
+
+void frmRecords::cmdFindDialog_Click()
+{
+    clsKeyedTable* table = jDBEditor1->table();
+    if (!table)
+        return;
+    if (!m_find) {
+        m_find = new frmZDOFind(this);
+        connect(m_find, &frmZDOFind::find, this, &frmRecords::findRecord);
+    }
+    QStringList columns;
+    for (const QString& c : table->columns())
+        if (!table->isBinaryColumn(c))
+            columns << c;
+    // It starts from what the find box holds.
+    clsZDOFindCriteria start = m_find->getFindCriteria();
+    start.setFindWhat(jDBEditor1->jDBFind1->findText());
+    start.setLookIn(jDBEditor1->jDBFind1->lookIn());
+    if (!m_find->initializeUI(columns, start))
+        return;
+    m_find->show();
+    m_find->raise();
+    m_find->activateWindow();
+}
+
+void frmRecords::findRecord(const clsZDOFindCriteria& criteria)
+{
+    clsKeyedTable* table = jDBEditor1->table();
+    if (!table)
+        return;
+    const QVariant key = table->findText(criteria.getFindWhat(), criteria.getLookIn(), jDBEditor1->currentKey(),
+                                         criteria.getSearchDirection() == 0, criteria.getMatchCriteria(),
+                                         criteria.getMatchCase());
+    if (key.isValid())
+        jDBEditor1->setCurrentKey(key);
+    else
+        jDBEditor1->lblFootnote->setText(modMSGDB::getMessageSearchTextNotFound(criteria.getFindWhat()));
 }

@@ -7,6 +7,8 @@
 
 class QPushButton;
 class clsZDOCommand;
+class clsZDOFindCriteria;
+class frmZDOFind;
 
 class frmRecords : public QDialog {
     Q_OBJECT
@@ -23,6 +25,9 @@ public:
     jDBEditor* jDBEditor1 = nullptr;
     QPushButton* cmdFilter = nullptr;
     QPushButton* cmdSort = nullptr;
+    QPushButton* cmdFindDialog = nullptr;
+    // The Find dialog once opened; it stays while the window lives.
+    frmZDOFind* findDialog() const { return m_find; }
     QPushButton* cmdClose = nullptr;
 
 protected:
@@ -31,6 +36,11 @@ protected:
 private:
     void cmdFilter_Click();
     void cmdSort_Click();
+    void cmdFindDialog_Click();
+    // Moves to the next (previous) record that matches, from the current.
+    void findRecord(const clsZDOFindCriteria& criteria);
+
+    frmZDOFind* m_find = nullptr;
 
     clsZDOCommand* m_command = nullptr;
     bool m_queryChanged = false;

@@ -32,6 +32,7 @@
 #include "records/format/frmZDOColumnFormat.h"
 #include "records/clsRecordsWindow.h"
 #include "records/frmRecords.h"
+#include "records/find/frmZDOFind.h"
 #include "records/query/dOZFilter.h"
 #include "records/query/dOZSort.h"
 #include "records/query/frmZDOFilter.h"
@@ -413,6 +414,7 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
     using criteriaGridDriver::choose;
     int32_t filteredRows = -1;
     QString firstName;
+    QString foundName;
     QTimer::singleShot(0, [&] {
         frmRecords* f = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -444,12 +446,31 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
         QTest::mouseClick(f->cmdSort, Qt::LeftButton);
         const int nameColumn = 1 + int(f->editor()->table()->columns().indexOf(QStringLiteral("name")));
         firstName = f->editor()->listModel()->index(0, nameColumn).data().toString();
+        // Find opens beside the list; Find Next goes to the next match in
+        // the list's order.
+        QTest::mouseClick(f->cmdFindDialog, Qt::LeftButton);
+        frmZDOFind* find = f->findDialog();
+        if (!find || !find->isVisible()) {
+            ADD_FAILURE() << "Find did not open";
+            QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+            return;
+        }
+        EXPECT_FALSE(find->cmdFindNext->isEnabled());
+        f->editor()->setCurrentKey(f->editor()->listModel()->keyAt(0));
+        QTest::keyClicks(find->txtFindWhat, QStringLiteral("a"));
+        find->cboMatchCriteria->setCurrentIndex(3);
+        QTest::mouseClick(find->cmdFindNext, Qt::LeftButton);
+        foundName = f->editor()->table()->findEqual(QStringLiteral("id"), f->editor()->currentKey()).isValid()
+            ? f->editor()->listModel()->index(f->editor()->table()->positionOfKey(f->editor()->currentKey()), nameColumn).data().toString()
+            : QString();
         QTest::mouseClick(f->cmdClose, Qt::LeftButton);
     });
     bool viewChanged = false;
     EXPECT_TRUE(modServices::Service<infRecordsWindow>::get("test")->showRecords(&session, nullptr, &viewChanged));
     EXPECT_EQ(filteredRows, 3);
     EXPECT_EQ(firstName, "Cy");
+    // Names ending in "a", among Cy, Bea, Ann.
+    EXPECT_EQ(foundName, "Bea");
     EXPECT_TRUE(viewChanged);
     // The command keeps both, so the next opening shows the same list.
     const clsZDOSelectStatement* st = session.getCommand()->getSelectStatement();

@@ -57,6 +57,7 @@
 #include "core/collections/clsItemDescList.h"
 #include "data/command/clsZDOCommand.h"
 #include "records/frmRecords.h"
+#include "records/find/frmZDOFind.h"
 #include "records/query/frmZDOFilter.h"
 #include "records/query/frmZDOSort.h"
 #include "records/list/jRecordSelector.h"
@@ -855,6 +856,11 @@ const std::vector<WindowCase>& windows()
              static clsItemDescList filters;
              auto* w = new frmZDOFilter;
              w->initializeFilterData(nullptr, &filters, QString(), nullptr, 0, true);
+             return w;
+         }},
+        {"frmZDOFind", [] {
+             auto* w = new frmZDOFind;
+             w->initializeUI({QStringLiteral("name"), QStringLiteral("badge")}, clsZDOFindCriteria());
              return w;
          }},
         {"frmZDOSort", [] {

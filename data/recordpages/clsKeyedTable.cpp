@@ -13,7 +13,7 @@
 
 namespace {
 
-QString likePattern(const QString& text)
+QString likePattern(const QString& text, int32_t match)
 {
     QString escaped;
     for (const QChar c : text.toLower()) {
@@ -21,7 +21,8 @@ QString likePattern(const QString& text)
             escaped += QLatin1Char('\\');
         escaped += c;
     }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+    const QString any = QStringLiteral("%");
+    return (match == 0 || match == 3 ? any : QString()) + escaped + (match == 0 || match == 2 ? any : QString());
 }
 
 } // namespace
@@ -416,7 +417,30 @@ QVariant clsKeyedTable::findEqual(const QString& column, const QVariant& value)
     return q.next() ? q.value(0) : QVariant();
 }
 
-QVariant clsKeyedTable::findText(const QString& text, const QString& column, const QVariant& fromKey, bool forward)
+QString clsKeyedTable::textCondition(const QString& column, const QString& text, int32_t match, bool matchCase,
+                                    QVariantList& binds) const
+{
+    const QString value = QStringLiteral("CAST(%1 AS TEXT)").arg(quoted(column));
+    if (!matchCase) {
+        binds << likePattern(text, match);
+        return QStringLiteral("LOWER(%1) LIKE ? ESCAPE '\\'").arg(value);
+    }
+    // With case: compared character by character, never as a pattern.
+    switch (match) {
+    case 1: binds << text; return value + QStringLiteral(" = ?");
+    case 2: binds << int(text.size()) << text; return QStringLiteral("SUBSTR(%1, 1, ?) = ?").arg(value);
+    case 3:
+        binds << int(text.size()) << int(text.size()) << text;
+        return QStringLiteral("(LENGTH(%1) >= ? AND SUBSTR(%1, LENGTH(%1) - ? + 1) = ?)").arg(value);
+    default: break;
+    }
+    binds << text;
+    const bool pg = m_connection->driver() == ado::Driver::PostgreSQL;
+    return QStringLiteral("%1(%2, ?) > 0").arg(pg ? QStringLiteral("STRPOS") : QStringLiteral("INSTR"), value);
+}
+
+QVariant clsKeyedTable::findText(const QString& text, const QString& column, const QVariant& fromKey, bool forward,
+                                 int32_t match, bool matchCase)
 {
     if (!m_open || text.isEmpty())
         return {};
@@ -426,11 +450,11 @@ QVariant clsKeyedTable::findText(const QString& text, const QString& column, con
     const QStringList look = column.isEmpty() ? m_columns : QStringList{column};
     QStringList any;
     QVariantList binds;
-    const QString pattern = likePattern(text);
-    for (const QString& c : look) {
-        any << QStringLiteral("LOWER(CAST(%1 AS TEXT)) LIKE ? ESCAPE '\\'").arg(quoted(c));
-        binds << pattern;
-    }
+    for (const QString& c : look)
+        if (!isBinaryColumn(c))
+            any << textCondition(c, text, match, matchCase, binds);
+    if (any.isEmpty())
+        return {};
     if (m_sortColumn.isEmpty()) {
         // In key order the next match is one indexed read.
         QString where = QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');

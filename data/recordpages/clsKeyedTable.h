@@ -87,7 +87,10 @@ public:
     QVariant findEqual(const QString& column, const QVariant& value);
     // The next row, in the sort order, after (before) the key, one of whose
     // columns contains the text (no case); invalid when none.
-    QVariant findText(const QString& text, const QString& column, const QVariant& fromKey, bool forward);
+    // match: 0 any part of the field, 1 the whole field, 2 its start, 3 its
+    // end; matchCase: the letters' case must agree.
+    QVariant findText(const QString& text, const QString& column, const QVariant& fromKey, bool forward,
+                      int32_t match = 0, bool matchCase = false);
 
     // Adds a row from values by column name; the new row's key, or invalid.
     QVariant insert(const QHash<QString, QVariant>& values);
@@ -127,6 +130,10 @@ private:
     // The filter's values first (its "?" come first in every read).
     QVariantList withFilter(const QVariantList& binds) const;
     QString selectList() const;
+    // The condition that a column holds the text as findText asks, its
+    // values appended to binds.
+    QString textCondition(const QString& column, const QString& text, int32_t match, bool matchCase,
+                          QVariantList& binds) const;
     QString orderBy(bool reversed) const;
     QList<Row> readRows(const QString& sql, const QVariantList& binds);
     // Notes the start key of every page in one pass over the keys.

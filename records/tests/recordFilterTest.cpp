@@ -125,6 +125,45 @@ TEST_P(RecordFilter, NoTypedConditionChangesTheDatabaseOrReadsAnotherTable)
     EXPECT_EQ(table->update({QVariant(1)}, {{QStringLiteral("name"), QStringLiteral("Ann")}}), 1);
 }
 
+TEST_P(RecordFilter, TextIsFoundByMatchModeAndCaseWithinTheFilter)
+{
+    exec(db.desk, QStringLiteral("UPDATE people SET name = 'Ann-Marie O''Neil' WHERE id = 5"));
+    exec(db.desk, QStringLiteral("UPDATE people SET name = 'ann' WHERE id = 9"));
+    exec(db.desk, QStringLiteral("UPDATE people SET name = 'Joanne 50%' WHERE id = 12"));
+    struct Case {
+        const char* text;
+        int32_t match;
+        bool matchCase;
+        QList<qlonglong> found;   // in key order from the start
+    };
+    const Case cases[] = {
+        {"ann", 0, false, {5, 9, 12}},
+        {"ann", 0, true, {9, 12}},
+        {"ann", 1, false, {9}},
+        {"Ann", 1, true, {}},
+        {"ann", 2, false, {5, 9}},
+        {"Ann", 2, true, {5}},
+        {"Neil", 3, true, {5}},
+        {"neil", 3, true, {}},
+        {"50%", 3, false, {12}},
+        {"%", 0, true, {12}},
+        {"O'Neil", 0, false, {5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.match);
+        QList<qlonglong> found;
+        QVariant key;
+        while ((key = table->findText(QString::fromUtf8(c.text), QStringLiteral("name"), key, true, c.match, c.matchCase)).isValid())
+            found << key.toLongLong();
+        EXPECT_EQ(found, c.found);
+    }
+    // Backwards, and only among the filtered rows.
+    ASSERT_TRUE(table->setFilter(QStringLiteral("[id] <> 9"), false));
+    EXPECT_EQ(table->findText(QStringLiteral("ann"), QString(), QVariant(), false).toLongLong(), 12);
+    EXPECT_EQ(table->findText(QStringLiteral("ann"), QString(), QVariant(12), false).toLongLong(), 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordFilter, ::testing::Values("sqlite", "postgres"));
 
 } // namespace
