@@ -3,6 +3,7 @@
 #include "records/editor/jDBFind.h"
 #include "records/find/frmZDOFind.h"
 #include "records/query/modRecordsQuery.h"
+#include "records/textfile/frmTextFileFormat.h"
 #include "texts/modMSGDB.h"
 #include "texts/modL10.h"
 
@@ -31,6 +32,10 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     cmdFindDialog->setObjectName(QStringLiteral("cmdFindDialog"));
     cmdFindDialog->setToolTip(QStringLiteral("Find a record by its text (Ctrl+F)"));
     cmdFindDialog->setAutoDefault(false);
+    cmdTextFormat = new QPushButton(QStringLiteral("Te&xt Format..."), this);
+    cmdTextFormat->setObjectName(QStringLiteral("cmdTextFormat"));
+    cmdTextFormat->setAutoDefault(false);
+    cmdTextFormat->hide();
     for (QPushButton* b : {cmdFilter, cmdSort}) {
         b->setAutoDefault(false);
         b->hide();
@@ -39,6 +44,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmdFilter);
     buttons->addWidget(cmdSort);
     buttons->addWidget(cmdFindDialog);
+    buttons->addWidget(cmdTextFormat);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     auto* top = new QVBoxLayout(this);
@@ -48,6 +54,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     connect(cmdFilter, &QPushButton::clicked, this, &frmRecords::cmdFilter_Click);
     connect(cmdSort, &QPushButton::clicked, this, &frmRecords::cmdSort_Click);
     connect(cmdFindDialog, &QPushButton::clicked, this, &frmRecords::cmdFindDialog_Click);
+    connect(cmdTextFormat, &QPushButton::clicked, this, &frmRecords::cmdTextFormat_Click);
     auto* findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, &frmRecords::cmdFindDialog_Click);
     modL10::localizeForm(this);
@@ -120,4 +127,21 @@ void frmRecords::findRecord(const clsZDOFindCriteria& criteria)
         jDBEditor1->setCurrentKey(key);
     else
         jDBEditor1->lblFootnote->setText(modMSGDB::getMessageSearchTextNotFound(criteria.getFindWhat()));
+}
+
+void frmRecords::setTextFileSource(const QString& path, std::function<void()> reload)
+{
+    m_textPath = path;
+    m_reload = std::move(reload);
+    cmdTextFormat->setVisible(!path.isEmpty());
+}
+
+void frmRecords::cmdTextFormat_Click()
+{
+    frmTextFileFormat dialog(this);
+    if (!dialog.initialize(m_textPath))
+        return;
+    dialog.exec();
+    if (dialog.getExitStatus() && m_reload)
+        m_reload();
 }

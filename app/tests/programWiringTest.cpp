@@ -38,6 +38,7 @@
 #include "records/query/frmZDOFilter.h"
 #include "records/query/frmZDOSort.h"
 #include "records/query/modRecordsQuery.h"
+#include "records/textfile/frmTextFileFormat.h"
 #include "records/tests/criteriaGridDriver.h"
 #include "records/list/clsRecordPageModel.h"
 #include "core/container/modCipherSettings.h"
@@ -480,6 +481,49 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(modRecordsQuery::applyCommandView(session.getCommand(), table.get()).isEmpty());
     EXPECT_EQ(table->rowCount(), 3);
+    modMainCommon::shutdown(QString());
+}
+
+TEST_F(ProgramWiring, TheRecordsWindowOfATextFileSetsItsFormatAndReadsItAgain)
+{
+    start(modMainTessarySuite::registerProgram);
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("people.csv"));
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Name;Visits\r\nAnn;3\r\nRaj;12\r\n");
+    }
+    clsZDOSession session;
+    session.getAddress()->setDBType(3);
+    session.getAddress()->setConnectionSettings(csv);
+    session.synchronize(false);
+    session.getCommand()->setLinkedTable(QStringLiteral("people.csv"));
+    QStringList before, after;
+    QTimer::singleShot(0, [&] {
+        frmRecords* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
+                f = r;
+        ASSERT_NE(f, nullptr);
+        before = f->editor()->table()->columns();
+        EXPECT_TRUE(f->cmdTextFormat->isVisible());
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmTextFileFormat*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            d->chkColumnHeaders->setChecked(true);
+            d->cboFormat->setCurrentIndex(2);
+            d->txtDelimiter->setText(QStringLiteral(";"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->cmdTextFormat, Qt::LeftButton);
+        after = f->editor()->table() ? f->editor()->table()->columns() : QStringList();
+        QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+    });
+    EXPECT_TRUE(modServices::Service<infRecordsWindow>::get("test")->showRecords(&session, nullptr, nullptr));
+    EXPECT_NE(before, after);
+    EXPECT_TRUE(after.contains(QStringLiteral("Visits"))) << after.join(u',').toStdString();
     modMainCommon::shutdown(QString());
 }
 

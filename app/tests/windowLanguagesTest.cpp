@@ -59,6 +59,7 @@
 #include "records/frmRecords.h"
 #include "records/find/frmZDOFind.h"
 #include "records/query/frmZDOFilter.h"
+#include "records/textfile/frmTextFileFormat.h"
 #include "records/query/frmZDOSort.h"
 #include "records/list/jRecordSelector.h"
 #include "shell/preferences/clsDataSourceAddress.h"
@@ -863,6 +864,7 @@ const std::vector<WindowCase>& windows()
              w->initializeUI({QStringLiteral("name"), QStringLiteral("badge")}, clsZDOFindCriteria());
              return w;
          }},
+        {"frmTextFileFormat", [] { return new frmTextFileFormat; }},
         {"frmZDOSort", [] {
              auto* w = new frmZDOSort;
              w->initializeSortData(nullptr, nullptr);

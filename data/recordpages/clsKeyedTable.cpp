@@ -45,7 +45,14 @@ bool clsKeyedTable::open()
     if (!m_connection || !m_connection->isOpen())
         return fail(QStringLiteral("The database is not open."));
     QSqlDatabase db = m_connection->database();
-    const QSqlRecord record = db.record(m_table);
+    QSqlRecord record = db.record(m_table);
+    if (record.isEmpty() && m_table.contains(u'.')) {
+        // The driver reads "people.csv" as a schema and a table: the
+        // columns are taken from a query that returns no row instead.
+        QSqlQuery probe(db);
+        if (probe.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(quoted(m_table))))
+            record = probe.record();
+    }
     if (record.isEmpty())
         return fail(QStringLiteral("The table %1 cannot be read.").arg(m_table));
     m_columns.clear();
