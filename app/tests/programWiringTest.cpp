@@ -481,6 +481,16 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(modRecordsQuery::applyCommandView(session.getCommand(), table.get()).isEmpty());
     EXPECT_EQ(table->rowCount(), 3);
+    // "No rows" survives Filter Setup opened and confirmed unchanged.
+    clsZDOSelectFilterChoice* choice = session.getCommand()->getSelectStatement()->getSelectFilterChoice();
+    choice->setFilterChoice(3);
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<frmZDOFilter*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_FALSE(modRecordsQuery::editFilter(session.getCommand(), table.get(), nullptr));
+    EXPECT_EQ(choice->getFilterChoice(), 3);
+    EXPECT_EQ(table->rowCount(), 0);
     modMainCommon::shutdown(QString());
 }
 

@@ -109,10 +109,8 @@ clsKeyedTable::ReadScope::ReadScope(clsKeyedTable& table)
 {
     if (table.m_filterSql.isEmpty())
         return;
-    // A filter of typed SQL over ODBC needs a connection opened read-only;
-    // a criteria filter binds every value and may run without.
     m_scope.emplace(*table.m_connection);
-    m_ok = m_scope->ok() || (!table.m_filterCustom && table.m_connection->driver() == ado::Driver::ODBC);
+    m_ok = m_scope->ok();
     if (!m_ok)
         table.fail(ado::ReadOnlyScope::refusedMessage());
 }
@@ -136,7 +134,6 @@ bool clsKeyedTable::setFilter(const QString& condition, bool custom)
     if (condition.trimmed().isEmpty()) {
         m_filterSql.clear();
         m_filterBinds.clear();
-        m_filterCustom = false;
         refresh();
         return true;
     }
@@ -159,10 +156,8 @@ bool clsKeyedTable::setFilter(const QString& condition, bool custom)
         return fail(QStringLiteral("A custom filter cannot read other tables."));
     const QString oldSql = m_filterSql;
     const QVariantList oldBinds = m_filterBinds;
-    const bool oldCustom = m_filterCustom;
     m_filterSql = st.sql;
     m_filterBinds = st.values;
-    m_filterCustom = custom;
     bool ok = false;
     {
         ReadScope scope(*this);
@@ -179,7 +174,6 @@ bool clsKeyedTable::setFilter(const QString& condition, bool custom)
     if (!ok) {
         m_filterSql = oldSql;
         m_filterBinds = oldBinds;
-        m_filterCustom = oldCustom;
         return false;
     }
     refresh();

@@ -62,8 +62,8 @@ public:
     // and is tried once; a condition that fails keeps the previous filter
     // and gives false with lastError(). While a filter is set every read
     // runs read-only (SQLite's query_only, a PostgreSQL read-only
-    // transaction). A custom condition (typed SQL) may not read another
-    // table, and on ODBC runs only over a connection opened read-only.
+    // transaction, on ODBC a transaction rolled back). A custom condition
+    // (typed SQL) may not read another table.
     // An empty condition removes the filter.
     bool setFilter(const QString& condition, bool custom);
     bool isFiltered() const { return !m_filterSql.isEmpty(); }
@@ -154,7 +154,6 @@ private:
     QList<std::pair<QString, bool>> m_thenBy;
     QString m_filterSql;
     QVariantList m_filterBinds;
-    bool m_filterCustom = false;
     int32_t m_count = -1;
     int32_t m_pageSize = 0;
     // First row of each page read, by page index, for the current sort.

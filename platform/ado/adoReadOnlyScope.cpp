@@ -38,6 +38,15 @@ ReadOnlyScope::ReadOnlyScope(Connection& connection) : m_connection(connection)
             return;
         m_ok = m_undo = q.exec(QStringLiteral("START TRANSACTION READ ONLY"));
         return;
+    case Driver::ODBC: {
+        // ODBC has no mode a statement could not leave: what runs inside the
+        // scope is rolled back at its end.
+        if (connection.inTransaction())
+            return;
+        QSqlDatabase db = connection.database();
+        m_ok = m_undo = db.transaction();
+        return;
+    }
     default: return;
     }
 }
@@ -46,6 +55,11 @@ ReadOnlyScope::~ReadOnlyScope()
 {
     if (!m_undo)
         return;
+    if (m_connection.driver() == Driver::ODBC) {
+        QSqlDatabase db = m_connection.database();
+        db.rollback();
+        return;
+    }
     QSqlQuery q(m_connection.database());
     q.exec(m_connection.driver() == Driver::SQLite ? QStringLiteral("PRAGMA query_only = 0") : QStringLiteral("ROLLBACK"));
 }

@@ -3,8 +3,9 @@
 // user typed (a custom filter) can read but never change anything:
 // SQLite's query_only pragma, a PostgreSQL read-only transaction (rolled
 // back at the end). Scopes nest: one inside a scope already read-only
-// changes nothing. An ODBC connection cannot be switched: the scope holds
-// only when the connection was opened read-only. ok() is false when the
+// changes nothing. An ODBC connection has no such mode: unless it was
+// opened read-only, what runs in the scope runs in a transaction that is
+// rolled back at its end. ok() is false when the
 // connection could not be made read-only (or is inside a transaction of
 // its caller's): the caller then does not run its statement.
 #include <QString>

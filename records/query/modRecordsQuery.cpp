@@ -70,6 +70,8 @@ bool editFilter(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent)
         edited.assignObject(*own);
     if (choice->getFilterChoice() != 1)
         edited.setFilterOption(0);
+    clsZDOFilter shown;
+    shown.assignObject(edited);
     frmZDOFilter dialog(parent);
     dialog.initializeFilterData(command, nullptr, QString(), &edited, 0,
                                 modAdminAccRoles::isAllowed(Role::SetupDBSource));
@@ -87,8 +89,12 @@ bool editFilter(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent)
         applyCommandView(command, table);
         return false;
     }
-    choice->setFilterChoice(edited.getFilterOption() == 0 ? 0 : 1);
-    choice->setObject(&edited);
+    // Ok on what was shown keeps the choice: a saved filter or "no rows"
+    // stays chosen.
+    if (!edited.isSameAs(&shown)) {
+        choice->setFilterChoice(edited.getFilterOption() == 0 ? 0 : 1);
+        choice->setObject(&edited);
+    }
     applyCommandView(command, table);
     return choice->writeObject() != before;
 }
