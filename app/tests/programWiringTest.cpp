@@ -36,6 +36,7 @@
 #include "records/query/dOZFilter.h"
 #include "records/query/dOZSort.h"
 #include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOSelectFilterChoice.h"
 #include "records/query/frmZDOSort.h"
 #include "records/query/modRecordsQuery.h"
 #include "records/textfile/frmTextFileFormat.h"
@@ -85,6 +86,7 @@
 #include "dialogs/thermal/jLengthBox.h"
 #include "dialogs/thermal/jTrackData.h"
 #include <QCheckBox>
+#include <QRadioButton>
 #include "objects/infThermalOutput.h"
 #include "graphics/clsDrawContext.h"
 #include "document/clsIDModules.h"
@@ -424,8 +426,9 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
         ASSERT_NE(f, nullptr);
         // Filter: the people with three visits or more.
         QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<frmZDOFilter*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<frmZDOSelectFilterChoice*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
+            d->optFilterObject->click();
             d->dOZFilter1->chkApplyMatchCondition->click();
             jCriteriaGrid* grid = d->dOZFilter1->msgFilterCriteria;
             choose(grid, 0, 1, QStringLiteral("visits"));
@@ -481,11 +484,11 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(modRecordsQuery::applyCommandView(session.getCommand(), table.get()).isEmpty());
     EXPECT_EQ(table->rowCount(), 3);
-    // "No rows" survives Filter Setup opened and confirmed unchanged.
+    // "No rows" survives Select Filter opened and confirmed unchanged.
     clsZDOSelectFilterChoice* choice = session.getCommand()->getSelectStatement()->getSelectFilterChoice();
     choice->setFilterChoice(3);
     QTimer::singleShot(0, [] {
-        if (auto* d = qobject_cast<frmZDOFilter*>(QApplication::activeModalWidget()))
+        if (auto* d = qobject_cast<frmZDOSelectFilterChoice*>(QApplication::activeModalWidget()))
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     EXPECT_FALSE(modRecordsQuery::editFilter(session.getCommand(), table.get(), nullptr));

@@ -59,6 +59,7 @@
 #include "records/frmRecords.h"
 #include "records/find/frmZDOFind.h"
 #include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOSelectFilterChoice.h"
 #include "records/textfile/frmTextFileFormat.h"
 #include "records/query/frmZDOSort.h"
 #include "records/list/jRecordSelector.h"
@@ -857,6 +858,12 @@ const std::vector<WindowCase>& windows()
              static clsItemDescList filters;
              auto* w = new frmZDOFilter;
              w->initializeFilterData(nullptr, &filters, QString(), nullptr, 0, true);
+             return w;
+         }},
+        {"frmZDOSelectFilterChoice", [] {
+             static clsZDOSelectFilterChoice choice;
+             auto* w = new frmZDOSelectFilterChoice;
+             w->setUIData(nullptr, &choice, true);
              return w;
          }},
         {"frmZDOFind", [] {

@@ -7,7 +7,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/select/clsZDOSelectStatement.h"
 #include "records/query/dOZFilter.h"
-#include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOSelectFilterChoice.h"
 #include "records/query/frmZDOSort.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 
@@ -65,17 +65,9 @@ bool editFilter(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent)
         return false;
     clsZDOSelectStatement* statement = command->getSelectStatement();
     clsZDOSelectFilterChoice* choice = statement->getSelectFilterChoice();
-    clsZDOFilter edited;
-    if (const auto* own = dynamic_cast<const clsZDOFilter*>(choice->getFilterObject()))
-        edited.assignObject(*own);
-    if (choice->getFilterChoice() != 1)
-        edited.setFilterOption(0);
-    clsZDOFilter shown;
-    shown.assignObject(edited);
-    frmZDOFilter dialog(parent);
-    dialog.initializeFilterData(command, nullptr, QString(), &edited, 0,
-                                modAdminAccRoles::isAllowed(Role::SetupDBSource));
-    // The last check runs the filter where it will be shown, read-only.
+    frmZDOSelectFilterChoice dialog(parent);
+    dialog.setUIData(command, choice, modAdminAccRoles::isAllowed(Role::SetupDBSource));
+    // A custom filter's last check runs it where it will be shown, read-only.
     const QString p = statement->identifierPrefix(), s = statement->identifierSuffix();
     dialog.dOZFilter1->setTrial([table, p, s](const clsZDOFilter& f, QString* error) {
         if (table->setFilter(f.getMatchCondition(p, s), f.getFilterOption() != 1))
@@ -83,20 +75,12 @@ bool editFilter(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent)
         *error = table->lastError();
         return false;
     });
-    const QString before = choice->writeObject();
     dialog.exec();
-    if (!dialog.getExitStatus()) {
-        applyCommandView(command, table);
-        return false;
-    }
-    // Ok on what was shown keeps the choice: a saved filter or "no rows"
-    // stays chosen.
-    if (!edited.isSameAs(&shown)) {
-        choice->setFilterChoice(edited.getFilterOption() == 0 ? 0 : 1);
-        choice->setObject(&edited);
-    }
+    const bool changed = dialog.getExitStatus() && !dialog.getZDOSelectFilterChoice()->isSameAs(choice);
+    if (changed)
+        choice->assignObject(dialog.getZDOSelectFilterChoice());
     applyCommandView(command, table);
-    return choice->writeObject() != before;
+    return changed;
 }
 
 bool editSort(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent)

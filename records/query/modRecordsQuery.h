@@ -15,9 +15,9 @@ namespace modRecordsQuery {
 // returned; empty when all went well.
 QString applyCommandView(clsZDOCommand* command, clsKeyedTable* table);
 
-// Opens Filter Setup on the command's filter; on Ok the command keeps the
-// new filter and the table shows it. Typed SQL is offered only to a user
-// allowed to set up databases. True when the filter was changed.
+// Opens Select Filter on the command's filter choice; on Ok the command
+// keeps the new choice and the table shows it. Typed SQL is offered only to
+// a user allowed to set up databases. True when the choice was changed.
 bool editFilter(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent);
 // Opens Sort Setup on the command's sort; on Ok as editFilter.
 bool editSort(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent);

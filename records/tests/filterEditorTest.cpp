@@ -11,6 +11,7 @@
 #include "records/query/dOZFilter.h"
 #include "records/query/dOZSort.h"
 #include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOSelectFilterChoice.h"
 #include "records/query/jCriteriaGrid.h"
 #include "records/query/modFilterLists.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -272,6 +274,47 @@ TEST_F(FilterEditor, StoredFilterNamesAreTrimmedUniqueAndMayChangeTheirCase)
     ASSERT_EQ(list.getNumberOfItemDescs(), 3);
     EXPECT_TRUE(list.doesItemDescExist(QStringLiteral("Guests")));
     EXPECT_EQ(list.getItemDescByName(QStringLiteral("members"))->getName(), "MEMBERS");
+}
+
+TEST_F(FilterEditor, SelectFilterKeepsTheChoiceOnCancelAndNoRowsOnOk)
+{
+    modDataRegistration::registerClasses();
+    clsZDOSelectFilterChoice choice;
+    choice.setFilterChoice(3);
+    {
+        frmZDOSelectFilterChoice d;
+        d.setUIData(session.getCommand(), &choice, false);
+        EXPECT_FALSE(d.optFilterNone->isChecked() || d.optFilterStored->isChecked() || d.optFilterObject->isChecked());
+        EXPECT_FALSE(d.cmdNewFilter->isVisible());
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        ASSERT_TRUE(d.getExitStatus());
+        EXPECT_EQ(d.getZDOSelectFilterChoice()->getFilterChoice(), 3);
+    }
+    {
+        frmZDOSelectFilterChoice d;
+        d.setUIData(session.getCommand(), &choice, false);
+        d.optFilterNone->click();
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+        EXPECT_FALSE(d.getExitStatus());
+        EXPECT_EQ(choice.getFilterChoice(), 3);
+    }
+    // A saved filter added through Filter Setup becomes the choice.
+    frmZDOSelectFilterChoice d;
+    d.show();
+    d.setUIData(session.getCommand(), &choice, true);
+    QTimer::singleShot(0, [] {
+        auto* setup = qobject_cast<frmZDOFilter*>(QApplication::activeModalWidget());
+        ASSERT_NE(setup, nullptr);
+        setup->txtDescName->setText(QStringLiteral(" Guests "));
+        QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(d.cmdNewFilter, Qt::LeftButton);
+    EXPECT_TRUE(d.optFilterStored->isChecked());
+    EXPECT_EQ(d.cboStoredFilter->currentText(), "Guests");
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(d.getZDOSelectFilterChoice()->getFilterChoice(), 2);
+    EXPECT_EQ(d.getZDOSelectFilterChoice()->getStoredFilter(), "Guests");
+    EXPECT_TRUE(d.getZDOSelectFilterChoice()->getFilterList()->doesItemDescExist(QStringLiteral("guests")));
 }
 
 } // namespace
