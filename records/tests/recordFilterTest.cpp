@@ -2,6 +2,7 @@
 // and typed conditions keep only their rows in every read, several sort
 // columns order the pages, and no typed condition can change the database
 // or read another table.
+#include "data/tests/odbcEnvironment.h"
 #include "records/tests/recordTestSupport.h"
 
 using recordTests::exec;
@@ -162,6 +163,28 @@ TEST_P(RecordFilter, TextIsFoundByMatchModeAndCaseWithinTheFilter)
     ASSERT_TRUE(table->setFilter(QStringLiteral("[id] <> 9"), false));
     EXPECT_EQ(table->findText(QStringLiteral("ann"), QString(), QVariant(), false).toLongLong(), 12);
     EXPECT_EQ(table->findText(QStringLiteral("ann"), QString(), QVariant(12), false).toLongLong(), 5);
+}
+
+// Over ODBC typed SQL runs in a transaction that is rolled back.
+TEST(RecordFilterOdbc, FiltersRunAndNoTypedConditionChangesTheSource)
+{
+    if (!QFile::exists(dataTests::kSqliteOdbcDriver))
+        GTEST_SKIP() << "the SQLite ODBC driver is not installed";
+    ASSERT_TRUE(dataTests::odbcEnvironment().ready);
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(QStringLiteral("DSN=StaffDSN"))) << c->lastError().toStdString();
+    clsKeyedTable table(c, QStringLiteral("Cardholders"));
+    ASSERT_TRUE(table.open()) << table.lastError().toStdString();
+    ASSERT_TRUE(table.setFilter(QStringLiteral("[LastName] LIKE 'Sm*'"), false)) << table.lastError().toStdString();
+    EXPECT_EQ(table.rowCount(), 2);
+    const char* refused[] = {"[DeptID] = 1; DROP TABLE Cardholders", "[LastName] IN (SELECT DeptName FROM Departments)",
+                             "(DELETE FROM Cardholders) IS NULL"};
+    for (const char* condition : refused)
+        EXPECT_FALSE(table.setFilter(QString::fromLatin1(condition), true)) << condition;
+    ASSERT_TRUE(table.setFilter(QStringLiteral("[LastName] = 'x''; DROP TABLE Cardholders; --'"), true));
+    EXPECT_EQ(table.rowCount(), 0);
+    table.setFilter(QString(), false);
+    EXPECT_EQ(table.rowCount(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordFilter, ::testing::Values("sqlite", "postgres"));
