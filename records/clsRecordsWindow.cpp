@@ -5,6 +5,9 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "records/frmRecords.h"
+#include "records/query/modRecordsQuery.h"
+#include "texts/modCatalogue.h"
+#include "texts/modQueryTextsKeys.h"
 #include "texts/modCaptionsCommon.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 
@@ -34,12 +37,23 @@ std::shared_ptr<clsKeyedTable> clsRecordsWindow::sessionTable(clsZDOSession* ses
     return keyed;
 }
 
+namespace {
+
+// The data-source kind of a text file with its schema.ini.
+constexpr int32_t kTextFileSource = 3;
+
+} // namespace
+
 bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent, bool* viewChanged)
 {
     const auto table = sessionTable(session);
     if (!table)
         return false;
+    // The list shows the records of the session's filter, in its order.
+    if (const QString why = modRecordsQuery::applyCommandView(session->getCommand(), table.get()); !why.isEmpty())
+        modCatalogue::show(modQueryTexts::key::filterNotAppliedToList, mb::Exclamation | mb::OKOnly, {}, {why});
     frmRecords window(parent);
+    window.setQueryCommand(session->getCommand());
     // The logged-in user's roles; the editor checks them again in each action.
     jDBEditor::Rights rights;
     rights.allowAdd = modAdminAccRoles::getAllowAdd();
@@ -52,8 +66,19 @@ bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent, bool
     // The columns' formats belong to the design: its record view is edited
     // in place, and the designer sees the change when the window closes.
     window.editor()->setRecordView(dynamic_cast<clsZDORecordView*>(session->getRecordView()));
+    // A text file is read through its schema.ini: after Text Format the
+    // session reads it again and the list shows what it now holds.
+    if (const clsZDOAddress* address = session->getAddress(); address && address->getDBType() == kTextFileSource)
+        window.setTextFileSource(address->getFilePath(), [&window, session, rights, attributes] {
+            session->getConnection()->reOpenCurrentConnection();
+            if (const auto reread = sessionTable(session)) {
+                window.editor()->initializeDBEditor(reread, rights, nullptr, attributes);
+                modRecordsQuery::applyCommandView(session->getCommand(), reread.get());
+                window.editor()->refreshRecordset();
+            }
+        });
     window.exec();
     if (viewChanged)
-        *viewChanged = window.editor()->isRecordViewChanged();
+        *viewChanged = window.editor()->isRecordViewChanged() || window.isQueryChanged();
     return true;
 }

@@ -1,9 +1,16 @@
 #include "records/frmRecords.h"
 
+#include "records/editor/jDBFind.h"
+#include "records/find/frmZDOFind.h"
+#include "records/query/modRecordsQuery.h"
+#include "records/textfile/frmTextFileFormat.h"
+#include "texts/modMSGDB.h"
 #include "texts/modL10.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
@@ -15,13 +22,41 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
+    cmdFilter = new QPushButton(QStringLiteral("Fi&lter..."), this);
+    cmdFilter->setObjectName(QStringLiteral("cmdFilter"));
+    cmdFilter->setToolTip(QStringLiteral("Filter the records"));
+    cmdSort = new QPushButton(QStringLiteral("S&ort..."), this);
+    cmdSort->setObjectName(QStringLiteral("cmdSort"));
+    cmdSort->setToolTip(QStringLiteral("Sort the records"));
+    cmdFindDialog = new QPushButton(QStringLiteral("Fin&d..."), this);
+    cmdFindDialog->setObjectName(QStringLiteral("cmdFindDialog"));
+    cmdFindDialog->setToolTip(QStringLiteral("Find a record by its text (Ctrl+F)"));
+    cmdFindDialog->setAutoDefault(false);
+    cmdTextFormat = new QPushButton(QStringLiteral("Te&xt Format..."), this);
+    cmdTextFormat->setObjectName(QStringLiteral("cmdTextFormat"));
+    cmdTextFormat->setAutoDefault(false);
+    cmdTextFormat->hide();
+    for (QPushButton* b : {cmdFilter, cmdSort}) {
+        b->setAutoDefault(false);
+        b->hide();
+    }
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdFilter);
+    buttons->addWidget(cmdSort);
+    buttons->addWidget(cmdFindDialog);
+    buttons->addWidget(cmdTextFormat);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     auto* top = new QVBoxLayout(this);
     top->addWidget(jDBEditor1, 1);
     top->addLayout(buttons);
     connect(cmdClose, &QPushButton::clicked, this, &frmRecords::reject);
+    connect(cmdFilter, &QPushButton::clicked, this, &frmRecords::cmdFilter_Click);
+    connect(cmdSort, &QPushButton::clicked, this, &frmRecords::cmdSort_Click);
+    connect(cmdFindDialog, &QPushButton::clicked, this, &frmRecords::cmdFindDialog_Click);
+    connect(cmdTextFormat, &QPushButton::clicked, this, &frmRecords::cmdTextFormat_Click);
+    auto* findKey = new QShortcut(QKeySequence::Find, this);
+    connect(findKey, &QShortcut::activated, this, &frmRecords::cmdFindDialog_Click);
     modL10::localizeForm(this);
 }
 
@@ -33,4 +68,80 @@ void frmRecords::reject()
             return;
     }
     QDialog::reject();
+}
+
+void frmRecords::setQueryCommand(clsZDOCommand* command)
+{
+    m_command = command;
+    cmdFilter->setVisible(command != nullptr);
+    cmdSort->setVisible(command != nullptr);
+}
+
+void frmRecords::cmdFilter_Click()
+{
+    if (modRecordsQuery::editFilter(m_command, jDBEditor1->table(), this))
+        m_queryChanged = true;
+    jDBEditor1->refreshRecordset();
+}
+
+void frmRecords::cmdSort_Click()
+{
+    if (modRecordsQuery::editSort(m_command, jDBEditor1->table(), this))
+        m_queryChanged = true;
+    jDBEditor1->refreshRecordset();
+}
+
+void frmRecords::cmdFindDialog_Click()
+{
+    clsKeyedTable* table = jDBEditor1->table();
+    if (!table)
+        return;
+    if (!m_find) {
+        m_find = new frmZDOFind(this);
+        connect(m_find, &frmZDOFind::find, this, &frmRecords::findRecord);
+    }
+    QStringList columns;
+    for (const QString& c : table->columns())
+        if (!table->isBinaryColumn(c))
+            columns << c;
+    // It starts from what the find box holds.
+    clsZDOFindCriteria start = m_find->getFindCriteria();
+    start.setFindWhat(jDBEditor1->jDBFind1->findText());
+    start.setLookIn(jDBEditor1->jDBFind1->lookIn());
+    if (!m_find->initializeUI(columns, start))
+        return;
+    m_find->show();
+    m_find->raise();
+    m_find->activateWindow();
+}
+
+void frmRecords::findRecord(const clsZDOFindCriteria& criteria)
+{
+    clsKeyedTable* table = jDBEditor1->table();
+    if (!table)
+        return;
+    const QVariant key = table->findText(criteria.getFindWhat(), criteria.getLookIn(), jDBEditor1->currentKey(),
+                                         criteria.getSearchDirection() == 0, criteria.getMatchCriteria(),
+                                         criteria.getMatchCase());
+    if (key.isValid())
+        jDBEditor1->setCurrentKey(key);
+    else
+        jDBEditor1->lblFootnote->setText(modMSGDB::getMessageSearchTextNotFound(criteria.getFindWhat()));
+}
+
+void frmRecords::setTextFileSource(const QString& path, std::function<void()> reload)
+{
+    m_textPath = path;
+    m_reload = std::move(reload);
+    cmdTextFormat->setVisible(!path.isEmpty());
+}
+
+void frmRecords::cmdTextFormat_Click()
+{
+    frmTextFileFormat dialog(this);
+    if (!dialog.initialize(m_textPath))
+        return;
+    dialog.exec();
+    if (dialog.getExitStatus() && m_reload)
+        m_reload();
 }

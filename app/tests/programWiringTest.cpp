@@ -33,7 +33,17 @@
 #include "images/preview/clsImagePreviewDialog.h"
 #include "records/clsRecordsWindow.h"
 #include "records/format/frmZDOColumnFormat.h"
+#include "records/clsRecordsWindow.h"
 #include "records/frmRecords.h"
+#include "records/find/frmZDOFind.h"
+#include "records/query/dOZFilter.h"
+#include "records/query/dOZSort.h"
+#include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOSelectFilterChoice.h"
+#include "records/query/frmZDOSort.h"
+#include "records/query/modRecordsQuery.h"
+#include "records/textfile/frmTextFileFormat.h"
+#include "records/tests/criteriaGridDriver.h"
 #include "records/list/clsRecordPageModel.h"
 #include "core/container/modCipherSettings.h"
 #include "core/taggedtext/modClasses.h"
@@ -78,6 +88,7 @@
 #include "dialogs/thermal/jLengthBox.h"
 #include "dialogs/thermal/jTrackData.h"
 #include <QCheckBox>
+#include <QRadioButton>
 #include "objects/infThermalOutput.h"
 #include "graphics/clsDrawContext.h"
 #include "document/clsIDModules.h"
@@ -386,7 +397,155 @@ TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
     modMainCommon::shutdown(QString());
 }
 
-// The Records window opens over the table a data session is linked to.
+// The Records window opens over the table a data session is linked to,
+// through the service the programs install.
+TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCommand)
+{
+    start(modMainTessarySuite::registerProgram);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("people.db"));
+    {
+        auto c = std::make_shared<ado::Connection>();
+        QFile(path).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
+        QSqlQuery q(c->database());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO people (name, visits) VALUES ('Ann', 3), ('Raj', 1), ('Bea', 5), "
+                                          "('Cy', 3), ('Dee', 0)")));
+    }
+    clsZDOSession session;
+    clsZDOAddress address;
+    address.setDBType(10);
+    address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
+    session.setAddress(&address);
+    session.synchronize(false);
+    session.getCommand()->setLinkedTable(QStringLiteral("people"));
+    using criteriaGridDriver::choose;
+    int32_t filteredRows = -1;
+    QString firstName;
+    QString foundName;
+    QTimer::singleShot(0, [&] {
+        frmRecords* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
+                f = r;
+        ASSERT_NE(f, nullptr);
+        // Filter: the people with three visits or more.
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmZDOSelectFilterChoice*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            d->optFilterObject->click();
+            d->dOZFilter1->chkApplyMatchCondition->click();
+            jCriteriaGrid* grid = d->dOZFilter1->msgFilterCriteria;
+            choose(grid, 0, 1, QStringLiteral("visits"));
+            choose(grid, 0, 2, QStringLiteral(">="));
+            choose(grid, 0, 3, QStringLiteral("3"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->cmdFilter, Qt::LeftButton);
+        filteredRows = f->editor()->listModel()->rowCount();
+        // Sort: by name, last first.
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmZDOSort*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            d->dOZSort1->chkSortFields->click();
+            choose(d->dOZSort1->msgSortCriteria, 0, 0, QStringLiteral("name"));
+            choose(d->dOZSort1->msgSortCriteria, 0, 1, QStringLiteral("Descending"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->cmdSort, Qt::LeftButton);
+        const int nameColumn = 1 + int(f->editor()->table()->columns().indexOf(QStringLiteral("name")));
+        firstName = f->editor()->listModel()->index(0, nameColumn).data().toString();
+        // Find opens beside the list; Find Next goes to the next match in
+        // the list's order.
+        QTest::mouseClick(f->cmdFindDialog, Qt::LeftButton);
+        frmZDOFind* find = f->findDialog();
+        if (!find || !find->isVisible()) {
+            ADD_FAILURE() << "Find did not open";
+            QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+            return;
+        }
+        EXPECT_FALSE(find->cmdFindNext->isEnabled());
+        f->editor()->setCurrentKey(f->editor()->listModel()->keyAt(0));
+        QTest::keyClicks(find->txtFindWhat, QStringLiteral("a"));
+        find->cboMatchCriteria->setCurrentIndex(3);
+        QTest::mouseClick(find->cmdFindNext, Qt::LeftButton);
+        foundName = f->editor()->table()->findEqual(QStringLiteral("id"), f->editor()->currentKey()).isValid()
+            ? f->editor()->listModel()->index(f->editor()->table()->positionOfKey(f->editor()->currentKey()), nameColumn).data().toString()
+            : QString();
+        QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+    });
+    bool viewChanged = false;
+    EXPECT_TRUE(clsRecordsWindow().showRecords(&session, nullptr, &viewChanged));
+    EXPECT_EQ(filteredRows, 3);
+    EXPECT_EQ(firstName, "Cy");
+    // Names ending in "a", among Cy, Bea, Ann.
+    EXPECT_EQ(foundName, "Bea");
+    EXPECT_TRUE(viewChanged);
+    // The command keeps both, so the next opening shows the same list.
+    const clsZDOSelectStatement* st = session.getCommand()->getSelectStatement();
+    EXPECT_EQ(st->getSelectFilterChoice()->getFilterChoice(), 1);
+    EXPECT_EQ(st->getSelectSortChoice()->getSortChoice(), 1);
+    auto table = clsRecordsWindow::sessionTable(&session);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(modRecordsQuery::applyCommandView(session.getCommand(), table.get()).isEmpty());
+    EXPECT_EQ(table->rowCount(), 3);
+    // "No rows" survives Select Filter opened and confirmed unchanged.
+    clsZDOSelectFilterChoice* choice = session.getCommand()->getSelectStatement()->getSelectFilterChoice();
+    choice->setFilterChoice(3);
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<frmZDOSelectFilterChoice*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_FALSE(modRecordsQuery::editFilter(session.getCommand(), table.get(), nullptr));
+    EXPECT_EQ(choice->getFilterChoice(), 3);
+    EXPECT_EQ(table->rowCount(), 0);
+    modMainCommon::shutdown(QString());
+}
+
+TEST_F(ProgramWiring, TheRecordsWindowOfATextFileSetsItsFormatAndReadsItAgain)
+{
+    start(modMainTessarySuite::registerProgram);
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("people.csv"));
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Name;Visits\r\nAnn;3\r\nRaj;12\r\n");
+    }
+    clsZDOSession session;
+    session.getAddress()->setDBType(3);
+    session.getAddress()->setConnectionSettings(csv);
+    session.synchronize(false);
+    session.getCommand()->setLinkedTable(QStringLiteral("people.csv"));
+    QStringList before, after;
+    QTimer::singleShot(0, [&] {
+        frmRecords* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
+                f = r;
+        ASSERT_NE(f, nullptr);
+        before = f->editor()->table()->columns();
+        EXPECT_TRUE(f->cmdTextFormat->isVisible());
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmTextFileFormat*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            d->chkColumnHeaders->setChecked(true);
+            d->cboFormat->setCurrentIndex(2);
+            d->txtDelimiter->setText(QStringLiteral(";"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->cmdTextFormat, Qt::LeftButton);
+        after = f->editor()->table() ? f->editor()->table()->columns() : QStringList();
+        QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+    });
+    EXPECT_TRUE(clsRecordsWindow().showRecords(&session, nullptr, nullptr));
+    EXPECT_NE(before, after);
+    EXPECT_TRUE(after.contains(QStringLiteral("Visits"))) << after.join(u',').toStdString();
+    modMainCommon::shutdown(QString());
+}
+
 TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
 {
     start(modMainTessarySuite::registerProgram);

@@ -71,7 +71,14 @@
 #include "dialogs/thermal/frmZPL2.h"
 #include "print/stripe/clsMagStripe.h"
 #include "app/frmDatabasePassword.h"
+#include "core/collections/clsItemDescList.h"
+#include "data/command/clsZDOCommand.h"
 #include "records/frmRecords.h"
+#include "records/find/frmZDOFind.h"
+#include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOSelectFilterChoice.h"
+#include "records/textfile/frmTextFileFormat.h"
+#include "records/query/frmZDOSort.h"
 #include "records/list/jRecordSelector.h"
 #include "shell/preferences/clsDataSourceAddress.h"
 #include "barcode/dialogs/frmUccAIData.h"
@@ -678,6 +685,9 @@ QWidget* recordsWindow()
     jDBEditor::Rights rights;
     rights.allowAdd = rights.allowModify = rights.allowDelete = rights.allowPrint = true;
     w->editor()->initializeDBEditor(peopleTable(), rights, nullptr);
+    // The Filter and Sort buttons show over a command.
+    static clsZDOCommand command;
+    w->setQueryCommand(&command);
     return w;
 }
 
@@ -941,6 +951,35 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmZDOInsertDBField", [] { return new frmZDOInsertDBField; }},
         {"frmRecords", [] { return recordsWindow(); }},
+        {"frmZDOFilter", [] {
+             static clsZDOFilter filter;
+             auto* w = new frmZDOFilter;
+             w->initializeFilterData(nullptr, nullptr, QString(), &filter, 0, true);
+             return w;
+         }},
+        {"frmZDOFilterList", [] {
+             static clsItemDescList filters;
+             auto* w = new frmZDOFilter;
+             w->initializeFilterData(nullptr, &filters, QString(), nullptr, 0, true);
+             return w;
+         }},
+        {"frmZDOSelectFilterChoice", [] {
+             static clsZDOSelectFilterChoice choice;
+             auto* w = new frmZDOSelectFilterChoice;
+             w->setUIData(nullptr, &choice, true);
+             return w;
+         }},
+        {"frmZDOFind", [] {
+             auto* w = new frmZDOFind;
+             w->initializeUI({QStringLiteral("name"), QStringLiteral("badge")}, clsZDOFindCriteria());
+             return w;
+         }},
+        {"frmTextFileFormat", [] { return new frmTextFileFormat; }},
+        {"frmZDOSort", [] {
+             auto* w = new frmZDOSort;
+             w->initializeSortData(nullptr, nullptr);
+             return w;
+         }},
         {"jRecordSelector", [] { return recordSelector(); }},
         {"frmRectangle", [] { return editing(new frmRectangle); }},
         {"frmEllipse", [] { return editing(new frmEllipse); }},

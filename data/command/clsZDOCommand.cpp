@@ -5,6 +5,7 @@
 #include "data/command/modZDOEngine.h"
 #include "data/select/modZDOSQL.h"
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoReadOnlyScope.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
@@ -372,10 +373,14 @@ bool clsZDOCommand::setParameterValues(const QStringList& names, const QVariantL
     return true;
 }
 
-bool clsZDOCommand::runProbe(const QString& jetText)
+bool clsZDOCommand::runProbe(const QString& jetText, bool typedSql)
 {
     if (!m_connection || !m_connection->isConnectionOpen())
         return false;
+    // A trial of SQL a user typed runs where it cannot change anything.
+    ado::ReadOnlyScope readOnly(*m_connection->getAdoConnection());
+    if (typedSql && !readOnly.ok())
+        return raiseError(ado::ReadOnlyScope::refusedMessage());
     QVariantList values;
     m_parameters->setDummyValues();
     for (int32_t i = 1; i <= m_parameters->getNumberOfParameters(); ++i)
@@ -429,7 +434,7 @@ bool clsZDOCommand::isFilterValid(const infZDOCondition* filter)
     choice->setFilterChoice(1);
     choice->getFilterObject()->setOption(2);
     choice->getFilterObject()->setCustomSQL(validation);
-    const bool ok = trial.runProbe(trial.getADOCommandText(p, s));
+    const bool ok = trial.runProbe(trial.getADOCommandText(p, s), filter->getOption() == 2);
     if (!ok)
         raiseError(trial.readErrorMessage());
     return ok;
@@ -455,7 +460,7 @@ bool clsZDOCommand::isSortValid(const infZDOCondition* sort)
     st->getSelectSortChoice()->setSortChoice(1);
     st->getSelectSortChoice()->getSortObject()->setOption(2);
     st->getSelectSortChoice()->getSortObject()->setCustomSQL(order);
-    const bool ok = trial.runProbe(trial.getADOCommandText(p, s));
+    const bool ok = trial.runProbe(trial.getADOCommandText(p, s), sort->getOption() == 2);
     if (!ok)
         raiseError(trial.readErrorMessage());
     return ok;

@@ -118,7 +118,8 @@ private:
     bool raiseError(const QString& message);
     bool hasChangedSinceHistory() const;
     void updateHistory();
-    bool runProbe(const QString& jetText);
+    // typedSql: the text holds SQL a user typed; it runs only read-only.
+    bool runProbe(const QString& jetText, bool typedSql = false);
     template <class F>
     void raise(F f);
 

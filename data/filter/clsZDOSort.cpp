@@ -151,7 +151,8 @@ bool clsZDOSortCriteriaList::isDuplicateFieldName(const QString& name, int32_t i
 {
     for (int32_t i = 1; i <= getNumberOfSortCriteria(); ++i)
         if (i != index)
-            if (auto* c = getSortCriteria(i); c && c->getColumnName() == name)
+            // Names differing in case only are one column to the engines.
+            if (auto* c = getSortCriteria(i); c && c->getColumnName().compare(name, Qt::CaseInsensitive) == 0)
                 return true;
     return false;
 }

@@ -1,5 +1,8 @@
 #include "data/recordpages/clsKeyedTable.h"
 
+#include "platform/ado/adoJetSql.h"
+
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -10,7 +13,7 @@
 
 namespace {
 
-QString likePattern(const QString& text)
+QString likePattern(const QString& text, int32_t match)
 {
     QString escaped;
     for (const QChar c : text.toLower()) {
@@ -18,7 +21,8 @@ QString likePattern(const QString& text)
             escaped += QLatin1Char('\\');
         escaped += c;
     }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+    const QString any = QStringLiteral("%");
+    return (match == 0 || match == 3 ? any : QString()) + escaped + (match == 0 || match == 2 ? any : QString());
 }
 
 } // namespace
@@ -41,7 +45,14 @@ bool clsKeyedTable::open()
     if (!m_connection || !m_connection->isOpen())
         return fail(QStringLiteral("The database is not open."));
     QSqlDatabase db = m_connection->database();
-    const QSqlRecord record = db.record(m_table);
+    QSqlRecord record = db.record(m_table);
+    if (record.isEmpty() && m_table.contains(u'.')) {
+        // The driver reads "people.csv" as a schema and a table: the
+        // columns are taken from a query that returns no row instead.
+        QSqlQuery probe(db);
+        if (probe.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(quoted(m_table))))
+            record = probe.record();
+    }
     if (record.isEmpty())
         return fail(QStringLiteral("The table %1 cannot be read.").arg(m_table));
     m_columns.clear();
@@ -76,7 +87,97 @@ void clsKeyedTable::setSort(const QString& column, bool descending)
 {
     m_sortColumn = m_columns.contains(column) && column != m_key ? column : QString();
     m_descending = descending;
+    m_thenBy.clear();
     m_pageStarts.clear();
+}
+
+void clsKeyedTable::setOrder(const QList<std::pair<QString, bool>>& columns)
+{
+    QList<std::pair<QString, bool>> kept;
+    for (const auto& c : columns)
+        if (m_columns.contains(c.first) && c.first != m_key)
+            kept << c;
+    if (kept.isEmpty()) {
+        setSort(QString(), false);
+        return;
+    }
+    setSort(kept.first().first, kept.first().second);
+    m_thenBy = kept.mid(1);
+}
+
+clsKeyedTable::ReadScope::ReadScope(clsKeyedTable& table)
+{
+    if (table.m_filterSql.isEmpty())
+        return;
+    m_scope.emplace(*table.m_connection);
+    m_ok = m_scope->ok();
+    if (!m_ok)
+        table.fail(ado::ReadOnlyScope::refusedMessage());
+}
+
+QString clsKeyedTable::source() const
+{
+    if (m_filterSql.isEmpty())
+        return quoted(m_table);
+    return QStringLiteral("(%1) AS %2").arg(m_filterSql, quoted(m_table));
+}
+
+QVariantList clsKeyedTable::withFilter(const QVariantList& binds) const
+{
+    return m_filterBinds + binds;
+}
+
+bool clsKeyedTable::setFilter(const QString& condition, bool custom)
+{
+    if (!m_open)
+        return fail(QStringLiteral("The database is not open."));
+    if (condition.trimmed().isEmpty()) {
+        m_filterSql.clear();
+        m_filterBinds.clear();
+        refresh();
+        return true;
+    }
+    QString name = m_table;
+    name.replace(QStringLiteral("]"), QStringLiteral("]]"));
+    const QString text = QStringLiteral("SELECT %1* FROM [%2] WHERE (%3)")
+                             .arg(m_keyIsColumn ? QString() : QStringLiteral("rowid, "), name, condition);
+    ado::EngineStatement st;
+    QString why;
+    if (!ado::translateJetSql(text, m_connection->dialect(), st, &why))
+        return fail(why);
+    if (!st.isReadOnlySelect())
+        return fail(QStringLiteral("Only a single SELECT statement can be run on this data source."));
+    // Typed SQL reads this table only: a second SELECT (a subquery) could
+    // read what the record windows never show, such as the accounts of a
+    // company file. The literals are bound already, so a word inside a
+    // quoted value does not count.
+    static const QRegularExpression select(QStringLiteral("\\bselect\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (custom && st.sql.count(select) > 1)
+        return fail(QStringLiteral("A custom filter cannot read other tables."));
+    const QString oldSql = m_filterSql;
+    const QVariantList oldBinds = m_filterBinds;
+    m_filterSql = st.sql;
+    m_filterBinds = st.values;
+    bool ok = false;
+    {
+        ReadScope scope(*this);
+        if (scope.ok()) {
+            QSqlQuery q(m_connection->database());
+            ok = q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1 = 0").arg(source()));
+            for (const QVariant& b : std::as_const(m_filterBinds))
+                q.addBindValue(b);
+            ok = ok && q.exec();
+            if (!ok)
+                fail(q.lastError().text());
+        }
+    }
+    if (!ok) {
+        m_filterSql = oldSql;
+        m_filterBinds = oldBinds;
+        return false;
+    }
+    refresh();
+    return true;
 }
 
 void clsKeyedTable::refresh()
@@ -89,8 +190,14 @@ int32_t clsKeyedTable::rowCount()
 {
     if (m_count >= 0)
         return m_count;
+    ReadScope scope(*this);
+    if (!scope.ok())
+        return 0;
     QSqlQuery q(m_connection->database());
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(m_table))) || !q.next()) {
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(source()));
+    for (const QVariant& b : std::as_const(m_filterBinds))
+        q.addBindValue(b);
+    if (!q.exec() || !q.next()) {
         fail(q.lastError().text());
         return 0;
     }
@@ -109,7 +216,7 @@ QString clsKeyedTable::selectList() const
     QStringList names{quoted(m_key)};
     for (const QString& c : m_columns)
         names << quoted(c);
-    return QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), quoted(m_table));
+    return QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), source());
 }
 
 int32_t clsKeyedTable::sortIndex() const
@@ -123,19 +230,25 @@ QString clsKeyedTable::orderBy(bool reversed) const
     const QString dir = desc ? QStringLiteral(" DESC") : QString();
     if (m_sortColumn.isEmpty())
         return QStringLiteral(" ORDER BY %1%2").arg(quoted(m_key), dir);
-    return QStringLiteral(" ORDER BY %1%2, %3%2").arg(quoted(m_sortColumn), dir, quoted(m_key));
+    QString more;
+    for (const auto& [column, descending] : m_thenBy)
+        more += QStringLiteral(", %1%2").arg(quoted(column), descending != reversed ? QStringLiteral(" DESC") : QString());
+    return QStringLiteral(" ORDER BY %1%2%4, %3%2").arg(quoted(m_sortColumn), dir, quoted(m_key), more);
 }
 
 QList<clsKeyedTable::Row> clsKeyedTable::readRows(const QString& sql, const QVariantList& binds)
 {
     QList<Row> rows;
+    ReadScope scope(*this);
+    if (!scope.ok())
+        return rows;
     QSqlQuery q(m_connection->database());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         fail(q.lastError().text());
         return rows;
     }
-    for (const QVariant& v : binds)
+    for (const QVariant& v : withFilter(binds))
         q.addBindValue(v);
     if (!q.exec()) {
         fail(q.lastError().text());
@@ -200,9 +313,15 @@ QList<clsKeyedTable::Row> clsKeyedTable::page(int32_t pageIndex, int32_t pageSiz
 
 bool clsKeyedTable::indexPageStarts(int32_t pageSize)
 {
+    ReadScope scope(*this);
+    if (!scope.ok())
+        return false;
     QSqlQuery q(m_connection->database());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), quoted(m_table), orderBy(false))))
+    q.prepare(QStringLiteral("SELECT %1 FROM %2%3").arg(quoted(m_key), source(), orderBy(false)));
+    for (const QVariant& b : std::as_const(m_filterBinds))
+        q.addBindValue(b);
+    if (!q.exec())
         return fail(q.lastError().text());
     for (int32_t i = 0; q.next(); ++i)
         if (i % pageSize == 0) {
@@ -218,6 +337,23 @@ int32_t clsKeyedTable::positionOfKey(const QVariant& key)
     Row row;
     if (!readRow(key, row))
         return -1;
+    ReadScope scope(*this);
+    if (!scope.ok())
+        return -1;
+    if (!m_thenBy.isEmpty()) {
+        // Ordered by several columns the position is the row's number in
+        // that order.
+        QSqlQuery q(m_connection->database());
+        q.prepare(QStringLiteral("SELECT n FROM (SELECT %1 AS k, ROW_NUMBER() OVER (%2) AS n FROM %3) AS w WHERE k = ?")
+                      .arg(quoted(m_key), orderBy(false).trimmed(), source()));
+        for (const QVariant& b : withFilter({key}))
+            q.addBindValue(b);
+        if (!q.exec() || !q.next()) {
+            fail(q.lastError().text());
+            return -1;
+        }
+        return q.value(0).toInt() - 1;
+    }
     QVariantList binds;
     QString condition;
     const QString before = m_descending ? QStringLiteral(" > ?") : QStringLiteral(" < ?");
@@ -242,8 +378,8 @@ int32_t clsKeyedTable::positionOfKey(const QVariant& key)
         }
     }
     QSqlQuery q(m_connection->database());
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(quoted(m_table), condition));
-    for (const QVariant& b : binds)
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(source(), condition));
+    for (const QVariant& b : withFilter(binds))
         q.addBindValue(b);
     if (!q.exec() || !q.next()) {
         fail(q.lastError().text());
@@ -267,10 +403,14 @@ QVariant clsKeyedTable::findEqual(const QString& column, const QVariant& value)
 {
     if (!m_open || !(m_columns.contains(column) || column == m_key))
         return {};
+    ReadScope scope(*this);
+    if (!scope.ok())
+        return {};
     QSqlQuery q(m_connection->database());
     q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 LIMIT 1")
-                  .arg(quoted(m_key), quoted(m_table), quoted(column), orderBy(false)));
-    q.addBindValue(value);
+                  .arg(quoted(m_key), source(), quoted(column), orderBy(false)));
+    for (const QVariant& b : withFilter({value}))
+        q.addBindValue(b);
     if (!q.exec()) {
         fail(q.lastError().text());
         return {};
@@ -278,18 +418,44 @@ QVariant clsKeyedTable::findEqual(const QString& column, const QVariant& value)
     return q.next() ? q.value(0) : QVariant();
 }
 
-QVariant clsKeyedTable::findText(const QString& text, const QString& column, const QVariant& fromKey, bool forward)
+QString clsKeyedTable::textCondition(const QString& column, const QString& text, int32_t match, bool matchCase,
+                                    QVariantList& binds) const
+{
+    const QString value = QStringLiteral("CAST(%1 AS TEXT)").arg(quoted(column));
+    if (!matchCase) {
+        binds << likePattern(text, match);
+        return QStringLiteral("LOWER(%1) LIKE ? ESCAPE '\\'").arg(value);
+    }
+    // With case: compared character by character, never as a pattern.
+    switch (match) {
+    case 1: binds << text; return value + QStringLiteral(" = ?");
+    case 2: binds << int(text.size()) << text; return QStringLiteral("SUBSTR(%1, 1, ?) = ?").arg(value);
+    case 3:
+        binds << int(text.size()) << int(text.size()) << text;
+        return QStringLiteral("(LENGTH(%1) >= ? AND SUBSTR(%1, LENGTH(%1) - ? + 1) = ?)").arg(value);
+    default: break;
+    }
+    binds << text;
+    const bool pg = m_connection->driver() == ado::Driver::PostgreSQL;
+    return QStringLiteral("%1(%2, ?) > 0").arg(pg ? QStringLiteral("STRPOS") : QStringLiteral("INSTR"), value);
+}
+
+QVariant clsKeyedTable::findText(const QString& text, const QString& column, const QVariant& fromKey, bool forward,
+                                 int32_t match, bool matchCase)
 {
     if (!m_open || text.isEmpty())
+        return {};
+    ReadScope scope(*this);
+    if (!scope.ok())
         return {};
     const QStringList look = column.isEmpty() ? m_columns : QStringList{column};
     QStringList any;
     QVariantList binds;
-    const QString pattern = likePattern(text);
-    for (const QString& c : look) {
-        any << QStringLiteral("LOWER(CAST(%1 AS TEXT)) LIKE ? ESCAPE '\\'").arg(quoted(c));
-        binds << pattern;
-    }
+    for (const QString& c : look)
+        if (!isBinaryColumn(c))
+            any << textCondition(c, text, match, matchCase, binds);
+    if (any.isEmpty())
+        return {};
     if (m_sortColumn.isEmpty()) {
         // In key order the next match is one indexed read.
         QString where = QLatin1Char('(') + any.join(QStringLiteral(" OR ")) + QLatin1Char(')');
@@ -298,8 +464,8 @@ QVariant clsKeyedTable::findText(const QString& text, const QString& column, con
             binds << fromKey;
         }
         QSqlQuery k(m_connection->database());
-        k.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1").arg(quoted(m_key), quoted(m_table), where, orderBy(!forward)));
-        for (const QVariant& b : binds)
+        k.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1").arg(quoted(m_key), source(), where, orderBy(!forward)));
+        for (const QVariant& b : withFilter(binds))
             k.addBindValue(b);
         if (!k.exec()) {
             fail(k.lastError().text());
@@ -312,8 +478,8 @@ QVariant clsKeyedTable::findText(const QString& text, const QString& column, con
     QSqlQuery q(m_connection->database());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
-                  .arg(quoted(m_key), quoted(m_table), any.join(QStringLiteral(" OR ")), orderBy(!forward)));
-    for (const QVariant& b : binds)
+                  .arg(quoted(m_key), source(), any.join(QStringLiteral(" OR ")), orderBy(!forward)));
+    for (const QVariant& b : withFilter(binds))
         q.addBindValue(b);
     if (!q.exec()) {
         fail(q.lastError().text());

@@ -13,6 +13,7 @@
 // table is changed through this object or refresh() is called. Ordered by
 // another column, pages are counted off from the start.
 #include "platform/ado/adoConnection.h"
+#include "platform/ado/adoReadOnlyScope.h"
 
 #include <QHash>
 #include <QList>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class clsKeyedTable {
 public:
@@ -48,8 +50,23 @@ public:
 
     // Order of the pages: by a column (ties by key) or, empty, by key.
     void setSort(const QString& column, bool descending);
+    // Order by several columns, each with its direction (true descending),
+    // ties by key; columns the table does not have are left out.
+    void setOrder(const QList<std::pair<QString, bool>>& columns);
     QString sortColumn() const { return m_sortColumn; }
     bool sortDescending() const { return m_descending; }
+
+    // Keeps only the rows a condition matches. The condition is written in
+    // the stored dialect (bracketed names, quoted texts, "#" dates): it is
+    // translated with every literal bound, must make one read-only SELECT
+    // and is tried once; a condition that fails keeps the previous filter
+    // and gives false with lastError(). While a filter is set every read
+    // runs read-only (SQLite's query_only, a PostgreSQL read-only
+    // transaction, on ODBC a transaction rolled back). A custom condition
+    // (typed SQL) may not read another table.
+    // An empty condition removes the filter.
+    bool setFilter(const QString& condition, bool custom);
+    bool isFiltered() const { return !m_filterSql.isEmpty(); }
 
     // Drops the cached count and page starts (another desk may have changed
     // the table).
@@ -70,7 +87,10 @@ public:
     QVariant findEqual(const QString& column, const QVariant& value);
     // The next row, in the sort order, after (before) the key, one of whose
     // columns contains the text (no case); invalid when none.
-    QVariant findText(const QString& text, const QString& column, const QVariant& fromKey, bool forward);
+    // match: 0 any part of the field, 1 the whole field, 2 its start, 3 its
+    // end; matchCase: the letters' case must agree.
+    QVariant findText(const QString& text, const QString& column, const QVariant& fromKey, bool forward,
+                      int32_t match = 0, bool matchCase = false);
 
     // Adds a row from values by column name; the new row's key, or invalid.
     QVariant insert(const QHash<QString, QVariant>& values);
@@ -94,7 +114,26 @@ public:
     QString quoted(const QString& name) const { return m_connection->dialect().quote(name); }
 
 private:
+    // Holds reads read-only while a filter is set.
+    class ReadScope {
+    public:
+        explicit ReadScope(clsKeyedTable& table);
+        bool ok() const { return m_ok; }
+
+    private:
+        std::optional<ado::ReadOnlyScope> m_scope;
+        bool m_ok = true;
+    };
+
+    // The rows read: the table, or the filtered rows under the table's name.
+    QString source() const;
+    // The filter's values first (its "?" come first in every read).
+    QVariantList withFilter(const QVariantList& binds) const;
     QString selectList() const;
+    // The condition that a column holds the text as findText asks, its
+    // values appended to binds.
+    QString textCondition(const QString& column, const QString& text, int32_t match, bool matchCase,
+                          QVariantList& binds) const;
     QString orderBy(bool reversed) const;
     QList<Row> readRows(const QString& sql, const QVariantList& binds);
     // Notes the start key of every page in one pass over the keys.
@@ -111,6 +150,10 @@ private:
     bool m_open = false;
     QString m_sortColumn;
     bool m_descending = false;
+    // The order's columns after the first, with their directions.
+    QList<std::pair<QString, bool>> m_thenBy;
+    QString m_filterSql;
+    QVariantList m_filterBinds;
     int32_t m_count = -1;
     int32_t m_pageSize = 0;
     // First row of each page read, by page index, for the current sort.

@@ -4,6 +4,7 @@
 #include "core/helpers/modString.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/modZDOMatch.h"
+#include "platform/ado/adoReadOnlyScope.h"
 #include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
 
@@ -16,6 +17,7 @@
 #include "texts/modMSGDB.h"
 
 #include <QDateTime>
+#include <optional>
 
 namespace {
 
@@ -163,6 +165,14 @@ bool clsZDORecordset::synchronize()
         && table == m_openedTable && connection.get() == m_openedConnection;
     if (!similar) {
         closeRecordset();
+        // A filter's SQL, typed or stored in a document, is read where it
+        // cannot change anything.
+        std::optional<ado::ReadOnlyScope> readOnly;
+        if (m_command->isFilterApplied() && m_command->getSelectStatement()->getSelectFilterChoice()->getFilterChoice() != 0) {
+            readOnly.emplace(*connection);
+            if (!readOnly->ok())
+                return fail(ado::ReadOnlyScope::refusedMessage());
+        }
         if (!m_rows.open(connection, st.sql, st.values, table))
             return fail(m_rows.lastError());
         m_openedOn = std::make_unique<clsZDOCommand>();

@@ -213,21 +213,25 @@ TEST(SortCriteriaList, ValidatesAndFollowsTheTable)
         c.setLogicalOperation(2);
         list.addSortCriteria(&c);
     }
-    EXPECT_TRUE(list.isSortCriteriaValid(cols.get()));   // exact comparison: "Name" and "name" differ
+    // Names differing in case only are one column to the engines.
+    EXPECT_FALSE(list.isSortCriteriaValid(cols.get()));
+    EXPECT_EQ(list.readErrorMessage(), QStringLiteral("The same field \"[Name]\" cannot be specified for a sort more than one time."));
+    list.removeSortCriteria(2);
+    EXPECT_TRUE(list.isSortCriteriaValid(cols.get()));
     clsZDOSortCriteria dup, photo;
     dup.setColumnName(QStringLiteral("Age"));
     list.addSortCriteria(&dup);
     EXPECT_FALSE(list.isSortCriteriaValid(cols.get()));
     EXPECT_EQ(list.readErrorMessage(), QStringLiteral("The same field \"[Age]\" cannot be specified for a sort more than one time."));
-    list.removeSortCriteria(4);
+    list.removeSortCriteria(3);
     photo.setColumnName(QStringLiteral("Photo"));
     list.addSortCriteria(&photo);
     EXPECT_FALSE(list.isSortCriteriaValid(cols.get()));
     EXPECT_TRUE(list.peekErrorMessage().contains(QStringLiteral("[Photo]")));
     // Synchronising drops the unsortable column and ends the list.
     EXPECT_TRUE(list.synchronize(cols.get()));
-    EXPECT_EQ(list.getNumberOfSortCriteria(), 3);
-    EXPECT_EQ(list.getSortCondition(L, R), QStringLiteral(" [Name] ASC, [name] ASC, [Age] ASC"));
+    EXPECT_EQ(list.getNumberOfSortCriteria(), 2);
+    EXPECT_EQ(list.getSortCondition(L, R), QStringLiteral(" [Name] ASC, [Age] ASC"));
     clsZDOSort s;
     s.setSortOption(1);
     s.setSortCriteriaList(&list);

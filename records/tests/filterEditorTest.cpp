@@ -1,0 +1,320 @@
+// The filter and sort editors as a user drives them: the lists a cell
+// offers, values kept in the source's form, rows added and cut through the
+// Combine column, Escape leaving a cell as it was, the checks before Ok,
+// and the names of stored filters.
+#include "core/collections/clsItemDesc.h"
+#include "core/collections/clsItemDescList.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/modDataRegistration.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "records/query/dOZFilter.h"
+#include "records/query/dOZSort.h"
+#include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOSelectFilterChoice.h"
+#include "records/query/jCriteriaGrid.h"
+#include "records/query/modFilterLists.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "records/tests/criteriaGridDriver.h"
+#include "records/tests/recordTestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using criteriaGridDriver::choose;
+using modFilterLists::Entry;
+
+TEST(FilterLists, EachKindOfColumnOffersItsCompareMethods)
+{
+    struct Case {
+        int32_t adoType;
+        bool conditionMode;
+        QList<int32_t> codes;
+    };
+    const Case cases[] = {
+        {202, false, {12, 19, 13, 20, 15, 22, 14, 21}},
+        {202, true, {12, 13, 15, 22, 14}},
+        {3, false, {0, 2, 4, 1, 5, 3}},
+        {0, false, {0, 2, 4, 1, 5, 3}},
+        {135, false, {16, 17, 18, 23, 24, 25}},
+        {11, false, {2, 3}},
+        {205, false, {26, 27}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.adoType);
+        QList<int32_t> codes;
+        for (const Entry& e : modFilterLists::compareMethods(c.adoType, c.conditionMode))
+            codes << e.second;
+        EXPECT_EQ(codes, c.codes);
+    }
+}
+
+TEST(FilterLists, ValuesAreStoredInTheSourcesFormAndEveryStoredFormLoads)
+{
+    EXPECT_EQ(modFilterLists::booleanFromUI(QStringLiteral(" true "), modFilterLists::kFoxProSource), ".T.");
+    EXPECT_EQ(modFilterLists::booleanFromUI(QStringLiteral("True"), modFilterLists::kAccessSource), "-1");
+    EXPECT_EQ(modFilterLists::booleanFromUI(QStringLiteral("True"), 3), "1");
+    EXPECT_EQ(modFilterLists::booleanFromUI(QStringLiteral("maybe"), 3), "0");
+    struct Load {
+        const char* stored;
+        const char* shown;
+    };
+    // A filter saved on one kind of source shows on any other.
+    const Load loads[] = {{".T.", "True"}, {".f.", "False"}, {"-1", "True"}, {"1", "True"}, {"0", "False"},
+                          {"2", ""}, {"yes", ""}};
+    for (const Load& l : loads)
+        EXPECT_EQ(modFilterLists::valueToUI(0, QString::fromLatin1(l.stored), 2, 11), QString::fromLatin1(l.shown)) << l.stored;
+    EXPECT_EQ(modFilterLists::valueToUI(0, QStringLiteral("null"), 27, 205), "Blank");
+    EXPECT_EQ(modFilterLists::binaryFromUI(QStringLiteral("blank")), "NULL");
+
+    struct Valid {
+        const char* text;
+        int32_t adoType;
+        bool valid;
+    };
+    const Valid valid[] = {{"True", 11, true}, {"Yes", 11, false}, {"12", 3, true}, {"12a", 3, false},
+                           {"2020-01-31", 135, true}, {"31/31/2020", 135, false}, {"anything", 202, true}};
+    for (const Valid& v : valid)
+        EXPECT_EQ(modFilterLists::isValidColumnValue(QString::fromLatin1(v.text), v.adoType), v.valid) << v.text;
+}
+
+// A session over a small SQLite people table, as the Records window has.
+class FilterEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString path = recordTests::newSqliteFile(dir, QStringLiteral("people.db"));
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
+        recordTests::exec(c, QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER, member BOOLEAN)"));
+        c->close();
+        clsZDOAddress address;
+        address.setDBType(10);
+        address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
+        session.setAddress(&address);
+        session.synchronize(false);
+        session.getCommand()->setLinkedTable(QStringLiteral("people"));
+        modMessageBox::recorder().clear();
+    }
+
+    QTemporaryDir dir;
+    clsZDOSession session;
+};
+
+TEST_F(FilterEditor, CellsBuildTheCriteriaAndCombineAddsAndCutsRows)
+{
+    dOZFilter editor;
+    editor.show();
+    clsZDOFilter empty;
+    editor.initializeFilterData(session.getCommand(), &empty, 1, false);
+    jCriteriaGrid* grid = editor.msgFilterCriteria;
+    ASSERT_EQ(grid->rowCount(), 1);
+    choose(grid, 0, 1, QStringLiteral("name"));
+    choose(grid, 0, 2, QStringLiteral("Starts With"));
+    choose(grid, 0, 3, QStringLiteral("Ann"));
+    choose(grid, 0, 5, QStringLiteral("AND"));
+    EXPECT_EQ(grid->rowCount(), 2);
+    choose(grid, 1, 1, QStringLiteral("visits"));
+    // Typing a letter into a number is refused by the key filter.
+    choose(grid, 1, 3, QStringLiteral("4x2"));
+    EXPECT_EQ(grid->cellText(1, 3), "42");
+    // Escape leaves the cell as it was.
+    choose(grid, 1, 3, QStringLiteral("7"), Qt::Key_Escape);
+    EXPECT_EQ(grid->cellText(1, 3), "42");
+    choose(grid, 1, 2, QStringLiteral(">="));
+    choose(grid, 0, 0, QString());
+    choose(grid, 1, 4, QString());
+
+    ASSERT_TRUE(editor.isInputValid());
+    const clsZDOFilter* f = editor.getFilter();
+    EXPECT_EQ(f->getFilterOption(), 1);
+    EXPECT_EQ(f->getFilterCriteriaList()->getNumberOfFilterCriteria(), 2);
+    // The row without a Combine keyword ends the list.
+    EXPECT_EQ(grid->cellText(1, 5), "END");
+    EXPECT_EQ(f->getMatchCondition(QStringLiteral("["), QStringLiteral("]")).simplified(),
+              "[name] like 'Ann%' AND [visits] >= 42");
+
+    // A field of another kind drops a condition it does not offer and a
+    // value it cannot hold.
+    choose(grid, 0, 1, QStringLiteral("visits"));
+    EXPECT_EQ(grid->cellText(0, 2), "");
+    EXPECT_EQ(grid->cellText(0, 3), "");
+    // END in the first row cuts the rows below.
+    choose(grid, 0, 5, QStringLiteral("END"));
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(editor.getFilter()->getFilterCriteriaList()->getNumberOfFilterCriteria(), 1);
+}
+
+TEST_F(FilterEditor, OkChecksTheCriteriaAndTypedSqlNeedsTheSetupRight)
+{
+    dOZFilter editor;
+    editor.show();
+    clsZDOFilter filter;
+    editor.initializeFilterData(session.getCommand(), &filter, 0, false);
+    auto& box = modMessageBox::recorder();
+    // Unchecked: no filter, no question.
+    EXPECT_TRUE(editor.isInputValid());
+    EXPECT_EQ(editor.getFilter()->getFilterOption(), 0);
+    EXPECT_TRUE(box.shown().empty());
+
+    editor.chkApplyMatchCondition->click();
+    box.queueReply(mb::No);
+    EXPECT_FALSE(editor.isInputValid());
+    EXPECT_EQ(box.last().title, "Incomplete Filter Criteria");
+    choose(editor.msgFilterCriteria, 0, 1, QStringLiteral("name"));
+    EXPECT_FALSE(editor.isInputValid());
+    EXPECT_EQ(box.last().text, "One or more fields may be empty.");
+    // Unbalanced parentheses are the criteria list's own message.
+    choose(editor.msgFilterCriteria, 0, 2, QStringLiteral("Contains"));
+    choose(editor.msgFilterCriteria, 0, 3, QStringLiteral("it's"));
+    choose(editor.msgFilterCriteria, 0, 0, QStringLiteral("(("));
+    choose(editor.msgFilterCriteria, 0, 4, QStringLiteral(")"));
+    EXPECT_FALSE(editor.isInputValid());
+    choose(editor.msgFilterCriteria, 0, 0, QStringLiteral("("));
+    box.clear();
+    EXPECT_TRUE(editor.isInputValid());
+    EXPECT_TRUE(box.shown().empty());
+
+    // Without the right the typed mode cannot be chosen, and a stored
+    // typed filter is refused at Ok.
+    EXPECT_FALSE(editor.optUseCustomFilter->isEnabled());
+    clsZDOFilter typed;
+    typed.setFilterOption(2);
+    typed.setCustomSQLFilter(QStringLiteral("[visits] > 1"));
+    dOZFilter other;
+    other.initializeFilterData(session.getCommand(), &typed, 0, false);
+    EXPECT_FALSE(other.isInputValid());
+    EXPECT_TRUE(other.txtCustomFilter->isReadOnly());
+    dOZFilter allowed;
+    allowed.initializeFilterData(session.getCommand(), &typed, 0, true);
+    EXPECT_TRUE(allowed.isInputValid());
+    allowed.txtCustomFilter->setPlainText(QStringLiteral("[visits] > 1; DROP TABLE people"));
+    box.clear();
+    EXPECT_FALSE(allowed.isInputValid());
+    EXPECT_FALSE(box.shown().empty());
+}
+
+TEST_F(FilterEditor, SortRowsFollowCombineAndDuplicatesAreRefusedWhateverTheirCase)
+{
+    dOZSort editor;
+    editor.show();
+    clsZDOSort sort;
+    editor.initializeSortData(session.getCommand(), &sort);
+    editor.chkSortFields->setChecked(true);
+    jCriteriaGrid* grid = editor.msgSortCriteria;
+    choose(grid, 0, 0, QStringLiteral("name"));
+    choose(grid, 0, 1, QStringLiteral("Descending"));
+    choose(grid, 0, 2, QStringLiteral("AND"));
+    ASSERT_EQ(grid->rowCount(), 2);
+    choose(grid, 1, 0, QStringLiteral("visits"));
+    choose(grid, 1, 1, QStringLiteral("Ascending"));
+    EXPECT_TRUE(editor.isInputValid());
+    auto result = editor.getSort();
+    ASSERT_EQ(result->getSortCriteriaList()->getNumberOfSortCriteria(), 2);
+    EXPECT_EQ(result->getSortCriteriaList()->getSortCriteria(1)->getSortOrder(), 2);
+    EXPECT_EQ(result->getSortCriteriaList()->getSortCriteria(2)->getLogicalOperation(), 1);
+    // The given sort is never changed.
+    EXPECT_EQ(sort.getSortCriteriaList()->getNumberOfSortCriteria(), 0);
+
+    grid->setCell(1, 0, QStringLiteral("NAME"));
+    clsZDOSortCriteriaList both;
+    both.assignObject(result->getSortCriteriaList());
+    both.getSortCriteria(2)->setColumnName(QStringLiteral("NAME"));
+    auto columns = session.getCommand()->getZDOXColumnList();
+    EXPECT_FALSE(both.isSortCriteriaValid(columns.get()));
+    EXPECT_FALSE(both.readErrorMessage().isEmpty());
+
+    choose(grid, 0, 2, QStringLiteral("END"));
+    EXPECT_EQ(grid->rowCount(), 1);
+}
+
+TEST_F(FilterEditor, StoredFilterNamesAreTrimmedUniqueAndMayChangeTheirCase)
+{
+    // A stored entry copies its filter through the class registry.
+    modDataRegistration::registerClasses();
+    clsItemDescList list;
+    clsItemDesc entry;
+    entry.setName(QStringLiteral("Members"));
+    entry.setItem(std::make_shared<clsZDOFilter>());
+    list.addItemDesc(&entry);
+    entry.setName(QStringLiteral("Visitors"));
+    list.addItemDesc(&entry);
+    auto& box = modMessageBox::recorder();
+    struct Case {
+        const char* editing;   // "" adds a new filter
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"", "   ", false},
+        {"", " visitors ", false},
+        {"Members", "Visitors", false},
+        {"Members", "MEMBERS", true},
+        {"", "  Guests ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmZDOFilter dialog;
+        dialog.initializeFilterData(session.getCommand(), &list, QString::fromLatin1(c.editing), nullptr, 0, false);
+        dialog.txtDescName->setText(QString::fromLatin1(c.typed));
+        box.clear();
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.getExitStatus(), c.accepted);
+        EXPECT_EQ(box.shown().empty(), c.accepted) << (box.shown().empty() ? "" : box.last().text.toStdString());
+    }
+    ASSERT_EQ(list.getNumberOfItemDescs(), 3);
+    EXPECT_TRUE(list.doesItemDescExist(QStringLiteral("Guests")));
+    EXPECT_EQ(list.getItemDescByName(QStringLiteral("members"))->getName(), "MEMBERS");
+}
+
+TEST_F(FilterEditor, SelectFilterKeepsTheChoiceOnCancelAndNoRowsOnOk)
+{
+    modDataRegistration::registerClasses();
+    clsZDOSelectFilterChoice choice;
+    choice.setFilterChoice(3);
+    {
+        frmZDOSelectFilterChoice d;
+        d.setUIData(session.getCommand(), &choice, false);
+        EXPECT_FALSE(d.optFilterNone->isChecked() || d.optFilterStored->isChecked() || d.optFilterObject->isChecked());
+        EXPECT_FALSE(d.cmdNewFilter->isVisible());
+        QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+        ASSERT_TRUE(d.getExitStatus());
+        EXPECT_EQ(d.getZDOSelectFilterChoice()->getFilterChoice(), 3);
+    }
+    {
+        frmZDOSelectFilterChoice d;
+        d.setUIData(session.getCommand(), &choice, false);
+        d.optFilterNone->click();
+        QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+        EXPECT_FALSE(d.getExitStatus());
+        EXPECT_EQ(choice.getFilterChoice(), 3);
+    }
+    // A saved filter added through Filter Setup becomes the choice.
+    frmZDOSelectFilterChoice d;
+    d.show();
+    d.setUIData(session.getCommand(), &choice, true);
+    QTimer::singleShot(0, [] {
+        auto* setup = qobject_cast<frmZDOFilter*>(QApplication::activeModalWidget());
+        ASSERT_NE(setup, nullptr);
+        setup->txtDescName->setText(QStringLiteral(" Guests "));
+        QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(d.cmdNewFilter, Qt::LeftButton);
+    EXPECT_TRUE(d.optFilterStored->isChecked());
+    EXPECT_EQ(d.cboStoredFilter->currentText(), "Guests");
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(d.getZDOSelectFilterChoice()->getFilterChoice(), 2);
+    EXPECT_EQ(d.getZDOSelectFilterChoice()->getStoredFilter(), "Guests");
+    EXPECT_TRUE(d.getZDOSelectFilterChoice()->getFilterList()->doesItemDescExist(QStringLiteral("guests")));
+}
+
+} // namespace

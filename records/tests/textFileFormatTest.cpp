@@ -1,0 +1,127 @@
+// Text File Format over a real CSV file: the settings previewed are read
+// by the data layer, Cancel puts schema.ini back byte for byte (or removes
+// it when there was none), and Ok leaves a schema.ini from which the data
+// layer reads typed fields.
+#include "data/sources/modZDODBTypeText.h"
+#include "data/sources/modZDOFileImport.h"
+#include "platform/ado/adoConnection.h"
+#include "records/textfile/frmTextFileFormat.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class TextFileFormat : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        csv = dir.filePath(QStringLiteral("people.csv"));
+        ini = dir.filePath(QStringLiteral("schema.ini"));
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"Name\";\"Visits\";\"Born\"\r\n\"O;Neil\";3;24.12.1990\r\n\"Ann\";12;01.02.2000\r\n");
+    }
+
+    // What a user sets: a header, ";" between fields, texts between '"',
+    // day-first dates and three typed fields.
+    static void define(frmTextFileFormat& d)
+    {
+        d.chkColumnHeaders->setChecked(true);
+        d.cboFormat->setCurrentIndex(2);
+        d.txtDelimiter->setText(QStringLiteral(";"));
+        d.txtTextQualifier->setText(QStringLiteral("\""));
+        d.txtDateFormat->setText(QStringLiteral("dd.MM.yyyy"));
+        d.grdFields->setRowCount(0);
+        const std::pair<const char*, int32_t> fields[] = {{"Name", 202}, {"Visits", 3}, {"Born", 7}};
+        for (const auto& [name, type] : fields) {
+            QTest::mouseClick(d.cmdAddField, Qt::LeftButton);
+            const int row = d.grdFields->rowCount() - 1;
+            d.grdFields->item(row, 0)->setText(QString::fromLatin1(name));
+            auto* box = qobject_cast<QComboBox*>(d.grdFields->cellWidget(row, 1));
+            box->setCurrentIndex(box->findText(modZDODBTypeText::getTextTypeNameFromDataType(type)));
+        }
+    }
+
+    QTemporaryDir dir;
+    QString csv;
+    QString ini;
+};
+
+TEST_F(TextFileFormat, CancelAfterPreviewPutsTheOldSchemaBackByteForByte)
+{
+    const QByteArray before = "; kept as it is\r\n[other.csv]\r\nFormat=TabDelimited\r\n\r\n";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    frmTextFileFormat d;
+    ASSERT_TRUE(d.initialize(csv));
+    define(d);
+    QTest::mouseClick(d.cmdPreview, Qt::LeftButton);
+    ASSERT_EQ(d.grdPreview->rowCount(), 2);
+    EXPECT_EQ(d.grdPreview->item(0, 0)->text(), "O;Neil");
+    EXPECT_NE(readAll(ini), before);
+    QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(d.getExitStatus());
+    EXPECT_EQ(readAll(ini), before);
+
+    // With no schema.ini before, Cancel leaves none.
+    QFile::remove(ini);
+    frmTextFileFormat again;
+    ASSERT_TRUE(again.initialize(csv));
+    define(again);
+    EXPECT_TRUE(again.preview());
+    QTest::mouseClick(again.cmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(ini));
+}
+
+TEST_F(TextFileFormat, OkWritesASchemaTheDataLayerReadsWithItsTypes)
+{
+    frmTextFileFormat d;
+    ASSERT_TRUE(d.initialize(csv));
+    define(d);
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    ASSERT_TRUE(d.getExitStatus());
+
+    ado::Connection memory;
+    ASSERT_TRUE(memory.open(QStringLiteral("Data Source=:memory:")));
+    QString error;
+    ASSERT_TRUE(modZDOFileImport::importTextFile(csv, memory, &error)) << error.toStdString();
+    QSqlQuery q(memory.database());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT \"Name\", \"Visits\", \"Born\" FROM \"people.csv\" ORDER BY \"Visits\" DESC")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "Ann");
+    // Compared as numbers: 12 before 3.
+    EXPECT_EQ(q.value(1).toInt(), 12);
+    EXPECT_EQ(q.value(2).toDate(), QDate(2000, 2, 1));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "O;Neil");
+    EXPECT_EQ(q.value(2).toDate(), QDate(1990, 12, 24));
+
+    // The dialog opens again on what was saved.
+    frmTextFileFormat reopened;
+    ASSERT_TRUE(reopened.initialize(csv));
+    EXPECT_TRUE(reopened.chkColumnHeaders->isChecked());
+    EXPECT_EQ(reopened.txtDelimiter->text(), ";");
+    EXPECT_EQ(reopened.txtDateFormat->text(), "dd.MM.yyyy");
+    EXPECT_EQ(reopened.grdFields->rowCount(), 3);
+}
+
+} // namespace
