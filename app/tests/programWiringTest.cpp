@@ -397,8 +397,8 @@ TEST_F(ProgramWiring, RecordsComeFromTheDataSessionsRecordset)
     modMainCommon::shutdown(QString());
 }
 
-// The Records window opens over the table a data session is linked to,
-// through the service the programs install.
+// The Records window's filter and sort act on its list through the
+// session's command.
 TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCommand)
 {
     start(modMainTessarySuite::registerProgram);
@@ -546,6 +546,8 @@ TEST_F(ProgramWiring, TheRecordsWindowOfATextFileSetsItsFormatAndReadsItAgain)
     modMainCommon::shutdown(QString());
 }
 
+// The Records window opens over the table a data session is linked to, and
+// a column's format changed there reaches the session's record view.
 TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
 {
     start(modMainTessarySuite::registerProgram);
