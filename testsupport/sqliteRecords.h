@@ -73,8 +73,9 @@ inline std::shared_ptr<clsZDORecordset> oneRecord(const QString& folder,
                       : QStringLiteral(", '%1'").arg(value.toString().replace(u'\'', QStringLiteral("''")));
     }
     auto records = recordsOf(folder, QStringLiteral("Row"), {create + u')', insert + u')'});
-    if (records)
+    if (records) {
         EXPECT_TRUE(records->moveToFirstRecord());
+    }
     return records;
 }
 

@@ -1,5 +1,7 @@
 #include "designer/dialogs/frmImage.h"
 
+#include "images/editor/modImageDialogs.h"
+
 #include "graphics/modPictureBox.h"
 #include "objects/images/clsImage.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -9,6 +11,7 @@
 #include "texts/modPropertyDialogsKeys.h"
 #include "widgets/controls/jDimensions.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -42,12 +45,23 @@ frmImage::frmImage(QWidget* owner) : frmImageDialogBase(owner, infDesignObject::
     modL10::setDoNotTranslate(imgPreview); // a picture, or the translated note
     cmdBrowse = new QPushButton(modL10::getLocalizedString(QStringLiteral("&Browse...")), page);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    cmdCapture = new QPushButton(modL10::getLocalizedString(QStringLiteral("Capt&ure...")), page);
+    cmdCapture->setObjectName(QStringLiteral("cmdCapture"));
+    cmdEdit = new QPushButton(modL10::getLocalizedString(QStringLiteral("Ed&it...")), page);
+    cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(imgPreview, 1);
-    layout->addWidget(cmdBrowse, 0, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdBrowse);
+    buttons->addWidget(cmdCapture);
+    buttons->addWidget(cmdEdit);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
     addTab(page, imageTab);
     addImageTabs(text(maintainAspectRatioKey));
     connect(cmdBrowse, &QPushButton::clicked, this, &frmImage::cmdBrowse_Click);
+    connect(cmdCapture, &QPushButton::clicked, this, &frmImage::cmdCapture_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmImage::cmdEdit_Click);
 }
 
 void frmImage::showPreview(const PicturePtr& picture)
@@ -68,6 +82,8 @@ void frmImage::writeValuesToUI(const clsObject& object)
         return;
     showPreview(image->getOriginalImage());
     cmdBrowse->setEnabled(image->isSourceEditable());
+    cmdCapture->setEnabled(image->isSourceEditable());
+    cmdEdit->setEnabled(image->isSourceEditable() && modPictureBox::isValidPicture(image->getOriginalImage()));
     writeImageTabs(*image);
 }
 
@@ -107,4 +123,22 @@ void frmImage::cmdBrowse_Click()
         return;
     PicturePtr picture = modPictureBox::loadPictureFile(file);
     imageFetched(picture ? picture : std::make_shared<clsStdPicture>(QImage()));
+}
+
+void frmImage::cmdCapture_Click()
+{
+    // From a scanner, camera or signature pad, then the image editor with
+    // its crop box; nothing changes when either is cancelled.
+    if (const PicturePtr captured = modImageDialogs::showCaptureImageDialog(QString(), true, true, this))
+        imageFetched(captured);
+}
+
+void frmImage::cmdEdit_Click()
+{
+    const clsImage* image = imageOf(workingCopy());
+    const PicturePtr current = image ? image->getOriginalImage() : nullptr;
+    if (!modPictureBox::isValidPicture(current))
+        return;
+    if (const PicturePtr edited = modImageDialogs::showImageEditorDialog(current, false, nullptr, this))
+        imageFetched(edited);
 }

@@ -19,6 +19,8 @@ public:
 
     QLabel* imgPreview = nullptr;
     QPushButton* cmdBrowse = nullptr;
+    QPushButton* cmdCapture = nullptr;
+    QPushButton* cmdEdit = nullptr;
 
 protected:
     void writeValuesToUI(const clsObject& object) override;
@@ -27,4 +29,6 @@ protected:
 private:
     void showPreview(const PicturePtr& picture);
     void cmdBrowse_Click();
+    void cmdCapture_Click();
+    void cmdEdit_Click();
 };

@@ -28,8 +28,9 @@ struct Job {
     clsDrawContext& at(int32_t label, int32_t record = 0)
     {
         context.getPrintContext().getLabelCounter().setNowPrinting(label);
-        if (const auto records = context.getDataSet().getRecords())
+        if (const auto records = context.getDataSet().getRecords()) {
             EXPECT_TRUE(records->setAbsolutePosition(record)) << record;
+        }
         return context;
     }
 };

@@ -4,6 +4,7 @@
 #include "data/session/clsZDOSession.h"
 #include "data/session/modZDOMisc.h"
 #include "designer/files/modDesignerFiles.h"
+#include "images/controls/jDocumentSnapshot.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsTemplates.h"
 #include "shell/preferences/clsOptionsWizard.h"
@@ -168,7 +169,20 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
         lstRecentFileList->setObjectName(QStringLiteral("lstRecentFileList"));
         lstRecentFileList->setMaximumHeight(80);
         modL10::setDoNotTranslate(lstRecentFileList);
-        layout->addWidget(lstRecentFileList);
+        // The chosen recent design's thumbnail beside the list.
+        auto* recentRow = new QHBoxLayout;
+        recentRow->addWidget(lstRecentFileList, 1);
+        jDocumentSnapshot1 = new jDocumentSnapshot(page);
+        jDocumentSnapshot1->setObjectName(QStringLiteral("jDocumentSnapshot1"));
+        jDocumentSnapshot1->setFixedSize(120, 80);
+        recentRow->addWidget(jDocumentSnapshot1);
+        layout->addLayout(recentRow);
+        connect(lstRecentFileList, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (row >= 0 && row < m_recentFiles.size())
+                jDocumentSnapshot1->setSnapshotFromFile(m_recentFiles.at(row));
+            else
+                jDocumentSnapshot1->clearSnapshot();
+        });
         optSample = option(page, layout, "optSample", "&View sample document");
         layout->addStretch();
         chkShowAtStartup = new QCheckBox(QStringLiteral("&Show at startup"), page);
@@ -388,6 +402,7 @@ void frmWelcome::refreshStartPageControls()
 {
     const bool recent = optOpenRecentDocument->isChecked();
     lstRecentFileList->setEnabled(recent);
+    jDocumentSnapshot1->setVisible(recent && !m_recentFiles.isEmpty());
     if (currentPage() != StartPage)
         return;
     cmdNext->setEnabled(!recent);

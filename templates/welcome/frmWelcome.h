@@ -20,6 +20,7 @@ class clsZDOSession;
 class jWizardDataSource;
 class jSelectTemplate;
 class jColorLabel;
+class jDocumentSnapshot;
 class QLineEdit;
 class QCheckBox;
 class QLabel;
@@ -91,6 +92,7 @@ public:
     QRadioButton* optOpen = nullptr;
     QRadioButton* optOpenRecentDocument = nullptr;
     QListWidget* lstRecentFileList = nullptr;
+    jDocumentSnapshot* jDocumentSnapshot1 = nullptr;
     QRadioButton* optSample = nullptr;
     QCheckBox* chkShowAtStartup = nullptr;
     QRadioButton* optUsingWizard = nullptr;

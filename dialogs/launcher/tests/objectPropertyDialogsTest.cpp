@@ -15,6 +15,9 @@
 #include "objects/textinput/jCompositeText.h"
 #include "designer/dialogs/frmDBImage.h"
 #include "designer/dialogs/frmImage.h"
+#include "images/acquire/frmCaptureImage.h"
+#include "images/acquire/modCaptureImage.h"
+#include "images/editor/frmImageEditor.h"
 #include "designer/dialogs/frmObjectGroup.h"
 #include "designer/dialogs/frmUserImage.h"
 #include "designer/panels/jImageProperties.h"
@@ -799,3 +802,52 @@ TEST_F(PropertyDialogs, TheBarHeightAndTheObjectHeightMoveTogether)
 }
 
 } // namespace
+
+namespace {
+
+// A camera played by a file.
+class PhotoSource : public infImageSource {
+public:
+    QString name() const override { return QStringLiteral("Desk camera"); }
+    QImage acquire(std::atomic<bool>&, QString&) override
+    {
+        QImage photo(120, 160, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        return photo;
+    }
+};
+
+} // namespace
+
+// A picture captured from a device and passed through the image editor
+// becomes the image object's picture on Ok.
+TEST_F(PropertyDialogs, ThePictureDialogCapturesFromADevice)
+{
+    modCaptureImage::addSource(std::make_shared<PhotoSource>());
+    window->setDisplayUnit(0);
+    ObjectPtr object = alone(infDesignObject::otImage, 400, 400, 800, 600);
+    ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
+        auto& image = dynamic_cast<frmImage&>(dialog);
+        QTimer::singleShot(0, [] {
+            auto* capture = qobject_cast<frmCaptureImage*>(QApplication::activeModalWidget());
+            ASSERT_NE(capture, nullptr);
+            ASSERT_TRUE(capture->setAcquisitionDevice(QStringLiteral("Desk camera")));
+            // The editor follows once the capture has delivered.
+            auto* poll = new QTimer(capture);
+            QObject::connect(poll, &QTimer::timeout, [poll] {
+                if (auto* editor = qobject_cast<frmImageEditor*>(QApplication::activeModalWidget())) {
+                    poll->stop();
+                    editor->cmdOk_Click();
+                }
+            });
+            poll->start(20);
+            capture->cmdCapture_Click();
+        });
+        image.cmdCapture->click();
+        image.cmdOk->click();
+    }));
+    const auto picture = imageRecordOf(object).getOriginalImage();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->image().pixel(10, 10), QColor(Qt::darkGreen).rgb());
+    modCaptureImage::removeSource(QStringLiteral("Desk camera"));
+}
