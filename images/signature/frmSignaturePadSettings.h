@@ -34,11 +34,12 @@ public slots:
     void cmdOK_Click();
     void jHyperLabel_Reset_Click();
 
-private:
     // Selects a stored position; a position the list does not have is
     // shown as no choice and kept as stored unless the user picks one.
     static void selectPosition(QComboBox* box, int32_t position);
     static int32_t chosenPosition(const QComboBox* box, int32_t stored);
+
+private:
 
     QString m_device;
     bool m_exitStatus = false;

@@ -125,3 +125,20 @@ TEST(Signature, SizesAndQualitiesFollowTheirOptions)
 }
 
 } // namespace
+
+namespace {
+
+// A stored choice the settings' lists do not have is shown as no choice and
+// kept when the user confirms without picking one.
+TEST(Signature, ThePadSettingsKeepAStoredChoiceTheyCannotShow)
+{
+    frmSignaturePadSettings settings;
+    frmSignaturePadSettings::selectPosition(settings.cboImageSize, 7);
+    EXPECT_EQ(settings.cboImageSize->currentIndex(), -1);
+    EXPECT_EQ(frmSignaturePadSettings::chosenPosition(settings.cboImageSize, 7), 7);
+    frmSignaturePadSettings::selectPosition(settings.cboLineThickness, 1);
+    settings.cboLineThickness->setCurrentIndex(4);
+    EXPECT_EQ(frmSignaturePadSettings::chosenPosition(settings.cboLineThickness, 1), 4);
+}
+
+} // namespace

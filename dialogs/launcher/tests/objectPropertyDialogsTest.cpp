@@ -819,35 +819,52 @@ public:
 
 } // namespace
 
-// A picture captured from a device and passed through the image editor
-// becomes the image object's picture on Ok.
+// A picture captured from a device (a camera played by a file, and SANE's
+// test scanner) and passed through the image editor becomes the image
+// object's picture on Ok.
 TEST_F(PropertyDialogs, ThePictureDialogCapturesFromADevice)
 {
     modCaptureImage::addSource(std::make_shared<PhotoSource>());
+    modCaptureImage::initializeAcquisitionDevices();
+    QString scanner;
+    for (const QString& name : modCaptureImage::getAcquisitionDevices())
+        if (name.contains(QLatin1String("(test:0)")))
+            scanner = name;
+    ASSERT_FALSE(scanner.isEmpty());
     window->setDisplayUnit(0);
-    ObjectPtr object = alone(infDesignObject::otImage, 400, 400, 800, 600);
-    ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
-        auto& image = dynamic_cast<frmImage&>(dialog);
-        QTimer::singleShot(0, [] {
-            auto* capture = qobject_cast<frmCaptureImage*>(QApplication::activeModalWidget());
-            ASSERT_NE(capture, nullptr);
-            ASSERT_TRUE(capture->setAcquisitionDevice(QStringLiteral("Desk camera")));
-            // The editor follows once the capture has delivered.
-            auto* poll = new QTimer(capture);
-            QObject::connect(poll, &QTimer::timeout, [poll] {
-                if (auto* editor = qobject_cast<frmImageEditor*>(QApplication::activeModalWidget())) {
-                    poll->stop();
-                    editor->cmdOk_Click();
-                }
+    for (const QString& device : {QStringLiteral("Desk camera"), scanner}) {
+        SCOPED_TRACE(device.toStdString());
+        ObjectPtr object = alone(infDesignObject::otImage, 400, 400, 800, 600);
+        ASSERT_TRUE(openAt(800, 700, [&](frmPropertyDialog& dialog) {
+            auto& image = dynamic_cast<frmImage&>(dialog);
+            QTimer::singleShot(0, [device] {
+                auto* capture = qobject_cast<frmCaptureImage*>(QApplication::activeModalWidget());
+                ASSERT_NE(capture, nullptr);
+                ASSERT_TRUE(capture->setAcquisitionDevice(device));
+                // The editor follows once the capture has delivered.
+                auto* poll = new QTimer(capture);
+                QObject::connect(poll, &QTimer::timeout, [poll] {
+                    if (auto* editor = qobject_cast<frmImageEditor*>(QApplication::activeModalWidget())) {
+                        poll->stop();
+                        editor->cmdOk_Click();
+                    }
+                });
+                poll->start(20);
+                capture->cmdCapture_Click();
             });
-            poll->start(20);
-            capture->cmdCapture_Click();
-        });
-        image.cmdCapture->click();
-        image.cmdOk->click();
-    }));
-    const auto picture = imageRecordOf(object).getOriginalImage();
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->image().pixel(10, 10), QColor(Qt::darkGreen).rgb());
+            image.cmdCapture->click();
+            image.cmdOk->click();
+        }));
+        const auto picture = imageRecordOf(object).getOriginalImage();
+        ASSERT_TRUE(picture);
+        if (device == QLatin1String("Desk camera")) {
+            // The editor opens on a new picture with its crop box on: the
+            // default box is an inch square, 96 pixels at screen resolution.
+            EXPECT_EQ(picture->image().size(), QSize(96, 96));
+            EXPECT_EQ(picture->image().pixel(10, 10), QColor(Qt::darkGreen).rgb());
+        } else {
+            EXPECT_FALSE(picture->image().isNull()) << picture->image().width() << "x" << picture->image().height();
+        }
+    }
     modCaptureImage::removeSource(QStringLiteral("Desk camera"));
 }
