@@ -564,6 +564,14 @@ TEST_F(FrontDesk, CompanySetupKeepsTheEmailSettingsWithoutThePassword)
     EXPECT_EQ(mail->getUserName(), QStringLiteral("desk"));
     EXPECT_FALSE(global->writeObject().contains(QStringLiteral("kept elsewhere")));
     EXPECT_TRUE(global->writeObject().contains(QStringLiteral("smtp.example.org:587")));
+    // Shown again, the page has the password kept for this server and user.
+    QString shownPassword;
+    onDialog<frmCompanySetup>([&shownPassword](frmCompanySetup* d) {
+        shownPassword = d->ctlSmtpMail->txtPassword->text();
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(shownPassword, QStringLiteral("kept elsewhere"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "visitor/mail/clsMailQueue.h"
 
+#include "visitor/mail/modMailSecrets.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -27,6 +29,8 @@ int clsMailQueue::enqueue(const clsSmtpMail& message)
     entry.id = m_nextId++;
     entry.mail = std::make_unique<clsSmtpMail>();
     entry.mail->assignObject(message);
+    // Settings copied from the company's carry no password: the kept one.
+    modMailSecrets::providePassword(*entry.mail);
     connect(entry.mail.get(), &clsSmtpMail::messageSent, this, &clsMailQueue::onSent);
     connect(entry.mail.get(), &clsSmtpMail::failed, this, &clsMailQueue::onFailed);
     const int id = entry.id;

@@ -1,6 +1,6 @@
 #include "visitor/mail/jSmtpMail.h"
 
-#include "shell/databases/modDatabaseSecrets.h"
+#include "visitor/mail/modMailSecrets.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
@@ -16,30 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The mail server's login as the password store knows accounts: a type
-// code no data source uses, the server and the user name.
-class clsMailServerAccount final : public infDataSourceAddress {
-public:
-    static constexpr int32_t kMailServerType = -25;
-    clsMailServerAccount(const QString& host, const QString& user) : m_host(host), m_user(user) {}
-    QString className() const override { return QStringLiteral("clsMailServerAccount"); }
-    QString writeObject() const override { return QString(); }
-    bool readObject(const QString&) override { return false; }
-    bool assignObject(const infPersistent&) override { return false; }
-    int32_t getDBType() const override { return kMailServerType; }
-    void setDBType(int32_t) override {}
-    QString getConnectionSettings() const override { return m_host; }
-    void setConnectionSettings(const QString& settings) override { m_host = settings; }
-    QString getUserID() const override { return m_user; }
-    void setUserID(const QString& user) override { m_user = user; }
-    QString getUserPassword() const override { return QString(); }
-    void setUserPassword(const QString&) override {}
-
-private:
-    QString m_host;
-    QString m_user;
-};
 
 constexpr char kInvalidTitle[] = "Invalid E-mail Settings";
 
@@ -152,10 +128,10 @@ void jSmtpMail::initializeUI(const clsSmtpMail* settings)
     txtHostName->setText(settings->getHostName());
     cboSecurity->setCurrentIndex(std::max(0, cboSecurity->findData(settings->getSecurity())));
     txtUserName->setText(settings->getUserName());
-    txtPassword->setText(settings->getPassword().isEmpty() && !settings->getUserName().isEmpty()
-                             ? modDatabaseSecrets::findPassword(
-                                   clsMailServerAccount(settings->getHostName(), settings->getUserName()))
-                             : settings->getPassword());
+    clsSmtpMail withPassword;
+    withPassword.assignObject(*settings);
+    modMailSecrets::providePassword(withPassword);
+    txtPassword->setText(withPassword.getPassword());
     txtSenderName->setText(settings->getSenderName());
     txtSenderAddress->setText(settings->getSenderAddress());
     txtReplyToName->setText(settings->getReplyToName());
@@ -187,10 +163,7 @@ std::unique_ptr<clsSmtpMail> jSmtpMail::getSmtpSettings() const
 
 void jSmtpMail::keepPassword() const
 {
-    const auto settings = getSmtpSettings();
-    if (settings->getEnabled() && !settings->getUserName().isEmpty())
-        modDatabaseSecrets::keepPassword(clsMailServerAccount(settings->getHostName(), settings->getUserName()),
-                                         settings->getPassword(), true);
+    modMailSecrets::keepPassword(*getSmtpSettings());
 }
 
 void jSmtpMail::showInvalid(const QString& english)

@@ -3,6 +3,7 @@
 // silence and the queue's retries and failure reports.
 #include "visitor/mail/clsMailQueue.h"
 #include "visitor/mail/clsSmtpMail.h"
+#include "visitor/mail/modMailSecrets.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
 
 #include <QDeadlineTimer>
@@ -153,6 +154,28 @@ TEST_F(SmtpMailTest, StartTlsAndLoginWithTheRightPasswordOnly)
             EXPECT_TRUE(o.permanent);
         }
     }
+}
+
+// Settings copied from the company's record carry no password: the queue
+// logs in with the one kept for that server and user.
+TEST_F(SmtpMailTest, QueueLogsInWithTheKeptPassword)
+{
+    startServer(true);
+    clsSmtpMail company;
+    fillMessage(company, server.hostName());
+    company.setUserName(QString::fromLatin1(TempSmtpServer::kUser));
+    company.setPassword(QString::fromLatin1(TempSmtpServer::kPassword));
+    company.setExtraCaCertificates(server.certificates());
+    modMailSecrets::keepPassword(company);
+    company.setPassword(QString());
+
+    clsMailQueue queue;
+    QSignalSpy sent(&queue, &clsMailQueue::mailSent);
+    QSignalSpy failed(&queue, &clsMailQueue::mailFailed);
+    ASSERT_GT(queue.enqueue(company), 0);
+    ASSERT_TRUE(waitUntil([&] { return sent.count() + failed.count() == 1; }, 20000));
+    ASSERT_EQ(sent.count(), 1) << failed.first().at(1).toString().toStdString();
+    EXPECT_EQ(server.received().first()[QStringLiteral("login")].toString(), QString::fromLatin1(TempSmtpServer::kUser));
 }
 
 TEST_F(SmtpMailTest, PasswordIsNeverSentWithoutEncryption)
