@@ -260,6 +260,8 @@ QStringList storedClassNames()
         QStringLiteral("clsFieldValue"),
         // The company configuration: the watch list and key columns.
         QStringLiteral("clsWatchListSettings"), QStringLiteral("clsPGKeyFields"),
+        // The company's e-mail settings.
+        QStringLiteral("clsSmtpMail"),
     };
     // Text objects and their variable fields.
     names += modTextRegistration::storedClassNames();

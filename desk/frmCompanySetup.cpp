@@ -8,6 +8,7 @@
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "visitor/company/clsWatchListSettings.h"
+#include "visitor/mail/jSmtpMail.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -72,6 +73,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->addItem(QStringLiteral("Locations"));
     lsvCategories->addItem(QStringLiteral("Logs And Reports"));
     lsvCategories->addItem(QStringLiteral("Watch List"));
+    lsvCategories->addItem(QStringLiteral("E-mail"));
     lsvCategories->setMaximumWidth(200);
     body->addWidget(lsvCategories);
     stkCategories = new QStackedWidget(this);
@@ -187,6 +189,8 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     watchLayout->addLayout(watchForm);
     watchLayout->addStretch(1);
     stkCategories->addWidget(watch);
+    ctlSmtpMail = new jSmtpMail;
+    stkCategories->addWidget(ctlSmtpMail);
     body->addWidget(stkCategories, 1);
     layout->addLayout(body, 1);
 
@@ -216,6 +220,8 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     refreshLists();
     showWatchList();
     showCullOptions();
+    if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal()))
+        ctlSmtpMail->initializeUI(dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()));
 }
 
 std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const
@@ -285,6 +291,17 @@ void frmCompanySetup::cmdWatchBrowse_Click()
 
 void frmCompanySetup::cmdClose_Click()
 {
+    // E-mail settings that cannot work keep the dialog open on their page.
+    if (!ctlSmtpMail->isInputValid()) {
+        stkCategories->setCurrentWidget(ctlSmtpMail);
+        lsvCategories->setCurrentRow(stkCategories->currentIndex());
+        return;
+    }
+    if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
+        const auto mail = ctlSmtpMail->getSmtpSettings();
+        global->setMember(clsAdminPrdGlobal::SmtpSettings, mail.get());
+        ctlSmtpMail->keepPassword();
+    }
     if (const auto options = visitorOptions()) {
         options->setCullLogsByAge(chkLogCullByAge->isChecked());
         options->setCullLogsByTotalEntries(chkLogCullByTotalEntries->isChecked());

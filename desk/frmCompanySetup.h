@@ -1,6 +1,6 @@
 #pragma once
 // Company Setup: the company's cardholder groups and locations, the
-// clean-up of its logs and its watch list, chosen from a category list. Groups and locations are stored in the company file at
+// clean-up of its logs, its watch list and its e-mail settings, chosen from a category list. Groups and locations are stored in the company file at
 // once, as they are added; Close ends the dialog.
 #include <QDialog>
 #include <memory>
@@ -14,6 +14,7 @@ class QSpinBox;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
+class jSmtpMail;
 
 class frmCompanySetup : public QDialog {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     QComboBox* cboWatchTable = nullptr;
     QComboBox* cboWatchFirstName = nullptr;
     QComboBox* cboWatchLastName = nullptr;
+    jSmtpMail* ctlSmtpMail = nullptr;
     QPushButton* cmdClose = nullptr;
 
 public slots:

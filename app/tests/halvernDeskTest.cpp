@@ -6,6 +6,11 @@
 #include "app/tests/halvernTestSupport.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
+#include "visitor/mail/jSmtpMail.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/startup/modApp.h"
+#include <QCheckBox>
+#include <QLineEdit>
 #include "desk/frmLocalSettings.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "desk/frmLookupRecord.h"
@@ -523,6 +528,50 @@ TEST_F(FrontDesk, ClosingTheDeskDeletesOldLogEntriesAsCompanySetupSays)
     ASSERT_EQ(log(), std::string("4|1|7|1\n4|1|007|0\n5|1|007|0\n4|1|x|0")) << "kept until the desk closes";
     w->close();
     EXPECT_EQ(log(), std::string("4|1|7|1\n4|1|x|0"));
+}
+
+// The e-mail page: settings that cannot work keep the dialog open; closed,
+// the settings are the company's, and its stored block holds no password.
+TEST_F(FrontDesk, CompanySetupKeepsTheEmailSettingsWithoutThePassword)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    modMessageBox::recorder().clear();
+    bool stayedOpen = false;
+    onDialog<frmCompanySetup>([&stayedOpen](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(4);
+        jSmtpMail* mail = d->ctlSmtpMail;
+        ASSERT_TRUE(mail->isVisible());
+        mail->chkEnableEmailNotifications->click();
+        mail->txtSenderAddress->setText(QStringLiteral("desk@example.org"));
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        stayedOpen = d->isVisible();
+        mail->txtHostName->setText(QStringLiteral("smtp.example.org:587"));
+        mail->txtUserName->setText(QStringLiteral("desk"));
+        mail->txtPassword->setText(QStringLiteral("kept elsewhere"));
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("Please enter the name of the SMTP server."));
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global);
+    const auto* mail = dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get());
+    ASSERT_TRUE(mail);
+    EXPECT_TRUE(mail->getEnabled());
+    EXPECT_EQ(mail->getHostName(), QStringLiteral("smtp.example.org:587"));
+    EXPECT_EQ(mail->getUserName(), QStringLiteral("desk"));
+    EXPECT_FALSE(global->writeObject().contains(QStringLiteral("kept elsewhere")));
+    EXPECT_TRUE(global->writeObject().contains(QStringLiteral("smtp.example.org:587")));
+    // Shown again, the page has the password kept for this server and user.
+    QString shownPassword;
+    onDialog<frmCompanySetup>([&shownPassword](frmCompanySetup* d) {
+        shownPassword = d->ctlSmtpMail->txtPassword->text();
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(shownPassword, QStringLiteral("kept elsewhere"));
 }
 
 } // namespace

@@ -104,6 +104,7 @@
 #include "texts/modServices.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
+#include "visitor/mail/jSmtpMail.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/frmLookupRecord.h"
@@ -802,6 +803,11 @@ const std::vector<WindowCase>& windows()
         {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},
         {"frmHalvern", [] { return new frmHalvern; }},
         {"frmCompanySetup", [] { return new frmCompanySetup; }},
+        {"frmCompanySetup e-mail", [] {
+             auto* f = new frmCompanySetup;
+             f->stkCategories->setCurrentWidget(f->ctlSmtpMail);
+             return f;
+         }},
         {"frmCardholderGroup", [] { return new frmCardholderGroup; }},
         {"frmLocalSettings", [] { return new frmLocalSettings; }},
         {"frmLookupRecord", [] { return new frmLookupRecord; }},

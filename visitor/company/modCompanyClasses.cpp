@@ -3,6 +3,7 @@
 #include "core/taggedtext/modClasses.h"
 #include "visitor/company/clsPGKeyFields.h"
 #include "visitor/company/clsWatchListSettings.h"
+#include "visitor/mail/clsSmtpMail.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 
 namespace modCompanyClasses {
@@ -12,6 +13,7 @@ void registerClasses()
     modClasses::registerClass<clsWatchListSettings>(QStringLiteral("clsWatchListSettings"));
     modClasses::registerClass<clsPGKeyFields>(QStringLiteral("clsPGKeyFields"));
     modClasses::registerClass<clsOptionsHVGlobal>(QStringLiteral("clsOptionsHVGlobal"));
+    modClasses::registerClass<clsSmtpMail>(QStringLiteral("clsSmtpMail"));
 }
 
 } // namespace modCompanyClasses
