@@ -12,9 +12,11 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/runtime/rtError.h"
+#include "print/dialogs/infPrintabilityDialog.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "texts/modServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -211,6 +213,14 @@ QWidget* frmLayers::makeLayersTab()
         });
     });
     connect(grdLayerList, &QTreeWidget::itemChanged, this, &frmLayers::itemChanged);
+    // A click on a row's Print cell edits that layer's print condition. The
+    // dialog opens once the click is over, since a refresh deletes the row.
+    connect(grdLayerList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int column) {
+        if (column != 3 || m_filling)
+            return;
+        const int32_t position = grdLayerList->indexOfTopLevelItem(item) + 1;
+        QTimer::singleShot(0, this, [this, position] { editPrintability(position); });
+    });
     connect(grdLayerList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (m_filling || !item || !m_window)
             return;
@@ -499,6 +509,31 @@ void frmLayers::itemChanged(QTreeWidgetItem* item, int column)
         }
     }
     if (!changed)
+        refresh(m_window);
+}
+
+void frmLayers::editPrintability(int32_t position)
+{
+    auto layers = m_window ? m_window->getDocLayers() : nullptr;
+    auto layer = layers && position >= 1 ? layers->getLayerItem(position) : nullptr;
+    if (!layer)
+        return;
+    auto* dialog = modServices::Service<infPrintabilityDialog>::get("frmLayers.editPrintability");
+    if (!dialog)
+        return;
+    clsPrintability edited;
+    edited.assignObject(layer->getPrintability());
+    const QString title =
+        modCaptionsCommon::getCaptionPrintCondition(QStringLiteral(" - [") + layer->getLayerName() + QLatin1Char(']'));
+    if (!dialog->showPrintabilityDialog(title, modCaptionsCommon::getCaptionLayerWord(),
+                                        m_window->documentData()->getZDOSession().get(), edited, this))
+        return;
+    if (!changeLayer(position, [&edited](clsLayer& changed) {
+            if (changed.getPrintability().writeObject() == edited.writeObject())
+                return false;
+            changed.setPrintability(&edited);
+            return true;
+        }))
         refresh(m_window);
 }
 

@@ -39,6 +39,9 @@ public:
     // The toolbars' buttons by their keys ("ADD LAYER", "OBJECT
     // PROPERTIES", ...).
     QAction* button(const QString& key) const;
+    // Opens the Print Condition dialog for the layer at the position (1 is
+    // the top row); Ok records the new condition as one step.
+    void editPrintability(int32_t position);
 
 signals:
     void closedByUser();

@@ -8,6 +8,7 @@
 #include "document/clsDocumentSettings.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/pagesetup/jPageSetup.h"
@@ -49,6 +50,8 @@ frmPageSettings::frmPageSettings(QWidget* parent) : QDialog(parent)
 void frmPageSettings::setDocumentData(std::shared_ptr<clsDocument> document)
 {
     m_document = document ? std::move(document) : std::make_shared<clsDocument>();
+    const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings());
+    jPageSetup1->setPrinterName(printer ? printer->getPrinterName() : QString());
 }
 
 void frmPageSettings::setPageSetting(const clsPageSettings* pageSettings)
@@ -111,6 +114,10 @@ bool frmPageSettings::showPageSettingsDialog(frmOUDoc* window, QWidget* owner)
     dialog.exec();
     if (!dialog.getExitStatus())
         return false;
+    // The continuous-feed wizard may have chosen the printer for the strip.
+    const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    if (printer && !dialog.getPrinterName().isEmpty())
+        printer->setPrinterName(dialog.getPrinterName());
     const auto edited = dialog.getPageSettings();
     if (edited->writeObject() == page->writeObject())
         return false;

@@ -4,7 +4,10 @@
 #include "document/clsObject.h"
 #include "document/clsTemplateInfo.h"
 #include "graphics/clsStdPicture.h"
+#include "print/dialogs/infContinuousFeedDialog.h"
 #include "templates/pagesetup/modPageLayout.h"
+#include "texts/modServices.h"
+#include "widgets/controls/jHyperLabel.h"
 #include "widgets/controls/jMeasuringUnit.h"
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jTextbox.h"
@@ -123,7 +126,12 @@ QWidget* jPageSetup::buildPageTab()
     row(grid, 3, 2, "Labels &Across", jstCols);
     row(grid, 4, 0, "&Vertical Separation", txt_rowSeparation);
     row(grid, 4, 2, "Hor&izontal Separation", txt_colSeparation);
-    grid->setRowStretch(5, 1);
+    jHyperLabel_ContinuousFeed = named(new jHyperLabel(tab), "jHyperLabel_ContinuousFeed");
+    jHyperLabel_ContinuousFeed->setKvqText(QStringLiteral("To setup continuous feed labels click here"));
+    grid->addWidget(jHyperLabel_ContinuousFeed, 5, 0, 1, 4);
+    grid->setRowStretch(6, 1);
+    connect(jHyperLabel_ContinuousFeed, &jHyperLabel::labelClicked, this,
+            &jPageSetup::jHyperLabel_ContinuousFeed_Clicked);
 
     connect(cboPageOrientation, &QComboBox::currentIndexChanged, this, &jPageSetup::orientationChanged);
     const struct {
@@ -275,4 +283,12 @@ void jPageSetup::labelShapeChanged()
                        static_cast<QWidget*>(lblLabelRDW), static_cast<QWidget*>(lblLabelRDH)})
         w->setVisible(!ellipse);
     refreshPreview();
+}
+
+void jPageSetup::jHyperLabel_ContinuousFeed_Clicked()
+{
+    auto* wizard = modServices::Service<infContinuousFeedDialog>::get("jPageSetup.jHyperLabel_ContinuousFeed_Clicked");
+    if (!wizard || !wizard->showContinuousFeedDialog(*m_template, m_unit, m_printer, this))
+        return;
+    resetUI();
 }

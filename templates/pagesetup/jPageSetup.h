@@ -11,6 +11,7 @@
 
 class clsObject;
 class clsTemplateInfo;
+class jHyperLabel;
 class jMeasuringUnit;
 class jSpinText;
 class jTextbox;
@@ -54,6 +55,7 @@ public:
     jSpinText* jstCols = nullptr;
     jTextbox* txt_rowSeparation = nullptr;
     jTextbox* txt_colSeparation = nullptr;
+    jHyperLabel* jHyperLabel_ContinuousFeed = nullptr;
     QComboBox* cboLabelShape = nullptr;
     jTextbox* txt_labelwidth = nullptr;
     jTextbox* txt_labelheight = nullptr;
@@ -79,6 +81,10 @@ public:
     QComboBox* cboCombineMode = nullptr;
 
 public slots:
+    // Runs the Continuous Feed wizard on the control's template; when it
+    // finishes, the template, the display unit and the printer name are
+    // the wizard's and every field is reloaded.
+    void jHyperLabel_ContinuousFeed_Clicked();
     void cmdAdd_Click();
     void cmdClone_Click();
     void cmdRemove_Click();

@@ -1,0 +1,157 @@
+// The print dialogs a designer reaches from its own windows, in the running
+// Tessary: Page Setup's continuous-feed link runs the wizard and the strip
+// it builds becomes the document's page; a click on a layer's Print cell
+// edits its print condition, Ok as one undo step, Cancel as nothing.
+#include "app/tests/designerWindowFixture.h"
+#include "designer/layers/frmLayers.h"
+#include "document/clsCollLayers.h"
+#include "document/clsDocument.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "document/clsPageSettings.h"
+#include "document/clsPrintability.h"
+#include "document/clsTemplateInfo.h"
+#include "operator/print/frmContinuousFeed.h"
+#include "operator/print/frmPrintability.h"
+#include "operator/print/jPrintability.h"
+#include "print/printers/clsPrinter.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "templates/pagesetup/frmPageSettings.h"
+#include "templates/pagesetup/jPageSetup.h"
+#include "widgets/controls/jHyperLabel.h"
+#include "widgets/controls/jTextbox.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+void press(QWidget* dialog, const char* button)
+{
+    auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_TRUE(b) << button;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+class DesignerPrintSetup : public DesignerWindowFixture {
+protected:
+    frmOUDoc* showNewCard()
+    {
+        main->show();
+        clickNew();
+        return main->activeDocumentWindow();
+    }
+};
+
+TEST_F(DesignerPrintSetup, ContinuousFeedLinkMakesTheDocumentAStripOfLabels)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    const auto document = w->getDocumentData();
+    QString rowsShown;
+    whenDialogShows<frmPageSettings>([&rowsShown](frmPageSettings* d) {
+        const auto leave = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
+        whenDialogShows<frmContinuousFeed>([](frmContinuousFeed* wizard) {
+            // A failed step leaves by Cancel rather than hang the test.
+            const auto leave = qScopeGuard([wizard] {
+                if (wizard->isVisible())
+                    wizard->cmdCancel->click();
+            });
+            wizard->jtxtLabelWidth->setValue(4000);
+            wizard->jtxtLabelHeight->setValue(1000);
+            QTest::mouseClick(wizard->cmdNext, Qt::LeftButton);
+            const int pdf = wizard->cboPrinterName->findText(clsPrinter::pdfPrinterName());
+            ASSERT_GE(pdf, 0);
+            wizard->cboPrinterName->setCurrentIndex(pdf);
+            QTest::mouseClick(wizard->cmdNext, Qt::LeftButton);
+            const int letter = wizard->cboPaperSize->findText(QStringLiteral("Letter"), Qt::MatchStartsWith);
+            ASSERT_GE(letter, 0);
+            wizard->cboPaperSize->setCurrentIndex(letter);
+            wizard->cboPaperSize->activated(letter);
+            QTest::mouseClick(wizard->cmdFinish, Qt::LeftButton);
+        });
+        jHyperLabel* link = d->jPageSetup1->jHyperLabel_ContinuousFeed;
+        ASSERT_TRUE(link->isVisible());
+        QTest::mouseClick(link->fraHyperLabel, Qt::LeftButton, Qt::NoModifier, link->fraHyperLabel->rect().center());
+        // The page tab shows the strip the wizard made.
+        rowsShown = QString::number(d->jPageSetup1->getTemplateInfo()->getRows());
+        press(d, "cmdOk");
+    });
+    main->action(QStringLiteral("mnuPageSetup"))->trigger();
+
+    EXPECT_EQ(rowsShown, QStringLiteral("11"));
+    const auto stock = document->getPageSettings()->getTemplateInfo();
+    ASSERT_TRUE(stock);
+    EXPECT_EQ(stock->getRows(), 11);
+    EXPECT_EQ(stock->getColumns(), 1);
+    EXPECT_EQ(stock->getPageWidth(), 8500);
+    EXPECT_EQ(stock->getPageHeight(), 11000);
+    EXPECT_EQ(stock->getOutlineObject()->getLabelWidth(), 4000);
+    EXPECT_EQ(stock->getOutlineObject()->getLabelHeight(), 1000);
+    const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    ASSERT_TRUE(printer);
+    EXPECT_EQ(printer->getPrinterName(), clsPrinter::pdfPrinterName());
+    EXPECT_TRUE(w->isModified());
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+TEST_F(DesignerPrintSetup, PrintCellEditsTheLayersPrintConditionAsOneStep)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    click("tlbMenuOptions", "LAYERS");
+    frmLayers* layers = main->layersWindow();
+    ASSERT_TRUE(layers && layers->isVisible());
+    ASSERT_GE(layers->grdLayerList->topLevelItemCount(), 1);
+    auto layer = [w] { return w->getDocLayers()->getLayerItem(1); };
+    ASSERT_EQ(layer()->getPrintability().getPrintCriteria(), 0);
+    ASSERT_FALSE(w->isModified());
+
+    // Chooses "do not print" in the dialog the Print cell opens, then
+    // leaves it by the named button.
+    auto edit = [&](const char* button) {
+        QString title;
+        bool done = false;
+        whenDialogShows<frmPrintability>([&title, &done, button](frmPrintability* d) {
+            const auto leave = qScopeGuard([d, &done] {
+                done = true;
+                if (d->isVisible())
+                    d->reject();
+            });
+            title = d->windowTitle();
+            QTest::mouseClick(d->jPrintability1->optDoNotPrint, Qt::LeftButton);
+            press(d, button);
+        });
+        QTreeWidget* list = layers->grdLayerList;
+        const QRect cell = list->visualRect(list->model()->index(0, 3));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        EXPECT_TRUE(QTest::qWaitFor([&done] { return done; }));
+        QApplication::processEvents();
+        return title;
+    };
+
+    EXPECT_EQ(edit("cmdCancel"), QStringLiteral("Print Condition - [") + layer()->getLayerName() + QLatin1Char(']'));
+    EXPECT_EQ(layer()->getPrintability().getPrintCriteria(), 0);
+    EXPECT_FALSE(w->isModified());
+
+    edit("cmdOk");
+    EXPECT_EQ(layer()->getPrintability().getPrintCriteria(), 1);
+    EXPECT_TRUE(w->isModified());
+    EXPECT_EQ(layers->grdLayerList->topLevelItem(0)->text(3), QStringLiteral("Never"));
+
+    main->action(QStringLiteral("EditUndo"))->trigger();
+    EXPECT_EQ(layer()->getPrintability().getPrintCriteria(), 0);
+    EXPECT_FALSE(w->canUndo()) << "the change was one step";
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+} // namespace
