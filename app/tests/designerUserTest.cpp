@@ -11,6 +11,9 @@
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "core/files/modFilePathsCommon.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
 #include "designer/dialogs/frmRectangle.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/files/frmSaveDPI.h"
@@ -60,6 +63,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QMdiSubWindow>
+#include <QSlider>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -421,7 +429,7 @@ TEST_F(DesignerUser, OpenTakesTemplatesAsNewDesignsAndRefusesOtherFiles)
             continue;
         EXPECT_TRUE(w->isNewDocument());
         EXPECT_TRUE(w->getDocumentData()->getFilePath().isEmpty());
-        EXPECT_EQ(w->getDocumentData()->getCaption(), QStringLiteral("Oval Badge 3x2"));
+        EXPECT_EQ(w->getDocumentData()->getCaption(), QStringLiteral("Oval Badge 3x2 - 1"));
         EXPECT_EQ(w->getDocumentData()->getPageSettings()->getTemplateInfo()->getProductName(),
                   QStringLiteral("Oval Badge 3x2"));
         auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
@@ -564,6 +572,176 @@ TEST_F(DesignerUser, LayerChangesAreUndoableSteps)
     EXPECT_FALSE(layers->isVisible());
     clickNew();
     EXPECT_TRUE(main->layersWindow() && main->layersWindow()->isVisible());
+}
+
+// The rename box over a layer's name and the opacity slider: a rename that
+// only changes letter case or blanks is no change, a new name is kept as
+// typed; a slider drag changes the layer once, when it is let go; every
+// change is one undo step.
+TEST_F(DesignerUser, RenamesALayerInPlaceAndSetsItsOpacityWithTheSlider)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    click("tlbMenuOptions", "LAYERS");
+    frmLayers* layers = main->layersWindow();
+    ASSERT_TRUE(layers && layers->isVisible());
+    auto layer = [w] { return w->getDocLayers()->getLayerItem(1); };
+    const QString original = layer()->getLayerName();
+    auto steps = [w] { return w->surface()->history().getBackwardHistoryCount(); };
+    const int32_t start = steps();
+
+    struct Case {
+        const char* what;
+        QString typed;
+        Qt::Key key;
+        QString expected;
+        int32_t newSteps;
+    };
+    const Case cases[] = {
+        {"escape cancels", QStringLiteral("Gone"), Qt::Key_Escape, original, 0},
+        {"same name in capitals with blanks", QStringLiteral("  ") + original.toUpper() + QStringLiteral(" "),
+         Qt::Key_Return, original, 0},
+        {"blank name", QStringLiteral("   "), Qt::Key_Return, original, 0},
+        {"new name kept as typed", QStringLiteral(" Photo"), Qt::Key_Return, QStringLiteral(" Photo"), 1},
+    };
+    modMessageBox::recorder().clear();
+    int32_t expectedSteps = start;
+    for (const Case& c : cases) {
+        QTreeWidgetItem* row = layers->grdLayerList->topLevelItem(0);
+        ASSERT_TRUE(row) << c.what;
+        const QRect cell = layers->grdLayerList->visualItemRect(row);
+        const int x = layers->grdLayerList->header()->sectionPosition(1) + 5;
+        QTest::mouseDClick(layers->grdLayerList->viewport(), Qt::LeftButton, {}, QPoint(x, cell.center().y()));
+        QApplication::processEvents();
+        // The box of an earlier rename may still await deletion.
+        QLineEdit* box = nullptr;
+        for (auto* edit : layers->grdLayerList->findChildren<QLineEdit*>(QStringLiteral("txtEditLayer")))
+            if (edit->isVisible())
+                box = edit;
+        ASSERT_TRUE(box) << c.what;
+        EXPECT_EQ(box->selectedText(), layer()->getLayerName()) << c.what;
+        box->setText(c.typed);
+        QTest::keyClick(box, c.key);
+        QApplication::processEvents();
+        expectedSteps += c.newSteps;
+        EXPECT_EQ(layer()->getLayerName(), c.expected) << c.what;
+        EXPECT_EQ(steps(), expectedSteps) << c.what;
+        EXPECT_EQ(layers->grdLayerList->topLevelItem(0)->text(1), c.expected) << c.what;
+    }
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    EXPECT_TRUE(w->isModified());
+
+    // A key on the slider changes the layer at once; a drag only when the
+    // handle is let go, and the box follows.
+    ASSERT_EQ(layers->sldOpacity->value(), 100);
+    layers->sldOpacity->setFocus();
+    QTest::keyClick(layers->sldOpacity, Qt::Key_Left);
+    EXPECT_EQ(layer()->getOpacity(), 99);
+    EXPECT_EQ(layers->spnOpacity->value(), 99);
+    layers->sldOpacity->setSliderDown(true);
+    layers->sldOpacity->setValue(40);
+    EXPECT_EQ(layer()->getOpacity(), 99);
+    layers->sldOpacity->setSliderDown(false);
+    EXPECT_EQ(layer()->getOpacity(), 40);
+    EXPECT_EQ(layers->spnOpacity->value(), 40);
+    EXPECT_EQ(steps(), expectedSteps + 2);
+    // The box moves the slider too.
+    layers->spnOpacity->setValue(70);
+    emit layers->spnOpacity->editingFinished();
+    EXPECT_EQ(layer()->getOpacity(), 70);
+    EXPECT_EQ(layers->sldOpacity->value(), 70);
+
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(layer()->getOpacity(), 40);
+    EXPECT_EQ(layers->sldOpacity->value(), 40);
+    click("tlbMenuOptions", "UNDO");
+    click("tlbMenuOptions", "UNDO");
+    click("tlbMenuOptions", "UNDO");
+    EXPECT_EQ(layer()->getLayerName(), original);
+    EXPECT_EQ(steps(), start);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// File > Export Records writes the records of the table the design is bound
+// to; a design bound to no table, or to an empty one, has none to save.
+TEST_F(DesignerUser, ExportsTheRecordsOfTheBoundTable)
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("people.db"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("export"));
+        db.setDatabaseName(database);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql : {"CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)",
+                                "INSERT INTO People VALUES (1, 'Ana \"A\", Jr')", "INSERT INTO People VALUES (2, '=1+1')",
+                                "CREATE TABLE Nobody (ID INTEGER PRIMARY KEY, Name TEXT)"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("export"));
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    QAction* exportRecords = main->action(QStringLiteral("mnuExportRecords"));
+    ASSERT_TRUE(exportRecords && exportRecords->isEnabled());
+    const QString noRecords = QStringLiteral("There are no records to save.");
+
+    // Bound to no table: the message, no file dialog.
+    modMessageBox::recorder().clear();
+    exportRecords->trigger();
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(modMessageBox::recorder().shown()[0].text, noRecords);
+
+    auto session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+    ASSERT_TRUE(session);
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(database);
+    session->getCommand()->setLinkedTable(QStringLiteral("People"));
+    const QString csv = dir.filePath(QStringLiteral("people.csv"));
+    answerFile(csv);
+    exportRecords->trigger();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    // Quotes doubled, the comma kept inside its field, the formula made
+    // plain text.
+    EXPECT_EQ(text, QStringLiteral("\"ID\",\"Name\"\r\n1,\"Ana \"\"A\"\", Jr\"\r\n2,\"'=1+1\""));
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+
+    session->getCommand()->setLinkedTable(QStringLiteral("Nobody"));
+    ASSERT_TRUE(session->synchronize(true));
+    const QString empty = dir.filePath(QStringLiteral("nobody.csv"));
+    answerFile(empty);
+    exportRecords->trigger();
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 2u);
+    EXPECT_EQ(modMessageBox::recorder().shown()[1].text, noRecords);
+    EXPECT_FALSE(QFile::exists(empty));
+}
+
+// New designs of one name are numbered past the highest number an open
+// window of that name carries.
+TEST_F(DesignerUser, NewDesignWindowsAreNumbered)
+{
+    frmOUDoc* first = showNewCard();
+    ASSERT_TRUE(first);
+    const QString title = first->windowTitle();
+    ASSERT_TRUE(title.endsWith(QStringLiteral(" - 1"))) << title.toStdString();
+    const QString base = title.chopped(4);
+    EXPECT_EQ(first->getDocumentData()->getCaption(), title);
+    clickNew();
+    frmOUDoc* second = main->activeDocumentWindow();
+    ASSERT_TRUE(second && second != first);
+    EXPECT_EQ(second->windowTitle(), base + QStringLiteral(" - 2"));
+    // Closing the first (its window's close box) frees no number below the
+    // highest.
+    auto* sub = qobject_cast<QMdiSubWindow*>(first->parentWidget());
+    ASSERT_TRUE(sub);
+    sub->close();
+    QApplication::processEvents();
+    clickNew();
+    EXPECT_EQ(main->activeDocumentWindow()->windowTitle(), base + QStringLiteral(" - 3"));
 }
 
 // The layers window's toolbar adds, raises, lowers and deletes layers, each

@@ -19,6 +19,7 @@
 #include "texts/modServices.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -26,8 +27,11 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSlider>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -150,6 +154,20 @@ QString printText(const clsLayer& layer)
     return text;
 }
 
+// The rename box over a layer's name cell: Qt's line editor, named so that
+// it can be found, with the whole name selected when it opens.
+class LayerNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor->setObjectName(QStringLiteral("txtEditLayer"));
+        return editor;
+    }
+};
+
 } // namespace
 
 frmLayers::frmLayers(QWidget* parent) : QDialog(parent, Qt::Tool)
@@ -186,32 +204,43 @@ QWidget* frmLayers::makeLayersTab()
     grdLayerList->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     grdLayerList->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     grdLayerList->installEventFilter(this);
+    // Only the name cell is renamed in place, on a double click; Enter or
+    // leaving the box keeps the name, Escape puts the old one back.
+    grdLayerList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdLayerList->setItemDelegateForColumn(1, new LayerNameDelegate(grdLayerList));
+    grdLayerList->viewport()->installEventFilter(this);
     auto* opacityLabel = new QLabel(QStringLiteral("&Opacity:"), page);
+    opacityLabel->setToolTip(QStringLiteral("Use slider or text box to specify the opacity level of the current layer"));
     opacityLabel->setObjectName(QStringLiteral("lblOpacity"));
     spnOpacity = new QSpinBox(page);
     spnOpacity->setObjectName(QStringLiteral("spnOpacity"));
     spnOpacity->setRange(0, 100);
     spnOpacity->setSuffix(QStringLiteral(" %"));
-    opacityLabel->setBuddy(spnOpacity);
+    spnOpacity->setToolTip(
+        QStringLiteral("Enter an opacity value between 0 (completely transparent) and 100 (opaque)"));
+    sldOpacity = new QSlider(Qt::Horizontal, page);
+    sldOpacity->setObjectName(QStringLiteral("sldOpacity"));
+    sldOpacity->setRange(0, 100);
+    sldOpacity->setSingleStep(1);
+    sldOpacity->setPageStep(5);
+    sldOpacity->setToolTip(QStringLiteral("Opacity level of the current layer"));
+    opacityLabel->setBuddy(sldOpacity);
     auto* opacityRow = new QHBoxLayout;
     opacityRow->addWidget(opacityLabel);
+    opacityRow->addWidget(sldOpacity, 1);
     opacityRow->addWidget(spnOpacity);
-    opacityRow->addStretch();
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(tlbLayersList);
     layout->addWidget(grdLayerList);
     layout->addLayout(opacityRow);
-    connect(spnOpacity, &QSpinBox::editingFinished, this, [this] {
-        if (m_filling || !m_window || !grdLayerList->currentItem())
-            return;
-        const auto opacity = static_cast<uint8_t>(spnOpacity->value());
-        changeLayer(grdLayerList->indexOfTopLevelItem(grdLayerList->currentItem()) + 1, [opacity](clsLayer& layer) {
-            if (layer.getOpacity() == opacity)
-                return false;
-            layer.setOpacity(opacity);
-            return true;
-        });
+    connect(spnOpacity, &QSpinBox::editingFinished, this, [this] { applyOpacity(spnOpacity->value()); });
+    // A drag changes the layer once, when the slider is let go; the keys
+    // and clicks beside the handle change it at once.
+    connect(sldOpacity, &QSlider::valueChanged, this, [this](int value) {
+        if (!sldOpacity->isSliderDown())
+            applyOpacity(value);
     });
+    connect(sldOpacity, &QSlider::sliderReleased, this, [this] { applyOpacity(sldOpacity->value()); });
     connect(grdLayerList, &QTreeWidget::itemChanged, this, &frmLayers::itemChanged);
     // A click on a row's Print cell edits that layer's print condition. The
     // dialog opens once the click is over, since a refresh deletes the row.
@@ -332,6 +361,7 @@ void frmLayers::fillLayers()
         if (current) {
             grdLayerList->setCurrentItem(item);
             spnOpacity->setValue(layer->getOpacity());
+            sldOpacity->setValue(layer->getOpacity());
         }
     }
 }
@@ -454,6 +484,16 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // A press may rebuild the list (it refreshes the designer), so the
+    // double click finds its cell itself rather than through the view's
+    // remembered press.
+    if (watched == grdLayerList->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        QTreeWidgetItem* item = grdLayerList->itemAt(at);
+        if (item && m_window && grdLayerList->header()->logicalIndexAt(at.x()) == 1)
+            grdLayerList->editItem(item, 1);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_window) {
         if (watched == grdObjects) {
             m_window->deleteSelection();
@@ -469,12 +509,31 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool frmLayers::layerNameTaken(const QString& name, int32_t except) const
+void frmLayers::applyOpacity(int value)
+{
+    if (m_filling || !m_window || !grdLayerList->currentItem())
+        return;
+    {
+        // Both controls show the value the layer takes.
+        const QScopedValueRollback<bool> filling(m_filling, true);
+        spnOpacity->setValue(value);
+        sldOpacity->setValue(value);
+    }
+    const auto opacity = static_cast<uint8_t>(std::clamp(value, 0, 100));
+    changeLayer(grdLayerList->indexOfTopLevelItem(grdLayerList->currentItem()) + 1, [opacity](clsLayer& layer) {
+        if (layer.getOpacity() == opacity)
+            return false;
+        layer.setOpacity(opacity);
+        return true;
+    });
+}
+
+bool frmLayers::layerNameTaken(const QString& name) const
 {
     auto layers = m_window ? m_window->getDocLayers() : nullptr;
     for (int32_t i = 1; layers && i <= layers->getNumberOfLayers(); ++i) {
         auto layer = layers->getLayerItem(i);
-        if (i != except && layer && layer->getLayerName().compare(name, Qt::CaseInsensitive) == 0)
+        if (layer && layer->getLayerName().compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -496,17 +555,28 @@ void frmLayers::itemChanged(QTreeWidgetItem* item, int column)
             return true;
         });
     } else if (column == 1) {
-        const QString name = item->text(1).trimmed();
-        if (!name.isEmpty() && layerNameTaken(name, position)) {
+        // The name is kept as typed. A blank name, or the same name in
+        // other letter case or with blanks around it, changes nothing;
+        // another layer's name in any letter case is refused.
+        const QString name = item->text(1);
+        auto layers = m_window->getDocLayers();
+        auto layer = layers ? layers->getLayerItem(position) : nullptr;
+        const QString old = layer ? layer->getLayerName() : QString();
+        const bool same =
+            name.trimmed().isEmpty() || name.trimmed().compare(old.trimmed(), Qt::CaseInsensitive) == 0;
+        const bool taken = !same && layerNameTaken(name);
+        if (taken)
             modCaptionsCommon::showLayerNameExistsMessage(name);
-        } else {
-            changed = !name.isEmpty() && changeLayer(position, [name](clsLayer& layer) {
-                if (layer.getLayerName() == name)
-                    return false;
-                layer.setLayerName(name);
-                return true;
-            });
+        if (same || taken) {
+            // The cell shows the kept name at once.
+            const QScopedValueRollback<bool> filling(m_filling, true);
+            item->setText(1, old);
+            return;
         }
+        changed = changeLayer(position, [name](clsLayer& layer) {
+            layer.setLayerName(name);
+            return true;
+        });
     }
     if (!changed)
         refresh(m_window);

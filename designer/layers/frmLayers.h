@@ -13,6 +13,7 @@
 
 class QAction;
 class QLabel;
+class QSlider;
 class QSpinBox;
 class QTabWidget;
 class QToolBar;
@@ -31,6 +32,7 @@ public:
     QTabWidget* tabLayers = nullptr;
     QTreeWidget* grdLayerList = nullptr;
     QSpinBox* spnOpacity = nullptr;
+    QSlider* sldOpacity = nullptr;
     QToolBar* tlbLayersList = nullptr;
     QTreeWidget* grdObjects = nullptr;
     QToolBar* tlbObjects = nullptr;
@@ -68,7 +70,11 @@ private:
     // Changes one layer as one step of the edit history; the change answers
     // false when it changed nothing.
     bool changeLayer(int32_t position, const std::function<bool(clsLayer&)>& change);
-    bool layerNameTaken(const QString& name, int32_t except) const;
+    // True when a layer of the side has the name, in any letter case.
+    bool layerNameTaken(const QString& name) const;
+    // Sets the current layer's opacity (0 to 100) as one step of the edit
+    // history and shows it in the slider and the box.
+    void applyOpacity(int value);
 
     QPointer<frmOUDoc> m_window;
     bool m_filling = false;

@@ -6,6 +6,10 @@
 #include "designer/surface/jDesignSurface.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/layers/frmLayers.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDORecordset.h"
+#include "data/session/modZDOMisc.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "designer/main/infDesignerHost.h"
@@ -516,6 +520,23 @@ void frmMain::watch(frmOUDoc* w)
     });
 }
 
+QString frmMain::numberedCaption(const QString& base) const
+{
+    const QString prefix = base + QStringLiteral(" - ");
+    int highest = 0;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        auto* w = qobject_cast<frmOUDoc*>(sub->widget());
+        const QString caption = w && w->getDocumentData() ? w->getDocumentData()->getCaption() : QString();
+        if (!caption.startsWith(prefix))
+            continue;
+        bool isNumber = false;
+        const int number = QStringView(caption).mid(prefix.size()).toInt(&isNumber);
+        if (isNumber && number > highest)
+            highest = number;
+    }
+    return prefix + QString::number(highest + 1);
+}
+
 frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
 {
     auto* w = new frmOUDoc;
@@ -525,9 +546,20 @@ frmOUDoc* frmMain::addDocumentWindow(const clsDocument& document, bool isNew)
         return nullptr;
     }
     w->setNewDocument(isNew);
+    // A new design is named after its caption (else its document group) and
+    // numbered past every open window of that name: "Untitled - 1",
+    // "Untitled - 2", ... An opened file keeps its file name.
+    if (isNew) {
+        const DocumentPtr data = w->getDocumentData();
+        QString base = data->getCaption().trimmed();
+        if (base.isEmpty() && data->getPageSettings())
+            base = data->getPageSettings()->getDocumentGroup().trimmed();
+        if (base.isEmpty())
+            base = modL10::tr(QStringLiteral("Untitled"));
+        data->setCaption(numberedCaption(base));
+    }
     w->setSaveRoutine([this](frmOUDoc& window) { return saveDocument(window, window.isNewDocument()); });
-    const QString caption = document.getCaption();
-    w->setWindowTitle(caption);
+    w->setWindowTitle(w->getDocumentData()->getCaption());
     modL10::setDoNotTranslate(w);
     QMdiSubWindow* sub = m_mdi->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -1043,6 +1075,17 @@ void frmMain::connectCommands()
     });
     onWindow("FileSave", [this](frmOUDoc& w) { saveDocument(w, w.isNewDocument()); });
     onWindow("FileSaveAs", [this](frmOUDoc& w) { saveDocument(w, true); });
+    // The records of the table the design is bound to, to a CSV or text
+    // file; a design bound to no table, or an empty table, has none to save.
+    onWindow("mnuExportRecords", [](frmOUDoc& w) {
+        const DocumentPtr document = w.getDocumentData();
+        std::shared_ptr<clsZDOSession> session = document ? document->getZDOSession() : nullptr;
+        if (session && session->getCommand()->getLinkedTable().trimmed().isEmpty())
+            session.reset();
+        else if (session && !session->getRecordset()->isRecordsetOpen())
+            session->synchronize(true);
+        modZDOMisc::exportRecordsToFile(session.get());
+    });
     on("FileExit", [this] { exitProgram(); });
     onWindow("mnuPrint", [this](frmOUDoc& w) {
         // The right is checked here, whatever started the command.

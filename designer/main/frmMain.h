@@ -65,6 +65,9 @@ public:
 
     // A new document window for a copy of the document; nullptr on failure.
     frmOUDoc* addDocumentWindow(const clsDocument& document, bool isNew);
+    // The base name, " - " and one more than the highest number that open
+    // windows of that name carry.
+    QString numberedCaption(const QString& base) const;
     // Opens a design file (.kvq), or brings the window that shows it to the
     // front; a template (.kvr) opens as a new untitled design on its stock.
     // Any other kind is refused with a message.

@@ -59,7 +59,8 @@ constexpr std::initializer_list<const char*> kViewOnOff = {
 void documentControlsOff(const DesignerUIState& s, const Items& i)
 {
     const bool company = s.companyLoaded;
-    i.enabled({"FileClose", "FileSave", "FileSaveAs", "mnuDocumentProperties"}, company && s.openWindowCount > 0);
+    i.enabled({"FileClose", "FileSave", "FileSaveAs", "mnuDocumentProperties", "mnuExportRecords"},
+              company && s.openWindowCount > 0);
     i.enabled({"FileNew", "FileOpen", "FileOpenSample", "mnuFileRecent", "OPEN SEPARATOR"}, company);
     if (s.openWindowCount == 0)
         i.enabled({"mnuDBSetup"}, false);
@@ -83,7 +84,7 @@ void documentControlsOff(const DesignerUIState& s, const Items& i)
 void documentControlsOn(const DesignerUIState& s, const Items& i)
 {
     i.enabled({"FileNew", "FileOpen", "FileOpenSample", "mnuFileRecent", "FileClose", "FileSave", "FileSaveAs",
-               "mnuDocumentProperties", "mnuDBSetup", "OPEN SEPARATOR"},
+               "mnuDocumentProperties", "mnuDBSetup", "mnuExportRecords", "OPEN SEPARATOR"},
               true);
     if (s.openWindowCount != 0)
         i.enabled({"mnuPageSetup", "mnuPrint"}, true);

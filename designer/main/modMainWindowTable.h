@@ -33,6 +33,7 @@ inline constexpr MenuRow kMenus[] = {
     {"mnuFile", "FileSaveAs", u"Save &As...", "", "document-save-as", Entry::Item},
     {"mnuFile", "mnuFileSepDBSetup", u"-", "", "", Entry::Separator},
     {"mnuFile", "mnuDBSetup", u"&Database Setup...", "Ctrl+D", "", Entry::Item},
+    {"mnuFile", "mnuExportRecords", u"Export &Records...", "", "", Entry::Item},
     {"mnuFile", "mnuFileSepPageSetup", u"-", "", "", Entry::Separator},
     {"mnuFile", "mnuPageSetup", u"Pa&ge Setup...", "Ctrl+G", "document-page-setup", Entry::Item},
     {"mnuFile", "mnuPrint", u"&Print...", "Ctrl+P", "document-print", Entry::Item},
