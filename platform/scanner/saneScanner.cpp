@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <cstring>
 
@@ -150,18 +151,21 @@ QImage scan(const ScanRequest& request, QString* error)
         if (p.lines > 0)
             bytes.reserve(qsizetype(p.lines) * p.bytes_per_line);
         SANE_Byte buffer[32768];
+        // A stopped scan reads on to the end of its frame and drops it:
+        // backends that read in a thread of their own end that thread by
+        // cancelling it, which can leave the process's memory lock held
+        // and hang it when the thread is cancelled in the middle of its
+        // work, so the frame is never cut short.
         for (;;) {
-            if (request.cancel && request.cancel->load()) {
-                sane_cancel(handle);
-                status = SANE_STATUS_CANCELLED;
-                break;
-            }
             SANE_Int length = 0;
             status = sane_read(handle, buffer, sizeof buffer, &length);
             if (status != SANE_STATUS_GOOD)
                 break;
-            bytes.append(reinterpret_cast<const char*>(buffer), length);
+            if (!(request.cancel && request.cancel->load()))
+                bytes.append(reinterpret_cast<const char*>(buffer), length);
         }
+        if (status == SANE_STATUS_EOF && request.cancel && request.cancel->load())
+            status = SANE_STATUS_CANCELLED;
         if (status != SANE_STATUS_EOF)
             break;
         status = SANE_STATUS_GOOD;
@@ -171,6 +175,9 @@ QImage scan(const ScanRequest& request, QString* error)
         }
         last = p.last_frame;
     }
+    // The backend's reader has finished with the frame; give it the moment
+    // it needs to end before the operation is closed.
+    QThread::msleep(50);
     sane_cancel(handle);
     sane_close(handle);
     if (status != SANE_STATUS_GOOD) {

@@ -2,7 +2,7 @@
 // Scanners through SANE: the devices the installed backends offer, and one
 // page scanned into an image. SANE is set up once per process and shut
 // down when the application ends. A scan may run off the user-interface
-// thread; cancel() from any thread stops it.
+// thread; the request's cancel flag, set from any thread, drops the page.
 #include <QImage>
 #include <QString>
 
