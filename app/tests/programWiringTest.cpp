@@ -142,6 +142,26 @@ protected:
         FreshAppData::TearDown();
     }
 
+    // An SQLite file made by the statements, and the session linked to its
+    // table "people".
+    static void bindPeople(clsZDOSession& session, const QString& path, const QStringList& statements)
+    {
+        {
+            auto c = std::make_shared<ado::Connection>();
+            QFile(path).open(QIODevice::WriteOnly);
+            ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
+            QSqlQuery q(c->database());
+            for (const QString& sql : statements)
+                ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+        }
+        clsZDOAddress address;
+        address.setDBType(10);
+        address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
+        session.setAddress(&address);
+        session.synchronize(false);
+        session.getCommand()->setLinkedTable(QStringLiteral("people"));
+    }
+
     // Starts the program headless, as its --check run does.
     void start(void (*registerProgram)())
     {
@@ -403,23 +423,11 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
 {
     start(modMainTessarySuite::registerProgram);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("people.db"));
-    {
-        auto c = std::make_shared<ado::Connection>();
-        QFile(path).open(QIODevice::WriteOnly);
-        ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
-        QSqlQuery q(c->database());
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO people (name, visits) VALUES ('Ann', 3), ('Raj', 1), ('Bea', 5), "
-                                          "('Cy', 3), ('Dee', 0)")));
-    }
     clsZDOSession session;
-    clsZDOAddress address;
-    address.setDBType(10);
-    address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
-    session.setAddress(&address);
-    session.synchronize(false);
-    session.getCommand()->setLinkedTable(QStringLiteral("people"));
+    bindPeople(session, dir.filePath(QStringLiteral("people.db")),
+               {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)"),
+                QStringLiteral("INSERT INTO people (name, visits) VALUES ('Ann', 3), ('Raj', 1), ('Bea', 5), "
+                               "('Cy', 3), ('Dee', 0)")});
     using criteriaGridDriver::choose;
     int32_t filteredRows = -1;
     QString firstName;
@@ -552,22 +560,10 @@ TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
 {
     start(modMainTessarySuite::registerProgram);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("people.db"));
-    {
-        auto c = std::make_shared<ado::Connection>();
-        QFile(path).open(QIODevice::WriteOnly);
-        ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
-        QSqlQuery q(c->database());
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO people (name) VALUES ('Ann'), ('Raj')")));
-    }
     clsZDOSession session;
-    clsZDOAddress address;
-    address.setDBType(10);
-    address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
-    session.setAddress(&address);
-    session.synchronize(false);
-    session.getCommand()->setLinkedTable(QStringLiteral("people"));
+    bindPeople(session, dir.filePath(QStringLiteral("people.db")),
+               {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT)"),
+                QStringLiteral("INSERT INTO people (name) VALUES ('Ann'), ('Raj')")});
     ASSERT_EQ(session.getCommand()->getLinkedTable(), "people");
     int32_t rowsShown = -1;
     QTimer::singleShot(0, [&] {
