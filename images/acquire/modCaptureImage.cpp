@@ -10,6 +10,8 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <algorithm>
+
 namespace modCaptureImage {
 
 namespace {

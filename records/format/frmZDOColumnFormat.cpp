@@ -13,7 +13,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,30 +35,12 @@ QComboBox* fontStyleList(QWidget* parent, const char* name)
     return box;
 }
 
-// Space or Enter on a focused swatch opens its colour dialog, so the
-// colours can be chosen with the keyboard alone.
-class SwatchKeys : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                static_cast<jColorLabel*>(watched)->lblColor_Click();
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
 jColorLabel* swatch(QWidget* parent, const char* name)
 {
     auto* s = new jColorLabel(parent);
     s->setObjectName(QString::fromLatin1(name));
+    // Reached with Tab and its label's access key; Space opens the dialog.
     s->setFocusPolicy(Qt::StrongFocus);
-    s->installEventFilter(new SwatchKeys(s));
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/controls/infColorDialog.h"
 #include "widgets/controls/modTwips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -127,6 +128,17 @@ void jColorLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         lblColor_Click();
+}
+
+// A swatch its host lets take the focus opens its dialog from the keyboard
+// too: Space or Enter, as a button would.
+void jColorLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        lblColor_Click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void jColorLabel::resizeEvent(QResizeEvent* event)
