@@ -104,6 +104,34 @@ TEST_F(DesignerPrintSetup, ContinuousFeedLinkMakesTheDocumentAStripOfLabels)
     modMessageBox::recorder().queueReply(mb::No);
 }
 
+// A printer chosen in Page Setup alone is a change to save, as the Print
+// dialog's is, though not a step of the edit history.
+TEST_F(DesignerPrintSetup, APrinterChosenAloneInPageSetupIsAChangeToSave)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(w->getDocumentData()->getPrinterSettings());
+    ASSERT_TRUE(printer);
+    printer->setPrinterName(QStringLiteral("Front Desk"));
+    ASSERT_FALSE(w->isModified());
+    for (const QString& chosen : {QStringLiteral("Front Desk"), clsPrinter::pdfPrinterName()}) {
+        SCOPED_TRACE(chosen.toStdString());
+        whenDialogShows<frmPageSettings>([&chosen](frmPageSettings* d) {
+            const auto leave = qScopeGuard([d] {
+                if (d->isVisible())
+                    d->reject();
+            });
+            d->jPageSetup1->setPrinterName(chosen);
+            press(d, "cmdOk");
+        });
+        main->action(QStringLiteral("mnuPageSetup"))->trigger();
+        EXPECT_EQ(printer->getPrinterName(), chosen);
+        EXPECT_EQ(w->isModified(), chosen != QLatin1String("Front Desk"));
+    }
+    EXPECT_FALSE(w->canUndo());
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
 TEST_F(DesignerPrintSetup, PrintCellEditsTheLayersPrintConditionAsOneStep)
 {
     frmOUDoc* w = showNewCard();
@@ -118,7 +146,7 @@ TEST_F(DesignerPrintSetup, PrintCellEditsTheLayersPrintConditionAsOneStep)
 
     // Chooses "do not print" in the dialog the Print cell opens, then
     // leaves it by the named button.
-    auto edit = [&](const char* button) {
+    auto edit = [&](const char* button, bool byKey = false) {
         QString title;
         bool done = false;
         whenDialogShows<frmPrintability>([&title, &done, button](frmPrintability* d) {
@@ -132,8 +160,13 @@ TEST_F(DesignerPrintSetup, PrintCellEditsTheLayersPrintConditionAsOneStep)
             press(d, button);
         });
         QTreeWidget* list = layers->grdLayerList;
-        const QRect cell = list->visualRect(list->model()->index(0, 3));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        if (byKey) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Return);
+        } else {
+            const QRect cell = list->visualRect(list->model()->index(0, 3));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        }
         EXPECT_TRUE(QTest::qWaitFor([&done] { return done; }));
         QApplication::processEvents();
         return title;
@@ -141,6 +174,9 @@ TEST_F(DesignerPrintSetup, PrintCellEditsTheLayersPrintConditionAsOneStep)
 
     EXPECT_EQ(edit("cmdCancel"), QStringLiteral("Print Condition - [") + layer()->getLayerName() + QLatin1Char(']'));
     EXPECT_EQ(layer()->getPrintability().getPrintCriteria(), 0);
+    EXPECT_FALSE(w->isModified());
+    // Enter on the current layer opens the same dialog without a mouse.
+    EXPECT_EQ(edit("cmdCancel", true), QStringLiteral("Print Condition - [") + layer()->getLayerName() + QLatin1Char(']'));
     EXPECT_FALSE(w->isModified());
 
     edit("cmdOk");

@@ -631,6 +631,30 @@ TEST_F(DesignerUser, RenamesALayerInPlaceAndSetsItsOpacityWithTheSlider)
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
     EXPECT_TRUE(w->isModified());
 
+    // F2 opens the box from the keyboard; a toolbar command while a name is
+    // being typed takes the name first, as leaving the box would.
+    layers->grdLayerList->setFocus();
+    layers->grdLayerList->setCurrentItem(layers->grdLayerList->topLevelItem(0));
+    QTest::keyClick(layers->grdLayerList, Qt::Key_F2);
+    QLineEdit* box = nullptr;
+    for (auto* edit : layers->grdLayerList->findChildren<QLineEdit*>(QStringLiteral("txtEditLayer")))
+        if (edit->isVisible())
+            box = edit;
+    ASSERT_TRUE(box);
+    box->setText(QStringLiteral("Portrait"));
+    layers->button(QStringLiteral("ADD LAYER"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    EXPECT_EQ(w->getDocLayers()->getNumberOfLayers(), 2);
+    bool renamed = false;
+    for (int32_t i = 1; i <= 2; ++i)
+        renamed = renamed || w->getDocLayers()->getLayerItem(i)->getLayerName() == QLatin1String("Portrait");
+    EXPECT_TRUE(renamed);
+    click("tlbMenuOptions", "UNDO");
+    click("tlbMenuOptions", "UNDO");
+    ASSERT_EQ(w->getDocLayers()->getNumberOfLayers(), 1);
+    ASSERT_EQ(layer()->getLayerName(), QStringLiteral(" Photo"));
+
     // A key on the slider changes the layer at once; a drag only when the
     // handle is let go, and the box follows.
     ASSERT_EQ(layers->sldOpacity->value(), 100);

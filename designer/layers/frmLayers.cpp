@@ -327,6 +327,9 @@ QAction* frmLayers::button(const QString& key) const
 
 void frmLayers::refresh(frmOUDoc* window)
 {
+    // A name still being typed belongs to the window the list shows now.
+    if (!m_inItemChange)
+        commitLayerRename();
     m_window = window;
     if (m_inItemChange) {
         QTimer::singleShot(0, this, [this] { refresh(m_window); });
@@ -358,6 +361,8 @@ void frmLayers::fillLayers()
                                       m_window->getDocWidth(), m_window->getDocHeight(),
                                       current ? QColor(240, 240, 240) : QColor(Qt::white)));
         item->setText(3, printText(*layer));
+        item->setToolTip(3, modL10::tr(QStringLiteral(
+                                "Click, or press Enter, to choose when this layer prints. F2 renames the layer.")));
         if (current) {
             grdLayerList->setCurrentItem(item);
             spnOpacity->setValue(layer->getOpacity());
@@ -494,6 +499,23 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
             grdLayerList->editItem(item, 1);
         return true;
     }
+    // The keyboard reaches the layer's cells too: F2 renames the current
+    // layer, Enter opens its print condition (Space switches its
+    // visibility, as for any check box in a list).
+    // (Enter in the rename box reaches the list too, after the box took it.)
+    if (watched == grdLayerList && event->type() == QEvent::KeyPress && m_window && !renameBox()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QTreeWidgetItem* item = grdLayerList->currentItem();
+        if (item && (key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (key == Qt::Key_F2) {
+                grdLayerList->editItem(item, 1);
+            } else {
+                const int32_t position = grdLayerList->indexOfTopLevelItem(item) + 1;
+                QTimer::singleShot(0, this, [this, position] { editPrintability(position); });
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && m_window) {
         if (watched == grdObjects) {
             m_window->deleteSelection();
@@ -507,6 +529,25 @@ bool frmLayers::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+QWidget* frmLayers::renameBox() const
+{
+    QTreeWidgetItem* item = grdLayerList ? grdLayerList->currentItem() : nullptr;
+    return item ? grdLayerList->indexWidget(grdLayerList->model()->index(grdLayerList->indexOfTopLevelItem(item), 1))
+                : nullptr;
+}
+
+void frmLayers::commitLayerRename()
+{
+    if (m_filling)
+        return;
+    QWidget* editor = renameBox();
+    QAbstractItemDelegate* delegate = grdLayerList->itemDelegateForColumn(1);
+    if (!editor || !delegate)
+        return;
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void frmLayers::applyOpacity(int value)

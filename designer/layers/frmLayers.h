@@ -75,6 +75,11 @@ private:
     // Sets the current layer's opacity (0 to 100) as one step of the edit
     // history and shows it in the slider and the box.
     void applyOpacity(int value);
+    // Takes a name being typed in the rename box as the layer's name, as
+    // leaving the box would, before the list is rebuilt under it.
+    void commitLayerRename();
+    // The open rename box of the current layer, if any.
+    QWidget* renameBox() const;
 
     QPointer<frmOUDoc> m_window;
     bool m_filling = false;

@@ -115,12 +115,20 @@ bool frmPageSettings::showPageSettingsDialog(frmOUDoc* window, QWidget* owner)
     if (!dialog.getExitStatus())
         return false;
     // The continuous-feed wizard may have chosen the printer for the strip.
+    // Like a printer chosen in the Print dialog, it is a change of the
+    // design to be saved, though not a step of the edit history.
     const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
-    if (printer && !dialog.getPrinterName().isEmpty())
+    bool printerChanged = false;
+    if (printer && !dialog.getPrinterName().isEmpty() && dialog.getPrinterName() != printer->getPrinterName()) {
         printer->setPrinterName(dialog.getPrinterName());
+        printerChanged = true;
+    }
     const auto edited = dialog.getPageSettings();
-    if (edited->writeObject() == page->writeObject())
-        return false;
+    if (edited->writeObject() == page->writeObject()) {
+        if (printerChanged)
+            window->markNeedToSave();
+        return printerChanged;
+    }
 
     // The new layout and the designs rescaled to it are one step.
     clsPageSettings oldPage;
