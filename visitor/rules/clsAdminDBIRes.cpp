@@ -169,6 +169,25 @@ std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::readRules(const QStr
     return rules;
 }
 
+std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getGroupSpecificAccessRules(int32_t cardSourceID)
+{
+    if (cardSourceID <= 0)
+        return QList<AdminResAccessRulePtr>();
+    return readRules(QStringLiteral("EXISTS (SELECT 1 FROM resAccessRuleScope s WHERE s.AccessRuleID = r.ID "
+                                    "AND s.CardSourceID = ? AND s.CardHolderID IS NULL)"),
+                     {cardSourceID});
+}
+
+std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getAllCardHolderAccessRules(int32_t cardSourceID,
+                                                                                       const QString& cardHolderID)
+{
+    if (cardSourceID <= 0 || isBlank(cardHolderID))
+        return QList<AdminResAccessRulePtr>();
+    return readRules(QStringLiteral("EXISTS (SELECT 1 FROM resAccessRuleScope s WHERE s.AccessRuleID = r.ID "
+                                    "AND s.CardSourceID = ? AND s.CardHolderID = ?)"),
+                     {cardSourceID, cardHolderID});
+}
+
 std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getDenyAccessRulesForGroupAtLocation(int32_t cardSourceID,
                                                                                                  int32_t locationID)
 {
@@ -456,22 +475,17 @@ AdminResAlertPtr clsAdminDBIRes::getAlertFromID(int32_t alertID)
         return nullptr;
     }
     alert->id = alertID;
+    rehashClearanceCode(*alert);
     return alert;
 }
 
-std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getAllAlertsApplyingToCardHolderForAction(
-    int32_t locationID, int32_t cardSourceID, const QString& cardHolderID, int32_t showOnAction)
+std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::readAlerts(const QString& condition, const QVariantList& values)
 {
-    QList<AdminResAlertPtr> alerts;
-    if (locationID <= 0 || cardSourceID <= 0 || isBlank(cardHolderID))
-        return alerts;
     Rows rows;
-    if (!query(QStringLiteral("SELECT a.ID, a.Contents FROM resAlert a WHERE a.ShowAlertOn = ? AND EXISTS "
-                              "(SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID AND s.CardSourceID = ? "
-                              "AND (s.LocationID = 0 OR s.LocationID = ?) "
-                              "AND (s.CardHolderID IS NULL OR s.CardHolderID = ?)) ORDER BY a.ID"),
-               {showOnAction, cardSourceID, locationID, cardHolderID}, rows))
+    if (!query(QStringLiteral("SELECT a.ID, a.Contents FROM resAlert a WHERE %1 ORDER BY a.ID").arg(condition), values,
+               rows))
         return std::nullopt;
+    QList<AdminResAlertPtr> alerts;
     for (const auto& row : rows) {
         auto alert = std::make_shared<clsAdminResAlert>();
         if (!modStoredBlock::unpack(*alert, row.value(1).toByteArray())) {
@@ -479,9 +493,49 @@ std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getAllAlertsApplyingToCar
             return std::nullopt;
         }
         alert->id = row.value(0).toInt();
+        rehashClearanceCode(*alert);
         alerts.append(alert);
     }
     return alerts;
+}
+
+void clsAdminDBIRes::rehashClearanceCode(const clsAdminResAlert& alert)
+{
+    // A code kept as typed by an earlier version is stored hashed at once;
+    // should that fail the row stays readable as before.
+    if (alert.isClearanceCodeInClear() && alert.id > 0)
+        inTransaction([&] { return writeAlertRow(alert); });
+}
+
+std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getAllAlertsApplyingToCardHolderForAction(
+    int32_t locationID, int32_t cardSourceID, const QString& cardHolderID, int32_t showOnAction)
+{
+    if (locationID <= 0 || cardSourceID <= 0 || isBlank(cardHolderID))
+        return QList<AdminResAlertPtr>();
+    return readAlerts(QStringLiteral("a.ShowAlertOn = ? AND EXISTS "
+                                     "(SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID AND s.CardSourceID = ? "
+                                     "AND (s.LocationID = 0 OR s.LocationID = ?) "
+                                     "AND (s.CardHolderID IS NULL OR s.CardHolderID = ?))"),
+                      {showOnAction, cardSourceID, locationID, cardHolderID});
+}
+
+std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getGroupSpecificAlerts(int32_t cardSourceID)
+{
+    if (cardSourceID <= 0)
+        return QList<AdminResAlertPtr>();
+    return readAlerts(QStringLiteral("EXISTS (SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID "
+                                     "AND s.CardSourceID = ? AND s.CardHolderID IS NULL)"),
+                      {cardSourceID});
+}
+
+std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getAllPersonalAlerts(int32_t cardSourceID,
+                                                                           const QString& cardHolderID)
+{
+    if (cardSourceID <= 0 || isBlank(cardHolderID))
+        return QList<AdminResAlertPtr>();
+    return readAlerts(QStringLiteral("EXISTS (SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID "
+                                     "AND s.CardSourceID = ? AND s.CardHolderID = ?)"),
+                      {cardSourceID, cardHolderID});
 }
 
 namespace {
