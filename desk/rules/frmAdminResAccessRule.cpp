@@ -148,11 +148,10 @@ void frmAdminResAccessRule::initializeResAccessRule(const clsAdminResAccessRule&
     if (entries)
         m_entries.assignObject(*entries);
     m_session = session;
-    const QString kind = scope == modRuleWindows::PersonalStyle ? modCaptionsCommon::getCaptionSpecificCardholderAccessRule()
-                         : scope == modRuleWindows::GroupStyle  ? modCaptionsCommon::getCaptionGroupAccessRule()
-                                                                : QString();
-    setWindowTitle(isEdit ? modCaptionsCommon::getCaptionEditItem(kind)
-                          : (modCaptionsCommon::getCaptionAdd() + QLatin1Char(' ') + kind).trimmed());
+    static const char* const captions[2][2] = {{"Add Group Access Rule", "Edit Group Access Rule"},
+                                               {"Add Specific Cardholder Access Rule", "Edit Specific Cardholder Access Rule"}};
+    if (scope == modRuleWindows::GroupStyle || scope == modRuleWindows::PersonalStyle)
+        setWindowTitle(modL10::getLocalizedString(QString::fromLatin1(captions[scope][isEdit ? 1 : 0])));
     cmdFilter->setVisible(scope != modRuleWindows::PersonalStyle);
     cmdFilter->setEnabled(session && session->isLinked());
     cboStartingOption->clear();
