@@ -818,26 +818,22 @@ void frmHalvern::completeCheck(bool alertsAcknowledged)
 
 void frmHalvern::cmdCheckIn_Click() { runCheck(true); }
 
-void frmHalvern::mnuAccessRules_Click()
-{
-    if (m_busy || !m_group || m_cardHolderID.isEmpty())
-        return;
-    if (!modAdminAccRoles::getAllowManagePersonalAccess()) {
-        modDeskTexts::showNotPermitted();
-        return;
-    }
-    modRuleDialogs::showAccessRuleListDialog(this, 1, 1, m_group->getID(), m_cardHolderID);
-}
+void frmHalvern::mnuAccessRules_Click() { showPersonalList(false); }
 
-void frmHalvern::mnuAlerts_Click()
+void frmHalvern::mnuAlerts_Click() { showPersonalList(true); }
+
+void frmHalvern::showPersonalList(bool alerts)
 {
     if (m_busy || !m_group || m_cardHolderID.isEmpty())
         return;
-    if (!modAdminAccRoles::getAllowManagePersonalAlerts()) {
+    if (!(alerts ? modAdminAccRoles::getAllowManagePersonalAlerts() : modAdminAccRoles::getAllowManagePersonalAccess())) {
         modDeskTexts::showNotPermitted();
         return;
     }
-    modRuleDialogs::showAlertListDialog(this, 1, 1, m_group->getID(), m_cardHolderID);
+    if (alerts)
+        modRuleDialogs::showAlertListDialog(this, 1, 1, m_group->getID(), m_cardHolderID);
+    else
+        modRuleDialogs::showAccessRuleListDialog(this, 1, 1, m_group->getID(), m_cardHolderID);
 }
 
 void frmHalvern::cmdCheckOut_Click() { runCheck(false); }

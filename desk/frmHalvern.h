@@ -147,6 +147,9 @@ private:
     // in the messenger and completeCheck ends it.
     void runCheck(bool checkIn);
     void completeCheck(bool alertsAcknowledged);
+    // The personal access rules or alerts of the cardholder shown, for a
+    // user with the right.
+    void showPersonalList(bool alerts);
     clsCheckInOut makeDesk() const;
 
     std::function<void(const QString&)> m_onClosed;

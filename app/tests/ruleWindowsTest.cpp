@@ -37,26 +37,29 @@ namespace {
 
 class RuleWindows : public HalvernProgram {
 protected:
-    // The company with the lobby (where this desk is and everybody may
-    // work) and the vault (nobody's), and the group "Visitors" of card 7.
+    // The company with the lobby (where this desk is and every user group
+    // may work) and the vault (no group's), and the group "Visitors" of
+    // cards 7 and 8, made through the company's own store.
     frmHalvern* openDesk()
     {
         frmHalvern* w = start();
         if (!w)
             return nullptr;
         company = modFilePathsCommon::getAdminDBPath();
-        const QString visitors = appData() + QStringLiteral("/visitors.db");
-        runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
-                          QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('8', 'Zed')")});
-        runSql(company,
-               {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (5, 'Lobby'), (9, 'Vault')"),
-                QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (5, -1)"),
-                QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (3, 'Visitors', ?, ?)"),
-                QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)")},
-               {{}, {},
-                {clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
-                 badgeDocument(visitors, QStringLiteral("Visitors"))}});
-        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
+        const QString cards = appData() + QStringLiteral("/cards.db");
+        runSql(cards, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                       QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('8', 'Zed')")});
+        const auto res = store();
+        EXPECT_TRUE(res);
+        if (!res)
+            return nullptr;
+        EXPECT_TRUE(res->addLocation(QStringLiteral("Lobby"), QString(), lobby, {-1}));
+        EXPECT_TRUE(res->addLocation(QStringLiteral("Vault"), QString(), vault, {}));
+        EXPECT_TRUE(res->addCardSource(QStringLiteral("Visitors"),
+                                       clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
+                                       badgeDocument(cards, QStringLiteral("Visitors")), {-1}, group))
+            << res->lastError().toStdString();
+        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(lobby));
         w->reloadUI();
         EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
         return w;
@@ -75,18 +78,21 @@ protected:
 
     // Replaces the alerts of the group with this one (group-wide, every
     // location, on check-in).
-    static void onlyAlert(clsAdminResAlert alert)
+    void onlyAlert(clsAdminResAlert alert) const
     {
         const auto res = store();
         ASSERT_TRUE(res);
-        for (const auto& old : res->getGroupSpecificAlerts(3).value_or(QList<AdminResAlertPtr>()))
+        for (const auto& old : res->getGroupSpecificAlerts(group).value_or(QList<AdminResAlertPtr>()))
             ASSERT_TRUE(res->deleteAlert(old->id));
         clsAdminResScope scope;
-        scope.cardSourceID = 3;
+        scope.cardSourceID = group;
         ASSERT_TRUE(res->addAlert(alert, {scope})) << res->lastError().toStdString();
     }
 
     QString company;
+    int32_t lobby = 0;
+    int32_t vault = 0;
+    int32_t group = 0;
 };
 
 QString lastShown()
@@ -172,8 +178,8 @@ TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
 
     EXPECT_EQ(query(QStringLiteral("SELECT s.LocationID, s.CardSourceID, s.CardHolderID FROM resAccessRuleScope s "
                                    "JOIN resAccessRule r ON r.ID = s.AccessRuleID WHERE r.Name = 'Office hours'")),
-              "5|3|7");
-    const auto rules = store()->getAllCardHolderAccessRules(3, QStringLiteral("7"));
+              std::to_string(lobby) + "|" + std::to_string(group) + "|7");
+    const auto rules = store()->getAllCardHolderAccessRules(group, QStringLiteral("7"));
     ASSERT_TRUE(rules && rules->size() == 1);
     const clsAdminResAccessRule& rule = *rules->first();
     EXPECT_FALSE(rule.allowAccess);
@@ -186,7 +192,7 @@ TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
     EXPECT_EQ(rule.endTime, QStringLiteral("05:30:00 PM"));
     EXPECT_EQ(summaryEnd, QLocale().toString(rule.endDate, QLocale::ShortFormat));
     // Nobody else's rules list it.
-    EXPECT_TRUE(store()->getGroupSpecificAccessRules(3)->isEmpty());
+    EXPECT_TRUE(store()->getGroupSpecificAccessRules(group)->isEmpty());
 }
 
 // A rule also at a location this user cannot see keeps that scope on an
@@ -199,9 +205,8 @@ TEST_F(RuleWindows, AnEditKeepsHiddenLocationsAndAFailedScopeRewriteChangesNothi
     clsAdminResAccessRule night;
     night.name = QStringLiteral("Night");
     night.locationOption = 2;
-    clsAdminResScope lobby{0, 0, 5, 3, QStringLiteral("7")};
-    clsAdminResScope vault{0, 0, 9, 3, QStringLiteral("7")};
-    ASSERT_TRUE(store()->addAccessRule(night, {lobby, vault}));
+    ASSERT_TRUE(store()->addAccessRule(night, {{0, 0, lobby, group, QStringLiteral("7")},
+                                               {0, 0, vault, group, QStringLiteral("7")}}));
     const QString scopes = QStringLiteral("SELECT group_concat(LocationID) FROM (SELECT LocationID FROM resAccessRuleScope "
                                           "WHERE AccessRuleID = %1 ORDER BY LocationID)")
                                .arg(night.id);
@@ -222,7 +227,7 @@ TEST_F(RuleWindows, AnEditKeepsHiddenLocationsAndAFailedScopeRewriteChangesNothi
         d->txtAccessRuleName->setText(QStringLiteral("Night shift"));
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
     });
-    EXPECT_EQ(query(scopes), "5,9");
+    EXPECT_EQ(query(scopes), std::to_string(lobby) + "," + std::to_string(vault));
     EXPECT_EQ(query(QStringLiteral("SELECT Name FROM resAccessRule")), "Night shift");
 
     runSql(company, {QStringLiteral("CREATE TRIGGER refuseScopes BEFORE INSERT ON resAccessRuleScope "
@@ -238,7 +243,7 @@ TEST_F(RuleWindows, AnEditKeepsHiddenLocationsAndAFailedScopeRewriteChangesNothi
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(lastShown().contains(QStringLiteral("scopes refused"))) << lastShown().toStdString();
     EXPECT_EQ(query(QStringLiteral("SELECT Name FROM resAccessRule")), "Night shift");
-    EXPECT_EQ(query(scopes), "5,9");
+    EXPECT_EQ(query(scopes), std::to_string(lobby) + "," + std::to_string(vault));
 
     struct Case {
         int32_t reply;
@@ -297,12 +302,13 @@ TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
     w->mnuAlerts->trigger();
     EXPECT_EQ(refusal, QStringLiteral("Please enter the recipients e-mail address."));
     EXPECT_EQ(summaryClearance, QStringLiteral("Yes"));
-    const auto alerts = store()->getAllPersonalAlerts(3, QStringLiteral("7"));
+    const auto alerts = store()->getAllPersonalAlerts(group, QStringLiteral("7"));
     ASSERT_TRUE(alerts && alerts->size() == 1);
     EXPECT_EQ(alerts->first()->header, QStringLiteral("Escort required"));
     EXPECT_TRUE(alerts->first()->doesClearanceCodeMatch(QStringLiteral("Gate 7")));
     EXPECT_FALSE(alerts->first()->doesClearanceCodeMatch(QStringLiteral("gate 7")));
-    EXPECT_EQ(query(QStringLiteral("SELECT LocationID, CardSourceID, CardHolderID FROM resAlertScope")), "0|3|7");
+    EXPECT_EQ(query(QStringLiteral("SELECT LocationID, CardSourceID, CardHolderID FROM resAlertScope")),
+              "0|" + std::to_string(group) + "|7");
     EXPECT_FALSE(alerts->first()->writeObject().contains(QStringLiteral("Gate 7")));
 }
 

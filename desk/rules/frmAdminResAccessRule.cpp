@@ -2,7 +2,6 @@
 
 #include "data/session/clsZDOSession.h"
 #include "desk/rules/modRuleWindows.h"
-#include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
@@ -11,7 +10,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,21 +112,14 @@ frmAdminResAccessRule::frmAdminResAccessRule(QWidget* parent) : QDialog(parent)
     filterRow->addStretch();
     form->addRow(filterRow);
 
-    auto* buttons = new QDialogButtonBox(this);
-    cmdOk = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    const modRuleWindows::DialogButtons buttons = modRuleWindows::addButtons(this, layout, "cmdOk", true);
+    cmdOk = buttons.ok;
+    cmdCancel = buttons.cancel;
+    cmdHelp = buttons.help;
 
     connect(cmdOk, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdHelp_Click);
     connect(cmdFilter, &QPushButton::clicked, this, &frmAdminResAccessRule::cmdFilter_Click);
     connect(cboStartingOption, &QComboBox::currentIndexChanged, this, [this] { updateStartDateVisibility(); });
     connect(cboDurationOption, &QComboBox::currentIndexChanged, this, [this] { updateDurationControls(); });
@@ -273,21 +264,19 @@ bool frmAdminResAccessRule::isInputValid()
 
 bool frmAdminResAccessRule::saveValuesFromUI()
 {
-    const auto res = modRuleWindows::resources();
-    if (!res)
-        return false;
-    if (!modRuleWindows::mayChangeAccessRules(m_scope))
+    if (!modRuleWindows::resources() || !modRuleWindows::mayChangeAccessRules(m_scope))
         return false;
     clsAdminResAccessRule rule;
     rule.assignObject(m_rule);
     readValuesFromUI(rule);
     const QList<clsAdminResScope> scopes = jLogLocations1->makeScopes(m_cardSourceID, m_cardHolderID);
     // The row and its scopes are written together or not at all.
-    const bool ok = m_isEdit ? res->modifyAccessRuleWithScopes(rule, scopes) : res->addAccessRule(rule, scopes);
-    if (!ok) {
-        modRuleWindows::showStoreError(res.get(), modL10::getLocalizedString(QStringLiteral("The access rule could not be saved.")));
+    if (!modRuleWindows::store(
+            [&](clsAdminDBIRes& res) {
+                return m_isEdit ? res.modifyAccessRuleWithScopes(rule, scopes) : res.addAccessRule(rule, scopes);
+            },
+            modL10::getLocalizedString(QStringLiteral("The access rule could not be saved."))))
         return false;
-    }
     m_rule.assignObject(rule);
     return true;
 }
@@ -298,17 +287,6 @@ void frmAdminResAccessRule::cmdOK_Click()
         return;
     m_exit = true;
     accept();
-}
-
-void frmAdminResAccessRule::cmdCancel_Click()
-{
-    m_exit = false;
-    reject();
-}
-
-void frmAdminResAccessRule::cmdHelp_Click()
-{
-    modHelp::showHelpTopic(property(modL10::kHelpContextProperty).toInt());
 }
 
 void frmAdminResAccessRule::cmdFilter_Click()

@@ -53,8 +53,6 @@ public:
 
 public slots:
     void cmdOK_Click();
-    void cmdCancel_Click();
-    void cmdHelp_Click();
     void cmdFilter_Click();
 
 private:

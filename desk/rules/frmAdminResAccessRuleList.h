@@ -19,7 +19,4 @@ public:
     jAdminResAccessRuleList* jAdminResAccessRuleList1 = nullptr;
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdHelp = nullptr;
-
-public slots:
-    void cmdHelp_Click();
 };

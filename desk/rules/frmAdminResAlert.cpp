@@ -2,7 +2,6 @@
 
 #include "data/session/clsZDOSession.h"
 #include "desk/rules/modRuleWindows.h"
-#include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
@@ -12,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -123,21 +121,14 @@ frmAdminResAlert::frmAdminResAlert(QWidget* parent) : QDialog(parent)
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     row("&Message:", txtMessage, txtMessage);
 
-    auto* buttons = new QDialogButtonBox(this);
-    cmdOK = buttons->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    const modRuleWindows::DialogButtons buttons = modRuleWindows::addButtons(this, layout, "cmdOK", true);
+    cmdOK = buttons.ok;
+    cmdCancel = buttons.cancel;
+    cmdHelp = buttons.help;
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAdminResAlert::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmAdminResAlert::cmdHelp_Click);
     connect(cmdCardHolderFilter, &QPushButton::clicked, this, &frmAdminResAlert::cmdCardHolderFilter_Click);
     for (QRadioButton* o : {optDisplayOnscreen, optSendEmail})
         connect(o, &QRadioButton::clicked, this, [this] { applyNotificationType(); });
@@ -197,8 +188,8 @@ void frmAdminResAlert::applyNotificationType()
     if (m_filling)
         return;
     const bool mail = optSendEmail->isChecked();
-    lblAction->setText(modL10::getLocalizedString(mail ? QStringLiteral("Send During:") : QStringLiteral("Display Before:")));
-    lblTitle->setText(modL10::getLocalizedString(mail ? QStringLiteral("Subject:") : QStringLiteral("Title:")));
+    lblAction->setText(modL10::getLocalizedString(mail ? QStringLiteral("Send &During:") : QStringLiteral("&Display Before:")));
+    lblTitle->setText(modL10::getLocalizedString(mail ? QStringLiteral("Su&bject:") : QStringLiteral("Tit&le:")));
     fraClearance->setVisible(!mail);
     fraEmailAddress->setVisible(mail);
     if (mail)
@@ -247,8 +238,7 @@ bool frmAdminResAlert::validateInput()
 
 bool frmAdminResAlert::saveValuesFromUI()
 {
-    const auto res = modRuleWindows::resources();
-    if (!res || !modRuleWindows::mayChangeAlerts(m_style))
+    if (!modRuleWindows::resources() || !modRuleWindows::mayChangeAlerts(m_style))
         return false;
     clsAdminResAlert alert;
     alert.assignObject(m_alert);
@@ -267,11 +257,12 @@ bool frmAdminResAlert::saveValuesFromUI()
     else if (!txtClearanceCode->text().isEmpty())
         alert.setClearanceCode(txtClearanceCode->text());
     const QList<clsAdminResScope> scopes = jLogLocations1->makeScopes(m_cardSourceID, m_cardHolderID);
-    const bool ok = m_editing ? res->modifyAlertWithScopes(alert, scopes) : res->addAlert(alert, scopes);
-    if (!ok) {
-        modRuleWindows::showStoreError(res.get(), modL10::getLocalizedString(QStringLiteral("The alert could not be saved.")));
+    if (!modRuleWindows::store(
+            [&](clsAdminDBIRes& res) {
+                return m_editing ? res.modifyAlertWithScopes(alert, scopes) : res.addAlert(alert, scopes);
+            },
+            modL10::getLocalizedString(QStringLiteral("The alert could not be saved."))))
         return false;
-    }
     m_alert.assignObject(alert);
     return true;
 }
@@ -282,11 +273,6 @@ void frmAdminResAlert::cmdOK_Click()
         return;
     m_ok = true;
     accept();
-}
-
-void frmAdminResAlert::cmdHelp_Click()
-{
-    modHelp::showHelpTopic(property(modL10::kHelpContextProperty).toInt());
 }
 
 void frmAdminResAlert::cmdCardHolderFilter_Click()

@@ -57,7 +57,6 @@ public:
 
 public slots:
     void cmdOK_Click();
-    void cmdHelp_Click();
     void cmdCardHolderFilter_Click();
 
 private:

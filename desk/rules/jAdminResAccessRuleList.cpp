@@ -1,7 +1,7 @@
 #include "desk/rules/jAdminResAccessRuleList.h"
 
-#include "core/collections/clsItemDescList.h"
 #include "core/collections/clsEventLock.h"
+#include "desk/rules/clsScopedItems.h"
 #include "desk/rules/modRuleDialogs.h"
 #include "desk/rules/modRuleWindows.h"
 #include "texts/modL10.h"
@@ -82,52 +82,38 @@ void jAdminResAccessRuleList::initializeUI(int32_t selectedRuleID, int32_t ruleS
 {
     if (m_events->areEventsLocked())
         return;
-    clsEventLock lock(m_events);
-    m_style = ruleStyle;
-    m_cardSourceID = cardSourceID;
-    m_cardHolderID = cardHolderID;
-    m_session = session;
-    jItemDescList1->setColumnHeaderText(modL10::getLocalizedString(QStringLiteral("Access Rules")));
-    jItemDescList1->setAddTooltip(modL10::getLocalizedString(QStringLiteral("Add Access Rule")));
-    jItemDescList1->setEditTooltip(modL10::getLocalizedString(QStringLiteral("Edit Access Rule")));
-    jItemDescList1->setDeleteTooltip(modL10::getLocalizedString(QStringLiteral("Delete Access Rule")));
-    jItemDescList1->setBaseName(modL10::getLocalizedString(QStringLiteral("Rule")));
-    fillListWithAccessRules();
-    jItemDescList1->setSelectedFromID(selectedRuleID);
+    {
+        clsEventLock lock(m_events);
+        m_style = ruleStyle;
+        m_cardSourceID = cardSourceID;
+        m_cardHolderID = cardHolderID;
+        m_session = session;
+        modRuleWindows::setUpList(jItemDescList1, "Access Rules", "Add Access Rule", "Edit Access Rule",
+                                  "Delete Access Rule", "Rule");
+        fillListWithAccessRules(selectedRuleID);
+    }
     setUIForSelectedItem(jItemDescList1->getSelectedItem());
 }
 
 void jAdminResAccessRuleList::refreshUI()
 {
     const ItemDescPtr selected = jItemDescList1->getSelectedItem();
-    const int32_t id = selected ? selected->getID() : 0;
     {
         clsEventLock lock(m_events);
-        fillListWithAccessRules();
-        jItemDescList1->setSelectedFromID(id);
+        fillListWithAccessRules(selected ? selected->getID() : 0);
     }
     setUIForSelectedItem(jItemDescList1->getSelectedItem());
 }
 
-void jAdminResAccessRuleList::fillListWithAccessRules()
+void jAdminResAccessRuleList::fillListWithAccessRules(int32_t selectID)
 {
-    m_rules.clear();
-    const auto res = modRuleWindows::resources();
-    std::optional<QList<AdminResAccessRulePtr>> rules;
-    if (res && m_style == modRuleWindows::GroupStyle)
-        rules = res->getGroupSpecificAccessRules(m_cardSourceID);
-    else if (res && m_style == modRuleWindows::PersonalStyle)
-        rules = res->getAllCardHolderAccessRules(m_cardSourceID, m_cardHolderID);
-    if (res && !rules && m_style >= 0 && m_style <= 1)
-        modRuleWindows::showStoreError(res.get(), modL10::getLocalizedString(QStringLiteral("The access rules could not be read.")));
-    clsItemDescList list;
-    for (const AdminResAccessRulePtr& rule : rules.value_or(QList<AdminResAccessRulePtr>())) {
-        if (!rule)
-            continue;
-        list.addItem(rule->name, nullptr, rule->id);
-        m_rules.insert(rule->id, rule);
-    }
-    jItemDescList1->setItemDescList(&list);
+    clsScopedItems<clsAdminResAccessRule>::Reader read;
+    if (m_style == modRuleWindows::GroupStyle)
+        read = [this](clsAdminDBIRes& res) { return res.getGroupSpecificAccessRules(m_cardSourceID); };
+    else if (m_style == modRuleWindows::PersonalStyle)
+        read = [this](clsAdminDBIRes& res) { return res.getAllCardHolderAccessRules(m_cardSourceID, m_cardHolderID); };
+    m_rules.reload(jItemDescList1, selectID, read,
+                   modL10::getLocalizedString(QStringLiteral("The access rules could not be read.")));
 }
 
 void jAdminResAccessRuleList::setUIForSelectedItem(const ItemDescPtr& item)
@@ -135,7 +121,7 @@ void jAdminResAccessRuleList::setUIForSelectedItem(const ItemDescPtr& item)
     for (QLabel* l : {lblIsAllowed, lblStartDate, lblEndDate, lblStartTime, lblEndTime, lblDays})
         l->clear();
     fraAccessRuleInfo->setTitle(item ? item->getName() : QString());
-    const AdminResAccessRulePtr rule = item ? m_rules.value(item->getID()) : nullptr;
+    const AdminResAccessRulePtr rule = m_rules.of(item);
     if (!rule)
         return;
     const auto loc = [](const char* text) { return modL10::getLocalizedString(QString::fromLatin1(text)); };
@@ -150,67 +136,47 @@ void jAdminResAccessRuleList::setUIForSelectedItem(const ItemDescPtr& item)
 
 AdminResAccessRulePtr jAdminResAccessRuleList::getSelectedRule() const
 {
-    const ItemDescPtr item = jItemDescList1->getSelectedItem();
-    return item ? m_rules.value(item->getID()) : nullptr;
+    return m_rules.of(jItemDescList1->getSelectedItem());
 }
 
 QList<AdminResAccessRulePtr> jAdminResAccessRuleList::getAccessRuleList() const
 {
-    QList<AdminResAccessRulePtr> out;
-    const auto& list = jItemDescList1->getItemDescList();
-    for (int32_t i = 1; list && i <= list->getNumberOfItemDescs(); ++i)
-        if (const AdminResAccessRulePtr rule = m_rules.value(list->getItemDescAtPosition(i)->getID()))
-            out.append(rule);
-    return out;
+    return m_rules.inListOrder(jItemDescList1);
+}
+
+bool jAdminResAccessRuleList::runDialog(clsAdminResAccessRule& rule, bool isEdit)
+{
+    return modRuleDialogs::showAccessRuleDialog(this, rule, m_style, isEdit, m_cardSourceID, m_cardHolderID,
+                                                jItemDescList1->getItemDescList().get(), m_session);
 }
 
 void jAdminResAccessRuleList::jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded)
 {
-    // A personal rule or alert needs its cardholder: without one its scopes
-    // would read as the whole group's.
+    // A personal rule needs its cardholder: without one its scopes would
+    // read as the whole group's.
     if (!item || (m_style == modRuleWindows::PersonalStyle && m_cardHolderID.trimmed().isEmpty())
         || !modRuleWindows::mayChangeAccessRules(m_style))
         return;
-    auto rule = std::make_shared<clsAdminResAccessRule>();
-    rule->name = item->getName();
-    if (!modRuleDialogs::showAccessRuleDialog(this, *rule, m_style, false, m_cardSourceID, m_cardHolderID,
-                                              jItemDescList1->getItemDescList().get(), m_session))
-        return;
-    item->setID(rule->id);
-    item->setName(rule->name);
-    m_rules.insert(rule->id, rule);
-    succeeded = true;
-    m_changed = true;
+    succeeded = m_rules.add(item, [this](clsAdminResAccessRule& rule) { return runDialog(rule, false); });
+    m_changed = m_changed || succeeded;
 }
 
 void jAdminResAccessRuleList::jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded)
 {
-    const AdminResAccessRulePtr rule = item ? m_rules.value(item->getID()) : nullptr;
-    if (!rule || !modRuleWindows::mayChangeAccessRules(m_style))
+    if (!m_rules.of(item) || !modRuleWindows::mayChangeAccessRules(m_style))
         return;
-    if (!modRuleDialogs::showAccessRuleDialog(this, *rule, m_style, true, m_cardSourceID, m_cardHolderID,
-                                              jItemDescList1->getItemDescList().get(), m_session))
-        return;
-    item->setID(rule->id);
-    item->setName(rule->name);
-    succeeded = true;
-    m_changed = true;
+    succeeded = m_rules.edit(item, [this](clsAdminResAccessRule& rule) { return runDialog(rule, true); });
+    m_changed = m_changed || succeeded;
 }
 
 void jAdminResAccessRuleList::jItemDescList1_deleteItem(ItemDescPtr& item, bool& succeeded)
 {
-    if (!item || !modRuleWindows::mayChangeAccessRules(m_style))
+    if (!item || !modRuleWindows::mayChangeAccessRules(m_style) || !modMessages::confirmDeleteAccessRule(item->getName()))
         return;
-    if (!modMessages::confirmDeleteAccessRule(item->getName()))
-        return;
-    const auto res = modRuleWindows::resources();
-    if (!res || !res->deleteAccessRule(item->getID())) {
-        modRuleWindows::showStoreError(res.get(), modL10::getLocalizedString(QStringLiteral("The access rule could not be deleted.")));
-        return;
-    }
-    m_rules.remove(item->getID());
-    succeeded = true;
-    m_changed = true;
+    succeeded = m_rules.remove(
+        item, [](clsAdminDBIRes& res, int32_t id) { return res.deleteAccessRule(id); },
+        modL10::getLocalizedString(QStringLiteral("The access rule could not be deleted.")));
+    m_changed = m_changed || succeeded;
 }
 
 void jAdminResAccessRuleList::jItemDescList1_selectItem(ItemDescPtr& item)

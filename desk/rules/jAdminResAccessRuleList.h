@@ -6,9 +6,9 @@
 // from the company file at once. The control remembers that anything
 // changed.
 #include "core/collections/clsItemDesc.h"
+#include "desk/rules/clsScopedItems.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
 
-#include <QHash>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -46,7 +46,8 @@ public:
     QLabel* lblDays = nullptr;
 
 private:
-    void fillListWithAccessRules();
+    void fillListWithAccessRules(int32_t selectID);
+    bool runDialog(clsAdminResAccessRule& rule, bool isEdit);
     void setUIForSelectedItem(const ItemDescPtr& item);
     void jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded);
     void jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded);
@@ -59,5 +60,5 @@ private:
     int32_t m_cardSourceID = 0;
     QString m_cardHolderID;
     clsZDOSession* m_session = nullptr;
-    QHash<int32_t, AdminResAccessRulePtr> m_rules;
+    clsScopedItems<clsAdminResAccessRule> m_rules;
 };

@@ -1,7 +1,7 @@
 #include "desk/rules/jAdminResAlertList.h"
 
 #include "core/collections/clsEventLock.h"
-#include "core/collections/clsItemDescList.h"
+#include "desk/rules/clsScopedItems.h"
 #include "desk/rules/modRuleDialogs.h"
 #include "desk/rules/modRuleWindows.h"
 #include "texts/modL10.h"
@@ -107,58 +107,42 @@ void jAdminResAlertList::initializeUI(int32_t selectedAlertID, int32_t listType,
 {
     if (m_events->areEventsLocked())
         return;
-    clsEventLock lock(m_events);
-    m_type = listType;
-    m_cardSourceID = cardSourceID;
-    m_cardHolderID = cardHolderID;
-    m_session = session;
-    jItemDescList1->setColumnHeaderText(loc("Alerts"));
-    jItemDescList1->setAddTooltip(loc("Add Alert"));
-    jItemDescList1->setEditTooltip(loc("Edit Alert"));
-    jItemDescList1->setDeleteTooltip(loc("Delete Alert"));
-    jItemDescList1->setBaseName(loc("Alert"));
-    fillListWithAlerts();
-    jItemDescList1->setSelectedFromID(selectedAlertID);
+    {
+        clsEventLock lock(m_events);
+        m_type = listType;
+        m_cardSourceID = cardSourceID;
+        m_cardHolderID = cardHolderID;
+        m_session = session;
+        modRuleWindows::setUpList(jItemDescList1, "Alerts", "Add Alert", "Edit Alert", "Delete Alert", "Alert");
+        fillListWithAlerts(selectedAlertID);
+    }
     fillAlertInfo(jItemDescList1->getSelectedItem());
 }
 
 void jAdminResAlertList::refreshUI()
 {
     const ItemDescPtr selected = jItemDescList1->getSelectedItem();
-    const int32_t id = selected ? selected->getID() : 0;
     {
         clsEventLock lock(m_events);
-        fillListWithAlerts();
-        jItemDescList1->setSelectedFromID(id);
+        fillListWithAlerts(selected ? selected->getID() : 0);
     }
     fillAlertInfo(jItemDescList1->getSelectedItem());
 }
 
-void jAdminResAlertList::fillListWithAlerts()
+void jAdminResAlertList::fillListWithAlerts(int32_t selectID)
 {
-    m_alerts.clear();
-    const auto res = modRuleWindows::resources();
-    std::optional<QList<AdminResAlertPtr>> alerts;
-    if (res && m_type == modRuleWindows::GroupStyle)
-        alerts = res->getGroupSpecificAlerts(m_cardSourceID);
-    else if (res && m_type == modRuleWindows::PersonalStyle)
-        alerts = res->getAllPersonalAlerts(m_cardSourceID, m_cardHolderID);
-    if (res && !alerts && m_type >= 0 && m_type <= 1)
-        modRuleWindows::showStoreError(res.get(), loc("The alerts could not be read."));
-    clsItemDescList list;
-    for (const AdminResAlertPtr& alert : alerts.value_or(QList<AdminResAlertPtr>())) {
-        if (!alert)
-            continue;
-        list.addItem(alert->name, nullptr, alert->id);
-        m_alerts.insert(alert->id, alert);
-    }
-    jItemDescList1->setItemDescList(&list);
+    clsScopedItems<clsAdminResAlert>::Reader read;
+    if (m_type == modRuleWindows::GroupStyle)
+        read = [this](clsAdminDBIRes& res) { return res.getGroupSpecificAlerts(m_cardSourceID); };
+    else if (m_type == modRuleWindows::PersonalStyle)
+        read = [this](clsAdminDBIRes& res) { return res.getAllPersonalAlerts(m_cardSourceID, m_cardHolderID); };
+    m_alerts.reload(jItemDescList1, selectID, read, loc("The alerts could not be read."));
 }
 
 void jAdminResAlertList::fillAlertInfo(const ItemDescPtr& item)
 {
     fraAlertInfo->setTitle(item ? item->getName() : QString());
-    const AdminResAlertPtr alert = item ? m_alerts.value(item->getID()) : nullptr;
+    const AdminResAlertPtr alert = m_alerts.of(item);
     if (!alert) {
         for (QLabel* l : {lblType, lblTitleValue, lblShowBeforeAction, lblClearanceRequired, lblMessage, lblEmailAddress})
             l->clear();
@@ -183,61 +167,41 @@ void jAdminResAlertList::fillAlertInfo(const ItemDescPtr& item)
 
 QList<AdminResAlertPtr> jAdminResAlertList::getAlertList() const
 {
-    QList<AdminResAlertPtr> out;
-    const auto& list = jItemDescList1->getItemDescList();
-    for (int32_t i = 1; list && i <= list->getNumberOfItemDescs(); ++i)
-        if (const AdminResAlertPtr alert = m_alerts.value(list->getItemDescAtPosition(i)->getID()))
-            out.append(alert);
-    return out;
+    return m_alerts.inListOrder(jItemDescList1);
+}
+
+bool jAdminResAlertList::runDialog(clsAdminResAlert& alert, bool isEdit)
+{
+    return modRuleDialogs::showAlertDialog(this, alert, isEdit, m_type, m_cardSourceID, m_cardHolderID,
+                                           jItemDescList1->getItemDescList().get(), m_session);
 }
 
 void jAdminResAlertList::jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded)
 {
-    // A personal rule or alert needs its cardholder: without one its scopes
-    // would read as the whole group's.
+    // A personal alert needs its cardholder: without one its scopes would
+    // read as the whole group's.
     if (!item || (m_type == modRuleWindows::PersonalStyle && m_cardHolderID.trimmed().isEmpty())
         || !modRuleWindows::mayChangeAlerts(m_type))
         return;
-    auto alert = std::make_shared<clsAdminResAlert>();
-    alert->name = item->getName();
-    if (!modRuleDialogs::showAlertDialog(this, *alert, false, m_type, m_cardSourceID, m_cardHolderID,
-                                         jItemDescList1->getItemDescList().get(), m_session))
-        return;
-    item->setID(alert->id);
-    item->setName(alert->name);
-    m_alerts.insert(alert->id, alert);
-    succeeded = true;
-    m_changed = true;
+    succeeded = m_alerts.add(item, [this](clsAdminResAlert& alert) { return runDialog(alert, false); });
+    m_changed = m_changed || succeeded;
 }
 
 void jAdminResAlertList::jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded)
 {
-    const AdminResAlertPtr alert = item ? m_alerts.value(item->getID()) : nullptr;
-    if (!alert || !modRuleWindows::mayChangeAlerts(m_type))
+    if (!m_alerts.of(item) || !modRuleWindows::mayChangeAlerts(m_type))
         return;
-    if (!modRuleDialogs::showAlertDialog(this, *alert, true, m_type, m_cardSourceID, m_cardHolderID,
-                                         jItemDescList1->getItemDescList().get(), m_session))
-        return;
-    item->setID(alert->id);
-    item->setName(alert->name);
-    succeeded = true;
-    m_changed = true;
+    succeeded = m_alerts.edit(item, [this](clsAdminResAlert& alert) { return runDialog(alert, true); });
+    m_changed = m_changed || succeeded;
 }
 
 void jAdminResAlertList::jItemDescList1_deleteItem(ItemDescPtr& item, bool& succeeded)
 {
-    if (!item || !modRuleWindows::mayChangeAlerts(m_type))
+    if (!item || !modRuleWindows::mayChangeAlerts(m_type) || !modMessages::confirmDeleteAlert(item->getName()))
         return;
-    if (!modMessages::confirmDeleteAlert(item->getName()))
-        return;
-    const auto res = modRuleWindows::resources();
-    if (!res || !res->deleteAlert(item->getID())) {
-        modRuleWindows::showStoreError(res.get(), loc("The alert could not be deleted."));
-        return;
-    }
-    m_alerts.remove(item->getID());
-    succeeded = true;
-    m_changed = true;
+    succeeded = m_alerts.remove(
+        item, [](clsAdminDBIRes& res, int32_t id) { return res.deleteAlert(id); }, loc("The alert could not be deleted."));
+    m_changed = m_changed || succeeded;
 }
 
 void jAdminResAlertList::jItemDescList1_selectItem(ItemDescPtr& item)

@@ -5,9 +5,9 @@
 // stores the alert itself; Delete asks, then removes it at once.
 #include "core/collections/clsEventQueue.h"
 #include "core/collections/clsItemDesc.h"
+#include "desk/rules/clsScopedItems.h"
 #include "visitor/rules/clsAdminResAlert.h"
 
-#include <QHash>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -49,7 +49,8 @@ public:
     QLabel* lblMessage = nullptr;
 
 private:
-    void fillListWithAlerts();
+    void fillListWithAlerts(int32_t selectID);
+    bool runDialog(clsAdminResAlert& alert, bool isEdit);
     void jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded);
     void jItemDescList1_editItem(ItemDescPtr& item, bool& succeeded);
     void jItemDescList1_deleteItem(ItemDescPtr& item, bool& succeeded);
@@ -61,5 +62,5 @@ private:
     int32_t m_cardSourceID = 0;
     QString m_cardHolderID;
     clsZDOSession* m_session = nullptr;
-    QHash<int32_t, AdminResAlertPtr> m_alerts;
+    clsScopedItems<clsAdminResAlert> m_alerts;
 };

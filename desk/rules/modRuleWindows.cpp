@@ -11,8 +11,15 @@
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/rules/modAdminDBIRes.h"
 #include "visitor/windows/modVisitorWindows.h"
+#include "widgets/lists/jItemDescList.h"
+
+#include "shell/help/modHelp.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QPushButton>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -45,6 +52,17 @@ bool mayChangeAlerts(int32_t style)
 {
     return allowedOrSay(style == PersonalStyle ? modAdminAccRoles::getAllowManagePersonalAlerts()
                                                : modAdminAccRoles::getAllowCompanySetup());
+}
+
+void setUpList(jItemDescList* list, const char* header, const char* add, const char* edit, const char* remove,
+               const char* baseName)
+{
+    const auto loc = [](const char* text) { return modL10::getLocalizedString(QString::fromLatin1(text)); };
+    list->setColumnHeaderText(loc(header));
+    list->setAddTooltip(loc(add));
+    list->setEditTooltip(loc(edit));
+    list->setDeleteTooltip(loc(remove));
+    list->setBaseName(loc(baseName));
 }
 
 void showError(const QString& text, const QString& title)
@@ -85,6 +103,51 @@ bool editCardHolderFilter(QWidget* parent, clsZDOSession* session, clsZDOFilter&
         return false;
     filter.assignObject(copy);
     return true;
+}
+
+DialogButtons addButtons(QDialog* dialog, QBoxLayout* layout, const char* okName, bool withCancel)
+{
+    DialogButtons b;
+    auto* box = new QDialogButtonBox(dialog);
+    box->setObjectName(QStringLiteral("fraButtons"));
+    const bool closes = okName == nullptr;
+    b.ok = box->addButton(closes ? QStringLiteral("Close") : QStringLiteral("Ok"),
+                          closes ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole);
+    b.ok->setObjectName(closes ? QStringLiteral("cmdClose") : QString::fromLatin1(okName));
+    b.ok->setDefault(!closes);
+    if (closes)
+        QObject::connect(b.ok, &QPushButton::clicked, dialog, &QDialog::reject);
+    if (withCancel) {
+        b.cancel = box->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+        b.cancel->setObjectName(QStringLiteral("cmdCancel"));
+        QObject::connect(b.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    }
+    b.help = box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    b.help->setObjectName(QStringLiteral("cmdHelp"));
+    QObject::connect(b.help, &QPushButton::clicked, dialog,
+                     [dialog] { modHelp::showHelpTopic(dialog->property(modL10::kHelpContextProperty).toInt()); });
+    layout->addWidget(box);
+    return b;
+}
+
+DialogButtons layOutListDialog(QDialog* dialog, QWidget* list)
+{
+    auto* separator = new QFrame(dialog);
+    separator->setObjectName(QStringLiteral("fraSeparator"));
+    separator->setFrameShape(QFrame::HLine);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(list, 1);
+    layout->addWidget(separator);
+    return addButtons(dialog, layout, nullptr, false);
+}
+
+bool store(const std::function<bool(clsAdminDBIRes&)>& write, const QString& fallback)
+{
+    const auto res = resources();
+    if (res && write(*res))
+        return true;
+    showStoreError(res.get(), fallback);
+    return false;
 }
 
 } // namespace modRuleWindows

@@ -9,13 +9,18 @@
 
 #include <QList>
 #include <QWidget>
+#include <functional>
 #include <cstdint>
 #include <memory>
 
+class QBoxLayout;
 class QComboBox;
+class QDialog;
+class QPushButton;
 class QListWidget;
 class clsZDOFilter;
 class clsZDOSession;
+class jItemDescList;
 
 namespace modRuleWindows {
 
@@ -30,6 +35,11 @@ std::shared_ptr<clsAdminDBIRes> resources();
 bool mayChangeAccessRules(int32_t style);
 bool mayChangeAlerts(int32_t style);
 
+// The list control's column header, button tips and the base name of new
+// entries, localised.
+void setUpList(jItemDescList* list, const char* header, const char* add, const char* edit, const char* remove,
+               const char* baseName);
+
 // Message boxes with the program's name as title unless one is given; the
 // texts are already localised.
 void showError(const QString& text, const QString& title = QString());
@@ -42,6 +52,22 @@ void showStoreError(const clsAdminDBIRes* store, const QString& fallback);
 // command; true (and the filter changed) when the user accepted it. No
 // session or one that is not linked shows the connection error.
 bool editCardHolderFilter(QWidget* parent, clsZDOSession* session, clsZDOFilter& filter, const QString& title);
+
+// The buttons under a dialog: OK (the default; objectName okName, caption
+// "Ok") or Close, then Cancel when asked, then Help, which opens the
+// dialog's help topic. Close and Cancel reject the dialog.
+struct DialogButtons {
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* help = nullptr;
+};
+DialogButtons addButtons(QDialog* dialog, QBoxLayout* layout, const char* okName, bool withCancel);
+// A list dialog: the list above a separator and Close and Help.
+DialogButtons layOutListDialog(QDialog* dialog, QWidget* list);
+
+// Stores one rule or alert with its scope rows (one transaction in the
+// store); on failure shows the store's text or the fallback and gives false.
+bool store(const std::function<bool(clsAdminDBIRes&)>& write, const QString& fallback);
 
 } // namespace modRuleWindows
 

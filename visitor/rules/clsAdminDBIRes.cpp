@@ -19,6 +19,26 @@ bool isBlank(const QString& text)
 
 } // namespace
 
+template <class T>
+std::optional<QList<std::shared_ptr<T>>> clsAdminDBIRes::readBlocks(const QString& sql, const QVariantList& values,
+                                                                    const QString& damaged)
+{
+    Rows rows;
+    if (!query(sql, values, rows))
+        return std::nullopt;
+    QList<std::shared_ptr<T>> out;
+    for (const auto& row : rows) {
+        auto item = std::make_shared<T>();
+        if (!modStoredBlock::unpack(*item, row.value(1).toByteArray())) {
+            fail(modL10::getLocalizedString(damaged, {row.value(0).toInt()}));
+            return std::nullopt;
+        }
+        item->id = row.value(0).toInt();
+        out.append(item);
+    }
+    return out;
+}
+
 const clsAdminDBIRes::ScopeTables clsAdminDBIRes::kRuleTables{
     QStringLiteral("resAccessRule"), QStringLiteral("resAccessRuleScope"), QStringLiteral("AccessRuleID")};
 const clsAdminDBIRes::ScopeTables clsAdminDBIRes::kAlertTables{
@@ -150,23 +170,11 @@ bool clsAdminDBIRes::deleteLocalAccessRules(int32_t locationID)
 
 std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::readRules(const QString& condition, const QVariantList& values)
 {
-    Rows rows;
     // Rules without scopes are found by ID only; the scope joins use EXISTS
     // so a rule with several matching scopes comes once.
-    if (!query(QStringLiteral("SELECT r.ID, r.Contents FROM resAccessRule r WHERE %1 ORDER BY r.ID").arg(condition),
-               values, rows))
-        return std::nullopt;
-    QList<AdminResAccessRulePtr> rules;
-    for (const auto& row : rows) {
-        auto rule = std::make_shared<clsAdminResAccessRule>();
-        if (!modStoredBlock::unpack(*rule, row.value(1).toByteArray())) {
-            fail(modL10::getLocalizedString(QStringLiteral("The access rule {%s} is damaged."), {row.value(0).toInt()}));
-            return std::nullopt;
-        }
-        rule->id = row.value(0).toInt();
-        rules.append(rule);
-    }
-    return rules;
+    return readBlocks<clsAdminResAccessRule>(
+        QStringLiteral("SELECT r.ID, r.Contents FROM resAccessRule r WHERE %1 ORDER BY r.ID").arg(condition), values,
+        QStringLiteral("The access rule {%s} is damaged."));
 }
 
 std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getGroupSpecificAccessRules(int32_t cardSourceID)
@@ -466,36 +474,17 @@ bool clsAdminDBIRes::deleteLocalAlerts(int32_t locationID)
 
 AdminResAlertPtr clsAdminDBIRes::getAlertFromID(int32_t alertID)
 {
-    Rows rows;
-    if (!query(QStringLiteral("SELECT ID, Contents FROM resAlert WHERE ID = ?"), {alertID}, rows) || rows.isEmpty())
-        return nullptr;
-    auto alert = std::make_shared<clsAdminResAlert>();
-    if (!modStoredBlock::unpack(*alert, rows.first().value(1).toByteArray())) {
-        fail(modL10::getLocalizedString(QStringLiteral("The alert {%s} is damaged."), {alertID}));
-        return nullptr;
-    }
-    alert->id = alertID;
-    rehashClearanceCode(*alert);
-    return alert;
+    const auto alerts = readAlerts(QStringLiteral("a.ID = ?"), {alertID});
+    return alerts && !alerts->isEmpty() ? alerts->first() : nullptr;
 }
 
 std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::readAlerts(const QString& condition, const QVariantList& values)
 {
-    Rows rows;
-    if (!query(QStringLiteral("SELECT a.ID, a.Contents FROM resAlert a WHERE %1 ORDER BY a.ID").arg(condition), values,
-               rows))
-        return std::nullopt;
-    QList<AdminResAlertPtr> alerts;
-    for (const auto& row : rows) {
-        auto alert = std::make_shared<clsAdminResAlert>();
-        if (!modStoredBlock::unpack(*alert, row.value(1).toByteArray())) {
-            fail(modL10::getLocalizedString(QStringLiteral("The alert {%s} is damaged."), {row.value(0).toInt()}));
-            return std::nullopt;
-        }
-        alert->id = row.value(0).toInt();
+    auto alerts = readBlocks<clsAdminResAlert>(
+        QStringLiteral("SELECT a.ID, a.Contents FROM resAlert a WHERE %1 ORDER BY a.ID").arg(condition), values,
+        QStringLiteral("The alert {%s} is damaged."));
+    for (const AdminResAlertPtr& alert : alerts.value_or(QList<AdminResAlertPtr>()))
         rehashClearanceCode(*alert);
-        alerts.append(alert);
-    }
     return alerts;
 }
 

@@ -133,6 +133,10 @@ public:
 private:
     std::optional<QList<AdminResEquipmentPtr>> readEquipment(const QString& condition, const QVariantList& values);
     bool refuseDuplicateTag(const QString& assetID) const;
+    // The rows' packed blocks (ID and Contents columns, in that order).
+    template <class T>
+    std::optional<QList<std::shared_ptr<T>>> readBlocks(const QString& sql, const QVariantList& values,
+                                                        const QString& damaged);
     std::optional<QList<AdminResAlertPtr>> readAlerts(const QString& condition, const QVariantList& values);
     void rehashClearanceCode(const clsAdminResAlert& alert);
     std::optional<QList<AdminResAccessRulePtr>> readRules(const QString& condition, const QVariantList& values);
