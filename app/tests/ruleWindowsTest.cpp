@@ -6,6 +6,8 @@
 // filter, and alert e-mail sent to a real SMTP server with its failure
 // reaching the operator.
 #include "app/tests/halvernTestSupport.h"
+#include "desk/frmCardholderGroup.h"
+#include "desk/frmCompanySetup.h"
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
 #include "desk/rules/frmAdminResAccessRule.h"
@@ -310,6 +312,53 @@ TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
     EXPECT_EQ(query(QStringLiteral("SELECT LocationID, CardSourceID, CardHolderID FROM resAlertScope")),
               "0|" + std::to_string(group) + "|7");
     EXPECT_FALSE(alerts->first()->writeObject().contains(QStringLiteral("Gate 7")));
+}
+
+// The rules and alerts of a whole group are on the group's own tabs in
+// Company Setup: a group rule may have a cardholder filter and is stored at
+// once; what was added to a group that is then not stored goes again.
+TEST_F(RuleWindows, AGroupsTabsHoldItsOwnRulesAndANewGroupDropsWhatItsCancelLeaves)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    bool filterOffered = false;
+    QString title;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* setup) {
+        setup->lstGroups->setCurrentRow(0);
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            g->tabMain->setCurrentIndex(frmCardholderGroup::AccessRulesTab);
+            onDialog<frmAdminResAccessRule>([&](frmAdminResAccessRule* d) {
+                title = d->windowTitle();
+                filterOffered = d->cmdFilter->isVisible() && d->cmdFilter->isEnabled();
+                d->txtAccessRuleName->setText(QStringLiteral("Staff only"));
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(g->jAdminResAccessRuleList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(setup->cmdEditGroup, Qt::LeftButton);
+
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            g->tabMain->setCurrentIndex(frmCardholderGroup::AlertsTab);
+            onDialog<frmAdminResAlert>([](frmAdminResAlert* d) {
+                d->txtAlertName->setText(QStringLiteral("Welcome"));
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(g->jAdminResAlertList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+            EXPECT_EQ(g->jAdminResAlertList1->getAlertList().size(), 1);
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(setup->cmdAddGroup, Qt::LeftButton);
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(title, QStringLiteral("Add Group Access Rule"));
+    EXPECT_TRUE(filterOffered);
+    EXPECT_EQ(query(QStringLiteral("SELECT r.Name, s.LocationID, s.CardSourceID, s.CardHolderID IS NULL FROM resAccessRule r "
+                                   "JOIN resAccessRuleScope s ON s.AccessRuleID = r.ID")),
+              "Staff only|0|" + std::to_string(group) + "|1");
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resAlert")), "0");
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resAlertScope")), "0");
 }
 
 // The cardholder filter decides at check-in; a filter that cannot be
