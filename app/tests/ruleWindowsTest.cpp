@@ -293,6 +293,9 @@ TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
             d->txtAlertName->setText(QStringLiteral("Escort"));
             d->txtTitle->setText(QStringLiteral("Escort required"));
             d->txtMessage->setPlainText(QStringLiteral("Call security first."));
+            d->txtMessage->setFocus();
+            QTest::keyClick(d->txtMessage, Qt::Key_Escape);
+            EXPECT_TRUE(d->isVisible()) << "Esc in the message keeps the dialog";
             d->chkClearanceRequired->setChecked(true);
             QTest::keyClicks(d->txtClearanceCode, QStringLiteral("Gate 7"));
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,6 +64,8 @@ frmAdminResAlert::frmAdminResAlert(QWidget* parent) : QDialog(parent)
     txtMessage = new QPlainTextEdit(this);
     named(txtMessage, "txtMessage");
     txtMessage->setTabChangesFocus(true);
+    // In the message Enter starts a new line and Esc does not close.
+    txtMessage->installEventFilter(this);
     txtMessage->setMinimumHeight(70);
     optDisplayOnscreen = new QRadioButton(QStringLiteral("Display On-screen"), this);
     named(optDisplayOnscreen, "optDisplayOnscreen");
@@ -181,6 +184,14 @@ void frmAdminResAlert::initializeDialog(const clsAdminResAlert& alert, bool edit
     txtEmailAddress->setText(alert.emailAddress);
     m_filling = false;
     applyNotificationType();
+}
+
+bool frmAdminResAlert::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtMessage && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmAdminResAlert::applyNotificationType()

@@ -59,6 +59,9 @@ public slots:
     void cmdOK_Click();
     void cmdCardHolderFilter_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void applyNotificationType();
     bool validateInput();
