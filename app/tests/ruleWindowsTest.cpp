@@ -27,6 +27,7 @@
 #include "widgets/lists/jItemDescList.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -265,6 +266,78 @@ TEST_F(RuleWindows, AnEditKeepsHiddenLocationsAndAFailedScopeRewriteChangesNothi
         EXPECT_EQ(changed, c.reply == mb::Yes);
         EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resAccessRule")), c.left);
     }
+}
+
+// The summary beside each list: rules that start at the first check-in have
+// no dates yet; an e-mail alert shows its recipient and no clearance.
+TEST_F(RuleWindows, TheListsSummarizeTheSelectedRuleOrAlert)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const QDate first(2031, 3, 4);
+    struct Case {
+        const char* name;
+        int32_t startOption;
+        bool neverExpires;
+        QList<int32_t> days;
+        const char* startDate;
+        const char* endDate;
+    } cases[] = {
+        {"At first visit, open end", clsAdminResAccessRule::StartOnFirstCheckIn, true, {1, 7}, "N/A", "Never Expires"},
+        {"At first visit, a week", clsAdminResAccessRule::StartOnFirstCheckIn, false, {2}, "N/A", "N/A"},
+        {"From a date", clsAdminResAccessRule::StartSpecificDate, false, {2, 3}, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        clsAdminResAccessRule rule(first);
+        rule.name = QString::fromUtf8(c.name);
+        rule.startOption = c.startOption;
+        rule.neverExpires = c.neverExpires;
+        rule.daysOption = clsAdminResAccessRule::SelectedDays;
+        rule.days = c.days;
+        ASSERT_TRUE(store()->addAccessRule(rule, {{0, 0, 0, group, QStringLiteral("7")}}));
+    }
+    clsAdminResAlert mailed;
+    mailed.name = QStringLiteral("Tell reception");
+    mailed.notifyByEmail = true;
+    mailed.emailAddress = QStringLiteral("reception@example.org");
+    mailed.showOnAction = 5;
+    ASSERT_TRUE(store()->addAlert(mailed, {{0, 0, 0, group, QStringLiteral("7")}}));
+    scan(w, QStringLiteral("7"));
+
+    onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
+        jAdminResAccessRuleList* rules = list->jAdminResAccessRuleList1;
+        QTreeWidget* names = rules->jItemDescList1->lsvItemDescs;
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_Home);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(rules->fraAccessRuleInfo->title(), QString::fromUtf8(c.name));
+            const QString shortFirst = QLocale().toString(first, QLocale::ShortFormat);
+            EXPECT_EQ(rules->lblStartDate->text(), c.startDate ? QString::fromUtf8(c.startDate) : shortFirst);
+            if (c.endDate)
+                EXPECT_EQ(rules->lblEndDate->text(), QString::fromUtf8(c.endDate));
+            else
+                EXPECT_EQ(rules->lblEndDate->text(), QLocale().toString(first.addDays(364), QLocale::ShortFormat));
+            QStringList days;
+            for (int32_t day : c.days)
+                days << QLocale().dayName(day == 1 ? 7 : day - 1, QLocale::ShortFormat);
+            EXPECT_EQ(rules->lblDays->text(), days.join(QLatin1Char(' ')));
+            QTest::keyClick(names, Qt::Key_Down);
+        }
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuAccessRules->trigger();
+
+    onDialog<frmAdminResAlertList>([](frmAdminResAlertList* list) {
+        jAdminResAlertList* alerts = list->jAdminResAlertList1;
+        EXPECT_EQ(alerts->lblType->text(), QStringLiteral("Send E-mail"));
+        EXPECT_EQ(alerts->lblShowBeforeAction->text(), QStringLiteral("Check Out"));
+        EXPECT_EQ(alerts->lblEmailAddress->text(), QStringLiteral("reception@example.org"));
+        EXPECT_FALSE(alerts->fraEmailAddress->isHidden());
+        EXPECT_TRUE(alerts->fraClearance->isHidden());
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuAlerts->trigger();
 }
 
 // A personal alert with a clearance code: the code box is masked, the code

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QTreeWidget>
 
 namespace {
 
@@ -73,6 +74,11 @@ jAdminResAccessRuleList::jAdminResAccessRuleList(QWidget* parent)
     connect(jItemDescList1, &jItemDescList::editItem, this, &jAdminResAccessRuleList::jItemDescList1_editItem);
     connect(jItemDescList1, &jItemDescList::deleteItem, this, &jAdminResAccessRuleList::jItemDescList1_deleteItem);
     connect(jItemDescList1, &jItemDescList::emptyList, this, [this] { setUIForSelectedItem(nullptr); });
+    // Moving through the list with the keys shows each rule too.
+    connect(jItemDescList1->lsvItemDescs, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!m_events->areEventsLocked())
+            setUIForSelectedItem(jItemDescList1->getSelectedItem());
+    });
 }
 
 jAdminResAccessRuleList::~jAdminResAccessRuleList() = default;

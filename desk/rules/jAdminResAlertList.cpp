@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -97,6 +98,11 @@ jAdminResAlertList::jAdminResAlertList(QWidget* parent) : QWidget(parent), m_eve
     connect(jItemDescList1, &jItemDescList::editItem, this, &jAdminResAlertList::jItemDescList1_editItem);
     connect(jItemDescList1, &jItemDescList::deleteItem, this, &jAdminResAlertList::jItemDescList1_deleteItem);
     connect(jItemDescList1, &jItemDescList::emptyList, this, [this] { fillAlertInfo(nullptr); });
+    // Moving through the list with the keys shows each alert too.
+    connect(jItemDescList1->lsvItemDescs, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!m_events->areEventsLocked())
+            fillAlertInfo(jItemDescList1->getSelectedItem());
+    });
     fillAlertInfo(nullptr);
 }
 
