@@ -324,6 +324,9 @@ TEST_F(RuleWindows, TheListsSummarizeTheSelectedRuleOrAlert)
             EXPECT_EQ(rules->lblDays->text(), days.join(QLatin1Char(' ')));
             QTest::keyClick(names, Qt::Key_Down);
         }
+        // And by the mouse.
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->topLevelItem(0)).center());
+        EXPECT_EQ(rules->fraAccessRuleInfo->title(), QString::fromUtf8(cases[0].name));
         QTest::mouseClick(list->cmdClose, Qt::LeftButton);
     });
     w->mnuAccessRules->trigger();
