@@ -84,15 +84,21 @@ bool clsCheckInOut::log(clsCardholderGroupBinding& group, const QString& cardHol
 
 namespace {
 
-// The alerts of an action for the cardholder here; nullopt when they
-// cannot be read.
-std::optional<QList<AdminResAlertPtr>> alertsFor(int32_t locationID, int32_t cardSourceID, const QString& cardHolderID,
-                                                 int32_t action)
+// The alerts of an action for the cardholder here whose cardholder filter
+// takes the record (the group's recordset stands on the cardholder);
+// nullopt when they cannot be read.
+std::optional<QList<AdminResAlertPtr>> alertsFor(int32_t locationID, const clsCardholderGroupBinding& group,
+                                                 const QString& cardHolderID, int32_t action)
 {
     const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
     if (!resources)
         return std::nullopt;
-    return resources->getAllAlertsApplyingToCardHolderForAction(locationID, cardSourceID, cardHolderID, action);
+    auto alerts = resources->getAllAlertsApplyingToCardHolderForAction(locationID, group.getID(), cardHolderID, action);
+    if (alerts) {
+        const infZDORecordset* record = group.getRecordset();
+        alerts->removeIf([record](const AdminResAlertPtr& a) { return !a->doesAlertFilterApplyToCurrentCardHolder(record); });
+    }
+    return alerts;
 }
 
 constexpr int32_t kAlertOnCheckIn = 4;
@@ -148,7 +154,7 @@ clsCheckInOut::Attempt clsCheckInOut::prepareCheckIn(clsCardholderGroupBinding& 
     a.refusal = verifyAccess(group, cardHolderID, &a.startedRules);
     if (!a.refusal.isEmpty())
         return a;
-    const auto alerts = alertsFor(m_locationID, group.getID(), cardHolderID, kAlertOnCheckIn);
+    const auto alerts = alertsFor(m_locationID, group, cardHolderID, kAlertOnCheckIn);
     if (!alerts) {
         a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
         return a;
@@ -170,7 +176,7 @@ clsCheckInOut::Attempt clsCheckInOut::prepareCheckOut(clsCardholderGroupBinding&
     Attempt a;
     a.checkIn = false;
     a.action = static_cast<int32_t>(LogAction::CheckOut);
-    const auto alerts = alertsFor(m_locationID, group.getID(), cardHolderID, kAlertOnCheckOut);
+    const auto alerts = alertsFor(m_locationID, group, cardHolderID, kAlertOnCheckOut);
     if (!alerts) {
         a.refusal = modL10::getLocalizedString(QStringLiteral("The alerts could not be read."));
         return a;

@@ -20,6 +20,10 @@
 #include "texts/infMessageBox.h"
 #include "texts/modL10.h"
 #include "visitor/company/modCompanyResources.h"
+#include "desk/rules/jAdminResAccessRuleList.h"
+#include "desk/rules/jAdminResAlertList.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+#include "shell/startup/modApp.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -91,6 +95,10 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     lookupLayout->addWidget(mappingLabel);
     lookupLayout->addWidget(jfmLookupMappings, 1);
     tabMain->addTab(lookup, QStringLiteral("Data Look&up"));
+    jAdminResAccessRuleList1 = new jAdminResAccessRuleList(tabMain);
+    tabMain->addTab(jAdminResAccessRuleList1, QStringLiteral("A&ccess Rules"));
+    jAdminResAlertList1 = new jAdminResAlertList(tabMain);
+    tabMain->addTab(jAdminResAlertList1, QStringLiteral("A&lerts"));
     connect(chkEnableDBLookup, &QCheckBox::toggled, this, &frmCardholderGroup::enableLookupUI);
     connect(cmdLookupDBSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdLookupDBSource_Click);
     connect(cboLookupTable, &QComboBox::currentTextChanged, this, &frmCardholderGroup::initializeLookupMapping);
@@ -163,7 +171,13 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
         jAdminAccFGSelector1->writeValuesToUI(jAdminAccFGSelector::AllGroups, {});
     else
         jAdminAccFGSelector1->writeValuesToUI(jAdminAccFGSelector::SelectedGroups, *allowed);
-    if (const auto group = clsCardholderGroupBinding::load(groupID)) {
+    m_binding = groupID > 0 ? clsCardholderGroupBinding::load(groupID) : nullptr;
+    // A group not stored yet has the ID -1 in its rules' and alerts' scopes
+    // until OK gives it its own.
+    clsZDOSession* session = m_binding && m_binding->isLinked() ? m_binding->getZDOSession() : nullptr;
+    jAdminResAccessRuleList1->initializeUI(1, 0, groupID > 0 ? groupID : -1, QString(), session);
+    jAdminResAlertList1->initializeUI(1, 0, groupID > 0 ? groupID : -1, QString(), session);
+    if (const auto& group = m_binding) {
         txtName->setText(group->getName());
         if (group->getZDOSession() && group->getZDOSession()->getAddress())
             txtDatabase->setText(modCardholderFiles::sessionFile(group->getZDOSession()));
@@ -293,10 +307,13 @@ void frmCardholderGroup::cmdOK_Click()
                 m_lookup.getFieldMappings().setValueAtIndex(row + 1, choice->currentText());
         const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup);
         const QList<int32_t> userGroups = jAdminAccFGSelector1->permissionGroupIDs();
-        if (m_groupID > 0)
+        if (m_groupID > 0) {
             modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error, userGroups);
-        else
+        } else {
             m_groupID = modCompanyResources::addCardholderGroup(name, contents, document, error, userGroups);
+            if (error.isEmpty() && m_groupID > 0)
+                claimRulesAndAlerts();
+        }
     }
     // Nothing was stored: the dialog stays open with the reason.
     if (!error.isEmpty()) {
@@ -304,4 +321,40 @@ void frmCardholderGroup::cmdOK_Click()
         return;
     }
     accept();
+}
+
+namespace {
+
+QList<int32_t> idsOf(const auto& items)
+{
+    QList<int32_t> ids;
+    for (const auto& item : items)
+        ids.append(item->id);
+    return ids;
+}
+
+} // namespace
+
+void frmCardholderGroup::claimRulesAndAlerts()
+{
+    const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    const QList<int32_t> rules = idsOf(jAdminResAccessRuleList1->getAccessRuleList());
+    const QList<int32_t> alerts = idsOf(jAdminResAlertList1->getAlertList());
+    if ((rules.isEmpty() && alerts.isEmpty()) || !res)
+        return;
+    if (!res->claimScopesForNewCardSource(m_groupID, rules, alerts))
+        modCaptionsCommon::showDataErrorText(res->lastError());
+}
+
+void frmCardholderGroup::reject()
+{
+    // Rules and alerts added for a group that is not stored go with it.
+    if (m_groupID <= 0)
+        if (const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes())) {
+            for (int32_t id : idsOf(jAdminResAccessRuleList1->getAccessRuleList()))
+                res->deleteAccessRule(id);
+            for (int32_t id : idsOf(jAdminResAlertList1->getAlertList()))
+                res->deleteAlert(id);
+        }
+    QDialog::reject();
 }

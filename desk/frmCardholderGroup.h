@@ -3,10 +3,14 @@
 // file and table its badge document reads, and the columns that hold the
 // card ID, whether the card is active, when it expires, the e-mail
 // address, the names, the date of birth and the social security number;
-// and, on its Permission tab, the user groups that may work with it. OK
+// and, on its Permission tab, the user groups that may work with it; its
+// Access Rules and Alerts tabs list the rules and alerts of the whole group
+// (stored at once by their own dialogs; those added to a group that is then
+// not stored are deleted again). OK
 // stores the group with its permissions in one transaction; a store that
 // fails keeps the dialog open with the database's text.
 #include "visitor/company/clsLookupSettings.h"
+#include "desk/clsCardholderGroupBinding.h"
 
 #include <QDialog>
 
@@ -15,6 +19,8 @@ class QComboBox;
 class QTableWidget;
 class QTabWidget;
 class jAdminAccFGSelector;
+class jAdminResAccessRuleList;
+class jAdminResAlertList;
 class QLineEdit;
 class QPushButton;
 
@@ -25,7 +31,7 @@ public:
     explicit frmCardholderGroup(int32_t groupID = 0, QWidget* parent = nullptr);
     int32_t getGroupID() const { return m_groupID; }
 
-    enum Tab { GeneralTab = 0, PermissionTab = 1, LookupTab = 2 };
+    enum Tab { GeneralTab = 0, PermissionTab = 1, LookupTab = 2, AccessRulesTab = 3, AlertsTab = 4 };
     QTabWidget* tabMain = nullptr;
     jAdminAccFGSelector* jAdminAccFGSelector1 = nullptr;
     QLineEdit* txtName = nullptr;
@@ -47,8 +53,12 @@ public:
     QPushButton* cmdLookupDBSource = nullptr;
     QComboBox* cboLookupTable = nullptr;
     QTableWidget* jfmLookupMappings = nullptr;
+    jAdminResAccessRuleList* jAdminResAccessRuleList1 = nullptr;
+    jAdminResAlertList* jAdminResAlertList1 = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
+
+    void reject() override;
 
 public slots:
     void cmdBrowse_Click();
@@ -64,7 +74,11 @@ public slots:
 private:
     // The key-column boxes by their role (clsPGKeyFields index).
     QList<QComboBox*> keyBoxes() const;
+    // The rules and alerts added while the group was new move to its ID.
+    void claimRulesAndAlerts();
 
     int32_t m_groupID = 0;
     clsLookupSettings m_lookup;
+    // The stored group's records, for the rules' and alerts' filters.
+    CardholderGroupPtr m_binding;
 };

@@ -10,6 +10,7 @@
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
 #include "desk/modDeskTexts.h"
+#include "desk/rules/modRuleDialogs.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/help/frmAbout.h"
@@ -19,6 +20,7 @@
 #include "shell/preferences/clsOptionsHVLocal.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
+#include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -39,6 +41,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QStatusBar>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -180,8 +183,8 @@ void frmHalvern::buildMenus()
     mnuCheckOut = add(person, "mnuCheckOut", "Check &Out", &frmHalvern::cmdCheckOut_Click);
     mnuCancel = add(person, "mnuCancel", "&Cancel", &frmHalvern::cmdCancelCheckIn_Click);
     person->addSeparator();
-    pending(person, "mnuAccessRules", "&Access Rules...");
-    pending(person, "mnuAlerts", "A&lerts...");
+    mnuAccessRules = add(person, "mnuAccessRules", "&Access Rules...", &frmHalvern::mnuAccessRules_Click);
+    mnuAlerts = add(person, "mnuAlerts", "A&lerts...", &frmHalvern::mnuAlerts_Click);
     pending(person, "mnuHistory", "&History...");
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -287,6 +290,12 @@ QWidget* frmHalvern::buildCheckInView()
     jHVMessenger1 = new jHVMessenger(page);
     layout->addWidget(jHVMessenger1);
     connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::completeCheck);
+    connect(jHVMessenger1, &jHVMessenger::mailProblem, this, [this](const QString& text, bool givenUp) {
+        if (givenUp)
+            modCLShare::showMessage(text, mb::OKOnly | mb::Exclamation, QString(), false);
+        else
+            statusBar()->showMessage(text);
+    });
     layout->addStretch(1);
     return page;
 }
@@ -537,6 +546,8 @@ void frmHalvern::enableCommands()
     mnuCheckIn->setEnabled(cmdCheckIn->isEnabled());
     mnuCheckOut->setEnabled(cmdCheckOut->isEnabled());
     mnuCancel->setEnabled(cmdCancelCheckIn->isEnabled());
+    mnuAccessRules->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAccess());
+    mnuAlerts->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAlerts());
     mnuAutoCheckOut->setEnabled(working && !m_busy && m_group && checkOut
                                 && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
     // Scans go on arriving while an attempt waits; they are queued.
@@ -806,6 +817,24 @@ void frmHalvern::completeCheck(bool alertsAcknowledged)
 }
 
 void frmHalvern::cmdCheckIn_Click() { runCheck(true); }
+
+void frmHalvern::mnuAccessRules_Click() { showPersonalList(false); }
+
+void frmHalvern::mnuAlerts_Click() { showPersonalList(true); }
+
+void frmHalvern::showPersonalList(bool alerts)
+{
+    if (m_busy || !m_group || m_cardHolderID.isEmpty())
+        return;
+    if (!(alerts ? modAdminAccRoles::getAllowManagePersonalAlerts() : modAdminAccRoles::getAllowManagePersonalAccess())) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    if (alerts)
+        modRuleDialogs::showAlertListDialog(this, 1, 1, m_group->getID(), m_cardHolderID);
+    else
+        modRuleDialogs::showAccessRuleListDialog(this, 1, 1, m_group->getID(), m_cardHolderID);
+}
 
 void frmHalvern::cmdCheckOut_Click() { runCheck(false); }
 

@@ -85,6 +85,9 @@ public:
     QAction* mnuCheckIn = nullptr;
     QAction* mnuCheckOut = nullptr;
     QAction* mnuCancel = nullptr;
+    // The personal access rules and alerts of the cardholder shown.
+    QAction* mnuAccessRules = nullptr;
+    QAction* mnuAlerts = nullptr;
     QList<QAction*> mnuViews;
     QAction* mnuNewCompany = nullptr;
     QAction* mnuOpenCompany = nullptr;
@@ -106,6 +109,8 @@ public slots:
     void cmdCheckIn_Click();
     void cmdCheckOut_Click();
     void cmdCancelCheckIn_Click();
+    void mnuAccessRules_Click();
+    void mnuAlerts_Click();
     void tmrAutoCheckOut_Timer();
     void tmrAutoCheckInOut_Timer();
     void cboCardSource_Click();
@@ -142,6 +147,9 @@ private:
     // in the messenger and completeCheck ends it.
     void runCheck(bool checkIn);
     void completeCheck(bool alertsAcknowledged);
+    // The personal access rules or alerts of the cardholder shown, for a
+    // user with the right.
+    void showPersonalList(bool alerts);
     clsCheckInOut makeDesk() const;
 
     std::function<void(const QString&)> m_onClosed;

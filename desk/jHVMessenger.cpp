@@ -2,6 +2,11 @@
 
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/startup/modApp.h"
+#include "visitor/mail/clsSmtpMail.h"
+
+#include <QRegularExpression>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +36,11 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     lblMessages->setObjectName(QStringLiteral("lblMessages"));
     lblMessages->setWordWrap(true);
     modL10::setDoNotTranslate(lblMessages);
+    lblMailFailure = new QLabel(fraMessages);
+    lblMailFailure->setObjectName(QStringLiteral("lblMailFailure"));
+    lblMailFailure->setWordWrap(true);
+    lblMailFailure->hide();
+    modL10::setDoNotTranslate(lblMailFailure);
     lblClearanceCode = new QLabel(QStringLiteral("&Enter clearance code:"), fraMessages);
     lblClearanceCode->setObjectName(QStringLiteral("lblClearanceCode"));
     txtClearanceCode = new QLineEdit(fraMessages);
@@ -48,11 +58,17 @@ jHVMessenger::jHVMessenger(QWidget* parent)
     grid->addWidget(cmdCancel, 1, 3);
     grid->addWidget(lblClearanceCode, 2, 2, Qt::AlignRight);
     grid->addWidget(txtClearanceCode, 2, 3);
+    grid->addWidget(lblMailFailure, 3, 0, 1, 4);
     grid->setColumnStretch(0, 1);
     outer->addWidget(fraMessages);
     connect(cmdAlertAck, &QPushButton::clicked, this, &jHVMessenger::cmdAlertAck_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &jHVMessenger::cmdCancel_Click);
     connect(txtClearanceCode, &QLineEdit::returnPressed, this, &jHVMessenger::cmdAlertAck_Click);
+    connect(&m_mailQueue, &clsMailQueue::mailSent, this, [this](int id) { m_mailNames.remove(id); });
+    connect(&m_mailQueue, &clsMailQueue::mailRetrying, this,
+            [this](int id, int, const QString& error) { reportMail(id, error, false); });
+    connect(&m_mailQueue, &clsMailQueue::mailFailed, this,
+            [this](int id, const QString& error) { reportMail(id, error, true); });
     hide();
 }
 
@@ -63,8 +79,21 @@ AdminResAlertPtr jHVMessenger::currentAlert() const
 
 void jHVMessenger::showAlerts(const QList<AdminResAlertPtr>& alerts)
 {
-    m_alerts = alerts;
-    m_current = alerts.isEmpty() ? -1 : 0;
+    m_alerts.clear();
+    m_mailFailures.clear();
+    for (const AdminResAlertPtr& alert : alerts) {
+        if (!alert)
+            continue;
+        QString failure;
+        if (alert->notifyByEmail) {
+            failure = queueMail(*alert);
+            if (failure.isEmpty())
+                continue;
+        }
+        m_alerts.append(alert);
+        m_mailFailures.append(failure);
+    }
+    m_current = m_alerts.isEmpty() ? -1 : 0;
     if (m_current < 0) {
         emit alertsFinished(true);
         return;
@@ -81,6 +110,9 @@ void jHVMessenger::showCurrent()
     lblAccessStatus->setText(alert->header.isEmpty() ? modL10::getLocalizedString(QStringLiteral("Message"))
                                                      : alert->header);
     lblMessages->setText(alert->message);
+    const QString failure = m_mailFailures.value(m_current);
+    lblMailFailure->setText(failure);
+    lblMailFailure->setVisible(!failure.isEmpty());
     const bool code = alert->clearanceRequired && alert->hasClearanceCode();
     lblClearanceCode->setVisible(code);
     txtClearanceCode->setVisible(code);
@@ -118,7 +150,64 @@ void jHVMessenger::finish(bool acknowledged)
 {
     m_current = -1;
     m_alerts.clear();
+    m_mailFailures.clear();
     txtClearanceCode->clear();
+    lblMailFailure->clear();
+    lblMailFailure->hide();
     hide();
     emit alertsFinished(acknowledged);
+}
+
+QString jHVMessenger::queueMail(const clsAdminResAlert& alert)
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto* settings =
+        global ? dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()) : nullptr;
+    if (!settings || !settings->getEnabled())
+        return modL10::getLocalizedString(QStringLiteral("E-mail notifications are switched off, so this alert is shown here."));
+    // Several recipients may be given, separated by commas or semicolons.
+    const QStringList recipients =
+        alert.emailAddress.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
+    QStringList addresses;
+    for (const QString& r : recipients)
+        if (!r.trimmed().isEmpty())
+            addresses << r.trimmed();
+    if (addresses.isEmpty())
+        return modL10::getLocalizedString(QStringLiteral("This alert names no e-mail recipient, so it is shown here."));
+    // Everything is checked before anything is queued, so an alert is
+    // either mailed to all its recipients or shown.
+    QList<std::shared_ptr<clsSmtpMail>> mails;
+    for (const QString& address : addresses) {
+        auto mail = std::make_shared<clsSmtpMail>();
+        mail->assignObject(*settings);
+        mail->setRecipientName(QString());
+        mail->setRecipientAddress(address);
+        mail->setSubject(alert.header.isEmpty() ? alert.name : alert.header);
+        mail->setMessageText(alert.message);
+        QString why;
+        if (mail->getHostName().trimmed().isEmpty() || mail->buildMessage(&why).isEmpty())
+            return modL10::getLocalizedString(QStringLiteral("The e-mail of this alert cannot be sent ({%s}), so it is shown here."),
+                                              {why.isEmpty() ? modL10::getLocalizedString(QStringLiteral("no SMTP server is set up"))
+                                                             : why});
+        mails.append(mail);
+    }
+    for (const auto& mail : mails) {
+        const int id = m_mailQueue.enqueue(*mail);
+        if (id != 0)
+            m_mailNames.insert(id, alert.name + QStringLiteral(" (") + mail->getRecipientAddress() + QLatin1Char(')'));
+    }
+    return QString();
+}
+
+void jHVMessenger::reportMail(int id, const QString& error, bool givenUp)
+{
+    const QString what = m_mailNames.value(id);
+    if (givenUp)
+        m_mailNames.remove(id);
+    emit mailProblem(givenUp ? modL10::getLocalizedString(QStringLiteral("The e-mail of the alert {%s} could not be sent: {%s}"),
+                                                          {what, error})
+                             : modL10::getLocalizedString(
+                                   QStringLiteral("The e-mail of the alert {%s} could not be sent yet and will be tried again: {%s}"),
+                                   {what, error}),
+                     givenUp);
 }

@@ -4,8 +4,17 @@
 // clearance code where the alert asks for one, typed in a masked box) or
 // Cancel. Waiting is a state of the panel, not a loop: the window learns
 // the outcome through alertsFinished.
+//
+// An alert that asks for e-mail goes to its recipients through the panel's
+// mail queue with the company's SMTP settings instead of being shown. One
+// that cannot even be queued (e-mail switched off, no server, a bad
+// address) is shown on screen with the reason, so it is never taken as
+// handled unseen; a mail that fails later is tried again by the queue and
+// each failure is reported to the operator through mailProblem.
+#include "visitor/mail/clsMailQueue.h"
 #include "visitor/rules/clsAdminResAlert.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -19,14 +28,18 @@ class jHVMessenger : public QWidget {
 public:
     explicit jHVMessenger(QWidget* parent = nullptr);
 
-    // Shows the first alert; an empty list finishes at once.
+    // Mails the e-mail alerts and shows the first of the others; finishes at
+    // once when nothing is left to show.
     void showAlerts(const QList<AdminResAlertPtr>& alerts);
+    clsMailQueue* mailQueue() { return &m_mailQueue; }
     bool isWaiting() const { return m_current >= 0; }
     AdminResAlertPtr currentAlert() const;
 
     QGroupBox* fraMessages = nullptr;
     QLabel* lblAccessStatus = nullptr;
     QLabel* lblMessages = nullptr;
+    // Why an e-mail alert is on screen instead.
+    QLabel* lblMailFailure = nullptr;
     QLabel* lblClearanceCode = nullptr;
     QLineEdit* txtClearanceCode = nullptr;
     QPushButton* cmdAlertAck = nullptr;
@@ -35,6 +48,8 @@ public:
 signals:
     // True when every alert was acknowledged, false when one was cancelled.
     void alertsFinished(bool acknowledged);
+    // An alert's e-mail failed: retried later, or given up for good.
+    void mailProblem(const QString& text, bool givenUp);
 
 public slots:
     void cmdAlertAck_Click();
@@ -43,7 +58,16 @@ public slots:
 private:
     void showCurrent();
     void finish(bool acknowledged);
+    // Queues the alert's mail to each recipient; empty when queued, else why
+    // it cannot go.
+    QString queueMail(const clsAdminResAlert& alert);
+    void reportMail(int id, const QString& error, bool givenUp);
 
     QList<AdminResAlertPtr> m_alerts;
+    // Why each alert on screen could not be mailed (empty: a plain alert).
+    QStringList m_mailFailures;
     int m_current = -1;
+    clsMailQueue m_mailQueue;
+    // Queued mail: the alert's name and recipient, for the reports.
+    QHash<int, QString> m_mailNames;
 };

@@ -103,6 +103,10 @@
 #include "designer/main/frmMain.h"
 #include "texts/modServices.h"
 #include "desk/frmCardholderGroup.h"
+#include "desk/rules/frmAdminResAccessRule.h"
+#include "desk/rules/frmAdminResAccessRuleList.h"
+#include "desk/rules/frmAdminResAlert.h"
+#include "desk/rules/frmAdminResAlertList.h"
 #include "desk/frmCompanySetup.h"
 #include "visitor/mail/jSmtpMail.h"
 #include "desk/frmHalvern.h"
@@ -1001,6 +1005,33 @@ const std::vector<WindowCase>& windows()
              auto* spacing = new frmSpacing;
              spacing->initializeUI(1, 2);
              return spacing;
+         }},
+        {"frmAdminResAccessRuleList", [] {
+             auto* w = new frmAdminResAccessRuleList;
+             w->initializeDialog(1, 1, 3, QStringLiteral("7"));
+             return w;
+         }},
+        {"frmAdminResAccessRule", [] {
+             auto* w = new frmAdminResAccessRule;
+             w->initializeResAccessRule(clsAdminResAccessRule(), false, 1, 3, QStringLiteral("7"), nullptr, nullptr);
+             return w;
+         }},
+        {"frmAdminResAlertList", [] {
+             auto* w = new frmAdminResAlertList;
+             w->initializeDialog(1, 0, 3, QString());
+             return w;
+         }},
+        {"frmAdminResAlert", [] {
+             auto* w = new frmAdminResAlert;
+             w->initializeDialog(clsAdminResAlert(), false, 0, 3, QString(), nullptr, nullptr);
+             return w;
+         }},
+        {"frmAdminResAlertEmail", [] {
+             clsAdminResAlert mailed;
+             mailed.notifyByEmail = true;
+             auto* w = new frmAdminResAlert;
+             w->initializeDialog(mailed, false, 1, 3, QStringLiteral("7"), nullptr, nullptr);
+             return w;
          }},
     };
     return list;

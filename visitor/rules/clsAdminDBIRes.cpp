@@ -19,6 +19,26 @@ bool isBlank(const QString& text)
 
 } // namespace
 
+template <class T>
+std::optional<QList<std::shared_ptr<T>>> clsAdminDBIRes::readBlocks(const QString& sql, const QVariantList& values,
+                                                                    const QString& damaged)
+{
+    Rows rows;
+    if (!query(sql, values, rows))
+        return std::nullopt;
+    QList<std::shared_ptr<T>> out;
+    for (const auto& row : rows) {
+        auto item = std::make_shared<T>();
+        if (!modStoredBlock::unpack(*item, row.value(1).toByteArray())) {
+            fail(modL10::getLocalizedString(damaged, {row.value(0).toInt()}));
+            return std::nullopt;
+        }
+        item->id = row.value(0).toInt();
+        out.append(item);
+    }
+    return out;
+}
+
 const clsAdminDBIRes::ScopeTables clsAdminDBIRes::kRuleTables{
     QStringLiteral("resAccessRule"), QStringLiteral("resAccessRuleScope"), QStringLiteral("AccessRuleID")};
 const clsAdminDBIRes::ScopeTables clsAdminDBIRes::kAlertTables{
@@ -150,23 +170,30 @@ bool clsAdminDBIRes::deleteLocalAccessRules(int32_t locationID)
 
 std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::readRules(const QString& condition, const QVariantList& values)
 {
-    Rows rows;
     // Rules without scopes are found by ID only; the scope joins use EXISTS
     // so a rule with several matching scopes comes once.
-    if (!query(QStringLiteral("SELECT r.ID, r.Contents FROM resAccessRule r WHERE %1 ORDER BY r.ID").arg(condition),
-               values, rows))
-        return std::nullopt;
-    QList<AdminResAccessRulePtr> rules;
-    for (const auto& row : rows) {
-        auto rule = std::make_shared<clsAdminResAccessRule>();
-        if (!modStoredBlock::unpack(*rule, row.value(1).toByteArray())) {
-            fail(modL10::getLocalizedString(QStringLiteral("The access rule {%s} is damaged."), {row.value(0).toInt()}));
-            return std::nullopt;
-        }
-        rule->id = row.value(0).toInt();
-        rules.append(rule);
-    }
-    return rules;
+    return readBlocks<clsAdminResAccessRule>(
+        QStringLiteral("SELECT r.ID, r.Contents FROM resAccessRule r WHERE %1 ORDER BY r.ID").arg(condition), values,
+        QStringLiteral("The access rule {%s} is damaged."));
+}
+
+std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getGroupSpecificAccessRules(int32_t cardSourceID)
+{
+    if (cardSourceID <= 0)
+        return QList<AdminResAccessRulePtr>();
+    return readRules(QStringLiteral("EXISTS (SELECT 1 FROM resAccessRuleScope s WHERE s.AccessRuleID = r.ID "
+                                    "AND s.CardSourceID = ? AND s.CardHolderID IS NULL)"),
+                     {cardSourceID});
+}
+
+std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getAllCardHolderAccessRules(int32_t cardSourceID,
+                                                                                       const QString& cardHolderID)
+{
+    if (cardSourceID <= 0 || isBlank(cardHolderID))
+        return QList<AdminResAccessRulePtr>();
+    return readRules(QStringLiteral("EXISTS (SELECT 1 FROM resAccessRuleScope s WHERE s.AccessRuleID = r.ID "
+                                    "AND s.CardSourceID = ? AND s.CardHolderID = ?)"),
+                     {cardSourceID, cardHolderID});
 }
 
 std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getDenyAccessRulesForGroupAtLocation(int32_t cardSourceID,
@@ -447,41 +474,57 @@ bool clsAdminDBIRes::deleteLocalAlerts(int32_t locationID)
 
 AdminResAlertPtr clsAdminDBIRes::getAlertFromID(int32_t alertID)
 {
-    Rows rows;
-    if (!query(QStringLiteral("SELECT ID, Contents FROM resAlert WHERE ID = ?"), {alertID}, rows) || rows.isEmpty())
-        return nullptr;
-    auto alert = std::make_shared<clsAdminResAlert>();
-    if (!modStoredBlock::unpack(*alert, rows.first().value(1).toByteArray())) {
-        fail(modL10::getLocalizedString(QStringLiteral("The alert {%s} is damaged."), {alertID}));
-        return nullptr;
-    }
-    alert->id = alertID;
-    return alert;
+    const auto alerts = readAlerts(QStringLiteral("a.ID = ?"), {alertID});
+    return alerts && !alerts->isEmpty() ? alerts->first() : nullptr;
+}
+
+std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::readAlerts(const QString& condition, const QVariantList& values)
+{
+    auto alerts = readBlocks<clsAdminResAlert>(
+        QStringLiteral("SELECT a.ID, a.Contents FROM resAlert a WHERE %1 ORDER BY a.ID").arg(condition), values,
+        QStringLiteral("The alert {%s} is damaged."));
+    for (const AdminResAlertPtr& alert : alerts.value_or(QList<AdminResAlertPtr>()))
+        rehashClearanceCode(*alert);
+    return alerts;
+}
+
+void clsAdminDBIRes::rehashClearanceCode(const clsAdminResAlert& alert)
+{
+    // A code kept as typed by an earlier version is stored hashed at once;
+    // should that fail the row stays readable as before.
+    if (alert.isClearanceCodeInClear() && alert.id > 0)
+        inTransaction([&] { return writeAlertRow(alert); });
 }
 
 std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getAllAlertsApplyingToCardHolderForAction(
     int32_t locationID, int32_t cardSourceID, const QString& cardHolderID, int32_t showOnAction)
 {
-    QList<AdminResAlertPtr> alerts;
     if (locationID <= 0 || cardSourceID <= 0 || isBlank(cardHolderID))
-        return alerts;
-    Rows rows;
-    if (!query(QStringLiteral("SELECT a.ID, a.Contents FROM resAlert a WHERE a.ShowAlertOn = ? AND EXISTS "
-                              "(SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID AND s.CardSourceID = ? "
-                              "AND (s.LocationID = 0 OR s.LocationID = ?) "
-                              "AND (s.CardHolderID IS NULL OR s.CardHolderID = ?)) ORDER BY a.ID"),
-               {showOnAction, cardSourceID, locationID, cardHolderID}, rows))
-        return std::nullopt;
-    for (const auto& row : rows) {
-        auto alert = std::make_shared<clsAdminResAlert>();
-        if (!modStoredBlock::unpack(*alert, row.value(1).toByteArray())) {
-            fail(modL10::getLocalizedString(QStringLiteral("The alert {%s} is damaged."), {row.value(0).toInt()}));
-            return std::nullopt;
-        }
-        alert->id = row.value(0).toInt();
-        alerts.append(alert);
-    }
-    return alerts;
+        return QList<AdminResAlertPtr>();
+    return readAlerts(QStringLiteral("a.ShowAlertOn = ? AND EXISTS "
+                                     "(SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID AND s.CardSourceID = ? "
+                                     "AND (s.LocationID = 0 OR s.LocationID = ?) "
+                                     "AND (s.CardHolderID IS NULL OR s.CardHolderID = ?))"),
+                      {showOnAction, cardSourceID, locationID, cardHolderID});
+}
+
+std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getGroupSpecificAlerts(int32_t cardSourceID)
+{
+    if (cardSourceID <= 0)
+        return QList<AdminResAlertPtr>();
+    return readAlerts(QStringLiteral("EXISTS (SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID "
+                                     "AND s.CardSourceID = ? AND s.CardHolderID IS NULL)"),
+                      {cardSourceID});
+}
+
+std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getAllPersonalAlerts(int32_t cardSourceID,
+                                                                           const QString& cardHolderID)
+{
+    if (cardSourceID <= 0 || isBlank(cardHolderID))
+        return QList<AdminResAlertPtr>();
+    return readAlerts(QStringLiteral("EXISTS (SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID "
+                                     "AND s.CardSourceID = ? AND s.CardHolderID = ?)"),
+                      {cardSourceID, cardHolderID});
 }
 
 namespace {

@@ -27,6 +27,13 @@ public:
     bool deleteAccessRule(int32_t ruleID);
     AdminResAccessRulePtr getAccessRuleFromID(int32_t ruleID);
     std::optional<QList<clsAdminResScope>> getAccessRuleScopes(int32_t ruleID);
+    // The rules of a whole cardholder group (group-wide scopes), and the
+    // personal rules of one cardholder of it, each once, in ID order. Empty
+    // for a group not stored yet (ID below 1) or, for personal rules, an
+    // empty cardholder ID.
+    std::optional<QList<AdminResAccessRulePtr>> getGroupSpecificAccessRules(int32_t cardSourceID);
+    std::optional<QList<AdminResAccessRulePtr>> getAllCardHolderAccessRules(int32_t cardSourceID,
+                                                                           const QString& cardHolderID);
     // Removes the group-wide scopes of one location, and the rules that are
     // left without any scope.
     bool deleteLocalAccessRules(int32_t locationID);
@@ -50,6 +57,9 @@ public:
     AdminResAlertPtr getAlertFromID(int32_t alertID);
     std::optional<QList<clsAdminResScope>> getAlertScopes(int32_t alertID);
     bool deleteLocalAlerts(int32_t locationID);
+    // The same lists for alerts.
+    std::optional<QList<AdminResAlertPtr>> getGroupSpecificAlerts(int32_t cardSourceID);
+    std::optional<QList<AdminResAlertPtr>> getAllPersonalAlerts(int32_t cardSourceID, const QString& cardHolderID);
     // The alerts shown on an action for a cardholder (group-wide or
     // personal scopes) at a location (scopes of that location or of all).
     std::optional<QList<AdminResAlertPtr>> getAllAlertsApplyingToCardHolderForAction(int32_t locationID,
@@ -123,6 +133,12 @@ public:
 private:
     std::optional<QList<AdminResEquipmentPtr>> readEquipment(const QString& condition, const QVariantList& values);
     bool refuseDuplicateTag(const QString& assetID) const;
+    // The rows' packed blocks (ID and Contents columns, in that order).
+    template <class T>
+    std::optional<QList<std::shared_ptr<T>>> readBlocks(const QString& sql, const QVariantList& values,
+                                                        const QString& damaged);
+    std::optional<QList<AdminResAlertPtr>> readAlerts(const QString& condition, const QVariantList& values);
+    void rehashClearanceCode(const clsAdminResAlert& alert);
     std::optional<QList<AdminResAccessRulePtr>> readRules(const QString& condition, const QVariantList& values);
     // Rules and alerts share the scope layout: which table pair to use.
     struct ScopeTables {

@@ -3,6 +3,9 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "visitor/store/modStoredBlock.h"
 #include "shell/databases/modPasswordHash.h"
+#include "data/filter/modZDOMatch.h"
+#include "texts/modCLShare.h"
+#include "platform/runtime/rtError.h"
 
 QString clsAdminResAlert::writeObject() const
 {
@@ -16,6 +19,8 @@ QString clsAdminResAlert::writeObject() const
     inner += modBufferIO::writeText(u"ClearanceCode", m_clearanceHash);
     inner += modBufferIO::writeBoolean(u"NotifyByEmail", notifyByEmail);
     inner += modBufferIO::writeText(u"EmailAddress", emailAddress);
+    inner += modBufferIO::writeValue(u"LocationOption", locationOption);
+    inner += cardHolderFilter.writeObject();
     return modBufferIO::writeElement(getSaveTag(), inner);
 }
 
@@ -32,12 +37,18 @@ bool clsAdminResAlert::readObject(const QString& buffer)
     showOnAction = modStoredBlock::readInt(inner, u"ShowOnAction", 4);
     clearanceRequired = modBufferIO::readBoolean(inner, u"ClearanceRequired", false);
     const QString code = modBufferIO::readText(inner, u"ClearanceCode");
-    if (modPasswordHash::isHashForm(code))
-        m_clearanceHash = code;
-    else
+    m_codeWasClear = !code.isEmpty() && !modPasswordHash::isHashForm(code);
+    if (m_codeWasClear)
         setClearanceCode(code);
+    else
+        m_clearanceHash = code;
     notifyByEmail = modBufferIO::readBoolean(inner, u"NotifyByEmail", false);
     emailAddress = modBufferIO::readText(inner, u"EmailAddress");
+    locationOption = modStoredBlock::readInt(inner, u"LocationOption", 1);
+    cardHolderFilter = clsZDOFilter();
+    const QVariant filter = modBufferIO::getElementWithTags(inner, cardHolderFilter.getSaveTag());
+    if (filter.isValid())
+        cardHolderFilter.readObject(filter.toString());
     return true;
 }
 
@@ -46,7 +57,20 @@ bool clsAdminResAlert::assignObject(const infPersistent& other)
     const auto* alert = dynamic_cast<const clsAdminResAlert*>(&other);
     if (!alert)
         return false;
-    *this = *alert;
+    if (alert != this) {
+        id = alert->id;
+        name = alert->name;
+        header = alert->header;
+        message = alert->message;
+        showOnAction = alert->showOnAction;
+        clearanceRequired = alert->clearanceRequired;
+        notifyByEmail = alert->notifyByEmail;
+        emailAddress = alert->emailAddress;
+        locationOption = alert->locationOption;
+        cardHolderFilter.assignObject(alert->cardHolderFilter);
+        m_clearanceHash = alert->m_clearanceHash;
+        m_codeWasClear = alert->m_codeWasClear;
+    }
     return true;
 }
 
@@ -58,4 +82,22 @@ void clsAdminResAlert::setClearanceCode(const QString& code)
 bool clsAdminResAlert::doesClearanceCodeMatch(const QString& entered) const
 {
     return hasClearanceCode() && modPasswordHash::verifyPassword(entered, m_clearanceHash);
+}
+
+bool clsAdminResAlert::doesAlertFilterApplyToCurrentCardHolder(const infZDORecordset* record) const
+{
+    if (!record)
+        return true;
+    QString error;
+    switch (modZDO::matchCurrentRecord(&cardHolderFilter, record, &error)) {
+    case modZDO::MatchResult::Matches:
+        return true;
+    case modZDO::MatchResult::NoMatch:
+        return false;
+    case modZDO::MatchResult::Error:
+        break;
+    }
+    rt::raise(rt::errApplicationDefined, error);
+    modCLShare::reportError(QStringLiteral("clsAdminResAlert.doesAlertApplyToCurrentCardHolder"), rt::errNumber());
+    return true;
 }

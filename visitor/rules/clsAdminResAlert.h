@@ -4,12 +4,18 @@
 // 4 Check In, 5 Check Out, 6 Check In and 7 Check Out Equipment), which may
 // ask for a clearance code and send an e-mail. The clearance code is kept
 // only as a salted hash; a block of an earlier version holding the code as
-// typed is hashed when it is read, and written hashed from then on.
+// typed is hashed when it is read, and written hashed from then on (the
+// store rewrites such a row as soon as it reads it). Which locations,
+// groups and cardholders the alert applies to is in its scope rows; its
+// cardholder filter narrows it to the records that match.
 #include "core/taggedtext/infPersistent.h"
+#include "data/filter/clsZDOFilter.h"
 
 #include <QByteArray>
 #include <cstdint>
 #include <memory>
+
+class infZDORecordset;
 
 class clsAdminResAlert : public infPersistent {
 public:
@@ -22,8 +28,16 @@ public:
     // The code as entered; an empty code clears it.
     void setClearanceCode(const QString& code);
     bool hasClearanceCode() const { return !m_clearanceHash.isEmpty(); }
+    // The block read held the code as typed (it is hashed in memory only).
+    bool isClearanceCodeInClear() const { return m_codeWasClear; }
     // Compared with the stored hash in constant time.
     bool doesClearanceCodeMatch(const QString& entered) const;
+
+    // Whether the alert is for the cardholder on the record's current row.
+    // No record, or an empty filter: it is. A filter that cannot be
+    // evaluated is reported and the alert is shown all the same: a warning
+    // is never dropped because its condition broke.
+    bool doesAlertFilterApplyToCurrentCardHolder(const infZDORecordset* record) const;
 
     int32_t id = 0;
     QString name;
@@ -33,9 +47,13 @@ public:
     bool clearanceRequired = false;
     bool notifyByEmail = false;
     QString emailAddress;
+    // 1 all locations, 2 selected locations (the scope rows say which).
+    int32_t locationOption = 1;
+    clsZDOFilter cardHolderFilter;
 
 private:
     QString m_clearanceHash;
+    bool m_codeWasClear = false;
 };
 
 using AdminResAlertPtr = std::shared_ptr<clsAdminResAlert>;

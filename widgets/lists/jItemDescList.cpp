@@ -9,6 +9,7 @@
 #include "widgets/modClassesWidgets.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
@@ -55,6 +56,9 @@ jItemDescList::jItemDescList(QWidget* parent)
     connect(lsvItemDescs, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { lsvItemDescs_Click(item); });
     lsvItemDescs->viewport()->installEventFilter(this);
+    // A caption changed (as when the window is localised) asks its strip
+    // to lay out again.
+    fraButtons->installEventFilter(this);
     connect(lsvItemDescs, &QTreeWidget::itemDoubleClicked, this, [this] { lsvItemDescs_DblClick(); });
     setMinimumSize(toPixels(kStripWidthTwips), 4 * toPixels(kStripHeightTwips));
     resize(toPixels(kStripWidthTwips), toPixels(2925 + kGapTwips + kStripHeightTwips));
@@ -196,12 +200,39 @@ bool jItemDescList::eventFilter(QObject* watched, QEvent* event)
     if (watched == lsvItemDescs->viewport() && event->type() == QEvent::MouseButtonRelease &&
         lsvItemDescs->topLevelItemCount() == 0)
         lsvItemDescs_Click(nullptr);
+    if (watched == fraButtons && event->type() == QEvent::LayoutRequest)
+        fitButtons();
     return QWidget::eventFilter(watched, event);
+}
+
+void jItemDescList::fitButtons()
+{
+    // Each button keeps its designed width unless its caption needs more,
+    // so that every language's caption fits; the control grows with them.
+    using modTwips::toPixels;
+    const int gap = toPixels(1005 - 920);
+    int left = 0;
+    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete}) {
+        const int width = std::max(toPixels(920), b->sizeHint().width());
+        b->setGeometry(left, 0, width, toPixels(kStripHeightTwips));
+        left += width + gap;
+    }
+    const int strip = std::max(toPixels(kStripWidthTwips), left - gap);
+    fraButtons->resize(strip, fraButtons->height());
+    if (minimumWidth() != strip)
+        setMinimumWidth(strip);
+}
+
+void jItemDescList::showEvent(QShowEvent* event)
+{
+    fitButtons();
+    QWidget::showEvent(event);
 }
 
 void jItemDescList::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    fitButtons();
     const int gap = modTwips::toPixels(kGapTwips);
     lsvItemDescs->setGeometry(0, 0, width(), height() - fraButtons->height() - gap);
     fraButtons->move(fraButtons->x(), lsvItemDescs->height() + gap);

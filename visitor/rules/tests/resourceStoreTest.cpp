@@ -100,6 +100,97 @@ TEST_P(ResourceStore, ClearanceCodesAreKeptOnlyAsHashes)
     EXPECT_FALSE(none.doesClearanceCodeMatch(QString()));
 }
 
+// A block of an earlier version held the code as typed: the first read
+// accepts it and the row is stored hashed from then on.
+TEST_P(ResourceStore, AClearanceCodeStoredInClearIsHashedWhenFirstRead)
+{
+    clsAdminDBIRes& res = *desk->res;
+    clsAdminResAlert alert = makeAlert("Old escort");
+    ASSERT_TRUE(res.addAlert(alert, {{0, 0, 0, 1, QString()}}));
+    const QString oldBlock = QStringLiteral("<Alert><ID>%1</ID><Name>Old escort</Name><ShowOnAction>4</ShowOnAction>"
+                                            "<ClearanceRequired>True</ClearanceRequired>"
+                                            "<ClearanceCode>1234</ClearanceCode></Alert>")
+                                 .arg(alert.id);
+    ASSERT_TRUE(desk->run(QStringLiteral("UPDATE resAlert SET Contents = ? WHERE ID = ?"),
+                          {modCompressedString::writeStringToBytes(oldBlock), alert.id}));
+    const auto shown = res.getAllAlertsApplyingToCardHolderForAction(1, 1, QStringLiteral("B"), 4);
+    ASSERT_TRUE(shown && shown->size() == 1) << res.lastError().toStdString();
+    EXPECT_TRUE(shown->first()->doesClearanceCodeMatch(QStringLiteral("1234")));
+    EXPECT_FALSE(shown->first()->doesClearanceCodeMatch(QStringLiteral("12345")));
+    const QString stored = modCompressedString::readStringFromBytes(
+        desk->scalar(QStringLiteral("SELECT Contents FROM resAlert WHERE ID = ?"), {alert.id}).toByteArray());
+    EXPECT_FALSE(stored.contains(QStringLiteral(">1234<"))) << stored.toStdString();
+    const AdminResAlertPtr again = res.getAlertFromID(alert.id);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->isClearanceCodeInClear());
+    EXPECT_TRUE(again->doesClearanceCodeMatch(QStringLiteral("1234")));
+}
+
+// What the list windows show: a group's own rules and alerts (each once,
+// whatever its number of locations), and one cardholder's.
+TEST_P(ResourceStore, TheListsOfAGroupAndOfOneCardholderAreApart)
+{
+    clsAdminDBIRes& res = *desk->res;
+    const auto ruleNames = [](const std::optional<QList<AdminResAccessRulePtr>>& rules) {
+        QStringList out;
+        for (const auto& r : rules.value_or(QList<AdminResAccessRulePtr>()))
+            out.append(r->name);
+        return out;
+    };
+    clsAdminResAccessRule threePlaces, personal, otherGroup;
+    threePlaces.name = QStringLiteral("Three places");
+    personal.name = QStringLiteral("Only A");
+    otherGroup.name = QStringLiteral("Other group");
+    ASSERT_TRUE(res.addAccessRule(threePlaces, {{0, 0, 1, 1, QString()}, {0, 0, 2, 1, QString()}, {0, 0, 3, 1, QString()}}))
+        << res.lastError().toStdString();
+    ASSERT_TRUE(res.addAccessRule(personal, {{0, 0, 0, 1, QStringLiteral("A")}}));
+    ASSERT_TRUE(res.addAccessRule(otherGroup, {{0, 0, 0, 2, QString()}}));
+    clsAdminResAlert groupAlert = makeAlert("Group alert");
+    clsAdminResAlert personalAlert = makeAlert("A's alert");
+    ASSERT_TRUE(res.addAlert(groupAlert, {{0, 0, 1, 1, QString()}, {0, 0, 2, 1, QString()}}));
+    ASSERT_TRUE(res.addAlert(personalAlert, {{0, 0, 0, 1, QStringLiteral("A")}}));
+
+    EXPECT_EQ(ruleNames(res.getGroupSpecificAccessRules(1)), QStringList{"Three places"});
+    EXPECT_EQ(ruleNames(res.getAllCardHolderAccessRules(1, QStringLiteral("A"))), QStringList{"Only A"});
+    EXPECT_EQ(ruleNames(res.getAllCardHolderAccessRules(1, QStringLiteral("B"))), QStringList{});
+    EXPECT_EQ(names(res.getGroupSpecificAlerts(1)), QStringList{"Group alert"});
+    EXPECT_EQ(names(res.getAllPersonalAlerts(1, QStringLiteral("A"))), QStringList{"A's alert"});
+    // A group not stored yet, or a cardholder not named, has nothing.
+    for (int32_t group : {0, -1}) {
+        EXPECT_TRUE(res.getGroupSpecificAccessRules(group)->isEmpty());
+        EXPECT_TRUE(res.getGroupSpecificAlerts(group)->isEmpty());
+    }
+    EXPECT_TRUE(res.getAllCardHolderAccessRules(1, QString())->isEmpty());
+    EXPECT_TRUE(res.getAllPersonalAlerts(1, QStringLiteral("  "))->isEmpty());
+}
+
+// The alert keeps its location choice and cardholder filter; a block
+// without them reads as shown on check-in at all locations.
+TEST(AlertDefinition, KeepsItsLocationChoiceAndFilterAndReadsOldBlocksWithDefaults)
+{
+    clsAdminResAlert alert = makeAlert("Filtered");
+    alert.locationOption = 2;
+    alert.cardHolderFilter.setFilterOption(2);
+    alert.cardHolderFilter.setCustomSQLFilter(QStringLiteral("[Dept] = 'R&D'"));
+    clsAdminResAlert read;
+    ASSERT_TRUE(read.readObject(alert.writeObject()));
+    EXPECT_EQ(read.locationOption, 2);
+    EXPECT_EQ(read.cardHolderFilter.getFilterOption(), 2);
+    EXPECT_EQ(read.cardHolderFilter.getCustomSQLFilter(), QStringLiteral("[Dept] = 'R&D'"));
+    clsAdminResAlert copy;
+    copy.assignObject(read);
+    EXPECT_EQ(copy.cardHolderFilter.getCustomSQLFilter(), QStringLiteral("[Dept] = 'R&D'"));
+
+    clsAdminResAlert old;
+    old.locationOption = 2;
+    ASSERT_TRUE(old.readObject(QStringLiteral("<Alert><Name>Plain</Name></Alert>")));
+    EXPECT_EQ(old.showOnAction, 4);
+    EXPECT_EQ(old.locationOption, 1);
+    EXPECT_EQ(old.cardHolderFilter.getFilterOption(), 0);
+    // Without a record to test, every alert applies.
+    EXPECT_TRUE(read.doesAlertFilterApplyToCurrentCardHolder(nullptr));
+}
+
 TEST_P(ResourceStore, EquipmentOnLoanIsNotOfferedAgain)
 {
     ASSERT_TRUE(desk->run(QStringLiteral("INSERT INTO resEquipment (AssetID, LocationID, IsInternal, Name) VALUES "

@@ -1,0 +1,519 @@
+// The access rule and alert windows of the visitor program, used as a
+// receptionist uses them from the Person menu on a real company file: rules
+// and alerts written and read back, the refusals of the rule and alert
+// dialogs, locations the user cannot see kept on an edit, and the scope
+// rewrite done in one transaction. Then alerts at check-in: the cardholder
+// filter, and alert e-mail sent to a real SMTP server with its failure
+// reaching the operator.
+#include "app/tests/halvernTestSupport.h"
+#include "desk/frmCardholderGroup.h"
+#include "desk/frmCompanySetup.h"
+#include "desk/jHVMessenger.h"
+#include "desk/modDeskOptions.h"
+#include "desk/rules/frmAdminResAccessRule.h"
+#include "desk/rules/frmAdminResAccessRuleList.h"
+#include "desk/rules/frmAdminResAlert.h"
+#include "desk/rules/frmAdminResAlertList.h"
+#include "desk/rules/jAdminResAccessRuleList.h"
+#include "desk/rules/jAdminResAlertList.h"
+#include "desk/rules/modRuleWindows.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "visitor/mail/clsSmtpMail.h"
+#include "visitor/mail/tests/tempSmtpServer.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/windows/jDaysSelector.h"
+#include "widgets/controls/jSpinText.h"
+#include "widgets/lists/jItemDescList.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RuleWindows : public HalvernProgram {
+protected:
+    // The company with the lobby (where this desk is and every user group
+    // may work) and the vault (no group's), and the group "Visitors" of
+    // cards 7 and 8, made through the company's own store.
+    frmHalvern* openDesk()
+    {
+        frmHalvern* w = start();
+        if (!w)
+            return nullptr;
+        company = modFilePathsCommon::getAdminDBPath();
+        const QString cards = appData() + QStringLiteral("/cards.db");
+        runSql(cards, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                       QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('8', 'Zed')")});
+        const auto res = store();
+        EXPECT_TRUE(res);
+        if (!res)
+            return nullptr;
+        EXPECT_TRUE(res->addLocation(QStringLiteral("Lobby"), QString(), lobby, {-1}));
+        EXPECT_TRUE(res->addLocation(QStringLiteral("Vault"), QString(), vault, {}));
+        EXPECT_TRUE(res->addCardSource(QStringLiteral("Visitors"),
+                                       clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
+                                       badgeDocument(cards, QStringLiteral("Visitors")), {-1}, group))
+            << res->lastError().toStdString();
+        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(lobby));
+        w->reloadUI();
+        EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        return w;
+    }
+
+    static std::shared_ptr<clsAdminDBIRes> store() { return modRuleWindows::resources(); }
+
+    std::string query(const QString& sql) const { return sqlite3(company, sql); }
+
+    // The company's e-mail settings, as Company Setup keeps them.
+    static clsSmtpMail* mailSettings()
+    {
+        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        return global ? dynamic_cast<clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()) : nullptr;
+    }
+
+    // Replaces the alerts of the group with this one (group-wide, every
+    // location, on check-in).
+    void onlyAlert(clsAdminResAlert alert) const
+    {
+        const auto res = store();
+        ASSERT_TRUE(res);
+        for (const auto& old : res->getGroupSpecificAlerts(group).value_or(QList<AdminResAlertPtr>()))
+            ASSERT_TRUE(res->deleteAlert(old->id));
+        clsAdminResScope scope;
+        scope.cardSourceID = group;
+        ASSERT_TRUE(res->addAlert(alert, {scope})) << res->lastError().toStdString();
+    }
+
+    QString company;
+    int32_t lobby = 0;
+    int32_t vault = 0;
+    int32_t group = 0;
+};
+
+QString lastShown()
+{
+    const auto& shown = modMessageBox::recorder().shown();
+    return shown.empty() ? QString() : shown.back().text;
+}
+
+// Add from the Person menu: a new personal rule is valid for a year, the
+// dialog refuses what cannot be stored and stays open, and what it stores
+// is read back with its one scope for the cardholder.
+TEST_F(RuleWindows, APersonalRuleIsAddedValidForAYearAfterTheDialogsRefusals)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->mnuAccessRules->isEnabled());
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->mnuAccessRules->isEnabled());
+    QStringList refusals;
+    QString summaryEnd, summaryAccess;
+    onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Access Rule List"));
+        jAdminResAccessRuleList* rules = list->jAdminResAccessRuleList1;
+        EXPECT_EQ(rules->jItemDescList1->lsvItemDescs->topLevelItemCount(), 0);
+        onDialog<frmAdminResAccessRule>([&](frmAdminResAccessRule* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Add Specific Cardholder Access Rule"));
+            EXPECT_TRUE(d->cmdFilter->isHidden());
+            EXPECT_EQ(d->cboStartingOption->count(), 3);
+            // Valid for a year, not for today only.
+            EXPECT_EQ(d->cboDurationOption->currentIndex(), 0);
+            EXPECT_EQ(d->jSpinDurationAmount->getCurrentValue(), 1);
+            EXPECT_EQ(d->cboDurationUnit->currentIndex(), 3);
+            ASSERT_EQ(d->jLogLocations1->lstLocations->count(), 1);
+            EXPECT_EQ(d->jLogLocations1->lstLocations->item(0)->text(), QStringLiteral("Lobby"));
+
+            struct Case {
+                const char* what;
+                std::function<void()> make;
+                std::function<void()> mend;
+            } cases[] = {
+                {"selected locations, none chosen",
+                 [d] {
+                     d->jLogLocations1->cboLocationOption->setCurrentIndex(1);
+                     d->jLogLocations1->lstLocations->item(0)->setCheckState(Qt::Unchecked);
+                 },
+                 [d] { d->jLogLocations1->lstLocations->item(0)->setCheckState(Qt::Checked); }},
+                {"end before start",
+                 [d] {
+                     d->DTPicker_StartTime->setTime(QTime(9, 0));
+                     d->DTPicker_EndTime->setTime(QTime(8, 0));
+                 },
+                 [d] { d->DTPicker_EndTime->setTime(QTime(17, 30)); }},
+                {"a name of blanks",
+                 [d] { d->txtAccessRuleName->setText(QStringLiteral("   ")); },
+                 [d] { d->txtAccessRuleName->setText(QStringLiteral("Office hours")); }},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.what);
+                modMessageBox::recorder().clear();
+                c.make();
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                EXPECT_TRUE(d->isVisible());
+                refusals << lastShown();
+                c.mend();
+            }
+            EXPECT_TRUE(d->txtAccessRuleName->text() == QStringLiteral("Office hours"));
+            d->optDenyAccess->setChecked(true);
+            d->jDaysSelector1->writeValuesToUI(1, {});
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            EXPECT_FALSE(d->isVisible());
+        });
+        QTest::mouseClick(rules->jItemDescList1->cmdAdd, Qt::LeftButton);
+        summaryAccess = rules->lblIsAllowed->text();
+        summaryEnd = rules->lblEndDate->text();
+        EXPECT_TRUE(rules->areRulesChanged());
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuAccessRules->trigger();
+    EXPECT_EQ(refusals, (QStringList{QStringLiteral("Please select at least one location."),
+                                     QStringLiteral("The end time must not be earlier than the start time."),
+                                     QStringLiteral("Please enter a unique name for the rule.")}));
+    EXPECT_EQ(summaryAccess, QStringLiteral("is denied"));
+
+    EXPECT_EQ(query(QStringLiteral("SELECT s.LocationID, s.CardSourceID, s.CardHolderID FROM resAccessRuleScope s "
+                                   "JOIN resAccessRule r ON r.ID = s.AccessRuleID WHERE r.Name = 'Office hours'")),
+              std::to_string(lobby) + "|" + std::to_string(group) + "|7");
+    const auto rules = store()->getAllCardHolderAccessRules(group, QStringLiteral("7"));
+    ASSERT_TRUE(rules && rules->size() == 1);
+    const clsAdminResAccessRule& rule = *rules->first();
+    EXPECT_FALSE(rule.allowAccess);
+    EXPECT_EQ(rule.locationOption, 2);
+    EXPECT_EQ(rule.startDate, QDate::currentDate());
+    EXPECT_EQ(rule.endDate, QDate::currentDate().addYears(1));
+    EXPECT_FALSE(rule.neverExpires);
+    EXPECT_EQ(rule.daysOption, 1);
+    EXPECT_EQ(rule.startTime, QStringLiteral("09:00:00 AM"));
+    EXPECT_EQ(rule.endTime, QStringLiteral("05:30:00 PM"));
+    EXPECT_EQ(summaryEnd, QLocale().toString(rule.endDate, QLocale::ShortFormat));
+    // Nobody else's rules list it.
+    EXPECT_TRUE(store()->getGroupSpecificAccessRules(group)->isEmpty());
+}
+
+// A rule also at a location this user cannot see keeps that scope on an
+// edit; a scope rewrite that fails leaves the rule as it was, row and
+// scopes; Delete asks first.
+TEST_F(RuleWindows, AnEditKeepsHiddenLocationsAndAFailedScopeRewriteChangesNothing)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsAdminResAccessRule night;
+    night.name = QStringLiteral("Night");
+    night.locationOption = 2;
+    ASSERT_TRUE(store()->addAccessRule(night, {{0, 0, lobby, group, QStringLiteral("7")},
+                                               {0, 0, vault, group, QStringLiteral("7")}}));
+    const QString scopes = QStringLiteral("SELECT group_concat(LocationID) FROM (SELECT LocationID FROM resAccessRuleScope "
+                                          "WHERE AccessRuleID = %1 ORDER BY LocationID)")
+                               .arg(night.id);
+    scan(w, QStringLiteral("7"));
+
+    const auto editSelected = [&](std::function<void(frmAdminResAccessRule*)> inDialog) {
+        onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
+            onDialog<frmAdminResAccessRule>(inDialog);
+            QTest::mouseClick(list->jAdminResAccessRuleList1->jItemDescList1->cmdEdit, Qt::LeftButton);
+            QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+        });
+        w->mnuAccessRules->trigger();
+    };
+    editSelected([](frmAdminResAccessRule* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Edit Specific Cardholder Access Rule"));
+        ASSERT_EQ(d->jLogLocations1->lstLocations->count(), 1);
+        EXPECT_EQ(d->jLogLocations1->lstLocations->item(0)->checkState(), Qt::Checked);
+        d->txtAccessRuleName->setText(QStringLiteral("Night shift"));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(query(scopes), std::to_string(lobby) + "," + std::to_string(vault));
+    EXPECT_EQ(query(QStringLiteral("SELECT Name FROM resAccessRule")), "Night shift");
+
+    runSql(company, {QStringLiteral("CREATE TRIGGER refuseScopes BEFORE INSERT ON resAccessRuleScope "
+                                    "BEGIN SELECT RAISE(ABORT, 'scopes refused'); END")});
+    modMessageBox::recorder().clear();
+    bool stayedOpen = false;
+    editSelected([&stayedOpen](frmAdminResAccessRule* d) {
+        d->txtAccessRuleName->setText(QStringLiteral("Late"));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        stayedOpen = d->isVisible();
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(lastShown().contains(QStringLiteral("scopes refused"))) << lastShown().toStdString();
+    EXPECT_EQ(query(QStringLiteral("SELECT Name FROM resAccessRule")), "Night shift");
+    EXPECT_EQ(query(scopes), std::to_string(lobby) + "," + std::to_string(vault));
+
+    struct Case {
+        int32_t reply;
+        std::string left;
+    } cases[] = {{mb::No, "1"}, {mb::Yes, "0"}};
+    for (const Case& c : cases) {
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(c.reply);
+        bool changed = false;
+        onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
+            QTest::mouseClick(list->jAdminResAccessRuleList1->jItemDescList1->cmdDelete, Qt::LeftButton);
+            changed = list->areRulesChanged();
+            QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+        });
+        w->mnuAccessRules->trigger();
+        EXPECT_EQ(lastShown(), QStringLiteral("Are you sure you would like to permanently delete the access rule \"Night shift\"?"));
+        EXPECT_EQ(changed, c.reply == mb::Yes);
+        EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resAccessRule")), c.left);
+    }
+}
+
+// The summary beside each list: rules that start at the first check-in have
+// no dates yet; an e-mail alert shows its recipient and no clearance.
+TEST_F(RuleWindows, TheListsSummarizeTheSelectedRuleOrAlert)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const QDate first(2031, 3, 4);
+    struct Case {
+        const char* name;
+        int32_t startOption;
+        bool neverExpires;
+        QList<int32_t> days;
+        const char* startDate;
+        const char* endDate;
+    } cases[] = {
+        {"At first visit, open end", clsAdminResAccessRule::StartOnFirstCheckIn, true, {1, 7}, "N/A", "Never Expires"},
+        {"At first visit, a week", clsAdminResAccessRule::StartOnFirstCheckIn, false, {2}, "N/A", "N/A"},
+        {"From a date", clsAdminResAccessRule::StartSpecificDate, false, {2, 3}, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        clsAdminResAccessRule rule(first);
+        rule.name = QString::fromUtf8(c.name);
+        rule.startOption = c.startOption;
+        rule.neverExpires = c.neverExpires;
+        rule.daysOption = clsAdminResAccessRule::SelectedDays;
+        rule.days = c.days;
+        ASSERT_TRUE(store()->addAccessRule(rule, {{0, 0, 0, group, QStringLiteral("7")}}));
+    }
+    clsAdminResAlert mailed;
+    mailed.name = QStringLiteral("Tell reception");
+    mailed.notifyByEmail = true;
+    mailed.emailAddress = QStringLiteral("reception@example.org");
+    mailed.showOnAction = 5;
+    ASSERT_TRUE(store()->addAlert(mailed, {{0, 0, 0, group, QStringLiteral("7")}}));
+    scan(w, QStringLiteral("7"));
+
+    onDialog<frmAdminResAccessRuleList>([&](frmAdminResAccessRuleList* list) {
+        jAdminResAccessRuleList* rules = list->jAdminResAccessRuleList1;
+        QTreeWidget* names = rules->jItemDescList1->lsvItemDescs;
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_Home);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(rules->fraAccessRuleInfo->title(), QString::fromUtf8(c.name));
+            const QString shortFirst = QLocale().toString(first, QLocale::ShortFormat);
+            EXPECT_EQ(rules->lblStartDate->text(), c.startDate ? QString::fromUtf8(c.startDate) : shortFirst);
+            if (c.endDate)
+                EXPECT_EQ(rules->lblEndDate->text(), QString::fromUtf8(c.endDate));
+            else
+                EXPECT_EQ(rules->lblEndDate->text(), QLocale().toString(first.addDays(364), QLocale::ShortFormat));
+            QStringList days;
+            for (int32_t day : c.days)
+                days << QLocale().dayName(day == 1 ? 7 : day - 1, QLocale::ShortFormat);
+            EXPECT_EQ(rules->lblDays->text(), days.join(QLatin1Char(' ')));
+            QTest::keyClick(names, Qt::Key_Down);
+        }
+        // And by the mouse.
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->topLevelItem(0)).center());
+        EXPECT_EQ(rules->fraAccessRuleInfo->title(), QString::fromUtf8(cases[0].name));
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuAccessRules->trigger();
+
+    onDialog<frmAdminResAlertList>([](frmAdminResAlertList* list) {
+        jAdminResAlertList* alerts = list->jAdminResAlertList1;
+        EXPECT_EQ(alerts->lblType->text(), QStringLiteral("Send E-mail"));
+        EXPECT_EQ(alerts->lblShowBeforeAction->text(), QStringLiteral("Check Out"));
+        EXPECT_EQ(alerts->lblEmailAddress->text(), QStringLiteral("reception@example.org"));
+        EXPECT_FALSE(alerts->fraEmailAddress->isHidden());
+        EXPECT_TRUE(alerts->fraClearance->isHidden());
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuAlerts->trigger();
+}
+
+// A personal alert with a clearance code: the code box is masked, the code
+// is stored only as a hash, and the list shows what was stored. An e-mail
+// alert needs its recipient.
+TEST_F(RuleWindows, APersonalAlertIsStoredWithItsClearanceCodeHashed)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->mnuAlerts->isEnabled());
+    QString refusal, summaryClearance;
+    onDialog<frmAdminResAlertList>([&](frmAdminResAlertList* list) {
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Alerts List For Card Holder"));
+        onDialog<frmAdminResAlert>([&](frmAdminResAlert* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Add Alert"));
+            EXPECT_EQ(d->cboAction->count(), 7) << "no Add Record for one cardholder";
+            EXPECT_EQ(d->cboAction->currentText(), QStringLiteral("Check In"));
+            EXPECT_TRUE(d->cmdCardHolderFilter->isHidden());
+            EXPECT_EQ(d->txtClearanceCode->echoMode(), QLineEdit::Password);
+            d->optSendEmail->click();
+            modMessageBox::recorder().clear();
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            refusal = lastShown();
+            d->optDisplayOnscreen->click();
+            d->txtAlertName->setText(QStringLiteral("Escort"));
+            d->txtTitle->setText(QStringLiteral("Escort required"));
+            d->txtMessage->setPlainText(QStringLiteral("Call security first."));
+            d->txtMessage->setFocus();
+            QTest::keyClick(d->txtMessage, Qt::Key_Escape);
+            EXPECT_TRUE(d->isVisible()) << "Esc in the message keeps the dialog";
+            d->chkClearanceRequired->setChecked(true);
+            QTest::keyClicks(d->txtClearanceCode, QStringLiteral("Gate 7"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(list->jAdminResAlertList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+        summaryClearance = list->jAdminResAlertList1->lblClearanceRequired->text();
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuAlerts->trigger();
+    EXPECT_EQ(refusal, QStringLiteral("Please enter the recipients e-mail address."));
+    EXPECT_EQ(summaryClearance, QStringLiteral("Yes"));
+    const auto alerts = store()->getAllPersonalAlerts(group, QStringLiteral("7"));
+    ASSERT_TRUE(alerts && alerts->size() == 1);
+    EXPECT_EQ(alerts->first()->header, QStringLiteral("Escort required"));
+    EXPECT_TRUE(alerts->first()->doesClearanceCodeMatch(QStringLiteral("Gate 7")));
+    EXPECT_FALSE(alerts->first()->doesClearanceCodeMatch(QStringLiteral("gate 7")));
+    EXPECT_EQ(query(QStringLiteral("SELECT LocationID, CardSourceID, CardHolderID FROM resAlertScope")),
+              "0|" + std::to_string(group) + "|7");
+    EXPECT_FALSE(alerts->first()->writeObject().contains(QStringLiteral("Gate 7")));
+}
+
+// The rules and alerts of a whole group are on the group's own tabs in
+// Company Setup: a group rule may have a cardholder filter and is stored at
+// once; what was added to a group that is then not stored goes again.
+TEST_F(RuleWindows, AGroupsTabsHoldItsOwnRulesAndANewGroupDropsWhatItsCancelLeaves)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    bool filterOffered = false;
+    QString title;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* setup) {
+        setup->lstGroups->setCurrentRow(0);
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            g->tabMain->setCurrentIndex(frmCardholderGroup::AccessRulesTab);
+            onDialog<frmAdminResAccessRule>([&](frmAdminResAccessRule* d) {
+                title = d->windowTitle();
+                filterOffered = d->cmdFilter->isVisible() && d->cmdFilter->isEnabled();
+                d->txtAccessRuleName->setText(QStringLiteral("Staff only"));
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(g->jAdminResAccessRuleList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(setup->cmdEditGroup, Qt::LeftButton);
+
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            g->tabMain->setCurrentIndex(frmCardholderGroup::AlertsTab);
+            onDialog<frmAdminResAlert>([](frmAdminResAlert* d) {
+                d->txtAlertName->setText(QStringLiteral("Welcome"));
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            });
+            QTest::mouseClick(g->jAdminResAlertList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+            EXPECT_EQ(g->jAdminResAlertList1->getAlertList().size(), 1);
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(setup->cmdAddGroup, Qt::LeftButton);
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(title, QStringLiteral("Add Group Access Rule"));
+    EXPECT_TRUE(filterOffered);
+    EXPECT_EQ(query(QStringLiteral("SELECT r.Name, s.LocationID, s.CardSourceID, s.CardHolderID IS NULL FROM resAccessRule r "
+                                   "JOIN resAccessRuleScope s ON s.AccessRuleID = r.ID")),
+              "Staff only|0|" + std::to_string(group) + "|1");
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resAlert")), "0");
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM resAlertScope")), "0");
+}
+
+// The cardholder filter decides at check-in; a filter that cannot be
+// evaluated shows its alert rather than dropping it.
+TEST_F(RuleWindows, AnAlertsFilterPicksItsCardholdersAndABrokenOneStillShows)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* filter;
+        bool shown;
+    } cases[] = {{"Name = 'Ada'", true}, {"Name = 'Zed'", false}, {"NoSuchColumn = 1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        clsAdminResAlert alert;
+        alert.name = QStringLiteral("Filtered");
+        alert.header = QStringLiteral("Look");
+        alert.cardHolderFilter.setFilterOption(2);
+        alert.cardHolderFilter.setCustomSQLFilter(QString::fromLatin1(c.filter));
+        onlyAlert(alert);
+        scan(w, QStringLiteral("7"));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+        EXPECT_EQ(w->jHVMessenger1->isWaiting(), c.shown);
+        if (w->jHVMessenger1->isWaiting())
+            QTest::mouseClick(w->jHVMessenger1->cmdCancel, Qt::LeftButton);
+    }
+}
+
+// An e-mail alert goes to each of its recipients through the company's SMTP
+// server; one the server refuses is reported to the operator. With e-mail
+// switched off the alert is shown instead, so it is not taken as handled.
+TEST_F(RuleWindows, AlertMailIsSentAndAFailureReachesTheOperator)
+{
+    TempSmtpServer server;
+    QString why;
+    ASSERT_TRUE(server.start(false, &why)) << why.toStdString();
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsSmtpMail* settings = mailSettings();
+    ASSERT_TRUE(settings);
+    settings->setEnabled(true);
+    settings->setHostName(server.hostName());
+    settings->setSecurity(clsSmtpMail::kPlain);
+    settings->setSenderAddress(QStringLiteral("desk@example.org"));
+    w->jHVMessenger1->mailQueue()->setRetryDelaysMs({});
+
+    clsAdminResAlert mailed;
+    mailed.name = QStringLiteral("Tell the guards");
+    mailed.header = QStringLiteral("Visitor arrived");
+    mailed.message = QStringLiteral("Ada is at the lobby.");
+    mailed.notifyByEmail = true;
+    mailed.emailAddress = QStringLiteral("guard@example.org; reject@example.org");
+    onlyAlert(mailed);
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_FALSE(w->jHVMessenger1->isWaiting());
+    EXPECT_EQ(query(QStringLiteral("SELECT ResultID, CardHolderID FROM logPerson")), "1|7");
+    QTRY_COMPARE_WITH_TIMEOUT(server.received().size(), 1, 20000);
+    const QJsonObject got = server.received().first();
+    EXPECT_EQ(got[QStringLiteral("rcptTos")].toArray().first().toString(), QStringLiteral("guard@example.org"));
+    EXPECT_EQ(got[QStringLiteral("subject")].toString(), QStringLiteral("Visitor arrived"));
+    EXPECT_TRUE(got[QStringLiteral("body")].toString().startsWith(QStringLiteral("Ada is at the lobby.")));
+    QTRY_VERIFY_WITH_TIMEOUT(lastShown().startsWith(QStringLiteral("The e-mail of the alert Tell the guards "
+                                                                   "(reject@example.org) could not be sent")),
+                             20000);
+
+    settings->setEnabled(false);
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    ASSERT_TRUE(w->jHVMessenger1->isWaiting());
+    EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Visitor arrived"));
+    EXPECT_EQ(w->jHVMessenger1->lblMailFailure->text(),
+              QStringLiteral("E-mail notifications are switched off, so this alert is shown here."));
+    QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
+    EXPECT_EQ(server.received().size(), 1);
+}
+
+} // namespace
