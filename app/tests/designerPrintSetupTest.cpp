@@ -13,7 +13,7 @@
 #include "document/clsTemplateInfo.h"
 #include "operator/print/frmContinuousFeed.h"
 #include "operator/print/frmPrintability.h"
-#include "operator/print/jPrintability.h"
+#include "widgets/printability/jPrintability.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "templates/pagesetup/frmPageSettings.h"

@@ -6,7 +6,7 @@
 #include "data/session/clsZDOSession.h"
 #include "document/clsPrintability.h"
 #include "operator/print/frmPrintability.h"
-#include "operator/print/jPrintability.h"
+#include "widgets/printability/jPrintability.h"
 #include "print/dialogs/infPrintabilityDialog.h"
 #include "texts/modServices.h"
 

@@ -27,6 +27,7 @@ public:
     QLabel* lblObjectGroupMessage = nullptr;
 
 protected:
+    bool hasPrintCondition() const override { return false; }
     void writeValuesToUI(const clsObject& object) override;
     void readValuesFromUI(clsObject&) override {}
     bool handBack() override;

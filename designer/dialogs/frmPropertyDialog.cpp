@@ -2,12 +2,14 @@
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
+#include "document/clsDocument.h"
 #include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modL10.h"
 #include "texts/modPropertyDialogsKeys.h"
 #include "texts/modTextsDialogsKeys.h"
 #include "texts/modWidgetsKeys.h"
+#include "widgets/printability/jPrintability.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -81,14 +83,32 @@ void frmPropertyDialog::setOriginalObject(clsObject* object)
     m_original = object;
     m_working.setObjectData(m_objectType, nullptr);
     m_working.assignObject(*object);
+    // The print condition comes last, after the tabs of the dialog's kind.
+    if (!jPrintability1 && hasPrintCondition()) {
+        jPrintability1 = new jPrintability(this);
+        jPrintability1->setObjectName(QStringLiteral("jPrintability1"));
+        addTab(jPrintability1, modPropertyDialogs::key::printConditionTab);
+        // The rest of the dialog was localised when it was made.
+        modL10::localizeForm(jPrintability1);
+    }
     SSTab1->setCurrentIndex(0);
     clsEventLock lock(m_queue);
     writeValuesToUI(m_working);
+    // Without the document's data session the editor stays empty and the
+    // object keeps its own condition.
+    clsZDOSession* session = m_document ? m_document->getZDOSession().get() : nullptr;
+    m_printabilityShown = jPrintability1 && session;
+    if (jPrintability1) {
+        jPrintability1->initializePrintability(session, &m_working.getPrintability());
+        jPrintability1->setEnabled(m_printabilityShown);
+    }
 }
 
 clsObject& frmPropertyDialog::fetchCurrentObject()
 {
     readValuesFromUI(m_working);
+    if (m_printabilityShown)
+        m_working.setPrintability(jPrintability1->getPrintability());
     return m_working;
 }
 

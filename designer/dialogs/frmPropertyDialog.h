@@ -15,6 +15,7 @@
 class QPushButton;
 class QTabWidget;
 class clsEventQueue;
+class jPrintability;
 
 class frmPropertyDialog : public QDialog {
     Q_OBJECT
@@ -50,8 +51,13 @@ public:
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdApply = nullptr;
     QPushButton* cmdHelp = nullptr;
+    // The print condition tab (last), on every dialog whose object has one.
+    jPrintability* jPrintability1 = nullptr;
 
 protected:
+    // Whether the dialog's object carries its own print condition (an
+    // object group's members carry theirs).
+    virtual bool hasPrintCondition() const { return true; }
     // Adds a tab whose page holds the given widget.
     QWidget* addTab(QWidget* page, QStringView caption);
     virtual void writeValuesToUI(const clsObject& object) = 0;
@@ -84,5 +90,6 @@ private:
     clsObject m_working;
     bool m_accepted = false;
     bool m_changed = false;
+    bool m_printabilityShown = false;
     std::shared_ptr<clsEventQueue> m_queue;
 };

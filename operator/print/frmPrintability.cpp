@@ -1,6 +1,6 @@
 #include "operator/print/frmPrintability.h"
 
-#include "operator/print/jPrintability.h"
+#include "widgets/printability/jPrintability.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
 

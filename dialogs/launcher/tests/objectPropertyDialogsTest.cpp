@@ -10,6 +10,8 @@
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/clsHRTextProperties.h"
 #include "designer/dialogs/jBarcodeColors.h"
+#include "document/clsPrintability.h"
+#include "widgets/printability/jPrintability.h"
 #include "widgets/controls/jColorLabel.h"
 #include "barcode/twod/clsBarcode2dSymbology.h"
 #include "objects/textinput/jCompositeText.h"
@@ -379,7 +381,7 @@ TEST_F(PropertyDialogs, AnEmptyDialogEditsADefaultObjectOfItsKind)
     EXPECT_EQ(dialog.getOriginalObject()->getObjectType(), infDesignObject::otEllipse);
     dialog.disableApply(true);
     EXPECT_FALSE(dialog.cmdApply->isEnabled());
-    EXPECT_EQ(dialog.SSTab1->count(), 4);
+    EXPECT_EQ(dialog.SSTab1->count(), 5) << "shape, outline, fill, dimensions and print condition";
 }
 
 QImage pictureOf(int width, int height)
@@ -551,6 +553,38 @@ TEST_F(PropertyDialogs, TheDatabaseImageDialogFollowsItsDataSource)
 // The group dialog opens each member's own dialog, members of the same
 // name included; their edits and the group's re-fit are one step, and the
 // close box re-fits the group too.
+// The print condition is the last tab of every object's dialog: Ok writes
+// the choice, Cancel leaves the object's own; a group has no such tab.
+TEST_F(PropertyDialogs, ThePrintConditionTabWritesOnOkOnly)
+{
+    window->setDisplayUnit(0);
+    for (const int32_t type : {infDesignObject::otRectangle, infDesignObject::otEllipse, infDesignObject::otLine}) {
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(std::to_string(type) + (ok ? " Ok" : " Cancel"));
+            ObjectPtr object = alone(type, 400, 400, 800, 600);
+            clsPrintability stored;
+            stored.setPrintInKPanel(true);
+            object->setPrintability(&stored);
+            const bool shown = openAt(800, 700, [&](frmPropertyDialog& d) {
+                ASSERT_TRUE(d.jPrintability1);
+                EXPECT_EQ(d.SSTab1->widget(d.SSTab1->count() - 1)->findChild<jPrintability*>(), d.jPrintability1);
+                EXPECT_TRUE(d.jPrintability1->optAlwaysPrint->isChecked());
+                EXPECT_TRUE(d.jPrintability1->chkPrintInKPanel->isChecked());
+                d.SSTab1->setCurrentIndex(d.SSTab1->count() - 1);
+                d.jPrintability1->optDoNotPrint->click();
+                (ok ? d.cmdOk : d.cmdCancel)->click();
+            });
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(object->getPrintability().getPrintCriteria(), ok ? 1 : 0);
+            EXPECT_TRUE(object->getPrintability().getPrintInKPanel());
+            EXPECT_EQ(steps(), ok ? 1 : 0);
+        }
+    }
+    frmObjectGroup group(nullptr);
+    group.setOriginalObject(nullptr);
+    EXPECT_EQ(group.jPrintability1, nullptr);
+}
+
 TEST_F(PropertyDialogs, TheGroupDialogOpensEachMemberAndTheGroupIsOneStep)
 {
     window->setDisplayUnit(0);

@@ -1,4 +1,4 @@
-#include "operator/print/jPrintability.h"
+#include "widgets/printability/jPrintability.h"
 
 #include "core/collections/clsEventLock.h"
 #include "texts/modCaptionsCommonKeys.h"
