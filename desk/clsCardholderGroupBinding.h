@@ -38,6 +38,8 @@ public:
     QString getActiveField() const { return m_keys.getActiveField(); }
     QString getExpirationField() const { return m_keys.getExpirationField(); }
     QString getError() const { return m_error; }
+    // The badge design; nullptr when the group has none or it is damaged.
+    std::shared_ptr<clsDocument> getDocument() const { return m_document; }
 
     bool isLinked() const;
     clsZDOSession* getZDOSession() const { return m_session.get(); }

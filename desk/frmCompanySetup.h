@@ -15,6 +15,8 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class jSmtpMail;
+class jAdminResLocationList;
+class jAdminResCardSourceList;
 
 class frmCompanySetup : public QDialog {
     Q_OBJECT
@@ -23,17 +25,14 @@ public:
 
     QListWidget* lsvCategories = nullptr;
     QStackedWidget* stkCategories = nullptr;
-    QListWidget* lstGroups = nullptr;
-    QPushButton* cmdAddGroup = nullptr;
-    QPushButton* cmdEditGroup = nullptr;
-    QListWidget* lstLocations = nullptr;
-    QLineEdit* txtLocationName = nullptr;
-    QPushButton* cmdAddLocation = nullptr;
+    jAdminResCardSourceList* jarcslGroups = nullptr;
+    jAdminResLocationList* jarllLocations = nullptr;
     QCheckBox* chkLogCullByAge = nullptr;
     QSpinBox* jstLogCullMaxAge = nullptr;
     QCheckBox* chkLogCullByTotalEntries = nullptr;
     QSpinBox* jstLogCullMaxEntries = nullptr;
     QPushButton* cmdCullLogs = nullptr;
+    QPushButton* cmdReportFields = nullptr;
     QCheckBox* chkEnableWatchList = nullptr;
     QLineEdit* txtWatchDatabase = nullptr;
     QPushButton* cmdWatchBrowse = nullptr;
@@ -44,19 +43,16 @@ public:
     QPushButton* cmdClose = nullptr;
 
 public slots:
-    void cmdAddGroup_Click();
-    void cmdEditGroup_Click();
-    void cmdAddLocation_Click();
     // Deletes log entries by the limits shown now; with no limit it asks
     // plainly whether every entry is to go. Open check-ins and loans stay.
     void cmdCullLogs_Click();
     void cmdWatchBrowse_Click();
     // Close: the watch list settings go into the company-wide record, which
-    // is saved with the preferences.
+    // is saved with the preferences. A company without locations asks
+    // before it closes, and so does one without cardholder groups.
     void cmdClose_Click();
 
 private:
-    void refreshLists();
     void showWatchList();
     void refreshWatchColumns();
     std::shared_ptr<clsWatchListSettings> watchList() const;

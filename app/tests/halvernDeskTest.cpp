@@ -6,6 +6,11 @@
 #include "app/tests/halvernTestSupport.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
+#include "desk/admin/frmAdminResLocation.h"
+#include "desk/admin/jAdminResCardSourceList.h"
+#include "desk/admin/jAdminResLocationList.h"
+#include "widgets/lists/jItemDescList.h"
+#include <QTreeWidget>
 #include "visitor/mail/jSmtpMail.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
@@ -62,8 +67,11 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     // Company Setup: a location and a cardholder group bound to the table.
     onDialog<frmCompanySetup>([visitors](frmCompanySetup* d) {
         d->lsvCategories->setCurrentRow(1);
-        QTest::keyClicks(d->txtLocationName, QStringLiteral("Lobby"));
-        QTest::keyClick(d->txtLocationName, Qt::Key_Return);
+        onDialog<frmAdminResLocation>([](frmAdminResLocation* l) {
+            QTest::keyClicks(l->txtLocationName, QStringLiteral("Lobby"));
+            QTest::keyClick(l->txtLocationName, Qt::Key_Return);
+        });
+        QTest::mouseClick(d->jarllLocations->jItemDescList1->cmdAdd, Qt::LeftButton);
         d->lsvCategories->setCurrentRow(0);
         onDialog<frmCardholderGroup>([visitors](frmCardholderGroup* g) {
             QTest::keyClicks(g->txtName, QStringLiteral("Visitors"));
@@ -77,9 +85,9 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
             g->cboLastNameField->setCurrentText(QStringLiteral("LastName"));
             QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         });
-        QTest::mouseClick(d->cmdAddGroup, Qt::LeftButton);
-        EXPECT_EQ(d->lstGroups->count(), 1);
-        EXPECT_EQ(d->lstLocations->count(), 1);
+        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(d->jarcslGroups->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
+        EXPECT_EQ(d->jarllLocations->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
         QTest::mouseClick(d->cmdClose, Qt::LeftButton);
     });
     ASSERT_TRUE(w->mnuCompanySetup->isEnabled());
@@ -256,13 +264,13 @@ protected:
     void editGroup(frmHalvern* w, std::function<void(frmCardholderGroup*)> inDialog)
     {
         onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
-            d->lstGroups->setCurrentRow(0);
+            d->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
             onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
                 EXPECT_EQ(g->txtDatabase->text(), appData() + QStringLiteral("/visitors.db"));
                 EXPECT_EQ(g->cboTable->currentText(), QStringLiteral("Visitors"));
                 inDialog(g);
             });
-            QTest::mouseClick(d->cmdEditGroup, Qt::LeftButton);
+            QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
             QTest::mouseClick(d->cmdClose, Qt::LeftButton);
         });
         w->mnuCompanySetup->trigger();
@@ -455,13 +463,11 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
     EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuAccessRules"), QStringLiteral("mnuAlerts"),
                                     QStringLiteral("mnuHistory"), QStringLiteral("mnuLogReports"),
                                     QStringLiteral("mnuWatchList")}));
-    // Changing one's own password has no window yet.
-    EXPECT_FALSE(w->mnuChangePassword->isEnabled());
-    EXPECT_EQ(w->mnuChangePassword->toolTip(), QStringLiteral("This window is not yet available."));
+    EXPECT_TRUE(modCompanyForm::hasChangePasswordDialog());
     EXPECT_TRUE(modCompanyForm::hasCompanySetupDialog());
     EXPECT_TRUE(modCompanyForm::hasLocalSettingsDialog());
     EXPECT_TRUE(modCompanyForm::hasUserAccountsDialog());
-    for (QAction* a : {w->mnuCompanySetup, w->mnuLocalSettings, w->mnuUserAccounts})
+    for (QAction* a : {w->mnuCompanySetup, w->mnuLocalSettings, w->mnuUserAccounts, w->mnuChangePassword})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     bool accountsShown = false;
     onDialog<frmAdminAccUserList>([&accountsShown](frmAdminAccUserList* d) {

@@ -858,7 +858,6 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         QStringLiteral("mnuAdminNew"), QStringLiteral("mnuAdminOpen"),
         QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"), QStringLiteral("mnuAdminClose"),
         QStringLiteral("mnuAdminSaveAs"), QStringLiteral("mnuAdminSetup"), QStringLiteral("mnuAdminLocalSettings"),
-        QStringLiteral("mnuAdminChangePassword"),
     };
     frmMain window;
     const DesignerUIState state = window.currentState();

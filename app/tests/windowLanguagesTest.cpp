@@ -104,6 +104,13 @@
 #include "texts/modServices.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
+#include "desk/admin/frmAdminAccChangePassword.h"
+#include "desk/admin/frmAdminResCardSourceList.h"
+#include "desk/admin/frmAdminResLocation.h"
+#include "desk/admin/frmReportFields.h"
+#include "shell/preferences/clsReportFields.h"
+#include <QListWidget>
+#include <QTabWidget>
 #include "visitor/mail/jSmtpMail.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmLocalSettings.h"
@@ -1001,6 +1008,48 @@ const std::vector<WindowCase>& windows()
              auto* spacing = new frmSpacing;
              spacing->initializeUI(1, 2);
              return spacing;
+         }},
+        {"frmAdminResLocation", [] {
+             auto* f = new frmAdminResLocation;
+             clsAdminResLocation location;
+             f->initializeHVLocation(&location, false);
+             return f;
+         }},
+        {"frmAdminResLocation permission", [] {
+             auto* f = new frmAdminResLocation;
+             clsAdminResLocation location;
+             f->initializeHVLocation(&location, false);
+             f->SSTab1->setCurrentIndex(1);
+             return f;
+         }},
+        {"frmCompanySetup locations", [] {
+             auto* f = new frmCompanySetup;
+             f->lsvCategories->setCurrentRow(1);
+             return f;
+         }},
+        {"frmCompanySetup logs", [] {
+             auto* f = new frmCompanySetup;
+             f->lsvCategories->setCurrentRow(2);
+             return f;
+         }},
+        {"frmAdminAccChangePassword", [] {
+             auto* f = new frmAdminAccChangePassword;
+             clsAdminAccUser user;
+             user.setUserName(QStringLiteral("Administrator"));
+             f->initializeData(&user);
+             return f;
+         }},
+        {"frmReportFields", [] {
+             auto* f = new frmReportFields;
+             clsReportFields fields;
+             fields.setDefaultReportFields();
+             f->initializeReportFields(&fields);
+             return f;
+         }},
+        {"frmAdminResCardSourceList", [] {
+             auto* f = new frmAdminResCardSourceList;
+             f->initializeDialog(0);
+             return f;
          }},
     };
     return list;
