@@ -1041,8 +1041,10 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmReportFields", [] {
              auto* f = new frmReportFields;
+             // The captions are the company's own words, shown as typed.
              clsReportFields fields;
-             fields.setDefaultReportFields();
+             fields.setField(1, QStringLiteral("Sponsor Badge"));
+             fields.setField(3, QStringLiteral("Escort Name"));
              f->initializeReportFields(&fields);
              return f;
          }},

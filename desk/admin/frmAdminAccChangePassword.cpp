@@ -59,7 +59,7 @@ void frmAdminAccChangePassword::initializeData(const clsAdminAccUser* user)
     if (!user)
         return;
     m_user.assignObject(user);
-    setWindowTitle(windowTitle() + QStringLiteral(" - [") + m_user.getUserName() + QStringLiteral("]"));
+    setWindowTitle(modL10::tr(QStringLiteral("Change Password - [{%s}]"), m_user.getUserName()));
     txtOldPassword->clear();
     txtOldPassword->setFocus();
 }

@@ -10,6 +10,8 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -35,20 +37,29 @@ jItemDescList::jItemDescList(QWidget* parent)
     lsvItemDescs->setRootIsDecorated(false);
     lsvItemDescs->setSelectionMode(QAbstractItemView::SingleSelection);
     lsvItemDescs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lsvItemDescs->setGeometry(0, 0, toPixels(2925), toPixels(2925));
     fraButtons = new QFrame(this);
     fraButtons->setObjectName(QStringLiteral("fraButtons"));
-    fraButtons->resize(toPixels(kStripWidthTwips), toPixels(kStripHeightTwips));
-    const auto button = [&](const char* name, QStringView caption, QStringView tip, int leftTwips) {
+    // The buttons grow with their captions, so every language fits.
+    auto* strip = new QHBoxLayout(fraButtons);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(toPixels(85));
+    const auto button = [&](const char* name, QStringView caption, QStringView tip) {
         auto* b = new QPushButton(localized(caption), fraButtons);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(localized(tip));
-        b->setGeometry(toPixels(leftTwips), 0, toPixels(920), toPixels(kStripHeightTwips));
+        b->setMinimumSize(toPixels(920), toPixels(kStripHeightTwips));
+        strip->addWidget(b);
         return b;
     };
-    cmdAdd = button("cmdAdd", modWidgets::key::addEllipsis, modWidgets::key::addPlaceholder, 0);
-    cmdEdit = button("cmdEdit", modWidgets::key::editEllipsis, modWidgets::key::placeholderProperties, 1005);
-    cmdDelete = button("cmdDelete", modWidgets::key::deleteCommand, modWidgets::key::removePlaceholder, 2010);
+    cmdAdd = button("cmdAdd", modWidgets::key::addEllipsis, modWidgets::key::addPlaceholder);
+    cmdEdit = button("cmdEdit", modWidgets::key::editEllipsis, modWidgets::key::placeholderProperties);
+    cmdDelete = button("cmdDelete", modWidgets::key::deleteCommand, modWidgets::key::removePlaceholder);
+    strip->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(toPixels(kGapTwips));
+    layout->addWidget(lsvItemDescs, 1);
+    layout->addWidget(fraButtons);
     connect(cmdAdd, &QPushButton::clicked, this, &jItemDescList::createItem);
     connect(cmdEdit, &QPushButton::clicked, this, &jItemDescList::editSelectedItem);
     connect(cmdDelete, &QPushButton::clicked, this, &jItemDescList::deleteSelectedItem);
@@ -56,7 +67,7 @@ jItemDescList::jItemDescList(QWidget* parent)
             [this](QTreeWidgetItem* item, int) { lsvItemDescs_Click(item); });
     lsvItemDescs->viewport()->installEventFilter(this);
     connect(lsvItemDescs, &QTreeWidget::itemDoubleClicked, this, [this] { lsvItemDescs_DblClick(); });
-    setMinimumSize(toPixels(kStripWidthTwips), 4 * toPixels(kStripHeightTwips));
+    setMinimumHeight(4 * toPixels(kStripHeightTwips));
     resize(toPixels(kStripWidthTwips), toPixels(2925 + kGapTwips + kStripHeightTwips));
     fillListView();
 }
@@ -202,9 +213,6 @@ bool jItemDescList::eventFilter(QObject* watched, QEvent* event)
 void jItemDescList::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int gap = modTwips::toPixels(kGapTwips);
-    lsvItemDescs->setGeometry(0, 0, width(), height() - fraButtons->height() - gap);
-    fraButtons->move(fraButtons->x(), lsvItemDescs->height() + gap);
     fitColumnWidth();
 }
 
