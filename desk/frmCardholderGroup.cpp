@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <optional>
 
+#include "desk/admin/jFieldMapping.h"
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/modCardholderFiles.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -82,12 +83,11 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     lookupForm->addRow(QStringLiteral("Lookup &table:"), cboLookupTable);
     lookupLayout->addLayout(lookupForm);
     auto* mappingLabel = new QLabel(QStringLiteral("&Map cardholder fields to lookup database fields:"), lookup);
-    jfmLookupMappings = new QTableWidget(0, 2, lookup);
+    jfmLookupMappings = new jFieldMapping(lookup);
     jfmLookupMappings->setObjectName(QStringLiteral("jfmLookupMappings"));
-    jfmLookupMappings->setHorizontalHeaderLabels({QStringLiteral("Cardholder Field"), QStringLiteral("Lookup Field")});
-    jfmLookupMappings->horizontalHeader()->setStretchLastSection(true);
-    jfmLookupMappings->verticalHeader()->hide();
-    mappingLabel->setBuddy(jfmLookupMappings);
+    jfmLookupMappings->setColumnHeaders(modL10::tr(QStringLiteral("Cardholder Field")),
+                                        modL10::tr(QStringLiteral("Lookup Field")));
+    mappingLabel->setBuddy(jfmLookupMappings->msgFieldMapping);
     lookupLayout->addWidget(mappingLabel);
     lookupLayout->addWidget(jfmLookupMappings, 1);
     tabMain->addTab(lookup, QStringLiteral("Data Look&up"));
@@ -207,18 +207,7 @@ void frmCardholderGroup::initializeLookupMapping()
     if (!cboTable->currentText().isEmpty())
         m_lookup.synchronizeFieldMappings(readNames(txtDatabase->text(), cboTable->currentText()));
     const QStringList lookupColumns = readNames(txtDBLookupFile->text(), cboLookupTable->currentText());
-    const clsTokenValuePairList& mappings = m_lookup.getFieldMappings();
-    jfmLookupMappings->setRowCount(mappings.getNumberOfTokenValuePairs());
-    for (int32_t i = 1; i <= mappings.getNumberOfTokenValuePairs(); ++i) {
-        auto* column = new QTableWidgetItem(mappings.getTokenAtIndex(i));
-        column->setFlags(Qt::ItemIsEnabled);
-        jfmLookupMappings->setItem(i - 1, 0, column);
-        auto* choice = new QComboBox(jfmLookupMappings);
-        modL10::setDoNotTranslate(choice);
-        fill(choice, lookupColumns, true);
-        choice->setCurrentText(mappings.getValueAtIndex(i).toString());
-        jfmLookupMappings->setCellWidget(i - 1, 1, choice);
-    }
+    jfmLookupMappings->writeValuesToUI(m_lookup.getFieldMappings(), lookupColumns);
     enableLookupUI();
 }
 
@@ -288,9 +277,10 @@ void frmCardholderGroup::cmdOK_Click()
                                                                 cboLookupTable->currentText()));
             m_lookup.setZDOSession(&session);
         }
-        for (int row = 0; row < jfmLookupMappings->rowCount(); ++row)
-            if (const auto* choice = qobject_cast<QComboBox*>(jfmLookupMappings->cellWidget(row, 1)))
-                m_lookup.getFieldMappings().setValueAtIndex(row + 1, choice->currentText());
+        clsTokenValuePairList chosen;
+        jfmLookupMappings->readValuesFromUI(chosen);
+        for (int32_t i = 1; i <= chosen.getNumberOfTokenValuePairs(); ++i)
+            m_lookup.getFieldMappings().setValueAtIndex(i, chosen.getValueAtIndex(i));
         const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup);
         const QList<int32_t> userGroups = jAdminAccFGSelector1->permissionGroupIDs();
         if (m_groupID > 0)

@@ -15,6 +15,7 @@ class QComboBox;
 class QTableWidget;
 class QTabWidget;
 class jAdminAccFGSelector;
+class jFieldMapping;
 class QLineEdit;
 class QPushButton;
 
@@ -46,7 +47,7 @@ public:
     QLineEdit* txtDBLookupFile = nullptr;
     QPushButton* cmdLookupDBSource = nullptr;
     QComboBox* cboLookupTable = nullptr;
-    QTableWidget* jfmLookupMappings = nullptr;
+    jFieldMapping* jfmLookupMappings = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 

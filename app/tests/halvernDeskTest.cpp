@@ -7,6 +7,7 @@
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/admin/frmAdminResLocation.h"
+#include "desk/admin/jFieldMapping.h"
 #include "desk/admin/jAdminResCardSourceList.h"
 #include "desk/admin/jAdminResLocationList.h"
 #include "widgets/lists/jItemDescList.h"
@@ -864,8 +865,19 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
     ASSERT_TRUE(w);
     const QString staff = appData() + QStringLiteral("/staff.db");
     runSql(staff, {QStringLiteral("CREATE TABLE Staff (Badge TEXT, FullName TEXT)")});
-    const auto choice = [](frmCardholderGroup* g, int row) {
-        return qobject_cast<QComboBox*>(g->jfmLookupMappings->cellWidget(row, 1));
+    // A directory column is chosen as a user does: a click on the row's
+    // right-hand cell opens the list of the directory's columns over it.
+    const auto choose = [](frmCardholderGroup* g, int row, const QString& column) {
+        QTableWidget* grid = g->jfmLookupMappings->msgFieldMapping;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 1)).center());
+        QComboBox* list = g->jfmLookupMappings->cboMappableFields;
+        ASSERT_TRUE(list->isVisible());
+        list->setCurrentIndex(list->findText(column));
+        emit list->activated(list->currentIndex());
+        EXPECT_FALSE(list->isVisible());
+    };
+    const auto mapped = [](frmCardholderGroup* g, int row) {
+        return g->jfmLookupMappings->msgFieldMapping->item(row, 1)->text();
     };
 
     editGroup(w, [&](frmCardholderGroup* g) {
@@ -884,11 +896,12 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
         QTest::mouseClick(g->cmdLookupDBSource, Qt::LeftButton);
         EXPECT_EQ(g->txtDBLookupFile->text(), staff);
         EXPECT_EQ(g->cboLookupTable->currentText(), QStringLiteral("Staff"));
-        ASSERT_EQ(g->jfmLookupMappings->rowCount(), 2);
+        ASSERT_EQ(g->jfmLookupMappings->msgFieldMapping->rowCount(), 2);
         EXPECT_TRUE(g->jfmLookupMappings->isEnabled());
-        EXPECT_EQ(g->jfmLookupMappings->item(1, 0)->text(), QStringLiteral("Name"));
-        choice(g, 0)->setCurrentText(QStringLiteral("Badge"));
-        choice(g, 1)->setCurrentText(QStringLiteral("FullName"));
+        EXPECT_EQ(g->jfmLookupMappings->msgFieldMapping->item(1, 0)->text(), QStringLiteral("Name"));
+        choose(g, 0, QStringLiteral("Badge"));
+        choose(g, 1, QStringLiteral("FullName"));
+        EXPECT_EQ(mapped(g, 0), QStringLiteral("Badge"));
         QTest::mouseClick(g->cmdOK, Qt::LeftButton);
     });
     const auto stored = clsCardholderGroupBinding::load(3);
@@ -902,7 +915,7 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
     editGroup(w, [&](frmCardholderGroup* g) {
         EXPECT_TRUE(g->chkEnableDBLookup->isChecked());
         EXPECT_EQ(g->txtDBLookupFile->text(), staff);
-        EXPECT_EQ(choice(g, 1)->currentText(), QStringLiteral("FullName"));
+        EXPECT_EQ(mapped(g, 1), QStringLiteral("FullName"));
         QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
     });
 
