@@ -1053,6 +1053,11 @@ const std::vector<WindowCase>& windows()
              f->initializeDialog(0);
              return f;
          }},
+        {"frmCardholderGroup data lookup", [] {
+             auto* f = new frmCardholderGroup;
+             f->tabMain->setCurrentIndex(frmCardholderGroup::LookupTab);
+             return f;
+         }},
     };
     return list;
 }
