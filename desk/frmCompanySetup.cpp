@@ -3,6 +3,8 @@
 #include "visitor/settings/clsOptionsHVGlobal.h"
 
 #include "desk/admin/frmReportFields.h"
+#include "dialogs/preferences/jSecurityPolicy.h"
+#include "shell/preferences/clsSecurityPolicy.h"
 #include "desk/admin/jAdminResCardSourceList.h"
 #include "desk/admin/jAdminResLocationList.h"
 #include "desk/frmCardholderGroup.h"
@@ -76,6 +78,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->addItem(QStringLiteral("Logs And Reports"));
     lsvCategories->addItem(QStringLiteral("Watch List"));
     lsvCategories->addItem(QStringLiteral("E-mail"));
+    lsvCategories->addItem(QStringLiteral("Security Policy"));
     lsvCategories->setMaximumWidth(200);
     body->addWidget(lsvCategories);
     stkCategories = new QStackedWidget(this);
@@ -175,6 +178,9 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     stkCategories->addWidget(watch);
     ctlSmtpMail = new jSmtpMail;
     stkCategories->addWidget(ctlSmtpMail);
+    jSecurityPolicy1 = new jSecurityPolicy;
+    jSecurityPolicy1->setObjectName(QStringLiteral("jSecurityPolicy1"));
+    stkCategories->addWidget(jSecurityPolicy1);
     body->addWidget(stkCategories, 1);
     layout->addLayout(body, 1);
 
@@ -200,8 +206,15 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     jarllLocations->initializeUI(terminalLocationID());
     showWatchList();
     showCullOptions();
-    if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal()))
+    if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
         ctlSmtpMail->initializeUI(dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()));
+        if (const auto held = global->getSecurityPolicy()) {
+            m_policy = std::make_shared<clsSecurityPolicy>();
+            m_policy->assignObject(held.get());
+        }
+    }
+    jSecurityPolicy1->setSecurityPolicy(m_policy);
+    jSecurityPolicy1->setEnabled(m_policy != nullptr);
 }
 
 std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const
@@ -291,6 +304,8 @@ void frmCompanySetup::cmdClose_Click()
         const auto mail = ctlSmtpMail->getSmtpSettings();
         global->setMember(clsAdminPrdGlobal::SmtpSettings, mail.get());
         ctlSmtpMail->keepPassword();
+        if (const auto policy = m_policy ? jSecurityPolicy1->getSecurityPolicy() : nullptr)
+            global->setMember(clsAdminPrdGlobal::SecurityPolicy, policy.get());
     }
     if (const auto options = visitorOptions()) {
         options->setCullLogsByAge(chkLogCullByAge->isChecked());

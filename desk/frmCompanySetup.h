@@ -1,6 +1,7 @@
 #pragma once
 // Company Setup: the company's cardholder groups and locations, the
-// clean-up of its logs, its watch list and its e-mail settings, chosen from a category list. Groups and locations are stored in the company file at
+// clean-up of its logs, its watch list, its e-mail settings and its document
+// security policy, chosen from a category list. Groups and locations are stored in the company file at
 // once, as they are added; Close ends the dialog.
 #include <QDialog>
 #include <memory>
@@ -16,6 +17,8 @@ class QPushButton;
 class QStackedWidget;
 class jSmtpMail;
 class jAdminResLocationList;
+class jSecurityPolicy;
+class clsSecurityPolicy;
 class jAdminResCardSourceList;
 
 class frmCompanySetup : public QDialog {
@@ -40,6 +43,8 @@ public:
     QComboBox* cboWatchFirstName = nullptr;
     QComboBox* cboWatchLastName = nullptr;
     jSmtpMail* ctlSmtpMail = nullptr;
+    // The company's document security policy, edited on a copy.
+    jSecurityPolicy* jSecurityPolicy1 = nullptr;
     QPushButton* cmdClose = nullptr;
 
 public slots:
@@ -59,4 +64,6 @@ private:
     // The company's visitor options (log deletion), nullptr while none.
     std::shared_ptr<clsOptionsHVGlobal> visitorOptions() const;
     void showCullOptions();
+
+    std::shared_ptr<clsSecurityPolicy> m_policy;
 };

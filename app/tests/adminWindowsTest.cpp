@@ -1,6 +1,7 @@
 // The company's administration windows in the running visitor program, on
 // its sample company file: locations kept from Company Setup, a user's own
-// password changed from the Admin menu, and the report field captions.
+// password changed from the Admin menu, the report field captions and the
+// document security policy.
 // What they store is read back from the company file with the sqlite3
 // shell.
 #include "app/tests/halvernTestSupport.h"
@@ -10,6 +11,10 @@
 #include "desk/admin/jAdminResLocationList.h"
 #include "desk/admin/jReportFields.h"
 #include "desk/frmCompanySetup.h"
+#include "designer/files/modDesignerFiles.h"
+#include "dialogs/preferences/jSecurityPolicy.h"
+#include "document/clsDocument.h"
+#include "shell/preferences/clsSecurityPolicy.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAppPrds.h"
 #include "shell/preferences/clsReportFields.h"
@@ -17,6 +22,7 @@
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "widgets/lists/jItemDescList.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -303,4 +309,52 @@ TEST_F(AdminWindows, ADeletedReportFieldCaptionEmptiesItsSlotAndLeavesTheOthersI
     EXPECT_EQ(held()->getField(3), QStringLiteral("Company"));
 }
 
+// The company's security policy is set on its Company Setup page: a design
+// saved then is signed with the typed key, which the file never holds, an
+// unsigned design is refused, and the policy reaches the company file with
+// the preferences.
+TEST_F(AdminWindows, TheSecurityPolicyIsSetInCompanySetupAndSignsSavedDesigns)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const auto policy = [] {
+        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        return global ? global->getSecurityPolicy() : nullptr;
+    };
+    ASSERT_TRUE(policy());
+    EXPECT_FALSE(policy()->getSignWithServerKey());
+    const QString plainPath = appData() + QStringLiteral("/before.kvq");
+    clsDocument design;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+    ASSERT_TRUE(modDesignerFiles::saveDesign(design, plainPath));
+
+    inCompanySetup(w, 5, [](frmCompanySetup* d) {
+        jSecurityPolicy* page = d->jSecurityPolicy1;
+        ASSERT_TRUE(page->isVisible());
+        page->chkSignWithServerKey->click();
+        page->cboServerKeySource->setCurrentIndex(1);
+        page->txtServerKey->setText(QStringLiteral("Lobby key 7"));
+    });
+    ASSERT_TRUE(policy()->getSignWithServerKey());
+    EXPECT_EQ(policy()->getServerKey(), QStringLiteral("Lobby key 7"));
+
+    const QString signedPath = appData() + QStringLiteral("/signed.kvq");
+    ASSERT_TRUE(modDesignerFiles::saveDesign(design, signedPath));
+    QFile file(signedPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("Lobby key 7"));
+    clsDocument reopened;
+    EXPECT_TRUE(modDesignerFiles::openDesign(reopened, signedPath));
+    modMessageBox::recorder().clear();
+    clsDocument older;
+    EXPECT_FALSE(modDesignerFiles::openDesign(older, plainPath)) << "a company that signs refuses unsigned designs";
+
+    const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    ASSERT_TRUE(prds && prds->savePrdGlobal());
+    policy()->setSignWithServerKey(false);
+    ASSERT_TRUE(prds->loadPrdGlobal());
+    EXPECT_TRUE(policy()->getSignWithServerKey());
+}
+
 } // namespace
+

@@ -1053,6 +1053,11 @@ const std::vector<WindowCase>& windows()
              f->initializeDialog(0);
              return f;
          }},
+        {"frmCompanySetup security policy", [] {
+             auto* f = new frmCompanySetup;
+             f->lsvCategories->setCurrentRow(5);
+             return f;
+         }},
         {"frmCardholderGroup data lookup", [] {
              auto* f = new frmCardholderGroup;
              f->tabMain->setCurrentIndex(frmCardholderGroup::LookupTab);
