@@ -20,6 +20,9 @@ public:
     // is none. A group whose document or database cannot be opened loads
     // with no session (isLinked false) and says why in getError.
     static std::shared_ptr<clsCardholderGroupBinding> load(int32_t cardSourceID);
+    // The group's badge design alone, its data session not opened (for a
+    // preview); nullptr when the group has none or it cannot be read.
+    static std::shared_ptr<clsDocument> loadBadgeDocument(int32_t cardSourceID);
     // A badge document whose data session reads the table of an SQLite
     // cardholder file; empty with the reason in error when it cannot be made.
     static QByteArray makeBadgeDocument(const QString& databasePath, const QString& table, QString& error);
@@ -38,8 +41,6 @@ public:
     QString getActiveField() const { return m_keys.getActiveField(); }
     QString getExpirationField() const { return m_keys.getExpirationField(); }
     QString getError() const { return m_error; }
-    // The badge design; nullptr when the group has none or it is damaged.
-    std::shared_ptr<clsDocument> getDocument() const { return m_document; }
 
     bool isLinked() const;
     clsZDOSession* getZDOSession() const { return m_session.get(); }

@@ -115,8 +115,9 @@ TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
             QTest::mouseClick(panel->jItemDescList1->cmdAdd, Qt::LeftButton);
             EXPECT_TRUE(stayedOpen);
             ASSERT_EQ(box.shown().size(), 1u);
-            if (*c.title)
+            if (*c.title) {
                 EXPECT_EQ(box.last().title, QString::fromUtf8(c.title));
+            }
             EXPECT_EQ(listed(panel->jItemDescList1), QStringList{QStringLiteral("Hall")});
         }
 
@@ -223,8 +224,9 @@ TEST_F(AdminWindows, AUserChangesTheirOwnPasswordWhichIsStoredOnlyAsAHash)
         EXPECT_EQ(stayedOpen, *c.focus != 0);
         EXPECT_EQ(focus, QString::fromUtf8(c.focus));
         EXPECT_EQ(box.shown().size(), *c.title ? 1u : 0u);
-        if (*c.title && !box.shown().empty())
+        if (*c.title && !box.shown().empty()) {
             EXPECT_EQ(box.last().title, QString::fromUtf8(c.title));
+        }
         const QString now = stored();
         EXPECT_TRUE(modPasswordHash::verifyPassword(QString::fromUtf8(c.works), now)) << now.toStdString();
         EXPECT_TRUE(now.isEmpty() || now.startsWith(QLatin1String(modPasswordHash::kPrefix))) << now.toStdString();

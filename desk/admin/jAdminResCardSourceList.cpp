@@ -1,9 +1,6 @@
 #include "desk/admin/jAdminResCardSourceList.h"
 
-#include "core/collections/clsEventLock.h"
-#include "core/collections/clsEventQueue.h"
 #include "core/collections/clsItemDescList.h"
-#include "core/helpers/clsMousePointer.h"
 #include "desk/admin/modAdminWindows.h"
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/frmCardholderGroup.h"
@@ -16,21 +13,13 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-jAdminResCardSourceList::jAdminResCardSourceList(QWidget* parent)
-    : QWidget(parent), m_eventQueue(std::make_shared<clsEventQueue>())
+jAdminResCardSourceList::jAdminResCardSourceList(QWidget* parent) : jAdminResListPanel(parent)
 {
     setObjectName(QStringLiteral("jAdminResCardSourceList"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    jItemDescList1 = new jItemDescList(this);
-    jItemDescList1->setObjectName(QStringLiteral("jItemDescList1"));
-    modL10::setDoNotTranslate(jItemDescList1->lsvItemDescs);
-    layout->addWidget(jItemDescList1);
     auto* right = new QVBoxLayout;
     fraPreview = new QGroupBox(QStringLiteral("Preview"), this);
     fraPreview->setObjectName(QStringLiteral("fraPreview"));
@@ -50,53 +39,24 @@ jAdminResCardSourceList::jAdminResCardSourceList(QWidget* parent)
     errorLayout->addWidget(lblErrorMsg, 1);
     right->addWidget(fraErrorMesage, 1);
     fraErrorMesage->hide();
-    layout->addLayout(right, 1);
-    // The design's smallest size (3000 x 2000 twips).
-    setMinimumSize(200, 133);
-
-    connect(jItemDescList1, &jItemDescList::selectItem, this, [this](ItemDescPtr& item) {
-        if (item && !m_eventQueue->areEventsLocked())
-            setUIForSelectedItem(item);
-    });
-    connect(jItemDescList1, &jItemDescList::emptyList, this, [this] { setUIForSelectedItem(nullptr); });
-    connect(jItemDescList1, &jItemDescList::addItem, this, &jAdminResCardSourceList::jItemDesc1_addItem);
-    connect(jItemDescList1, &jItemDescList::editItem, this, &jAdminResCardSourceList::jItemDesc1_editItem);
-    connect(jItemDescList1, &jItemDescList::deleteItem, this, &jAdminResCardSourceList::jItemDesc1_deleteItem);
+    m_layout->addLayout(right, 1);
 }
 
 void jAdminResCardSourceList::initializeUI(int32_t cardSourceID)
 {
-    clsMousePointer pointer;
-    pointer.showWaitingState();
-    {
-        clsEventLock lock(m_eventQueue);
-        jItemDescList1->setColumnHeaderText(modL10::tr(QStringLiteral("Cardholder Groups")));
-        jItemDescList1->setAddTooltip(modCaptionsCommon::getCaptionAddCardholderGroup());
-        jItemDescList1->setEditTooltip(modL10::tr(QStringLiteral("Edit Cardholder Group")));
-        jItemDescList1->setDeleteTooltip(modL10::tr(QStringLiteral("Delete Cardholder Group")));
-        fillList();
-        jItemDescList1->setSelectedFromID(cardSourceID);
-        setUIForSelectedItem(jItemDescList1->getSelectedItem());
-    }
-    pointer.restorePreviousState();
-}
-
-void jAdminResCardSourceList::fillList()
-{
     const auto store = modAdminWindows::resourceStore();
     const auto groups = store ? store->getAllCardSources() : std::nullopt;
-    if (!groups || groups->isEmpty())
-        return;
     clsItemDescList list;
-    for (const auto& group : *groups)
+    for (const auto& group : groups.value_or(QList<clsAdminDBIRes::NamedID>()))
         list.addItem(group.name, nullptr, group.id);
-    jItemDescList1->setItemDescList(&list);
+    fillPanel({modL10::tr(QStringLiteral("Cardholder Groups")), modCaptionsCommon::getCaptionAddCardholderGroup(),
+               modL10::tr(QStringLiteral("Edit Cardholder Group")), modL10::tr(QStringLiteral("Delete Cardholder Group"))},
+              &list, cardSourceID);
 }
 
 void jAdminResCardSourceList::setUIForSelectedItem(const ItemDescPtr& item)
 {
-    const auto group = item ? clsCardholderGroupBinding::load(item->getID()) : nullptr;
-    const auto document = group ? group->getDocument() : nullptr;
+    const auto document = item ? clsCardholderGroupBinding::loadBadgeDocument(item->getID()) : nullptr;
     if (item && !document) {
         jDocumentSnapshot1->clearSnapshot();
         fraPreview->hide();
@@ -115,12 +75,6 @@ void jAdminResCardSourceList::setUIForSelectedItem(const ItemDescPtr& item)
 bool jAdminResCardSourceList::isInputValid()
 {
     return jItemDescList1->containsItems() || modMessages::confirmContinueWithoutCardholderGroups();
-}
-
-void jAdminResCardSourceList::markChanged()
-{
-    m_setupChanged = true;
-    emit setupChanged();
 }
 
 void jAdminResCardSourceList::jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded)
@@ -154,19 +108,11 @@ void jAdminResCardSourceList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& suc
 {
     if (!item || !modCaptionsCommon::confirmDeleteCardholderGroup(item->getName()))
         return;
-    if (!modAdminWindows::mayChangeCompanySetup())
-        return;
-    const auto store = modAdminWindows::resourceStore();
-    if (!store) {
-        modAdminWindows::showStoreError(QString(), modL10::tr(QStringLiteral("No company file is open.")));
-        return;
-    }
     // The group's row, its permissions and the scopes of its access rules
     // and alerts (with the rules and alerts left without any) go together.
-    if (!store->deleteCardSource(item->getID())) {
-        modAdminWindows::showStoreError(store->lastError(), QString());
+    const int32_t id = item->getID();
+    if (!removeFromStore([id](clsAdminDBIRes& store) { return store.deleteCardSource(id); }, QString()))
         return;
-    }
     succeeded = true;
     markChanged();
 }

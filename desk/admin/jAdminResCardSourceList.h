@@ -5,19 +5,14 @@
 // dialog, which stores the group itself; Delete removes the group with its
 // permissions and the scopes of its access rules and alerts in one
 // transaction. The panel remembers whether anything changed.
-#include "core/collections/clsItemDesc.h"
+#include "desk/admin/jAdminResListPanel.h"
 
-#include <QWidget>
-#include <memory>
-
+class QFrame;
 class QGroupBox;
 class QLabel;
-class QFrame;
-class clsEventQueue;
 class jDocumentSnapshot;
-class jItemDescList;
 
-class jAdminResCardSourceList : public QWidget {
+class jAdminResCardSourceList : public jAdminResListPanel {
     Q_OBJECT
 public:
     explicit jAdminResCardSourceList(QWidget* parent = nullptr);
@@ -25,27 +20,17 @@ public:
     // Fills the list and selects the group of that ID (none: the list's own
     // selection stays).
     void initializeUI(int32_t cardSourceID);
-    bool isSetupChanged() const { return m_setupChanged; }
     // At least one group, or the user chose to go on without one.
     bool isInputValid();
 
-    jItemDescList* jItemDescList1 = nullptr;
     QGroupBox* fraPreview = nullptr;
     jDocumentSnapshot* jDocumentSnapshot1 = nullptr;
     QFrame* fraErrorMesage = nullptr;
     QLabel* lblErrorMsg = nullptr;
 
-signals:
-    void setupChanged();
-
-private:
-    void fillList();
-    void setUIForSelectedItem(const ItemDescPtr& item);
-    void jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded);
-    void jItemDesc1_editItem(ItemDescPtr& item, bool& succeeded);
-    void jItemDesc1_deleteItem(ItemDescPtr& item, bool& succeeded);
-    void markChanged();
-
-    bool m_setupChanged = false;
-    std::shared_ptr<clsEventQueue> m_eventQueue;
+protected:
+    void setUIForSelectedItem(const ItemDescPtr& item) override;
+    void jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded) override;
+    void jItemDesc1_editItem(ItemDescPtr& item, bool& succeeded) override;
+    void jItemDesc1_deleteItem(ItemDescPtr& item, bool& succeeded) override;
 };

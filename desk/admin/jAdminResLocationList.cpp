@@ -1,9 +1,6 @@
 #include "desk/admin/jAdminResLocationList.h"
 
-#include "core/collections/clsEventLock.h"
-#include "core/collections/clsEventQueue.h"
 #include "core/collections/clsItemDescList.h"
-#include "core/helpers/clsMousePointer.h"
 #include "desk/admin/frmAdminResLocation.h"
 #include "desk/admin/modAdminWindows.h"
 #include "texts/infMessageBox.h"
@@ -15,21 +12,13 @@
 #include "widgets/lists/jItemDescList.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-jAdminResLocationList::jAdminResLocationList(QWidget* parent)
-    : QWidget(parent), m_eventQueue(std::make_shared<clsEventQueue>())
+jAdminResLocationList::jAdminResLocationList(QWidget* parent) : jAdminResListPanel(parent)
 {
     setObjectName(QStringLiteral("jAdminResLocationList"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    jItemDescList1 = new jItemDescList(this);
-    jItemDescList1->setObjectName(QStringLiteral("jItemDescList1"));
-    modL10::setDoNotTranslate(jItemDescList1->lsvItemDescs);
-    layout->addWidget(jItemDescList1);
     fraDescription = new QGroupBox(this);
     fraDescription->setObjectName(QStringLiteral("fraDescription"));
     modL10::setDoNotTranslate(fraDescription);
@@ -40,49 +29,20 @@ jAdminResLocationList::jAdminResLocationList(QWidget* parent)
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     modL10::setDoNotTranslate(lblDescription);
     frameLayout->addWidget(lblDescription, 1);
-    layout->addWidget(fraDescription, 1);
-    setMinimumSize(200, 133);
-
-    connect(jItemDescList1, &jItemDescList::selectItem, this, [this](ItemDescPtr& item) {
-        if (!m_eventQueue->areEventsLocked())
-            setUIForSelectedItem(item);
-    });
-    connect(jItemDescList1, &jItemDescList::emptyList, this, [this] { setUIForSelectedItem(nullptr); });
-    connect(jItemDescList1, &jItemDescList::addItem, this, &jAdminResLocationList::jItemDesc1_addItem);
-    connect(jItemDescList1, &jItemDescList::editItem, this, &jAdminResLocationList::jItemDesc1_editItem);
-    connect(jItemDescList1, &jItemDescList::deleteItem, this, &jAdminResLocationList::jItemDesc1_deleteItem);
+    m_layout->addWidget(fraDescription, 1);
 }
 
 void jAdminResLocationList::initializeUI(int32_t locationID)
 {
-    if (m_eventQueue->areEventsLocked())
-        return;
-    clsMousePointer pointer;
-    pointer.showWaitingState();
-    {
-        clsEventLock lock(m_eventQueue);
-        jItemDescList1->setColumnHeaderText(modCaptionsCommon::getCaptionLocations());
-        jItemDescList1->setAddTooltip(modCaptionsCommon::getCaptionAddLocation());
-        jItemDescList1->setEditTooltip(modCaptionsCommon::getCaptionEditLocation());
-        jItemDescList1->setDeleteTooltip(modCaptionsCommon::getCaptionDeleteLocation());
-        fillListWithLocations();
-        jItemDescList1->setSelectedFromID(locationID);
-        setUIForSelectedItem(jItemDescList1->getSelectedItem());
-    }
-    pointer.restorePreviousState();
-}
-
-void jAdminResLocationList::fillListWithLocations()
-{
     const auto store = modAdminWindows::resourceStore();
     const auto locations = store ? store->getAllLocations() : std::nullopt;
-    if (!locations || locations->isEmpty())
-        return;
     clsItemDescList list;
-    for (const AdminResLocationPtr& location : *locations)
+    for (const AdminResLocationPtr& location : locations.value_or(QList<AdminResLocationPtr>()))
         if (location)
             list.addItem(location->getName(), location, location->getID());
-    jItemDescList1->setItemDescList(&list);
+    fillPanel({modCaptionsCommon::getCaptionLocations(), modCaptionsCommon::getCaptionAddLocation(),
+               modCaptionsCommon::getCaptionEditLocation(), modCaptionsCommon::getCaptionDeleteLocation()},
+              &list, locationID);
 }
 
 void jAdminResLocationList::setUIForSelectedItem(const ItemDescPtr& item)
@@ -100,13 +60,6 @@ void jAdminResLocationList::setUIForSelectedItem(const ItemDescPtr& item)
 bool jAdminResLocationList::isInputValid()
 {
     return jItemDescList1->containsItems() || modMessages::confirmContinueWithoutLocations();
-}
-
-void jAdminResLocationList::markChanged()
-{
-    m_setupChanged = true;
-    if (!m_eventQueue->areEventsLocked())
-        emit setupChanged();
 }
 
 void jAdminResLocationList::jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded)
@@ -143,21 +96,15 @@ void jAdminResLocationList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& succe
 {
     if (!item || !modMessages::confirmDeleteLocation(item->getName()))
         return;
-    if (!modAdminWindows::mayChangeCompanySetup())
-        return;
-    const auto store = modAdminWindows::resourceStore();
-    if (!store) {
-        modAdminWindows::showStoreError(QString(), modL10::tr(QStringLiteral("No company file is open.")));
-        return;
-    }
     // The store's delete takes the location's permission rows and the
     // scopes of its access rules and alerts in the same transaction.
-    if (!store->deleteLocation(item->getID())) {
-        modAdminWindows::showStoreError(store->lastError(), modL10::tr(QStringLiteral("The location could not be deleted.")));
+    const int32_t id = item->getID();
+    if (!removeFromStore([id](clsAdminDBIRes& store) { return store.deleteLocation(id); },
+                         modL10::tr(QStringLiteral("The location could not be deleted."))))
         return;
-    }
-    store->deleteLocalAccessRules(item->getID());
-    store->deleteLocalAlerts(item->getID());
+    const auto store = modAdminWindows::resourceStore();
+    store->deleteLocalAccessRules(id);
+    store->deleteLocalAlerts(id);
     offerEquipmentOf(item->getID(), item->getName());
     succeeded = true;
     markChanged();

@@ -4,18 +4,12 @@
 // Every change is stored at once (by the location dialog, or by the
 // store's delete, which also takes the location's access rules and alerts);
 // the panel keeps its list in step and remembers that the setup changed.
-#include "core/collections/clsItemDesc.h"
-
-#include <QWidget>
-#include <functional>
-#include <memory>
+#include "desk/admin/jAdminResListPanel.h"
 
 class QGroupBox;
 class QLabel;
-class clsEventQueue;
-class jItemDescList;
 
-class jAdminResLocationList : public QWidget {
+class jAdminResLocationList : public jAdminResListPanel {
     Q_OBJECT
 public:
     explicit jAdminResLocationList(QWidget* parent = nullptr);
@@ -23,26 +17,18 @@ public:
     // Fills the list and selects the location of that ID (none: the list's
     // own selection stays).
     void initializeUI(int32_t locationID);
-    bool isSetupChanged() const { return m_setupChanged; }
     // At least one location, or the user chose to go on without one.
     bool isInputValid();
 
-    jItemDescList* jItemDescList1 = nullptr;
     QGroupBox* fraDescription = nullptr;
     QLabel* lblDescription = nullptr;
 
-signals:
-    void setupChanged();
+protected:
+    void setUIForSelectedItem(const ItemDescPtr& item) override;
+    void jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded) override;
+    void jItemDesc1_editItem(ItemDescPtr& item, bool& succeeded) override;
+    void jItemDesc1_deleteItem(ItemDescPtr& item, bool& succeeded) override;
 
 private:
-    void fillListWithLocations();
-    void setUIForSelectedItem(const ItemDescPtr& item);
-    void jItemDesc1_addItem(ItemDescPtr& item, bool& succeeded);
-    void jItemDesc1_editItem(ItemDescPtr& item, bool& succeeded);
-    void jItemDesc1_deleteItem(ItemDescPtr& item, bool& succeeded);
-    void markChanged();
     void offerEquipmentOf(int32_t locationID, const QString& locationName);
-
-    bool m_setupChanged = false;
-    std::shared_ptr<clsEventQueue> m_eventQueue;
 };
