@@ -75,7 +75,12 @@ TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
         onDialog<frmAdminResLocation>([](frmAdminResLocation* l) {
             EXPECT_EQ(l->windowTitle(), QStringLiteral("Add Location"));
             QTest::keyClicks(l->txtLocationName, QStringLiteral("  Hall  "));
-            l->txtDescription->setPlainText(QStringLiteral("Ground floor\n  east wing "));
+            // Enter in the description starts a new line, it does not end
+            // the dialog.
+            QTest::keyClicks(l->txtDescription, QStringLiteral("Ground floor"));
+            QTest::keyClick(l->txtDescription, Qt::Key_Return);
+            QTest::keyClicks(l->txtDescription, QStringLiteral("  east wing "));
+            EXPECT_TRUE(l->isVisible());
             QTest::mouseClick(l->cmdOk, Qt::LeftButton);
         });
         QTest::mouseClick(panel->jItemDescList1->cmdAdd, Qt::LeftButton);
