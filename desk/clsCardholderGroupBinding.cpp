@@ -75,6 +75,7 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     const QString contents = QString::fromUtf8(row[2].toByteArray());
     group->m_keys.readObject(modBufferIO::getElementWithTags(contents, u"PGKeyFields").toString());
     group->m_lookup.readObject(modBufferIO::getElementWithTags(contents, u"LookupSettings").toString());
+    group->m_reportFields.readObject(modBufferIO::getElementWithTags(contents, u"ReportFields").toString());
 
     group->m_document = readDocument(row[3].toByteArray(), group->m_error);
     if (!group->m_document)
@@ -134,9 +135,23 @@ QString clsCardholderGroupBinding::writeKeyFields(const clsPGKeyFields& keys)
     return modBufferIO::writeElement(u"CardSource", keys.writeObject());
 }
 
-QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup)
+QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup,
+                                                 const clsReportFields* reportFields)
 {
-    return modBufferIO::writeElement(u"CardSource", keys.writeObject() + QStringLiteral("\r\n") + lookup.writeObject());
+    QString content = keys.writeObject() + QStringLiteral("\r\n") + lookup.writeObject();
+    if (reportFields)
+        content += QStringLiteral("\r\n") + reportFields->writeObject();
+    return modBufferIO::writeElement(u"CardSource", content);
+}
+
+std::array<QString, 8> clsCardholderGroupBinding::readReportFieldValues(const QString& cardHolderID)
+{
+    std::array<QString, 8> values;
+    if (m_reportFields.extractCollection().isEmpty() || !findCardholder(cardHolderID))
+        return values;
+    for (int32_t k = 1; k <= 8; ++k)
+        values[static_cast<size_t>(k - 1)] = getFieldText(m_reportFields.getField(k));
+    return values;
 }
 
 bool clsCardholderGroupBinding::isLinked() const

@@ -12,7 +12,10 @@
 #include <QTableWidget>
 #include <optional>
 
+#include "desk/admin/frmReportFields.h"
 #include "desk/admin/jFieldMapping.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/startup/modApp.h"
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/modCardholderFiles.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -91,6 +94,22 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     lookupLayout->addWidget(mappingLabel);
     lookupLayout->addWidget(jfmLookupMappings, 1);
     tabMain->addTab(lookup, QStringLiteral("Data Look&up"));
+    auto* reportFields = new QWidget(tabMain);
+    reportFields->setObjectName(QStringLiteral("fraReportFieldsMapping"));
+    auto* reportLayout = new QVBoxLayout(reportFields);
+    auto* reportLabel = new QLabel(QStringLiteral("&Map report fields to cardholder fields:"), reportFields);
+    jFieldMapping1 = new jFieldMapping(reportFields);
+    jFieldMapping1->setObjectName(QStringLiteral("jFieldMapping1"));
+    jFieldMapping1->setColumnHeaders(modL10::tr(QStringLiteral("Report Field")),
+                                     modL10::tr(QStringLiteral("Cardholder Field")));
+    reportLabel->setBuddy(jFieldMapping1->msgFieldMapping);
+    cmdReportFields = new QPushButton(QStringLiteral("R&eport Fields..."), reportFields);
+    cmdReportFields->setObjectName(QStringLiteral("cmdReportFields"));
+    reportLayout->addWidget(reportLabel);
+    reportLayout->addWidget(jFieldMapping1, 1);
+    reportLayout->addWidget(cmdReportFields, 0, Qt::AlignLeft);
+    tabMain->addTab(reportFields, QStringLiteral("Rep&ort Fields"));
+    connect(cmdReportFields, &QPushButton::clicked, this, &frmCardholderGroup::cmdReportFields_Click);
     connect(chkEnableDBLookup, &QCheckBox::toggled, this, &frmCardholderGroup::enableLookupUI);
     connect(cmdLookupDBSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdLookupDBSource_Click);
     connect(cboLookupTable, &QComboBox::currentTextChanged, this, &frmCardholderGroup::initializeLookupMapping);
@@ -174,6 +193,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
         for (int i = 0; i < boxes.size(); ++i)
             boxes[i]->setCurrentText(group->getKeyFields().getKeyField(i));
         m_lookup.assignObject(&group->getLookupSettings());
+        m_reportFields.assignObject(group->getReportFields());
     }
     chkEnableDBLookup->setChecked(m_lookup.getEnableLookup());
     const clsZDOSession* lookupSession = m_lookup.getZDOSession();
@@ -185,6 +205,35 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
             cboLookupTable->setCurrentText(lookupSession->getCommand()->getCommandString());
     }
     initializeLookupMapping();
+    // A stored group shows its mapping as it is; a new one is proposed.
+    writeValuesToReportFieldsUI(groupID <= 0);
+}
+
+void frmCardholderGroup::writeValuesToReportFieldsUI(bool autoMap)
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto captions =
+        global ? std::dynamic_pointer_cast<clsReportFields>(global->getMember(clsAdminPrdGlobal::ReportFields)) : nullptr;
+    clsTokenValuePairList rows;
+    m_reportFieldRows.clear();
+    for (int32_t k = 1; captions && k <= clsReportFields::kFieldCount; ++k) {
+        if (captions->getField(k).isEmpty())
+            continue;
+        rows.addTokenValuePair(captions->getField(k), m_reportFields.getField(k));
+        m_reportFieldRows.append(k);
+    }
+    jFieldMapping1->initializeFieldMapping(rows, readNames(txtDatabase->text(), cboTable->currentText()), autoMap);
+}
+
+void frmCardholderGroup::cmdReportFields_Click()
+{
+    // Keep what was chosen so far, then show the new captions.
+    clsTokenValuePairList chosen;
+    jFieldMapping1->readValuesFromUI(chosen);
+    for (int32_t i = 1; i <= chosen.getNumberOfTokenValuePairs() && i <= m_reportFieldRows.size(); ++i)
+        m_reportFields.setField(m_reportFieldRows[i - 1], chosen.getValueAtIndex(i).toString());
+    if (frmReportFields::showReportFieldsDialog(this))
+        writeValuesToReportFieldsUI(true);
 }
 
 void frmCardholderGroup::cmdLookupDBSource_Click()
@@ -238,9 +287,11 @@ void frmCardholderGroup::cboTable_Click()
     const QList<QComboBox*> boxes = keyBoxes();
     for (QComboBox* box : boxes)
         fill(box, columns, box != cboIDField);
-    // The cardholder columns changed: so do the lookup rows.
+    // The cardholder columns changed: so do the lookup and report rows.
     if (jfmLookupMappings)
         initializeLookupMapping();
+    if (jFieldMapping1)
+        writeValuesToReportFieldsUI(true);
 }
 
 QList<QComboBox*> frmCardholderGroup::keyBoxes() const
@@ -281,7 +332,12 @@ void frmCardholderGroup::cmdOK_Click()
         jfmLookupMappings->readValuesFromUI(chosen);
         for (int32_t i = 1; i <= chosen.getNumberOfTokenValuePairs(); ++i)
             m_lookup.getFieldMappings().setValueAtIndex(i, chosen.getValueAtIndex(i));
-        const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup);
+        clsTokenValuePairList reportColumns;
+        jFieldMapping1->readValuesFromUI(reportColumns);
+        clsReportFields reportFields;
+        for (int32_t i = 1; i <= reportColumns.getNumberOfTokenValuePairs() && i <= m_reportFieldRows.size(); ++i)
+            reportFields.setField(m_reportFieldRows[i - 1], reportColumns.getValueAtIndex(i).toString());
+        const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup, &reportFields);
         const QList<int32_t> userGroups = jAdminAccFGSelector1->permissionGroupIDs();
         if (m_groupID > 0)
             modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error, userGroups);

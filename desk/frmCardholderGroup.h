@@ -3,9 +3,11 @@
 // file and table its badge document reads, and the columns that hold the
 // card ID, whether the card is active, when it expires, the e-mail
 // address, the names, the date of birth and the social security number;
-// and, on its Permission tab, the user groups that may work with it. OK
+// and, on its Permission tab, the user groups that may work with it; on its
+// Report Fields tab, the column logged as each report field. OK
 // stores the group with its permissions in one transaction; a store that
 // fails keeps the dialog open with the database's text.
+#include "shell/preferences/clsReportFields.h"
 #include "visitor/company/clsLookupSettings.h"
 
 #include <QDialog>
@@ -26,7 +28,7 @@ public:
     explicit frmCardholderGroup(int32_t groupID = 0, QWidget* parent = nullptr);
     int32_t getGroupID() const { return m_groupID; }
 
-    enum Tab { GeneralTab = 0, PermissionTab = 1, LookupTab = 2 };
+    enum Tab { GeneralTab = 0, PermissionTab = 1, LookupTab = 2, ReportFieldsTab = 3 };
     QTabWidget* tabMain = nullptr;
     jAdminAccFGSelector* jAdminAccFGSelector1 = nullptr;
     QLineEdit* txtName = nullptr;
@@ -48,6 +50,10 @@ public:
     QPushButton* cmdLookupDBSource = nullptr;
     QComboBox* cboLookupTable = nullptr;
     jFieldMapping* jfmLookupMappings = nullptr;
+    // Report Fields: which cardholder column each of the company's report
+    // fields logs for this group; "Report Fields..." edits the captions.
+    jFieldMapping* jFieldMapping1 = nullptr;
+    QPushButton* cmdReportFields = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -61,6 +67,10 @@ public slots:
     // columns, keeping the choices that still apply.
     void initializeLookupMapping();
     void enableLookupUI();
+    // The rows of the company's report fields with this group's columns;
+    // autoMap fills the fields still unmapped from the table's columns.
+    void writeValuesToReportFieldsUI(bool autoMap);
+    void cmdReportFields_Click();
 
 private:
     // The key-column boxes by their role (clsPGKeyFields index).
@@ -68,4 +78,8 @@ private:
 
     int32_t m_groupID = 0;
     clsLookupSettings m_lookup;
+    // The group's column per report field, and the report field of each
+    // row of the grid.
+    clsReportFields m_reportFields;
+    QList<int32_t> m_reportFieldRows;
 };

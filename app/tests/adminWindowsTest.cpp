@@ -11,6 +11,10 @@
 #include "desk/admin/jAdminResLocationList.h"
 #include "desk/admin/jReportFields.h"
 #include "desk/frmCompanySetup.h"
+#include "desk/admin/jAdminResCardSourceList.h"
+#include "desk/admin/jFieldMapping.h"
+#include "desk/frmCardholderGroup.h"
+#include "desk/modDeskOptions.h"
 #include "designer/files/modDesignerFiles.h"
 #include "dialogs/preferences/jSecurityPolicy.h"
 #include "document/clsDocument.h"
@@ -27,6 +31,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -363,5 +368,67 @@ TEST_F(AdminWindows, TheSecurityPolicyIsSetInCompanySetupAndSignsSavedDesigns)
     EXPECT_TRUE(policy()->getSignWithServerKey());
 }
 
+// Each cardholder group names the column logged as each report field; the
+// Report Fields button of its dialog edits the company's captions. A
+// caption deleted there leaves the other report fields in their places, so
+// a check-in logs each value under its own caption.
+TEST_F(AdminWindows, AGroupsReportFieldsAreMappedAndLoggedWithACheckIn)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString company = modFilePathsCommon::getAdminDBPath();
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, FirstName TEXT, LastName TEXT, Company TEXT)"),
+                      QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada', 'Byron', 'Analytical Engines')")});
+    runSql(company,
+           {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (5, 'Lobby')"),
+            QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (5, -1)"),
+            QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (3, 'Visitors', ?, ?)"),
+            QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)")},
+           {{}, {},
+            {clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
+             badgeDocument(visitors, QStringLiteral("Visitors"))}});
+    ASSERT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
+    modDeskOptions::hvLocal()->setEnableCheckOut(true);
+    w->reloadUI();
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+
+    const auto rows = [](frmCardholderGroup* g) {
+        QStringList out;
+        QTableWidget* grid = g->jFieldMapping1->msgFieldMapping;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            out << grid->item(row, 0)->text() + QStringLiteral("=") + grid->item(row, 1)->text();
+        return out;
+    };
+    inCompanySetup(w, 0, [&](frmCompanySetup* d) {
+        d->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            g->tabMain->setCurrentIndex(frmCardholderGroup::ReportFieldsTab);
+            // As stored: nothing mapped yet.
+            EXPECT_EQ(rows(g), (QStringList{QStringLiteral("First Name="), QStringLiteral("Last Name="),
+                                            QStringLiteral("Company="), QStringLiteral("Department=")}));
+            onDialog<frmReportFields>([](frmReportFields* r) {
+                r->jReportFields1->lstCaptions->setCurrentRow(1);
+                modMessageBox::recorder().queueReply(mb::Yes);
+                QTest::mouseClick(r->jReportFields1->cmdDelete, Qt::LeftButton);
+                QTest::mouseClick(r->cmdOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(g->cmdReportFields, Qt::LeftButton);
+            // The new captions, proposed from the table's columns.
+            EXPECT_EQ(rows(g), (QStringList{QStringLiteral("First Name=FirstName"), QStringLiteral("Company=Company"),
+                                            QStringLiteral("Department=")}));
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
+    });
+
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT CardHolderID, RF1, RF2, RF3, RF4 FROM logPerson")),
+              "7|Ada||Analytical Engines|");
+}
+
 } // namespace
+
 

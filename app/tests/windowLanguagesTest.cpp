@@ -1063,6 +1063,11 @@ const std::vector<WindowCase>& windows()
              f->tabMain->setCurrentIndex(frmCardholderGroup::LookupTab);
              return f;
          }},
+        {"frmCardholderGroup report fields", [] {
+             auto* f = new frmCardholderGroup;
+             f->tabMain->setCurrentIndex(frmCardholderGroup::ReportFieldsTab);
+             return f;
+         }},
     };
     return list;
 }
