@@ -296,6 +296,12 @@ TEST_F(AdminWindows, ADeletedReportFieldCaptionEmptiesItsSlotAndLeavesTheOthersI
             QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
             EXPECT_EQ(box.shown().size(), 1u);
             EXPECT_EQ(r->jReportFields1->lstCaptions->item(1)->text(), QStringLiteral("Host"));
+            // Eight captions at the most.
+            answers = {QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H")};
+            for (int i = 0; i < 4; ++i)
+                QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
+            EXPECT_EQ(r->jReportFields1->lstCaptions->count(), 8);
+            EXPECT_FALSE(r->jReportFields1->cmdAdd->isEnabled());
             QTest::mouseClick(r->cmdClose, Qt::LeftButton);
         });
         QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
