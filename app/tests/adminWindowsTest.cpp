@@ -14,7 +14,6 @@
 #include "desk/admin/jAdminResCardSourceList.h"
 #include "desk/admin/jFieldMapping.h"
 #include "desk/frmCardholderGroup.h"
-#include "desk/modDeskOptions.h"
 #include "designer/files/modDesignerFiles.h"
 #include "dialogs/preferences/jSecurityPolicy.h"
 #include "document/clsDocument.h"
@@ -383,21 +382,10 @@ TEST_F(AdminWindows, AGroupsReportFieldsAreMappedAndLoggedWithACheckIn)
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     const QString company = modFilePathsCommon::getAdminDBPath();
-    const QString visitors = appData() + QStringLiteral("/visitors.db");
-    runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, FirstName TEXT, LastName TEXT, Company TEXT)"),
-                      QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada', 'Byron', 'Analytical Engines')")});
-    runSql(company,
-           {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (5, 'Lobby')"),
-            QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (5, -1)"),
-            QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (3, 'Visitors', ?, ?)"),
-            QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)")},
-           {{}, {},
-            {clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
-             badgeDocument(visitors, QStringLiteral("Visitors"))}});
-    ASSERT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
-    modDeskOptions::hvLocal()->setEnableCheckOut(true);
-    w->reloadUI();
-    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+    setUpLobbyDesk(w,
+                   {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, FirstName TEXT, LastName TEXT, Company TEXT)"),
+                    QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada', 'Byron', 'Analytical Engines')")},
+                   true);
 
     const auto rows = [](frmCardholderGroup* g) {
         QStringList out;

@@ -237,21 +237,10 @@ protected:
         if (!w)
             return nullptr;
         company = modFilePathsCommon::getAdminDBPath();
-        const QString visitors = appData() + QStringLiteral("/visitors.db");
-        runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
-                          QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('007', 'Bond')")});
-        runSql(company,
-               {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (5, 'Lobby')"),
-                QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (5, -1)"),
-                QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (3, 'Visitors', ?, ?)"),
-                QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)")},
-               {{}, {},
-                {clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
-                 badgeDocument(visitors, QStringLiteral("Visitors"))}});
-        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
-        modDeskOptions::hvLocal()->setEnableCheckOut(recordCheckOuts);
-        w->reloadUI();
-        EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        setUpLobbyDesk(w,
+                       {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                        QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('007', 'Bond')")},
+                       recordCheckOuts);
         return w;
     }
 
