@@ -1,4 +1,5 @@
 #include "app/clsDesignerHost.h"
+#include "desk/admin/frmAdminAccChangePassword.h"
 
 #include "designer/surface/jDesignSurface.h"
 #include "dialogs/launcher/modDialogs.h"
@@ -81,7 +82,8 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"),    QStringLiteral("HelpUpdates"),
             QStringLiteral("HelpAbout"),        QStringLiteral("EditProperties"),   QStringLiteral("FileNew"),
             QStringLiteral("Welcome"),          QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuDBSetup"),
-            QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuSpacingHorizontal"),
+            QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuAdminChangePassword"),
+            QStringLiteral("mnuSpacingHorizontal"),
             QStringLiteral("mnuSpacingVertical"), QStringLiteral("mnuCaptureImage"), QStringLiteral("mnuPageSetup"),
             QStringLiteral("mnuViewCustomTemplates")};
 }
@@ -111,6 +113,8 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         // Device chosen, picture captured and edited, saved where the user
         // chooses.
         modImageDialogs::captureImageToFile(QString(), QString(), true, true, owner);
+    } else if (command == QLatin1String("mnuAdminChangePassword")) {
+        frmAdminAccChangePassword::changeLoggedInUserPassword(owner);
     } else if (command == QLatin1String("mnuAdminUserAccounts")) {
         // The windows check the user's right to manage accounts themselves.
         modVisitorWindows::showUserAccounts(owner, 0);

@@ -1,6 +1,8 @@
 #include "app/modMainHalvern.h"
 
 #include "platform/runtime/rtError.h"
+#include "desk/admin/frmAdminAccChangePassword.h"
+#include "desk/admin/frmAdminResCardSourceList.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmLocalSettings.h"
@@ -37,7 +39,6 @@ void registerProgram()
     installCompanyDialogs(getMainWindow);
 }
 
-// Changing one's own password has no window yet and stays unavailable.
 void installCompanyDialogs(QWidget* (*owner)())
 {
     modCompanyForm::Dialogs dialogs;
@@ -50,6 +51,10 @@ void installCompanyDialogs(QWidget* (*owner)())
         return dialog.exec() == QDialog::Accepted;
     };
     dialogs.userAccounts = [owner](int32_t userID) { modVisitorWindows::showUserAccounts(owner(), userID); };
+    dialogs.changePassword = [owner] { return frmAdminAccChangePassword::changeLoggedInUserPassword(owner()); };
+    dialogs.cardSourceList = [owner](int32_t cardSourceID) {
+        return frmAdminResCardSourceList::showCardSourceListDialog(owner(), cardSourceID);
+    };
     dialogs.accountSetup = [owner](std::function<void(bool)> done) {
         return owner() && modVisitorWindows::offerAccountSetupLater(owner(), std::move(done));
     };

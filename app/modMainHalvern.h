@@ -14,7 +14,8 @@ void loadAppSpecificComponents();
 void showHalvernDialog();
 QWidget* getMainWindow();
 // Installs the dialogs of the company commands (Company Setup, Local
-// Settings, User Accounts) over the main window that owner gives; the
+// Settings, User Accounts, Change Password, Manage Cardholder Groups) over
+// the main window that owner gives; the
 // ID-card program's operator window uses the same ones.
 void installCompanyDialogs(QWidget* (*owner)());
 

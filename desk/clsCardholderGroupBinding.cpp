@@ -10,6 +10,51 @@
 
 #include <QTemporaryFile>
 
+namespace {
+
+// The stored badge document; nullptr with the reason when there is none or
+// it cannot be read.
+std::shared_ptr<clsDocument> readDocument(const QByteArray& stored, QString& error)
+{
+    if (stored.isEmpty()) {
+        error = QStringLiteral("no badge document");
+        return nullptr;
+    }
+    // The document reader takes files; the stored document passes through
+    // a private temporary one.
+    QTemporaryFile file;
+    if (!file.open() || file.write(stored) != stored.size()) {
+        error = file.errorString();
+        return nullptr;
+    }
+    file.close();
+    auto document = std::make_shared<clsDocument>();
+    if (!modDocumentFile::openDocument(*document, file.fileName())) {
+        error = QStringLiteral("damaged badge document");
+        return nullptr;
+    }
+    return document;
+}
+
+} // namespace
+
+std::shared_ptr<clsDocument> clsCardholderGroupBinding::loadBadgeDocument(int32_t cardSourceID)
+{
+    clsDBSession* company = modCompanyQueries::companySession();
+    if (!company || cardSourceID <= 0)
+        return nullptr;
+    ado::QueryResult result;
+    if (!company->executeQuery(QStringLiteral("SELECT Document FROM resCardSource WHERE ID = ?"), {cardSourceID},
+                               result)) {
+        company->readErrorMessage();
+        return nullptr;
+    }
+    if (result.rows.isEmpty())
+        return nullptr;
+    QString error;
+    return readDocument(result.rows.first().value(0).toByteArray(), error);
+}
+
 std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32_t cardSourceID)
 {
     clsDBSession* company = modCompanyQueries::companySession();
@@ -30,25 +75,11 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     const QString contents = QString::fromUtf8(row[2].toByteArray());
     group->m_keys.readObject(modBufferIO::getElementWithTags(contents, u"PGKeyFields").toString());
     group->m_lookup.readObject(modBufferIO::getElementWithTags(contents, u"LookupSettings").toString());
+    group->m_reportFields.readObject(modBufferIO::getElementWithTags(contents, u"ReportFields").toString());
 
-    const QByteArray document = row[3].toByteArray();
-    if (document.isEmpty()) {
-        group->m_error = QStringLiteral("no badge document");
+    group->m_document = readDocument(row[3].toByteArray(), group->m_error);
+    if (!group->m_document)
         return group;
-    }
-    // The document reader takes files; the stored document passes through
-    // a private temporary one.
-    QTemporaryFile file;
-    if (!file.open() || file.write(document) != document.size()) {
-        group->m_error = file.errorString();
-        return group;
-    }
-    file.close();
-    group->m_document = std::make_shared<clsDocument>();
-    if (!modDocumentFile::openDocument(*group->m_document, file.fileName())) {
-        group->m_error = QStringLiteral("damaged badge document");
-        return group;
-    }
     group->m_session = std::dynamic_pointer_cast<clsZDOSession>(group->m_document->getZDOSession());
     // The group's data source is the company's own configuration, set up in
     // Company Setup by a user with that right, not a session that came with
@@ -104,9 +135,23 @@ QString clsCardholderGroupBinding::writeKeyFields(const clsPGKeyFields& keys)
     return modBufferIO::writeElement(u"CardSource", keys.writeObject());
 }
 
-QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup)
+QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup,
+                                                 const clsReportFields* reportFields)
 {
-    return modBufferIO::writeElement(u"CardSource", keys.writeObject() + QStringLiteral("\r\n") + lookup.writeObject());
+    QString content = keys.writeObject() + QStringLiteral("\r\n") + lookup.writeObject();
+    if (reportFields)
+        content += QStringLiteral("\r\n") + reportFields->writeObject();
+    return modBufferIO::writeElement(u"CardSource", content);
+}
+
+std::array<QString, 8> clsCardholderGroupBinding::readReportFieldValues(const QString& cardHolderID)
+{
+    std::array<QString, 8> values;
+    if (m_reportFields.extractCollection().isEmpty() || !findCardholder(cardHolderID))
+        return values;
+    for (int32_t k = 1; k <= 8; ++k)
+        values[static_cast<size_t>(k - 1)] = getFieldText(m_reportFields.getField(k));
+    return values;
 }
 
 bool clsCardholderGroupBinding::isLinked() const

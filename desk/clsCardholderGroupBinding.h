@@ -6,8 +6,10 @@
 #include "data/session/clsZDOSession.h"
 #include "visitor/company/clsLookupSettings.h"
 #include "visitor/company/clsPGKeyFields.h"
+#include "shell/preferences/clsReportFields.h"
 
 #include <QByteArray>
+#include <array>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -20,6 +22,9 @@ public:
     // is none. A group whose document or database cannot be opened loads
     // with no session (isLinked false) and says why in getError.
     static std::shared_ptr<clsCardholderGroupBinding> load(int32_t cardSourceID);
+    // The group's badge design alone, its data session not opened (for a
+    // preview); nullptr when the group has none or it cannot be read.
+    static std::shared_ptr<clsDocument> loadBadgeDocument(int32_t cardSourceID);
     // A badge document whose data session reads the table of an SQLite
     // cardholder file; empty with the reason in error when it cannot be made.
     static QByteArray makeBadgeDocument(const QString& databasePath, const QString& table, QString& error);
@@ -27,13 +32,21 @@ public:
     static QString writeKeyFields(const QString& idField, const QString& activeField,
                                   const QString& expirationField);
     static QString writeKeyFields(const clsPGKeyFields& keys);
-    // The group's block with its key fields and its data lookup.
-    static QString writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup);
+    // The group's block with its key fields, its data lookup and, when
+    // given, the cardholder column logged as each report field.
+    static QString writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup,
+                                 const clsReportFields* reportFields = nullptr);
 
     int32_t getID() const { return m_id; }
     QString getName() const { return m_name; }
     const clsPGKeyFields& getKeyFields() const { return m_keys; }
     const clsLookupSettings& getLookupSettings() const { return m_lookup; }
+    // Position k names the cardholder column logged as report field k; an
+    // empty position logs nothing.
+    const clsReportFields& getReportFields() const { return m_reportFields; }
+    // The values of the report fields for the cardholder, read from the
+    // group's table (empty where a field is not mapped or no row is found).
+    std::array<QString, 8> readReportFieldValues(const QString& cardHolderID);
     QString getIDField() const { return m_keys.getIDField(); }
     QString getActiveField() const { return m_keys.getActiveField(); }
     QString getExpirationField() const { return m_keys.getExpirationField(); }
@@ -54,6 +67,7 @@ private:
     QString m_name;
     clsPGKeyFields m_keys;
     clsLookupSettings m_lookup;
+    clsReportFields m_reportFields;
     QString m_error;
     std::shared_ptr<clsDocument> m_document;
     std::shared_ptr<clsZDOSession> m_session;

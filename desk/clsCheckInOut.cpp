@@ -66,6 +66,7 @@ bool clsCheckInOut::log(clsCardholderGroupBinding& group, const QString& cardHol
     entry.locationID = m_locationID;
     entry.cardSourceID = group.getID();
     entry.cardHolderID = cardHolderID;
+    entry.reportFields = group.readReportFieldValues(cardHolderID);
     entry.comments = comments;
     // The rules the check-in starts are stored with its entry, or neither.
     bool rulesFailed = false;

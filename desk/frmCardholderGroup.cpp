@@ -12,6 +12,10 @@
 #include <QTableWidget>
 #include <optional>
 
+#include "desk/admin/frmReportFields.h"
+#include "desk/admin/jFieldMapping.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/startup/modApp.h"
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/modCardholderFiles.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -86,12 +90,11 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     lookupForm->addRow(QStringLiteral("Lookup &table:"), cboLookupTable);
     lookupLayout->addLayout(lookupForm);
     auto* mappingLabel = new QLabel(QStringLiteral("&Map cardholder fields to lookup database fields:"), lookup);
-    jfmLookupMappings = new QTableWidget(0, 2, lookup);
+    jfmLookupMappings = new jFieldMapping(lookup);
     jfmLookupMappings->setObjectName(QStringLiteral("jfmLookupMappings"));
-    jfmLookupMappings->setHorizontalHeaderLabels({QStringLiteral("Cardholder Field"), QStringLiteral("Lookup Field")});
-    jfmLookupMappings->horizontalHeader()->setStretchLastSection(true);
-    jfmLookupMappings->verticalHeader()->hide();
-    mappingLabel->setBuddy(jfmLookupMappings);
+    jfmLookupMappings->setColumnHeaders(modL10::tr(QStringLiteral("Cardholder Field")),
+                                        modL10::tr(QStringLiteral("Lookup Field")));
+    mappingLabel->setBuddy(jfmLookupMappings->msgFieldMapping);
     lookupLayout->addWidget(mappingLabel);
     lookupLayout->addWidget(jfmLookupMappings, 1);
     tabMain->addTab(lookup, QStringLiteral("Data Look&up"));
@@ -99,6 +102,22 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     tabMain->addTab(jAdminResAccessRuleList1, QStringLiteral("A&ccess Rules"));
     jAdminResAlertList1 = new jAdminResAlertList(tabMain);
     tabMain->addTab(jAdminResAlertList1, QStringLiteral("A&lerts"));
+    auto* reportFields = new QWidget(tabMain);
+    reportFields->setObjectName(QStringLiteral("fraReportFieldsMapping"));
+    auto* reportLayout = new QVBoxLayout(reportFields);
+    auto* reportLabel = new QLabel(QStringLiteral("&Map report fields to cardholder fields:"), reportFields);
+    jFieldMapping1 = new jFieldMapping(reportFields);
+    jFieldMapping1->setObjectName(QStringLiteral("jFieldMapping1"));
+    jFieldMapping1->setColumnHeaders(modL10::tr(QStringLiteral("Report Field")),
+                                     modL10::tr(QStringLiteral("Cardholder Field")));
+    reportLabel->setBuddy(jFieldMapping1->msgFieldMapping);
+    cmdReportFields = new QPushButton(QStringLiteral("R&eport Fields..."), reportFields);
+    cmdReportFields->setObjectName(QStringLiteral("cmdReportFields"));
+    reportLayout->addWidget(reportLabel);
+    reportLayout->addWidget(jFieldMapping1, 1);
+    reportLayout->addWidget(cmdReportFields, 0, Qt::AlignLeft);
+    tabMain->addTab(reportFields, QStringLiteral("Rep&ort Fields"));
+    connect(cmdReportFields, &QPushButton::clicked, this, &frmCardholderGroup::cmdReportFields_Click);
     connect(chkEnableDBLookup, &QCheckBox::toggled, this, &frmCardholderGroup::enableLookupUI);
     connect(cmdLookupDBSource, &QPushButton::clicked, this, &frmCardholderGroup::cmdLookupDBSource_Click);
     connect(cboLookupTable, &QComboBox::currentTextChanged, this, &frmCardholderGroup::initializeLookupMapping);
@@ -188,6 +207,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
         for (int i = 0; i < boxes.size(); ++i)
             boxes[i]->setCurrentText(group->getKeyFields().getKeyField(i));
         m_lookup.assignObject(&group->getLookupSettings());
+        m_reportFields.assignObject(group->getReportFields());
     }
     chkEnableDBLookup->setChecked(m_lookup.getEnableLookup());
     const clsZDOSession* lookupSession = m_lookup.getZDOSession();
@@ -199,6 +219,35 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
             cboLookupTable->setCurrentText(lookupSession->getCommand()->getCommandString());
     }
     initializeLookupMapping();
+    // A stored group shows its mapping as it is; a new one is proposed.
+    writeValuesToReportFieldsUI(groupID <= 0);
+}
+
+void frmCardholderGroup::writeValuesToReportFieldsUI(bool autoMap)
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto captions =
+        global ? std::dynamic_pointer_cast<clsReportFields>(global->getMember(clsAdminPrdGlobal::ReportFields)) : nullptr;
+    clsTokenValuePairList rows;
+    m_reportFieldRows.clear();
+    for (int32_t k = 1; captions && k <= clsReportFields::kFieldCount; ++k) {
+        if (captions->getField(k).isEmpty())
+            continue;
+        rows.addTokenValuePair(captions->getField(k), m_reportFields.getField(k));
+        m_reportFieldRows.append(k);
+    }
+    jFieldMapping1->initializeFieldMapping(rows, readNames(txtDatabase->text(), cboTable->currentText()), autoMap);
+}
+
+void frmCardholderGroup::cmdReportFields_Click()
+{
+    // Keep what was chosen so far, then show the new captions.
+    clsTokenValuePairList chosen;
+    jFieldMapping1->readValuesFromUI(chosen);
+    for (int32_t i = 1; i <= chosen.getNumberOfTokenValuePairs() && i <= m_reportFieldRows.size(); ++i)
+        m_reportFields.setField(m_reportFieldRows[i - 1], chosen.getValueAtIndex(i).toString());
+    if (frmReportFields::showReportFieldsDialog(this))
+        writeValuesToReportFieldsUI(true);
 }
 
 void frmCardholderGroup::cmdLookupDBSource_Click()
@@ -221,18 +270,7 @@ void frmCardholderGroup::initializeLookupMapping()
     if (!cboTable->currentText().isEmpty())
         m_lookup.synchronizeFieldMappings(readNames(txtDatabase->text(), cboTable->currentText()));
     const QStringList lookupColumns = readNames(txtDBLookupFile->text(), cboLookupTable->currentText());
-    const clsTokenValuePairList& mappings = m_lookup.getFieldMappings();
-    jfmLookupMappings->setRowCount(mappings.getNumberOfTokenValuePairs());
-    for (int32_t i = 1; i <= mappings.getNumberOfTokenValuePairs(); ++i) {
-        auto* column = new QTableWidgetItem(mappings.getTokenAtIndex(i));
-        column->setFlags(Qt::ItemIsEnabled);
-        jfmLookupMappings->setItem(i - 1, 0, column);
-        auto* choice = new QComboBox(jfmLookupMappings);
-        modL10::setDoNotTranslate(choice);
-        fill(choice, lookupColumns, true);
-        choice->setCurrentText(mappings.getValueAtIndex(i).toString());
-        jfmLookupMappings->setCellWidget(i - 1, 1, choice);
-    }
+    jfmLookupMappings->writeValuesToUI(m_lookup.getFieldMappings(), lookupColumns);
     enableLookupUI();
 }
 
@@ -263,9 +301,11 @@ void frmCardholderGroup::cboTable_Click()
     const QList<QComboBox*> boxes = keyBoxes();
     for (QComboBox* box : boxes)
         fill(box, columns, box != cboIDField);
-    // The cardholder columns changed: so do the lookup rows.
+    // The cardholder columns changed: so do the lookup and report rows.
     if (jfmLookupMappings)
         initializeLookupMapping();
+    if (jFieldMapping1)
+        writeValuesToReportFieldsUI(true);
 }
 
 QList<QComboBox*> frmCardholderGroup::keyBoxes() const
@@ -302,10 +342,16 @@ void frmCardholderGroup::cmdOK_Click()
                                                                 cboLookupTable->currentText()));
             m_lookup.setZDOSession(&session);
         }
-        for (int row = 0; row < jfmLookupMappings->rowCount(); ++row)
-            if (const auto* choice = qobject_cast<QComboBox*>(jfmLookupMappings->cellWidget(row, 1)))
-                m_lookup.getFieldMappings().setValueAtIndex(row + 1, choice->currentText());
-        const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup);
+        clsTokenValuePairList chosen;
+        jfmLookupMappings->readValuesFromUI(chosen);
+        for (int32_t i = 1; i <= chosen.getNumberOfTokenValuePairs(); ++i)
+            m_lookup.getFieldMappings().setValueAtIndex(i, chosen.getValueAtIndex(i));
+        clsTokenValuePairList reportColumns;
+        jFieldMapping1->readValuesFromUI(reportColumns);
+        clsReportFields reportFields;
+        for (int32_t i = 1; i <= reportColumns.getNumberOfTokenValuePairs() && i <= m_reportFieldRows.size(); ++i)
+            reportFields.setField(m_reportFieldRows[i - 1], reportColumns.getValueAtIndex(i).toString());
+        const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup, &reportFields);
         const QList<int32_t> userGroups = jAdminAccFGSelector1->permissionGroupIDs();
         if (m_groupID > 0) {
             modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error, userGroups);

@@ -6,9 +6,11 @@
 // and, on its Permission tab, the user groups that may work with it; its
 // Access Rules and Alerts tabs list the rules and alerts of the whole group
 // (stored at once by their own dialogs; those added to a group that is then
-// not stored are deleted again). OK
+// not stored are deleted again); on its Report Fields tab, the column logged
+// as each report field. OK
 // stores the group with its permissions in one transaction; a store that
 // fails keeps the dialog open with the database's text.
+#include "shell/preferences/clsReportFields.h"
 #include "visitor/company/clsLookupSettings.h"
 #include "desk/clsCardholderGroupBinding.h"
 
@@ -21,6 +23,7 @@ class QTabWidget;
 class jAdminAccFGSelector;
 class jAdminResAccessRuleList;
 class jAdminResAlertList;
+class jFieldMapping;
 class QLineEdit;
 class QPushButton;
 
@@ -31,7 +34,7 @@ public:
     explicit frmCardholderGroup(int32_t groupID = 0, QWidget* parent = nullptr);
     int32_t getGroupID() const { return m_groupID; }
 
-    enum Tab { GeneralTab = 0, PermissionTab = 1, LookupTab = 2, AccessRulesTab = 3, AlertsTab = 4 };
+    enum Tab { GeneralTab = 0, PermissionTab = 1, LookupTab = 2, AccessRulesTab = 3, AlertsTab = 4, ReportFieldsTab = 5 };
     QTabWidget* tabMain = nullptr;
     jAdminAccFGSelector* jAdminAccFGSelector1 = nullptr;
     QLineEdit* txtName = nullptr;
@@ -52,9 +55,13 @@ public:
     QLineEdit* txtDBLookupFile = nullptr;
     QPushButton* cmdLookupDBSource = nullptr;
     QComboBox* cboLookupTable = nullptr;
-    QTableWidget* jfmLookupMappings = nullptr;
     jAdminResAccessRuleList* jAdminResAccessRuleList1 = nullptr;
     jAdminResAlertList* jAdminResAlertList1 = nullptr;
+    jFieldMapping* jfmLookupMappings = nullptr;
+    // Report Fields: which cardholder column each of the company's report
+    // fields logs for this group; "Report Fields..." edits the captions.
+    jFieldMapping* jFieldMapping1 = nullptr;
+    QPushButton* cmdReportFields = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -70,6 +77,10 @@ public slots:
     // columns, keeping the choices that still apply.
     void initializeLookupMapping();
     void enableLookupUI();
+    // The rows of the company's report fields with this group's columns;
+    // autoMap fills the fields still unmapped from the table's columns.
+    void writeValuesToReportFieldsUI(bool autoMap);
+    void cmdReportFields_Click();
 
 private:
     // The key-column boxes by their role (clsPGKeyFields index).
@@ -81,4 +92,8 @@ private:
     clsLookupSettings m_lookup;
     // The stored group's records, for the rules' and alerts' filters.
     CardholderGroupPtr m_binding;
+    // The group's column per report field, and the report field of each
+    // row of the grid.
+    clsReportFields m_reportFields;
+    QList<int32_t> m_reportFieldRows;
 };

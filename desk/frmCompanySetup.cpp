@@ -2,7 +2,14 @@
 
 #include "visitor/settings/clsOptionsHVGlobal.h"
 
+#include "desk/admin/frmReportFields.h"
+#include "dialogs/preferences/jSecurityPolicy.h"
+#include "shell/preferences/clsSecurityPolicy.h"
+#include "desk/admin/jAdminResCardSourceList.h"
+#include "desk/admin/jAdminResLocationList.h"
 #include "desk/frmCardholderGroup.h"
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/databases/clsRegistryDBIApp.h"
 #include "desk/modCardholderFiles.h"
 #include "data/session/clsZDOSession.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -47,15 +54,12 @@ QLabel* note(const QString& text, QWidget* parent)
     return label;
 }
 
-void fillList(QListWidget* list, const std::optional<QList<modCompanyQueries::NamedRow>>& rows)
+// The location this terminal is assigned to; 0 when none.
+int32_t terminalLocationID()
 {
-    list->clear();
-    if (!rows)
-        return;
-    for (const auto& row : *rows) {
-        auto* item = new QListWidgetItem(row.name, list);
-        item->setData(Qt::UserRole, row.id);
-    }
+    const auto registry = modApp::getRegistryDB();
+    const auto app = registry ? registry->getDBIApp() : nullptr;
+    return app ? app->readLocationID() : 0;
 }
 
 } // namespace
@@ -74,6 +78,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->addItem(QStringLiteral("Logs And Reports"));
     lsvCategories->addItem(QStringLiteral("Watch List"));
     lsvCategories->addItem(QStringLiteral("E-mail"));
+    lsvCategories->addItem(QStringLiteral("Security Policy"));
     lsvCategories->setMaximumWidth(200);
     body->addWidget(lsvCategories);
     stkCategories = new QStackedWidget(this);
@@ -85,19 +90,9 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
                        "configuration includes a card design, a cardholder database, reporting options, access rules "
                        "and alerts, permissions and data relationships."),
         groups));
-    lstGroups = new QListWidget(groups);
-    lstGroups->setObjectName(QStringLiteral("lstGroups"));
-    modL10::setDoNotTranslate(lstGroups);
-    groupsLayout->addWidget(lstGroups, 1);
-    auto* groupButtons = new QHBoxLayout;
-    cmdAddGroup = new QPushButton(QStringLiteral("&Add..."), groups);
-    cmdAddGroup->setObjectName(QStringLiteral("cmdAddGroup"));
-    cmdEditGroup = new QPushButton(QStringLiteral("&Edit..."), groups);
-    cmdEditGroup->setObjectName(QStringLiteral("cmdEditGroup"));
-    groupButtons->addWidget(cmdAddGroup);
-    groupButtons->addWidget(cmdEditGroup);
-    groupButtons->addStretch(1);
-    groupsLayout->addLayout(groupButtons);
+    jarcslGroups = new jAdminResCardSourceList(groups);
+    jarcslGroups->setObjectName(QStringLiteral("jarcslGroups"));
+    groupsLayout->addWidget(jarcslGroups, 1);
     stkCategories->addWidget(groups);
 
     auto* locations = new QWidget;
@@ -107,21 +102,9 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
                        "location may be managed by specific user groups and access to each location may be limited "
                        "to specific cardholder groups."),
         locations));
-    lstLocations = new QListWidget(locations);
-    lstLocations->setObjectName(QStringLiteral("lstLocations"));
-    modL10::setDoNotTranslate(lstLocations);
-    locationsLayout->addWidget(lstLocations, 1);
-    auto* addRow = new QHBoxLayout;
-    auto* lblLocationName = new QLabel(QStringLiteral("Location &name:"), locations);
-    txtLocationName = new QLineEdit(locations);
-    txtLocationName->setObjectName(QStringLiteral("txtLocationName"));
-    lblLocationName->setBuddy(txtLocationName);
-    cmdAddLocation = new QPushButton(QStringLiteral("A&dd"), locations);
-    cmdAddLocation->setObjectName(QStringLiteral("cmdAddLocation"));
-    addRow->addWidget(lblLocationName);
-    addRow->addWidget(txtLocationName, 1);
-    addRow->addWidget(cmdAddLocation);
-    locationsLayout->addLayout(addRow);
+    jarllLocations = new jAdminResLocationList(locations);
+    jarllLocations->setObjectName(QStringLiteral("jarllLocations"));
+    locationsLayout->addWidget(jarllLocations, 1);
     stkCategories->addWidget(locations);
 
     auto* logs = new QWidget;
@@ -156,6 +139,10 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
         connect(box, &QCheckBox::toggled, spin, &QWidget::setEnabled);
     }
     logsLayout->addWidget(fraCull);
+    cmdReportFields = new QPushButton(QStringLiteral("R&eport Fields..."), logs);
+    cmdReportFields->setObjectName(QStringLiteral("cmdReportFields"));
+    connect(cmdReportFields, &QPushButton::clicked, this, [this] { frmReportFields::showReportFieldsDialog(this); });
+    logsLayout->addWidget(cmdReportFields, 0, Qt::AlignLeft);
     logsLayout->addStretch(1);
     stkCategories->addWidget(logs);
 
@@ -191,6 +178,9 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     stkCategories->addWidget(watch);
     ctlSmtpMail = new jSmtpMail;
     stkCategories->addWidget(ctlSmtpMail);
+    jSecurityPolicy1 = new jSecurityPolicy;
+    jSecurityPolicy1->setObjectName(QStringLiteral("jSecurityPolicy1"));
+    stkCategories->addWidget(jSecurityPolicy1);
     body->addWidget(stkCategories, 1);
     layout->addLayout(body, 1);
 
@@ -202,11 +192,6 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     layout->addLayout(buttons);
 
     connect(lsvCategories, &QListWidget::currentRowChanged, stkCategories, &QStackedWidget::setCurrentIndex);
-    connect(cmdAddGroup, &QPushButton::clicked, this, &frmCompanySetup::cmdAddGroup_Click);
-    connect(cmdEditGroup, &QPushButton::clicked, this, &frmCompanySetup::cmdEditGroup_Click);
-    connect(lstGroups, &QListWidget::itemDoubleClicked, this, &frmCompanySetup::cmdEditGroup_Click);
-    connect(cmdAddLocation, &QPushButton::clicked, this, &frmCompanySetup::cmdAddLocation_Click);
-    connect(txtLocationName, &QLineEdit::returnPressed, this, &frmCompanySetup::cmdAddLocation_Click);
     connect(cmdCullLogs, &QPushButton::clicked, this, &frmCompanySetup::cmdCullLogs_Click);
     connect(cmdWatchBrowse, &QPushButton::clicked, this, &frmCompanySetup::cmdWatchBrowse_Click);
     connect(txtWatchDatabase, &QLineEdit::editingFinished, this, [this] {
@@ -217,11 +202,19 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->setCurrentRow(0);
     resize(640, 420);
     modL10::localizeForm(this);
-    refreshLists();
+    jarcslGroups->initializeUI(0);
+    jarllLocations->initializeUI(terminalLocationID());
     showWatchList();
     showCullOptions();
-    if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal()))
+    if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
         ctlSmtpMail->initializeUI(dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()));
+        if (const auto held = global->getSecurityPolicy()) {
+            m_policy = std::make_shared<clsSecurityPolicy>();
+            m_policy->assignObject(held.get());
+        }
+    }
+    jSecurityPolicy1->setSecurityPolicy(m_policy);
+    jSecurityPolicy1->setEnabled(m_policy != nullptr);
 }
 
 std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const
@@ -291,6 +284,16 @@ void frmCompanySetup::cmdWatchBrowse_Click()
 
 void frmCompanySetup::cmdClose_Click()
 {
+    if (!jarcslGroups->isInputValid()) {
+        stkCategories->setCurrentIndex(0);
+        lsvCategories->setCurrentRow(0);
+        return;
+    }
+    if (!jarllLocations->isInputValid()) {
+        stkCategories->setCurrentIndex(1);
+        lsvCategories->setCurrentRow(1);
+        return;
+    }
     // E-mail settings that cannot work keep the dialog open on their page.
     if (!ctlSmtpMail->isInputValid()) {
         stkCategories->setCurrentWidget(ctlSmtpMail);
@@ -301,6 +304,8 @@ void frmCompanySetup::cmdClose_Click()
         const auto mail = ctlSmtpMail->getSmtpSettings();
         global->setMember(clsAdminPrdGlobal::SmtpSettings, mail.get());
         ctlSmtpMail->keepPassword();
+        if (const auto policy = m_policy ? jSecurityPolicy1->getSecurityPolicy() : nullptr)
+            global->setMember(clsAdminPrdGlobal::SecurityPolicy, policy.get());
     }
     if (const auto options = visitorOptions()) {
         options->setCullLogsByAge(chkLogCullByAge->isChecked());
@@ -317,50 +322,6 @@ void frmCompanySetup::cmdClose_Click()
         settings->getKeyFields().setKeyField(clsPGKeyFields::LastName, cboWatchLastName->currentText());
     }
     accept();
-}
-
-void frmCompanySetup::refreshLists()
-{
-    fillList(lstGroups, modCompanyQueries::getAllCardSources());
-    fillList(lstLocations, modCompanyQueries::getAllLocations());
-}
-
-void frmCompanySetup::cmdAddGroup_Click()
-{
-    frmCardholderGroup dialog(0, this);
-    if (dialog.exec() == QDialog::Accepted)
-        refreshLists();
-}
-
-void frmCompanySetup::cmdEditGroup_Click()
-{
-    const QListWidgetItem* item = lstGroups->currentItem();
-    if (!item)
-        return;
-    frmCardholderGroup dialog(item->data(Qt::UserRole).toInt(), this);
-    if (dialog.exec() == QDialog::Accepted)
-        refreshLists();
-}
-
-void frmCompanySetup::cmdAddLocation_Click()
-{
-    const QString name = txtLocationName->text().trimmed();
-    if (name.isEmpty()) {
-        modMessages::showEnterLocationNameMessage();
-        return;
-    }
-    for (int i = 0; i < lstLocations->count(); ++i)
-        if (lstLocations->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
-            modMessages::showLocationExistsMessage(name);
-            return;
-        }
-    QString error;
-    if (modCompanyResources::addLocation(name, error) <= 0) {
-        modCaptionsCommon::showDataErrorText(error);
-        return;
-    }
-    txtLocationName->clear();
-    refreshLists();
 }
 
 void frmCompanySetup::cmdCullLogs_Click()

@@ -1,6 +1,7 @@
 #pragma once
 // Company Setup: the company's cardholder groups and locations, the
-// clean-up of its logs, its watch list and its e-mail settings, chosen from a category list. Groups and locations are stored in the company file at
+// clean-up of its logs, its watch list, its e-mail settings and its document
+// security policy, chosen from a category list. Groups and locations are stored in the company file at
 // once, as they are added; Close ends the dialog.
 #include <QDialog>
 #include <memory>
@@ -15,6 +16,10 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class jSmtpMail;
+class jAdminResLocationList;
+class jSecurityPolicy;
+class clsSecurityPolicy;
+class jAdminResCardSourceList;
 
 class frmCompanySetup : public QDialog {
     Q_OBJECT
@@ -23,17 +28,14 @@ public:
 
     QListWidget* lsvCategories = nullptr;
     QStackedWidget* stkCategories = nullptr;
-    QListWidget* lstGroups = nullptr;
-    QPushButton* cmdAddGroup = nullptr;
-    QPushButton* cmdEditGroup = nullptr;
-    QListWidget* lstLocations = nullptr;
-    QLineEdit* txtLocationName = nullptr;
-    QPushButton* cmdAddLocation = nullptr;
+    jAdminResCardSourceList* jarcslGroups = nullptr;
+    jAdminResLocationList* jarllLocations = nullptr;
     QCheckBox* chkLogCullByAge = nullptr;
     QSpinBox* jstLogCullMaxAge = nullptr;
     QCheckBox* chkLogCullByTotalEntries = nullptr;
     QSpinBox* jstLogCullMaxEntries = nullptr;
     QPushButton* cmdCullLogs = nullptr;
+    QPushButton* cmdReportFields = nullptr;
     QCheckBox* chkEnableWatchList = nullptr;
     QLineEdit* txtWatchDatabase = nullptr;
     QPushButton* cmdWatchBrowse = nullptr;
@@ -41,26 +43,27 @@ public:
     QComboBox* cboWatchFirstName = nullptr;
     QComboBox* cboWatchLastName = nullptr;
     jSmtpMail* ctlSmtpMail = nullptr;
+    // The company's document security policy, edited on a copy.
+    jSecurityPolicy* jSecurityPolicy1 = nullptr;
     QPushButton* cmdClose = nullptr;
 
 public slots:
-    void cmdAddGroup_Click();
-    void cmdEditGroup_Click();
-    void cmdAddLocation_Click();
     // Deletes log entries by the limits shown now; with no limit it asks
     // plainly whether every entry is to go. Open check-ins and loans stay.
     void cmdCullLogs_Click();
     void cmdWatchBrowse_Click();
     // Close: the watch list settings go into the company-wide record, which
-    // is saved with the preferences.
+    // is saved with the preferences. A company without locations asks
+    // before it closes, and so does one without cardholder groups.
     void cmdClose_Click();
 
 private:
-    void refreshLists();
     void showWatchList();
     void refreshWatchColumns();
     std::shared_ptr<clsWatchListSettings> watchList() const;
     // The company's visitor options (log deletion), nullptr while none.
     std::shared_ptr<clsOptionsHVGlobal> visitorOptions() const;
     void showCullOptions();
+
+    std::shared_ptr<clsSecurityPolicy> m_policy;
 };

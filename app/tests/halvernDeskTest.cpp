@@ -6,6 +6,12 @@
 #include "app/tests/halvernTestSupport.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
+#include "desk/admin/frmAdminResLocation.h"
+#include "desk/admin/jFieldMapping.h"
+#include "desk/admin/jAdminResCardSourceList.h"
+#include "desk/admin/jAdminResLocationList.h"
+#include "widgets/lists/jItemDescList.h"
+#include <QTreeWidget>
 #include "visitor/mail/jSmtpMail.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
@@ -62,8 +68,11 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     // Company Setup: a location and a cardholder group bound to the table.
     onDialog<frmCompanySetup>([visitors](frmCompanySetup* d) {
         d->lsvCategories->setCurrentRow(1);
-        QTest::keyClicks(d->txtLocationName, QStringLiteral("Lobby"));
-        QTest::keyClick(d->txtLocationName, Qt::Key_Return);
+        onDialog<frmAdminResLocation>([](frmAdminResLocation* l) {
+            QTest::keyClicks(l->txtLocationName, QStringLiteral("Lobby"));
+            QTest::keyClick(l->txtLocationName, Qt::Key_Return);
+        });
+        QTest::mouseClick(d->jarllLocations->jItemDescList1->cmdAdd, Qt::LeftButton);
         d->lsvCategories->setCurrentRow(0);
         onDialog<frmCardholderGroup>([visitors](frmCardholderGroup* g) {
             QTest::keyClicks(g->txtName, QStringLiteral("Visitors"));
@@ -77,9 +86,9 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
             g->cboLastNameField->setCurrentText(QStringLiteral("LastName"));
             QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         });
-        QTest::mouseClick(d->cmdAddGroup, Qt::LeftButton);
-        EXPECT_EQ(d->lstGroups->count(), 1);
-        EXPECT_EQ(d->lstLocations->count(), 1);
+        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(d->jarcslGroups->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
+        EXPECT_EQ(d->jarllLocations->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
         QTest::mouseClick(d->cmdClose, Qt::LeftButton);
     });
     ASSERT_TRUE(w->mnuCompanySetup->isEnabled());
@@ -228,21 +237,10 @@ protected:
         if (!w)
             return nullptr;
         company = modFilePathsCommon::getAdminDBPath();
-        const QString visitors = appData() + QStringLiteral("/visitors.db");
-        runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
-                          QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('007', 'Bond')")});
-        runSql(company,
-               {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (5, 'Lobby')"),
-                QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (5, -1)"),
-                QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (3, 'Visitors', ?, ?)"),
-                QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)")},
-               {{}, {},
-                {clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
-                 badgeDocument(visitors, QStringLiteral("Visitors"))}});
-        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
-        modDeskOptions::hvLocal()->setEnableCheckOut(recordCheckOuts);
-        w->reloadUI();
-        EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        setUpLobbyDesk(w,
+                       {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                        QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('007', 'Bond')")},
+                       recordCheckOuts);
         return w;
     }
 
@@ -256,13 +254,13 @@ protected:
     void editGroup(frmHalvern* w, std::function<void(frmCardholderGroup*)> inDialog)
     {
         onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
-            d->lstGroups->setCurrentRow(0);
+            d->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
             onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
                 EXPECT_EQ(g->txtDatabase->text(), appData() + QStringLiteral("/visitors.db"));
                 EXPECT_EQ(g->cboTable->currentText(), QStringLiteral("Visitors"));
                 inDialog(g);
             });
-            QTest::mouseClick(d->cmdEditGroup, Qt::LeftButton);
+            QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
             QTest::mouseClick(d->cmdClose, Qt::LeftButton);
         });
         w->mnuCompanySetup->trigger();
@@ -454,13 +452,11 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
     }
     EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuHistory"), QStringLiteral("mnuLogReports"),
                                     QStringLiteral("mnuWatchList")}));
-    // Changing one's own password has no window yet.
-    EXPECT_FALSE(w->mnuChangePassword->isEnabled());
-    EXPECT_EQ(w->mnuChangePassword->toolTip(), QStringLiteral("This window is not yet available."));
+    EXPECT_TRUE(modCompanyForm::hasChangePasswordDialog());
     EXPECT_TRUE(modCompanyForm::hasCompanySetupDialog());
     EXPECT_TRUE(modCompanyForm::hasLocalSettingsDialog());
     EXPECT_TRUE(modCompanyForm::hasUserAccountsDialog());
-    for (QAction* a : {w->mnuCompanySetup, w->mnuLocalSettings, w->mnuUserAccounts})
+    for (QAction* a : {w->mnuCompanySetup, w->mnuLocalSettings, w->mnuUserAccounts, w->mnuChangePassword})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     bool accountsShown = false;
     onDialog<frmAdminAccUserList>([&accountsShown](frmAdminAccUserList* d) {
@@ -857,8 +853,19 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
     ASSERT_TRUE(w);
     const QString staff = appData() + QStringLiteral("/staff.db");
     runSql(staff, {QStringLiteral("CREATE TABLE Staff (Badge TEXT, FullName TEXT)")});
-    const auto choice = [](frmCardholderGroup* g, int row) {
-        return qobject_cast<QComboBox*>(g->jfmLookupMappings->cellWidget(row, 1));
+    // A directory column is chosen as a user does: a click on the row's
+    // right-hand cell opens the list of the directory's columns over it.
+    const auto choose = [](frmCardholderGroup* g, int row, const QString& column) {
+        QTableWidget* grid = g->jfmLookupMappings->msgFieldMapping;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 1)).center());
+        QComboBox* list = g->jfmLookupMappings->cboMappableFields;
+        ASSERT_TRUE(list->isVisible());
+        list->setCurrentIndex(list->findText(column));
+        emit list->activated(list->currentIndex());
+        EXPECT_FALSE(list->isVisible());
+    };
+    const auto mapped = [](frmCardholderGroup* g, int row) {
+        return g->jfmLookupMappings->msgFieldMapping->item(row, 1)->text();
     };
 
     editGroup(w, [&](frmCardholderGroup* g) {
@@ -877,11 +884,12 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
         QTest::mouseClick(g->cmdLookupDBSource, Qt::LeftButton);
         EXPECT_EQ(g->txtDBLookupFile->text(), staff);
         EXPECT_EQ(g->cboLookupTable->currentText(), QStringLiteral("Staff"));
-        ASSERT_EQ(g->jfmLookupMappings->rowCount(), 2);
+        ASSERT_EQ(g->jfmLookupMappings->msgFieldMapping->rowCount(), 2);
         EXPECT_TRUE(g->jfmLookupMappings->isEnabled());
-        EXPECT_EQ(g->jfmLookupMappings->item(1, 0)->text(), QStringLiteral("Name"));
-        choice(g, 0)->setCurrentText(QStringLiteral("Badge"));
-        choice(g, 1)->setCurrentText(QStringLiteral("FullName"));
+        EXPECT_EQ(g->jfmLookupMappings->msgFieldMapping->item(1, 0)->text(), QStringLiteral("Name"));
+        choose(g, 0, QStringLiteral("Badge"));
+        choose(g, 1, QStringLiteral("FullName"));
+        EXPECT_EQ(mapped(g, 0), QStringLiteral("Badge"));
         QTest::mouseClick(g->cmdOK, Qt::LeftButton);
     });
     const auto stored = clsCardholderGroupBinding::load(3);
@@ -895,7 +903,7 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
     editGroup(w, [&](frmCardholderGroup* g) {
         EXPECT_TRUE(g->chkEnableDBLookup->isChecked());
         EXPECT_EQ(g->txtDBLookupFile->text(), staff);
-        EXPECT_EQ(choice(g, 1)->currentText(), QStringLiteral("FullName"));
+        EXPECT_EQ(mapped(g, 1), QStringLiteral("FullName"));
         QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
     });
 

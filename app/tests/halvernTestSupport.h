@@ -10,6 +10,7 @@
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmHalvernWizard.h"
+#include "desk/modDeskOptions.h"
 #include "document/clsDocument.h"
 #include "document/modDocumentFile.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -112,6 +113,30 @@ protected:
         const QByteArray bytes = f.readAll();
         f.remove();
         return bytes;
+    }
+
+    // The open company set up by hand for one desk at the Lobby (location
+    // 5, this terminal's) with the group "Visitors" (3, keyed by CardID)
+    // over the table Visitors of visitors.db, which visitorsSql makes.
+    // Returns the path of visitors.db.
+    QString setUpLobbyDesk(frmHalvern* w, const QStringList& visitorsSql, bool recordCheckOuts)
+    {
+        const QString company = modFilePathsCommon::getAdminDBPath();
+        const QString visitors = appData() + QStringLiteral("/visitors.db");
+        runSql(visitors, visitorsSql);
+        runSql(company,
+               {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (5, 'Lobby')"),
+                QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (5, -1)"),
+                QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (3, 'Visitors', ?, ?)"),
+                QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)")},
+               {{}, {},
+                {clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
+                 badgeDocument(visitors, QStringLiteral("Visitors"))}});
+        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
+        modDeskOptions::hvLocal()->setEnableCheckOut(recordCheckOuts);
+        w->reloadUI();
+        EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        return visitors;
     }
 
     // Answers the login dialog with the user and password.

@@ -8,6 +8,11 @@
 #define ZX_USE_UTF8
 #include "app/modMainTessarySuite.h"
 #include "app/tests/halvernTestSupport.h"
+#include "desk/admin/frmAdminResCardSourceList.h"
+#include "desk/admin/jAdminResCardSourceList.h"
+#include "widgets/lists/jItemDescList.h"
+#include <QGroupBox>
+#include <QTreeWidget>
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "document/clsCollDesigns.h"
@@ -415,4 +420,61 @@ TEST_F(OperatorWindow, ACommandRechecksTheRolesForTheGroup)
     EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permission to do this."));
 }
 
+// The cardholder group selector's "..." opens Manage Cardholder Groups: a
+// group without a badge design says what to do instead of a preview, and
+// deleting it takes its access rules; closing the window with its close
+// box still tells the selector, which lists the groups again.
+TEST_F(OperatorWindow, TheGroupButtonManagesTheCardholderGroups)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    int32_t guests = 0;
+    ASSERT_TRUE(res->addCardSource(QStringLiteral("Guests"), QByteArray(), QByteArray(), {-1}, guests));
+    clsAdminResAccessRule rule;
+    rule.name = QStringLiteral("Guests by day");
+    clsAdminResScope scope;
+    scope.cardSourceID = guests;
+    ASSERT_TRUE(res->addAccessRule(rule, {scope}));
+    w->reloadForm();
+    QComboBox* groups = w->jAdminResCardSourceCombo1->cboCardSource;
+    ASSERT_NE(groups->findText(QStringLiteral("Guests")), -1);
+    ASSERT_TRUE(w->jAdminResCardSourceCombo1->cmdCardSourceSetup->isVisible());
+
+    auto& box = modMessageBox::recorder();
+    bool shown = false;
+    onDialog<frmAdminResCardSourceList>([&](frmAdminResCardSourceList* d) {
+        shown = true;
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Manage Cardholder Groups"));
+        jAdminResCardSourceList* panel = d->jAdminResCardSourceList1;
+        QTreeWidget* list = panel->jItemDescList1->lsvItemDescs;
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        // The selector's group comes selected with its design.
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().first()->text(0), QStringLiteral("Staff"));
+        EXPECT_TRUE(panel->fraPreview->isVisibleTo(d));
+        EXPECT_FALSE(panel->fraErrorMesage->isVisibleTo(d));
+
+        QTreeWidgetItem* guestsRow = list->findItems(QStringLiteral("Guests"), Qt::MatchExactly).first();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(guestsRow).center());
+        EXPECT_FALSE(panel->fraPreview->isVisibleTo(d));
+        EXPECT_TRUE(panel->fraErrorMesage->isVisibleTo(d));
+
+        box.queueReply(mb::No);
+        QTest::mouseClick(panel->jItemDescList1->cmdDelete, Qt::LeftButton);
+        EXPECT_EQ(list->topLevelItemCount(), 2);
+        EXPECT_FALSE(panel->isSetupChanged());
+        box.queueReply(mb::Yes);
+        QTest::mouseClick(panel->jItemDescList1->cmdDelete, Qt::LeftButton);
+        EXPECT_EQ(list->topLevelItemCount(), 1);
+        d->close();
+    });
+    QTest::mouseClick(w->jAdminResCardSourceCombo1->cmdCardSourceSetup, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(groups->findText(QStringLiteral("Guests")), -1);
+    const QString company = modFilePathsCommon::getAdminDBPath();
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Name FROM resCardSource")), "Staff");
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM resAccessRule")), "0");
+}
+
 } // namespace
+

@@ -858,7 +858,6 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         QStringLiteral("mnuAdminNew"), QStringLiteral("mnuAdminOpen"),
         QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"), QStringLiteral("mnuAdminClose"),
         QStringLiteral("mnuAdminSaveAs"), QStringLiteral("mnuAdminSetup"), QStringLiteral("mnuAdminLocalSettings"),
-        QStringLiteral("mnuAdminChangePassword"),
     };
     frmMain window;
     const DesignerUIState state = window.currentState();
@@ -892,7 +891,8 @@ TEST_F(ProgramWiring, TheCatalogueOfLabelStockIsOpenedAndServesTheDocuments)
 }
 
 // Saving signs a design with the company's server key when the policy asks;
-// the design then opens only while the company keeps that key.
+// the design then opens only while the company keeps that key, and a
+// company that signs refuses unsigned designs.
 TEST_F(ProgramWiring, DesignsAreSignedWithTheCompanysServerKey)
 {
     start(modMainTessarySuite::registerProgram);
@@ -917,6 +917,19 @@ TEST_F(ProgramWiring, DesignsAreSignedWithTheCompanysServerKey)
     modMessageBox::recorder().clear();
     clsDocument refused;
     EXPECT_FALSE(modDesignerFiles::openDesign(refused, path));
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+
+    // A design saved while the company did not sign opens only as long as
+    // the company does not ask for signed designs.
+    policy->setSignWithServerKey(false);
+    const QString plainPath = appData() + QStringLiteral("/plain.kvq");
+    ASSERT_TRUE(modDesignerFiles::saveDesign(document, plainPath));
+    clsDocument plain;
+    EXPECT_TRUE(modDesignerFiles::openDesign(plain, plainPath));
+    policy->setSignWithServerKey(true);
+    modMessageBox::recorder().clear();
+    clsDocument unsignedRefused;
+    EXPECT_FALSE(modDesignerFiles::openDesign(unsignedRefused, plainPath));
     EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
 }
 

@@ -7,6 +7,7 @@
 // reaching the operator.
 #include "app/tests/halvernTestSupport.h"
 #include "desk/frmCardholderGroup.h"
+#include "desk/admin/jAdminResCardSourceList.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
@@ -403,7 +404,7 @@ TEST_F(RuleWindows, AGroupsTabsHoldItsOwnRulesAndANewGroupDropsWhatItsCancelLeav
     bool filterOffered = false;
     QString title;
     onDialog<frmCompanySetup>([&](frmCompanySetup* setup) {
-        setup->lstGroups->setCurrentRow(0);
+        setup->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
         onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
             g->tabMain->setCurrentIndex(frmCardholderGroup::AccessRulesTab);
             onDialog<frmAdminResAccessRule>([&](frmAdminResAccessRule* d) {
@@ -415,7 +416,7 @@ TEST_F(RuleWindows, AGroupsTabsHoldItsOwnRulesAndANewGroupDropsWhatItsCancelLeav
             QTest::mouseClick(g->jAdminResAccessRuleList1->jItemDescList1->cmdAdd, Qt::LeftButton);
             QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
         });
-        QTest::mouseClick(setup->cmdEditGroup, Qt::LeftButton);
+        QTest::mouseClick(setup->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
 
         onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
             g->tabMain->setCurrentIndex(frmCardholderGroup::AlertsTab);
@@ -427,7 +428,7 @@ TEST_F(RuleWindows, AGroupsTabsHoldItsOwnRulesAndANewGroupDropsWhatItsCancelLeav
             EXPECT_EQ(g->jAdminResAlertList1->getAlertList().size(), 1);
             QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
         });
-        QTest::mouseClick(setup->cmdAddGroup, Qt::LeftButton);
+        QTest::mouseClick(setup->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
         QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
     });
     w->mnuCompanySetup->trigger();

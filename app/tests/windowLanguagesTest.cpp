@@ -108,6 +108,13 @@
 #include "desk/rules/frmAdminResAlert.h"
 #include "desk/rules/frmAdminResAlertList.h"
 #include "desk/frmCompanySetup.h"
+#include "desk/admin/frmAdminAccChangePassword.h"
+#include "desk/admin/frmAdminResCardSourceList.h"
+#include "desk/admin/frmAdminResLocation.h"
+#include "desk/admin/frmReportFields.h"
+#include "shell/preferences/clsReportFields.h"
+#include <QListWidget>
+#include <QTabWidget>
 #include "visitor/mail/jSmtpMail.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmLocalSettings.h"
@@ -1032,6 +1039,65 @@ const std::vector<WindowCase>& windows()
              auto* w = new frmAdminResAlert;
              w->initializeDialog(mailed, false, 1, 3, QStringLiteral("7"), nullptr, nullptr);
              return w;
+         }},
+        {"frmAdminResLocation", [] {
+             auto* f = new frmAdminResLocation;
+             clsAdminResLocation location;
+             f->initializeHVLocation(&location, false);
+             return f;
+         }},
+        {"frmAdminResLocation permission", [] {
+             auto* f = new frmAdminResLocation;
+             clsAdminResLocation location;
+             f->initializeHVLocation(&location, false);
+             f->SSTab1->setCurrentIndex(1);
+             return f;
+         }},
+        {"frmCompanySetup locations", [] {
+             auto* f = new frmCompanySetup;
+             f->lsvCategories->setCurrentRow(1);
+             return f;
+         }},
+        {"frmCompanySetup logs", [] {
+             auto* f = new frmCompanySetup;
+             f->lsvCategories->setCurrentRow(2);
+             return f;
+         }},
+        {"frmAdminAccChangePassword", [] {
+             auto* f = new frmAdminAccChangePassword;
+             clsAdminAccUser user;
+             user.setUserName(QStringLiteral("Administrator"));
+             f->initializeData(&user);
+             return f;
+         }},
+        {"frmReportFields", [] {
+             auto* f = new frmReportFields;
+             // The captions are the company's own words, shown as typed.
+             clsReportFields fields;
+             fields.setField(1, QStringLiteral("Sponsor Badge"));
+             fields.setField(3, QStringLiteral("Escort Name"));
+             f->initializeReportFields(&fields);
+             return f;
+         }},
+        {"frmAdminResCardSourceList", [] {
+             auto* f = new frmAdminResCardSourceList;
+             f->initializeDialog(0);
+             return f;
+         }},
+        {"frmCompanySetup security policy", [] {
+             auto* f = new frmCompanySetup;
+             f->lsvCategories->setCurrentRow(5);
+             return f;
+         }},
+        {"frmCardholderGroup data lookup", [] {
+             auto* f = new frmCardholderGroup;
+             f->tabMain->setCurrentIndex(frmCardholderGroup::LookupTab);
+             return f;
+         }},
+        {"frmCardholderGroup report fields", [] {
+             auto* f = new frmCardholderGroup;
+             f->tabMain->setCurrentIndex(frmCardholderGroup::ReportFieldsTab);
+             return f;
          }},
     };
     return list;

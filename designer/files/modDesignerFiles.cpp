@@ -91,7 +91,10 @@ bool openDesign(clsDocument& document, const QString& path, QWidget* owner)
 
 bool verifyDocumentAccess(const clsDocument& document, const QString& path, QWidget* owner, bool signatureRequired)
 {
-    const QString companyKey = companyPolicy() ? companyPolicy()->getServerKey() : QString();
+    const auto policy = companyPolicy();
+    const QString companyKey = policy ? policy->getServerKey() : QString();
+    // A company that signs its designs opens only designs signed with its key.
+    signatureRequired = signatureRequired || (policy && policy->getSignWithServerKey() && !companyKey.isEmpty());
     if (!serverKeyMatches(document, companyKey)) {
         modMessages::showServerKeyAuthenticationFailedMessage();
         return false;

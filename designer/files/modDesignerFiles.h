@@ -21,7 +21,8 @@ bool makeBlankCard(clsDocument& document);
 bool openDesign(clsDocument& document, const QString& path, QWidget* owner = nullptr);
 // The checks of every open path (files, designs kept in the company file):
 // the server key, the signature and the password. An unsigned document
-// opens unless signatures are required.
+// opens unless signatures are required: by the caller, or by a company
+// policy that signs saved designs with a key.
 bool verifyDocumentAccess(const clsDocument& document, const QString& path, QWidget* owner,
                           bool signatureRequired = false);
 // Signs the document: a keyed digest (HMAC-SHA-256, hex) of its text,

@@ -106,8 +106,8 @@ frmOperator::frmOperator(std::function<void(const QString&)> onClosed, QWidget* 
     connect(jAdminResCardSourceCombo1, &jAdminResCardSourceCombo::eveListChanged, this,
             &frmOperator::writeValuesToUI);
     connect(jDBEditor_CardHolder, &jDBEditor::recordActionChanged, this, &frmOperator::recordActionChanged);
-    jAdminResCardSourceCombo1->setSetupDialog([this](int32_t) {
-        return modCompanyForm::hasCompanySetupDialog() && modCompanyForm::showCompanySetup(*this);
+    jAdminResCardSourceCombo1->setSetupDialog([this](int32_t currentID) {
+        return modCompanyForm::hasCardSourceListDialog() && modCompanyForm::showCardSourceList(*this, currentID);
     });
 
     resize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));

@@ -4,6 +4,7 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "platform/runtime/rtError.h"
 #include "shell/preferences/clsPreservedBlock.h"
+#include "shell/preferences/clsReportFields.h"
 #include "shell/preferences/modPrdNested.h"
 
 namespace {
@@ -45,6 +46,10 @@ clsAdminPrdGlobal::clsAdminPrdGlobal()
                                                          QString::fromLatin1(info.element));
         m_members.push_back(std::move(member));
     }
+    // A company starts with the default report field names until its stored
+    // set is read.
+    if (const auto fields = std::dynamic_pointer_cast<clsReportFields>(getMember(ReportFields)))
+        fields->setDefaultReportFields();
 }
 
 PersistentPtr clsAdminPrdGlobal::getMember(Member m) const

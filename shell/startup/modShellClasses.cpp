@@ -19,6 +19,7 @@
 #include "shell/preferences/clsOptionsPGAutoSelect.h"
 #include "shell/preferences/clsOptionsPGLog.h"
 #include "shell/preferences/clsOptionsPrinter.h"
+#include "shell/preferences/clsReportFields.h"
 #include "shell/preferences/clsOptionsSignaturePad.h"
 #include "shell/preferences/clsOptionsTemplates.h"
 #include "shell/preferences/clsOptionsWizard.h"
@@ -30,6 +31,7 @@ void registerClasses()
 {
     modClasses::registerClass<clsAdminAccUser>(QStringLiteral("clsAdminAccUser"));
     modClasses::registerClass<clsAdminPrdGlobal>(QStringLiteral("clsAdminPrdGlobal"));
+    modClasses::registerClass<clsReportFields>(QStringLiteral("clsReportFields"));
     modClasses::registerClass<clsAdminPrdLocal>(QStringLiteral("clsAdminPrdLocal"));
     modClasses::registerClass<clsAdminPrdUser>(QStringLiteral("clsAdminPrdUser"));
     modClasses::registerClass<clsAppStartup>(QStringLiteral("clsAppStartup"));

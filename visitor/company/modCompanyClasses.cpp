@@ -4,6 +4,8 @@
 #include "visitor/company/clsPGKeyFields.h"
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/mail/clsSmtpMail.h"
+#include "visitor/rules/clsAdminResLocation.h"
+#include "visitor/rules/clsAdminResMessage.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 
 namespace modCompanyClasses {
@@ -14,6 +16,8 @@ void registerClasses()
     modClasses::registerClass<clsPGKeyFields>(QStringLiteral("clsPGKeyFields"));
     modClasses::registerClass<clsOptionsHVGlobal>(QStringLiteral("clsOptionsHVGlobal"));
     modClasses::registerClass<clsSmtpMail>(QStringLiteral("clsSmtpMail"));
+    modClasses::registerClass<clsAdminResLocation>(QStringLiteral("clsAdminResLocation"));
+    modClasses::registerClass<clsAdminResMessage>(QStringLiteral("clsAdminResMessage"));
 }
 
 } // namespace modCompanyClasses

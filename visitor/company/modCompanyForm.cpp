@@ -79,6 +79,7 @@ bool hasCompanySetupDialog() { return static_cast<bool>(dialogs().companySetup);
 bool hasLocalSettingsDialog() { return static_cast<bool>(dialogs().localSettings); }
 bool hasUserAccountsDialog() { return static_cast<bool>(dialogs().userAccounts); }
 bool hasChangePasswordDialog() { return static_cast<bool>(dialogs().changePassword); }
+bool hasCardSourceListDialog() { return static_cast<bool>(dialogs().cardSourceList); }
 
 bool logInAgain(infCompanyForm& form)
 {
@@ -220,6 +221,16 @@ bool showUserAccounts(infCompanyForm& form)
 bool changePassword(infCompanyForm&)
 {
     return dialogs().changePassword && modCompanyRights::isUserLoggedIn() && dialogs().changePassword();
+}
+
+bool showCardSourceList(infCompanyForm& form, int32_t cardSourceID)
+{
+    if (!dialogs().cardSourceList || !modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup))
+        return false;
+    if (!form.saveData() || !dialogs().cardSourceList(cardSourceID))
+        return false;
+    form.reloadUI();
+    return true;
 }
 
 bool processMessageAction(infCompanyForm& form)

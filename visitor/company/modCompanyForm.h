@@ -25,6 +25,9 @@ struct Dialogs {
     std::function<bool()> localSettings;
     std::function<void(int32_t userID)> userAccounts;
     std::function<bool()> changePassword;
+    // Manage Cardholder Groups, with the group to select first; true when a
+    // group was added, changed or deleted.
+    std::function<bool(int32_t cardSourceID)> cardSourceList;
     // Invites to set up user accounts while the company has none, without
     // waiting; runs done(changed) when it was shown and closed. False when
     // not shown.
@@ -35,6 +38,7 @@ bool hasCompanySetupDialog();
 bool hasLocalSettingsDialog();
 bool hasUserAccountsDialog();
 bool hasChangePasswordDialog();
+bool hasCardSourceListDialog();
 
 bool logOut(infCompanyForm& form);
 bool logInAgain(infCompanyForm& form);
@@ -47,6 +51,9 @@ bool showCompanySetup(infCompanyForm& form);
 bool showLocalSettings(infCompanyForm& form);
 bool showUserAccounts(infCompanyForm& form);
 bool changePassword(infCompanyForm& form);
+// Manage Cardholder Groups for a user who may set up the company (checked
+// here); true when the groups changed.
+bool showCardSourceList(infCompanyForm& form, int32_t cardSourceID);
 bool processMessageAction(infCompanyForm& form);
 // The account setup invitation for the open company (at start-up and after
 // a company was opened or created); accounts changed there are read again.

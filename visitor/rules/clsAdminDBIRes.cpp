@@ -270,6 +270,71 @@ bool clsAdminDBIRes::addLocation(const QString& name, const QString& description
     return ok;
 }
 
+bool clsAdminDBIRes::addLocation(clsAdminResLocation& location, const QList<int32_t>& groupIDs)
+{
+    if (isBlank(location.getName()))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the location.")));
+    int32_t newID = 0;
+    const bool ok = inTransaction([&] {
+        return insert(QStringLiteral("resLocation"),
+                      {QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("FunctionalGroupOption")},
+                      {location.getName(), location.getDescription(), location.getFunctionalGroupOption()}, newID)
+               && writePermissions(QStringLiteral("accLocationPermission"), QStringLiteral("LocationID"), newID, groupIDs);
+    });
+    if (!ok && lastFailureWasDuplicate())
+        fail(modL10::getLocalizedString(QStringLiteral("Location \"{%s}\" already exists."), {location.getName()}));
+    if (ok)
+        location.setID(newID);
+    return ok;
+}
+
+bool clsAdminDBIRes::modifyLocation(const clsAdminResLocation& location, const QList<int32_t>& groupIDs)
+{
+    if (isBlank(location.getName()))
+        return fail(modL10::getLocalizedString(QStringLiteral("Please enter a name for the location.")));
+    const bool ok = inTransaction([&] {
+        int changed = 0;
+        if (!exec(QStringLiteral("UPDATE resLocation SET Name = ?, Description = ?, FunctionalGroupOption = ? WHERE ID = ?"),
+                  {location.getName(), location.getDescription(), location.getFunctionalGroupOption(), location.getID()},
+                  &changed))
+            return false;
+        if (changed == 0)
+            return fail(modL10::getLocalizedString(QStringLiteral("The location no longer exists.")));
+        return writePermissions(QStringLiteral("accLocationPermission"), QStringLiteral("LocationID"), location.getID(),
+                                groupIDs);
+    });
+    if (!ok && lastFailureWasDuplicate())
+        fail(modL10::getLocalizedString(QStringLiteral("Location \"{%s}\" already exists."), {location.getName()}));
+    return ok;
+}
+
+std::optional<QList<AdminResLocationPtr>> clsAdminDBIRes::getAllLocations()
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT ID, Name, Description, FunctionalGroupOption FROM resLocation ORDER BY Name, ID"), {},
+               rows))
+        return std::nullopt;
+    QList<AdminResLocationPtr> out;
+    for (const auto& row : rows) {
+        auto location = std::make_shared<clsAdminResLocation>();
+        location->setID(row.value(0).toInt());
+        location->setName(row.value(1).toString());
+        location->setDescription(row.value(2).toString());
+        location->setFunctionalGroupOption(row.value(3).toInt());
+        out.append(location);
+    }
+    return out;
+}
+
+std::optional<bool> clsAdminDBIRes::isLocationPresent(const QString& name)
+{
+    Rows rows;
+    if (!query(QStringLiteral("SELECT COUNT(*) FROM resLocation WHERE lower(Name) = lower(?)"), {name}, rows)
+        || rows.isEmpty())
+        return std::nullopt;
+    return rows.first().value(0).toInt() > 0;
+}
+
 bool clsAdminDBIRes::addCardSource(const QString& name, const QByteArray& contents, const QByteArray& document,
                                    const QList<int32_t>& groupIDs, int32_t& newID)
 {

@@ -9,6 +9,7 @@
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/rules/clsAdminResAlert.h"
 #include "visitor/rules/clsAdminResEquipment.h"
+#include "visitor/rules/clsAdminResLocation.h"
 #include "visitor/store/clsCompanyStore.h"
 
 #include <optional>
@@ -129,6 +130,19 @@ public:
     // Deletes the location with its permissions and its local rule scopes;
     // its log entries stay (the log is history).
     bool deleteLocation(int32_t locationID);
+    // The location's row (name, description, user-group option) and its
+    // permission rows, written in one transaction: either both are stored or
+    // neither. A name that another location has, in any letter case, is
+    // refused by the table's unique index, so two desks adding it at once
+    // cannot both succeed. add sets the record's ID; modify is refused when
+    // the location no longer exists.
+    bool addLocation(clsAdminResLocation& location, const QList<int32_t>& groupIDs);
+    bool modifyLocation(const clsAdminResLocation& location, const QList<int32_t>& groupIDs);
+    // Every location, by name; nullopt when the table cannot be read.
+    std::optional<QList<AdminResLocationPtr>> getAllLocations();
+    // A location of that name, without regard to letter case; nullopt when
+    // the table cannot be read.
+    std::optional<bool> isLocationPresent(const QString& name);
 
 private:
     std::optional<QList<AdminResEquipmentPtr>> readEquipment(const QString& condition, const QVariantList& values);

@@ -9,8 +9,9 @@
 #include "widgets/modClassesWidgets.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -36,31 +37,37 @@ jItemDescList::jItemDescList(QWidget* parent)
     lsvItemDescs->setRootIsDecorated(false);
     lsvItemDescs->setSelectionMode(QAbstractItemView::SingleSelection);
     lsvItemDescs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lsvItemDescs->setGeometry(0, 0, toPixels(2925), toPixels(2925));
     fraButtons = new QFrame(this);
     fraButtons->setObjectName(QStringLiteral("fraButtons"));
-    fraButtons->resize(toPixels(kStripWidthTwips), toPixels(kStripHeightTwips));
-    const auto button = [&](const char* name, QStringView caption, QStringView tip, int leftTwips) {
+    // The buttons grow with their captions, so every language fits.
+    auto* strip = new QHBoxLayout(fraButtons);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(toPixels(85));
+    const auto button = [&](const char* name, QStringView caption, QStringView tip) {
         auto* b = new QPushButton(localized(caption), fraButtons);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(localized(tip));
-        b->setGeometry(toPixels(leftTwips), 0, toPixels(920), toPixels(kStripHeightTwips));
+        b->setMinimumSize(toPixels(920), toPixels(kStripHeightTwips));
+        strip->addWidget(b);
         return b;
     };
-    cmdAdd = button("cmdAdd", modWidgets::key::addEllipsis, modWidgets::key::addPlaceholder, 0);
-    cmdEdit = button("cmdEdit", modWidgets::key::editEllipsis, modWidgets::key::placeholderProperties, 1005);
-    cmdDelete = button("cmdDelete", modWidgets::key::deleteCommand, modWidgets::key::removePlaceholder, 2010);
+    cmdAdd = button("cmdAdd", modWidgets::key::addEllipsis, modWidgets::key::addPlaceholder);
+    cmdEdit = button("cmdEdit", modWidgets::key::editEllipsis, modWidgets::key::placeholderProperties);
+    cmdDelete = button("cmdDelete", modWidgets::key::deleteCommand, modWidgets::key::removePlaceholder);
+    strip->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(toPixels(kGapTwips));
+    layout->addWidget(lsvItemDescs, 1);
+    layout->addWidget(fraButtons);
     connect(cmdAdd, &QPushButton::clicked, this, &jItemDescList::createItem);
     connect(cmdEdit, &QPushButton::clicked, this, &jItemDescList::editSelectedItem);
     connect(cmdDelete, &QPushButton::clicked, this, &jItemDescList::deleteSelectedItem);
     connect(lsvItemDescs, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { lsvItemDescs_Click(item); });
     lsvItemDescs->viewport()->installEventFilter(this);
-    // A caption changed (as when the window is localised) asks its strip
-    // to lay out again.
-    fraButtons->installEventFilter(this);
     connect(lsvItemDescs, &QTreeWidget::itemDoubleClicked, this, [this] { lsvItemDescs_DblClick(); });
-    setMinimumSize(toPixels(kStripWidthTwips), 4 * toPixels(kStripHeightTwips));
+    setMinimumHeight(4 * toPixels(kStripHeightTwips));
     resize(toPixels(kStripWidthTwips), toPixels(2925 + kGapTwips + kStripHeightTwips));
     fillListView();
 }
@@ -200,42 +207,12 @@ bool jItemDescList::eventFilter(QObject* watched, QEvent* event)
     if (watched == lsvItemDescs->viewport() && event->type() == QEvent::MouseButtonRelease &&
         lsvItemDescs->topLevelItemCount() == 0)
         lsvItemDescs_Click(nullptr);
-    if (watched == fraButtons && event->type() == QEvent::LayoutRequest)
-        fitButtons();
     return QWidget::eventFilter(watched, event);
-}
-
-void jItemDescList::fitButtons()
-{
-    // Each button keeps its designed width unless its caption needs more,
-    // so that every language's caption fits; the control grows with them.
-    using modTwips::toPixels;
-    const int gap = toPixels(1005 - 920);
-    int left = 0;
-    for (QPushButton* b : {cmdAdd, cmdEdit, cmdDelete}) {
-        const int width = std::max(toPixels(920), b->sizeHint().width());
-        b->setGeometry(left, 0, width, toPixels(kStripHeightTwips));
-        left += width + gap;
-    }
-    const int strip = std::max(toPixels(kStripWidthTwips), left - gap);
-    fraButtons->resize(strip, fraButtons->height());
-    if (minimumWidth() != strip)
-        setMinimumWidth(strip);
-}
-
-void jItemDescList::showEvent(QShowEvent* event)
-{
-    fitButtons();
-    QWidget::showEvent(event);
 }
 
 void jItemDescList::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fitButtons();
-    const int gap = modTwips::toPixels(kGapTwips);
-    lsvItemDescs->setGeometry(0, 0, width(), height() - fraButtons->height() - gap);
-    fraButtons->move(fraButtons->x(), lsvItemDescs->height() + gap);
     fitColumnWidth();
 }
 

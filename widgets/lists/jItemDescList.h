@@ -67,13 +67,11 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void fillListView();
     void updateButtonStates();
     void fitColumnWidth();
-    void fitButtons();
     void selectRow(int32_t position);
     void announceSelected();
     void lsvItemDescs_Click(QTreeWidgetItem* item);

@@ -36,7 +36,7 @@ class PreferenceRecords : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"clsSecurityPolicy", "clsMaskProperties"})
+        for (const char* name : {"clsSecurityPolicy", "clsMaskProperties", "clsReportFields"})
             modClasses::unregisterClass(QString::fromLatin1(name));
     }
     void TearDown() override { modShellClasses::registerClasses(); }

@@ -1,0 +1,428 @@
+// The company's administration windows in the running visitor program, on
+// its sample company file: locations kept from Company Setup, a user's own
+// password changed from the Admin menu, the report field captions and the
+// document security policy.
+// What they store is read back from the company file with the sqlite3
+// shell.
+#include "app/tests/halvernTestSupport.h"
+#include "desk/admin/frmAdminAccChangePassword.h"
+#include "desk/admin/frmAdminResLocation.h"
+#include "desk/admin/frmReportFields.h"
+#include "desk/admin/jAdminResLocationList.h"
+#include "desk/admin/jReportFields.h"
+#include "desk/frmCompanySetup.h"
+#include "desk/admin/jAdminResCardSourceList.h"
+#include "desk/admin/jFieldMapping.h"
+#include "desk/frmCardholderGroup.h"
+#include "designer/files/modDesignerFiles.h"
+#include "dialogs/preferences/jSecurityPolicy.h"
+#include "document/clsDocument.h"
+#include "shell/preferences/clsSecurityPolicy.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/preferences/clsAppPrds.h"
+#include "shell/preferences/clsReportFields.h"
+#include "texts/modTextsDialogs.h"
+#include "visitor/windows/jAdminAccFGSelector.h"
+#include "widgets/lists/jItemDescList.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace {
+
+class AdminWindows : public HalvernProgram {
+protected:
+    void TearDown() override
+    {
+        modTextsDialogs::setInputBox({});
+        HalvernProgram::TearDown();
+    }
+
+    std::string company(const QString& sql) const { return sqlite3(modFilePathsCommon::getAdminDBPath(), sql); }
+
+    // Runs inSetup in Company Setup on the category given, then closes it.
+    void inCompanySetup(frmHalvern* w, int category, std::function<void(frmCompanySetup*)> inSetup)
+    {
+        onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+            d->lsvCategories->setCurrentRow(category);
+            inSetup(d);
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        w->mnuCompanySetup->trigger();
+    }
+
+    static QStringList listed(const jItemDescList* list)
+    {
+        QStringList names;
+        for (int i = 0; i < list->lsvItemDescs->topLevelItemCount(); ++i)
+            names << list->lsvItemDescs->topLevelItem(i)->text(0);
+        return names;
+    }
+};
+
+TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    auto& box = modMessageBox::recorder();
+    inCompanySetup(w, 1, [&](frmCompanySetup* d) {
+        jAdminResLocationList* panel = d->jarllLocations;
+        EXPECT_TRUE(listed(panel->jItemDescList1).isEmpty());
+
+        // Blanks around the name go; the description keeps its lines and
+        // blanks; every user group may work there.
+        onDialog<frmAdminResLocation>([](frmAdminResLocation* l) {
+            EXPECT_EQ(l->windowTitle(), QStringLiteral("Add Location"));
+            QTest::keyClicks(l->txtLocationName, QStringLiteral("  Hall  "));
+            // Enter in the description starts a new line, it does not end
+            // the dialog.
+            QTest::keyClicks(l->txtDescription, QStringLiteral("Ground floor"));
+            QTest::keyClick(l->txtDescription, Qt::Key_Return);
+            QTest::keyClicks(l->txtDescription, QStringLiteral("  east wing "));
+            EXPECT_TRUE(l->isVisible());
+            QTest::mouseClick(l->cmdOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(panel->jItemDescList1->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(listed(panel->jItemDescList1), QStringList{QStringLiteral("Hall")});
+        EXPECT_EQ(panel->fraDescription->title(), QStringLiteral("Hall"));
+        EXPECT_TRUE(panel->isSetupChanged());
+
+        // Refused input keeps the dialog open, with the message and the
+        // place to mend; Cancel then stores nothing.
+        struct Case {
+            const char* name;
+            const char* typed;
+            bool selectedGroupsNone;
+            const char* title;
+            int tab;
+        };
+        const Case cases[] = {
+            {"blanks only", "   ", false, "Enter Location Name", 0},
+            {"the name in other letters", "hALL", false, "Location Already Exists", 0},
+            {"no user group chosen", "Dock", true, "", 1},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            box.clear();
+            bool stayedOpen = false;
+            onDialog<frmAdminResLocation>([&](frmAdminResLocation* l) {
+                QTest::keyClicks(l->txtLocationName, QString::fromUtf8(c.typed));
+                if (c.selectedGroupsNone) {
+                    l->jAdminAccFGSelector1->cboFunctionalGroupOption->setCurrentIndex(1);
+                    l->jAdminAccFGSelector1->lstFunctionalGroups->clearSelection();
+                }
+                QTest::keyClick(l->txtLocationName, Qt::Key_Return);
+                stayedOpen = l->isVisible();
+                EXPECT_EQ(l->SSTab1->currentIndex(), c.tab);
+                QTest::mouseClick(l->cmdCancel, Qt::LeftButton);
+            });
+            QTest::mouseClick(panel->jItemDescList1->cmdAdd, Qt::LeftButton);
+            EXPECT_TRUE(stayedOpen);
+            ASSERT_EQ(box.shown().size(), 1u);
+            if (*c.title) {
+                EXPECT_EQ(box.last().title, QString::fromUtf8(c.title));
+            }
+            EXPECT_EQ(listed(panel->jItemDescList1), QStringList{QStringLiteral("Hall")});
+        }
+
+        // Edit: only the letter case of the name changes, and the location is
+        // kept for the Administrators alone.
+        onDialog<frmAdminResLocation>([](frmAdminResLocation* l) {
+            EXPECT_EQ(l->windowTitle(), QStringLiteral("Edit Location - [Hall]"));
+            EXPECT_EQ(l->txtDescription->toPlainText(), QStringLiteral("Ground floor\n  east wing "));
+            l->txtLocationName->setText(QStringLiteral("HALL"));
+            auto* selector = l->jAdminAccFGSelector1;
+            selector->cboFunctionalGroupOption->setCurrentIndex(1);
+            emit selector->cboFunctionalGroupOption->activated(1);
+            selector->lstFunctionalGroups->clearSelection();
+            selector->lstFunctionalGroups->findItems(QStringLiteral("Administrators"), Qt::MatchExactly)
+                .first()
+                ->setSelected(true);
+            QTest::mouseClick(l->cmdOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(panel->jItemDescList1->cmdEdit, Qt::LeftButton);
+        EXPECT_EQ(listed(panel->jItemDescList1), QStringList{QStringLiteral("HALL")});
+    });
+    EXPECT_EQ(company(QStringLiteral("SELECT Name, FunctionalGroupOption FROM resLocation")), "HALL|1");
+    EXPECT_EQ(company(QStringLiteral("SELECT g.Name FROM accLocationPermission p JOIN accFunctionalGroup g "
+                                     "ON g.ID = p.FunctionalGroupID")),
+              "Administrators");
+    EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM accLocationPermission WHERE FunctionalGroupID = -1")), "0");
+
+    // Delete: No keeps it; Yes removes it with its permissions. Closing
+    // without locations asks, and No keeps Company Setup open.
+    inCompanySetup(w, 1, [&](frmCompanySetup* d) {
+        jItemDescList* list = d->jarllLocations->jItemDescList1;
+        list->setSelectedFromName(QStringLiteral("HALL"));
+        box.queueReply(mb::No);
+        QTest::mouseClick(list->cmdDelete, Qt::LeftButton);
+        EXPECT_EQ(listed(list).size(), 1);
+        box.queueReply(mb::Yes);
+        QTest::mouseClick(list->cmdDelete, Qt::LeftButton);
+        EXPECT_TRUE(listed(list).isEmpty());
+        EXPECT_TRUE(d->jarllLocations->fraDescription->title().isEmpty());
+        box.clear();
+        box.queueReply(mb::No);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(box.shown().size(), 1u);
+        box.queueReply(mb::Yes);
+    });
+    EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM resLocation")), "0");
+    EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM accLocationPermission")), "0");
+}
+
+TEST_F(AdminWindows, AUserChangesTheirOwnPasswordWhichIsStoredOnlyAsAHash)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+    ASSERT_TRUE(w->mnuChangePassword->isEnabled());
+    auto& box = modMessageBox::recorder();
+    const auto stored = [this] {
+        return QString::fromStdString(company(QStringLiteral(R"(SELECT "Password" FROM accUser WHERE UserName = 'Administrator')")));
+    };
+
+    struct Case {
+        const char* name;
+        const char* oldPassword;
+        const char* newPassword;
+        const char* confirmation;
+        int reply;          // to the question about an empty password
+        const char* title;  // of the one message shown; "" for none
+        const char* focus;  // the box to mend while the dialog stays open
+        const char* works;  // the password the account then has
+    };
+    const Case cases[] = {
+        {"old password in other letters", "Front desk", "a", "b", 0, "Invalid Old Password", "txtOldPassword",
+         "front desk"},
+        {"second entry in other letters", "front desk", "Secret 1", "secret 1", 0, "Password Mismatch",
+         "txtConfirmNewPassword", "front desk"},
+        {"empty new password, not confirmed", "front desk", "", "", mb::No, "Remove Password", "txtNewPassword",
+         "front desk"},
+        {"new password", "front desk", "Secret 1", "Secret 1", 0, "", "", "Secret 1"},
+        {"empty new password, confirmed", "Secret 1", "", "", mb::Yes, "Remove Password", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.clear();
+        if (c.reply)
+            box.queueReply(c.reply);
+        bool stayedOpen = false;
+        QString focus;
+        onDialog<frmAdminAccChangePassword>([&](frmAdminAccChangePassword* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Change Password - [Administrator]"));
+            QTest::keyClicks(d->txtOldPassword, QString::fromUtf8(c.oldPassword));
+            QTest::keyClicks(d->txtNewPassword, QString::fromUtf8(c.newPassword));
+            QTest::keyClicks(d->txtConfirmNewPassword, QString::fromUtf8(c.confirmation));
+            QTest::keyClick(d->txtConfirmNewPassword, Qt::Key_Return);
+            stayedOpen = d->isVisible();
+            if (stayedOpen) {
+                focus = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+                QTest::keyClick(d, Qt::Key_Escape);
+            }
+        });
+        w->mnuChangePassword->trigger();
+        EXPECT_EQ(stayedOpen, *c.focus != 0);
+        EXPECT_EQ(focus, QString::fromUtf8(c.focus));
+        EXPECT_EQ(box.shown().size(), *c.title ? 1u : 0u);
+        if (*c.title && !box.shown().empty()) {
+            EXPECT_EQ(box.last().title, QString::fromUtf8(c.title));
+        }
+        const QString now = stored();
+        EXPECT_TRUE(modPasswordHash::verifyPassword(QString::fromUtf8(c.works), now)) << now.toStdString();
+        EXPECT_TRUE(now.isEmpty() || now.startsWith(QLatin1String(modPasswordHash::kPrefix))) << now.toStdString();
+    }
+}
+
+TEST_F(AdminWindows, ADeletedReportFieldCaptionEmptiesItsSlotAndLeavesTheOthersInPlace)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const auto held = [] {
+        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        return global ? std::dynamic_pointer_cast<clsReportFields>(global->getMember(clsAdminPrdGlobal::ReportFields))
+                      : nullptr;
+    };
+    ASSERT_TRUE(held());
+    EXPECT_EQ(held()->extractCollection(), (QStringList{QStringLiteral("First Name"), QStringLiteral("Last Name"),
+                                                        QStringLiteral("Company"), QStringLiteral("Department")}));
+    QStringList answers;
+    modTextsDialogs::setInputBox([&answers](const QString&, const QString&, const QString&, QString& answer) {
+        if (answers.isEmpty())
+            return false;
+        answer = answers.takeFirst();
+        return true;
+    });
+    auto& box = modMessageBox::recorder();
+    const auto fieldsNow = [&] {
+        QStringList out;
+        for (int32_t i = 1; i <= 8; ++i)
+            out << held()->getField(i);
+        return out;
+    };
+
+    // Last Name (report field 2) goes: the field is empty, Company and
+    // Department stay report fields 3 and 4.
+    inCompanySetup(w, 2, [&](frmCompanySetup* d) {
+        onDialog<frmReportFields>([&](frmReportFields* r) {
+            QListWidget* list = r->jReportFields1->lstCaptions;
+            list->setCurrentRow(1);
+            box.queueReply(mb::Yes);
+            QTest::mouseClick(r->jReportFields1->cmdDelete, Qt::LeftButton);
+            EXPECT_EQ(list->currentItem()->text(), QStringLiteral("Company"));
+            QTest::mouseClick(r->cmdOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
+    });
+    EXPECT_EQ(fieldsNow(), (QStringList{QStringLiteral("First Name"), QString(), QStringLiteral("Company"),
+                                    QStringLiteral("Department"), QString(), QString(), QString(), QString()}));
+
+    // A new caption takes the empty field; one that is listed in other
+    // letters is refused; Close drops what was added.
+    inCompanySetup(w, 2, [&](frmCompanySetup* d) {
+        onDialog<frmReportFields>([&](frmReportFields* r) {
+            answers = {QStringLiteral("  Host  "), QStringLiteral("COMPANY")};
+            QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
+            box.clear();
+            QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
+            EXPECT_EQ(box.shown().size(), 1u);
+            EXPECT_EQ(r->jReportFields1->lstCaptions->item(1)->text(), QStringLiteral("Host"));
+            // Eight captions at the most.
+            answers = {QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H")};
+            for (int i = 0; i < 4; ++i)
+                QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
+            EXPECT_EQ(r->jReportFields1->lstCaptions->count(), 8);
+            EXPECT_FALSE(r->jReportFields1->cmdAdd->isEnabled());
+            QTest::mouseClick(r->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
+        EXPECT_TRUE(held()->getField(2).isEmpty());
+        onDialog<frmReportFields>([&](frmReportFields* r) {
+            answers = {QStringLiteral("Host")};
+            QTest::mouseClick(r->jReportFields1->cmdAdd, Qt::LeftButton);
+            QTest::keyClick(r, Qt::Key_Return);
+        });
+        QTest::mouseClick(d->cmdReportFields, Qt::LeftButton);
+    });
+    EXPECT_EQ(fieldsNow().mid(0, 4), (QStringList{QStringLiteral("First Name"), QStringLiteral("Host"),
+                                              QStringLiteral("Company"), QStringLiteral("Department")}));
+
+    // The captions reach the company file with the preferences and come
+    // back with them.
+    const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    ASSERT_TRUE(prds);
+    ASSERT_TRUE(prds->savePrdGlobal());
+    held()->clearReportFields();
+    ASSERT_TRUE(prds->loadPrdGlobal());
+    EXPECT_EQ(held()->getField(2), QStringLiteral("Host"));
+    EXPECT_EQ(held()->getField(3), QStringLiteral("Company"));
+}
+
+// The company's security policy is set on its Company Setup page: a design
+// saved then is signed with the typed key, which the file never holds, an
+// unsigned design is refused, and the policy reaches the company file with
+// the preferences.
+TEST_F(AdminWindows, TheSecurityPolicyIsSetInCompanySetupAndSignsSavedDesigns)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const auto policy = [] {
+        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        return global ? global->getSecurityPolicy() : nullptr;
+    };
+    ASSERT_TRUE(policy());
+    EXPECT_FALSE(policy()->getSignWithServerKey());
+    const QString plainPath = appData() + QStringLiteral("/before.kvq");
+    clsDocument design;
+    ASSERT_TRUE(modDesignerFiles::makeBlankCard(design));
+    ASSERT_TRUE(modDesignerFiles::saveDesign(design, plainPath));
+
+    inCompanySetup(w, 5, [](frmCompanySetup* d) {
+        jSecurityPolicy* page = d->jSecurityPolicy1;
+        ASSERT_TRUE(page->isVisible());
+        page->chkSignWithServerKey->click();
+        page->cboServerKeySource->setCurrentIndex(1);
+        page->txtServerKey->setText(QStringLiteral("Lobby key 7"));
+    });
+    ASSERT_TRUE(policy()->getSignWithServerKey());
+    EXPECT_EQ(policy()->getServerKey(), QStringLiteral("Lobby key 7"));
+
+    const QString signedPath = appData() + QStringLiteral("/signed.kvq");
+    ASSERT_TRUE(modDesignerFiles::saveDesign(design, signedPath));
+    QFile file(signedPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("Lobby key 7"));
+    clsDocument reopened;
+    EXPECT_TRUE(modDesignerFiles::openDesign(reopened, signedPath));
+    modMessageBox::recorder().clear();
+    clsDocument older;
+    EXPECT_FALSE(modDesignerFiles::openDesign(older, plainPath)) << "a company that signs refuses unsigned designs";
+
+    const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+    ASSERT_TRUE(prds && prds->savePrdGlobal());
+    policy()->setSignWithServerKey(false);
+    ASSERT_TRUE(prds->loadPrdGlobal());
+    EXPECT_TRUE(policy()->getSignWithServerKey());
+}
+
+// Each cardholder group names the column logged as each report field; the
+// Report Fields button of its dialog edits the company's captions. A
+// caption deleted there leaves the other report fields in their places, so
+// a check-in logs each value under its own caption.
+TEST_F(AdminWindows, AGroupsReportFieldsAreMappedAndLoggedWithACheckIn)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString company = modFilePathsCommon::getAdminDBPath();
+    setUpLobbyDesk(w,
+                   {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, FirstName TEXT, LastName TEXT, Company TEXT)"),
+                    QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada', 'Byron', 'Analytical Engines')")},
+                   true);
+
+    const auto rows = [](frmCardholderGroup* g) {
+        QStringList out;
+        QTableWidget* grid = g->jFieldMapping1->msgFieldMapping;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            out << grid->item(row, 0)->text() + QStringLiteral("=") + grid->item(row, 1)->text();
+        return out;
+    };
+    inCompanySetup(w, 0, [&](frmCompanySetup* d) {
+        d->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            g->tabMain->setCurrentIndex(frmCardholderGroup::ReportFieldsTab);
+            // As stored: nothing mapped yet.
+            EXPECT_EQ(rows(g), (QStringList{QStringLiteral("First Name="), QStringLiteral("Last Name="),
+                                            QStringLiteral("Company="), QStringLiteral("Department=")}));
+            onDialog<frmReportFields>([](frmReportFields* r) {
+                r->jReportFields1->lstCaptions->setCurrentRow(1);
+                modMessageBox::recorder().queueReply(mb::Yes);
+                QTest::mouseClick(r->jReportFields1->cmdDelete, Qt::LeftButton);
+                QTest::mouseClick(r->cmdOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(g->cmdReportFields, Qt::LeftButton);
+            // The new captions, proposed from the table's columns.
+            EXPECT_EQ(rows(g), (QStringList{QStringLiteral("First Name=FirstName"), QStringLiteral("Company=Company"),
+                                            QStringLiteral("Department=")}));
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
+    });
+
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->cmdCheckIn->isEnabled());
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT CardHolderID, RF1, RF2, RF3, RF4 FROM logPerson")),
+              "7|Ada||Analytical Engines|");
+}
+
+} // namespace
+
+

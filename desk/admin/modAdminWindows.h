@@ -1,0 +1,30 @@
+#pragma once
+// What the company's administration windows share: the stores of the open
+// company file, the check of the right to change the company setup (made
+// by every command that stores something), and the row of dialog buttons.
+#include <QList>
+#include <memory>
+
+class QBoxLayout;
+class QDialog;
+class QPushButton;
+class QWidget;
+class clsAdminDBIAcc;
+class clsAdminDBIRes;
+
+namespace modAdminWindows {
+
+// nullptr when no company file is open.
+std::shared_ptr<clsAdminDBIRes> resourceStore();
+std::shared_ptr<clsAdminDBIAcc> accountStore();
+// The logged-in user may change the company setup; tells why not when not.
+bool mayChangeCompanySetup();
+// Shows a store's refusal (or the fallback when it gave no text).
+void showStoreError(const QString& text, const QString& fallback);
+// A row of buttons right-aligned under a dialog's contents, in the order
+// given, under a separating line.
+QList<QPushButton*> addButtonRow(QDialog* dialog, QBoxLayout* layout, const QList<std::pair<const char*, const char*>>& buttons);
+// Opens the dialog's help topic.
+void showHelp(QWidget* form);
+
+} // namespace modAdminWindows
