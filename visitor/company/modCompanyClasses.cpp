@@ -5,6 +5,8 @@
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
+#include "visitor/logs/clsReportFields.h"
 
 namespace modCompanyClasses {
 
@@ -14,6 +16,16 @@ void registerClasses()
     modClasses::registerClass<clsPGKeyFields>(QStringLiteral("clsPGKeyFields"));
     modClasses::registerClass<clsOptionsHVGlobal>(QStringLiteral("clsOptionsHVGlobal"));
     modClasses::registerClass<clsSmtpMail>(QStringLiteral("clsSmtpMail"));
+    modClasses::registerClass<clsReportFields>(QStringLiteral("clsReportFields"));
+    modClasses::registerClass<clsAdminLogDefinition>(QStringLiteral("clsAdminLogDefinition"));
+    modClasses::registerClass<clsAdminLogChoiceDate>(QStringLiteral("clsAdminLogChoiceDate"));
+    modClasses::registerClass<clsAdminLogChoiceAction>(QStringLiteral("clsAdminLogChoiceAction"));
+    modClasses::registerClass<clsAdminLogChoiceFlag>(QStringLiteral("clsAdminLogChoiceFlag"));
+    modClasses::registerClass<clsAdminLogChoiceLocation>(QStringLiteral("clsAdminLogChoiceLocation"));
+    modClasses::registerClass<clsAdminLogChoiceCardSource>(QStringLiteral("clsAdminLogChoiceCardSource"));
+    modClasses::registerClass<clsAdminLogChoiceUser>(QStringLiteral("clsAdminLogChoiceUser"));
+    modClasses::registerClass<clsAdminLogChoiceColumn>(QStringLiteral("clsAdminLogChoiceColumn"));
+    modClasses::registerClass<clsAdminLogChoiceRFFilters>(QStringLiteral("clsAdminLogChoiceRFFilters"));
 }
 
 } // namespace modCompanyClasses
