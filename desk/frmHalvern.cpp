@@ -634,7 +634,7 @@ void frmHalvern::selectTab(int32_t tab)
 
 void frmHalvern::mnuLogReports_Click()
 {
-    if (!roles::getAllowViewAllLogs() && !roles::getAllowViewLocalLog()) {
+    if (!modAdminAccRoles::getAllowViewAllLogs() && !modAdminAccRoles::getAllowViewLocalLog()) {
         modMessages::showNoLogViewPermissionMessage();
         return;
     }

@@ -453,7 +453,7 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
         EXPECT_EQ(a->toolTip(), QStringLiteral("This window is not yet available.")) << a->objectName().toStdString();
     }
     EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuAccessRules"), QStringLiteral("mnuAlerts"),
-                                    QStringLiteral("mnuHistory"), QStringLiteral("mnuLogReports"),
+                                    QStringLiteral("mnuHistory"),
                                     QStringLiteral("mnuWatchList")}));
     // Changing one's own password has no window yet.
     EXPECT_FALSE(w->mnuChangePassword->isEnabled());
