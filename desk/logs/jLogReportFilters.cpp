@@ -79,6 +79,7 @@ jLogReportFilters::jLogReportFilters(QWidget* parent) : QWidget(parent)
         layout->addWidget(row);
     }
     layout->addStretch(1);
+    setFocusProxy(jReportFilter1.first()->chkUseReportFieldFilter);
 }
 
 void jLogReportFilters::writeValuesToUI(const clsAdminLogChoiceRFFilters& choice, const QStringList& reportFieldNames)
