@@ -1,8 +1,10 @@
 #include "desk/logs/jLogFilterList.h"
 
 #include "texts/modL10.h"
+#include "visitor/logs/clsAdminLogChoiceList.h"
 #include "widgets/controls/modTwips.h"
 
+#include <QCheckBox>
 #include <QVBoxLayout>
 
 jLogFilterList::jLogFilterList(const QString& name, QWidget* parent) : QWidget(parent)
@@ -92,4 +94,24 @@ QList<int32_t> jLogFilterList::tickedIDs() const
         if (lstItems->item(i)->checkState() == Qt::Checked)
             out.append(lstItems->item(i)->data(Qt::UserRole).toInt());
     return out;
+}
+
+void jLogFilterList::showIDChoice(const clsAdminLogChoiceIDs& choice, const QList<QPair<QString, int32_t>>& rows,
+                                  const QString& current, QCheckBox* allowOverride)
+{
+    setRows(rows);
+    setCurrentRowText(current);
+    selectOption(choice.getOption());
+    if (allowOverride)
+        allowOverride->setChecked(choice.getAllowOverride());
+    if (selectedOption() == clsAdminLogChoiceIDs::Selected)
+        tickIDs(choice.getList());
+}
+
+void jLogFilterList::readIDChoice(clsAdminLogChoiceIDs& choice, const QCheckBox* allowOverride) const
+{
+    choice.setOption(selectedOption());
+    choice.setList(tickedIDs());
+    if (allowOverride)
+        choice.setAllowOverride(allowOverride->isChecked());
 }

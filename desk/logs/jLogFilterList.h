@@ -10,7 +10,9 @@
 #include <QPair>
 #include <QWidget>
 
+class QCheckBox;
 class QVBoxLayout;
+class clsAdminLogChoiceIDs;
 
 class jLogFilterList : public QWidget {
     Q_OBJECT
@@ -44,6 +46,11 @@ public:
 
 protected:
     QVBoxLayout* extras() const { return m_extras; }
+    // The location, group and user lists: rows, option, Allow Override
+    // (where the list has the box) and the stored IDs, and back.
+    void showIDChoice(const clsAdminLogChoiceIDs& choice, const QList<QPair<QString, int32_t>>& rows,
+                      const QString& current, QCheckBox* allowOverride);
+    void readIDChoice(clsAdminLogChoiceIDs& choice, const QCheckBox* allowOverride) const;
 
 private:
     void applyOption();

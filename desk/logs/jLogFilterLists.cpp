@@ -99,19 +99,12 @@ void jLogCardholderGroups::writeValuesToUI(const clsAdminLogChoiceCardSource& ch
                 if (g.id == currentGroupID)
                     current = g.name;
             }
-    setRows(rows);
-    setCurrentRowText(current);
-    selectOption(choice.getOption());
-    chkAllowOverride->setChecked(choice.getAllowOverride());
-    if (selectedOption() == 2)
-        tickIDs(choice.getList());
+    showIDChoice(choice, rows, current, chkAllowOverride);
 }
 
 void jLogCardholderGroups::readValuesFromUI(clsAdminLogChoiceCardSource& choice) const
 {
-    choice.setOption(selectedOption());
-    choice.setList(tickedIDs());
-    choice.setAllowOverride(chkAllowOverride->isChecked());
+    readIDChoice(choice, chkAllowOverride);
 }
 
 jLogLocations::jLogLocations(QWidget* parent) : jLogFilterList(QStringLiteral("Locations"), parent)
@@ -148,19 +141,12 @@ void jLogLocations::writeValuesToUI(clsAdminLogChoiceLocation& choice, int32_t c
             choice.setOption(0);
     }
     cboOption->setEnabled(showAllLocations);
-    setRows(rows);
-    setCurrentRowText(current);
-    selectOption(choice.getOption());
-    chkAllowOverride->setChecked(choice.getAllowOverride());
-    if (selectedOption() == 2)
-        tickIDs(choice.getList());
+    showIDChoice(choice, rows, current, chkAllowOverride);
 }
 
 void jLogLocations::readValuesFromUI(clsAdminLogChoiceLocation& choice) const
 {
-    choice.setOption(selectedOption());
-    choice.setList(tickedIDs());
-    choice.setAllowOverride(chkAllowOverride->isChecked());
+    readIDChoice(choice, chkAllowOverride);
 }
 
 jLogUsers::jLogUsers(QWidget* parent) : jLogFilterList(QStringLiteral("Users"), parent)
@@ -177,18 +163,13 @@ void jLogUsers::writeValuesToUI(const clsAdminLogChoiceUser& choice)
         if (const auto users = acc->getUsers())
             for (const auto& u : *users)
                 rows.append({u->getUserName(), u->getUserID()});
-    setRows(rows);
     const auto user = modApp::getAdminAccUser();
-    setCurrentRowText(user ? user->getUserName() : QString());
-    selectOption(choice.getOption());
-    if (selectedOption() == 2)
-        tickIDs(choice.getList());
+    showIDChoice(choice, rows, user ? user->getUserName() : QString(), nullptr);
 }
 
 void jLogUsers::readValuesFromUI(clsAdminLogChoiceUser& choice) const
 {
-    choice.setOption(selectedOption());
-    choice.setList(tickedIDs());
+    readIDChoice(choice, nullptr);
 }
 
 jLogDisplayColumns::jLogDisplayColumns(QWidget* parent) : jLogFilterList(QStringLiteral("DisplayColumns"), parent)
