@@ -12,11 +12,15 @@
 #include "desk/logs/jLogFilterLists.h"
 #include "desk/logs/jLogReportFilters.h"
 #include "desk/logs/jLogView.h"
+#include "operator/report/frmReportPrint.h"
+#include "print/printers/clsPrinter.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAppPrds.h"
 #include "visitor/logs/clsReportFields.h"
 #include "visitor/logs/modLogDefinitions.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QTabWidget>
@@ -241,4 +245,19 @@ TEST_F(HalvernLogs, BuiltInLogsStayWhateverAsksAndTheEquipmentTabShowsLoans)
     ASSERT_EQ(view->reportModel()->rowCount(), 1);
     EXPECT_EQ(view->reportModel()->value(0, QStringLiteral("logEquipment.AssetID")).toString(), QStringLiteral("T1"));
     EXPECT_EQ(view->reportModel()->value(0, QStringLiteral("logPerson.CardHolderID")).toString(), QStringLiteral("7"));
+
+    // Printed as a table report, which logs that a report was printed.
+    const QString pdf = appData() + QStringLiteral("/loans.pdf");
+    bool printed = false;
+    onDialog<frmReportPrint>([&](frmReportPrint* d) {
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        d->printerSettings()->setPrinterObject(printer);
+        QTest::mouseClick(d->cmdPrint, Qt::LeftButton);
+        printed = d->isPrinted();
+    });
+    QTest::mouseClick(view->cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(printed);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ActionID = 11")), "1");
 }
