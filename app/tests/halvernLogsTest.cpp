@@ -17,6 +17,9 @@
 #include "print/printers/clsPrinterSettings.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAppPrds.h"
+#include "visitor/accounts/clsAdminAccFunctionalGroup.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/accounts/modRolesTable.h"
 #include "visitor/logs/clsReportFields.h"
 #include "visitor/logs/modLogDefinitions.h"
 
@@ -260,4 +263,85 @@ TEST_F(HalvernLogs, BuiltInLogsStayWhateverAsksAndTheEquipmentTabShowsLoans)
     EXPECT_TRUE(printed);
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ActionID = 11")), "1");
+}
+
+// Who may see which logs: a clerk who may view only this desk's log sees
+// the logs of this location and cannot define any; a guard without a log
+// right is told so and gets no window.
+TEST_F(HalvernLogs, LogRightsDecideWhatTheLogsWindowOffers)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    QString error;
+    clsAdminLogDefinition local;
+    local.setName(QStringLiteral("Lobby only"));
+    local.getLocationChoice().setOption(clsAdminLogChoiceIDs::Current);
+    clsAdminLogDefinition everywhere;
+    everywhere.setName(QStringLiteral("Everywhere"));
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, everywhere, &error)) << error.toStdString();
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, local, &error)) << error.toStdString();
+
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(acc);
+    const auto addUser = [&](const char* name, std::initializer_list<Role> roles) {
+        clsAdminAccFunctionalGroup group;
+        group.setName(QString::fromLatin1(name) + QStringLiteral("s"));
+        group.getRoles().denyAll();
+        for (Role r : roles)
+            group.getRoles().setAllowed(r, true);
+        ASSERT_TRUE(acc->addFunctionalGroup(group)) << acc->lastError().toStdString();
+        clsAdminAccUser user;
+        user.setUserName(QString::fromLatin1(name));
+        user.setPassword(modPasswordHash::hashPassword(QStringLiteral("pw")));
+        ASSERT_TRUE(acc->addUserWithGroups(user, {group.getID()})) << acc->lastError().toStdString();
+    };
+    addUser("clerk", {Role::TrackPeople, Role::ViewLocalLog});
+    addUser("guard", {Role::TrackPeople});
+    runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+    const auto logIn = [&](const char* name) {
+        scriptLogin(QString::fromLatin1(name), QStringLiteral("pw"));
+        w->mnuLogOut->trigger();
+        m_login.stop();
+        ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QString::fromLatin1(name));
+    };
+
+    logIn("clerk");
+    QStringList listed;
+    bool newShown = true;
+    bool dialogOpened = false;
+    QPointer<QTimer> watch = onDialog<frmAdminLogDefinition>([&](frmAdminLogDefinition* d) {
+        dialogOpened = true;
+        d->reject();
+    });
+    onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
+        jAdminLogDefinitionList* list = logs->jLogView1->jAdminLogDefinitionList1;
+        for (int i = 0; i < list->lsvLogs->count(); ++i)
+            listed << list->lsvLogs->item(i)->text();
+        newShown = list->cmdNew->isVisible();
+        logs->jLogView1->createNewLogDefintion();
+        QTest::mouseClick(logs->jLogView1->cmdDisplayLog, Qt::LeftButton);
+        EXPECT_EQ(logs->jLogView1->reportModel()->rowCount(), 3) << "today at the Lobby";
+        QTest::keyClick(logs, Qt::Key_Escape);
+    });
+    w->mnuLogReports->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(listed, QStringList{QStringLiteral("Lobby only")});
+    EXPECT_FALSE(newShown);
+    EXPECT_FALSE(dialogOpened);
+    delete watch.data();
+
+    logIn("guard");
+    modMessageBox::recorder().clear();
+    bool windowShown = false;
+    QPointer<QTimer> window = onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
+        windowShown = true;
+        logs->reject();
+    });
+    w->mnuLogReports_Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(windowShown);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permissions to view the log."));
+    delete window.data();
 }
