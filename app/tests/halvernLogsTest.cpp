@@ -25,6 +25,7 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -122,6 +123,12 @@ TEST_F(HalvernLogs, AReceptionistSetsUpACustomLogDisplaysAndExportsIt)
         QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
         EXPECT_EQ(view->reportModel()->rowCount(), 4);
         EXPECT_TRUE(view->exportDisplayedLogTo(csv));
+        // The user puts the action first and widens it: the definition
+        // keeps the layout for its next display.
+        QHeaderView* header = view->jrsLog->horizontalHeader();
+        header->moveSection(header->visualIndex(2), 0);
+        header->resizeSection(2, 260);
+        view->saveColumnLayout();
         QTest::mouseClick(logs->cmdClose, Qt::LeftButton);
     });
     w->mnuLogReports->trigger();
@@ -142,7 +149,20 @@ TEST_F(HalvernLogs, AReceptionistSetsUpACustomLogDisplaysAndExportsIt)
     EXPECT_EQ(storedNames(0), QStringList{QStringLiteral("Lobby, this year")});
     ASSERT_EQ(modLogDefinitions::definitions(0).size(), 1);
     EXPECT_EQ(modLogDefinitions::definitions(0).first()->getID(), 1);
-    EXPECT_EQ(modLogDefinitions::definitions(0).first()->getLocationChoice().getOption(), clsAdminLogChoiceIDs::Current);
+    const AdminLogDefinitionPtr stored = modLogDefinitions::definitions(0).first();
+    EXPECT_EQ(stored->getLocationChoice().getOption(), clsAdminLogChoiceIDs::Current);
+    const auto first = stored->getZDORecordView().getColumnAttributesList().getColumnAttriubtesAtIndex(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getColumnName(), QStringLiteral("defAction.Action"));
+    // Shown again: the action comes first at its width.
+    onDialog<frmAdminLogView>([](frmAdminLogView* logs) {
+        jLogView* view = logs->jLogView1;
+        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+        EXPECT_EQ(view->jrsLog->horizontalHeader()->logicalIndex(0), 2);
+        EXPECT_EQ(view->jrsLog->horizontalHeader()->sectionSize(2), 260);
+        QTest::mouseClick(logs->cmdClose, Qt::LeftButton);
+    });
+    w->mnuLogReports->trigger();
 }
 
 TEST_F(HalvernLogs, TheCustomLogDialogListsWhatIsMissingAndRefusesATakenName)

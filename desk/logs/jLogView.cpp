@@ -20,11 +20,13 @@
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/logs/modAdminDBILog.h"
 #include "visitor/logs/modLogColumnsTable.h"
+#include "visitor/logs/modLogDefinitions.h"
 #include "widgets/controls/modTwips.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,6 +123,16 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     connect(cmdExport, &QPushButton::clicked, this, &jLogView::exportDisplayedLog);
     connect(cmdPrint, &QPushButton::clicked, this, &jLogView::printDisplayedLog);
     connect(jrsLog, &QTableView::activated, this, &jLogView::rowOpened);
+    m_layoutChanged = new QTimer(this);
+    m_layoutChanged->setSingleShot(true);
+    m_layoutChanged->setInterval(500);
+    connect(m_layoutChanged, &QTimer::timeout, this, &jLogView::saveColumnLayout);
+    const auto layoutChanged = [this] {
+        if (!m_applyingLayout && m_model->hasRows() && m_definition)
+            m_layoutChanged->start();
+    };
+    connect(jrsLog->horizontalHeader(), &QHeaderView::sectionResized, this, layoutChanged);
+    connect(jrsLog->horizontalHeader(), &QHeaderView::sectionMoved, this, layoutChanged);
     connect(jAdminLogDefinitionList1, &jAdminLogDefinitionList::selectLog, this, [this](AdminLogDefinitionPtr d) {
         if (!d || (m_definition && m_definition.get() == d.get()))
             return;
@@ -230,12 +242,56 @@ bool jLogView::showLog(const QString& cardHolderID)
         modCLShare::showMessage(m_model->lastError(), mb::OKOnly | mb::Critical, QString(), false);
         return false;
     }
-    for (int i = 0; i < query.columns.size(); ++i)
-        jrsLog->setColumnHidden(i, hiddenColumn(query.columns[i]));
+    applyColumnLayout();
     stkLog->setCurrentWidget(jrsLog);
     lblLastUpdated->setText(modL10::getLocalizedString(QStringLiteral("Last Updated")) + QStringLiteral(": ")
                             + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
     return true;
+}
+
+void jLogView::applyColumnLayout()
+{
+    m_applyingLayout = true;
+    QHeaderView* header = jrsLog->horizontalHeader();
+    const LogReportQuery& query = m_model->query();
+    for (int i = 0; i < query.columns.size(); ++i)
+        jrsLog->setColumnHidden(i, hiddenColumn(query.columns[i]));
+    const clsZDOColumnAttributesList& stored = m_definition->getZDORecordView().getColumnAttributesList();
+    int place = 0;
+    for (int32_t k = 1; k <= stored.getNumberOfItems(); ++k) {
+        const auto attributes = stored.getColumnAttriubtesAtIndex(k);
+        const int logical = attributes ? static_cast<int>(query.names.indexOf(attributes->getColumnName())) : -1;
+        if (logical < 0)
+            continue;
+        header->moveSection(header->visualIndex(logical), place++);
+        if (attributes->getFlexGridColumnWidth() > 0)
+            header->resizeSection(logical, modTwips::toPixels(attributes->getFlexGridColumnWidth()));
+    }
+    m_applyingLayout = false;
+}
+
+void jLogView::saveColumnLayout()
+{
+    m_layoutChanged->stop();
+    if (!m_definition || !m_model->hasRows() || m_definition->getID() < 1)
+        return;
+    QHeaderView* header = jrsLog->horizontalHeader();
+    const LogReportQuery& query = m_model->query();
+    clsZDOColumnAttributesList& layout = m_definition->getZDORecordView().getColumnAttributesList();
+    layout.clearAttributesList();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (logical < 0 || logical >= query.names.size())
+            continue;
+        clsZDOColumnAttributes attributes;
+        attributes.setColumnInfo(query.names[logical], QString::number(columnType(query.columns[logical])), false);
+        attributes.setFlexGridColumnWidth(modTwips::toTwips(header->sectionSize(logical)));
+        attributes.setIsVisible(!header->isSectionHidden(logical));
+        layout.add(&attributes);
+    }
+    QString error;
+    if (!modLogDefinitions::modifyLogDefinition(m_logType, *m_definition, &error))
+        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
 }
 
 void jLogView::refreshLog()

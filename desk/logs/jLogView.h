@@ -43,6 +43,10 @@ public:
     void editSelectedLogDefinition();
     void deleteSelectedLogDefinition();
     AdminLogDefinitionPtr selectedDefinition() const { return m_definition; }
+    // Keeps the grid's column order and widths in the definition and saves
+    // it with the company's record (after the user moved or resized a
+    // column of a report with rows; a moment after the last change).
+    void saveColumnLayout();
     clsLogReportModel* reportModel() const { return m_model; }
 
     jAdminLogDefinitionList* jAdminLogDefinitionList1 = nullptr;
@@ -72,6 +76,7 @@ private:
     void hideGrid();
     void rowOpened(const QModelIndex& index);
     bool mayView(const clsAdminLogDefinition& definition) const;
+    void applyColumnLayout();
 
     clsLogReportModel* m_model = nullptr;
     AdminLogDefinitionPtr m_definition;
@@ -81,4 +86,6 @@ private:
     bool m_allowDetailViewing = true;
     bool m_initialized = false;
     QString m_cardHolderID;
+    class QTimer* m_layoutChanged = nullptr;
+    bool m_applyingLayout = false;
 };
