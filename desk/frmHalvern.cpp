@@ -494,6 +494,8 @@ void frmHalvern::cboCardSource_Click()
     clearCardholder();
     loadRecords();
     enableCommands();
+    for (jLogView* view : {jLogViewPerson, jLogViewEquipment})
+        view->updateData(m_group ? m_group->getID() : -1, m_locationID);
 }
 
 void frmHalvern::loadRecords()
