@@ -1,6 +1,7 @@
 #include "desk/logs/jLogReportFilters.h"
 
 #include "data/filter/clsZDOFilter.h"
+#include "data/filter/modZDOMatch.h"
 #include "texts/modL10.h"
 #include "visitor/logs/clsAdminLogChoiceRFFilters.h"
 #include "visitor/logs/modAdminDBILog.h"
@@ -22,7 +23,7 @@ jReportFilter::jReportFilter(QWidget* parent) : QWidget(parent)
     cboCompareMethod = new QComboBox(this);
     cboCompareMethod->setObjectName(QStringLiteral("cboCompareMethod"));
     for (int32_t method : clsAdminLogChoiceRFFilters::compareMethods())
-        cboCompareMethod->addItem(modL10::getLocalizedString(clsAdminLogChoiceRFFilters::compareMethodName(method)), method);
+        cboCompareMethod->addItem(modL10::getLocalizedString(modZDO::getCompareMethodName(method)), method);
     cboCompareMethod->setCurrentIndex(-1);
     txtMatchString = new QLineEdit(this);
     txtMatchString->setObjectName(QStringLiteral("txtMatchString"));

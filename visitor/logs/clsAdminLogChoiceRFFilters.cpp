@@ -29,21 +29,6 @@ const QList<int32_t>& clsAdminLogChoiceRFFilters::compareMethods()
     return methods;
 }
 
-QString clsAdminLogChoiceRFFilters::compareMethodName(int32_t method)
-{
-    switch (method) {
-    case StartsWith: return QStringLiteral("Starts With");
-    case NotStartsWith: return QStringLiteral("Not Starts With");
-    case Contains: return QStringLiteral("Contains");
-    case NotContains: return QStringLiteral("Not Contains");
-    case Matches: return QStringLiteral("Matches");
-    case NotMatches: return QStringLiteral("Not Matches");
-    case EndsWith: return QStringLiteral("Ends With");
-    case NotEndsWith: return QStringLiteral("Not Ends With");
-    default: return QString();
-    }
-}
-
 void clsAdminLogChoiceRFFilters::setReportFilters(const clsZDOFilterCriteriaList* list)
 {
     const clsZDOFilterCriteriaList empty;

@@ -4,21 +4,13 @@
 // company's report fields that have a name. Block "AdminLogRFFilters"
 // holding the criteria list's own block.
 #include "data/filter/clsZDOFilter.h"
+#include "shell/preferences/clsOptionsPGAutoSelect.h"
 #include "visitor/logs/modLogCondition.h"
 
 class clsAdminLogChoiceRFFilters : public infPersistent {
 public:
-    // The compare methods the filters offer (texts, not translated).
-    enum Compare : int32_t {
-        StartsWith = 12,
-        Contains = 13,
-        EndsWith = 14,
-        Matches = 15,
-        NotStartsWith = 19,
-        NotContains = 20,
-        NotEndsWith = 21,
-        NotMatches = 22,
-    };
+    // The compare methods the filters offer: those of text comparisons.
+    using enum clsOptionsPGAutoSelect::CompareMethod;
 
     QString className() const override { return QStringLiteral("clsAdminLogChoiceRFFilters"); }
     QString getSaveTag() const override { return QStringLiteral("AdminLogRFFilters"); }
@@ -41,7 +33,7 @@ public:
     // literally).
     LogCondition getCondition(const LogQueryContext& context) const;
 
-    static QString compareMethodName(int32_t method);
+    // In the order the filters list them.
     static const QList<int32_t>& compareMethods();
 
 private:
