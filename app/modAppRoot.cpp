@@ -263,7 +263,7 @@ QStringList storedClassNames()
         // The company's e-mail settings.
         QStringLiteral("clsSmtpMail"),
         // The company's report fields and log definitions.
-        QStringLiteral("clsReportFields"), QStringLiteral("clsAdminLogDefinition"),
+        QStringLiteral("clsReportFields"), QStringLiteral("clsAdminLogDefinition"), QStringLiteral("clsAdminLogPerson"),
     };
     // Text objects and their variable fields.
     names += modTextRegistration::storedClassNames();

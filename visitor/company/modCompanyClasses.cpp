@@ -6,6 +6,7 @@
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
+#include "visitor/logs/clsAdminLogPerson.h"
 #include "visitor/logs/clsReportFields.h"
 
 namespace modCompanyClasses {
@@ -17,6 +18,7 @@ void registerClasses()
     modClasses::registerClass<clsOptionsHVGlobal>(QStringLiteral("clsOptionsHVGlobal"));
     modClasses::registerClass<clsSmtpMail>(QStringLiteral("clsSmtpMail"));
     modClasses::registerClass<clsReportFields>(QStringLiteral("clsReportFields"));
+    modClasses::registerClass<clsAdminLogPerson>(QStringLiteral("clsAdminLogPerson"));
     modClasses::registerClass<clsAdminLogDefinition>(QStringLiteral("clsAdminLogDefinition"));
     modClasses::registerClass<clsAdminLogChoiceDate>(QStringLiteral("clsAdminLogChoiceDate"));
     modClasses::registerClass<clsAdminLogChoiceAction>(QStringLiteral("clsAdminLogChoiceAction"));
