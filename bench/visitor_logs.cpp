@@ -1,8 +1,8 @@
 // Opening a log report on "This Year" over 1,000,000 person-log rows of
 // this year in an SQLite company file: the definition's query built and
 // its first page read into the log viewer's model, as the Logs window does
-// when Display is pressed; anchor: the same first-page query run alone
-// through Qt SQL, reading every value.
+// when Display is pressed; anchor: the query of the first page's dated
+// rows run alone through Qt SQL, reading every value.
 #include "bench/benchAnchor.h"
 
 #include "desk/logs/clsLogReportModel.h"
@@ -91,8 +91,9 @@ void BM_LogReportThisYearFirstPage(benchmark::State& state)
     const auto anchor = [&] {
         QSqlQuery q(connection->database());
         q.setForwardOnly(true);
-        q.prepare(query.pageSql(clsLogReportModel::kPageSize));
-        for (const QVariant& v : query.pageValues(0))
+        q.prepare(query.sql + QStringLiteral(" AND logPerson.DateOfEvent IS NOT NULL ORDER BY logPerson.DateOfEvent, "
+                                             "logPerson.ID LIMIT %1").arg(clsLogReportModel::kPageSize));
+        for (const QVariant& v : query.values)
             q.addBindValue(v);
         q.exec();
         const int columns = q.record().count();

@@ -1,10 +1,6 @@
 #include "desk/logs/clsLogReportModel.h"
 
 #include <QLocale>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <limits>
 
 namespace {
 
@@ -21,11 +17,9 @@ bool clsLogReportModel::setReport(const LogReportQuery& query, std::shared_ptr<a
     m_captions = captions;
     m_rows.clear();
     m_error.clear();
-    m_lastKey = 0;
-    m_atEnd = m_query.isEmpty() || !m_connection;
-    bool ok = true;
-    if (!m_atEnd)
-        ok = readPage(m_rows);
+    m_cursor = LogReportQuery::Cursor();
+    m_cursor.atEnd = m_query.isEmpty() || !m_connection;
+    const bool ok = readPage(m_rows);
     endResetModel();
     return ok;
 }
@@ -35,39 +29,19 @@ void clsLogReportModel::clear()
     beginResetModel();
     m_query = LogReportQuery();
     m_rows.clear();
-    m_atEnd = true;
+    m_cursor = LogReportQuery::Cursor();
+    m_cursor.atEnd = true;
     endResetModel();
 }
 
 bool clsLogReportModel::readPage(QList<QVariantList>& rows)
 {
-    QSqlQuery q(m_connection->database());
-    q.setForwardOnly(true);
-    if (!q.prepare(m_query.pageSql(kPageSize))) {
-        m_error = q.lastError().text();
-        m_atEnd = true;
-        return false;
-    }
-    for (const QVariant& v : m_query.pageValues(m_lastKey))
-        q.addBindValue(v);
-    if (!q.exec()) {
-        m_error = q.lastError().text();
-        m_atEnd = true;
-        return false;
-    }
-    const int columns = q.record().count();
-    int read = 0;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row.append(q.value(i));
-        m_lastKey = row.last().toLongLong();
-        rows.append(std::move(row));
-        ++read;
-    }
-    m_atEnd = read < kPageSize;
-    return true;
+    if (m_cursor.atEnd || !m_connection)
+        return true;
+    if (m_query.readPage(m_connection->database(), m_cursor, kPageSize, rows, &m_error))
+        return true;
+    m_cursor.atEnd = true;
+    return false;
 }
 
 QList<QVariantList> clsLogReportModel::allRows()
@@ -121,7 +95,7 @@ QVariant clsLogReportModel::headerData(int section, Qt::Orientation orientation,
 
 bool clsLogReportModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && !m_atEnd;
+    return !parent.isValid() && !m_cursor.atEnd;
 }
 
 void clsLogReportModel::fetchMore(const QModelIndex& parent)

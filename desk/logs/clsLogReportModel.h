@@ -1,8 +1,8 @@
 #pragma once
 // The rows of a log report for a table view, read from the company
-// database a page at a time in the order of the log's key, each page
-// starting after the last key read, so a report of any size opens at once
-// and scrolls on as the view asks for more. Dates show in the user's short
+// database a page at a time, each page starting after the last row read,
+// so a report of any size opens at once and scrolls on as the view asks for
+// more. Dates show in the user's short
 // form; everything else as stored.
 #include "platform/ado/adoConnection.h"
 #include "visitor/logs/modAdminQueriesLog.h"
@@ -46,7 +46,6 @@ private:
     std::shared_ptr<ado::Connection> m_connection;
     QStringList m_captions;
     QList<QVariantList> m_rows;
-    qlonglong m_lastKey = 0;
-    bool m_atEnd = true;
+    LogReportQuery::Cursor m_cursor{0, QVariant(), 0, true};
     QString m_error;
 };

@@ -328,7 +328,7 @@ void jLogView::printDisplayedLog()
     const LogReportQuery& query = m_model->query();
     ado::Recordset records;
     if (!records.open(m_model->connection(),
-                      query.sql + QStringLiteral(" ORDER BY %1").arg(query.keyColumn), query.values)) {
+                      query.orderedSql(), query.values)) {
         modMessages::showNoRecordsToPrintMessage();
         return;
     }

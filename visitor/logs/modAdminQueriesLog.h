@@ -5,11 +5,17 @@
 // definition's conditions in a fixed order (actions and result, group,
 // date, location, user, flag, report fields), every value bound. Each
 // selected column is named by its qualified name ("logPerson.CardHolderID")
-// on every engine. The rows are read in pages by the log's own key.
+// on every engine.
+//
+// The rows are read in pages, each starting after the last row read, so a
+// report of any size opens at once: person-log reports in the order of the
+// entries' dates (entries without a date first), along the date index;
+// equipment-log reports in the order of their entries.
 #include "platform/ado/adoDialect.h"
 #include "visitor/logs/modLogCondition.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QStringList>
 
 class clsAdminLogDefinition;
@@ -17,19 +23,31 @@ class clsAdminLogDefinition;
 struct LogReportQuery {
     QString sql;
     QVariantList values;
-    // The log columns selected, in order, with their result names.
+    // The log columns selected, in order, with their result names; the
+    // page keys follow them in every row.
     QList<int32_t> columns;
     QStringList names;
-    // The key the pages follow, selected last as kKeyName.
     QString keyColumn;
+    QString dateColumn;
     static inline const QString kKeyName = QStringLiteral("ReportRowKey");
+    static inline const QString kDateName = QStringLiteral("ReportRowDate");
+
+    // Where the next page starts.
+    struct Cursor {
+        // 0: entries without a date, by ID; 1: the others by date and ID.
+        int phase = 0;
+        QVariant date;
+        qlonglong id = 0;
+        bool atEnd = false;
+    };
 
     bool isEmpty() const { return sql.isEmpty(); }
-    // The rows after the key `after` (the first page: 0, below every
-    // autonumber), at most `limit`, in key order; the values to bind are
-    // pageValues(after).
-    QString pageSql(int limit) const;
-    QVariantList pageValues(qlonglong after) const;
+    // The next rows after the cursor, at most limit, moving the cursor on;
+    // false (with the engine's error) when the query fails.
+    bool readPage(const QSqlDatabase& db, Cursor& cursor, int limit, QList<QVariantList>& rows,
+                  QString* error = nullptr) const;
+    // The whole report in page order (export, print).
+    QString orderedSql() const;
 };
 
 namespace modAdminQueriesLog {

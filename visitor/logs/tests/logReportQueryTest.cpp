@@ -1,6 +1,7 @@
 // Log reports on both engines: the query a definition makes, read page by
-// page in key order, returns exactly the rows a hand-written query with
-// the same meaning returns, over a log that spans months and years.
+// page, returns exactly the rows, in the same order, that a hand-written
+// query with the same meaning returns, over a log that spans months and
+// years (and holds one entry without a date).
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "visitor/logs/modAdminQueriesLog.h"
 #include "visitor/store/tests/companyStoreFixture.h"
@@ -10,7 +11,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <functional>
-#include <limits>
 
 using storetest::CompanyStoreTest;
 
@@ -31,8 +31,9 @@ struct Seed {
     int32_t item = 0; // equipment moved by the entry
 };
 
-// Person entries 1 to 10 in this order; equipment entries 1 to 3 belong to
-// person entries 7, 8 and 9.
+// Person entries 1 to 12 in this order (11 without a date, 12 at the same
+// moment as 5); equipment entries 1 to 3 belong to person entries 7, 8
+// and 9.
 const Seed kSeeds[] = {
     {LogAction::CheckIn, LogResult::Succeeded, at(2025, 12, 31, 23, 59, 59), 1, 1, 1, "A", "Ada", "Lovelace"},
     {LogAction::CheckOut, LogResult::Succeeded, at(2026, 1, 1), 1, 1, 1, "A", "Ada", "Lovelace"},
@@ -44,6 +45,8 @@ const Seed kSeeds[] = {
     {LogAction::CheckInEquipment, LogResult::Succeeded, at(2026, 2, 14), 1, 2, 2, "G", "Gil", "", 2},
     {LogAction::CheckOutEquipment, LogResult::Succeeded, at(2026, 2, 15, 8), 1, 1, 1, "H", "Hal", "", 3},
     {LogAction::CheckIn, LogResult::Succeeded, at(2024, 6, 1, 12), 1, 1, 1, "I", "Ida", "Ohm"},
+    {LogAction::ModifyRecord, LogResult::Succeeded, QDateTime(), 2, 2, 2, "J", "Jo", "Ohm"},
+    {LogAction::ModifyRecord, LogResult::Succeeded, at(2026, 2, 15, 9), 2, 2, 2, "K", "Kay", ""},
 };
 
 const QDateTime kNow = at(2026, 2, 15, 12);
@@ -253,29 +256,20 @@ protected:
     QSqlDatabase db() const { return desk->session()->connection()->database(); }
 
     // The keys of the report, read a few rows at a time as the view does.
-    QList<qlonglong> reportKeys(const LogReportQuery& q, QStringList* names = nullptr)
+    QList<qlonglong> reportKeys(const LogReportQuery& q)
     {
         QList<qlonglong> keys;
-        qlonglong last = 0;
-        for (;;) {
-            QSqlQuery query(db());
-            EXPECT_TRUE(query.prepare(q.pageSql(2))) << query.lastError().text().toStdString();
-            for (const QVariant& v : q.pageValues(last))
-                query.addBindValue(v);
-            EXPECT_TRUE(query.exec()) << q.sql.toStdString() << ": " << query.lastError().text().toStdString();
-            if (names)
-                for (int i = 0; i < query.record().count(); ++i)
-                    names->append(query.record().fieldName(i));
-            names = nullptr;
-            int read = 0;
-            while (query.next()) {
-                last = query.value(query.record().count() - 1).toLongLong();
-                keys.append(last);
-                ++read;
-            }
-            if (read < 2 || query.lastError().isValid())
-                return keys;
+        LogReportQuery::Cursor cursor;
+        while (!cursor.atEnd) {
+            QList<QVariantList> rows;
+            QString error;
+            EXPECT_TRUE(q.readPage(db(), cursor, 2, rows, &error)) << q.sql.toStdString() << ": " << error.toStdString();
+            if (!error.isEmpty())
+                break;
+            for (const QVariantList& row : rows)
+                keys.append(row.value(q.names.size()).toLongLong());
         }
+        return keys;
     }
 
     QList<qlonglong> handKeys(int32_t logType, const QString& where, const QVariantList& values)
@@ -288,7 +282,8 @@ protected:
             ? QStringLiteral("SELECT e.ID FROM logEquipment e JOIN resEquipment q ON q.ID = e.EquipmentID "
                              "JOIN logPerson p ON p.ID = e.PersonLogID ")
                   + joins + QStringLiteral("WHERE %1 ORDER BY e.ID").arg(where)
-            : QStringLiteral("SELECT p.ID FROM logPerson p ") + joins + QStringLiteral("WHERE %1 ORDER BY p.ID").arg(where);
+            : QStringLiteral("SELECT p.ID FROM logPerson p ") + joins
+                  + QStringLiteral("WHERE %1 ORDER BY p.DateOfEvent IS NULL DESC, p.DateOfEvent, p.ID").arg(where);
         QSqlQuery query(db());
         EXPECT_TRUE(query.prepare(sql)) << sql.toStdString() << ": " << query.lastError().text().toStdString();
         for (const QVariant& v : values)
@@ -329,7 +324,7 @@ TEST_P(LogReportQuery_, EveryDefinitionReturnsTheRowsOfItsHandWrittenQuery)
         EXPECT_EQ(reportKeys(q), expected) << q.sql.toStdString();
     }
     // The fixture itself: no case above is vacuous about the seeds.
-    EXPECT_EQ(handKeys(0, QStringLiteral("1=1"), {}).size(), 10);
+    EXPECT_EQ(handKeys(0, QStringLiteral("1=1"), {}).size(), 12);
     EXPECT_EQ(handKeys(1, QStringLiteral("1=1"), {}).size(), 3);
 }
 
@@ -341,12 +336,18 @@ TEST_P(LogReportQuery_, ColumnsAreNamedByTheirQualifiedNamesAndAlwaysCarryTheCar
     allDates(d);
     d.getDisplayColumnChoice().setColumnOption(clsAdminLogChoiceColumn::SelectedColumns);
     d.getDisplayColumnChoice().setColumnList({1, 2});
-    QStringList names;
     const LogReportQuery q = modAdminQueriesLog::eventLogQuery(d, context(), QString(), dialect);
-    reportKeys(q, &names);
+    QSqlQuery query(db());
+    ASSERT_TRUE(query.prepare(q.orderedSql())) << query.lastError().text().toStdString();
+    for (const QVariant& v : q.values)
+        query.addBindValue(v);
+    ASSERT_TRUE(query.exec()) << query.lastError().text().toStdString();
+    QStringList names;
+    for (int i = 0; i < query.record().count(); ++i)
+        names.append(query.record().fieldName(i));
     EXPECT_EQ(names, (QStringList{QStringLiteral("logPerson.DateOfEvent"), QStringLiteral("defAction.Action"),
                                   QStringLiteral("logPerson.CardSourceID"), QStringLiteral("logPerson.CardHolderID"),
-                                  LogReportQuery::kKeyName}));
+                                  LogReportQuery::kKeyName, LogReportQuery::kDateName}));
 
     // All Columns: every column in use (report fields with a name only),
     // kept in the definition afterwards.
