@@ -10,6 +10,7 @@
 #include "desk/logs/jAdminLogDefinitionList.h"
 #include "desk/logs/jLogDateRange.h"
 #include "desk/logs/jLogFilterLists.h"
+#include "desk/logs/jLogFlags.h"
 #include "desk/logs/jLogReportFilters.h"
 #include "desk/logs/jLogView.h"
 #include "operator/report/frmReportPrint.h"
@@ -364,4 +365,57 @@ TEST_F(HalvernLogs, LogRightsDecideWhatTheLogsWindowOffers)
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permissions to view the log."));
     delete window.data();
+}
+
+// Editing a log: Cancel leaves it as it was; Save stores what the tabs
+// show, a custom range to the second and the special condition included.
+TEST_F(HalvernLogs, EditingALogStoresWhatTheTabsShowAndCancelKeepsIt)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsAdminLogDefinition loans;
+    loans.setName(QStringLiteral("Loans"));
+    loans.setLogType(1);
+    loans.getDateChoice().setDateOption(clsAdminLogChoiceDate::ThisMonth);
+    loans.getFlagChoice().setLogType(1);
+    loans.getFlagChoice().setFlagOption(clsAdminLogChoiceFlag::CompanyEquipmentOverdue);
+    QString error;
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(1, loans, &error)) << error.toStdString();
+    const QString before = modLogDefinitions::definitions(1).first()->writeObject();
+
+    w->selectTab(frmHalvern::EquipmentLogs);
+    jLogView* view = w->jLogViewEquipment;
+    onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) {
+        EXPECT_EQ(d->jLogFlags1->cboLogFlags->currentText(), QStringLiteral("Overdue Company Equipment"));
+        EXPECT_EQ(d->jLogFlags1->cboLogFlags->count(), 4);
+        d->txtLogDefinitionName->setText(QStringLiteral("Changed"));
+        d->jLogDateRange1->cboDateRangeOption->setCurrentIndex(1);
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->jAdminLogDefinitionList1->cmdEdit, Qt::LeftButton);
+    EXPECT_EQ(modLogDefinitions::definitions(1).first()->writeObject(), before);
+
+    const QDate today = QDate::currentDate();
+    onDialog<frmAdminLogDefinition>([today](frmAdminLogDefinition* d) {
+        jLogDateRange* range = d->jLogDateRange1;
+        // A named range shows today's whole day in locked pickers; Custom
+        // unlocks them and starts from there.
+        EXPECT_FALSE(range->DTPicker_FromDate->isEnabled());
+        EXPECT_EQ(range->DTPicker_FromDate->date(), today);
+        range->cboDateRangeOption->setCurrentIndex(0);
+        EXPECT_TRUE(range->DTPicker_FromTime->isEnabled());
+        EXPECT_EQ(range->DTPicker_ToTime->time(), QTime(23, 59, 59));
+        range->DTPicker_FromTime->setTime(QTime(8, 30, 15));
+        d->jLogFlags1->cboLogFlags->setCurrentIndex(
+            d->jLogFlags1->cboLogFlags->findData(clsAdminLogChoiceFlag::CompanyEquipmentOut));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->jAdminLogDefinitionList1->cmdEdit, Qt::LeftButton);
+    const AdminLogDefinitionPtr stored = modLogDefinitions::definitions(1).first();
+    EXPECT_EQ(stored->getDateChoice().getDateOption(), clsAdminLogChoiceDate::Custom);
+    EXPECT_EQ(stored->getDateChoice().getStartDate(), QDateTime(today, QTime(8, 30, 15)));
+    EXPECT_EQ(stored->getDateChoice().getEndDate(), QDateTime(today, QTime(23, 59, 59)));
+    EXPECT_EQ(stored->getFlagChoice().getFlagOption(), clsAdminLogChoiceFlag::CompanyEquipmentOut);
+    EXPECT_EQ(storedNames(1), QStringList{QStringLiteral("Loans")});
+    EXPECT_EQ(modLogDefinitions::definitions(1).first()->getDateChoice().getStartDate(), QDateTime(today, QTime(8, 30, 15)));
 }
