@@ -51,7 +51,8 @@ bool LogReportQuery::readPage(const QSqlDatabase& db, Cursor& cursor, int limit,
             page = QStringLiteral(" AND %1 IS NOT NULL ORDER BY %1, %2").arg(dateColumn, keyColumn);
         } else {
             // Written so the date index bounds the search.
-            page = QStringLiteral(" AND %1 >= ? AND (%1 > ? OR %2 > ?) ORDER BY %1, %2").arg(dateColumn, keyColumn);
+            page = QStringLiteral(" AND %1 >= %3 AND (%1 > %3 OR %2 > ?) ORDER BY %1, %2")
+                       .arg(dateColumn, keyColumn, dateParameter);
             bound << cursor.date << cursor.date << cursor.id;
         }
         QSqlQuery q(db);
@@ -120,7 +121,12 @@ LogReportQuery eventLogQuery(clsAdminLogDefinition& definition, const LogQueryCo
     select.append(q.keyColumn + QStringLiteral(" AS ") + dialect.quote(LogReportQuery::kKeyName));
     if (logType == 0) {
         q.dateColumn = QStringLiteral("logPerson.DateOfEvent");
-        select.append(q.dateColumn + QStringLiteral(" AS ") + dialect.quote(LogReportQuery::kDateName));
+        QString dateKey = q.dateColumn;
+        if (dialect.driver() == ado::Driver::PostgreSQL) {
+            dateKey = QStringLiteral("CAST(%1 AS TEXT)").arg(q.dateColumn);
+            q.dateParameter = QStringLiteral("CAST(? AS TIMESTAMP)");
+        }
+        select.append(dateKey + QStringLiteral(" AS ") + dialect.quote(LogReportQuery::kDateName));
     }
     QString tables = logType == 1 ? kEquipmentTables : kPersonTables;
     // SQLite takes the tables in the order written when they are joined

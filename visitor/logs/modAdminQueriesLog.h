@@ -29,6 +29,10 @@ struct LogReportQuery {
     QStringList names;
     QString keyColumn;
     QString dateColumn;
+    // How a page's starting date is bound: the date is read back as the
+    // engine's own text of it and compared as such, so no precision is lost
+    // between one page and the next.
+    QString dateParameter = QStringLiteral("?");
     static inline const QString kKeyName = QStringLiteral("ReportRowKey");
     static inline const QString kDateName = QStringLiteral("ReportRowDate");
 

@@ -250,6 +250,11 @@ protected:
         }
         // Items without a name in the seeds keep RF2 NULL.
         ASSERT_TRUE(desk->run(QStringLiteral("UPDATE logPerson SET RF2 = NULL WHERE CardHolderID = 'E'")));
+        // A server's dates may be finer than a millisecond (written by
+        // another program): pages must neither repeat nor skip them.
+        if (GetParam() == storetest::Engine::PostgreSQL)
+            ASSERT_TRUE(desk->run(QStringLiteral("UPDATE logPerson SET DateOfEvent = DateOfEvent + INTERVAL '123 microseconds' "
+                                                 "WHERE CardHolderID IN ('D', 'K')")));
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
@@ -260,7 +265,11 @@ protected:
     {
         QList<qlonglong> keys;
         LogReportQuery::Cursor cursor;
-        while (!cursor.atEnd) {
+        for (int pages = 0; !cursor.atEnd; ++pages) {
+            if (pages > 100) {
+                ADD_FAILURE() << "the pages do not come to an end";
+                break;
+            }
             QList<QVariantList> rows;
             QString error;
             EXPECT_TRUE(q.readPage(db(), cursor, 2, rows, &error)) << q.sql.toStdString() << ": " << error.toStdString();
