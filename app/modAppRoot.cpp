@@ -262,6 +262,8 @@ QStringList storedClassNames()
         QStringLiteral("clsWatchListSettings"), QStringLiteral("clsPGKeyFields"),
         // The company's e-mail settings.
         QStringLiteral("clsSmtpMail"),
+        // The company's report fields and log definitions.
+        QStringLiteral("clsReportFields"), QStringLiteral("clsAdminLogDefinition"), QStringLiteral("clsAdminLogPerson"),
     };
     // Text objects and their variable fields.
     names += modTextRegistration::storedClassNames();

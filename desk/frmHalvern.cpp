@@ -7,6 +7,8 @@
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jRecordData.h"
 #include "desk/jCompanyForm.h"
+#include "desk/logs/frmAdminLogView.h"
+#include "desk/logs/jLogView.h"
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
 #include "desk/modDeskTexts.h"
@@ -105,8 +107,15 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     stkViews->setObjectName(QStringLiteral("stkViews"));
     stkViews->addWidget(buildCheckInView());
     stkViews->addWidget(buildRecordsView());
-    for (int i = PersonLogs; i <= EquipmentLogs; ++i)
+    jLogViewPerson = new jLogView;
+    jLogViewPerson->setObjectName(QStringLiteral("jLogViewPerson"));
+    stkViews->addWidget(jLogViewPerson);
+    for (int i = EquipmentInOut; i <= EquipmentRecords; ++i)
         stkViews->addWidget(buildPendingView());
+    jLogViewEquipment = new jLogView;
+    jLogViewEquipment->setObjectName(QStringLiteral("jLogViewEquipment"));
+    stkViews->addWidget(jLogViewEquipment);
+    connect(jLogViewPerson, &jLogView::viewRecord, this, [this] { selectTab(PersonRecords); });
     work->addWidget(stkViews, 1);
     stkMain->addWidget(fraWork);
 
@@ -199,7 +208,7 @@ void frmHalvern::buildMenus()
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnuAutoCheckOut = add(tools, "mnuAutoCheckOut", "Auto Check &Out...", &frmHalvern::mnuAutoCheckOut_Click);
     tools->addSeparator();
-    pending(tools, "mnuLogReports", "&Log Reports...");
+    mnuLogReports = add(tools, "mnuLogReports", "&Log Reports...", &frmHalvern::mnuLogReports_Click);
     pending(tools, "mnuWatchList", "&Watch List...");
 
     QMenu* admin = menuBar()->addMenu(QStringLiteral("&Admin"));
@@ -494,6 +503,8 @@ void frmHalvern::cboCardSource_Click()
     clearCardholder();
     loadRecords();
     enableCommands();
+    for (jLogView* view : {jLogViewPerson, jLogViewEquipment})
+        view->updateData(m_group ? m_group->getID() : -1, m_locationID);
 }
 
 void frmHalvern::loadRecords()
@@ -628,6 +639,25 @@ void frmHalvern::selectTab(int32_t tab)
     stkViews->setCurrentIndex(tab);
     if (tab == PersonInOut)
         txtScan->setFocus();
+    if (tab == PersonLogs || tab == EquipmentLogs)
+        (tab == PersonLogs ? jLogViewPerson : jLogViewEquipment)
+            ->initializeUI(m_group ? m_group->getID() : -1, m_locationID, tab == PersonLogs ? 0 : 1,
+                           isTabAvailable(PersonRecords));
+}
+
+void frmHalvern::mnuLogReports_Click()
+{
+    if (!modAdminAccRoles::getAllowViewAllLogs() && !modAdminAccRoles::getAllowViewLocalLog()) {
+        modMessages::showNoLogViewPermissionMessage();
+        return;
+    }
+    frmAdminLogView window(this);
+    window.initializeLogView(m_group ? m_group->getID() : -1, m_locationID);
+    connect(&window, &frmAdminLogView::viewRecord, this, [this, &window] {
+        window.reject();
+        selectTab(PersonRecords);
+    });
+    window.exec();
 }
 
 int32_t frmHalvern::getSelectedTab() const { return stkViews->currentIndex(); }

@@ -22,6 +22,7 @@ class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class jDBEditor;
+class jLogView;
 class QTimer;
 class jCompanyForm;
 class jHVMessenger;
@@ -101,6 +102,10 @@ public:
     QAction* mnuChangePassword = nullptr;
     QAction* mnuGettingStarted = nullptr;
     QAction* mnuAutoCheckOut = nullptr;
+    QAction* mnuLogReports = nullptr;
+    // The viewers of the Logs and Equipment Logs tabs.
+    jLogView* jLogViewPerson = nullptr;
+    jLogView* jLogViewEquipment = nullptr;
     // Commands of windows still to come: shown disabled with a tip.
     QList<QAction*> mnuPending;
 
@@ -117,6 +122,8 @@ public slots:
     // Checks out, after asking, everybody of the selected group still in
     // at this desk's location.
     void mnuAutoCheckOut_Click();
+    // The Logs window over the person log, for a user who may view logs.
+    void mnuLogReports_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -450,7 +450,7 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_EQ(a->toolTip(), QStringLiteral("This window is not yet available.")) << a->objectName().toStdString();
     }
-    EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuHistory"), QStringLiteral("mnuLogReports"),
+    EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuHistory"),
                                     QStringLiteral("mnuWatchList")}));
     EXPECT_TRUE(modCompanyForm::hasChangePasswordDialog());
     EXPECT_TRUE(modCompanyForm::hasCompanySetupDialog());

@@ -8,6 +8,9 @@
 // Each window's picture, per language and tab page, goes to the folder
 // named by QUILLORY_WINDOW_PICTURES (default: window-pictures beside the
 // test program) for review.
+#include "desk/logs/frmAdminLogDefinition.h"
+#include "desk/logs/frmAdminLogView.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
 #include "shell/help/frmAbout.h"
 #include "testsupport/fakeTextsServices.h"
 #include "shell/startup/frmAddL10DB.h"
@@ -1098,6 +1101,26 @@ const std::vector<WindowCase>& windows()
              auto* f = new frmCardholderGroup;
              f->tabMain->setCurrentIndex(frmCardholderGroup::ReportFieldsTab);
              return f;
+         }},
+        {"frmAdminLogView", [] {
+             auto* w = new frmAdminLogView;
+             w->initializeLogView(-1, -1);
+             return w;
+         }},
+        {"frmAdminLogDefinition", [] {
+             static clsAdminLogDefinition definition;
+             definition.setName(QStringLiteral("Log1"));
+             auto* w = new frmAdminLogDefinition;
+             w->initializeDialog(&definition, -1, -1, {});
+             return w;
+         }},
+        {"frmAdminLogDefinitionEquipment", [] {
+             static clsAdminLogDefinition definition;
+             definition.setLogType(1);
+             definition.getDateChoice().setDateOption(clsAdminLogChoiceDate::Custom);
+             auto* w = new frmAdminLogDefinition;
+             w->initializeDialog(&definition, -1, -1, {});
+             return w;
          }},
     };
     return list;

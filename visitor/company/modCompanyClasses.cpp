@@ -7,6 +7,8 @@
 #include "visitor/rules/clsAdminResLocation.h"
 #include "visitor/rules/clsAdminResMessage.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
+#include "visitor/logs/clsAdminLogPerson.h"
 
 namespace modCompanyClasses {
 
@@ -18,6 +20,16 @@ void registerClasses()
     modClasses::registerClass<clsSmtpMail>(QStringLiteral("clsSmtpMail"));
     modClasses::registerClass<clsAdminResLocation>(QStringLiteral("clsAdminResLocation"));
     modClasses::registerClass<clsAdminResMessage>(QStringLiteral("clsAdminResMessage"));
+    modClasses::registerClass<clsAdminLogPerson>(QStringLiteral("clsAdminLogPerson"));
+    modClasses::registerClass<clsAdminLogDefinition>(QStringLiteral("clsAdminLogDefinition"));
+    modClasses::registerClass<clsAdminLogChoiceDate>(QStringLiteral("clsAdminLogChoiceDate"));
+    modClasses::registerClass<clsAdminLogChoiceAction>(QStringLiteral("clsAdminLogChoiceAction"));
+    modClasses::registerClass<clsAdminLogChoiceFlag>(QStringLiteral("clsAdminLogChoiceFlag"));
+    modClasses::registerClass<clsAdminLogChoiceLocation>(QStringLiteral("clsAdminLogChoiceLocation"));
+    modClasses::registerClass<clsAdminLogChoiceCardSource>(QStringLiteral("clsAdminLogChoiceCardSource"));
+    modClasses::registerClass<clsAdminLogChoiceUser>(QStringLiteral("clsAdminLogChoiceUser"));
+    modClasses::registerClass<clsAdminLogChoiceColumn>(QStringLiteral("clsAdminLogChoiceColumn"));
+    modClasses::registerClass<clsAdminLogChoiceRFFilters>(QStringLiteral("clsAdminLogChoiceRFFilters"));
 }
 
 } // namespace modCompanyClasses

@@ -201,3 +201,14 @@ bool clsAdminDBILog::deleteLogEntriesBeyond(int32_t maximum, int* deleted)
         return false;
     return purge(QStringLiteral("ID <= ?"), {rows.first().value(0).toInt()}, deleted);
 }
+
+bool clsAdminDBILog::deleteLogEntriesBeyond(const QString& maximum, int* deleted)
+{
+    if (deleted)
+        *deleted = 0;
+    bool ok = false;
+    const int32_t value = maximum.trimmed().toInt(&ok);
+    if (!ok || value < 0)
+        return fail(modL10::tr(QStringLiteral("\"{%s}\" is not a number of log entries."), maximum));
+    return deleteLogEntriesBeyond(value, deleted);
+}

@@ -41,6 +41,10 @@ public:
     bool deleteLogEntriesBefore(const QDateTime& cutOff, int* deleted = nullptr);
     // Keeps the newest maximum entries (and every open one).
     bool deleteLogEntriesBeyond(int32_t maximum, int* deleted = nullptr);
+    // The same with the maximum as typed: a text that is not a whole
+    // number of zero or more is refused (false, nothing deleted), never
+    // taken as 0.
+    bool deleteLogEntriesBeyond(const QString& maximum, int* deleted = nullptr);
 
 private:
     bool writeEquipment(const clsAdminLogPerson& person, QList<clsAdminLogEquipment>& equipment, bool internal);

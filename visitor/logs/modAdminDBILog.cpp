@@ -1,8 +1,12 @@
 #include "visitor/logs/modAdminDBILog.h"
 
+#include "shell/databases/clsAdminAccUser.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
+#include "texts/modL10.h"
 #include "visitor/logs/clsAdminDBILog.h"
+#include "shell/preferences/clsReportFields.h"
+#include "visitor/logs/modLogColumnsTable.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 
 namespace modAdminDBILog {
@@ -19,6 +23,80 @@ const clsOptionsHVGlobal* companyOptions()
     const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
     return global ? dynamic_cast<const clsOptionsHVGlobal*>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal).get())
                   : nullptr;
+}
+
+QString getLogCaption() { return modL10::getLocalizedString(QStringLiteral("Log")); }
+
+QString getLogActionName(int32_t action)
+{
+    constexpr int32_t count = static_cast<int32_t>(std::size(modLogColumnsTable::kActionNames));
+    if (action < 0 || action >= count)
+        return QString();
+    return modL10::getLocalizedString(QString::fromLatin1(modLogColumnsTable::kActionNames[action]));
+}
+
+QList<int32_t> getLogActions(int32_t logType, bool idCardProgram)
+{
+    QList<int32_t> out;
+    for (int32_t code = logType == 1 ? 9 : 0; code <= 11; ++code)
+        if (!idCardProgram || code <= 3 || code == 11)
+            out.append(code);
+    return out;
+}
+
+QString getLogColumnName(int32_t column)
+{
+    for (const auto& c : modLogColumnsTable::kColumns)
+        if (c.number == column)
+            return QString::fromLatin1(c.table) + u'.' + QString::fromLatin1(c.column);
+    return QString();
+}
+
+QString getLogColumnCaption(int32_t column, const QStringList& reportFieldNames)
+{
+    if (column >= modLogColumnsTable::kFirstReportField && column < modLogColumnsTable::kFirstReportField + 8)
+        return reportFieldNames.value(column - modLogColumnsTable::kFirstReportField).trimmed();
+    for (const auto& c : modLogColumnsTable::kColumns)
+        if (c.number == column)
+            return *c.caption ? modL10::getLocalizedString(QString::fromLatin1(c.caption)) : QString();
+    return QString();
+}
+
+QList<int32_t> getAllColumnsUsedList(int32_t logType, const QStringList& reportFieldNames)
+{
+    QList<int32_t> candidates;
+    if (logType == 1)
+        candidates = {19, 20, 21, 22, 23};
+    else
+        candidates = {0};
+    for (int32_t c = 1; c <= 18; ++c)
+        candidates.append(c);
+    QList<int32_t> out;
+    for (int32_t c : candidates)
+        if (!getLogColumnCaption(c, reportFieldNames).isEmpty())
+            out.append(c);
+    return out;
+}
+
+QStringList companyReportFieldNames()
+{
+    QStringList names(8, QString());
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    const auto* fields =
+        global ? dynamic_cast<const clsReportFields*>(global->getMember(clsAdminPrdGlobal::ReportFields).get()) : nullptr;
+    if (fields)
+        for (int i = 0; i < 8; ++i)
+            names[i] = fields->getField(i + 1);
+    return names;
+}
+
+QStringList captionedReportFieldNames(const QStringList& names)
+{
+    QStringList out;
+    for (const QString& n : names)
+        if (!n.trimmed().isEmpty())
+            out.append(n);
+    return out;
 }
 
 } // namespace modAdminDBILog

@@ -147,3 +147,22 @@ TEST_P(LogStore, PurgesKeepOpenCheckInsAndLoansAndTakeEquipmentRowsWithTheirEntr
     EXPECT_EQ(desk->scalar(items).toInt(), 1);
     EXPECT_EQ(log.getEquipmentWithFlag(modLogFlags::kInternalOut)->size(), 1);
 }
+
+TEST_P(LogStore, AMaximumThatIsNotANumberIsRefusedNeverTakenAsZero)
+{
+    clsAdminDBILog& log = *desk->log;
+    for (const char* holder : {"A", "B"}) {
+        clsAdminLogPerson e = entry(LogAction::CheckInOnly, QString::fromLatin1(holder));
+        ASSERT_TRUE(log.addPersonLogEntry(e));
+    }
+    for (const char* typed : {"", "ten", "-1", "1e3", "0x10"}) {
+        SCOPED_TRACE(typed);
+        int deleted = -1;
+        EXPECT_FALSE(log.deleteLogEntriesBeyond(QString::fromLatin1(typed), &deleted));
+        EXPECT_EQ(deleted, 0);
+        EXPECT_FALSE(log.lastError().isEmpty());
+    }
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson")).toInt(), 2);
+    EXPECT_TRUE(log.deleteLogEntriesBeyond(QStringLiteral(" 1 ")));
+    EXPECT_EQ(desk->scalar(QStringLiteral("SELECT COUNT(*) FROM logPerson")).toInt(), 1);
+}

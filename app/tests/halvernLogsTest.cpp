@@ -1,0 +1,421 @@
+// Log reports in the running visitor program: a receptionist opens Tools >
+// Log Reports, sets up a custom log in the Custom Log dialog, displays it
+// and exports it; the Logs and Equipment Logs tabs show their logs; the
+// dialog refuses what it cannot save; built-in logs stay whatever asks.
+#include "app/tests/halvernTestSupport.h"
+#include "core/collections/clsItemDescList.h"
+#include "desk/logs/clsLogReportModel.h"
+#include "desk/logs/frmAdminLogDefinition.h"
+#include "desk/logs/frmAdminLogView.h"
+#include "desk/logs/jAdminLogDefinitionList.h"
+#include "desk/logs/jLogDateRange.h"
+#include "desk/logs/jLogFilterLists.h"
+#include "desk/logs/jLogFlags.h"
+#include "desk/logs/jLogReportFilters.h"
+#include "desk/logs/jLogView.h"
+#include "operator/report/frmReportPrint.h"
+#include "print/printers/clsPrinter.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/preferences/clsAppPrds.h"
+#include "visitor/accounts/clsAdminAccFunctionalGroup.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/accounts/modRolesTable.h"
+#include "shell/preferences/clsReportFields.h"
+#include "visitor/logs/modLogDefinitions.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+class HalvernLogs : public HalvernProgram {
+protected:
+    frmHalvern* openDesk()
+    {
+        frmHalvern* w = start();
+        if (!w)
+            return nullptr;
+        company = modFilePathsCommon::getAdminDBPath();
+        const QDateTime now = QDateTime::currentDateTime();
+        runSql(company,
+               {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (5, 'Lobby'), (6, 'Dock')"),
+                QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (5, -1), (6, -1)"),
+                QStringLiteral("INSERT INTO resCardSource (ID, Name) VALUES (3, 'Visitors')"),
+                QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)"),
+                QStringLiteral("INSERT INTO resEquipment (ID, AssetID, Name, IsInternal) VALUES (1, 'T1', 'Laptop', TRUE)"),
+                QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, "
+                               "CardHolderID, RF1, FlagID) VALUES (4, 1, ?, 1, 5, 3, '7', 'Ada', 1), "
+                               "(4, 2, ?, 1, 5, 3, '8', '=cmd', 0), (4, 1, ?, 1, 5, 3, '9', 'Last, \"Year\"', 0), "
+                               "(10, 1, ?, 1, 5, 3, '7', 'Ada', 0), (4, 1, ?, 1, 6, 3, 'X', 'Dock', 0)"),
+                QStringLiteral("INSERT INTO logEquipment (PersonLogID, EquipmentID, DueDate, AssetID, Name, FlagID) "
+                               "VALUES (4, 1, ?, 'T1', 'Laptop', 2)")},
+               {{}, {}, {}, {}, {}, {now, now, now.addYears(-1), now, now}, {now.addDays(7)}});
+        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
+        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        if (auto* fields = global ? dynamic_cast<clsReportFields*>(global->getMember(clsAdminPrdGlobal::ReportFields).get())
+                                  : nullptr)
+            fields->setDefaultReportFields();
+        w->reloadUI();
+        return w;
+    }
+
+    // The names of the definitions of a log as the company file holds them:
+    // the record in memory forgets them and is read again.
+    static QStringList storedNames(int32_t logType)
+    {
+        modLogDefinitions::getLogDefinitions(logType)->clearList();
+        const auto prds = std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds());
+        EXPECT_TRUE(prds && prds->loadPrdGlobal());
+        QStringList names;
+        for (const AdminLogDefinitionPtr& d : modLogDefinitions::definitions(logType))
+            names << d->getName();
+        return names;
+    }
+
+    QString company;
+};
+
+} // namespace
+
+TEST_F(HalvernLogs, AReceptionistSetsUpACustomLogDisplaysAndExportsIt)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const QString csv = appData() + QStringLiteral("/lobby.csv");
+    bool inWindow = false;
+    onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
+        inWindow = true;
+        jLogView* view = logs->jLogView1;
+        EXPECT_EQ(view->jAdminLogDefinitionList1->lsvLogs->count(), 0);
+        EXPECT_FALSE(view->cmdExport->isEnabled());
+        onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) {
+            EXPECT_EQ(d->txtLogDefinitionName->text(), QStringLiteral("Log1"));
+            EXPECT_EQ(d->focusWidget(), d->txtLogDefinitionName);
+            d->txtLogDefinitionName->setText(QStringLiteral(" Lobby, this year "));
+            d->jLogDateRange1->cboDateRangeOption->setCurrentIndex(7);
+            d->jLogDateRange1->chkAllowOverride->setChecked(true);
+            d->SSTab1->setCurrentIndex(1);
+            d->jLogLocations1->cboOption->setCurrentIndex(d->jLogLocations1->cboOption->findData(0));
+            EXPECT_FALSE(d->jLogLocations1->lstItems->isEnabled());
+            QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        });
+        QTest::mouseClick(view->jAdminLogDefinitionList1->cmdNew, Qt::LeftButton);
+        ASSERT_EQ(view->jAdminLogDefinitionList1->lsvLogs->count(), 1);
+        EXPECT_EQ(view->jAdminLogDefinitionList1->lsvLogs->currentItem()->text(), QStringLiteral("Lobby, this year"));
+        // The definition lets the viewer change its range: the panel shows.
+        EXPECT_TRUE(view->fraDateRange->isVisible());
+        EXPECT_FALSE(view->fraLocation->isVisible());
+        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+        EXPECT_EQ(view->stkLog->currentWidget(), view->jrsLog);
+        // This year's entries at the Lobby, the equipment loan's person
+        // entry included; last year's and the Dock's left out.
+        EXPECT_EQ(view->reportModel()->rowCount(), 3);
+        EXPECT_TRUE(view->cmdExport->isEnabled());
+        EXPECT_TRUE(view->cmdPrint->isEnabled());
+        EXPECT_FALSE(view->lblLastUpdated->text().isEmpty());
+        // Widened to All in the panel and displayed again: the Dock stays
+        // out, last year's entry comes in.
+        view->jLogDateRange1->cboDateRangeOption->setCurrentIndex(1);
+        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+        EXPECT_EQ(view->reportModel()->rowCount(), 4);
+        EXPECT_TRUE(view->exportDisplayedLogTo(csv));
+        // The user puts the action first and widens it: the definition
+        // keeps the layout for its next display.
+        QHeaderView* header = view->jrsLog->horizontalHeader();
+        header->moveSection(header->visualIndex(2), 0);
+        header->resizeSection(2, 260);
+        view->saveColumnLayout();
+        QTest::mouseClick(logs->cmdClose, Qt::LeftButton);
+    });
+    w->mnuLogReports->trigger();
+    ASSERT_TRUE(inWindow);
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("Log ID"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("First Name"))) << lines[0].toStdString();
+    // A text a spreadsheet would run is written as text; quotes doubled.
+    EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("'=cmd")));
+    EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("\"Last, \"\"Year\"\"\"")));
+
+    // The definition is the company's: stored in its record at once.
+    EXPECT_EQ(storedNames(0), QStringList{QStringLiteral("Lobby, this year")});
+    ASSERT_EQ(modLogDefinitions::definitions(0).size(), 1);
+    EXPECT_EQ(modLogDefinitions::definitions(0).first()->getID(), 1);
+    const AdminLogDefinitionPtr stored = modLogDefinitions::definitions(0).first();
+    EXPECT_EQ(stored->getLocationChoice().getOption(), clsAdminLogChoiceIDs::Current);
+    const auto first = stored->getZDORecordView().getColumnAttributesList().getColumnAttriubtesAtIndex(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getColumnName(), QStringLiteral("defAction.Action"));
+    // Shown again: the action comes first at its width.
+    onDialog<frmAdminLogView>([](frmAdminLogView* logs) {
+        jLogView* view = logs->jLogView1;
+        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+        EXPECT_EQ(view->jrsLog->horizontalHeader()->logicalIndex(0), 2);
+        EXPECT_EQ(view->jrsLog->horizontalHeader()->sectionSize(2), 260);
+        QTest::mouseClick(logs->cmdClose, Qt::LeftButton);
+    });
+    w->mnuLogReports->trigger();
+}
+
+TEST_F(HalvernLogs, TheCustomLogDialogListsWhatIsMissingAndRefusesATakenName)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsAdminLogDefinition taken;
+    taken.setName(QStringLiteral("Visitors Today"));
+    QString error;
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, taken, &error)) << error.toStdString();
+    ASSERT_FALSE(modLogDefinitions::addLogDefinition(0, taken, &error));
+    EXPECT_EQ(error, QStringLiteral("A log named \"Visitors Today\" already exists."));
+
+    w->selectTab(frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    ASSERT_EQ(w->stkViews->currentWidget(), view);
+    ASSERT_EQ(view->jAdminLogDefinitionList1->lsvLogs->count(), 1);
+    modMessageBox::recorder().clear();
+    onDialog<frmAdminLogDefinition>([this](frmAdminLogDefinition* d) {
+        d->txtLogDefinitionName->setText(QStringLiteral("   "));
+        d->jLogActions1->cboOption->setCurrentIndex(1);
+        for (int i = 0; i < d->jLogActions1->lstItems->count(); ++i)
+            d->jLogActions1->lstItems->item(i)->setCheckState(Qt::Unchecked);
+        d->jLogActions1->chkActionResultSuccess->setChecked(false);
+        d->jLogActions1->chkActionResultFailed->setChecked(false);
+        // "Selected" keeps what the other option ticked: untick it all.
+        const auto selectNone = [](jLogFilterList* list, int32_t code) {
+            list->cboOption->setCurrentIndex(list->cboOption->findData(code));
+            EXPECT_TRUE(list->lstItems->isEnabled());
+            for (int i = 0; i < list->lstItems->count(); ++i)
+                list->lstItems->item(i)->setCheckState(Qt::Unchecked);
+        };
+        selectNone(d->jLogLocations1, 2);
+        selectNone(d->jLogCardholderGroups1, 2);
+        selectNone(d->jLogUsers1, 2);
+        selectNone(d->jLogDisplayColumns1, 1);
+        // A report-field filter in use without a text.
+        d->jLogReportFilters1->jReportFilter1[1]->chkUseReportFieldFilter->setChecked(true);
+        d->jLogReportFilters1->jReportFilter1[1]->txtMatchString->setText(QStringLiteral("  "));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown()[0].title, QStringLiteral("Incomplete Log Data"));
+        EXPECT_EQ(shown()[0].text,
+                  QStringLiteral("Before saving this custom log, please do the following:\r\n\r\n"
+                                 "- enter a name for the log\r\n- select at least one action action\r\n"
+                                 "- select at least one action result\r\n- select at least one location\r\n"
+                                 "- select at least one group\r\n- select at least one user\r\n"
+                                 "- select at least one column to be displayed\r\n"
+                                 "- at least one selected report field filter requires a value\r\n"));
+        EXPECT_TRUE(d->isVisible());
+        // Fixed, but named like the other log in another letter case.
+        d->jLogActions1->cboOption->setCurrentIndex(0);
+        d->jLogActions1->chkActionResultFailed->setChecked(true);
+        d->jLogLocations1->cboOption->setCurrentIndex(d->jLogLocations1->cboOption->findData(1));
+        d->jLogCardholderGroups1->cboOption->setCurrentIndex(1);
+        d->jLogUsers1->cboOption->setCurrentIndex(1);
+        d->jLogDisplayColumns1->cboOption->setCurrentIndex(0);
+        d->jLogReportFilters1->jReportFilter1[1]->chkUseReportFieldFilter->setChecked(false);
+        d->txtLogDefinitionName->setText(QStringLiteral("visitors TODAY"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        ASSERT_EQ(shown().size(), 2u);
+        EXPECT_EQ(shown()[1].title, QStringLiteral("Log Already Exists"));
+        EXPECT_TRUE(d->isVisible());
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->jAdminLogDefinitionList1->cmdNew, Qt::LeftButton);
+    EXPECT_EQ(view->jAdminLogDefinitionList1->lsvLogs->count(), 1) << "cancelled: nothing added";
+    EXPECT_EQ(modLogDefinitions::definitions(0).size(), 1);
+}
+
+TEST_F(HalvernLogs, BuiltInLogsStayWhateverAsksAndTheEquipmentTabShowsLoans)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsAdminLogDefinition builtIn;
+    builtIn.setName(QStringLiteral("Out on loan"));
+    builtIn.setIsBuiltIn(true);
+    builtIn.getDateChoice().setDateOption(clsAdminLogChoiceDate::All);
+    builtIn.getFlagChoice().setLogType(1);
+    builtIn.getFlagChoice().setFlagOption(clsAdminLogChoiceFlag::CompanyEquipmentOut);
+    QString error;
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(1, builtIn, &error)) << error.toStdString();
+
+    w->selectTab(frmHalvern::EquipmentLogs);
+    jLogView* view = w->jLogViewEquipment;
+    jAdminLogDefinitionList* list = view->jAdminLogDefinitionList1;
+    ASSERT_EQ(list->lsvLogs->count(), 1);
+    EXPECT_TRUE(list->cmdNew->isVisible());
+    EXPECT_FALSE(list->cmdEdit->isVisible());
+    EXPECT_FALSE(list->cmdDelete->isVisible());
+    // The hidden button is no protection of its own: the commands refuse.
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    view->deleteSelectedLogDefinition();
+    view->editSelectedLogDefinition();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(modLogDefinitions::deleteLogDefinition(1, builtIn.getID(), &error));
+    EXPECT_EQ(error, QStringLiteral("A built-in log cannot be deleted."));
+    EXPECT_EQ(modLogDefinitions::definitions(1).size(), 1);
+    EXPECT_EQ(storedNames(1), QStringList{QStringLiteral("Out on loan")});
+
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_EQ(view->reportModel()->rowCount(), 1);
+    EXPECT_EQ(view->reportModel()->value(0, QStringLiteral("logEquipment.AssetID")).toString(), QStringLiteral("T1"));
+    EXPECT_EQ(view->reportModel()->value(0, QStringLiteral("logPerson.CardHolderID")).toString(), QStringLiteral("7"));
+
+    // Printed as a table report, which logs that a report was printed.
+    const QString pdf = appData() + QStringLiteral("/loans.pdf");
+    bool printed = false;
+    onDialog<frmReportPrint>([&](frmReportPrint* d) {
+        auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+        printer->setOutputFileName(pdf);
+        d->printerSettings()->setPrinterObject(printer);
+        QTest::mouseClick(d->cmdPrint, Qt::LeftButton);
+        printed = d->isPrinted();
+    });
+    QTest::mouseClick(view->cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(printed);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ActionID = 11")), "1");
+}
+
+// Who may see which logs: a clerk who may view only this desk's log sees
+// the logs of this location and cannot define any; a guard without a log
+// right is told so and gets no window.
+TEST_F(HalvernLogs, LogRightsDecideWhatTheLogsWindowOffers)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    QString error;
+    clsAdminLogDefinition local;
+    local.setName(QStringLiteral("Lobby only"));
+    local.getLocationChoice().setOption(clsAdminLogChoiceIDs::Current);
+    clsAdminLogDefinition everywhere;
+    everywhere.setName(QStringLiteral("Everywhere"));
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, everywhere, &error)) << error.toStdString();
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, local, &error)) << error.toStdString();
+
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(acc);
+    const auto addUser = [&](const char* name, std::initializer_list<Role> roles) {
+        clsAdminAccFunctionalGroup group;
+        group.setName(QString::fromLatin1(name) + QStringLiteral("s"));
+        group.getRoles().denyAll();
+        for (Role r : roles)
+            group.getRoles().setAllowed(r, true);
+        ASSERT_TRUE(acc->addFunctionalGroup(group)) << acc->lastError().toStdString();
+        clsAdminAccUser user;
+        user.setUserName(QString::fromLatin1(name));
+        user.setPassword(modPasswordHash::hashPassword(QStringLiteral("pw")));
+        ASSERT_TRUE(acc->addUserWithGroups(user, {group.getID()})) << acc->lastError().toStdString();
+    };
+    addUser("clerk", {Role::TrackPeople, Role::ViewLocalLog});
+    addUser("guard", {Role::TrackPeople});
+    runSql(company, {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+    const auto logIn = [&](const char* name) {
+        scriptLogin(QString::fromLatin1(name), QStringLiteral("pw"));
+        w->mnuLogOut->trigger();
+        m_login.stop();
+        ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QString::fromLatin1(name));
+    };
+
+    logIn("clerk");
+    QStringList listed;
+    bool newShown = true;
+    bool dialogOpened = false;
+    QPointer<QTimer> watch = onDialog<frmAdminLogDefinition>([&](frmAdminLogDefinition* d) {
+        dialogOpened = true;
+        d->reject();
+    });
+    onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
+        jAdminLogDefinitionList* list = logs->jLogView1->jAdminLogDefinitionList1;
+        for (int i = 0; i < list->lsvLogs->count(); ++i)
+            listed << list->lsvLogs->item(i)->text();
+        newShown = list->cmdNew->isVisible();
+        logs->jLogView1->createNewLogDefintion();
+        QTest::mouseClick(logs->jLogView1->cmdDisplayLog, Qt::LeftButton);
+        EXPECT_EQ(logs->jLogView1->reportModel()->rowCount(), 3) << "today at the Lobby";
+        QTest::keyClick(logs, Qt::Key_Escape);
+    });
+    w->mnuLogReports->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(listed, QStringList{QStringLiteral("Lobby only")});
+    EXPECT_FALSE(newShown);
+    EXPECT_FALSE(dialogOpened);
+    delete watch.data();
+
+    logIn("guard");
+    modMessageBox::recorder().clear();
+    bool windowShown = false;
+    QPointer<QTimer> window = onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
+        windowShown = true;
+        logs->reject();
+    });
+    w->mnuLogReports_Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(windowShown);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permissions to view the log."));
+    delete window.data();
+}
+
+// Editing a log: Cancel leaves it as it was; Save stores what the tabs
+// show, a custom range to the second and the special condition included.
+TEST_F(HalvernLogs, EditingALogStoresWhatTheTabsShowAndCancelKeepsIt)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    clsAdminLogDefinition loans;
+    loans.setName(QStringLiteral("Loans"));
+    loans.setLogType(1);
+    loans.getDateChoice().setDateOption(clsAdminLogChoiceDate::ThisMonth);
+    loans.getFlagChoice().setLogType(1);
+    loans.getFlagChoice().setFlagOption(clsAdminLogChoiceFlag::CompanyEquipmentOverdue);
+    QString error;
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(1, loans, &error)) << error.toStdString();
+    const QString before = modLogDefinitions::definitions(1).first()->writeObject();
+
+    w->selectTab(frmHalvern::EquipmentLogs);
+    jLogView* view = w->jLogViewEquipment;
+    onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) {
+        EXPECT_EQ(d->jLogFlags1->cboLogFlags->currentText(), QStringLiteral("Overdue Company Equipment"));
+        EXPECT_EQ(d->jLogFlags1->cboLogFlags->count(), 4);
+        d->txtLogDefinitionName->setText(QStringLiteral("Changed"));
+        d->jLogDateRange1->cboDateRangeOption->setCurrentIndex(1);
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->jAdminLogDefinitionList1->cmdEdit, Qt::LeftButton);
+    EXPECT_EQ(modLogDefinitions::definitions(1).first()->writeObject(), before);
+
+    const QDate today = QDate::currentDate();
+    onDialog<frmAdminLogDefinition>([today](frmAdminLogDefinition* d) {
+        jLogDateRange* range = d->jLogDateRange1;
+        // A named range shows today's whole day in locked pickers; Custom
+        // unlocks them and starts from there.
+        EXPECT_FALSE(range->DTPicker_FromDate->isEnabled());
+        EXPECT_EQ(range->DTPicker_FromDate->date(), today);
+        range->cboDateRangeOption->setCurrentIndex(0);
+        EXPECT_TRUE(range->DTPicker_FromTime->isEnabled());
+        EXPECT_EQ(range->DTPicker_ToTime->time(), QTime(23, 59, 59));
+        range->DTPicker_FromTime->setTime(QTime(8, 30, 15));
+        d->jLogFlags1->cboLogFlags->setCurrentIndex(
+            d->jLogFlags1->cboLogFlags->findData(clsAdminLogChoiceFlag::CompanyEquipmentOut));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(view->jAdminLogDefinitionList1->cmdEdit, Qt::LeftButton);
+    const AdminLogDefinitionPtr stored = modLogDefinitions::definitions(1).first();
+    EXPECT_EQ(stored->getDateChoice().getDateOption(), clsAdminLogChoiceDate::Custom);
+    EXPECT_EQ(stored->getDateChoice().getStartDate(), QDateTime(today, QTime(8, 30, 15)));
+    EXPECT_EQ(stored->getDateChoice().getEndDate(), QDateTime(today, QTime(23, 59, 59)));
+    EXPECT_EQ(stored->getFlagChoice().getFlagOption(), clsAdminLogChoiceFlag::CompanyEquipmentOut);
+    EXPECT_EQ(storedNames(1), QStringList{QStringLiteral("Loans")});
+    EXPECT_EQ(modLogDefinitions::definitions(1).first()->getDateChoice().getStartDate(), QDateTime(today, QTime(8, 30, 15)));
+}

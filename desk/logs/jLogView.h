@@ -1,0 +1,91 @@
+#pragma once
+// The log viewer: the log definitions the user may see, the panels that
+// let the viewer narrow the chosen one (date range, location, group, each
+// where the definition allows it), Display, Export and Print, the time of
+// the last display and the report's rows in a read-only table read page by
+// page. One viewer serves one log: person (type 0) or equipment (type 1).
+#include "visitor/logs/clsAdminLogDefinition.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QWidget>
+
+class QGroupBox;
+class clsLogReportModel;
+class jAdminLogDefinitionList;
+class jLogCardholderGroups;
+class jLogDateRange;
+class jLogLocations;
+
+class jLogView : public QWidget {
+    Q_OBJECT
+public:
+    explicit jLogView(QWidget* parent = nullptr);
+
+    void initializeUI(int32_t cardSourceID, int32_t locationID, int32_t logType, bool allowDetailViewing);
+    void updateData(int32_t cardSourceID, int32_t locationID);
+    // Builds and shows the report of the selected definition (for one
+    // cardholder, or all with an empty ID); false when nothing is shown.
+    bool showLog(const QString& cardHolderID);
+    // Display: takes the override panels into the definition and shows it.
+    void refreshLog();
+    bool getIsPrintEnabled() const { return cmdPrint->isEnabled(); }
+    bool getIsExportEnabled() const { return cmdExport->isEnabled(); }
+    bool getIsSelectedLogBuiltIn() const;
+    void printDisplayedLog();
+    void exportDisplayedLog();
+    // Writes the shown report to a file (CSV for ".csv", tab-delimited
+    // otherwise); false with the reason shown.
+    bool exportDisplayedLogTo(const QString& path);
+    void createNewLogDefintion();
+    void editSelectedLogDefinition();
+    void deleteSelectedLogDefinition();
+    AdminLogDefinitionPtr selectedDefinition() const { return m_definition; }
+    // Keeps the grid's column order and widths in the definition and saves
+    // it with the company's record (after the user moved or resized a
+    // column of a report with rows; a moment after the last change).
+    void saveColumnLayout();
+    clsLogReportModel* reportModel() const { return m_model; }
+
+    jAdminLogDefinitionList* jAdminLogDefinitionList1 = nullptr;
+    QGroupBox* fraDateRange = nullptr;
+    QGroupBox* fraLocation = nullptr;
+    QGroupBox* fraCardholderGroup = nullptr;
+    jLogDateRange* jLogDateRange1 = nullptr;
+    jLogLocations* jLogLocations1 = nullptr;
+    jLogCardholderGroups* jLogCardholderGroups1 = nullptr;
+    QPushButton* cmdDisplayLog = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QLabel* lblLastUpdated = nullptr;
+    QStackedWidget* stkLog = nullptr;
+    QTableView* jrsLog = nullptr;
+    QWidget* msgNoRecords = nullptr;
+
+signals:
+    void viewRecord(int32_t cardSourceID, const QString& cardHolderID);
+    void eveRefreshLogMenu();
+
+private:
+    void setDefinition(const AdminLogDefinitionPtr& definition);
+    void showOverrides();
+    void readOverrides();
+    void enableCommands(bool enabled);
+    void hideGrid();
+    void rowOpened(const QModelIndex& index);
+    bool mayView(const clsAdminLogDefinition& definition) const;
+    void applyColumnLayout();
+
+    clsLogReportModel* m_model = nullptr;
+    AdminLogDefinitionPtr m_definition;
+    int32_t m_cardSourceID = -1;
+    int32_t m_locationID = -1;
+    int32_t m_logType = 0;
+    bool m_allowDetailViewing = true;
+    bool m_initialized = false;
+    QString m_cardHolderID;
+    class QTimer* m_layoutChanged = nullptr;
+    bool m_applyingLayout = false;
+};

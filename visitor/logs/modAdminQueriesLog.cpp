@@ -1,0 +1,151 @@
+#include "visitor/logs/modAdminQueriesLog.h"
+
+#include "visitor/logs/clsAdminLogDefinition.h"
+#include "visitor/logs/modAdminDBILog.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString kPersonTables = QStringLiteral(
+    "logPerson, defAction, defResult, resLocation, accUser, resCardSource WHERE ");
+const QString kEquipmentTables = QStringLiteral(
+    "logEquipment, resEquipment, logPerson, defAction, defResult, resLocation, accUser, resCardSource WHERE "
+    "logEquipment.PersonLogID=logPerson.ID AND logEquipment.EquipmentID=resEquipment.ID AND ");
+const QString kPersonJoins = QStringLiteral(
+    "logPerson.ActionID=defAction.ID AND logPerson.ResultID=defResult.ID AND logPerson.LocationID=resLocation.ID "
+    "AND logPerson.UserID=accUser.ID AND logPerson.CardSourceID=resCardSource.ID");
+
+void append(LogReportQuery& q, const LogCondition& c)
+{
+    if (c.isEmpty())
+        return;
+    q.sql += QStringLiteral(" AND ") + c.text;
+    q.values += c.values;
+}
+
+} // namespace
+
+QString LogReportQuery::orderedSql() const
+{
+    if (dateColumn.isEmpty())
+        return sql + QStringLiteral(" ORDER BY %1").arg(keyColumn);
+    return sql + QStringLiteral(" ORDER BY CASE WHEN %1 IS NULL THEN 0 ELSE 1 END, %1, %2").arg(dateColumn, keyColumn);
+}
+
+bool LogReportQuery::readPage(const QSqlDatabase& db, Cursor& cursor, int limit, QList<QVariantList>& rows,
+                              QString* error) const
+{
+    while (!cursor.atEnd && limit > 0) {
+        QString page;
+        QVariantList bound = values;
+        if (dateColumn.isEmpty()) {
+            page = QStringLiteral(" AND %1 > ? ORDER BY %1").arg(keyColumn);
+            bound << cursor.id;
+        } else if (cursor.phase == 0) {
+            page = QStringLiteral(" AND %1 IS NULL AND %2 > ? ORDER BY %2").arg(dateColumn, keyColumn);
+            bound << cursor.id;
+        } else if (!cursor.date.isValid()) {
+            page = QStringLiteral(" AND %1 IS NOT NULL ORDER BY %1, %2").arg(dateColumn, keyColumn);
+        } else {
+            // Written so the date index bounds the search.
+            page = QStringLiteral(" AND %1 >= %3 AND (%1 > %3 OR %2 > ?) ORDER BY %1, %2")
+                       .arg(dateColumn, keyColumn, dateParameter);
+            bound << cursor.date << cursor.date << cursor.id;
+        }
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql + page + QStringLiteral(" LIMIT %1").arg(limit))) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+        for (const QVariant& v : bound)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+        const int width = q.record().count();
+        int read = 0;
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(width);
+            for (int i = 0; i < width; ++i)
+                row.append(q.value(i));
+            cursor.id = row.value(names.size()).toLongLong();
+            if (!dateColumn.isEmpty() && cursor.phase == 1)
+                cursor.date = row.value(names.size() + 1);
+            rows.append(std::move(row));
+            ++read;
+        }
+        if (q.lastError().isValid()) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+        limit -= read;
+        if (limit > 0) {
+            // This phase is done: entries without a date lead to the others.
+            if (!dateColumn.isEmpty() && cursor.phase == 0) {
+                cursor.phase = 1;
+                cursor.id = 0;
+            } else {
+                cursor.atEnd = true;
+            }
+        }
+    }
+    return true;
+}
+
+namespace modAdminQueriesLog {
+
+LogReportQuery eventLogQuery(clsAdminLogDefinition& definition, const LogQueryContext& context,
+                             const QString& cardHolderID, const ado::Dialect& dialect)
+{
+    LogReportQuery q;
+    if (definition.getID() < 1)
+        return q;
+    const int32_t logType = definition.getLogType() == 1 ? 1 : 0;
+    q.keyColumn = logType == 1 ? QStringLiteral("logEquipment.ID") : QStringLiteral("logPerson.ID");
+    QStringList select;
+    for (int32_t column : definition.getDisplayColumnChoice().reportColumns(logType, context.reportFieldNames)) {
+        const QString name = modAdminDBILog::getLogColumnName(column);
+        q.columns.append(column);
+        q.names.append(name);
+        select.append(name + QStringLiteral(" AS ") + dialect.quote(name));
+    }
+    select.append(q.keyColumn + QStringLiteral(" AS ") + dialect.quote(LogReportQuery::kKeyName));
+    if (logType == 0) {
+        q.dateColumn = QStringLiteral("logPerson.DateOfEvent");
+        QString dateKey = q.dateColumn;
+        if (dialect.driver() == ado::Driver::PostgreSQL) {
+            dateKey = QStringLiteral("CAST(%1 AS TEXT)").arg(q.dateColumn);
+            q.dateParameter = QStringLiteral("CAST(? AS TIMESTAMP)");
+        }
+        select.append(dateKey + QStringLiteral(" AS ") + dialect.quote(LogReportQuery::kDateName));
+    }
+    QString tables = logType == 1 ? kEquipmentTables : kPersonTables;
+    // SQLite takes the tables in the order written when they are joined
+    // with CROSS JOIN: the log leads, so its pages follow its own index
+    // instead of a sort of every matching row.
+    if (dialect.driver() == ado::Driver::SQLite)
+        tables.replace(QStringLiteral(", "), QStringLiteral(" CROSS JOIN "));
+    q.sql = QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tables
+            + kPersonJoins + QStringLiteral(" AND (1=1)");
+    if (!cardHolderID.isEmpty())
+        append(q, {QStringLiteral("(logPerson.CardHolderID=?)"), {cardHolderID}});
+    append(q, definition.getActionChoice().getCondition(context));
+    append(q, definition.getCardSourceChoice().getCondition(context.cardSourceID));
+    append(q, definition.getDateChoice().getCondition(context));
+    append(q, definition.getLocationChoice().getCondition(context.locationID));
+    append(q, definition.getUserChoice().getCondition(context.userID));
+    append(q, definition.getFlagChoice().getCondition(context));
+    append(q, definition.getReportFieldFilters().getCondition(context));
+    return q;
+}
+
+} // namespace modAdminQueriesLog
