@@ -6,6 +6,8 @@
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
 #include "records/format/modZDOColumnDialogs.h"
+#include "records/forms/jDBView.h"
+#include "records/lists/clsDropDownLists.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include "texts/modCaptionsCommon.h"
@@ -59,6 +61,17 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     panel->setWidgetResizable(true);
     panel->setWidget(jRecordData1);
 
+    jDBView1 = new jDBView(this);
+    jDBView1->initializeView(m_recordViewMode);
+    connect(jDBView1, &jDBView::recordViewChanged, this, &jDBEditor::setRecordViewMode);
+    connect(jRecordData1, &jRecordData::dropDownListsChanged, this, [this] {
+        // A learned entry belongs to the record view: the design changed.
+        if (m_view && m_lists) {
+            m_view->setDropDownListsBlock(m_lists->writeObject());
+            m_viewChanged = true;
+        }
+    });
+
     lblFootnote = new QLabel(this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     lblFootnote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
@@ -70,6 +83,7 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdCancel)})
         toolbar->addWidget(w);
     toolbar->addWidget(lblToolbarMessage, 1);
+    toolbar->addWidget(jDBView1);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(jRecordSelector1);
     split->addWidget(panel);
@@ -114,6 +128,7 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
     m_rights = rights;
     m_host = host;
     m_action = ActionView;
+    m_attributes = attributes;
     if (!m_table || (!m_table->isOpen() && !m_table->open())) {
         lblFootnote->setText(m_table ? m_table->lastError() : modMSGDB::getMessageRecordsetNotOpen());
         jRecordSelector1->initializeRecordSelector(nullptr, true, true);
@@ -121,6 +136,7 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
         return false;
     }
     jRecordData1->setColumns(m_table->columns(), attributes, pictureColumns());
+    jRecordData1->setReadOnlySource(m_table->isReadOnly());
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
     lblFootnote->setText(m_table->isReadOnly() ? modMSGDB::getMessageDataSourceReadOnly() : QString());
     refreshUI();
@@ -145,6 +161,7 @@ void jDBEditor::refreshUI()
     cmdPrint->setEnabled(hasRecord && m_rights.allowPrint);
     jRecordSelector1->setBrowsingEnabled(browsing);
     jRecordData1->setEditable(!browsing);
+    jDBView1->initializeView(m_recordViewMode);
     if (browsing)
         lblToolbarMessage->clear();
 }
@@ -247,6 +264,7 @@ void jDBEditor::executeModify()
         m_action = ActionUpdateSelected;
         m_updateKeys = keys;
         jRecordData1->clearEntries();
+        jRecordData1->setUpdateTicks(true);
     }
     refreshUI();
     lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(m_action, rangeText(keys), int32_t(keys.size())));
@@ -267,6 +285,12 @@ bool jDBEditor::executeSave()
         return false;
     const int32_t action = m_action;
     QList<QVariant> keys;
+    // A value the column cannot hold was refused where it was entered; the
+    // entry stays open with what the user typed.
+    if (const QStringList refused = jRecordData1->refusals(); !refused.isEmpty()) {
+        showDataError(refused.join(QLatin1Char('\n')));
+        return false;
+    }
     // Several records updated at once keep what was not entered.
     if (action != ActionUpdateSelected) {
         const QStringList missing = jRecordData1->missingRequired();
@@ -310,8 +334,11 @@ bool jDBEditor::executeSave()
             return false;
         }
     }
+    // Texts typed into drop-downs whose lists learn them join the lists.
+    jRecordData1->learnDropDownEntries();
     m_action = ActionView;
     m_updateKeys.clear();
+    jRecordData1->setUpdateTicks(false);
     refreshRecordset();
     // The record added is the one the insert returned, wherever it sorts.
     if (action == ActionAdd)
@@ -336,6 +363,7 @@ void jDBEditor::executeCancel()
         return;
     m_action = ActionView;
     m_updateKeys.clear();
+    jRecordData1->setUpdateTicks(false);
     showCurrentInPanel();
     refreshUI();
     emit recordActionChanged(m_action);
@@ -425,9 +453,28 @@ void jDBEditor::refreshRecordset()
     showCurrentInPanel();
 }
 
+void jDBEditor::setRecordViewMode(int32_t recordView)
+{
+    m_recordViewMode = recordView != 0 ? 1 : 0;
+    jDBView1->initializeView(m_recordViewMode);
+    // The form shows the current record in both views; the grid only in
+    // the spreadsheet view.
+    jRecordList1->setVisible(m_recordViewMode == 1);
+}
+
 void jDBEditor::setRecordView(clsZDORecordView* view)
 {
     m_view = view;
+    m_lists = std::make_shared<clsDropDownLists>();
+    if (view)
+        m_lists->readObject(view->getDropDownListsBlock());
+    jRecordData1->setDropDownLists(m_lists);
+    if (m_table && m_table->isOpen()) {
+        jRecordData1->setColumns(m_table->columns(), m_attributes, pictureColumns());
+        jRecordData1->setReadOnlySource(m_table->isReadOnly());
+        refreshUI();
+        showCurrentInPanel();
+    }
     QHeaderView* header = jRecordList1->horizontalHeader();
     header->setContextMenuPolicy(view ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
     disconnect(header, nullptr, this, nullptr);
@@ -526,12 +573,13 @@ bool jDBEditor::showColumnFormat(const QString& columnName)
         return false;
     m_viewChanged = true;
     applyRecordView();
-    std::vector<clsZDOColumnAttributes> all;
+    m_attributes.clear();
     const clsZDOColumnAttributesList& list = m_view->getColumnAttributesList();
     for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
         if (const auto a = list.getColumnAttriubtesAtIndex(i))
-            all.push_back(*a);
-    jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), all, pictureColumns());
+            m_attributes.push_back(*a);
+    jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), m_attributes, pictureColumns());
+    refreshUI();
     showCurrentInPanel();
     return true;
 }

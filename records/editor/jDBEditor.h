@@ -20,6 +20,8 @@ class clsRecordPageModel;
 class infRecordEditorHost;
 class jDBFind;
 class jDBNavigator;
+class jDBView;
+class clsDropDownLists;
 class jRecordData;
 class jRecordSelector;
 class clsZDORecordView;
@@ -92,6 +94,12 @@ public:
     QTableView* jRecordList1 = nullptr;
     jRecordData* jRecordData1 = nullptr;
     QLabel* lblFootnote = nullptr;
+    // Switches between the form alone and the grid with the form.
+    jDBView* jDBView1 = nullptr;
+
+    // 0 the single record view (the form), 1 the spreadsheet view.
+    void setRecordViewMode(int32_t recordView);
+    int32_t getRecordViewMode() const { return m_recordViewMode; }
 
     // The record view whose column formats the grid header's pop-up menu
     // edits (the design's own, in the card program's Database Setup); none
@@ -123,6 +131,10 @@ private:
 
     clsZDORecordView* m_view = nullptr;
     bool m_viewChanged = false;
+    int32_t m_recordViewMode = 1;
+    std::vector<clsZDOColumnAttributes> m_attributes;
+    // The record view's value lists, shared with the form.
+    std::shared_ptr<clsDropDownLists> m_lists;
     bool m_applyingView = false;
     Rights m_rights;
     int32_t m_action = ActionView;
