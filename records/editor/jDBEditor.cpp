@@ -455,11 +455,23 @@ void jDBEditor::refreshRecordset()
 
 void jDBEditor::setRecordViewMode(int32_t recordView)
 {
-    m_recordViewMode = recordView != 0 ? 1 : 0;
-    jDBView1->initializeView(m_recordViewMode);
+    const int32_t mode = recordView != 0 ? 1 : 0;
+    jDBView1->initializeView(mode);
+    if (mode == m_recordViewMode)
+        return;
+    m_recordViewMode = mode;
     // The form shows the current record in both views; the grid only in
-    // the spreadsheet view.
-    jRecordList1->setVisible(m_recordViewMode == 1);
+    // the spreadsheet view. Alone, the form pages one record at a time, so
+    // the navigator moves from record to record.
+    const QVariant key = currentKey();
+    if (mode == 0)
+        m_gridPageSize = listModel()->pageSize();
+    listModel()->setPageSize(mode == 0 ? 1 : m_gridPageSize);
+    jRecordList1->setVisible(mode == 1);
+    if (!key.isValid() || !jRecordSelector1->showRecordByKey(key))
+        jRecordSelector1->refreshRecordset();
+    if (m_action == ActionView)
+        showCurrentInPanel();
 }
 
 void jDBEditor::setRecordView(clsZDORecordView* view)

@@ -132,6 +132,7 @@ private:
     clsZDORecordView* m_view = nullptr;
     bool m_viewChanged = false;
     int32_t m_recordViewMode = 1;
+    int32_t m_gridPageSize = 50;
     std::vector<clsZDOColumnAttributes> m_attributes;
     // The record view's value lists, shared with the form.
     std::shared_ptr<clsDropDownLists> m_lists;

@@ -114,12 +114,16 @@ QStringList jRecordData::missingRequired() const
     return missing;
 }
 
-QStringList jRecordData::refusals() const
+QStringList jRecordData::refusals()
 {
     QStringList out;
-    for (const QString& c : m_columns)
-        if (const jRecordItem* i = m_items.value(c); i && !i->refusal().isEmpty() && (!m_ticks || i->isTicked()))
-            out << i->refusal();
+    for (const QString& c : m_columns) {
+        jRecordItem* i = m_items.value(c);
+        if (!i || (m_ticks && !i->isTicked()))
+            continue;
+        if (const QString why = i->checkEntry(); !why.isEmpty())
+            out << why;
+    }
     return out;
 }
 
@@ -208,7 +212,8 @@ std::unique_ptr<QMenu> jRecordData::pictureMenu(jRecordItem* item)
     const bool open = m_editable && !m_readOnlySource && !item->isColumnReadOnly();
     const bool has = !picture->bytes().isEmpty();
     const auto* format = dynamic_cast<const clsDBColumnFormatBinary*>(item->attributes().getColumnFormatObject());
-    auto menu = std::make_unique<QMenu>(this);
+    // Owned by the caller alone (no parent), so it outlives nothing.
+    auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("mnuImageEditor"));
     connect(command(menu.get(), "mnuBrowse", "&Browse...", open), &QAction::triggered, picture,
             &jPictureEntry::cmdBrowse_Click);
@@ -258,7 +263,8 @@ std::unique_ptr<QMenu> jRecordData::imagePathMenu(jRecordItem* item)
 {
     if (!item || !item->cmdImagePath || !m_editable || m_readOnlySource || item->isColumnReadOnly())
         return nullptr;
-    auto menu = std::make_unique<QMenu>(this);
+    // Owned by the caller alone (no parent), so it outlives nothing.
+    auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("mnuImagePath"));
     connect(command(menu.get(), "mnuBrowseForPath", "&Browse...", true), &QAction::triggered, this, [item] {
         const QString path = modCommonDialog::browseAndObtainImagePath(QString(), QImage(), QString(), item);

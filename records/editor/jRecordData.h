@@ -39,7 +39,8 @@ public:
     // The captions of required columns left blank.
     QStringList missingRequired() const;
     // Why entered values cannot be stored, one text per item.
-    QStringList refusals() const;
+    // Checks the entries again and shows each reason at its item.
+    QStringList refusals();
     void setEditable(bool editable);
     // Several records updated at once: each item shows a tick, and only the
     // ticked items are written.

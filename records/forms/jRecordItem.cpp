@@ -115,13 +115,14 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
     if (QComboBox* box = cboDropDownList ? cboDropDownList : cboDropDownCombo) {
         connect(box, &QComboBox::activated, this, [this] {
             m_modified = true;
-            showRefusal({});
+            showNotice({});
             chkUpdateField->setChecked(true);
             emit changed();
         });
         if (box->isEditable())
             connect(box, &QComboBox::editTextChanged, this, [this] {
                 m_modified = true;
+                showNotice({});
                 chkUpdateField->setChecked(true);
                 emit changed();
             });
@@ -144,8 +145,9 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
             m_kind = Kind::ImagePath;
     }
     jftRecord->setMaxLength(attributes.getMaxInputLength() > 0 ? attributes.getMaxInputLength() : 32767);
-    connect(jftRecord->txtFilter, &QLineEdit::editingFinished, this, &jRecordItem::commitTyped);
+    connect(jftRecord->txtFilter, &QLineEdit::editingFinished, this, &jRecordItem::checkEntry);
     connect(jftRecord->txtFilter, &QLineEdit::textEdited, this, [this] {
+        showNotice({});
         chkUpdateField->setChecked(true);
         emit changed();
     });
@@ -206,20 +208,33 @@ void jRecordItem::refillList()
 void jRecordItem::showRefusal(const QString& text)
 {
     m_refusal = text;
-    lblRefusal->setText(text);
-    lblRefusal->setVisible(!text.isEmpty());
+    const QString shown = m_refusal.isEmpty() ? m_notice : m_refusal;
+    lblRefusal->setText(shown);
+    lblRefusal->setVisible(!shown.isEmpty());
 }
 
-void jRecordItem::commitTyped()
+void jRecordItem::showNotice(const QString& text)
 {
-    if (!jftRecord || jftRecord->txtFilter->isReadOnly())
-        return;
+    m_notice = text;
+    showRefusal(m_refusal);
+}
+
+QString jRecordItem::checkEntry()
+{
+    // Only what the user can still change is checked: a read-only item
+    // shows what is stored.
+    if (!jftRecord || jftRecord->txtFilter->isReadOnly() || !isEnabled()) {
+        showRefusal({});
+        return {};
+    }
     const modRecordEntry::Refusal r = modRecordEntry::checkText(m_attributes.getColumnType(), jftRecord->getText());
     showRefusal(modRecordEntry::refusalText(r, m_attributes.getColumnType(), getCaption()));
+    return m_refusal;
 }
 
 void jRecordItem::showValue(const QVariant& value)
 {
+    m_notice.clear();
     showRefusal({});
     m_modified = false;
     chkUpdateField->setChecked(false);
@@ -242,11 +257,8 @@ void jRecordItem::showValue(const QVariant& value)
         cboDropDownList->setCurrentIndex(i);
         // A stored value the list does not hold is said, never replaced by
         // another entry that a save would then store.
-        if (i < 0 && !text.isEmpty()) {
-            lblRefusal->setText(modL10::tr(QStringLiteral("The stored value \"{%s}\" is not in the list."))
-                                    .replace(QStringLiteral("{%s}"), text));
-            lblRefusal->show();
-        }
+        if (i < 0 && !text.isEmpty())
+            showNotice(modL10::tr(QStringLiteral("The stored value \"{%s}\" is not in the list."), text));
         break;
     }
     case Kind::DropDownCombo: {
@@ -283,7 +295,7 @@ bool jRecordItem::setText(const QString& text)
     case Kind::Boolean: {
         bool flag = false;
         if (!text.trimmed().isEmpty() && !modRecordEntry::parseBoolean(text, flag)) {
-            showRefusal(modRecordEntry::refusalText(modRecordEntry::Refusal::NotABoolean, type, getCaption()));
+            showNotice(modRecordEntry::refusalText(modRecordEntry::Refusal::NotABoolean, type, getCaption()));
             return false;
         }
         cboDropDownList->setCurrentIndex(text.trimmed().isEmpty() ? 0 : (flag ? 2 : 1));
@@ -292,9 +304,8 @@ bool jRecordItem::setText(const QString& text)
     case Kind::DropDownList: {
         const int i = text.isEmpty() ? -1 : cboDropDownList->findText(text.trimmed(), Qt::MatchFixedString);
         if (!text.isEmpty() && i < 0) {
-            showRefusal(modL10::tr(QStringLiteral("\"{%1}\" is not in the list of \"{%s}\"."))
-                            .replace(QStringLiteral("{%1}"), text.trimmed())
-                            .replace(QStringLiteral("{%s}"), getCaption()));
+            showNotice(modL10::tr(QStringLiteral("The list of \"{%s}\" does not hold \"{%s}\"."), getCaption(),
+                                  text.trimmed()));
             return false;
         }
         cboDropDownList->setCurrentIndex(i);
@@ -304,7 +315,7 @@ bool jRecordItem::setText(const QString& text)
     default: {
         const modRecordEntry::Refusal r = modRecordEntry::checkText(type, text);
         if (r != modRecordEntry::Refusal::Accepted) {
-            showRefusal(modRecordEntry::refusalText(r, type, getCaption()));
+            showNotice(modRecordEntry::refusalText(r, type, getCaption()));
             return false;
         }
         jftRecord->setText(text);
@@ -312,6 +323,7 @@ bool jRecordItem::setText(const QString& text)
         break;
     }
     }
+    m_notice.clear();
     showRefusal({});
     m_modified = true;
     chkUpdateField->setChecked(true);

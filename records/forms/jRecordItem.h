@@ -56,8 +56,9 @@ public:
     QVariant value() const;
     bool isModified() const;
     bool isBlank() const;
-    // The reason the shown text cannot be stored; empty when it can.
-    QString refusal() const { return m_refusal; }
+    // Checks the typed text again and shows why it cannot be stored; empty
+    // when it can.
+    QString checkEntry();
 
     void setEditable(bool editable);
     // Shows the update tick (several records updated at once): only ticked
@@ -85,8 +86,10 @@ signals:
     void imagePathClick(jRecordItem* item);
 
 private:
-    void commitTyped();
     void showRefusal(const QString& text);
+    // A text refused from outside, or a stored value a list cannot show:
+    // shown until the user changes the item; it blocks nothing.
+    void showNotice(const QString& text);
     void refreshEnabled();
     void fillList(QComboBox* box);
 
@@ -97,4 +100,5 @@ private:
     bool m_editable = false;
     bool m_modified = false;
     QString m_refusal;
+    QString m_notice;
 };

@@ -69,22 +69,20 @@ QString refusalText(Refusal refusal, int32_t adoType, const QString& caption)
 {
     switch (refusal) {
     case Refusal::NotANumber:
-        return modL10::tr(QStringLiteral("\"{%s}\" needs a number.")).replace(QStringLiteral("{%s}"), caption);
+        return modL10::tr(QStringLiteral("\"{%s}\" needs a number."), caption);
     case Refusal::OutOfRange: {
         double minimum = 0;
         double maximum = 0;
         modBasicControls::checkTextForDataType(adoType, QStringLiteral("0"), &minimum, &maximum);
         if (minimum == 0 && maximum == 0)
-            return modL10::tr(QStringLiteral("\"{%s}\" cannot be negative.")).replace(QStringLiteral("{%s}"), caption);
-        return modL10::tr(QStringLiteral("\"{%s}\" needs a number from {%1} to {%2}."))
-            .replace(QStringLiteral("{%s}"), caption)
-            .replace(QStringLiteral("{%1}"), QLocale().toString(qint64(minimum)))
-            .replace(QStringLiteral("{%2}"), QLocale().toString(qint64(maximum)));
+            return modL10::tr(QStringLiteral("\"{%s}\" cannot be negative."), caption);
+        return modL10::tr(QStringLiteral("\"{%s}\" needs a number from {%s} to {%s}."), caption,
+                          QLocale().toString(qint64(minimum)), QLocale().toString(qint64(maximum)));
     }
     case Refusal::NotABoolean:
-        return modL10::tr(QStringLiteral("\"{%s}\" needs True or False.")).replace(QStringLiteral("{%s}"), caption);
+        return modL10::tr(QStringLiteral("\"{%s}\" needs True or False."), caption);
     case Refusal::NotADate:
-        return modL10::tr(QStringLiteral("\"{%s}\" needs a date.")).replace(QStringLiteral("{%s}"), caption);
+        return modL10::tr(QStringLiteral("\"{%s}\" needs a date."), caption);
     case Refusal::Accepted: break;
     }
     return {};

@@ -1,0 +1,483 @@
+// The record form as the user meets it in the record editor: field items
+// that refuse what their column cannot hold (typed or filled in alike),
+// drop-downs that never show one value and store another, picture and
+// image-path menus, the view switch; and the value lists and entry rules
+// underneath.
+#include "data/attributes/clsZDOColumnAttributes.h"
+#include "data/format/clsDBColumnFormatBinary.h"
+#include "data/format/clsDBColumnFormatText.h"
+#include "data/modDataRegistration.h"
+#include "data/session/clsZDORecordView.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jPictureEntry.h"
+#include "records/editor/jRecordData.h"
+#include "records/forms/jDBView.h"
+#include "records/list/clsRecordPageModel.h"
+#include "records/forms/jRecordItem.h"
+#include "records/forms/modRecordEntry.h"
+#include "records/lists/clsDropDownLists.h"
+#include "records/tests/recordTestSupport.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "widgets/controls/jFilteredText.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using recordTests::exec;
+using recordTests::scalar;
+using Refusal = modRecordEntry::Refusal;
+
+namespace {
+
+std::shared_ptr<clsDropDownListDesc> list(const QString& name, const QStringList& entries, bool allow, bool add,
+                                          bool sort = false)
+{
+    auto d = std::make_shared<clsDropDownListDesc>();
+    d->setDropDownListName(name);
+    for (const QString& e : entries)
+        d->getDropDownListProperties()->addListEntry(e);
+    d->getDropDownListProperties()->setAllowNonListEntries(allow);
+    d->getDropDownListProperties()->setAddNonListEntries(add);
+    d->getDropDownListProperties()->setSortListAlphabetically(sort);
+    return d;
+}
+
+clsZDOColumnAttributes column(const QString& name, const char* adoType)
+{
+    clsZDOColumnAttributes a;
+    a.setColumnInfo(name, QString::fromLatin1(adoType), false);
+    return a;
+}
+
+QByteArray pngOf(QRgb colour)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+TEST(DropDownLists, EntriesAreTrimmedUniqueSortedByCodeAndSurviveWritingAndReading)
+{
+    clsDropDownLists::registerClasses();
+    clsDropDownListProperties p;
+    EXPECT_TRUE(p.addListEntry(QStringLiteral("  apple ")));
+    EXPECT_FALSE(p.addListEntry(QStringLiteral("apple")));
+    EXPECT_FALSE(p.addListEntry(QStringLiteral("   ")));
+    EXPECT_TRUE(p.addListEntry(QStringLiteral("Apple")));
+    EXPECT_TRUE(p.addListEntry(QStringLiteral("Zebra")));
+    EXPECT_TRUE(p.addListEntry(QStringLiteral("<b>")));
+    p.sortList();
+    EXPECT_EQ(p.getListEntries(), (QStringList{"<b>", "Apple", "Zebra", "apple"}));
+    EXPECT_EQ(p.getListEntry(0), QString());
+    EXPECT_EQ(p.getListEntry(5), QString());
+
+    clsDropDownLists lists;
+    auto colours = list(QStringLiteral("Colours <main>"), {}, true, true, true);
+    colours->setDropDownListProperties(&p);
+    ASSERT_TRUE(lists.addDropDownListDesc(colours));
+    ASSERT_TRUE(lists.addDropDownListDesc(list(QStringLiteral("Sizes"), {"S", "M", "L"}, false, false)));
+    const QString text = lists.writeObject();
+    EXPECT_TRUE(text.contains(QStringLiteral("<ListEntry>&LT;b&GT;</ListEntry>")));
+    clsDropDownLists read;
+    ASSERT_TRUE(read.readObject(text));
+    EXPECT_TRUE(read.isSameAs(&lists));
+    EXPECT_EQ(read.writeObject(), text);
+    // Found without regard to case; the live list, not a copy.
+    ASSERT_NE(read.getDropDownListDesc(QStringLiteral("SIZES")), nullptr);
+    read.getDropDownListDesc(QStringLiteral("sizes"))->getDropDownListProperties()->addListEntry(QStringLiteral("XL"));
+    EXPECT_FALSE(read.isSameAs(&lists));
+
+    // A second list of a name differing only in case is told and refused.
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(read.addDropDownListDesc(list(QStringLiteral("sizes"), {}, false, false)));
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(read.getNumberOfDropDownListDescs(), 2);
+}
+
+TEST(DropDownLists, AListWhoseCountDisagreesWithItsEntriesReadsNoEntries)
+{
+    clsDropDownListProperties p;
+    p.readObject(QStringLiteral("<DropDownListProperties><SortListAlphabetically>True</SortListAlphabetically>\r\n"
+                                "<NumberOfListEntries>3</NumberOfListEntries>\r\n<ListEntry>A</ListEntry>\r\n"
+                                "<ListEntry>B</ListEntry>\r\n</DropDownListProperties>\r\n"));
+    EXPECT_EQ(p.getNumberOfListEntries(), 0);
+    EXPECT_TRUE(p.getSortListAlphabetically());
+}
+
+TEST(RecordEntryRules, TextsAreCheckedAgainstTheColumnsType)
+{
+    struct Case {
+        int32_t type;
+        const char* text;
+        Refusal expected;
+    };
+    const Case cases[] = {
+        {3, "2147483647", Refusal::Accepted},  {3, "2147483648", Refusal::OutOfRange},
+        {2, "-32769", Refusal::OutOfRange},    {17, "255", Refusal::Accepted},
+        {17, "256", Refusal::OutOfRange},      {17, "-1", Refusal::OutOfRange},
+        {3, "12abc", Refusal::NotANumber},     {3, "1.5", Refusal::NotANumber},
+        {5, "-1.25", Refusal::Accepted},       {5, "one", Refusal::NotANumber},
+        {3, "", Refusal::Accepted},            {11, " YES ", Refusal::Accepted},
+        {11, "off", Refusal::Accepted},        {11, "maybe", Refusal::NotABoolean},
+        {11, "2", Refusal::NotABoolean},       {7, "not a date", Refusal::NotADate},
+        {202, "anything at all", Refusal::Accepted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " as type " + std::to_string(c.type));
+        EXPECT_EQ(modRecordEntry::checkText(c.type, QString::fromUtf8(c.text)), c.expected);
+        if (c.expected != Refusal::Accepted)
+            EXPECT_TRUE(modRecordEntry::refusalText(c.expected, c.type, QStringLiteral("Visits")).contains(u"Visits"));
+    }
+}
+
+TEST(RecordEntryRules, BooleanWordsAreReadBothWaysAndOthersRefused)
+{
+    struct Case {
+        const char* text;
+        bool known;
+        bool value;
+    };
+    const Case cases[] = {
+        {"true", true, true},  {"FALSE ", true, false}, {"yes", true, true}, {"No", true, false},
+        {"on", true, true},    {"off", true, false},    {"1", true, true},   {"0", true, false},
+        {"y", false, false},   {"2", false, false},     {"", false, false},  {"truthy", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool value = !c.value;
+        EXPECT_EQ(modRecordEntry::parseBoolean(QString::fromUtf8(c.text), value), c.known);
+        if (c.known)
+            EXPECT_EQ(value, c.value);
+    }
+}
+
+TEST(RecordEntryRules, AutonamedCaptureFilesNeverLeaveThePictureFolder)
+{
+    QTemporaryDir dir;
+    const QString pictures = QDir(dir.path()).filePath(QStringLiteral("pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString outside = QDir(dir.path()).filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QFile::link(outside, QDir(pictures).filePath(QStringLiteral("link"))));
+    const QString canonical = QFileInfo(pictures).canonicalFilePath();
+
+    const char* const hostile[] = {"../../etc/x", "C:\\x", "http://x", "/etc/passwd", "..", "a/../../b",
+                                   "\\\\server\\share\\x", "..\\..\\x", "x:y*z?\"<>|", "link/../../x"};
+    for (const char* value : hostile) {
+        SCOPED_TRACE(value);
+        const QString path = modRecordEntry::autonamePath(
+            QStringLiteral("<<Last>>_<<First>>.jpg"),
+            [&](const QString& field) { return field == QLatin1String("Last") ? QString::fromUtf8(value) : QStringLiteral("Ann"); },
+            {pictures});
+        ASSERT_FALSE(path.isEmpty());
+        const QFileInfo file(path);
+        EXPECT_EQ(QFileInfo(file.path()).canonicalFilePath(), canonical);
+        EXPECT_TRUE(file.fileName().endsWith(QLatin1String("_Ann.jpg")));
+        for (const char* bad : {"/", "\\", ":", "..", "*", "?", "<", ">", "|", "\""})
+            EXPECT_FALSE(file.fileName().contains(QLatin1String(bad))) << bad;
+    }
+
+    const auto none = [](const QString&) { return QString(); };
+    // A fixed sub-folder of the format is kept; a tag of no field is empty.
+    EXPECT_EQ(modRecordEntry::autonamePath(QStringLiteral("<<Nobody>>id.png"), none, {pictures}),
+              QDir(pictures).filePath(QStringLiteral("id.png")));
+    // A fixed folder outside, or through a link leading out: the user
+    // chooses the file instead.
+    EXPECT_TRUE(modRecordEntry::autonamePath(outside + QStringLiteral("/<<Last>>.jpg"), none, {pictures}).isEmpty());
+    EXPECT_TRUE(modRecordEntry::autonamePath(QStringLiteral("link/<<Last>>.jpg"), none, {pictures}).isEmpty());
+    EXPECT_TRUE(modRecordEntry::autonamePath(QStringLiteral("../<<Last>>.jpg"), none, {pictures}).isEmpty());
+    EXPECT_TRUE(modRecordEntry::autonamePath(QString(), none, {pictures}).isEmpty());
+    EXPECT_TRUE(modRecordEntry::autonamePath(QStringLiteral("<<Last>>.jpg"), none, {}).isEmpty());
+}
+
+TEST(ViewSwitch, OnlyTheOtherViewsButtonRaisesTheChangeAndTheCurrentStaysPressed)
+{
+    jDBView view;
+    QSignalSpy changed(&view, &jDBView::recordViewChanged);
+    EXPECT_TRUE(view.cmdSingleView->isChecked());
+    QTest::mouseClick(view.cmdSingleView, Qt::LeftButton);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(view.cmdSingleView->isChecked());
+    QTest::mouseClick(view.cmdSpreadsheetView, Qt::LeftButton);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
+    EXPECT_FALSE(view.cmdSingleView->isChecked());
+    // Set by the host: shown, not raised; any nonzero view is the grid.
+    view.initializeView(0);
+    view.initializeView(7);
+    EXPECT_TRUE(view.cmdSpreadsheetView->isChecked());
+    EXPECT_EQ(changed.size(), 1);
+    view.setEnabled(false);
+    QTest::mouseClick(view.cmdSingleView, Qt::LeftButton);
+    EXPECT_EQ(changed.size(), 1);
+}
+
+// The people table with a Boolean, a number, a drop-down and a photo column.
+class RecordForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modDataRegistration::registerClasses();
+        clsDropDownLists::registerClasses();
+        QString why;
+        ASSERT_TRUE(db.open("sqlite", 3, &why)) << why.toStdString();
+        exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN member BOOLEAN"));
+        exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN colour TEXT"));
+        exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN town TEXT"));
+        exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN photo BLOB"));
+        exec(db.desk, QStringLiteral("UPDATE people SET colour = 'Red', town = 'Oslo'"));
+        exec(db.desk, QStringLiteral("UPDATE people SET colour = 'Mauve' WHERE id = 2"));
+        attributes = {column(QStringLiteral("name"), "202"), column(QStringLiteral("badge"), "202"),
+                      column(QStringLiteral("visits"), "3"), column(QStringLiteral("member"), "11"),
+                      column(QStringLiteral("colour"), "202"), column(QStringLiteral("town"), "202"),
+                      column(QStringLiteral("photo"), "205")};
+        for (auto& a : attributes) {
+            if (a.getColumnName() == QLatin1String("colour") || a.getColumnName() == QLatin1String("town")) {
+                a.setDataEntryType(clsZDOColumnAttributes::EntryDropDownList);
+                dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject())
+                    ->setDropDownListName(a.getColumnName() == QLatin1String("colour") ? QStringLiteral("Colours")
+                                                                                        : QStringLiteral("Towns"));
+            }
+        }
+        clsDropDownLists lists;
+        lists.addDropDownListDesc(list(QStringLiteral("Colours"), {"Red", "Green"}, false, false));
+        lists.addDropDownListDesc(list(QStringLiteral("Towns"), {"Oslo", "Bergen"}, true, true, true));
+        view.setDropDownListsBlock(lists.writeObject());
+        open();
+    }
+
+    void open()
+    {
+        editor = std::make_unique<jDBEditor>();
+        jDBEditor::Rights rights;
+        rights.allowAdd = rights.allowModify = true;
+        ASSERT_TRUE(editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")),
+                                               rights, nullptr, attributes));
+        editor->setRecordView(&view);
+        editor->show();
+    }
+
+    jRecordItem* item(const char* name) { return editor->jRecordData1->item(QString::fromLatin1(name)); }
+    int count() { return scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people")).toInt(); }
+
+    recordTests::PeopleDatabase db;
+    std::vector<clsZDOColumnAttributes> attributes;
+    clsZDORecordView view;
+    std::unique_ptr<jDBEditor> editor;
+};
+
+TEST_F(RecordForm, EachColumnGetsTheInputOfItsTypeAndEntry)
+{
+    EXPECT_EQ(item("name")->kind(), jRecordItem::Kind::Text);
+    EXPECT_EQ(item("visits")->kind(), jRecordItem::Kind::Number);
+    EXPECT_EQ(item("member")->kind(), jRecordItem::Kind::Boolean);
+    EXPECT_EQ(item("colour")->kind(), jRecordItem::Kind::DropDownList);
+    EXPECT_EQ(item("town")->kind(), jRecordItem::Kind::DropDownCombo);
+    EXPECT_EQ(item("photo")->kind(), jRecordItem::Kind::Picture);
+    EXPECT_EQ(item("colour")->cboDropDownList->count(), 2);
+}
+
+TEST_F(RecordForm, OutOfRangeTypedOrFilledInValuesAreRefusedWhereEnteredAndNothingIsWritten)
+{
+    struct Case {
+        const char* column;
+        const char* text;
+        bool typed;
+    };
+    const Case cases[] = {
+        {"visits", "99999999999", true}, {"visits", "99999999999", false}, {"visits", "12abc", false},
+        {"member", "maybe", false},      {"colour", "Purple", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.text + (c.typed ? " typed" : " filled in"));
+        editor->executeAdd();
+        QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Newcomer"));
+        jRecordItem* it = item(c.column);
+        if (c.typed) {
+            QTest::keyClicks(it->jftRecord->txtFilter, QString::fromLatin1(c.text));
+            QTest::keyClick(it->jftRecord->txtFilter, Qt::Key_Return);
+        } else {
+            EXPECT_FALSE(it->setText(QString::fromLatin1(c.text)));
+        }
+        EXPECT_TRUE(it->lblRefusal->isVisible());
+        EXPECT_FALSE(it->lblRefusal->text().isEmpty());
+        if (c.typed) {
+            modMessageBox::recorder().clear();
+            EXPECT_FALSE(editor->executeSave());
+            EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+            // What the user typed stays for correcting.
+            EXPECT_EQ(it->getText(), QString::fromLatin1(c.text));
+            EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+            EXPECT_EQ(count(), 3);
+        } else {
+            // Refused before it reached the form: nothing of it is stored.
+            EXPECT_NE(it->getText(), QString::fromLatin1(c.text));
+        }
+        editor->executeCancel();
+    }
+    // Corrected values go in.
+    editor->executeAdd();
+    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Corrected"));
+    EXPECT_TRUE(item("visits")->setText(QStringLiteral("12")));
+    EXPECT_TRUE(item("member")->setText(QStringLiteral(" Yes")));
+    ASSERT_TRUE(editor->executeSave());
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT visits FROM people WHERE name = 'Corrected'")).toInt(), 12);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT member FROM people WHERE name = 'Corrected'")).toInt(), 1);
+}
+
+TEST_F(RecordForm, AFailedWriteKeepsWhatTheUserEntered)
+{
+    exec(db.desk, QStringLiteral("CREATE UNIQUE INDEX one_badge ON people (badge)"));
+    editor->executeAdd();
+    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Twin"));
+    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("B1"));
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(editor->executeSave());
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Twin");
+    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("badge"))->text(), "B1");
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(RecordForm, ADropDownThatCannotShowTheStoredValueSaysSoAndNeverStoresAnother)
+{
+    editor->setCurrentKey(2);
+    jRecordItem* colour = item("colour");
+    EXPECT_EQ(colour->cboDropDownList->currentIndex(), -1);
+    EXPECT_TRUE(colour->lblRefusal->isVisible());
+    EXPECT_TRUE(colour->lblRefusal->text().contains(u"Mauve"));
+    editor->executeModify();
+    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("X"));
+    ASSERT_TRUE(editor->executeSave());
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT colour FROM people WHERE id = 2")).toString(), "Mauve");
+
+    // A record shown, then a new one: the drop-downs start empty.
+    editor->setCurrentKey(1);
+    EXPECT_EQ(colour->cboDropDownList->currentText(), "Red");
+    EXPECT_EQ(item("town")->getText(), "Oslo");
+    editor->executeAdd();
+    EXPECT_EQ(colour->cboDropDownList->currentIndex(), -1);
+    EXPECT_EQ(item("town")->getText(), QString());
+    EXPECT_FALSE(colour->lblRefusal->isVisible());
+}
+
+TEST_F(RecordForm, ATextTypedIntoALearningListJoinsItAndMarksTheRecordViewChanged)
+{
+    EXPECT_FALSE(editor->isRecordViewChanged());
+    editor->executeAdd();
+    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Traveller"));
+    QTest::keyClicks(item("town")->cboDropDownCombo, QStringLiteral("  Alta "));
+    ASSERT_TRUE(editor->executeSave());
+    EXPECT_TRUE(editor->isRecordViewChanged());
+    clsDropDownLists stored;
+    ASSERT_TRUE(stored.readObject(view.getDropDownListsBlock()));
+    // Learned trimmed, and the sorted list sorted again.
+    EXPECT_EQ(stored.getDropDownListDesc(QStringLiteral("Towns"))->getDropDownListProperties()->getListEntries(),
+              (QStringList{"Alta", "Bergen", "Oslo"}));
+    EXPECT_EQ(item("town")->cboDropDownCombo->count(), 3);
+    // A text already listed teaches nothing.
+    editor->executeAdd();
+    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Local"));
+    QTest::keyClicks(item("town")->cboDropDownCombo, QStringLiteral("Oslo"));
+    ASSERT_TRUE(editor->executeSave());
+    stored.readObject(view.getDropDownListsBlock());
+    EXPECT_EQ(stored.getDropDownListDesc(QStringLiteral("Towns"))->getDropDownListProperties()->getNumberOfListEntries(), 3);
+}
+
+TEST_F(RecordForm, UpdatingSeveralRecordsWritesTheTickedItemsOnly)
+{
+    for (const qlonglong key : {1, 3}) {
+        editor->jRecordList1->setFocus();
+        editor->jRecordList1->setCurrentIndex(editor->listModel()->index(editor->listModel()->rowOfKey(key), 0));
+        QTest::keyClick(editor->jRecordList1, Qt::Key_Space);
+    }
+    editor->executeModify();
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionUpdateSelected);
+    EXPECT_TRUE(item("visits")->chkUpdateField->isVisible());
+    // Entering a value ticks its item; a ticked blank clears the column.
+    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("VIP"));
+    EXPECT_TRUE(item("badge")->isTicked());
+    item("town")->chkUpdateField->setChecked(true);
+    EXPECT_FALSE(item("name")->isTicked());
+    modMessageBox::recorder().queueReply(mb::Yes);
+    ASSERT_TRUE(editor->confirmApplyChanges());
+    ASSERT_TRUE(editor->executeSave());
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE badge = 'VIP' AND town IS NULL")).toInt(), 2);
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT name FROM people WHERE id = 3")).toString(), "Person 0003");
+    EXPECT_FALSE(item("badge")->chkUpdateField->isVisible());
+}
+
+TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
+{
+    const auto enabled = [](QMenu* menu) {
+        QStringList names;
+        for (QAction* a : menu->actions())
+            if (a->isEnabled() && !a->isSeparator())
+                names << a->objectName();
+        return names;
+    };
+    jRecordItem* photo = item("photo");
+    editor->executeModify();
+    auto menu = editor->jRecordData1->pictureMenu(photo);
+    EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuBrowse", "mnuCaptureImage", "mnuPasteImage"}));
+
+    // Paste with nothing copied changes nothing; copy from one record,
+    // paste into another.
+    menu->findChild<QAction*>(QStringLiteral("mnuPasteImage"))->trigger();
+    EXPECT_FALSE(photo->isModified());
+    editor->executeCancel();
+    exec(db.desk, QStringLiteral("UPDATE people SET photo = ? WHERE id = 1"), {pngOf(qRgb(200, 10, 10))});
+    editor->refreshRecordset();
+    editor->setCurrentKey(1);
+    menu = editor->jRecordData1->pictureMenu(photo);
+    // Browsing: only the commands that show or copy.
+    EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuCopyImage", "mnuSaveImage"}));
+    menu->findChild<QAction*>(QStringLiteral("mnuCopyImage"))->trigger();
+    editor->setCurrentKey(3);
+    editor->executeModify();
+    menu = editor->jRecordData1->pictureMenu(photo);
+    menu->findChild<QAction*>(QStringLiteral("mnuPasteImage"))->trigger();
+    ASSERT_TRUE(editor->executeSave());
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT photo FROM people WHERE id = 3")).toByteArray(),
+              pngOf(qRgb(200, 10, 10)));
+
+    // A read-only column: nothing that changes the picture.
+    attributes.back().setIsReadOnly(true);
+    open();
+    editor->setCurrentKey(1);
+    editor->executeModify();
+    menu = editor->jRecordData1->pictureMenu(item("photo"));
+    EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuCopyImage", "mnuSaveImage"}));
+}
+
+TEST_F(RecordForm, TheSingleRecordViewShowsTheFormAloneAndTheSpreadsheetViewTheGrid)
+{
+    ASSERT_TRUE(editor->jRecordList1->isVisible());
+    EXPECT_TRUE(editor->jDBView1->cmdSpreadsheetView->isChecked());
+    QTest::mouseClick(editor->jDBView1->cmdSingleView, Qt::LeftButton);
+    EXPECT_EQ(editor->getRecordViewMode(), 0);
+    EXPECT_FALSE(editor->jRecordList1->isVisible());
+    EXPECT_TRUE(editor->jRecordData1->isVisible());
+    // The navigator still moves the form.
+    editor->moveToLast();
+    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Person 0003");
+    QTest::mouseClick(editor->jDBView1->cmdSpreadsheetView, Qt::LeftButton);
+    EXPECT_TRUE(editor->jRecordList1->isVisible());
+}
