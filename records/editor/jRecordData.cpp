@@ -71,10 +71,12 @@ void jRecordData::setColumns(const QStringList& columns, const std::vector<clsZD
         item->initializeUI(c, a, pictureColumns.contains(c), list);
         item->lblFieldName->setBuddy(item->focusInput());
         if (item->picRecord) {
-            item->picRecord->imgPicture->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(item->picRecord->imgPicture, &QWidget::customContextMenuRequested, this, [this, item](const QPoint& at) {
+            // The picture or any of its buttons: a right click or the menu
+            // key.
+            item->picRecord->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(item->picRecord, &QWidget::customContextMenuRequested, this, [this, item](const QPoint& at) {
                 if (auto menu = pictureMenu(item))
-                    menu->exec(item->picRecord->imgPicture->mapToGlobal(at));
+                    menu->exec(item->picRecord->mapToGlobal(at));
             });
         }
         connect(item, &jRecordItem::imagePathClick, this, [this](jRecordItem* it) {
