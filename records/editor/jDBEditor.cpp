@@ -7,6 +7,7 @@
 #include "records/editor/jRecordData.h"
 #include "records/format/modZDOColumnDialogs.h"
 #include "records/forms/jDBView.h"
+#include "records/forms/modRecordFormDialogs.h"
 #include "records/lists/clsDropDownLists.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
@@ -47,6 +48,8 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     cmdPrint = button(this, "cmdPrint", "&Print");
     cmdSave = button(this, "cmdSave", "&Save");
     cmdCancel = button(this, "cmdCancel", "&Cancel");
+    cmdTabOrder = button(this, "cmdTabOrder", "Tab &Order...");
+    cmdTabOrder->hide();
     lblToolbarMessage = new QLabel(this);
     lblToolbarMessage->setObjectName(QStringLiteral("lblToolbarMessage"));
     lblToolbarMessage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
@@ -83,6 +86,7 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdCancel)})
         toolbar->addWidget(w);
     toolbar->addWidget(lblToolbarMessage, 1);
+    toolbar->addWidget(cmdTabOrder);
     toolbar->addWidget(jDBView1);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(jRecordSelector1);
@@ -103,6 +107,7 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
             executeSave();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &jDBEditor::executeCancel);
+    connect(cmdTabOrder, &QPushButton::clicked, this, &jDBEditor::showTabOrder);
     connect(jRecordSelector1, &jRecordSelector::selectionChanged, this, &jDBEditor::refreshUI);
     connect(jRecordSelector1, &jRecordSelector::currentRecordChanged, this, [this] {
         if (m_action != ActionView)
@@ -162,6 +167,8 @@ void jDBEditor::refreshUI()
     jRecordSelector1->setBrowsingEnabled(browsing);
     jRecordData1->setEditable(!browsing);
     jDBView1->initializeView(m_recordViewMode);
+    cmdTabOrder->setVisible(m_view != nullptr);
+    cmdTabOrder->setEnabled(browsing && bound);
     if (browsing)
         lblToolbarMessage->clear();
 }
@@ -585,6 +592,15 @@ bool jDBEditor::showColumnFormat(const QString& columnName)
         return false;
     m_viewChanged = true;
     applyRecordView();
+    rebuildForm();
+    showCurrentInPanel();
+    return true;
+}
+
+void jDBEditor::rebuildForm()
+{
+    if (!m_view)
+        return;
     m_attributes.clear();
     const clsZDOColumnAttributesList& list = m_view->getColumnAttributesList();
     for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
@@ -592,6 +608,15 @@ bool jDBEditor::showColumnFormat(const QString& columnName)
             m_attributes.push_back(*a);
     jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), m_attributes, pictureColumns());
     refreshUI();
+}
+
+bool jDBEditor::showTabOrder()
+{
+    if (!m_view || m_action != ActionView || !modRecordFormDialogs::showTabOrderDialog(m_view, this))
+        return false;
+    m_viewChanged = true;
+    rebuildForm();
+    applyRecordView();
     showCurrentInPanel();
     return true;
 }

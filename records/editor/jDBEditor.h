@@ -86,6 +86,8 @@ public:
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdCancel = nullptr;
+    // The form's tab order; shown while a record view is set.
+    QPushButton* cmdTabOrder = nullptr;
     QLabel* lblToolbarMessage = nullptr;
     jRecordSelector* jRecordSelector1 = nullptr;
     // The selector's own children.
@@ -107,6 +109,8 @@ public:
     void setRecordView(clsZDORecordView* view);
     // Opens the field format dialog of a column; true when it was changed.
     bool showColumnFormat(const QString& columnName);
+    // Opens the Tab Order dialog on the record view; true when OK set it.
+    bool showTabOrder();
     bool isRecordViewChanged() const { return m_viewChanged; }
 
 signals:
@@ -126,6 +130,8 @@ private:
     infRecordEditorHost* m_host = nullptr;
     // Shows the view's column order, captions, hidden columns and widths.
     void applyRecordView();
+    // The form again from the record view's attributes (order, formats).
+    void rebuildForm();
     QString columnOfSection(int section) const;
     QStringList pictureColumns() const;
 

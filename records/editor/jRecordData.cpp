@@ -61,7 +61,20 @@ void jRecordData::setColumns(const QStringList& columns, const std::vector<clsZD
         if (!m_attributes.contains(name))
             m_attributes.insert(name, a);
     }
-    for (const QString& c : columns) {
+    // The form's (and the tab key's) order: the record view's, columns it
+    // does not describe after them in the table's order.
+    QStringList ordered;
+    for (const clsZDOColumnAttributes& a : attributes) {
+        const QString name = a.getColumnName().section(QLatin1Char('.'), -1);
+        for (const QString& c : columns)
+            if (c.compare(name, Qt::CaseInsensitive) == 0 && !ordered.contains(c))
+                ordered << c;
+    }
+    for (const QString& c : columns)
+        if (!ordered.contains(c))
+            ordered << c;
+    m_columns = ordered;
+    for (const QString& c : std::as_const(ordered)) {
         const clsZDOColumnAttributes a = m_attributes.value(c.toLower());
         clsDropDownListProperties* list = nullptr;
         if (const auto* text = dynamic_cast<const clsDBColumnFormatText*>(a.getColumnFormatObject()); text && m_lists)

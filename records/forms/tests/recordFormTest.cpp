@@ -11,6 +11,8 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
+#include "records/forms/frmAutoTabOrder.h"
+#include "records/forms/frmZDORecordView.h"
 #include "records/forms/jDBView.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/forms/jRecordItem.h"
@@ -20,6 +22,7 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "widgets/controls/jFilteredText.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +34,12 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTableWidget>
+#include <QTimer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
+#include <functional>
 
 using recordTests::exec;
 using recordTests::scalar;
@@ -480,4 +488,87 @@ TEST_F(RecordForm, TheSingleRecordViewShowsTheFormAloneAndTheSpreadsheetViewTheG
     EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Person 0003");
     QTest::mouseClick(editor->jDBView1->cmdSpreadsheetView, Qt::LeftButton);
     EXPECT_TRUE(editor->jRecordList1->isVisible());
+}
+
+// The Tab Order dialog on the record view: moves, Cancel, OK, and the
+// automatic order by where the items lie; the form follows the order.
+TEST_F(RecordForm, TabOrderMovesFieldsAndTheFormFollows)
+{
+    const auto place = [this](const char* name, int32_t x, int32_t y) {
+        for (auto& a : attributes)
+            if (a.getColumnName() == QLatin1String(name))
+                a.setColumnDimensions(x, y, 1000, 300);
+    };
+    for (const char* other : {"member", "colour", "town", "photo"})
+        place(other, 9000, 9000);
+    place("name", 100, 500);
+    place("badge", 2000, 100);
+    place("visits", 100, 100);
+    for (const auto& a : attributes)
+        view.getColumnAttributesList().add(&a);
+    open();
+    ASSERT_TRUE(editor->cmdTabOrder->isVisible());
+    const auto formOrder = [this] {
+        QStringList names;
+        for (jRecordItem* i : editor->jRecordData1->findChildren<jRecordItem*>())
+            names << i->columnName();
+        return names.mid(0, 3);
+    };
+    EXPECT_EQ(formOrder(), (QStringList{"name", "badge", "visits"}));
+
+    struct Step {
+        const char* name;
+        std::function<void(frmZDORecordView*)> act;
+        bool ok;
+        QStringList expected;
+    };
+    const Step steps[] = {
+        {"move up, cancel", [](frmZDORecordView* d) {
+             d->grdDBFormat->setCurrentCell(1, 1);
+             QTest::mouseClick(d->cmdMoveUp, Qt::LeftButton);
+             EXPECT_EQ(d->fieldOrder().mid(0, 3), (QStringList{"badge", "name", "visits"}));
+             QTest::mouseClick(d->cmdMoveUp, Qt::LeftButton);
+             EXPECT_EQ(d->grdDBFormat->currentRow(), 0);
+             EXPECT_EQ(d->grdDBFormat->item(0, 0)->text(), "1");
+         }, false, {"name", "badge", "visits"}},
+        {"move down past the end, OK", [](frmZDORecordView* d) {
+             d->grdDBFormat->setCurrentCell(d->grdDBFormat->rowCount() - 1, 1);
+             QTest::mouseClick(d->cmdMoveDown, Qt::LeftButton);
+             d->grdDBFormat->setCurrentCell(0, 1);
+             QTest::mouseClick(d->cmdMoveDown, Qt::LeftButton);
+         }, true, {"badge", "name", "visits"}},
+        {"across then down", [](frmZDORecordView* d) {
+             QTimer::singleShot(0, [] {
+                 auto* a = qobject_cast<frmAutoTabOrder*>(QApplication::activeModalWidget());
+                 ASSERT_NE(a, nullptr);
+                 QTest::mouseClick(a->cmdOK, Qt::LeftButton);
+             });
+             QTest::mouseClick(d->cmdAuto, Qt::LeftButton);
+         }, true, {"visits", "badge", "name"}},
+        {"down then across", [](frmZDORecordView* d) {
+             QTimer::singleShot(0, [] {
+                 auto* a = qobject_cast<frmAutoTabOrder*>(QApplication::activeModalWidget());
+                 ASSERT_NE(a, nullptr);
+                 a->optTopToBottom->setChecked(true);
+                 QTest::mouseClick(a->cmdOK, Qt::LeftButton);
+             });
+             QTest::mouseClick(d->cmdAuto, Qt::LeftButton);
+         }, true, {"visits", "name", "badge"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmZDORecordView*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            step.act(d);
+            QTest::mouseClick(step.ok ? d->cmdOK : d->cmdCancel, Qt::LeftButton);
+        });
+        EXPECT_EQ(editor->showTabOrder(), step.ok);
+        QStringList stored;
+        for (int32_t i = 1; i <= 3; ++i)
+            stored << view.getColumnAttributesList().getColumnAttriubtesAtIndex(i)->getColumnName();
+        EXPECT_EQ(stored, step.expected);
+        EXPECT_EQ(formOrder(), step.expected);
+    }
+    EXPECT_TRUE(editor->isRecordViewChanged());
 }
