@@ -74,6 +74,9 @@
 #include "core/collections/clsItemDescList.h"
 #include "data/command/clsZDOCommand.h"
 #include "records/frmRecords.h"
+#include "records/forms/frmAutoTabOrder.h"
+#include "records/forms/frmZDORecordView.h"
+#include "data/session/clsZDORecordView.h"
 #include "records/find/frmZDOFind.h"
 #include "records/query/frmZDOFilter.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
@@ -692,6 +695,35 @@ QWidget* recordsWindow()
     return w;
 }
 
+// A record view whose form has a number, a True/False column and a
+// drop-down, in an order of its own.
+clsZDORecordView* formRecordView()
+{
+    static clsZDORecordView view;
+    if (view.getColumnAttributesList().getNumberOfItems() == 0) {
+        for (const auto& [name, type] : {std::pair{"badge", "202"}, std::pair{"name", "202"}, std::pair{"id", "3"}}) {
+            clsZDOColumnAttributes a;
+            a.setColumnInfo(QString::fromLatin1(name), QString::fromLatin1(type), false);
+            view.getColumnAttributesList().add(&a);
+        }
+    }
+    return &view;
+}
+
+QWidget* recordsFormWindow()
+{
+    auto* w = new frmRecords;
+    jDBEditor::Rights rights;
+    rights.allowAdd = rights.allowModify = true;
+    std::vector<clsZDOColumnAttributes> attributes;
+    for (int32_t i = 1; i <= formRecordView()->getColumnAttributesList().getNumberOfItems(); ++i)
+        attributes.push_back(*formRecordView()->getColumnAttributesList().getColumnAttriubtesAtIndex(i));
+    w->editor()->initializeDBEditor(peopleTable(), rights, nullptr, attributes);
+    w->editor()->setRecordView(formRecordView());
+    w->editor()->setRecordViewMode(0);
+    return w;
+}
+
 QWidget* recordSelector()
 {
     auto* w = new jRecordSelector;
@@ -1002,6 +1034,13 @@ const std::vector<WindowCase>& windows()
              spacing->initializeUI(1, 2);
              return spacing;
          }},
+        {"frmRecords (form)", [] { return recordsFormWindow(); }},
+        {"frmZDORecordView", [] {
+             auto* w = new frmZDORecordView;
+             w->initializeFormat(formRecordView());
+             return w;
+         }},
+        {"frmAutoTabOrder", [] { return new frmAutoTabOrder; }},
     };
     return list;
 }

@@ -475,6 +475,13 @@ void jDBEditor::setRecordViewMode(int32_t recordView)
         m_gridPageSize = listModel()->pageSize();
     listModel()->setPageSize(mode == 0 ? 1 : m_gridPageSize);
     jRecordList1->setVisible(mode == 1);
+    jDBNavigator1->setRecordMode(mode == 0);
+    // Alone, the form takes the room the grid had.
+    if (auto* split = qobject_cast<QSplitter*>(jRecordSelector1->parentWidget())) {
+        const int total = split->height();
+        const int top = mode == 0 ? jRecordSelector1->minimumSizeHint().height() : total * 3 / 5;
+        split->setSizes({top, std::max(0, total - top)});
+    }
     if (!key.isValid() || !jRecordSelector1->showRecordByKey(key))
         jRecordSelector1->refreshRecordset();
     if (m_action == ActionView)
