@@ -75,6 +75,8 @@
 #include "data/command/clsZDOCommand.h"
 #include "records/frmRecords.h"
 #include "records/forms/frmAutoTabOrder.h"
+#include "records/lists/frmDropDownListProperties.h"
+#include "records/lists/frmDropDownListsSetup.h"
 #include "records/forms/frmZDORecordView.h"
 #include "data/session/clsZDORecordView.h"
 #include "records/find/frmZDOFind.h"
@@ -1041,6 +1043,24 @@ const std::vector<WindowCase>& windows()
              return w;
          }},
         {"frmAutoTabOrder", [] { return new frmAutoTabOrder; }},
+        {"frmDropDownListsSetup", [] {
+             static clsDropDownLists lists = [] {
+                 clsDropDownLists l;
+                 auto d = std::make_shared<clsDropDownListDesc>();
+                 d->setDropDownListName(QStringLiteral("Departments"));
+                 l.addDropDownListDesc(d);
+                 return l;
+             }();
+             auto* w = new frmDropDownListsSetup;
+             w->initialize(&lists);
+             return w;
+         }},
+        {"frmDropDownListProperties", [] {
+             static clsDropDownLists lists;
+             auto* w = new frmDropDownListProperties;
+             w->initialize(&lists, QString());
+             return w;
+         }},
     };
     return list;
 }

@@ -599,6 +599,8 @@ bool jDBEditor::showColumnFormat(const QString& columnName)
         return false;
     m_viewChanged = true;
     applyRecordView();
+    // The column's format, and the value lists its Setup may have changed.
+    m_lists->readObject(m_view->getDropDownListsBlock());
     rebuildForm();
     showCurrentInPanel();
     return true;

@@ -15,6 +15,6 @@ namespace modZDOColumnDialogs {
 // Whether a column of this ADO type has a field format dialog here.
 bool hasColumnFormatDialog(int32_t columnType);
 bool showZDOColumnAttributesDialog(clsZDOColumnAttributes* attributes, QWidget* parent,
-                                   const clsZDORecordView* view = nullptr);
+                                   clsZDORecordView* view = nullptr);
 
 } // namespace modZDOColumnDialogs

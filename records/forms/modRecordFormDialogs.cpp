@@ -2,6 +2,8 @@
 
 #include "records/forms/frmAutoTabOrder.h"
 #include "records/forms/frmZDORecordView.h"
+#include "records/lists/frmDropDownListProperties.h"
+#include "records/lists/frmDropDownListsSetup.h"
 
 namespace modRecordFormDialogs {
 
@@ -20,6 +22,26 @@ int32_t showAutoTabOrderDialog(QWidget* parent)
     frmAutoTabOrder dialog(parent);
     dialog.exec();
     return dialog.getColumnOrderStyle();
+}
+
+bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* parent)
+{
+    if (!lists)
+        return false;
+    frmDropDownListsSetup dialog(parent);
+    dialog.initialize(lists);
+    dialog.exec();
+    return dialog.getOkClicked();
+}
+
+bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName, QWidget* parent)
+{
+    if (!lists)
+        return false;
+    frmDropDownListProperties dialog(parent);
+    dialog.initialize(lists, listName);
+    dialog.exec();
+    return dialog.getOkClicked();
 }
 
 } // namespace modRecordFormDialogs

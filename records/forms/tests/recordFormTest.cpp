@@ -18,6 +18,9 @@
 #include "records/forms/jRecordItem.h"
 #include "records/forms/modRecordEntry.h"
 #include "records/lists/clsDropDownLists.h"
+#include "records/lists/frmDropDownListProperties.h"
+#include "records/lists/frmDropDownListsSetup.h"
+#include "records/format/frmZDOColumnFormatText.h"
 #include "records/tests/recordTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "widgets/controls/jFilteredText.h"
@@ -30,6 +33,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
@@ -571,4 +575,128 @@ TEST_F(RecordForm, TabOrderMovesFieldsAndTheFormFollows)
         EXPECT_EQ(formOrder(), step.expected);
     }
     EXPECT_TRUE(editor->isRecordViewChanged());
+}
+
+namespace {
+
+// Types a row's text into the dialog's open in-place editor.
+void typeRow(frmDropDownListProperties* p, const QString& text)
+{
+    ASSERT_TRUE(p->txtListValue->isVisible());
+    p->txtListValue->selectAll();
+    QTest::keyClicks(p->txtListValue, text);
+    QTest::keyClick(p->txtListValue, Qt::Key_Return);
+}
+
+template <class T>
+T* activeDialog()
+{
+    return qobject_cast<T*>(QApplication::activeModalWidget());
+}
+
+} // namespace
+
+// Lists set up from a text column's format: a new list whose blank and
+// repeated entries are refused in place, then chosen for the column; the
+// record view keeps them and the form offers them.
+TEST_F(RecordForm, DropDownListsAreSetUpFromTheColumnsFormatAndTheFormOffersThem)
+{
+    for (const auto& a : attributes)
+        view.getColumnAttributesList().add(&a);
+    open();
+    modMessageBox::recorder().clear();
+    QStringList namesInSetup;
+    QTimer::singleShot(0, [&] {
+        auto* format = activeDialog<frmZDOColumnFormatText>();
+        ASSERT_NE(format, nullptr);
+        if (!format->chkEnableFormatting->isChecked())
+            QTest::mouseClick(format->chkEnableFormatting, Qt::LeftButton);
+        format->cboDataEntryType->setCurrentIndex(3);
+        emit format->cboDataEntryType->activated(3);
+        ASSERT_TRUE(format->cmdDropDownListSetup->isEnabled());
+        QTimer::singleShot(0, [&] {
+            auto* setup = activeDialog<frmDropDownListsSetup>();
+            ASSERT_NE(setup, nullptr);
+            for (int i = 0; i < setup->lstDropDownLists->count(); ++i)
+                namesInSetup << setup->lstDropDownLists->item(i)->text();
+            QTimer::singleShot(0, [&] {
+                auto* p = activeDialog<frmDropDownListProperties>();
+                ASSERT_NE(p, nullptr);
+                EXPECT_FALSE(p->chkAddNonListEntries->isEnabled());
+                QTest::keyClicks(p->txtName, QStringLiteral("  Sizes "));
+                for (const char* text : {"S", "M", "  "}) {
+                    QTest::mouseClick(p->cmdAddValue, Qt::LeftButton);
+                    typeRow(p, QString::fromLatin1(text));
+                }
+                // The blank row: told, selected, the dialog stays.
+                QTest::mouseClick(p->cmdOK, Qt::LeftButton);
+                EXPECT_TRUE(p->isVisible());
+                EXPECT_EQ(p->grdDropDownListValues->currentRow(), 0);
+                typeRow(p, QStringLiteral("M"));
+                QTest::mouseClick(p->cmdOK, Qt::LeftButton);
+                EXPECT_TRUE(p->isVisible());
+                typeRow(p, QStringLiteral("L"));
+                p->chkSortListAlphabetically->setChecked(true);
+                QTest::mouseClick(p->cmdOK, Qt::LeftButton);
+                EXPECT_FALSE(p->isVisible());
+            });
+            QTest::mouseClick(setup->cmdAdd, Qt::LeftButton);
+            EXPECT_EQ(setup->lstDropDownLists->count(), 3);
+            // No keeps the list.
+            setup->lstDropDownLists->setCurrentRow(1);
+            modMessageBox::recorder().queueReply(mb::No);
+            QTest::mouseClick(setup->cmdDelete, Qt::LeftButton);
+            EXPECT_EQ(setup->lstDropDownLists->count(), 3);
+            QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(format->cmdDropDownListSetup, Qt::LeftButton);
+        format->cboDropDownList->setCurrentIndex(format->cboDropDownList->findText(QStringLiteral("Sizes")));
+        emit format->cboDropDownList->activated(format->cboDropDownList->currentIndex());
+        EXPECT_EQ(format->cboDropDownListPreview->count(), 3);
+        QTest::mouseClick(format->cmdOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(editor->showColumnFormat(QStringLiteral("colour")));
+    EXPECT_EQ(namesInSetup, (QStringList{"Colours", "Towns"}));
+    // Blank, then duplicate.
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 3u);
+    EXPECT_TRUE(editor->isRecordViewChanged());
+    clsDropDownLists stored;
+    ASSERT_TRUE(stored.readObject(view.getDropDownListsBlock()));
+    ASSERT_NE(stored.getDropDownListDesc(QStringLiteral("Sizes")), nullptr);
+    EXPECT_EQ(stored.getDropDownListDesc(QStringLiteral("Sizes"))->getDropDownListProperties()->getListEntries(),
+              (QStringList{"L", "M", "S"}));
+    ASSERT_NE(item("colour")->cboDropDownList, nullptr);
+    EXPECT_EQ(item("colour")->cboDropDownList->count(), 3);
+}
+
+TEST(DropDownListDialogs, CancelLeavesTheListsAndARenameToAnotherListsNameIsRefused)
+{
+    clsDropDownLists lists;
+    lists.addDropDownListDesc(list(QStringLiteral("Colours"), {"Red"}, false, false));
+    lists.addDropDownListDesc(list(QStringLiteral("Towns"), {"Oslo"}, false, false));
+    const QString before = lists.writeObject();
+    {
+        frmDropDownListsSetup setup;
+        setup.initialize(&lists);
+        modMessageBox::recorder().queueReply(mb::Yes);
+        QTest::mouseClick(setup.cmdDelete, Qt::LeftButton);
+        EXPECT_EQ(setup.lstDropDownLists->count(), 1);
+        QTest::mouseClick(setup.cmdCancel, Qt::LeftButton);
+        EXPECT_FALSE(setup.getOkClicked());
+    }
+    EXPECT_EQ(lists.writeObject(), before);
+
+    frmDropDownListProperties p;
+    p.initialize(&lists, QStringLiteral("towns"));
+    EXPECT_EQ(p.rows(), QStringList{"Oslo"});
+    modMessageBox::recorder().clear();
+    p.txtName->setText(QStringLiteral("COLOURS"));
+    QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(p.getOkClicked());
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    // Its own name in other letters is no clash.
+    p.txtName->setText(QStringLiteral("TOWNS"));
+    QTest::mouseClick(p.cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(p.getOkClicked());
+    EXPECT_EQ(lists.getNames(), (QStringList{"Colours", "TOWNS"}));
 }
