@@ -117,6 +117,10 @@ bool clsDropDownLists::readObject(const QString& buffer)
     const QVariant inner = modBufferIO::readElement(buffer, u"ArrayList");
     if (!inner.isValid())
         return false;
+    // The stored items are made by the object factory: the class it needs
+    // is known wherever lists are read.
+    if (!modClasses::isClassKnown(QStringLiteral("clsDropDownListDesc")))
+        registerClasses();
     m_lists.setItemCheck([](const infKvqObject& o) { return dynamic_cast<const clsDropDownListDesc*>(&o) != nullptr; });
     return m_lists.readObject(inner.toString());
 }
