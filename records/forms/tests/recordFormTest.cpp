@@ -11,6 +11,7 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
+#include "images/acquire/modCaptureImage.h"
 #include "records/forms/frmAutoTabOrder.h"
 #include "records/forms/frmZDORecordView.h"
 #include "records/forms/jDBView.h"
@@ -22,6 +23,7 @@
 #include "records/lists/frmDropDownListsSetup.h"
 #include "records/format/frmZDOColumnFormatText.h"
 #include "records/tests/recordTestSupport.h"
+#include "testsupport/fakeShellServices.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "widgets/controls/jFilteredText.h"
 
@@ -30,6 +32,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -253,13 +256,21 @@ protected:
         exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN colour TEXT"));
         exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN town TEXT"));
         exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN photo BLOB"));
+        exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN picpath TEXT"));
         exec(db.desk, QStringLiteral("UPDATE people SET colour = 'Red', town = 'Oslo'"));
         exec(db.desk, QStringLiteral("UPDATE people SET colour = 'Mauve' WHERE id = 2"));
         attributes = {column(QStringLiteral("name"), "202"), column(QStringLiteral("badge"), "202"),
                       column(QStringLiteral("visits"), "3"), column(QStringLiteral("member"), "11"),
                       column(QStringLiteral("colour"), "202"), column(QStringLiteral("town"), "202"),
-                      column(QStringLiteral("photo"), "205")};
+                      column(QStringLiteral("photo"), "205"), column(QStringLiteral("picpath"), "202")};
         for (auto& a : attributes) {
+            if (a.getColumnName() == QLatin1String("picpath")) {
+                a.setDataEntryType(clsZDOColumnAttributes::EntryImagePath);
+                auto* format = dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject());
+                format->setAutonameFormat(QStringLiteral("<<name>>_<<badge>>.jpg"));
+                format->setShowDeviceSelection(false);
+                format->setShowImageEditor(false);
+            }
             if (a.getColumnName() == QLatin1String("colour") || a.getColumnName() == QLatin1String("town")) {
                 a.setDataEntryType(clsZDOColumnAttributes::EntryDropDownList);
                 dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject())
@@ -471,7 +482,9 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
               pngOf(qRgb(200, 10, 10)));
 
     // A read-only column: nothing that changes the picture.
-    attributes.back().setIsReadOnly(true);
+    for (auto& a : attributes)
+        if (a.getColumnName() == QLatin1String("photo"))
+            a.setIsReadOnly(true);
     open();
     editor->setCurrentKey(1);
     editor->executeModify();
@@ -503,7 +516,7 @@ TEST_F(RecordForm, TabOrderMovesFieldsAndTheFormFollows)
             if (a.getColumnName() == QLatin1String(name))
                 a.setColumnDimensions(x, y, 1000, 300);
     };
-    for (const char* other : {"member", "colour", "town", "photo"})
+    for (const char* other : {"member", "colour", "town", "photo", "picpath"})
         place(other, 9000, 9000);
     place("name", 100, 500);
     place("badge", 2000, 100);
@@ -699,4 +712,61 @@ TEST(DropDownListDialogs, CancelLeavesTheListsAndARenameToAnotherListsNameIsRefu
     QTest::mouseClick(p.cmdOK, Qt::LeftButton);
     EXPECT_TRUE(p.getOkClicked());
     EXPECT_EQ(lists.getNames(), (QStringList{"Colours", "TOWNS"}));
+}
+
+// A picture captured for an image-path field is named from the record's
+// values as typed; whatever they hold, the file lands in the picture folder,
+// and an existing file is asked about before it is replaced.
+TEST_F(RecordForm, CapturedPicturesNamedFromHostileValuesStayInThePictureFolder)
+{
+    QTemporaryDir root;
+    const QString pictures = QDir(root.path()).filePath(QStringLiteral("pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    testfakes::shellHost().settings.insert(QStringLiteral("PictureFolders"), pictures);
+    modCaptureImage::initializeAcquisitionDevices();
+    QString device;
+    for (const QString& name : modCaptureImage::getAcquisitionDevices())
+        if (name.contains(QLatin1String("(test:0)")))
+            device = name;
+    ASSERT_FALSE(device.isEmpty());
+    for (auto& a : attributes)
+        if (a.getColumnName() == QLatin1String("picpath"))
+            dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject())->setDeviceName(device);
+    open();
+    const auto filesUnder = [&] {
+        QStringList files;
+        QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    };
+    const auto capture = [&] {
+        auto menu = editor->jRecordData1->imagePathMenu(item("picpath"));
+        ASSERT_NE(menu, nullptr);
+        menu->findChild<QAction*>(QStringLiteral("mnuCaptureForPath"))->trigger();
+    };
+    for (const char* value : {"../../etc/x", "C:\\x", "http://x"}) {
+        SCOPED_TRACE(value);
+        editor->executeAdd();
+        QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QString::fromLatin1(value));
+        QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("../B"));
+        capture();
+        const QString saved = item("picpath")->getText();
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_EQ(QFileInfo(QFileInfo(saved).path()).canonicalFilePath(), QFileInfo(pictures).canonicalFilePath());
+        EXPECT_TRUE(QFileInfo::exists(saved));
+        for (const QString& f : filesUnder())
+            EXPECT_TRUE(f.startsWith(pictures + QLatin1Char('/'))) << f.toStdString();
+        editor->executeCancel();
+    }
+    // The same name again: No keeps the file and the field as they were.
+    editor->executeAdd();
+    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("http://x"));
+    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("../B"));
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::No);
+    capture();
+    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(item("picpath")->getText(), QString());
+    EXPECT_EQ(filesUnder().size(), 3);
 }
