@@ -28,6 +28,9 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
     imgPicture->setFrameShape(QFrame::StyledPanel);
     imgPicture->setAlignment(Qt::AlignCenter);
     modL10::setDoNotTranslate(imgPicture);
+    // Reached with Tab, so that the menu key opens the picture's commands
+    // (copy, save) also while browsing, when no button shows.
+    imgPicture->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(imgPicture);
     auto* buttons = new QVBoxLayout;
     const auto button = [&](const char* name, const char* caption) {

@@ -172,7 +172,7 @@ QString jRecordItem::getCaption() const
 QWidget* jRecordItem::focusInput() const
 {
     if (picRecord)
-        return picRecord->cmdBrowse;
+        return picRecord->imgPicture;
     if (cboDropDownList)
         return cboDropDownList;
     if (cboDropDownCombo)

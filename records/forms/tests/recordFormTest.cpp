@@ -31,6 +31,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -470,8 +471,20 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
     editor->refreshRecordset();
     editor->setCurrentKey(1);
     menu = editor->jRecordData1->pictureMenu(photo);
-    // Browsing: only the commands that show or copy.
+    // Browsing: only the commands that show or copy, also from the keyboard
+    // (the picture takes the focus; the menu key opens them).
     EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuCopyImage", "mnuSaveImage"}));
+    EXPECT_EQ(photo->picRecord->imgPicture->focusPolicy(), Qt::StrongFocus);
+    QStringList fromMenuKey;
+    QTimer::singleShot(0, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        fromMenuKey = enabled(popup);
+        popup->close();
+    });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2));
+    QApplication::sendEvent(photo->picRecord->imgPicture, &menuKey);
+    EXPECT_EQ(fromMenuKey, (QStringList{"mnuCopyImage", "mnuSaveImage"}));
     menu->findChild<QAction*>(QStringLiteral("mnuCopyImage"))->trigger();
     editor->setCurrentKey(3);
     editor->executeModify();
