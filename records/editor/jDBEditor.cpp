@@ -594,13 +594,17 @@ void jDBEditor::applyRecordView()
 bool jDBEditor::showColumnFormat(const QString& columnName)
 {
     const auto attributes = m_view ? m_view->getColumnAttributes(columnName) : nullptr;
+    QString lists;
     if (!attributes || m_action != ActionView
-        || !modZDOColumnDialogs::showZDOColumnAttributesDialog(attributes.get(), this, m_view))
+        || !modZDOColumnDialogs::showZDOColumnAttributesDialog(attributes.get(), this, m_view, &lists))
         return false;
     m_viewChanged = true;
     applyRecordView();
-    // The column's format, and the value lists its Setup may have changed.
-    m_lists->readObject(m_view->getDropDownListsBlock());
+    // The value lists its Setup changed belong to the record view.
+    if (!lists.isEmpty()) {
+        m_view->setDropDownListsBlock(lists);
+        m_lists->readObject(lists);
+    }
     rebuildForm();
     showCurrentInPanel();
     return true;

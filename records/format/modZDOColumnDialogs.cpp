@@ -51,7 +51,8 @@ bool hasColumnFormatDialog(int32_t columnType)
         || modADODataTypes::isBooleanDataType(columnType);
 }
 
-bool showZDOColumnAttributesDialog(clsZDOColumnAttributes* attributes, QWidget* parent, clsZDORecordView* view)
+bool showZDOColumnAttributesDialog(clsZDOColumnAttributes* attributes, QWidget* parent, const clsZDORecordView* view,
+                                   QString* lists)
 {
     try {
         if (!attributes)
@@ -64,9 +65,9 @@ bool showZDOColumnAttributesDialog(clsZDOColumnAttributes* attributes, QWidget* 
         // Lists set up with OK in Setup belong to the record view whatever
         // became of the column's format.
         const auto* text = dynamic_cast<const frmZDOColumnFormatText*>(dialog.get());
-        const bool listsChanged = view && text && text->isDropDownListsChanged();
+        const bool listsChanged = lists && text && text->isDropDownListsChanged();
         if (listsChanged)
-            view->setDropDownListsBlock(text->dropDownListsBlock());
+            *lists = text->dropDownListsBlock();
         return dialog->getOkClicked() || listsChanged;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("modDialogs.showZDOColumnAttributesDialog"), &e);
