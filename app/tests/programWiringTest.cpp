@@ -35,6 +35,7 @@
 #include "records/format/frmZDOColumnFormat.h"
 #include "records/clsRecordsWindow.h"
 #include "records/frmRecords.h"
+#include "records/tests/recordTestSupport.h"
 #include <QTableView>
 #include <QToolButton>
 #include <QMenu>
@@ -615,11 +616,7 @@ TEST_F(ProgramWiring, TheRecordsWindowsFormAddsARecordWithAPhotoEditsItAndSwitch
     auto* view = dynamic_cast<clsZDORecordView*>(session.getRecordView());
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->getColumnAttributes(QStringLiteral("photo")), nullptr);
-    modCaptureImage::initializeAcquisitionDevices();
-    QString device;
-    for (const QString& name : modCaptureImage::getAcquisitionDevices())
-        if (name.contains(QLatin1String("(test:0)")))
-            device = name;
+    const QString device = recordTests::testCaptureDevice();
     ASSERT_FALSE(device.isEmpty());
     auto* format = dynamic_cast<clsDBColumnFormatBinary*>(
         view->getColumnAttributes(QStringLiteral("photo"))->getColumnFormatObject());

@@ -736,11 +736,7 @@ TEST_F(RecordForm, CapturedPicturesNamedFromHostileValuesStayInThePictureFolder)
     const QString pictures = QDir(root.path()).filePath(QStringLiteral("pictures"));
     ASSERT_TRUE(QDir().mkpath(pictures));
     testfakes::shellHost().settings.insert(QStringLiteral("PictureFolders"), pictures);
-    modCaptureImage::initializeAcquisitionDevices();
-    QString device;
-    for (const QString& name : modCaptureImage::getAcquisitionDevices())
-        if (name.contains(QLatin1String("(test:0)")))
-            device = name;
+    const QString device = recordTests::testCaptureDevice();
     ASSERT_FALSE(device.isEmpty());
     for (auto& a : attributes)
         if (a.getColumnName() == QLatin1String("picpath"))
