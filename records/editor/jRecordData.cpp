@@ -134,7 +134,8 @@ QStringList jRecordData::refusals()
     QStringList out;
     for (const QString& c : m_columns) {
         jRecordItem* i = m_items.value(c);
-        if (!i || (m_ticks && !i->isTicked()))
+        // Only what is written: a value nobody touched stays as stored.
+        if (!i || (m_ticks ? !i->isTicked() : !i->isModified()))
             continue;
         if (const QString why = i->checkEntry(); !why.isEmpty())
             out << why;

@@ -779,3 +779,17 @@ TEST_F(RecordForm, CapturedPicturesNamedFromHostileValuesStayInThePictureFolder)
     EXPECT_EQ(item("picpath")->getText(), QString());
     EXPECT_EQ(filesUnder().size(), 3);
 }
+
+// A stored value the column's rules would refuse (SQLite keeps any text)
+// blocks no change of another field, and is written back untouched.
+TEST_F(RecordForm, AStoredValueNobodyTouchedIsNeitherCheckedNorWritten)
+{
+    exec(db.desk, QStringLiteral("UPDATE people SET visits = 'many' WHERE id = 1"));
+    editor->refreshRecordset();
+    editor->setCurrentKey(1);
+    editor->executeModify();
+    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("-X"));
+    ASSERT_TRUE(editor->executeSave());
+    EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT badge || '/' || visits FROM people WHERE id = 1")).toString(),
+              "B1-X/many");
+}
