@@ -53,6 +53,7 @@
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
 #include "core/taggedtext/modClasses.h"
+#include "records/lists/clsDropDownLists.h"
 
 #include <memory>
 
@@ -128,6 +129,7 @@ void registerClasses()
     modFieldsRegistration::registerClasses();
     modBarcodeRegistration::registerClasses();
     modPrintRegistration::registerClasses();
+    clsDropDownLists::registerClasses();
     modDataRegistration::registerClasses();
     modClasses::registerClass<clsFavoriteSymbols>(QStringLiteral("clsFavoriteSymbols"));
     modCompanyClasses::registerClasses();

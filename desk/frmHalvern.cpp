@@ -6,6 +6,7 @@
 #include "desk/frmWatchListResults.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jRecordData.h"
+#include "records/forms/jRecordItem.h"
 #include "desk/jCompanyForm.h"
 #include "desk/logs/frmAdminLogView.h"
 #include "desk/logs/jLogView.h"
@@ -539,9 +540,11 @@ void frmHalvern::cmdLookup_Click()
     const auto values = modDataLookup::pickRecord(this, m_group->getLookupSettings());
     if (!values)
         return;
+    // Taken as if typed: a value a column cannot hold is refused at its
+    // field, and what is taken is saved with a change of the record.
     for (const auto& [column, value] : *values)
-        if (QLineEdit* entry = edtRecords->jRecordData1->entry(column))
-            entry->setText(value.toString());
+        if (jRecordItem* item = edtRecords->jRecordData1->item(column))
+            item->setText(value.toString());
 }
 
 void frmHalvern::enableCommands()

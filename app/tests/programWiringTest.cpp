@@ -35,6 +35,16 @@
 #include "records/format/frmZDOColumnFormat.h"
 #include "records/clsRecordsWindow.h"
 #include "records/frmRecords.h"
+#include "records/tests/recordTestSupport.h"
+#include <QTableView>
+#include <QToolButton>
+#include <QMenu>
+#include <QContextMenuEvent>
+#include "data/format/clsDBColumnFormatBinary.h"
+#include "records/forms/jDBView.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jPictureEntry.h"
+#include "images/acquire/modCaptureImage.h"
 #include "records/find/frmZDOFind.h"
 #include "records/query/dOZFilter.h"
 #include "records/query/dOZSort.h"
@@ -589,6 +599,86 @@ TEST_F(ProgramWiring, TheRecordsWindowOpensOverASessionsTable)
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->getColumnAttributes(QStringLiteral("id")), nullptr);
     EXPECT_EQ(view->getColumnAttributes(QStringLiteral("id"))->getCaption(), "Badge number");
+    modMainCommon::shutdown(QString());
+}
+
+// A record with a photo added through the Records window's form, changed,
+// and seen in both views: the photo is captured from the column's device
+// through the picture's menu, as the user opens it with the menu key.
+TEST_F(ProgramWiring, TheRecordsWindowsFormAddsARecordWithAPhotoEditsItAndSwitchesViews)
+{
+    start(modMainTessarySuite::registerProgram);
+    QTemporaryDir dir;
+    clsZDOSession session;
+    bindPeople(session, dir.filePath(QStringLiteral("people.db")),
+               {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, photo BLOB)"),
+                QStringLiteral("INSERT INTO people (name) VALUES ('Ann'), ('Raj')")});
+    auto* view = dynamic_cast<clsZDORecordView*>(session.getRecordView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getColumnAttributes(QStringLiteral("photo")), nullptr);
+    const QString device = recordTests::testCaptureDevice();
+    ASSERT_FALSE(device.isEmpty());
+    auto* format = dynamic_cast<clsDBColumnFormatBinary*>(
+        view->getColumnAttributes(QStringLiteral("photo"))->getColumnFormatObject());
+    ASSERT_NE(format, nullptr);
+    format->setDeviceName(device);
+    format->setShowDeviceSelection(false);
+    format->setActionAfterCapture(0);
+
+    bool gridHiddenInSingleView = false;
+    QString formNameInSingleView;
+    QTimer::singleShot(0, [&] {
+        frmRecords* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
+                f = r;
+        ASSERT_NE(f, nullptr);
+        jDBEditor* editor = f->editor();
+        QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+        QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Grace"));
+        jPictureEntry* photo = editor->jRecordData1->pictureEntry(QStringLiteral("photo"));
+        ASSERT_NE(photo, nullptr);
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            QAction* capture = menu->findChild<QAction*>(QStringLiteral("mnuCaptureImage"));
+            ASSERT_NE(capture, nullptr);
+            EXPECT_TRUE(capture->isEnabled());
+            menu->setActiveAction(capture);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(4, 4));
+        QApplication::sendEvent(photo->cmdBrowse, &menuKey);
+        EXPECT_FALSE(photo->bytes().isEmpty());
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+
+        // The new record is current: a new name for it.
+        QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
+        QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("name"));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Grace Hopper"));
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+
+        QTest::mouseClick(editor->jDBView1->cmdSingleView, Qt::LeftButton);
+        gridHiddenInSingleView = editor->jRecordList1->isHidden();
+        formNameInSingleView = editor->jRecordData1->entry(QStringLiteral("name"))->text();
+        QTest::mouseClick(editor->jDBView1->cmdSpreadsheetView, Qt::LeftButton);
+        EXPECT_FALSE(editor->jRecordList1->isHidden());
+        QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+    });
+    EXPECT_TRUE(clsRecordsWindow().showRecords(&session, nullptr, nullptr));
+    EXPECT_TRUE(gridHiddenInSingleView);
+    EXPECT_EQ(formNameInSingleView, "Grace Hopper");
+    auto table = clsRecordsWindow::sessionTable(&session);
+    ASSERT_NE(table, nullptr);
+    const QVariant key = table->findEqual(QStringLiteral("name"), QStringLiteral("Grace Hopper"));
+    ASSERT_TRUE(key.isValid());
+    clsKeyedTable::Row row;
+    ASSERT_TRUE(table->readRow(key, row));
+    QImage stored;
+    EXPECT_TRUE(stored.loadFromData(row.values.value(int(table->columns().indexOf(QStringLiteral("photo")))).toByteArray()));
+    EXPECT_FALSE(stored.isNull());
     modMainCommon::shutdown(QString());
 }
 

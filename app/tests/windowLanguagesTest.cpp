@@ -77,6 +77,11 @@
 #include "core/collections/clsItemDescList.h"
 #include "data/command/clsZDOCommand.h"
 #include "records/frmRecords.h"
+#include "records/forms/frmAutoTabOrder.h"
+#include "records/lists/frmDropDownListProperties.h"
+#include "records/lists/frmDropDownListsSetup.h"
+#include "records/forms/frmZDORecordView.h"
+#include "data/session/clsZDORecordView.h"
 #include "records/find/frmZDOFind.h"
 #include "records/query/frmZDOFilter.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
@@ -706,6 +711,35 @@ QWidget* recordsWindow()
     return w;
 }
 
+// A record view whose form has a number, a True/False column and a
+// drop-down, in an order of its own.
+clsZDORecordView* formRecordView()
+{
+    static clsZDORecordView view;
+    if (view.getColumnAttributesList().getNumberOfItems() == 0) {
+        for (const auto& [name, type] : {std::pair{"badge", "202"}, std::pair{"name", "202"}, std::pair{"id", "3"}}) {
+            clsZDOColumnAttributes a;
+            a.setColumnInfo(QString::fromLatin1(name), QString::fromLatin1(type), false);
+            view.getColumnAttributesList().add(&a);
+        }
+    }
+    return &view;
+}
+
+QWidget* recordsFormWindow()
+{
+    auto* w = new frmRecords;
+    jDBEditor::Rights rights;
+    rights.allowAdd = rights.allowModify = true;
+    std::vector<clsZDOColumnAttributes> attributes;
+    for (int32_t i = 1; i <= formRecordView()->getColumnAttributesList().getNumberOfItems(); ++i)
+        attributes.push_back(*formRecordView()->getColumnAttributesList().getColumnAttriubtesAtIndex(i));
+    w->editor()->initializeDBEditor(peopleTable(), rights, nullptr, attributes);
+    w->editor()->setRecordView(formRecordView());
+    w->editor()->setRecordViewMode(0);
+    return w;
+}
+
 QWidget* recordSelector()
 {
     auto* w = new jRecordSelector;
@@ -1120,6 +1154,31 @@ const std::vector<WindowCase>& windows()
              definition.getDateChoice().setDateOption(clsAdminLogChoiceDate::Custom);
              auto* w = new frmAdminLogDefinition;
              w->initializeDialog(&definition, -1, -1, {});
+             return w;
+         }},
+        {"frmRecords (form)", [] { return recordsFormWindow(); }},
+        {"frmZDORecordView", [] {
+             auto* w = new frmZDORecordView;
+             w->initializeFormat(formRecordView());
+             return w;
+         }},
+        {"frmAutoTabOrder", [] { return new frmAutoTabOrder; }},
+        {"frmDropDownListsSetup", [] {
+             static clsDropDownLists lists = [] {
+                 clsDropDownLists l;
+                 auto d = std::make_shared<clsDropDownListDesc>();
+                 d->setDropDownListName(QStringLiteral("Departments"));
+                 l.addDropDownListDesc(d);
+                 return l;
+             }();
+             auto* w = new frmDropDownListsSetup;
+             w->initialize(&lists);
+             return w;
+         }},
+        {"frmDropDownListProperties", [] {
+             static clsDropDownLists lists;
+             auto* w = new frmDropDownListProperties;
+             w->initialize(&lists, QString());
              return w;
          }},
     };

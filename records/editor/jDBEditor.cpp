@@ -6,6 +6,9 @@
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
 #include "records/format/modZDOColumnDialogs.h"
+#include "records/forms/jDBView.h"
+#include "records/forms/modRecordFormDialogs.h"
+#include "records/lists/clsDropDownLists.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include "texts/modCaptionsCommon.h"
@@ -45,6 +48,8 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     cmdPrint = button(this, "cmdPrint", "&Print");
     cmdSave = button(this, "cmdSave", "&Save");
     cmdCancel = button(this, "cmdCancel", "&Cancel");
+    cmdTabOrder = button(this, "cmdTabOrder", "Tab &Order...");
+    cmdTabOrder->hide();
     lblToolbarMessage = new QLabel(this);
     lblToolbarMessage->setObjectName(QStringLiteral("lblToolbarMessage"));
     lblToolbarMessage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
@@ -59,6 +64,17 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     panel->setWidgetResizable(true);
     panel->setWidget(jRecordData1);
 
+    jDBView1 = new jDBView(this);
+    jDBView1->initializeView(m_recordViewMode);
+    connect(jDBView1, &jDBView::recordViewChanged, this, &jDBEditor::setRecordViewMode);
+    connect(jRecordData1, &jRecordData::dropDownListsChanged, this, [this] {
+        // A learned entry belongs to the record view: the design changed.
+        if (m_view && m_lists) {
+            m_view->setDropDownListsBlock(m_lists->writeObject());
+            m_viewChanged = true;
+        }
+    });
+
     lblFootnote = new QLabel(this);
     lblFootnote->setObjectName(QStringLiteral("lblFootnote"));
     lblFootnote->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
@@ -70,6 +86,8 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdCancel)})
         toolbar->addWidget(w);
     toolbar->addWidget(lblToolbarMessage, 1);
+    toolbar->addWidget(cmdTabOrder);
+    toolbar->addWidget(jDBView1);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(jRecordSelector1);
     split->addWidget(panel);
@@ -89,6 +107,7 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
             executeSave();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &jDBEditor::executeCancel);
+    connect(cmdTabOrder, &QPushButton::clicked, this, &jDBEditor::showTabOrder);
     connect(jRecordSelector1, &jRecordSelector::selectionChanged, this, &jDBEditor::refreshUI);
     connect(jRecordSelector1, &jRecordSelector::currentRecordChanged, this, [this] {
         if (m_action != ActionView)
@@ -114,6 +133,7 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
     m_rights = rights;
     m_host = host;
     m_action = ActionView;
+    m_attributes = attributes;
     if (!m_table || (!m_table->isOpen() && !m_table->open())) {
         lblFootnote->setText(m_table ? m_table->lastError() : modMSGDB::getMessageRecordsetNotOpen());
         jRecordSelector1->initializeRecordSelector(nullptr, true, true);
@@ -121,6 +141,7 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
         return false;
     }
     jRecordData1->setColumns(m_table->columns(), attributes, pictureColumns());
+    jRecordData1->setReadOnlySource(m_table->isReadOnly());
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
     lblFootnote->setText(m_table->isReadOnly() ? modMSGDB::getMessageDataSourceReadOnly() : QString());
     refreshUI();
@@ -145,6 +166,9 @@ void jDBEditor::refreshUI()
     cmdPrint->setEnabled(hasRecord && m_rights.allowPrint);
     jRecordSelector1->setBrowsingEnabled(browsing);
     jRecordData1->setEditable(!browsing);
+    jDBView1->initializeView(m_recordViewMode);
+    cmdTabOrder->setVisible(m_view != nullptr);
+    cmdTabOrder->setEnabled(browsing && bound);
     if (browsing)
         lblToolbarMessage->clear();
 }
@@ -247,6 +271,7 @@ void jDBEditor::executeModify()
         m_action = ActionUpdateSelected;
         m_updateKeys = keys;
         jRecordData1->clearEntries();
+        jRecordData1->setUpdateTicks(true);
     }
     refreshUI();
     lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(m_action, rangeText(keys), int32_t(keys.size())));
@@ -267,6 +292,12 @@ bool jDBEditor::executeSave()
         return false;
     const int32_t action = m_action;
     QList<QVariant> keys;
+    // A value the column cannot hold was refused where it was entered; the
+    // entry stays open with what the user typed.
+    if (const QStringList refused = jRecordData1->refusals(); !refused.isEmpty()) {
+        showDataError(refused.join(QLatin1Char('\n')));
+        return false;
+    }
     // Several records updated at once keep what was not entered.
     if (action != ActionUpdateSelected) {
         const QStringList missing = jRecordData1->missingRequired();
@@ -310,8 +341,11 @@ bool jDBEditor::executeSave()
             return false;
         }
     }
+    // Texts typed into drop-downs whose lists learn them join the lists.
+    jRecordData1->learnDropDownEntries();
     m_action = ActionView;
     m_updateKeys.clear();
+    jRecordData1->setUpdateTicks(false);
     refreshRecordset();
     // The record added is the one the insert returned, wherever it sorts.
     if (action == ActionAdd)
@@ -336,6 +370,7 @@ void jDBEditor::executeCancel()
         return;
     m_action = ActionView;
     m_updateKeys.clear();
+    jRecordData1->setUpdateTicks(false);
     showCurrentInPanel();
     refreshUI();
     emit recordActionChanged(m_action);
@@ -425,9 +460,47 @@ void jDBEditor::refreshRecordset()
     showCurrentInPanel();
 }
 
+void jDBEditor::setRecordViewMode(int32_t recordView)
+{
+    const int32_t mode = recordView != 0 ? 1 : 0;
+    jDBView1->initializeView(mode);
+    if (mode == m_recordViewMode)
+        return;
+    m_recordViewMode = mode;
+    // The form shows the current record in both views; the grid only in
+    // the spreadsheet view. Alone, the form pages one record at a time, so
+    // the navigator moves from record to record.
+    const QVariant key = currentKey();
+    if (mode == 0)
+        m_gridPageSize = listModel()->pageSize();
+    listModel()->setPageSize(mode == 0 ? 1 : m_gridPageSize);
+    jRecordList1->setVisible(mode == 1);
+    jDBNavigator1->setRecordMode(mode == 0);
+    // Alone, the form takes the room the grid had.
+    if (auto* split = qobject_cast<QSplitter*>(jRecordSelector1->parentWidget())) {
+        const int total = split->height();
+        const int top = mode == 0 ? jRecordSelector1->minimumSizeHint().height() : total * 3 / 5;
+        split->setSizes({top, std::max(0, total - top)});
+    }
+    if (!key.isValid() || !jRecordSelector1->showRecordByKey(key))
+        jRecordSelector1->refreshRecordset();
+    if (m_action == ActionView)
+        showCurrentInPanel();
+}
+
 void jDBEditor::setRecordView(clsZDORecordView* view)
 {
     m_view = view;
+    m_lists = std::make_shared<clsDropDownLists>();
+    if (view)
+        m_lists->readObject(view->getDropDownListsBlock());
+    jRecordData1->setDropDownLists(m_lists);
+    if (m_table && m_table->isOpen()) {
+        jRecordData1->setColumns(m_table->columns(), m_attributes, pictureColumns());
+        jRecordData1->setReadOnlySource(m_table->isReadOnly());
+        refreshUI();
+        showCurrentInPanel();
+    }
     QHeaderView* header = jRecordList1->horizontalHeader();
     header->setContextMenuPolicy(view ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
     disconnect(header, nullptr, this, nullptr);
@@ -521,17 +594,42 @@ void jDBEditor::applyRecordView()
 bool jDBEditor::showColumnFormat(const QString& columnName)
 {
     const auto attributes = m_view ? m_view->getColumnAttributes(columnName) : nullptr;
+    QString lists;
     if (!attributes || m_action != ActionView
-        || !modZDOColumnDialogs::showZDOColumnAttributesDialog(attributes.get(), this, m_view))
+        || !modZDOColumnDialogs::showZDOColumnAttributesDialog(attributes.get(), this, m_view, &lists))
         return false;
     m_viewChanged = true;
     applyRecordView();
-    std::vector<clsZDOColumnAttributes> all;
+    // The value lists its Setup changed belong to the record view.
+    if (!lists.isEmpty()) {
+        m_view->setDropDownListsBlock(lists);
+        m_lists->readObject(lists);
+    }
+    rebuildForm();
+    showCurrentInPanel();
+    return true;
+}
+
+void jDBEditor::rebuildForm()
+{
+    if (!m_view)
+        return;
+    m_attributes.clear();
     const clsZDOColumnAttributesList& list = m_view->getColumnAttributesList();
     for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
         if (const auto a = list.getColumnAttriubtesAtIndex(i))
-            all.push_back(*a);
-    jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), all, pictureColumns());
+            m_attributes.push_back(*a);
+    jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), m_attributes, pictureColumns());
+    refreshUI();
+}
+
+bool jDBEditor::showTabOrder()
+{
+    if (!m_view || m_action != ActionView || !modRecordFormDialogs::showTabOrderDialog(m_view, this))
+        return false;
+    m_viewChanged = true;
+    rebuildForm();
+    applyRecordView();
     showCurrentInPanel();
     return true;
 }

@@ -20,6 +20,8 @@ class clsRecordPageModel;
 class infRecordEditorHost;
 class jDBFind;
 class jDBNavigator;
+class jDBView;
+class clsDropDownLists;
 class jRecordData;
 class jRecordSelector;
 class clsZDORecordView;
@@ -84,6 +86,8 @@ public:
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdCancel = nullptr;
+    // The form's tab order; shown while a record view is set.
+    QPushButton* cmdTabOrder = nullptr;
     QLabel* lblToolbarMessage = nullptr;
     jRecordSelector* jRecordSelector1 = nullptr;
     // The selector's own children.
@@ -92,6 +96,12 @@ public:
     QTableView* jRecordList1 = nullptr;
     jRecordData* jRecordData1 = nullptr;
     QLabel* lblFootnote = nullptr;
+    // Switches between the form alone and the grid with the form.
+    jDBView* jDBView1 = nullptr;
+
+    // 0 the single record view (the form), 1 the spreadsheet view.
+    void setRecordViewMode(int32_t recordView);
+    int32_t getRecordViewMode() const { return m_recordViewMode; }
 
     // The record view whose column formats the grid header's pop-up menu
     // edits (the design's own, in the card program's Database Setup); none
@@ -99,6 +109,8 @@ public:
     void setRecordView(clsZDORecordView* view);
     // Opens the field format dialog of a column; true when it was changed.
     bool showColumnFormat(const QString& columnName);
+    // Opens the Tab Order dialog on the record view; true when OK set it.
+    bool showTabOrder();
     bool isRecordViewChanged() const { return m_viewChanged; }
 
 signals:
@@ -118,11 +130,18 @@ private:
     infRecordEditorHost* m_host = nullptr;
     // Shows the view's column order, captions, hidden columns and widths.
     void applyRecordView();
+    // The form again from the record view's attributes (order, formats).
+    void rebuildForm();
     QString columnOfSection(int section) const;
     QStringList pictureColumns() const;
 
     clsZDORecordView* m_view = nullptr;
     bool m_viewChanged = false;
+    int32_t m_recordViewMode = 1;
+    int32_t m_gridPageSize = 50;
+    std::vector<clsZDOColumnAttributes> m_attributes;
+    // The record view's value lists, shared with the form.
+    std::shared_ptr<clsDropDownLists> m_lists;
     bool m_applyingView = false;
     Rights m_rights;
     int32_t m_action = ActionView;

@@ -68,9 +68,21 @@ void jDBNavigator::moveTo(int32_t item)
     emit currentItemChanged(m_current, m_total);
 }
 
+void jDBNavigator::setRecordMode(bool records)
+{
+    m_records = records;
+    cmdFirst->setToolTip(records ? modCaptionsCommon::getCaptionFirstRecord() : modCaptionsCommon::getCaptionFirstPage());
+    cmdPrevious->setToolTip(records ? modCaptionsCommon::getCaptionPreviousRecord()
+                                    : modCaptionsCommon::getCaptionPreviousPage());
+    cmdNext->setToolTip(records ? modCaptionsCommon::getCaptionNextRecord() : modCaptionsCommon::getCaptionNextPage());
+    cmdLast->setToolTip(records ? modCaptionsCommon::getCaptionLastRecord() : modCaptionsCommon::getCaptionLastPage());
+    refresh();
+}
+
 void jDBNavigator::refresh()
 {
-    lblPosition->setText(modCaptionsCommon::getCaptionPageOfPages(m_current, m_total));
+    lblPosition->setText(m_records ? modL10::tr(QStringLiteral("Record {%s} of {%s}"), m_current, m_total)
+                                   : modCaptionsCommon::getCaptionPageOfPages(m_current, m_total));
     cmdFirst->setEnabled(m_current > 1);
     cmdPrevious->setEnabled(m_current > 1);
     cmdNext->setEnabled(m_current < m_total);

@@ -12,6 +12,9 @@ public:
     explicit jDBNavigator(QWidget* parent = nullptr);
     // Total pages and the current one (1-based; 0 of 0 when empty).
     void setValues(int32_t total, int32_t current);
+    // Counts records ("Record 3 of 40") instead of pages: the form alone
+    // shows one record a page.
+    void setRecordMode(bool records);
     int32_t currentItem() const { return m_current; }
     int32_t totalItems() const { return m_total; }
 
@@ -32,6 +35,7 @@ signals:
 private:
     void moveTo(int32_t item);
     void refresh();
+    bool m_records = false;
     int32_t m_total = 0;
     int32_t m_current = 0;
 };

@@ -6,6 +6,7 @@
 #include "texts/modL10.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,9 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
     imgPicture->setFrameShape(QFrame::StyledPanel);
     imgPicture->setAlignment(Qt::AlignCenter);
     modL10::setDoNotTranslate(imgPicture);
+    // Reached with Tab, so that the menu key opens the picture's commands
+    // (copy, save) also while browsing, when no button shows.
+    imgPicture->setFocusPolicy(Qt::StrongFocus);
     layout->addWidget(imgPicture);
     auto* buttons = new QVBoxLayout;
     const auto button = [&](const char* name, const char* caption) {
@@ -49,13 +53,56 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
     setEditable(false);
 }
 
+namespace {
+
+// Pictures decoded while browsing, so that going back and forth through
+// the records decodes each photo once. Keyed by the bytes' hash, and the
+// bytes kept beside the picture so that a collision never shows another
+// record's photo. Decoded in memory; nothing is written to disk.
+struct DecodedPicture {
+    QByteArray bytes;
+    QImage image;
+    QImage thumbnail;
+};
+
+QImage thumbnailOf(const QImage& image)
+{
+    return image.isNull() ? QImage()
+                          : image.scaled(kThumbnail, kThumbnail, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QCache<size_t, DecodedPicture>& decodedPictures()
+{
+    // Cost in kilobytes of decoded picture: about 64 MB.
+    static QCache<size_t, DecodedPicture> cache(64 * 1024);
+    return cache;
+}
+
+DecodedPicture decodePicture(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    const size_t key = qHash(bytes);
+    if (const DecodedPicture* hit = decodedPictures().object(key); hit && hit->bytes == bytes)
+        return *hit;
+    // Decoded under the program's allocation limit; damaged bytes show as
+    // no picture.
+    const modPictureFile::Picture picture = modPictureFile::loadPictureBytes(bytes);
+    const QImage image = modPictureFile::isValidPicture(picture) ? *picture : QImage();
+    auto* decoded = new DecodedPicture{bytes, image, thumbnailOf(image)};
+    const DecodedPicture result = *decoded;
+    decodedPictures().insert(key, decoded, int(std::max<qsizetype>(1, image.sizeInBytes() / 1024)));
+    return result;
+}
+
+} // namespace
+
 void jPictureEntry::setBytes(const QByteArray& bytes)
 {
     m_bytes = bytes;
-    // Decoded under the program's allocation limit; damaged bytes show as
-    // no picture.
-    const modPictureFile::Picture picture = bytes.isEmpty() ? nullptr : modPictureFile::loadPictureBytes(bytes);
-    m_image = modPictureFile::isValidPicture(picture) ? *picture : QImage();
+    const DecodedPicture decoded = decodePicture(bytes);
+    m_image = decoded.image;
+    m_thumbnail = decoded.thumbnail;
     m_modified = false;
     showPicture();
 }
@@ -73,6 +120,7 @@ void jPictureEntry::setPicture(const QImage& image)
         image.save(&buffer, "JPEG", 90);
     m_bytes = bytes;
     m_image = image;
+    m_thumbnail = thumbnailOf(image);
     m_modified = true;
     showPicture();
     emit changed();
@@ -97,9 +145,7 @@ void jPictureEntry::setEditable(bool editable)
 
 void jPictureEntry::showPicture()
 {
-    imgPicture->setPixmap(m_image.isNull() ? QPixmap()
-                                           : QPixmap::fromImage(m_image.scaled(kThumbnail, kThumbnail, Qt::KeepAspectRatio,
-                                                                               Qt::SmoothTransformation)));
+    imgPicture->setPixmap(m_thumbnail.isNull() ? QPixmap() : QPixmap::fromImage(m_thumbnail));
     setEditable(m_editable);
 }
 
@@ -134,6 +180,7 @@ void jPictureEntry::cmdClear_Click()
 {
     m_bytes.clear();
     m_image = QImage();
+    m_thumbnail = QImage();
     m_modified = true;
     showPicture();
     emit changed();

@@ -47,6 +47,7 @@ private:
 
     QByteArray m_bytes;
     QImage m_image;
+    QImage m_thumbnail;
     bool m_modified = false;
     bool m_editable = false;
     QString m_device;

@@ -1,5 +1,8 @@
 #include "records/format/frmZDOColumnFormatText.h"
 
+#include "records/forms/modRecordFormDialogs.h"
+#include "records/lists/clsDropDownLists.h"
+
 #include "core/collections/clsEventLock.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/format/clsDBColumnFormatText.h"
@@ -47,33 +50,6 @@ QLabel* label(const QString& text, QWidget* buddy, QWidget* parent)
     auto* l = new QLabel(text, parent);
     l->setBuddy(buddy);
     return l;
-}
-
-// The names and entries of the drop-down lists in a stored "DropDownLists"
-// block; until the lists have their own class here they are read directly.
-struct DropDownList {
-    QString name;
-    QStringList entries;
-    bool allowOthers = false;
-};
-
-QString unescape(QString s)
-{
-    return s.replace(QLatin1String("&LT;"), QLatin1String("<")).replace(QLatin1String("&GT;"), QLatin1String(">"));
-}
-
-std::vector<DropDownList> dropDownLists(const QString& block)
-{
-    std::vector<DropDownList> lists;
-    for (const QString& desc : modBufferIO::ReadSectionsBetween(block, u"DropDownListDesc")) {
-        DropDownList l;
-        l.name = unescape(modBufferIO::readText(desc, u"DropDownListName"));
-        for (const QString& e : modBufferIO::ReadSectionsBetween(desc, u"ListEntry"))
-            l.entries << unescape(e);
-        l.allowOthers = modBufferIO::readBoolean(desc, u"AllowNonListEntries", false);
-        lists.push_back(l);
-    }
-    return lists;
 }
 
 } // namespace
@@ -225,9 +201,6 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     cboDropDownList = named(new QComboBox(list), "cboDropDownList");
     modL10::setDoNotTranslate(cboDropDownList);
     cmdDropDownListSetup = named(new QPushButton(QStringLiteral("&Setup..."), list), "cmdDropDownListSetup");
-    // The lists are set up in their own dialog, which comes with the
-    // record forms; until then the lists a design holds can be chosen.
-    cmdDropDownListSetup->setEnabled(false);
     listRow->addWidget(named(label(QStringLiteral("Drop Down &List:"), cboDropDownList, list), "lblDropDownList"));
     listRow->addWidget(cboDropDownList, 1);
     listRow->addWidget(cmdDropDownListSetup);
@@ -313,6 +286,7 @@ QWidget* frmZDOColumnFormatText::buildFormatTab()
     connect(optCustomFormat, &QRadioButton::clicked, this, [this] { enableNumericCurrencyOptions(false); });
     connect(optNumericCurrencyFormat, &QRadioButton::clicked, this, [this] { enableNumericCurrencyOptions(true); });
     connect(cboDropDownList, &QComboBox::activated, this, [this] { refreshDropDownListPreview(); });
+    connect(cmdDropDownListSetup, &QPushButton::clicked, this, &frmZDOColumnFormatText::cmdDropDownListSetup_Click);
     connect(jHyperLabel_DF, &jHyperLabel::labelClicked, this, &frmZDOColumnFormatText::jHyperLabel_DF_Click);
     connect(jHyperLabel_FP, &jHyperLabel::labelClicked, this, &frmZDOColumnFormatText::jHyperLabel_FP_Click);
     return tab;
@@ -463,8 +437,7 @@ void frmZDOColumnFormatText::refreshFormatFrames()
         break;
     case 3:
         for (QWidget* w : fraDataEntryTypes->widget(3)->findChildren<QWidget*>())
-            if (w != cmdDropDownListSetup)
-                w->setEnabled(enabled);
+            w->setEnabled(enabled);
         if (enabled)
             refreshDropDownListPreview();
         break;
@@ -520,8 +493,9 @@ void frmZDOColumnFormatText::refreshPreview()
 void frmZDOColumnFormatText::refreshDropDownListChoice()
 {
     cboDropDownList->clear();
-    for (const DropDownList& l : dropDownLists(m_dropDownLists))
-        cboDropDownList->addItem(l.name);
+    clsDropDownLists lists;
+    lists.readObject(m_dropDownLists);
+    cboDropDownList->addItems(lists.getNames());
     cboDropDownList->setEnabled(cboDropDownList->count() > 0);
     const clsDBColumnFormatText* format = textFormat();
     const int32_t stored = format ? cboDropDownList->findText(format->getDropDownListName()) : -1;
@@ -532,19 +506,36 @@ void frmZDOColumnFormatText::refreshDropDownListPreview()
 {
     cboDropDownListPreview->setEnabled(false);
     cboDropDownComboPreview->setEnabled(false);
-    for (const DropDownList& l : dropDownLists(m_dropDownLists)) {
-        if (l.name != cboDropDownList->currentText())
-            continue;
-        QComboBox* shown = l.allowOthers ? cboDropDownComboPreview : cboDropDownListPreview;
-        QComboBox* hidden = l.allowOthers ? cboDropDownListPreview : cboDropDownComboPreview;
-        hidden->hide();
-        shown->show();
-        shown->setEnabled(true);
-        shown->clear();
-        shown->addItems(l.entries);
-        shown->setCurrentIndex(l.entries.isEmpty() ? -1 : 0);
+    clsDropDownLists lists;
+    lists.readObject(m_dropDownLists);
+    const auto desc = cboDropDownList->currentIndex() >= 0 ? lists.getDropDownListDesc(cboDropDownList->currentText()) : nullptr;
+    const clsDropDownListProperties* l = desc ? desc->getDropDownListProperties() : nullptr;
+    if (!l)
         return;
-    }
+    const bool allowOthers = l->getAllowNonListEntries();
+    QComboBox* shown = allowOthers ? cboDropDownComboPreview : cboDropDownListPreview;
+    QComboBox* hidden = allowOthers ? cboDropDownListPreview : cboDropDownComboPreview;
+    hidden->hide();
+    shown->show();
+    shown->setEnabled(true);
+    shown->clear();
+    shown->addItems(l->getListEntries());
+    shown->setCurrentIndex(l->getListEntries().isEmpty() ? -1 : 0);
+}
+
+void frmZDOColumnFormatText::cmdDropDownListSetup_Click()
+{
+    clsDropDownLists lists;
+    lists.readObject(m_dropDownLists);
+    if (!modRecordFormDialogs::showDropDownListsSetupDialog(&lists, this))
+        return;
+    m_dropDownLists = lists.writeObject();
+    m_listsChanged = true;
+    const QString chosen = cboDropDownList->currentText();
+    refreshDropDownListChoice();
+    if (const int i = cboDropDownList->findText(chosen); i >= 0)
+        cboDropDownList->setCurrentIndex(i);
+    refreshDropDownListPreview();
 }
 
 void frmZDOColumnFormatText::jHyperLabel_DF_Click()

@@ -22,6 +22,9 @@ public:
     // lists (their stored block) and the names of the table's columns for
     // picture names; set before setColumnAttributes.
     void setChoices(const QString& dropDownListsBlock, const QStringList& columnNames);
+    // The lists as Setup left them; changed when Setup was closed with OK.
+    QString dropDownListsBlock() const { return m_dropDownLists; }
+    bool isDropDownListsChanged() const { return m_listsChanged; }
 
     // Data Type list position <-> stored entry type code.
     static int32_t entryTypeForPosition(int32_t position);
@@ -87,7 +90,10 @@ private:
     void enableImageFileNaming(bool enabled);
     void guarded(const std::function<void()>& action);
 
+    void cmdDropDownListSetup_Click();
+
     QString m_dropDownLists;
+    bool m_listsChanged = false;
     QStringList m_columnNames;
     QList<QWidget*> m_formatControls;
     QList<QWidget*> m_numericControls;

@@ -51,7 +51,8 @@ bool hasColumnFormatDialog(int32_t columnType)
         || modADODataTypes::isBooleanDataType(columnType);
 }
 
-bool showZDOColumnAttributesDialog(clsZDOColumnAttributes* attributes, QWidget* parent, const clsZDORecordView* view)
+bool showZDOColumnAttributesDialog(clsZDOColumnAttributes* attributes, QWidget* parent, const clsZDORecordView* view,
+                                   QString* lists)
 {
     try {
         if (!attributes)
@@ -61,7 +62,13 @@ bool showZDOColumnAttributesDialog(clsZDOColumnAttributes* attributes, QWidget* 
             return false;
         dialog->setColumnAttributes(attributes);
         dialog->exec();
-        return dialog->getOkClicked();
+        // Lists set up with OK in Setup belong to the record view whatever
+        // became of the column's format.
+        const auto* text = dynamic_cast<const frmZDOColumnFormatText*>(dialog.get());
+        const bool listsChanged = lists && text && text->isDropDownListsChanged();
+        if (listsChanged)
+            *lists = text->dropDownListsBlock();
+        return dialog->getOkClicked() || listsChanged;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("modDialogs.showZDOColumnAttributesDialog"), &e);
         return false;

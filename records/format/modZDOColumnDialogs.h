@@ -6,6 +6,8 @@
 // and its columns to the text dialog.
 #include <cstdint>
 
+#include <QString>
+
 class QWidget;
 class clsZDOColumnAttributes;
 class clsZDORecordView;
@@ -14,7 +16,9 @@ namespace modZDOColumnDialogs {
 
 // Whether a column of this ADO type has a field format dialog here.
 bool hasColumnFormatDialog(int32_t columnType);
+// True on OK, or when the record view's drop-down lists were set up anew
+// (then given in lists, the view's "DropDownLists" block, when asked).
 bool showZDOColumnAttributesDialog(clsZDOColumnAttributes* attributes, QWidget* parent,
-                                   const clsZDORecordView* view = nullptr);
+                                   const clsZDORecordView* view = nullptr, QString* lists = nullptr);
 
 } // namespace modZDOColumnDialogs

@@ -411,11 +411,7 @@ TEST(PictureColumn, AScannedPhotoReachesTheRecord)
     editor.executeAdd();
     EXPECT_FALSE(photo->cmdCapture->isHidden());
     editor.jRecordData1->entry(QStringLiteral("name"))->setText(QStringLiteral("Scanned Person"));
-    modCaptureImage::initializeAcquisitionDevices();
-    QString device;
-    for (const QString& name : modCaptureImage::getAcquisitionDevices())
-        if (name.contains(QLatin1String("(test:0)")))
-            device = name;
+    const QString device = recordTests::testCaptureDevice();
     ASSERT_FALSE(device.isEmpty());
     std::atomic<bool> cancel{false};
     QString error;

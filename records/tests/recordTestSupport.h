@@ -2,6 +2,7 @@
 // A people table on SQLite (a file) or on a PostgreSQL server the test
 // starts, and a second connection to it that plays another desk.
 #include "data/recordpages/clsKeyedTable.h"
+#include "images/acquire/modCaptureImage.h"
 #include "testsupport/tempPostgres.h"
 
 #include <QFile>
@@ -12,6 +13,16 @@
 #include <memory>
 
 namespace recordTests {
+
+// The first device of the scanner's test backend; empty without it.
+inline QString testCaptureDevice()
+{
+    modCaptureImage::initializeAcquisitionDevices();
+    for (const QString& name : modCaptureImage::getAcquisitionDevices())
+        if (name.contains(QLatin1String("(test:0)")))
+            return name;
+    return {};
+}
 
 inline TempPostgres* sharedServer(QString* why)
 {

@@ -314,4 +314,31 @@ void limitTextToDataTypeRange(int32_t dataType, QString& text)
     }
 }
 
+int32_t checkTextForDataType(int32_t dataType, const QString& text, double* minimum, double* maximum)
+{
+    if (!isNumericDataType(dataType) || text.trimmed().isEmpty())
+        return 0;
+    double value = 0.0;
+    if (!readNumber(text, value))
+        return 1;
+    for (const WholeRange& range : kWholeRanges) {
+        if (range.dataType != dataType)
+            continue;
+        if (minimum)
+            *minimum = range.minimum;
+        if (maximum)
+            *maximum = range.maximum;
+        // A whole type takes no fraction.
+        if (value != std::trunc(value))
+            return 1;
+        return value < range.minimum || value > range.maximum ? 2 : 0;
+    }
+    if (!isSignedNumericDataType(dataType) && value < 0) {
+        if (minimum)
+            *minimum = 0;
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace modBasicControls

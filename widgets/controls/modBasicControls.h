@@ -44,5 +44,11 @@ void filterKeyForDataType(int32_t dataType, int32_t& key, QLineEdit* text);
 void installDataTypeKeyFilter(QLineEdit* text, int32_t dataType);
 // Brings a typed value into the range and form of its data type.
 void limitTextToDataTypeRange(int32_t dataType, QString& text);
+// Whether a text is a value of a numeric ADO type: 0 it is (or the type is
+// not numeric, or the text is blank), 1 it is no number, 2 it is a number
+// outside the type's range. Where a whole type's bounds are set, minimum
+// and maximum receive them.
+int32_t checkTextForDataType(int32_t dataType, const QString& text, double* minimum = nullptr,
+                             double* maximum = nullptr);
 
 } // namespace modBasicControls

@@ -1,0 +1,114 @@
+// The record form going to the next record, one record a page, over a
+// table of 40 columns of which two hold JPEG photos: the keyed table's
+// read, every field item filled and both photos decoded and shown. Its
+// anchor reads the same row with one SELECT through Qt SQL and decodes its
+// two photos with QImage alone. "First" meets every photo for the first
+// time; the repeated run browses records seen before, whose photos the form
+// keeps decoded.
+#include "benchAnchor.h"
+#include "benchProgram.h"
+#include "data/recordpages/clsKeyedTable.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRows = 60;
+constexpr int kTextColumns = 38;
+
+std::shared_ptr<ado::Connection> connection()
+{
+    static QTemporaryDir dir;
+    static std::shared_ptr<ado::Connection> c;
+    if (c)
+        return c;
+    const QString path = dir.filePath(QStringLiteral("people.db"));
+    QFile(path).open(QIODevice::WriteOnly);
+    c = std::make_shared<ado::Connection>();
+    c->open(QStringLiteral("Data Source=") + path);
+    QStringList columns;
+    for (int i = 1; i <= kTextColumns; ++i)
+        columns << QStringLiteral("field%1 TEXT").arg(i);
+    QSqlQuery q(c->database());
+    q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, %1, photo BLOB, signature BLOB)")
+               .arg(columns.join(QStringLiteral(", "))));
+    QStringList marks;
+    for (int i = 0; i < kTextColumns + 2; ++i)
+        marks << QStringLiteral("?");
+    c->beginTransaction();
+    q.prepare(QStringLiteral("INSERT INTO people VALUES (NULL, %1)").arg(marks.join(QStringLiteral(", "))));
+    for (int row = 1; row <= kRows; ++row) {
+        int b = 0;
+        for (int i = 1; i <= kTextColumns; ++i)
+            q.bindValue(b++, QStringLiteral("Value %1 of record %2").arg(i).arg(row));
+        q.bindValue(b++, benchProgram::photo(row, 320, 240));
+        q.bindValue(b++, benchProgram::photo(row + 1000, 320, 120));
+        q.exec();
+    }
+    c->commitTransaction();
+    return c;
+}
+
+jDBEditor& editor()
+{
+    static jDBEditor* e = nullptr;
+    if (!e) {
+        e = new jDBEditor;
+        e->resize(900, 1200);
+        e->show();
+        e->initializeDBEditor(std::make_shared<clsKeyedTable>(connection(), QStringLiteral("people")), {}, nullptr);
+        e->setRecordViewMode(0);
+    }
+    return *e;
+}
+
+void nextRecord()
+{
+    jDBEditor& e = editor();
+    const QVariant before = e.currentKey();
+    e.moveToNext();
+    if (e.currentKey() == before)
+        e.moveToFirst();
+}
+
+void anchorRow(size_t i)
+{
+    QSqlQuery q(connection()->database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM people WHERE id = ?"));
+    q.addBindValue(qlonglong(i % kRows + 1));
+    q.exec();
+    if (!q.next())
+        return;
+    QStringList texts;
+    for (int c = 1; c <= kTextColumns; ++c)
+        texts << q.value(c).toString();
+    QImage photo;
+    QImage signature;
+    photo.loadFromData(q.value(kTextColumns + 1).toByteArray());
+    signature.loadFromData(q.value(kTextColumns + 2).toByteArray());
+    benchmark::DoNotOptimize(photo.constBits());
+    benchmark::DoNotOptimize(signature.constBits());
+}
+
+void formNextRecord(benchmark::State& state, bool first)
+{
+    editor();
+    benchAnchor::runInterleaved(state, "qt", kRows, 10, first, [](size_t) { nextRecord(); }, anchorRow);
+    const double ratio = state.counters["x_qt"];
+    std::printf("%s: form / Qt alone = %.2f\n", first ? "first" : "again", ratio);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return benchProgram::runAssembled(argc, argv, [] {
+        benchAnchor::registerFirstAndRepeated("FormNextRecord", "40columns2photos", formNextRecord);
+    });
+}

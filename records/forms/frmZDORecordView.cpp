@@ -1,0 +1,130 @@
+#include "records/forms/frmZDORecordView.h"
+
+#include "records/forms/modRecordFormDialogs.h"
+#include "records/query/modQueryDialogs.h"
+#include "texts/modL10.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+frmZDORecordView::frmZDORecordView(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmZDORecordView"));
+    setWindowTitle(QStringLiteral("Tab Order"));
+    // 5000 by 3000 twips.
+    setMinimumSize(334, 200);
+    grdDBFormat = new QTableWidget(0, 4, this);
+    grdDBFormat->setObjectName(QStringLiteral("grdDBFormat"));
+    modL10::setDoNotTranslate(grdDBFormat);
+    grdDBFormat->setHorizontalHeaderLabels({modL10::tr(QStringLiteral("Tab Index")), modL10::tr(QStringLiteral("Field Name")),
+                                            modL10::tr(QStringLiteral("Display Name")),
+                                            modL10::tr(QStringLiteral("Visible"))});
+    grdDBFormat->verticalHeader()->hide();
+    grdDBFormat->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdDBFormat->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdDBFormat->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdDBFormat->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdDBFormat->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    cmdMoveUp = new QPushButton(QStringLiteral("Move &Up"), this);
+    cmdMoveUp->setObjectName(QStringLiteral("cmdMoveUp"));
+    cmdMoveDown = new QPushButton(QStringLiteral("Move &Down"), this);
+    cmdMoveDown->setObjectName(QStringLiteral("cmdMoveDown"));
+    cmdAuto = new QPushButton(QStringLiteral("&Auto..."), this);
+    cmdAuto->setObjectName(QStringLiteral("cmdAuto"));
+    for (QPushButton* b : {cmdMoveUp, cmdMoveDown, cmdAuto})
+        b->setAutoDefault(false);
+    auto* moves = new QGridLayout;
+    moves->addWidget(cmdMoveUp, 0, 0);
+    moves->addWidget(cmdMoveDown, 0, 1);
+    moves->addWidget(cmdAuto, 1, 0);
+    auto* bar = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    bar->insertLayout(0, moves);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grdDBFormat, 1);
+    layout->addLayout(bar);
+    connect(cmdMoveUp, &QPushButton::clicked, this, [this] {
+        const int row = grdDBFormat->currentRow();
+        moveFieldRow(row, std::max(0, row - 1));
+    });
+    connect(cmdMoveDown, &QPushButton::clicked, this, [this] {
+        const int row = grdDBFormat->currentRow();
+        moveFieldRow(row, std::min(grdDBFormat->rowCount() - 1, row + 1));
+    });
+    connect(cmdAuto, &QPushButton::clicked, this, &frmZDORecordView::cmdAuto_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZDORecordView::cmdOK_Click);
+    connect(this, &QDialog::rejected, this, [this] { m_modified = false; });
+    modL10::localizeForm(this);
+}
+
+void frmZDORecordView::initializeFormat(clsZDORecordView* view)
+{
+    m_view = view;
+    if (view)
+        m_working.assignObject(*view);
+    fillFormatGrid();
+}
+
+void frmZDORecordView::fillFormatGrid()
+{
+    grdDBFormat->setRowCount(0);
+    const clsZDOColumnAttributesList& list = m_working.getColumnAttributesList();
+    for (int32_t i = 1; i <= list.getNumberOfItems(); ++i) {
+        const auto a = list.getColumnAttriubtesAtIndex(i);
+        if (!a)
+            continue;
+        const int row = grdDBFormat->rowCount();
+        grdDBFormat->insertRow(row);
+        const QString cells[] = {QString::number(row + 1), a->getColumnName(), a->getCaption(),
+                                 a->getIsVisible() ? modL10::tr(QStringLiteral("True")) : modL10::tr(QStringLiteral("False"))};
+        for (int c = 0; c < 4; ++c)
+            grdDBFormat->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+    if (grdDBFormat->rowCount() > 0)
+        selectFieldRow(0);
+}
+
+void frmZDORecordView::selectFieldRow(int row)
+{
+    grdDBFormat->setCurrentCell(row, 1);
+    grdDBFormat->selectRow(row);
+    grdDBFormat->scrollToItem(grdDBFormat->item(row, 1));
+}
+
+void frmZDORecordView::moveFieldRow(int from, int to)
+{
+    if (from < 0 || to < 0 || from == to || to >= grdDBFormat->rowCount())
+        return;
+    if (!m_working.repositionColumn(from + 1, to + 1))
+        return;
+    fillFormatGrid();
+    selectFieldRow(to);
+}
+
+QStringList frmZDORecordView::fieldOrder() const
+{
+    QStringList names;
+    for (int row = 0; row < grdDBFormat->rowCount(); ++row)
+        names << grdDBFormat->item(row, 1)->text();
+    return names;
+}
+
+void frmZDORecordView::cmdAuto_Click()
+{
+    const int32_t style = modRecordFormDialogs::showAutoTabOrderDialog(this);
+    if (style == 0)
+        return;
+    // A list that cannot be ordered stays as it was.
+    if (m_working.getColumnAttributesList().OrderAttributesList(style, nullptr))
+        fillFormatGrid();
+}
+
+void frmZDORecordView::cmdOK_Click()
+{
+    if (m_view)
+        m_view->assignObject(m_working);
+    m_modified = true;
+    accept();
+}

@@ -1,0 +1,404 @@
+#include "records/forms/jRecordItem.h"
+
+#include "data/format/clsDBColumnFormatBinary.h"
+#include "data/format/modZDOValueFormat.h"
+#include "data/types/modADODataTypes.h"
+#include "records/editor/jPictureEntry.h"
+#include "records/forms/modRecordEntry.h"
+#include "records/lists/clsDropDownListProperties.h"
+#include "texts/modL10.h"
+#include "widgets/controls/jFilteredText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Filter types of the filtered text box for numbers and for free text.
+constexpr int32_t kFilterAnyText = 12;
+constexpr int32_t kFilterSignedWhole = 13;
+constexpr int32_t kFilterUnsignedWhole = 14;
+constexpr int32_t kFilterSignedFraction = 15;
+constexpr int32_t kFilterUnsignedFraction = 16;
+constexpr int32_t kFilterCurrency = 17;
+
+int32_t numberFilter(int32_t type)
+{
+    if (modADODataTypes::isCurrencyDataType(type))
+        return kFilterCurrency;
+    const bool isSigned = modADODataTypes::isSignedNumericDataType(type);
+    if (modADODataTypes::isFractionalNumericDataType(type))
+        return isSigned ? kFilterSignedFraction : kFilterUnsignedFraction;
+    return isSigned ? kFilterSignedWhole : kFilterUnsignedWhole;
+}
+
+QString displayText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QByteArray ? QString() : modZDOValueFormat::displayText(value);
+}
+
+} // namespace
+
+jRecordItem::jRecordItem(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("jRecordItem"));
+    lblFieldName = new QLabel(this);
+    lblFieldName->setObjectName(QStringLiteral("lblFieldName"));
+    modL10::setDoNotTranslate(lblFieldName);
+    lblRefusal = new QLabel(this);
+    lblRefusal->setObjectName(QStringLiteral("lblRefusal"));
+    modL10::setDoNotTranslate(lblRefusal);
+    lblRefusal->setWordWrap(true);
+    lblRefusal->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0)"));
+    lblRefusal->hide();
+    chkUpdateField = new QCheckBox(this);
+    chkUpdateField->setObjectName(QStringLiteral("chkUpdateField"));
+    chkUpdateField->hide();
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(2);
+    auto* row = new QHBoxLayout;
+    row->addWidget(chkUpdateField);
+    top->addLayout(row);
+    top->addWidget(lblRefusal);
+    connect(chkUpdateField, &QCheckBox::toggled, this, [this] { refreshEnabled(); });
+}
+
+void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttributes& attributes, bool binary,
+                               clsDropDownListProperties* list)
+{
+    m_column = column;
+    m_attributes = attributes;
+    setObjectName(QStringLiteral("jriRecords_") + column);
+    lblFieldName->setText(getCaption());
+    auto* row = static_cast<QHBoxLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout());
+    const int32_t type = attributes.getColumnType();
+    const int32_t entry = attributes.getDataEntryType();
+    if (binary || modADODataTypes::isBinaryDataType(type)) {
+        m_kind = Kind::Picture;
+        picRecord = new jPictureEntry(this);
+        picRecord->setObjectName(QStringLiteral("picField_") + column);
+        // The column's capture device, and whether the editor follows.
+        if (const auto* format = dynamic_cast<const clsDBColumnFormatBinary*>(attributes.getColumnFormatObject()))
+            picRecord->setDevice(format->getDeviceName(), format->getShowDeviceSelection(),
+                                 format->getActionAfterCapture() == 1);
+        connect(picRecord, &jPictureEntry::changed, this, [this] {
+            chkUpdateField->setChecked(true);
+            emit changed();
+        });
+        row->addWidget(picRecord, 1);
+        return;
+    }
+    if (modADODataTypes::isBooleanDataType(type)) {
+        m_kind = Kind::Boolean;
+        cboDropDownList = new QComboBox(this);
+        cboDropDownList->setObjectName(QStringLiteral("cboField_") + column);
+        modL10::setDoNotTranslate(cboDropDownList);
+        cboDropDownList->addItems({QString(), modL10::tr(QStringLiteral("False")), modL10::tr(QStringLiteral("True"))});
+    } else if (!modADODataTypes::isNumericDataType(type) && entry == clsZDOColumnAttributes::EntryDropDownList) {
+        m_list = list;
+        const bool fixed = list && !list->getAllowNonListEntries();
+        m_kind = fixed ? Kind::DropDownList : Kind::DropDownCombo;
+        QComboBox* box = new QComboBox(this);
+        box->setObjectName(QStringLiteral("cboField_") + column);
+        modL10::setDoNotTranslate(box);
+        box->setEditable(!fixed);
+        (fixed ? cboDropDownList : cboDropDownCombo) = box;
+        fillList(box);
+        box->setCurrentIndex(-1);
+    }
+    if (QComboBox* box = cboDropDownList ? cboDropDownList : cboDropDownCombo) {
+        connect(box, &QComboBox::activated, this, [this] {
+            m_modified = true;
+            showNotice({});
+            chkUpdateField->setChecked(true);
+            emit changed();
+        });
+        if (box->isEditable())
+            connect(box, &QComboBox::editTextChanged, this, [this] {
+                m_modified = true;
+                showNotice({});
+                chkUpdateField->setChecked(true);
+                emit changed();
+            });
+        row->addWidget(box, 1);
+        return;
+    }
+    jftRecord = new jFilteredText(this);
+    jftRecord->setObjectName(QStringLiteral("jftField_") + column);
+    jftRecord->txtFilter->setObjectName(QStringLiteral("txtField_") + column);
+    modL10::setDoNotTranslate(jftRecord->txtFilter);
+    if (modADODataTypes::isNumericDataType(type)) {
+        m_kind = Kind::Number;
+        jftRecord->setFilterType(numberFilter(type));
+    } else {
+        jftRecord->setFilterType(kFilterAnyText);
+        if (modADODataTypes::isDateTimeDataType(type)
+            || (entry == clsZDOColumnAttributes::EntryDateTime && attributes.getColumnFormatObject()))
+            m_kind = Kind::DateTime;
+        else if (entry == clsZDOColumnAttributes::EntryImagePath)
+            m_kind = Kind::ImagePath;
+    }
+    jftRecord->setMaxLength(attributes.getMaxInputLength() > 0 ? attributes.getMaxInputLength() : 32767);
+    connect(jftRecord->txtFilter, &QLineEdit::editingFinished, this, &jRecordItem::checkEntry);
+    connect(jftRecord->txtFilter, &QLineEdit::textEdited, this, [this] {
+        showNotice({});
+        chkUpdateField->setChecked(true);
+        emit changed();
+    });
+    row->addWidget(jftRecord, 1);
+    if (m_kind == Kind::ImagePath) {
+        cmdImagePath = new QPushButton(QStringLiteral("..."), this);
+        cmdImagePath->setObjectName(QStringLiteral("cmdImagePath"));
+        modL10::setDoNotTranslate(cmdImagePath);
+        cmdImagePath->setAutoDefault(false);
+        connect(cmdImagePath, &QPushButton::clicked, this, [this] { emit imagePathClick(this); });
+        row->addWidget(cmdImagePath);
+    }
+}
+
+QString jRecordItem::getCaption() const
+{
+    return m_attributes.getColumnName().isEmpty() || m_attributes.getCaption().trimmed().isEmpty()
+        ? m_column
+        : m_attributes.getDisplayCaption();
+}
+
+QWidget* jRecordItem::focusInput() const
+{
+    if (picRecord)
+        return picRecord->imgPicture;
+    if (cboDropDownList)
+        return cboDropDownList;
+    if (cboDropDownCombo)
+        return cboDropDownCombo;
+    return jftRecord ? jftRecord->txtFilter : nullptr;
+}
+
+void jRecordItem::fillList(QComboBox* box)
+{
+    box->clear();
+    if (!m_list)
+        return;
+    for (int32_t i = 1; i <= m_list->getNumberOfListEntries(); ++i)
+        box->addItem(m_list->getListEntry(i));
+}
+
+void jRecordItem::refillList()
+{
+    QComboBox* box = cboDropDownList ? cboDropDownList : cboDropDownCombo;
+    if (!box || m_kind == Kind::Boolean)
+        return;
+    const QString text = box->currentText();
+    const bool modified = m_modified;
+    const QSignalBlocker block(box);
+    fillList(box);
+    const int i = box->findText(text, Qt::MatchExactly);
+    box->setCurrentIndex(i);
+    if (i < 0 && box->isEditable())
+        box->setEditText(text);
+    m_modified = modified;
+}
+
+void jRecordItem::showRefusal(const QString& text)
+{
+    m_refusal = text;
+    const QString shown = m_refusal.isEmpty() ? m_notice : m_refusal;
+    lblRefusal->setText(shown);
+    lblRefusal->setVisible(!shown.isEmpty());
+}
+
+void jRecordItem::showNotice(const QString& text)
+{
+    m_notice = text;
+    showRefusal(m_refusal);
+}
+
+QString jRecordItem::checkEntry()
+{
+    // Only what the user can still change is checked: a read-only item
+    // shows what is stored.
+    if (!jftRecord || jftRecord->txtFilter->isReadOnly() || !isEnabled()) {
+        showRefusal({});
+        return {};
+    }
+    const modRecordEntry::Refusal r = modRecordEntry::checkText(m_attributes.getColumnType(), jftRecord->getText());
+    showRefusal(modRecordEntry::refusalText(r, m_attributes.getColumnType(), getCaption()));
+    return m_refusal;
+}
+
+void jRecordItem::showValue(const QVariant& value)
+{
+    m_notice.clear();
+    showRefusal({});
+    m_modified = false;
+    chkUpdateField->setChecked(false);
+    switch (m_kind) {
+    case Kind::Picture: picRecord->setBytes(value.toByteArray()); break;
+    case Kind::Boolean: {
+        const QSignalBlocker block(cboDropDownList);
+        bool flag = false;
+        const bool known = !value.isNull() && value.isValid()
+            && (value.typeId() == QMetaType::Bool || modRecordEntry::parseBoolean(displayText(value), flag));
+        if (value.typeId() == QMetaType::Bool)
+            flag = value.toBool();
+        cboDropDownList->setCurrentIndex(known ? (flag ? 2 : 1) : 0);
+        break;
+    }
+    case Kind::DropDownList: {
+        const QSignalBlocker block(cboDropDownList);
+        const QString text = displayText(value);
+        const int i = cboDropDownList->findText(text, Qt::MatchExactly);
+        cboDropDownList->setCurrentIndex(i);
+        // A stored value the list does not hold is said, never replaced by
+        // another entry that a save would then store.
+        if (i < 0 && !text.isEmpty())
+            showNotice(modL10::tr(QStringLiteral("The stored value \"{%s}\" is not in the list."), text));
+        break;
+    }
+    case Kind::DropDownCombo: {
+        const QSignalBlocker block(cboDropDownCombo);
+        const QString text = displayText(value);
+        cboDropDownCombo->setCurrentIndex(cboDropDownCombo->findText(text, Qt::MatchExactly));
+        cboDropDownCombo->setEditText(text);
+        break;
+    }
+    default:
+        jftRecord->setText(displayText(value));
+        jftRecord->txtFilter->setModified(false);
+        break;
+    }
+    m_modified = false;
+}
+
+void jRecordItem::clearValue(bool withDefault)
+{
+    const QString value = withDefault ? m_attributes.getDefaultValue() : QString();
+    showValue(QVariant());
+    if (!value.isEmpty() && m_kind != Kind::Picture) {
+        // A default is saved with the new record as if typed.
+        setText(value);
+    }
+}
+
+bool jRecordItem::setText(const QString& text)
+{
+    QString refused;
+    const int32_t type = m_attributes.getColumnType();
+    switch (m_kind) {
+    case Kind::Picture: return false;
+    case Kind::Boolean: {
+        bool flag = false;
+        if (!text.trimmed().isEmpty() && !modRecordEntry::parseBoolean(text, flag)) {
+            showNotice(modRecordEntry::refusalText(modRecordEntry::Refusal::NotABoolean, type, getCaption()));
+            return false;
+        }
+        cboDropDownList->setCurrentIndex(text.trimmed().isEmpty() ? 0 : (flag ? 2 : 1));
+        break;
+    }
+    case Kind::DropDownList: {
+        const int i = text.isEmpty() ? -1 : cboDropDownList->findText(text.trimmed(), Qt::MatchFixedString);
+        if (!text.isEmpty() && i < 0) {
+            showNotice(modL10::tr(QStringLiteral("The list of \"{%s}\" does not hold \"{%s}\"."), getCaption(),
+                                  text.trimmed()));
+            return false;
+        }
+        cboDropDownList->setCurrentIndex(i);
+        break;
+    }
+    case Kind::DropDownCombo: cboDropDownCombo->setEditText(text); break;
+    default: {
+        const modRecordEntry::Refusal r = modRecordEntry::checkText(type, text);
+        if (r != modRecordEntry::Refusal::Accepted) {
+            showNotice(modRecordEntry::refusalText(r, type, getCaption()));
+            return false;
+        }
+        jftRecord->setText(text);
+        jftRecord->txtFilter->setModified(true);
+        break;
+    }
+    }
+    m_notice.clear();
+    showRefusal({});
+    m_modified = true;
+    chkUpdateField->setChecked(true);
+    emit changed();
+    return true;
+}
+
+QString jRecordItem::getText() const
+{
+    if (cboDropDownList)
+        return cboDropDownList->currentText();
+    if (cboDropDownCombo)
+        return cboDropDownCombo->currentText();
+    return jftRecord ? jftRecord->getText() : QString();
+}
+
+QVariant jRecordItem::value() const
+{
+    switch (m_kind) {
+    case Kind::Picture: return picRecord->bytes().isEmpty() ? QVariant() : QVariant(picRecord->bytes());
+    case Kind::Boolean: {
+        const int i = cboDropDownList->currentIndex();
+        return i <= 0 ? QVariant() : QVariant(i == 2);
+    }
+    default: {
+        const QString text = getText();
+        return text.isEmpty() ? QVariant() : QVariant(text);
+    }
+    }
+}
+
+bool jRecordItem::isModified() const
+{
+    if (picRecord)
+        return picRecord->isModified();
+    if (jftRecord)
+        return jftRecord->txtFilter->isModified();
+    return m_modified;
+}
+
+bool jRecordItem::isBlank() const
+{
+    if (picRecord)
+        return picRecord->bytes().isEmpty();
+    return getText().isEmpty();
+}
+
+void jRecordItem::setEditable(bool editable)
+{
+    m_editable = editable;
+    refreshEnabled();
+}
+
+void jRecordItem::setUpdateTickVisible(bool visible)
+{
+    chkUpdateField->setChecked(false);
+    chkUpdateField->setVisible(visible);
+    chkUpdateField->setEnabled(visible && !isColumnReadOnly());
+}
+
+bool jRecordItem::isTicked() const
+{
+    return chkUpdateField->isVisible() && chkUpdateField->isChecked();
+}
+
+void jRecordItem::refreshEnabled()
+{
+    const bool open = m_editable && !isColumnReadOnly();
+    if (picRecord)
+        picRecord->setEditable(open);
+    if (jftRecord)
+        jftRecord->txtFilter->setReadOnly(!open);
+    for (QComboBox* box : {cboDropDownList, cboDropDownCombo})
+        if (box)
+            box->setEnabled(open);
+    if (cmdImagePath)
+        cmdImagePath->setEnabled(open);
+}

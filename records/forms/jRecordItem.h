@@ -1,0 +1,104 @@
+#pragma once
+// One column of one record on the record form: its caption and one input
+// chosen by the column's type and entry type (typed text or number, a
+// True/False choice, a date, a drop-down list or combo of a value list, an
+// image path with its menu, a picture with its menu), and the tick that
+// marks it for an update of several records. A value the column cannot
+// hold is refused where it is entered, typed or filled in, with the reason
+// shown under the input; a drop-down never shows one value and saves
+// another.
+#include "data/attributes/clsZDOColumnAttributes.h"
+
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class clsDropDownListProperties;
+class jFilteredText;
+class jPictureEntry;
+
+class jRecordItem : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Text, Number, Boolean, DateTime, DropDownList, DropDownCombo, ImagePath, Picture };
+
+    explicit jRecordItem(QWidget* parent = nullptr);
+    // Builds the input for the column. The attributes may be blank (a
+    // column the record view does not describe: a text). list is the value
+    // list the column's format names, or none.
+    void initializeUI(const QString& column, const clsZDOColumnAttributes& attributes, bool binary,
+                      clsDropDownListProperties* list);
+
+    QString columnName() const { return m_column; }
+    QString getCaption() const;
+    Kind kind() const { return m_kind; }
+    const clsZDOColumnAttributes& attributes() const { return m_attributes; }
+    bool isColumnReadOnly() const { return m_attributes.getIsReadOnly() || m_attributes.getIsAutoNumber(); }
+
+    // A stored value (not a change).
+    void showValue(const QVariant& value);
+    // Empty, or the column's default for a new record (a change); drop-downs
+    // go back to no choice.
+    void clearValue(bool withDefault);
+    // A text from outside (a scan, a start-up record, a path chosen): taken
+    // as if typed when the column can hold it, otherwise refused with the
+    // reason shown; false when refused.
+    bool setText(const QString& text);
+    // What the input shows as text.
+    QString getText() const;
+    // The value to store: null for blank, a Boolean for a True/False
+    // column, the bytes of a picture.
+    QVariant value() const;
+    bool isModified() const;
+    bool isBlank() const;
+    // Checks the typed text again and shows why it cannot be stored; empty
+    // when it can.
+    QString checkEntry();
+
+    void setEditable(bool editable);
+    // Shows the update tick (several records updated at once): only ticked
+    // items take part, and an unticked one cannot be entered.
+    void setUpdateTickVisible(bool visible);
+    bool isTicked() const;
+    // The value list's entries again (after one was learned), keeping the
+    // input's text.
+    void refillList();
+    // The input that takes the focus (the caption's buddy).
+    QWidget* focusInput() const;
+
+    QLabel* lblFieldName = nullptr;
+    QCheckBox* chkUpdateField = nullptr;
+    jFilteredText* jftRecord = nullptr;
+    QComboBox* cboDropDownList = nullptr;
+    QComboBox* cboDropDownCombo = nullptr;
+    QPushButton* cmdImagePath = nullptr;
+    jPictureEntry* picRecord = nullptr;
+    QLabel* lblRefusal = nullptr;
+
+signals:
+    void changed();
+    // The image path button was pressed (the host shows its menu).
+    void imagePathClick(jRecordItem* item);
+
+private:
+    void showRefusal(const QString& text);
+    // A text refused from outside, or a stored value a list cannot show:
+    // shown until the user changes the item; it blocks nothing.
+    void showNotice(const QString& text);
+    void refreshEnabled();
+    void fillList(QComboBox* box);
+
+    QString m_column;
+    clsZDOColumnAttributes m_attributes;
+    clsDropDownListProperties* m_list = nullptr;
+    Kind m_kind = Kind::Text;
+    bool m_editable = false;
+    bool m_modified = false;
+    QString m_refusal;
+    QString m_notice;
+};

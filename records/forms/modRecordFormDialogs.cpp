@@ -1,0 +1,47 @@
+#include "records/forms/modRecordFormDialogs.h"
+
+#include "records/forms/frmAutoTabOrder.h"
+#include "records/forms/frmZDORecordView.h"
+#include "records/lists/frmDropDownListProperties.h"
+#include "records/lists/frmDropDownListsSetup.h"
+
+namespace modRecordFormDialogs {
+
+bool showTabOrderDialog(clsZDORecordView* view, QWidget* parent)
+{
+    if (!view || view->getColumnAttributesList().getNumberOfItems() == 0)
+        return false;
+    frmZDORecordView dialog(parent);
+    dialog.initializeFormat(view);
+    dialog.exec();
+    return dialog.isFormatModified();
+}
+
+int32_t showAutoTabOrderDialog(QWidget* parent)
+{
+    frmAutoTabOrder dialog(parent);
+    dialog.exec();
+    return dialog.getColumnOrderStyle();
+}
+
+bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* parent)
+{
+    if (!lists)
+        return false;
+    frmDropDownListsSetup dialog(parent);
+    dialog.initialize(lists);
+    dialog.exec();
+    return dialog.getOkClicked();
+}
+
+bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName, QWidget* parent)
+{
+    if (!lists)
+        return false;
+    frmDropDownListProperties dialog(parent);
+    dialog.initialize(lists, listName);
+    dialog.exec();
+    return dialog.getOkClicked();
+}
+
+} // namespace modRecordFormDialogs

@@ -1,0 +1,24 @@
+#pragma once
+// The record form's dialogs, each loaded, shown modally, read back and
+// closed: the tab order of a record view and its automatic order, and the
+// drop-down value lists.
+#include <cstdint>
+
+#include <QString>
+
+class QWidget;
+class clsDropDownLists;
+class clsZDORecordView;
+
+namespace modRecordFormDialogs {
+
+// True when OK wrote a (possibly unchanged) order into the view.
+bool showTabOrderDialog(clsZDORecordView* view, QWidget* parent);
+// 2 across then down, 3 down then across, 0 on Cancel.
+int32_t showAutoTabOrderDialog(QWidget* parent);
+// True when OK wrote the (possibly unchanged) lists back.
+bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* parent);
+// Edits the list of that name, or makes a new one when none bears it.
+bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName, QWidget* parent);
+
+} // namespace modRecordFormDialogs
