@@ -1,6 +1,8 @@
 #include "desk/frmHalvern.h"
 
 #include "desk/clsCheckInOut.h"
+#include "desk/equipment/jEquipmentManager.h"
+#include "desk/equipment/jEquipmentTracker.h"
 #include "desk/frmHalvernWizard.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
@@ -102,8 +104,12 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     stkViews->setObjectName(QStringLiteral("stkViews"));
     stkViews->addWidget(buildCheckInView());
     stkViews->addWidget(buildRecordsView());
-    for (int i = PersonLogs; i <= EquipmentLogs; ++i)
-        stkViews->addWidget(buildPendingView());
+    stkViews->addWidget(buildPendingView());
+    jEquipmentTracker1 = new jEquipmentTracker(stkViews);
+    stkViews->addWidget(jEquipmentTracker1);
+    jEquipmentManager1 = new jEquipmentManager(stkViews);
+    stkViews->addWidget(jEquipmentManager1);
+    stkViews->addWidget(buildPendingView());
     work->addWidget(stkViews, 1);
     stkMain->addWidget(fraWork);
 
@@ -183,6 +189,10 @@ void frmHalvern::buildMenus()
     pending(person, "mnuAccessRules", "&Access Rules...");
     pending(person, "mnuAlerts", "A&lerts...");
     pending(person, "mnuHistory", "&History...");
+
+    mnuEquipment = menuBar()->addMenu(QStringLiteral("&Equipment"));
+    mnuEquipment->setObjectName(QStringLiteral("mnuEquipment"));
+    jEquipmentManager1->fillMenu(mnuEquipment);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     for (int i = 0; i < 6; ++i) {
@@ -356,6 +366,7 @@ QWidget* frmHalvern::buildPendingView()
 void frmHalvern::setClock(std::function<QDateTime()> clock)
 {
     m_clock = clock;
+    jEquipmentTracker1->setClock(clock);
     m_autoCheckOut.setClock(std::move(clock));
 }
 
@@ -392,6 +403,12 @@ void frmHalvern::reloadUI()
     }
     loadCurrentLocation();
     refreshWindowCaption();
+    jEquipmentManager1->setCurrentLocationID(m_locationID);
+    jEquipmentManager1->refreshLocationBox();
+    jEquipmentManager1->refreshLabelChoice();
+    jEquipmentManager1->showHideUIControls();
+    if (const auto options = hvLocal())
+        jEquipmentTracker1->setSubmitTimerInterval(options->getAutoSubmitDelay());
     loadCardSources();
     refreshTabs();
     bool anyTab = false;
@@ -484,6 +501,8 @@ void frmHalvern::cboCardSource_Click()
         prdLocal()->setLastCardSourceID(id);
     clearCardholder();
     loadRecords();
+    jEquipmentTracker1->initializeEquipmentTracker(m_group, m_locationID);
+    jEquipmentManager1->setCurrentCardsourceID(id);
     enableCommands();
 }
 
@@ -597,6 +616,8 @@ void frmHalvern::refreshTabs()
         const bool available = isTabAvailable(tab);
         jHVTabs1->setTabVisible(tab, available);
         mnuViews[tab]->setVisible(available);
+        if (tab == EquipmentRecords)
+            mnuEquipment->menuAction()->setVisible(available);
         if (available && first < 0)
             first = tab;
     }
@@ -617,6 +638,8 @@ void frmHalvern::selectTab(int32_t tab)
     stkViews->setCurrentIndex(tab);
     if (tab == PersonInOut)
         txtScan->setFocus();
+    else if (tab == EquipmentRecords)
+        jEquipmentManager1->selectCurrentRow();
 }
 
 int32_t frmHalvern::getSelectedTab() const { return stkViews->currentIndex(); }

@@ -22,6 +22,8 @@ class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class jDBEditor;
+class jEquipmentManager;
+class jEquipmentTracker;
 class QTimer;
 class jCompanyForm;
 class jHVMessenger;
@@ -72,6 +74,9 @@ public:
     QLabel* lblScanMessage = nullptr;
     jHVMessenger* jHVMessenger1 = nullptr;
     jDBEditor* edtRecords = nullptr;
+    jEquipmentTracker* jEquipmentTracker1 = nullptr;
+    jEquipmentManager* jEquipmentManager1 = nullptr;
+    QMenu* mnuEquipment = nullptr;
     // Fills the record being added or changed from the group's lookup
     // database (shown while the group has its data lookup on).
     QPushButton* cmdLookup = nullptr;

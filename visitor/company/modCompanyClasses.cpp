@@ -5,6 +5,7 @@
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/settings/clsSerialAssetTag.h"
 
 namespace modCompanyClasses {
 
@@ -14,6 +15,7 @@ void registerClasses()
     modClasses::registerClass<clsPGKeyFields>(QStringLiteral("clsPGKeyFields"));
     modClasses::registerClass<clsOptionsHVGlobal>(QStringLiteral("clsOptionsHVGlobal"));
     modClasses::registerClass<clsSmtpMail>(QStringLiteral("clsSmtpMail"));
+    modClasses::registerClass<clsSerialAssetTag>(QStringLiteral("clsSerialAssetTag"));
 }
 
 } // namespace modCompanyClasses

@@ -516,6 +516,40 @@ bool clsAdminDBIRes::addEquipment(clsAdminResEquipment& item)
     return true;
 }
 
+bool clsAdminDBIRes::addEquipmentWithNextTag(clsAdminResEquipment& item, clsSerialAssetTag& generator)
+{
+    clsSerialAssetTag working = generator;
+    int32_t newID = 0;
+    QString tag;
+    const bool ok = inTransaction([&] {
+        // A sequence that runs round without a free tag stops at its start.
+        const QString first = working.getAssetTag();
+        tag = first;
+        for (;;) {
+            Rows rows;
+            if (!query(QStringLiteral("SELECT 1 FROM resEquipment WHERE AssetID = ?"), {tag}, rows))
+                return false;
+            if (rows.isEmpty())
+                break;
+            tag = working.getNextAssetTag();
+            if (tag == first)
+                return fail(modL10::getLocalizedString(QStringLiteral("Every ID tag of the sequence is in use.")));
+        }
+        if (isBlank(tag))
+            return fail(modL10::getLocalizedString(QStringLiteral("Please enter an ID tag.")));
+        clsAdminResEquipment stored = item;
+        stored.assetID = tag;
+        return insert(QStringLiteral("resEquipment"), kEquipmentColumns, equipmentValues(stored), newID);
+    });
+    if (!ok)
+        return lastFailureWasDuplicate() ? refuseDuplicateTag(tag) : false;
+    working.advanceTag();
+    generator = working;
+    item.assetID = tag;
+    item.id = newID;
+    return true;
+}
+
 bool clsAdminDBIRes::modifyEquipment(const clsAdminResEquipment& item)
 {
     if (isBlank(item.assetID))
@@ -536,7 +570,22 @@ bool clsAdminDBIRes::deleteEquipment(int32_t equipmentID)
 {
     if (equipmentID <= 0)
         return fail(QStringLiteral("No item is given."));
-    return exec(QStringLiteral("DELETE FROM resEquipment WHERE ID = ?"), {equipmentID});
+    // One statement, so a loan written by another desk meanwhile is seen.
+    int deleted = 0;
+    if (!exec(QStringLiteral("DELETE FROM resEquipment WHERE ID = ? AND NOT EXISTS "
+                             "(SELECT 1 FROM logEquipment e WHERE e.EquipmentID = ? AND e.FlagID <> 0)"),
+              {equipmentID, equipmentID}, &deleted))
+        return false;
+    if (deleted > 0)
+        return true;
+    Rows rows;
+    if (!query(QStringLiteral("SELECT Name FROM resEquipment WHERE ID = ?"), {equipmentID}, rows))
+        return false;
+    if (rows.isEmpty())
+        return true;
+    return fail(modL10::getLocalizedString(
+        QStringLiteral("The equipment \"{%s}\" is out on loan or on site and cannot be deleted until it is checked back."),
+        {rows.first().value(0).toString()}));
 }
 
 std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::readEquipment(const QString& condition,
@@ -581,6 +630,22 @@ std::optional<bool> clsAdminDBIRes::isEquipmentPresent(const QString& assetID)
 {
     const auto items = readEquipment(QStringLiteral("AssetID = ?"), {assetID});
     return items ? std::optional<bool>(!items->isEmpty()) : std::nullopt;
+}
+
+std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::getAllEquipment()
+{
+    return readEquipment(QStringLiteral("1 = 1"), {});
+}
+
+std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::getEquipmentFromType(bool internal)
+{
+    return readEquipment(QStringLiteral("IsInternal = ?"), {internal});
+}
+
+std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::getEquipmentFromLocationAndIsInternal(int32_t locationID,
+                                                                                                bool internal)
+{
+    return readEquipment(QStringLiteral("LocationID = ? AND IsInternal = ?"), {locationID, internal});
 }
 
 std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::getAllEquipmentFromLocation(int32_t locationID)

@@ -9,6 +9,7 @@
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/rules/clsAdminResAlert.h"
 #include "visitor/rules/clsAdminResEquipment.h"
+#include "visitor/settings/clsSerialAssetTag.h"
 #include "visitor/store/clsCompanyStore.h"
 
 #include <optional>
@@ -61,9 +62,17 @@ public:
     // (the same text) is refused by the table's unique index, so two desks
     // adding one tag at once cannot both succeed; a blank tag is refused.
     bool addEquipment(clsAdminResEquipment& item);
+    // Adds the item under the generator's next free tag: in one write
+    // transaction the tags other items carry are skipped, the item takes
+    // the first free one, and the generator is advanced past it (the
+    // caller then stores the generator). Two desks adding at once get two
+    // tags. The item's assetID is set to the tag used.
+    bool addEquipmentWithNextTag(clsAdminResEquipment& item, clsSerialAssetTag& generator);
     // Rewrites the row of the item's ID; refused when it no longer exists.
     bool modifyEquipment(const clsAdminResEquipment& item);
-    // True also when no item had that ID; its loans in the log stay.
+    // True also when no item had that ID; its log entries stay. An item
+    // out on loan or on site (an open entry in the equipment log) is not
+    // deleted until its loan or visit is closed.
     bool deleteEquipment(int32_t equipmentID);
     // nullptr when there is no such item or the table cannot be read
     // (lastError() then says why).
@@ -71,6 +80,11 @@ public:
     AdminResEquipmentPtr getEquipmentFromAssetID(const QString& assetID);
     // nullopt when the table cannot be read.
     std::optional<bool> isEquipmentPresent(const QString& assetID);
+    // Every item, by ID.
+    std::optional<QList<AdminResEquipmentPtr>> getAllEquipment();
+    // The company's own items (internal) or the cardholders' items.
+    std::optional<QList<AdminResEquipmentPtr>> getEquipmentFromType(bool internal);
+    std::optional<QList<AdminResEquipmentPtr>> getEquipmentFromLocationAndIsInternal(int32_t locationID, bool internal);
     // The items kept at a location, by ID; nullopt for an ID below 1.
     std::optional<QList<AdminResEquipmentPtr>> getAllEquipmentFromLocation(int32_t locationID);
 
