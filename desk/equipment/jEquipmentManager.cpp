@@ -146,6 +146,7 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     connect(cmdHistory, &QPushButton::clicked, this, &jEquipmentManager::viewSelectedEquipmentHistory);
     connect(cmdManageLabels, &QPushButton::clicked, this, &jEquipmentManager::manageEquipmentLabels);
     connect(cmdPrintLabel, &QPushButton::clicked, this, &jEquipmentManager::printSelectedLabel);
+    modL10::localizeForm(this);
     refreshLabelChoice();
     refreshCommandState();
 }

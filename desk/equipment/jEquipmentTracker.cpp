@@ -150,6 +150,7 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
             setPageControls();
     });
     connect(jhvmEquipmentMessenger, &jHVMessenger::alertsFinished, this, &jEquipmentTracker::completeTransaction);
+    modL10::localizeForm(this);
     showPage(EntryPage);
 }
 
