@@ -1,5 +1,8 @@
 #include "desk/frmCompanySetup.h"
 
+#include "desk/equipment/jEquipmentTagOptions.h"
+#include "desk/equipment/modEquipmentDesk.h"
+
 #include "visitor/settings/clsOptionsHVGlobal.h"
 
 #include "desk/frmCardholderGroup.h"
@@ -74,6 +77,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->addItem(QStringLiteral("Logs And Reports"));
     lsvCategories->addItem(QStringLiteral("Watch List"));
     lsvCategories->addItem(QStringLiteral("E-mail"));
+    lsvCategories->addItem(QStringLiteral("Serialized Equipment ID Tag"));
     lsvCategories->setMaximumWidth(200);
     body->addWidget(lsvCategories);
     stkCategories = new QStackedWidget(this);
@@ -191,6 +195,8 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     stkCategories->addWidget(watch);
     ctlSmtpMail = new jSmtpMail;
     stkCategories->addWidget(ctlSmtpMail);
+    ctlEquipmentTags = new jEquipmentTagOptions;
+    stkCategories->addWidget(ctlEquipmentTags);
     body->addWidget(stkCategories, 1);
     layout->addLayout(body, 1);
 
@@ -222,6 +228,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     showCullOptions();
     if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal()))
         ctlSmtpMail->initializeUI(dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()));
+    ctlEquipmentTags->initializeUI(modEquipmentDesk::companyTagGenerator().get());
 }
 
 std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const
@@ -297,7 +304,13 @@ void frmCompanySetup::cmdClose_Click()
         lsvCategories->setCurrentRow(stkCategories->currentIndex());
         return;
     }
+    if (!ctlEquipmentTags->isInputValid()) {
+        stkCategories->setCurrentWidget(ctlEquipmentTags);
+        lsvCategories->setCurrentRow(stkCategories->currentIndex());
+        return;
+    }
     if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
+        global->setMember(clsAdminPrdGlobal::SerialAssetTag, ctlEquipmentTags->getSerialAssetTag().get());
         const auto mail = ctlSmtpMail->getSmtpSettings();
         global->setMember(clsAdminPrdGlobal::SmtpSettings, mail.get());
         ctlSmtpMail->keepPassword();

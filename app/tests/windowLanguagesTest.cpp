@@ -110,6 +110,7 @@
 #include "desk/equipment/frmAdminResEquipment.h"
 #include "desk/equipment/frmEquipmentMigrator.h"
 #include "desk/equipment/jEquipmentManager.h"
+#include "desk/equipment/jEquipmentTagOptions.h"
 #include "desk/equipment/jEquipmentTracker.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/frmLookupRecord.h"
@@ -1035,6 +1036,11 @@ const std::vector<WindowCase>& windows()
         {"frmAdminPrdEquipmentLabels", [] {
              auto* f = new frmAdminPrdEquipmentLabels;
              f->initializeDialog(QString());
+             return f;
+         }},
+        {"frmCompanySetup equipment tags", [] {
+             auto* f = new frmCompanySetup;
+             f->stkCategories->setCurrentWidget(f->ctlEquipmentTags);
              return f;
          }},
         {"frmEquipmentMigrator", [] {
