@@ -8,6 +8,8 @@
 #include "desk/equipment/frmAdminResEquipment.h"
 #include "desk/equipment/frmEquipmentMigrator.h"
 #include "desk/equipment/jEquipmentManager.h"
+#include "desk/equipment/jEquipmentTagOptions.h"
+#include "fields/editors/jVFSerialNumber.h"
 #include "desk/equipment/jEquipmentTracker.h"
 #include "desk/equipment/modEquipmentDesk.h"
 #include <QRadioButton>
@@ -1215,11 +1217,26 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
 {
     frmHalvern* w = openEquipmentDesk();
     ASSERT_TRUE(w);
-    auto tags = modEquipmentDesk::companyTagGenerator();
-    ASSERT_TRUE(tags);
-    tags->setUseAutoTag(true);
-    tags->getSerialNumber().setPrefix(QStringLiteral("EQ"));
-    tags->getSerialNumber().setStart(QStringLiteral("5"));
+    // Company Setup: tags proposed from "EQ5" on, not to be changed by hand.
+    onDialog<frmCompanySetup>([](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(5);
+        jEquipmentTagOptions* page = d->ctlEquipmentTags;
+        ASSERT_EQ(d->stkCategories->currentWidget(), page);
+        EXPECT_FALSE(page->chkAllowOverwrite->isEnabled());
+        page->chkUseAutoName->setChecked(true);
+        page->chkAllowOverwrite->setChecked(true);
+        page->chkUseAutoName->setChecked(false);
+        EXPECT_FALSE(page->chkAllowOverwrite->isChecked());
+        EXPECT_FALSE(page->jvfsnTagSequence->isEnabled());
+        page->chkUseAutoName->setChecked(true);
+        page->jvfsnTagSequence->txtPrefix->setText(QStringLiteral("EQ"));
+        page->jvfsnTagSequence->txtStart->setText(QStringLiteral("5"));
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    const auto tags = modEquipmentDesk::companyTagGenerator();
+    ASSERT_TRUE(tags && tags->getUseAutoTag());
+    EXPECT_FALSE(tags->getAllowOverwrite());
     w->selectTab(frmHalvern::EquipmentRecords);
     jEquipmentManager* m = w->jEquipmentManager1;
     EXPECT_EQ(m->msgEquipment->rowCount(), 3);
@@ -1251,6 +1268,7 @@ TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
         onDialog<frmAdminResEquipment>([expected](frmAdminResEquipment* d) {
             EXPECT_EQ(d->txtAssetID->text(), QString::fromLatin1(expected));
             EXPECT_TRUE(d->cmdNextTag->isVisible());
+            EXPECT_FALSE(d->txtAssetID->isEnabled());
             QTest::keyClicks(d->txtEquipmentName, QStringLiteral("Tablet ") + QString::fromLatin1(expected));
             QTest::mouseClick(d->cmdOk, Qt::LeftButton);
         });
