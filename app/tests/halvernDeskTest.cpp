@@ -6,6 +6,12 @@
 #include "app/tests/halvernTestSupport.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/equipment/frmAdminResEquipment.h"
+#include "desk/equipment/frmAdminPrdEquipmentLabels.h"
+#include "operator/print/frmPrint.h"
+#include "core/collections/clsSelectionList.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDORecordset.h"
+#include "document/clsDocument.h"
 #include "desk/equipment/frmEquipmentMigrator.h"
 #include "desk/equipment/jEquipmentManager.h"
 #include "desk/equipment/jEquipmentTagOptions.h"
@@ -1341,6 +1347,64 @@ TEST_F(EquipmentDesk, AnItemWhoseLocationIsGoneKeepsItUntilAnotherIsChosen)
     });
     frmEquipmentMigrator::showForDeletedLocation(w, 6, QStringLiteral("Dock"));
     EXPECT_EQ(resources->getEquipmentFromID(2)->locationID, 5);
+}
+
+// A label design made in the Equipment Labels dialog reads the equipment
+// table; printing it for a row of a filtered list selects that item's own
+// record.
+TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::EquipmentRecords);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    EXPECT_FALSE(m->cmdPrintLabel->isEnabled());
+    onDialog<frmAdminPrdEquipmentLabels>([](frmAdminPrdEquipmentLabels* d) {
+        QTest::mouseClick(d->cmdAdd, Qt::LeftButton);
+        ASSERT_TRUE(d->isEditing());
+        EXPECT_FALSE(d->cmdClose->isEnabled());
+        EXPECT_EQ(d->txtName->text(), QStringLiteral("Equipment Label"));
+        d->txtName->setText(QStringLiteral("  "));
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(d->isEditing());
+        d->txtName->setText(QStringLiteral("Asset tag"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_FALSE(d->isEditing());
+        // A second label of the same name in another case is refused.
+        QTest::mouseClick(d->cmdAdd, Qt::LeftButton);
+        d->txtName->setText(QStringLiteral("ASSET TAG"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(d->isEditing());
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        EXPECT_EQ(d->lstLabels->count(), 1);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdManageLabels, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text, QStringLiteral("Please enter the text."));
+    ASSERT_EQ(m->cboLabelChoice->count(), 1);
+    EXPECT_TRUE(m->cmdPrintLabel->isEnabled());
+
+    m->cboLocations->setCurrentText(QStringLiteral("Dock"));
+    emit m->cboLocations->activated(m->cboLocations->currentIndex());
+    ASSERT_EQ(m->msgEquipment->rowCount(), 1);
+    m->setCurrentRow(1);
+    int32_t printedID = 0;
+    onDialog<frmPrint>([&printedID](frmPrint* d) {
+        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        const auto list = std::dynamic_pointer_cast<clsItemDescList>(global->getMember(clsAdminPrdGlobal::EquipmentLabelList));
+        const auto design = std::dynamic_pointer_cast<clsDocument>(list->getItemDescAtPosition(1)->getItem());
+        const auto session = std::dynamic_pointer_cast<clsZDOSession>(design->getZDOSession());
+        const auto selection = session->getPrintSelection();
+        ASSERT_TRUE(selection);
+        const int32_t position = selection->getFirstSelectedItem();
+        ASSERT_TRUE(session->getRecordset()->setAbsolutePosition(position));
+        printedID = session->getRecordset()->getFieldValue(QStringLiteral("ID")).toInt();
+        d->reject();
+    });
+    QTest::mouseClick(m->cmdPrintLabel, Qt::LeftButton);
+    EXPECT_EQ(printedID, 2);
 }
 
 } // namespace

@@ -461,7 +461,9 @@ void jEquipmentManager::printSelectedLabel()
         const auto session = document ? std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession()) : nullptr;
         if (!session || !id)
             return;
-        // The item's own record, found by its ID whatever the grid's filter.
+        // The item's own record, found by its ID whatever the grid's filter,
+        // among the rows as they are now (the item may be new).
+        session->synchronize(true);
         infZDORecordset* records = session->getRecordset();
         int32_t position = 0;
         if (records)
