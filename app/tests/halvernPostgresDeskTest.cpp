@@ -112,17 +112,21 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
     EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Check Out Successful"));
 
-    ado::QueryResult rows;
-    ASSERT_TRUE(session->executeQuery(QStringLiteral("SELECT ActionID, ResultID, LocationID, CardHolderID, FlagID "
-                                                     "FROM logPerson WHERE ActionID <> 10 ORDER BY ID"),
-                                      {}, rows));
-    QStringList log;
-    for (const auto& row : rows.rows) {
-        QStringList cells;
-        for (const QVariant& v : row)
-            cells << v.toString();
-        log << cells.join(QLatin1Char('|'));
-    }
+    // Each row of a query as its values joined by "|".
+    const auto lines = [&session](const QString& sql) {
+        ado::QueryResult rows;
+        EXPECT_TRUE(session->executeQuery(sql, {}, rows)) << sql.toStdString();
+        QStringList out;
+        for (const auto& row : rows.rows) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << v.toString();
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const QStringList log = lines(QStringLiteral("SELECT ActionID, ResultID, LocationID, CardHolderID, FlagID "
+                                                 "FROM logPerson WHERE ActionID <> 10 ORDER BY ID"));
     const QString at = QString::number(lobby);
     EXPECT_EQ(log, (QStringList{QStringLiteral("4|1|%1|7|0").arg(at), QStringLiteral("4|2|%1|8|0").arg(at),
                                 QStringLiteral("5|1|%1|7|0").arg(at)}));
@@ -140,18 +144,9 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     EXPECT_EQ(tracker->getSuggestedAction(), jEquipmentTracker::kCheckIn);
     QTest::mouseClick(tracker->cmdCheckIn, Qt::LeftButton);
     EXPECT_EQ(tracker->lblOutcome->text(), QStringLiteral("Equipment Check In Successful"));
-    ASSERT_TRUE(session->executeQuery(QStringLiteral("SELECT p.ActionID, e.Name, e.FlagID, r.LocationID FROM logEquipment e "
-                                                     "JOIN logPerson p ON p.ID = e.PersonLogID "
-                                                     "JOIN resEquipment r ON r.ID = e.EquipmentID ORDER BY e.ID"),
-                                      {}, rows));
-    QStringList items;
-    for (const auto& row : rows.rows) {
-        QStringList cells;
-        for (const QVariant& v : row)
-            cells << v.toString();
-        items << cells.join(QLatin1Char('|'));
-    }
-    EXPECT_EQ(items, (QStringList{QStringLiteral("10|Laptop 3|0|%1").arg(at), QStringLiteral("9|Laptop 3|0|%1").arg(at)}));
+    EXPECT_EQ(lines(QStringLiteral("SELECT p.ActionID, e.Name, e.FlagID, r.LocationID FROM logEquipment e "
+                                   "JOIN logPerson p ON p.ID = e.PersonLogID "
+                                   "JOIN resEquipment r ON r.ID = e.EquipmentID ORDER BY e.ID")), (QStringList{QStringLiteral("10|Laptop 3|0|%1").arg(at), QStringLiteral("9|Laptop 3|0|%1").arg(at)}));
 
     // Save As into an SQLite company file: every row, with its IDs.
     const QString copy = appData() + QStringLiteral("/Front Desk copy.kvn");

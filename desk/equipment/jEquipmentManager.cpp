@@ -381,38 +381,44 @@ void jEquipmentManager::createNewEquipment()
     selectCurrentRow();
 }
 
-void jEquipmentManager::editSelectedEquipment()
+AdminResEquipmentPtr jEquipmentManager::currentItemToChange(bool& asked)
 {
+    asked = false;
     const int32_t id = rowEquipmentID(m_currentRow);
     const auto store = modEquipmentDesk::resources();
     if (!id || !store)
-        return;
+        return nullptr;
+    asked = true;
     if (!modAdminAccRoles::getAllowTrackEquipment()) {
         modDeskTexts::showNotPermitted();
-        return;
+        return nullptr;
     }
-    const AdminResEquipmentPtr item = store->getEquipmentFromID(id);
+    // Another desk may have deleted it meanwhile.
+    return store->getEquipmentFromID(id);
+}
+
+void jEquipmentManager::editSelectedEquipment()
+{
+    bool asked = false;
+    const AdminResEquipmentPtr item = currentItemToChange(asked);
     if (item && modEquipmentDesk::showAddEquipmentDialog(this, *item, true, QString()))
         fillEquipmentRow(m_currentRow, *item);
-    selectCurrentRow();
+    if (asked)
+        selectCurrentRow();
 }
 
 void jEquipmentManager::deleteSelectedEquipment()
 {
-    const int32_t id = rowEquipmentID(m_currentRow);
+    bool asked = false;
+    const AdminResEquipmentPtr item = currentItemToChange(asked);
     const auto store = modEquipmentDesk::resources();
-    if (!id || !store)
+    if (!asked)
         return;
-    if (!modAdminAccRoles::getAllowTrackEquipment()) {
-        modDeskTexts::showNotPermitted();
-        return;
-    }
-    const AdminResEquipmentPtr item = store->getEquipmentFromID(id);
-    if (!item || !modMessages::confirmDeleteEquipment(item->name)) {
+    if (!item || !store || !modMessages::confirmDeleteEquipment(item->name)) {
         selectCurrentRow();
         return;
     }
-    if (!store->deleteEquipment(id)) {
+    if (!store->deleteEquipment(item->id)) {
         modEquipmentDesk::showStoreError(store.get());
         selectCurrentRow();
         return;

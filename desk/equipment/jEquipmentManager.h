@@ -79,6 +79,9 @@ private:
     void refreshPrintLabelState();
     void kindClicked(bool isInternal);
     int dataRows() const;
+    // The current row's item as stored now, when the user may change it;
+    // asked is false when there was nothing to change.
+    AdminResEquipmentPtr currentItemToChange(bool& asked);
 
     int32_t m_locationFilter = 0;
     int32_t m_terminalLocationID = 0;
