@@ -147,6 +147,7 @@ jEquipmentManager::jEquipmentManager(QWidget* parent) : QWidget(parent)
     connect(cmdManageLabels, &QPushButton::clicked, this, &jEquipmentManager::manageEquipmentLabels);
     connect(cmdPrintLabel, &QPushButton::clicked, this, &jEquipmentManager::printSelectedLabel);
     modL10::localizeForm(this);
+    m_days = modCaptionsCommon::getCaptionDays();
     refreshLabelChoice();
     refreshCommandState();
 }
@@ -201,21 +202,20 @@ void jEquipmentManager::fillMenu(QMenu* menu)
     refreshPrintLabelState();
 }
 
-std::optional<QList<AdminResEquipmentPtr>> jEquipmentManager::getFilteredEquipmentList()
+std::optional<QList<clsAdminDBIRes::EquipmentListing>> jEquipmentManager::getFilteredEquipmentList()
 {
     const auto store = modEquipmentDesk::resources();
     const bool company = chkInternalEquipment->isChecked();
     const bool holder = chkExternalEquipment->isChecked();
     if (!store || (!company && !holder))
         return std::nullopt;
-    std::optional<QList<AdminResEquipmentPtr>> list;
+    // Before the location box is filled, location 0 counts as a location.
     const bool all = cboLocations->count() > 0 && cboLocations->currentIndex() == 0;
-    if (all)
-        list = company && holder ? store->getAllEquipment() : store->getEquipmentFromType(company);
-    else
-        list = company && holder ? store->getAllEquipmentFromLocation(m_locationFilter)
-                                 : store->getEquipmentFromLocationAndIsInternal(m_locationFilter, company);
-    if (!list && !store->lastError().isEmpty())
+    if (!all && m_locationFilter <= 0 && company && holder)
+        return std::nullopt;
+    const auto list = store->getEquipmentListing(all ? std::nullopt : std::optional<int32_t>(m_locationFilter),
+                                                 company && holder ? std::nullopt : std::optional<bool>(company));
+    if (!list)
         modEquipmentDesk::showStoreError(store.get());
     return list;
 }
@@ -229,7 +229,9 @@ void jEquipmentManager::refreshEquipmentList()
         if (list) {
             msgEquipment->setRowCount(static_cast<int>(list->size()));
             for (int row = 0; row < list->size(); ++row)
-                fillEquipmentRow(row + 1, *list->at(row));
+                fillEquipmentRow(row + 1, list->at(row));
+            // Widths from the first rows only, as a long list would take long.
+            msgEquipment->horizontalHeader()->setResizeContentsPrecision(25);
             msgEquipment->resizeColumnsToContents();
         }
         msgEquipment->setUpdatesEnabled(true);
@@ -241,34 +243,42 @@ void jEquipmentManager::refreshEquipmentList()
     refreshPrintLabelState();
 }
 
-void jEquipmentManager::fillEquipmentRow(int row, const clsAdminResEquipment& item)
+clsAdminDBIRes::EquipmentListing jEquipmentManager::listingOf(const clsAdminResEquipment& item) const
 {
-    if (row < 1)
-        return;
-    const int r = row - 1;
-    bool checkedIn = true;
-    QDateTime due;
+    clsAdminDBIRes::EquipmentListing entry;
+    entry.item = std::make_shared<clsAdminResEquipment>(item);
+    entry.locationName = modAdminDBIRes::getLocationName(item.locationID);
+    entry.locationFound = !entry.locationName.isEmpty();
     if (const auto logs = modEquipmentDesk::logs())
         if (const auto status = logs->getEquipmentStatus(item.id, item.isInternal)) {
-            checkedIn = status->checkedIn;
-            due = status->dueDate;
+            entry.checkedIn = status->checkedIn;
+            entry.dueDate = status->dueDate;
         }
+    return entry;
+}
+
+void jEquipmentManager::fillEquipmentRow(int row, const clsAdminDBIRes::EquipmentListing& entry)
+{
+    if (row < 1 || !entry.item)
+        return;
+    const clsAdminResEquipment& item = *entry.item;
+    const int r = row - 1;
     const auto text = [&](int column, const QString& value) { msgEquipment->setItem(r, column, new QTableWidgetItem(value)); };
     text(ColTag, item.assetID);
     msgEquipment->item(r, ColTag)->setData(Qt::UserRole, item.id);
     text(ColName, item.name);
     text(ColDescription, item.description);
-    text(ColLocation, modEquipmentDesk::locationText(item.locationID));
+    text(ColLocation, entry.locationFound ? entry.locationName : modCaptionsCommon::getCaptionLocationNotFound());
     text(ColOwner, modEquipmentDesk::kindText(item.isInternal));
-    text(ColLoanPeriod, QString::number(item.loanPeriod) + QLatin1Char(' ') + modCaptionsCommon::getCaptionDays());
+    text(ColLoanPeriod, QString::number(item.loanPeriod) + QLatin1Char(' ') + m_days);
     msgEquipment->setItem(r, ColAllowCheckOut, tickItem(!item.isInternal || item.allowCheckOut, item.isInternal));
     text(ColOwnersName, item.owner);
     msgEquipment->setItem(r, ColDeleteAfterCheckOut, tickItem(!item.isInternal && item.deleteOnCheckOut, !item.isInternal));
-    text(ColStatus, modEquipmentDesk::statusText(checkedIn));
-    const bool lent = item.isInternal && !checkedIn && due.isValid();
+    text(ColStatus, modEquipmentDesk::statusText(entry.checkedIn));
+    const bool lent = item.isInternal && !entry.checkedIn && entry.dueDate.isValid();
     const QLocale locale = modL10::getLocale();
-    text(ColCheckOutDate, lent ? locale.toString(due.date().addDays(-item.loanPeriod), QLocale::ShortFormat) : QString());
-    text(ColDueDate, lent ? locale.toString(due.date(), QLocale::ShortFormat) : QString());
+    text(ColCheckOutDate, lent ? locale.toString(entry.dueDate.date().addDays(-item.loanPeriod), QLocale::ShortFormat) : QString());
+    text(ColDueDate, lent ? locale.toString(entry.dueDate.date(), QLocale::ShortFormat) : QString());
 }
 
 void jEquipmentManager::refreshCommandState()
@@ -373,7 +383,7 @@ void jEquipmentManager::createNewEquipment()
     if (modEquipmentDesk::showAddEquipmentDialog(this, item, false, QString())) {
         const int row = dataRows() + 1;
         msgEquipment->insertRow(row - 1);
-        fillEquipmentRow(row, item);
+        fillEquipmentRow(row, listingOf(item));
         refreshCommandState();
         refreshPrintLabelState();
         m_currentRow = row;
@@ -402,7 +412,7 @@ void jEquipmentManager::editSelectedEquipment()
     bool asked = false;
     const AdminResEquipmentPtr item = currentItemToChange(asked);
     if (item && modEquipmentDesk::showAddEquipmentDialog(this, *item, true, QString()))
-        fillEquipmentRow(m_currentRow, *item);
+        fillEquipmentRow(m_currentRow, listingOf(*item));
     if (asked)
         selectCurrentRow();
 }

@@ -5,7 +5,7 @@
 // label designs with a button that prints the chosen label for the
 // selected item. The main window's Equipment menu runs the same commands
 // and follows the three refresh signals.
-#include "visitor/rules/clsAdminResEquipment.h"
+#include "visitor/rules/clsAdminDBIRes.h"
 
 #include <QWidget>
 
@@ -73,8 +73,10 @@ public slots:
     void viewSelectedEquipmentHistory();
 
 private:
-    std::optional<QList<AdminResEquipmentPtr>> getFilteredEquipmentList();
-    void fillEquipmentRow(int row, const clsAdminResEquipment& item);
+    std::optional<QList<clsAdminDBIRes::EquipmentListing>> getFilteredEquipmentList();
+    // What the list shows of one item added or edited here.
+    clsAdminDBIRes::EquipmentListing listingOf(const clsAdminResEquipment& item) const;
+    void fillEquipmentRow(int row, const clsAdminDBIRes::EquipmentListing& entry);
     void refreshCommandState();
     void refreshPrintLabelState();
     void kindClicked(bool isInternal);
@@ -88,4 +90,5 @@ private:
     int32_t m_cardSourceID = 0;
     int m_currentRow = 0;
     bool m_kindLocked = false;
+    QString m_days;
 };

@@ -1,5 +1,7 @@
 #include "visitor/rules/clsAdminDBIRes.h"
 
+#include "visitor/logs/modLogCodes.h"
+
 #include "visitor/store/modStoredBlock.h"
 
 #include "texts/modL10.h"
@@ -588,6 +590,26 @@ bool clsAdminDBIRes::deleteEquipment(int32_t equipmentID)
         {rows.first().value(0).toString()}));
 }
 
+namespace {
+
+AdminResEquipmentPtr equipmentFromRow(const QList<QVariant>& row)
+{
+    auto item = std::make_shared<clsAdminResEquipment>();
+    item->id = row.value(0).toInt();
+    item->assetID = row.value(1).toString();
+    item->locationID = row.value(2).toInt();
+    item->isInternal = row.value(3).toBool();
+    item->name = row.value(4).toString();
+    item->description = row.value(5).toString();
+    item->loanPeriod = row.value(6).toInt();
+    item->owner = row.value(7).toString();
+    item->allowCheckOut = row.value(8).toBool();
+    item->deleteOnCheckOut = row.value(9).toBool();
+    return item;
+}
+
+} // namespace
+
 std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::readEquipment(const QString& condition,
                                                                         const QVariantList& values)
 {
@@ -597,21 +619,53 @@ std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::readEquipment(const Q
                values, rows))
         return std::nullopt;
     QList<AdminResEquipmentPtr> items;
-    for (const auto& row : rows) {
-        auto item = std::make_shared<clsAdminResEquipment>();
-        item->id = row.value(0).toInt();
-        item->assetID = row.value(1).toString();
-        item->locationID = row.value(2).toInt();
-        item->isInternal = row.value(3).toBool();
-        item->name = row.value(4).toString();
-        item->description = row.value(5).toString();
-        item->loanPeriod = row.value(6).toInt();
-        item->owner = row.value(7).toString();
-        item->allowCheckOut = row.value(8).toBool();
-        item->deleteOnCheckOut = row.value(9).toBool();
-        items.append(item);
-    }
+    for (const auto& row : rows)
+        items.append(equipmentFromRow(row));
     return items;
+}
+
+std::optional<QList<clsAdminDBIRes::EquipmentListing>> clsAdminDBIRes::getEquipmentListing(
+    std::optional<int32_t> locationID, std::optional<bool> internal)
+{
+    QStringList columns;
+    for (const QString& column : kEquipmentColumns)
+        columns << QStringLiteral("r.") + column;
+    QStringList conditions{QStringLiteral("1 = 1")};
+    QVariantList values{modLogFlags::kInternalOut, modLogFlags::kInternalOut, modLogFlags::kExternalInside};
+    if (locationID) {
+        conditions << QStringLiteral("r.LocationID = ?");
+        values << *locationID;
+    }
+    if (internal) {
+        conditions << QStringLiteral("r.IsInternal = ?");
+        values << *internal;
+    }
+    Rows rows;
+    if (!query(QStringLiteral("SELECT r.ID, %1, l.Name, l.ID, "
+                              "(SELECT COUNT(*) FROM logEquipment e WHERE e.EquipmentID = r.ID AND e.FlagID = ?), "
+                              "(SELECT MAX(e.DueDate) FROM logEquipment e WHERE e.EquipmentID = r.ID AND e.FlagID = ?), "
+                              "(SELECT COUNT(*) FROM logEquipment e WHERE e.EquipmentID = r.ID AND e.FlagID = ?) "
+                              "FROM resEquipment r LEFT JOIN resLocation l ON l.ID = r.LocationID WHERE %2 ORDER BY r.ID")
+                   .arg(columns.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND "))),
+               values, rows))
+        return std::nullopt;
+    QList<EquipmentListing> listing;
+    listing.reserve(rows.size());
+    for (const auto& row : rows) {
+        EquipmentListing entry;
+        entry.item = equipmentFromRow(row);
+        entry.locationName = row.value(10).toString();
+        entry.locationFound = !row.value(11).isNull();
+        if (entry.item->isInternal) {
+            entry.checkedIn = row.value(12).toInt() == 0;
+            if (!entry.checkedIn)
+                entry.dueDate = row.value(13).toDateTime();
+        } else {
+            entry.checkedIn = row.value(14).toInt() > 0;
+        }
+        listing.append(entry);
+    }
+    return listing;
 }
 
 AdminResEquipmentPtr clsAdminDBIRes::getEquipmentFromID(int32_t equipmentID)

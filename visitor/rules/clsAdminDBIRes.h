@@ -12,6 +12,7 @@
 #include "visitor/settings/clsSerialAssetTag.h"
 #include "visitor/store/clsCompanyStore.h"
 
+#include <QDateTime>
 #include <optional>
 
 class clsAdminDBIRes : public clsCompanyStore {
@@ -85,6 +86,20 @@ public:
     // The company's own items (internal) or the cardholders' items.
     std::optional<QList<AdminResEquipmentPtr>> getEquipmentFromType(bool internal);
     std::optional<QList<AdminResEquipmentPtr>> getEquipmentFromLocationAndIsInternal(int32_t locationID, bool internal);
+    // What the equipment list shows of each item, read in one query: the
+    // item, its location's name (found false when the location is gone),
+    // and whether it is in (a company item without an open loan, else out
+    // with the loan's due date; a cardholder's item while its check-in is
+    // open). A location or kind not given takes every one.
+    struct EquipmentListing {
+        AdminResEquipmentPtr item;
+        QString locationName;
+        bool locationFound = false;
+        bool checkedIn = true;
+        QDateTime dueDate;
+    };
+    std::optional<QList<EquipmentListing>> getEquipmentListing(std::optional<int32_t> locationID,
+                                                               std::optional<bool> internal);
     // The items kept at a location, by ID; nullopt for an ID below 1.
     std::optional<QList<AdminResEquipmentPtr>> getAllEquipmentFromLocation(int32_t locationID);
 

@@ -127,4 +127,21 @@ TEST_P(EquipmentStore, ListsFollowTheKindAndTheLocation)
     EXPECT_EQ(names(desk->res->getEquipmentFromType(false)), QStringLiteral("Phone,Bag"));
     EXPECT_EQ(names(desk->res->getEquipmentFromLocationAndIsInternal(2, false)), QStringLiteral("Bag"));
     EXPECT_EQ(names(desk->res->getEquipmentFromLocationAndIsInternal(0, true)), QString());
+
+    // The list the equipment tab shows, in one query: the location's name
+    // (none for one that is gone) and whether each item is in.
+    clsAdminResEquipment lost = item("Lost", true, 99);
+    ASSERT_TRUE(desk->res->addEquipment(lost));
+    ASSERT_TRUE(move(LogAction::CheckOutEquipment, {*desk->res->getEquipmentFromID(1)}));
+    ASSERT_TRUE(move(LogAction::CheckInEquipment, {*desk->res->getEquipmentFromID(2)}));
+    const auto listing = desk->res->getEquipmentListing(std::nullopt, std::nullopt);
+    ASSERT_TRUE(listing) << desk->res->lastError().toStdString();
+    QStringList shown;
+    for (const auto& e : *listing)
+        shown << QStringLiteral("%1:%2:%3:%4")
+                     .arg(e.item->name, e.locationFound ? e.locationName : QStringLiteral("-"),
+                          e.checkedIn ? QStringLiteral("in") : QStringLiteral("out"), e.dueDate.date().toString(Qt::ISODate));
+    EXPECT_EQ(shown, (QStringList{"Laptop:Lobby:out:2026-12-21", "Phone:Lobby:in:", "Drill:Dock:in:", "Bag:Dock:out:",
+                                  "Lost:-:in:"}));
+    EXPECT_EQ(desk->res->getEquipmentListing(2, true)->size(), 1);
 }
