@@ -2,6 +2,8 @@
 
 #include "core/collections/clsItemDesc.h"
 #include "designer/files/modBadgeDesigns.h"
+#include "desk/modDeskTexts.h"
+#include "visitor/accounts/modAdminAccRoles.h"
 #include "document/clsDocument.h"
 #include "images/controls/jDocumentSnapshot.h"
 #include "shell/filedialogs/clsCommonDialog.h"
@@ -339,6 +341,10 @@ void frmAdminPrdEquipmentLabels::cmdClose_Click()
 {
     if (m_editing)
         return;
+    if (m_modified && !modAdminAccRoles::getAllowDesign()) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
     if (m_modified) {
         const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
         if (global) {

@@ -1,6 +1,8 @@
 #include "desk/equipment/frmAdminResEquipment.h"
 
 #include "desk/equipment/modEquipmentDesk.h"
+#include "desk/modDeskTexts.h"
+#include "visitor/accounts/modAdminAccRoles.h"
 #include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCLShare.h"
@@ -251,6 +253,10 @@ bool frmAdminResEquipment::saveValuesFromUI()
     const auto store = modEquipmentDesk::resources();
     if (!store)
         return false;
+    if (!modAdminAccRoles::getAllowTrackEquipment()) {
+        modDeskTexts::showNotPermitted();
+        return false;
+    }
     item.id = m_equipment.id;
     // The generator's own tag is allocated in the company file: another
     // desk may have taken it meanwhile, and then the next free one is used.
