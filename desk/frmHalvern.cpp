@@ -190,7 +190,7 @@ void frmHalvern::buildMenus()
     pending(person, "mnuAlerts", "A&lerts...");
     pending(person, "mnuHistory", "&History...");
 
-    mnuEquipment = menuBar()->addMenu(QStringLiteral("&Equipment"));
+    mnuEquipment = menuBar()->addMenu(QStringLiteral("E&quipment"));
     mnuEquipment->setObjectName(QStringLiteral("mnuEquipment"));
     jEquipmentManager1->fillMenu(mnuEquipment);
 
