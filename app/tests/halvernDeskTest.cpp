@@ -1407,5 +1407,54 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
     EXPECT_EQ(printedID, 2);
 }
 
+// OK stores only a named item with a tag no other item carries; the name
+// and tag are trimmed first, and an edit that keeps its tag in another
+// letter case is not checked again.
+TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::EquipmentRecords);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    modMessageBox::recorder().clear();
+    onDialog<frmAdminResEquipment>([](frmAdminResEquipment* d) {
+        struct Case {
+            const char* name;
+            const char* tag;
+            const char* title;
+        } cases[] = {
+            {"   ", "T-1", "Enter Equipment Name"},
+            {"Tablet", "  ", "Enter ID Tag"},
+            {"Tablet", "L-1", "ID Tag Exists"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.title);
+            d->txtEquipmentName->setText(QString::fromLatin1(c.name));
+            d->txtAssetID->setText(QString::fromLatin1(c.tag));
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible());
+            ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+            EXPECT_EQ(modMessageBox::recorder().shown().back().title, QString::fromLatin1(c.title));
+        }
+        d->txtEquipmentName->setText(QStringLiteral(" Tablet "));
+        d->txtAssetID->setText(QStringLiteral(" T-1 "));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Name || '|' || AssetID FROM resEquipment WHERE ID = 4")), "Tablet|T-1");
+
+    m->setCurrentRow(1);
+    modMessageBox::recorder().clear();
+    onDialog<frmAdminResEquipment>([](frmAdminResEquipment* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Edit Equipment - [Laptop]"));
+        d->txtAssetID->setText(QStringLiteral("l-1"));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdEdit, Qt::LeftButton);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT AssetID FROM resEquipment WHERE ID = 1")), "l-1");
+    EXPECT_EQ(m->msgEquipment->item(0, jEquipmentManager::ColTag)->text(), QStringLiteral("l-1"));
+}
+
 } // namespace
 
