@@ -8,11 +8,12 @@
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
-#include "core/files/modFilePathsCommon.h"
+#include "shell/startup/modFilePathsProgram.h"
 #include "desk/equipment/jEquipmentManager.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -34,9 +35,17 @@ const char* const kJoined =
 bool fill(QSqlDatabase& db)
 {
     QSqlQuery q(db);
-    if (!db.transaction())
+    if (!db.transaction()) {
+        std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text()));
         return false;
-    for (const char* name : {"Lobby", "Dock", "Lab"})
+    }
+    // The sample company may hold items and locations already.
+    for (const char* sql : {"DELETE FROM logEquipment", "DELETE FROM resEquipment"})
+        if (!q.exec(QString::fromLatin1(sql))) {
+            std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+            return false;
+        }
+    for (const char* name : {"Bench Lobby", "Bench Dock", "Bench Lab"})
         if (!q.exec(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('%1')").arg(QString::fromLatin1(name))))
             return false;
     q.prepare(QStringLiteral("INSERT INTO resEquipment (AssetID, LocationID, IsInternal, Name, Description, LoanPeriod, "
@@ -47,9 +56,11 @@ bool fill(QSqlDatabase& db)
         q.addBindValue(i % 2 == 0);
         q.addBindValue(QStringLiteral("Item %1").arg(i));
         q.addBindValue(QStringLiteral("Description of item %1").arg(i));
-        q.addBindValue(i % 2 == 0 ? QString() : QStringLiteral("Owner %1").arg(i));
-        if (!q.exec())
+        q.addBindValue(i % 2 == 0 ? QStringLiteral("") : QStringLiteral("Owner %1").arg(i));
+        if (!q.exec()) {
+            std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
             return false;
+        }
     }
     if (!q.exec(QStringLiteral("INSERT INTO logPerson (ID, ActionID, CardSourceID, CardHolderID) VALUES (1, 10, 1, 'A')")))
         return false;
@@ -62,10 +73,16 @@ bool fill(QSqlDatabase& db)
         q.addBindValue(i);
         q.addBindValue(QDateTime(QDate(2026, 12, 18).addDays(i % 20), QTime(0, 0)));
         q.addBindValue(lent ? 2 : 1);
-        if (!q.exec())
+        if (!q.exec()) {
+            std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
             return false;
+        }
     }
-    return db.commit();
+    if (!db.commit()) {
+        std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text()));
+        return false;
+    }
+    return true;
 }
 
 void BM_EquipmentTabListing(benchmark::State& state)
@@ -75,6 +92,7 @@ void BM_EquipmentTabListing(benchmark::State& state)
     plain.setDatabaseName(company);
     static bool filled = false;
     if (!plain.open() || (!filled && !(filled = fill(plain)))) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(company), qPrintable(plain.lastError().text()));
         state.SkipWithError("the company file could not be filled");
         return;
     }
