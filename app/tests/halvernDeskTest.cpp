@@ -1385,6 +1385,7 @@ TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
     EXPECT_EQ(shown()[0].text, QStringLiteral("Please enter the text."));
     ASSERT_EQ(m->cboLabelChoice->count(), 1);
     EXPECT_TRUE(m->cmdPrintLabel->isEnabled());
+    EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("mnuEquipmentPrintLabel"))->isEnabled());
 
     m->cboLocations->setCurrentText(QStringLiteral("Dock"));
     emit m->cboLocations->activated(m->cboLocations->currentIndex());

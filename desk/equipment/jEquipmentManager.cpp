@@ -192,11 +192,11 @@ void jEquipmentManager::fillMenu(QMenu* menu)
     connect(this, &jEquipmentManager::eveRefreshControlMenu, menu, [this, edit, remove, history](bool rows) {
         edit->setEnabled(rows);
         remove->setEnabled(rows);
-        history->setEnabled(rows && cmdHistory->isEnabled());
+        history->setEnabled(cmdHistory->isEnabled());
     });
     connect(this, &jEquipmentManager::eveRefreshPrintLabels, menu, [this, print, labels](bool available) {
-        print->setEnabled(available && cmdPrintLabel->isVisible());
-        labels->setEnabled(cmdManageLabels->isVisible());
+        print->setEnabled(available && !cmdPrintLabel->isHidden());
+        labels->setEnabled(!cmdManageLabels->isHidden());
     });
     refreshCommandState();
     refreshPrintLabelState();
