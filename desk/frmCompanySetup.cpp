@@ -1,5 +1,6 @@
 #include "desk/frmCompanySetup.h"
 
+#include "desk/equipment/jAdminResEquipmentList.h"
 #include "desk/equipment/jEquipmentTagOptions.h"
 #include "desk/equipment/modEquipmentDesk.h"
 
@@ -78,6 +79,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->addItem(QStringLiteral("Watch List"));
     lsvCategories->addItem(QStringLiteral("E-mail"));
     lsvCategories->addItem(QStringLiteral("Serialized Equipment ID Tag"));
+    lsvCategories->addItem(QStringLiteral("Equipment"));
     lsvCategories->setMaximumWidth(200);
     body->addWidget(lsvCategories);
     stkCategories = new QStackedWidget(this);
@@ -197,6 +199,8 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     stkCategories->addWidget(ctlSmtpMail);
     ctlEquipmentTags = new jEquipmentTagOptions;
     stkCategories->addWidget(ctlEquipmentTags);
+    ctlEquipment = new jAdminResEquipmentList;
+    stkCategories->addWidget(ctlEquipment);
     body->addWidget(stkCategories, 1);
     layout->addLayout(body, 1);
 
@@ -229,6 +233,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal()))
         ctlSmtpMail->initializeUI(dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()));
     ctlEquipmentTags->initializeUI(modEquipmentDesk::companyTagGenerator().get());
+    ctlEquipment->initializeUI(0);
 }
 
 std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const

@@ -16,6 +16,7 @@ class QPushButton;
 class QStackedWidget;
 class jSmtpMail;
 class jEquipmentTagOptions;
+class jAdminResEquipmentList;
 
 class frmCompanySetup : public QDialog {
     Q_OBJECT
@@ -43,6 +44,7 @@ public:
     QComboBox* cboWatchLastName = nullptr;
     jSmtpMail* ctlSmtpMail = nullptr;
     jEquipmentTagOptions* ctlEquipmentTags = nullptr;
+    jAdminResEquipmentList* ctlEquipment = nullptr;
     QPushButton* cmdClose = nullptr;
 
 public slots:

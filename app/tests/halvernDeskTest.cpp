@@ -6,6 +6,10 @@
 #include "app/tests/halvernTestSupport.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/equipment/frmAdminResEquipment.h"
+#include "desk/equipment/jAdminResEquipmentList.h"
+#include "widgets/lists/jItemDescList.h"
+#include <QGroupBox>
+#include <QTreeWidget>
 #include "desk/equipment/frmAdminPrdEquipmentLabels.h"
 #include "operator/print/frmPrint.h"
 #include "core/collections/clsSelectionList.h"
@@ -1455,6 +1459,42 @@ TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT AssetID FROM resEquipment WHERE ID = 1")), "l-1");
     EXPECT_EQ(m->msgEquipment->item(0, jEquipmentManager::ColTag)->text(), QStringLiteral("l-1"));
+}
+
+// Company Setup lists the equipment with the selected item's description
+// and location; a delete is asked first and refused while an item is lent.
+TEST_F(EquipmentDesk, CompanySetupListsTheEquipmentAndDeletesAfterAsking)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("UPDATE resEquipment SET LocationID = 99, Description = 'spare' WHERE ID = 3")});
+    bool changed = false;
+    onDialog<frmCompanySetup>([&changed](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(6);
+        jAdminResEquipmentList* list = d->ctlEquipment;
+        ASSERT_EQ(d->stkCategories->currentWidget(), list);
+        ASSERT_EQ(list->jItemDescList1->getItemDescList()->getNumberOfItemDescs(), 3);
+        QTreeWidget* rows = list->jItemDescList1->lsvItemDescs;
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->topLevelItem(2)).center());
+        EXPECT_EQ(list->fraDescription->title(), QStringLiteral("Key"));
+        EXPECT_EQ(list->lblDescription->text(), QStringLiteral("spare"));
+        EXPECT_EQ(list->lblLocationName->text(), QStringLiteral("<Location Not Found>"));
+
+        list->jItemDescList1->setSelectedFromID(2);
+        modMessageBox::recorder().queueReply(mb::No);
+        list->jItemDescList1->deleteSelectedItem();
+        EXPECT_FALSE(list->isSetupChanged());
+        modMessageBox::recorder().queueReply(mb::Yes);
+        list->jItemDescList1->deleteSelectedItem();
+        EXPECT_TRUE(list->isSetupChanged());
+        EXPECT_EQ(list->jItemDescList1->getItemDescList()->getNumberOfItemDescs(), 2);
+        changed = list->isSetupChanged();
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT group_concat(AssetID) FROM (SELECT AssetID FROM resEquipment ORDER BY ID)")),
+              "L-1,K-3");
 }
 
 } // namespace

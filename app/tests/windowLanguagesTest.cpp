@@ -109,6 +109,7 @@
 #include "desk/equipment/frmAdminPrdEquipmentLabels.h"
 #include "desk/equipment/frmAdminResEquipment.h"
 #include "desk/equipment/frmEquipmentMigrator.h"
+#include "desk/equipment/jAdminResEquipmentList.h"
 #include "desk/equipment/jEquipmentManager.h"
 #include "desk/equipment/jEquipmentTagOptions.h"
 #include "desk/equipment/jEquipmentTracker.h"
@@ -1041,6 +1042,11 @@ const std::vector<WindowCase>& windows()
         {"frmCompanySetup equipment tags", [] {
              auto* f = new frmCompanySetup;
              f->stkCategories->setCurrentWidget(f->ctlEquipmentTags);
+             return f;
+         }},
+        {"frmCompanySetup equipment", [] {
+             auto* f = new frmCompanySetup;
+             f->stkCategories->setCurrentWidget(f->ctlEquipment);
              return f;
          }},
         {"frmEquipmentMigrator", [] {

@@ -3,7 +3,9 @@
 #include "core/taggedtext/modClasses.h"
 #include "visitor/company/clsPGKeyFields.h"
 #include "visitor/company/clsWatchListSettings.h"
+#include "visitor/logs/clsAdminLogEquipment.h"
 #include "visitor/mail/clsSmtpMail.h"
+#include "visitor/rules/clsAdminResEquipment.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/settings/clsSerialAssetTag.h"
 
@@ -16,6 +18,8 @@ void registerClasses()
     modClasses::registerClass<clsOptionsHVGlobal>(QStringLiteral("clsOptionsHVGlobal"));
     modClasses::registerClass<clsSmtpMail>(QStringLiteral("clsSmtpMail"));
     modClasses::registerClass<clsSerialAssetTag>(QStringLiteral("clsSerialAssetTag"));
+    modClasses::registerClass<clsAdminResEquipment>(QStringLiteral("clsAdminResEquipment"));
+    modClasses::registerClass<clsAdminLogEquipment>(QStringLiteral("clsAdminLogEquipment"));
 }
 
 } // namespace modCompanyClasses
