@@ -1,23 +1,20 @@
 // The Equipment tab listing 5,000 items of three locations, a fifth of
 // them lent out and a tenth of the cardholders' items on site, in the
-// visitor program started headless on its company file; anchor: the one
+// visitor program started headless on its sample company; anchor: the one
 // joined query of items, location names and loan states run alone through
 // Qt SQL, reading every value. Both sides run in turn in the same loop.
 #include "bench/benchAnchor.h"
+#include "bench/benchProgram.h"
 
-#include "app/modAppRoot.h"
-#include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "desk/equipment/jEquipmentManager.h"
 
-#include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -147,25 +144,4 @@ BENCHMARK(BM_EquipmentTabListing)->Unit(benchmark::kMillisecond)->Iterations(20)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir appData;
-    qputenv("QUILLORY_APPDATA", appData.path().toUtf8());
-    QApplication app(argc, argv);
-    modAppRoot::assemble(modMainCommon::mainWindow);
-    modAppRoot::useHeadlessChoices();
-    modMainHalvern::registerProgram();
-    modMainCommon::ShellServices services;
-    services.showSplashScreen = [] {};
-    modMainCommon::setShellServices(std::move(services));
-    if (!modMainCommon::startup()) {
-        std::fprintf(stderr, "the program did not start\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    modMainCommon::shutdown(QString());
-    return 0;
-}
+int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv, modMainHalvern::registerProgram); }

@@ -126,36 +126,31 @@ void jAdminResEquipmentList::setUIForSelectedItem(const ItemDescPtr& item)
 
 void jAdminResEquipmentList::addItem(ItemDescPtr& item, bool& accepted)
 {
-    try {
-        auto equipment = std::make_shared<clsAdminResEquipment>();
-        if (!item || !modEquipmentDesk::showAddEquipmentDialog(this, *equipment, false, QString()))
-            return;
-        item->setID(equipment->id);
-        item->setName(equipment->name);
-        item->setItem(equipment);
-        accepted = true;
-        m_setupChanged = true;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("jAdminResEquipmentList.addItem"), &e);
-    }
+    accepted = runDialog(item, false, QStringLiteral("jAdminResEquipmentList.addItem"));
 }
 
 void jAdminResEquipmentList::editItem(ItemDescPtr& item, bool& accepted)
 {
+    accepted = runDialog(item, true, QStringLiteral("jAdminResEquipmentList.editItem"));
+}
+
+bool jAdminResEquipmentList::runDialog(ItemDescPtr& item, bool edit, const QString& location)
+{
     try {
         const auto* stored = item ? dynamic_cast<const clsAdminResEquipment*>(item->getItem().get()) : nullptr;
-        if (!stored)
-            return;
-        auto equipment = std::make_shared<clsAdminResEquipment>(*stored);
-        if (!modEquipmentDesk::showAddEquipmentDialog(this, *equipment, true, QString()))
-            return;
+        if (!item || (edit && !stored))
+            return false;
+        auto equipment = stored ? std::make_shared<clsAdminResEquipment>(*stored) : std::make_shared<clsAdminResEquipment>();
+        if (!modEquipmentDesk::showAddEquipmentDialog(this, *equipment, edit, QString()))
+            return false;
         item->setID(equipment->id);
         item->setName(equipment->name);
         item->setItem(equipment);
-        accepted = true;
         m_setupChanged = true;
+        return true;
     } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("jAdminResEquipmentList.editItem"), &e);
+        modCLShare::reportCaught(location, &e);
+        return false;
     }
 }
 

@@ -36,6 +36,9 @@ private:
     void addItem(ItemDescPtr& item, bool& accepted);
     void editItem(ItemDescPtr& item, bool& accepted);
     void deleteItem(ItemDescPtr& item, bool& accepted);
+    // The equipment dialog on the entry's item (a new one when adding);
+    // true when it was stored, the entry then showing it.
+    bool runDialog(ItemDescPtr& item, bool edit, const QString& location);
 
     bool m_setupChanged = false;
     bool m_filling = false;
