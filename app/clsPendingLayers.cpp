@@ -25,3 +25,5 @@ bool clsPendingAccessRights::mayConfigureLocalSettings() const
     const AdminAccUserPtr user = modApp::getAdminAccUser();
     return user && user->getIsBuiltIn();
 }
+
+bool clsPendingFieldColumns::isEquipmentLabelMode() const { return !modApp::isNotEquipmentLabelMode(); }

@@ -27,15 +27,14 @@ public:
     bool mayConfigureLocalSettings() const override;
 };
 
-// The Database Source dialog and the equipment-label design mode come with
-// the records windows: until they are built, the Database Field dialog's
-// "Database Source..." button stays disabled (the user may not change the
-// data source from a field) and the field lists every column that is not
-// binary, as outside the equipment-label mode.
+// The Database Source dialog comes with the records windows: until it is
+// built, the Database Field dialog's "Database Source..." button stays
+// disabled (the user may not change the data source from a field). The
+// equipment-label design mode is the one the start-up record asks for.
 class clsPendingFieldColumns : public infFieldColumns {
 public:
     bool maySetUpDataSource() const override { return false; }
     bool showDataSourceDialog(clsDocument&, QWidget*) const override { return false; }
-    bool isEquipmentLabelMode() const override { return false; }
+    bool isEquipmentLabelMode() const override;
 };
 

@@ -38,7 +38,8 @@ inline QByteArray photo(int index, int width, int height)
     return jpeg;
 }
 
-inline int runInProgram(int argc, char** argv)
+// The program is Tessary unless another program registers itself.
+inline int runInProgram(int argc, char** argv, void (*registerProgram)() = modMainTessarySuite::registerProgram)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir appData;
@@ -46,7 +47,7 @@ inline int runInProgram(int argc, char** argv)
     QApplication app(argc, argv);
     modAppRoot::assemble(modMainCommon::mainWindow);
     modAppRoot::useHeadlessChoices();
-    modMainTessarySuite::registerProgram();
+    registerProgram();
     modMainCommon::ShellServices services;
     services.showLoginDialog = [] { return false; };
     services.showSplashScreen = [] {};

@@ -1,5 +1,9 @@
 #include "desk/frmCompanySetup.h"
 
+#include "desk/equipment/jAdminResEquipmentList.h"
+#include "desk/equipment/jEquipmentTagOptions.h"
+#include "desk/equipment/modEquipmentDesk.h"
+
 #include "visitor/settings/clsOptionsHVGlobal.h"
 
 #include "desk/admin/frmReportFields.h"
@@ -79,6 +83,8 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->addItem(QStringLiteral("Watch List"));
     lsvCategories->addItem(QStringLiteral("E-mail"));
     lsvCategories->addItem(QStringLiteral("Security Policy"));
+    lsvCategories->addItem(QStringLiteral("Serialized Equipment ID Tag"));
+    lsvCategories->addItem(QStringLiteral("Equipment"));
     lsvCategories->setMaximumWidth(200);
     body->addWidget(lsvCategories);
     stkCategories = new QStackedWidget(this);
@@ -181,6 +187,10 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     jSecurityPolicy1 = new jSecurityPolicy;
     jSecurityPolicy1->setObjectName(QStringLiteral("jSecurityPolicy1"));
     stkCategories->addWidget(jSecurityPolicy1);
+    ctlEquipmentTags = new jEquipmentTagOptions;
+    stkCategories->addWidget(ctlEquipmentTags);
+    ctlEquipment = new jAdminResEquipmentList;
+    stkCategories->addWidget(ctlEquipment);
     body->addWidget(stkCategories, 1);
     layout->addLayout(body, 1);
 
@@ -215,6 +225,8 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     }
     jSecurityPolicy1->setSecurityPolicy(m_policy);
     jSecurityPolicy1->setEnabled(m_policy != nullptr);
+    ctlEquipmentTags->initializeUI(modEquipmentDesk::companyTagGenerator().get());
+    ctlEquipment->initializeUI(0);
 }
 
 std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const
@@ -300,7 +312,13 @@ void frmCompanySetup::cmdClose_Click()
         lsvCategories->setCurrentRow(stkCategories->currentIndex());
         return;
     }
+    if (!ctlEquipmentTags->isInputValid()) {
+        stkCategories->setCurrentWidget(ctlEquipmentTags);
+        lsvCategories->setCurrentRow(stkCategories->currentIndex());
+        return;
+    }
     if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
+        global->setMember(clsAdminPrdGlobal::SerialAssetTag, ctlEquipmentTags->getSerialAssetTag().get());
         const auto mail = ctlSmtpMail->getSmtpSettings();
         global->setMember(clsAdminPrdGlobal::SmtpSettings, mail.get());
         ctlSmtpMail->keepPassword();

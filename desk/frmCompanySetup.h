@@ -20,6 +20,8 @@ class jAdminResLocationList;
 class jSecurityPolicy;
 class clsSecurityPolicy;
 class jAdminResCardSourceList;
+class jEquipmentTagOptions;
+class jAdminResEquipmentList;
 
 class frmCompanySetup : public QDialog {
     Q_OBJECT
@@ -45,6 +47,8 @@ public:
     jSmtpMail* ctlSmtpMail = nullptr;
     // The company's document security policy, edited on a copy.
     jSecurityPolicy* jSecurityPolicy1 = nullptr;
+    jEquipmentTagOptions* ctlEquipmentTags = nullptr;
+    jAdminResEquipmentList* ctlEquipment = nullptr;
     QPushButton* cmdClose = nullptr;
 
 public slots:

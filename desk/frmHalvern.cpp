@@ -1,6 +1,8 @@
 #include "desk/frmHalvern.h"
 
 #include "desk/clsCheckInOut.h"
+#include "desk/equipment/jEquipmentManager.h"
+#include "desk/equipment/jEquipmentTracker.h"
 #include "desk/frmHalvernWizard.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
@@ -111,8 +113,10 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     jLogViewPerson = new jLogView;
     jLogViewPerson->setObjectName(QStringLiteral("jLogViewPerson"));
     stkViews->addWidget(jLogViewPerson);
-    for (int i = EquipmentInOut; i <= EquipmentRecords; ++i)
-        stkViews->addWidget(buildPendingView());
+    jEquipmentTracker1 = new jEquipmentTracker(stkViews);
+    stkViews->addWidget(jEquipmentTracker1);
+    jEquipmentManager1 = new jEquipmentManager(stkViews);
+    stkViews->addWidget(jEquipmentManager1);
     jLogViewEquipment = new jLogView;
     jLogViewEquipment->setObjectName(QStringLiteral("jLogViewEquipment"));
     stkViews->addWidget(jLogViewEquipment);
@@ -196,6 +200,10 @@ void frmHalvern::buildMenus()
     mnuAccessRules = add(person, "mnuAccessRules", "&Access Rules...", &frmHalvern::mnuAccessRules_Click);
     mnuAlerts = add(person, "mnuAlerts", "A&lerts...", &frmHalvern::mnuAlerts_Click);
     pending(person, "mnuHistory", "&History...");
+
+    mnuEquipment = menuBar()->addMenu(QStringLiteral("E&quipment"));
+    mnuEquipment->setObjectName(QStringLiteral("mnuEquipment"));
+    jEquipmentManager1->fillMenu(mnuEquipment);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     for (int i = 0; i < 6; ++i) {
@@ -362,19 +370,10 @@ QWidget* frmHalvern::buildRecordsView()
     return page;
 }
 
-QWidget* frmHalvern::buildPendingView()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* note = new QLabel(QStringLiteral("This view is not yet available."), page);
-    note->setAlignment(Qt::AlignCenter);
-    layout->addWidget(note);
-    return page;
-}
-
 void frmHalvern::setClock(std::function<QDateTime()> clock)
 {
     m_clock = clock;
+    jEquipmentTracker1->setClock(clock);
     m_autoCheckOut.setClock(std::move(clock));
 }
 
@@ -411,6 +410,12 @@ void frmHalvern::reloadUI()
     }
     loadCurrentLocation();
     refreshWindowCaption();
+    jEquipmentManager1->setCurrentLocationID(m_locationID);
+    jEquipmentManager1->refreshLocationBox();
+    jEquipmentManager1->refreshLabelChoice();
+    jEquipmentManager1->showHideUIControls();
+    if (const auto options = hvLocal())
+        jEquipmentTracker1->setSubmitTimerInterval(options->getAutoSubmitDelay());
     loadCardSources();
     refreshTabs();
     bool anyTab = false;
@@ -503,6 +508,8 @@ void frmHalvern::cboCardSource_Click()
         prdLocal()->setLastCardSourceID(id);
     clearCardholder();
     loadRecords();
+    jEquipmentTracker1->initializeEquipmentTracker(m_group, m_locationID);
+    jEquipmentManager1->setCurrentCardsourceID(id);
     enableCommands();
     for (jLogView* view : {jLogViewPerson, jLogViewEquipment})
         view->updateData(m_group ? m_group->getID() : -1, m_locationID);
@@ -622,6 +629,8 @@ void frmHalvern::refreshTabs()
         const bool available = isTabAvailable(tab);
         jHVTabs1->setTabVisible(tab, available);
         mnuViews[tab]->setVisible(available);
+        if (tab == EquipmentRecords)
+            mnuEquipment->menuAction()->setVisible(available);
         if (available && first < 0)
             first = tab;
     }
@@ -646,6 +655,8 @@ void frmHalvern::selectTab(int32_t tab)
         (tab == PersonLogs ? jLogViewPerson : jLogViewEquipment)
             ->initializeUI(m_group ? m_group->getID() : -1, m_locationID, tab == PersonLogs ? 0 : 1,
                            isTabAvailable(PersonRecords));
+    else if (tab == EquipmentRecords)
+        jEquipmentManager1->selectCurrentRow();
 }
 
 void frmHalvern::mnuLogReports_Click()

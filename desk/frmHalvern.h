@@ -23,6 +23,8 @@ class QStackedWidget;
 class QTabBar;
 class jDBEditor;
 class jLogView;
+class jEquipmentManager;
+class jEquipmentTracker;
 class QTimer;
 class jCompanyForm;
 class jHVMessenger;
@@ -73,6 +75,9 @@ public:
     QLabel* lblScanMessage = nullptr;
     jHVMessenger* jHVMessenger1 = nullptr;
     jDBEditor* edtRecords = nullptr;
+    jEquipmentTracker* jEquipmentTracker1 = nullptr;
+    jEquipmentManager* jEquipmentManager1 = nullptr;
+    QMenu* mnuEquipment = nullptr;
     // Fills the record being added or changed from the group's lookup
     // database (shown while the group has its data lookup on).
     QPushButton* cmdLookup = nullptr;
@@ -133,7 +138,6 @@ private:
     void buildMenus();
     QWidget* buildCheckInView();
     QWidget* buildRecordsView();
-    QWidget* buildPendingView();
     void refreshWindowCaption();
     void loadCurrentLocation();
     void loadCardSources();

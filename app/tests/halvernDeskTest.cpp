@@ -5,6 +5,24 @@
 // The log is read back with the sqlite3 shell.
 #include "app/tests/halvernTestSupport.h"
 #include "desk/frmCardholderGroup.h"
+#include "desk/equipment/frmAdminResEquipment.h"
+#include "desk/equipment/jAdminResEquipmentList.h"
+#include "widgets/lists/jItemDescList.h"
+#include <QGroupBox>
+#include <QTreeWidget>
+#include "desk/equipment/frmAdminPrdEquipmentLabels.h"
+#include "operator/print/frmPrint.h"
+#include "core/collections/clsSelectionList.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDORecordset.h"
+#include "document/clsDocument.h"
+#include "desk/equipment/frmEquipmentMigrator.h"
+#include "desk/equipment/jEquipmentManager.h"
+#include "desk/equipment/jEquipmentTagOptions.h"
+#include "fields/editors/jVFSerialNumber.h"
+#include "desk/equipment/jEquipmentTracker.h"
+#include "desk/equipment/modEquipmentDesk.h"
+#include <QRadioButton>
 #include "desk/frmCompanySetup.h"
 #include "desk/admin/frmAdminResLocation.h"
 #include "desk/admin/jFieldMapping.h"
@@ -1052,4 +1070,439 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     EXPECT_EQ(kept->getKeyFields().getKeyField(clsPGKeyFields::LastName), QStringLiteral("Family"));
 }
 
+// --- equipment ------------------------------------------------------------
+
+class EquipmentDesk : public FrontDesk {
+protected:
+    // The company's items: a laptop kept at the Lobby, a radio kept at the
+    // Dock, and a key that may not be lent.
+    frmHalvern* openEquipmentDesk()
+    {
+        frmHalvern* w = openFrontDesk(true);
+        if (!w)
+            return nullptr;
+        runSql(company, {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (6, 'Dock')"),
+                         QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (6, -1)"),
+                         QStringLiteral("INSERT INTO resEquipment (ID, AssetID, LocationID, IsInternal, Name, LoanPeriod, "
+                                        "AllowCheckOut) VALUES (1, 'L-1', 5, 1, 'Laptop', 3, 1), (2, 'R-2', 6, 1, 'Radio', 1, 1), "
+                                        "(3, 'K-3', 5, 1, 'Key', 1, 0)")});
+        w->reloadUI();
+        return w;
+    }
+
+    static void enterTag(jEquipmentTracker* t, const QString& tag)
+    {
+        QTest::keyClicks(t->jEquipmentTrackList1->txtAssetID, tag);
+        QTest::keyClick(t->jEquipmentTrackList1->txtAssetID, Qt::Key_Return);
+    }
+
+    // Next to the carrier page, the carrier's card ID, Enter.
+    static void carrier(jEquipmentTracker* t, const QString& cardID)
+    {
+        QTest::mouseClick(t->cmdNext, Qt::LeftButton);
+        ASSERT_EQ(t->getPage(), jEquipmentTracker::CarrierPage);
+        QTest::keyClicks(t->txtKeyFieldValueScan, cardID);
+        QTest::keyClick(t->txtKeyFieldValueScan, Qt::Key_Return);
+        ASSERT_EQ(t->getPage(), jEquipmentTracker::SummaryPage);
+    }
+
+    std::string equipmentLog() const
+    {
+        return sqlite3(company, QStringLiteral("SELECT p.ActionID, p.ResultID, p.CardHolderID, e.AssetID, "
+                                               "substr(e.DueDate, 1, 10), e.FlagID FROM logEquipment e "
+                                               "JOIN logPerson p ON p.ID = e.PersonLogID ORDER BY e.ID"));
+    }
+};
+
+TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    const QDateTime morning(QDate(2026, 12, 18), QTime(9, 0));
+    w->setClock([morning] { return morning; });
+    w->selectTab(frmHalvern::EquipmentInOut);
+    ASSERT_EQ(w->getSelectedTab(), frmHalvern::EquipmentInOut);
+    jEquipmentTracker* t = w->jEquipmentTracker1;
+    EXPECT_FALSE(t->cmdNext->isEnabled());
+    EXPECT_FALSE(t->cmdCancel->isEnabled());
+
+    // The visitor's phone is not on file: registered on the spot as hers,
+    // to be forgotten when she leaves with it.
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    onDialog<frmAdminResEquipment>([](frmAdminResEquipment* d) {
+        EXPECT_EQ(d->txtAssetID->text(), QStringLiteral("P-9"));
+        QTest::keyClicks(d->txtEquipmentName, QStringLiteral("Phone"));
+        d->cboEquipmentType->setCurrentIndex(1);
+        d->cboEquipmentType_Click();
+        QTest::keyClicks(d->txtOwner, QStringLiteral("Ada"));
+        d->chkDeleteOnCheckOut->setChecked(true);
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    enterTag(t, QStringLiteral(" P-9 "));
+    ASSERT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 1);
+    EXPECT_EQ(t->jEquipmentTrackList1->msgTracker->item(0, jEquipmentTrackList::ColStatus)->text(), QStringLiteral("Checked Out"));
+    EXPECT_EQ(t->jEquipmentTrackList1->msgTracker->item(0, jEquipmentTrackList::ColOwner)->text(), QStringLiteral("Card Holder"));
+    carrier(t, QStringLiteral(" 7"));
+    EXPECT_EQ(t->getCarrierID(), QStringLiteral("7"));
+    EXPECT_EQ(t->lblFieldData[1]->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(t->getSuggestedAction(), jEquipmentTracker::kCheckIn);
+    EXPECT_TRUE(t->cmdCheckIn->font().bold());
+    QTest::keyClicks(t->txtComments, QStringLiteral("phone at desk"));
+    QTest::mouseClick(t->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check In Successful"));
+    EXPECT_EQ(t->getPage(), jEquipmentTracker::EntryPage);
+    EXPECT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 0);
+
+    // Two company items lent, the key refused; a tag entered twice counts once.
+    for (const char* tag : {"L-1", "R-2", "L-1", "K-3"})
+        enterTag(t, QString::fromLatin1(tag));
+    ASSERT_EQ(t->jEquipmentTrackList1->getNumberOfEntries(), 3);
+    carrier(t, QStringLiteral("7"));
+    EXPECT_EQ(t->getSuggestedAction(), jEquipmentTracker::kCheckOut);
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(t->cmdCheckOut, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().title, QStringLiteral("Equipment Cannot Be Checked Out"));
+    EXPECT_TRUE(shown().front().text.contains(QStringLiteral("K-3")));
+    EXPECT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check Out Successful"));
+
+    // Both come back here: the radio now belongs to the Lobby. The phone
+    // leaves with Ada and its record goes.
+    w->setClock([morning] { return morning.addDays(1); });
+    for (const char* tag : {"L-1", "R-2"})
+        enterTag(t, QString::fromLatin1(tag));
+    carrier(t, QStringLiteral("7"));
+    EXPECT_EQ(t->getSuggestedAction(), jEquipmentTracker::kCheckIn);
+    QTest::mouseClick(t->cmdCheckIn, Qt::LeftButton);
+    enterTag(t, QStringLiteral("P-9"));
+    carrier(t, QStringLiteral("7"));
+    QTest::mouseClick(t->cmdCheckOut, Qt::LeftButton);
+    EXPECT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check Out Successful"));
+
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT ActionID, ResultID, CardHolderID, Comments FROM logPerson ORDER BY ID")),
+              "9|1|7|phone at desk\n10|1|7|\n9|1|7|\n10|1|7|");
+    EXPECT_EQ(equipmentLog(), "9|1|7|P-9|2026-12-18|0\n"
+                              "10|1|7|L-1|2026-12-21|0\n"
+                              "10|1|7|R-2|2026-12-19|0\n"
+                              "9|1|7|L-1|2026-12-19|0\n"
+                              "9|1|7|R-2|2026-12-19|0\n"
+                              "10|1|7|P-9|2026-12-19|0");
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT AssetID || ':' || LocationID FROM resEquipment ORDER BY ID")),
+              "L-1:5\nR-2:5\nK-3:5");
+}
+
+TEST_F(EquipmentDesk, UnacknowledgedAlertsAndAFailedLogWriteMoveNothing)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::EquipmentInOut);
+    jEquipmentTracker* t = w->jEquipmentTracker1;
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    clsAdminResAlert alert;
+    alert.name = QStringLiteral("Ask first");
+    alert.header = QStringLiteral("Ask first");
+    alert.showOnAction = jEquipmentTracker::kCheckOut;
+    clsAdminResScope scope;
+    scope.cardSourceID = 3;
+    ASSERT_TRUE(resources->addAlert(alert, {scope})) << resources->lastError().toStdString();
+
+    enterTag(t, QStringLiteral("L-1"));
+    carrier(t, QStringLiteral("7"));
+    QTest::mouseClick(t->cmdCheckOut, Qt::LeftButton);
+    ASSERT_TRUE(t->jhvmEquipmentMessenger->isWaiting());
+    EXPECT_FALSE(t->cmdCheckIn->isEnabled());
+    QTest::mouseClick(t->jhvmEquipmentMessenger->cmdCancel, Qt::LeftButton);
+    EXPECT_TRUE(t->lblOutcome->text().startsWith(QStringLiteral("Equipment Check Out Cancelled")));
+
+    // The log refuses the step: the desk says so and nothing is lent.
+    ASSERT_TRUE(resources->deleteAlert(alert.id));
+    runSql(company, {QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON logPerson "
+                                    "BEGIN SELECT RAISE(ABORT, 'the log is full'); END")});
+    enterTag(t, QStringLiteral("L-1"));
+    carrier(t, QStringLiteral("7"));
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(t->cmdCheckOut, Qt::LeftButton);
+    EXPECT_EQ(t->lblOutcome->text(), QStringLiteral("Equipment Check Out Failed"));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown().front().text.contains(QStringLiteral("the log is full")));
+    // Only the cancelled step is logged, with the loan's due date.
+    EXPECT_EQ(equipmentLog(), "10|2|7|L-1|" + QDate::currentDate().addDays(3).toString(Qt::ISODate).toStdString() + "|0");
+}
+
+TEST_F(EquipmentDesk, TheEquipmentTabFiltersAddsWithTheNextTagAndKeepsLentItems)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    // Company Setup: tags proposed from "EQ5" on, not to be changed by hand.
+    onDialog<frmCompanySetup>([](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(d->stkCategories->indexOf(d->ctlEquipmentTags));
+        jEquipmentTagOptions* page = d->ctlEquipmentTags;
+        ASSERT_EQ(d->stkCategories->currentWidget(), page);
+        EXPECT_FALSE(page->chkAllowOverwrite->isEnabled());
+        page->chkUseAutoName->setChecked(true);
+        page->chkAllowOverwrite->setChecked(true);
+        page->chkUseAutoName->setChecked(false);
+        EXPECT_FALSE(page->chkAllowOverwrite->isChecked());
+        EXPECT_FALSE(page->jvfsnTagSequence->isEnabled());
+        page->chkUseAutoName->setChecked(true);
+        page->jvfsnTagSequence->txtPrefix->setText(QStringLiteral("EQ"));
+        page->jvfsnTagSequence->txtStart->setText(QStringLiteral("5"));
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    const auto tags = modEquipmentDesk::companyTagGenerator();
+    ASSERT_TRUE(tags && tags->getUseAutoTag());
+    EXPECT_FALSE(tags->getAllowOverwrite());
+    w->selectTab(frmHalvern::EquipmentRecords);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    EXPECT_EQ(m->msgEquipment->rowCount(), 3);
+    EXPECT_EQ(m->msgEquipment->item(1, jEquipmentManager::ColLocation)->text(), QStringLiteral("Dock"));
+    EXPECT_EQ(m->msgEquipment->item(0, jEquipmentManager::ColLoanPeriod)->text(), QStringLiteral("3 Days"));
+
+    struct Case {
+        const char* location;
+        bool company;
+        bool holder;
+        int rows;
+    } cases[] = {{"Dock", true, true, 1}, {"Lobby", true, false, 2}, {"Lobby", false, true, 0}, {"All Locations", false, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        m->cboLocations->setCurrentText(QString::fromLatin1(c.location));
+        emit m->cboLocations->activated(m->cboLocations->currentIndex());
+        m->chkInternalEquipment->setChecked(c.company);
+        m->chkExternalEquipment->setChecked(c.holder);
+        EXPECT_EQ(m->msgEquipment->rowCount(), c.rows);
+        EXPECT_EQ(m->cmdEdit->isEnabled(), c.rows > 0);
+    }
+    m->chkInternalEquipment->setChecked(true);
+    m->chkExternalEquipment->setChecked(true);
+    ASSERT_EQ(m->msgEquipment->rowCount(), 3);
+
+    // Two additions take the generator's tags in turn; the company's
+    // generator moves on only when an item is stored.
+    for (const char* expected : {"EQ5", "EQ6"}) {
+        onDialog<frmAdminResEquipment>([expected](frmAdminResEquipment* d) {
+            EXPECT_EQ(d->txtAssetID->text(), QString::fromLatin1(expected));
+            EXPECT_TRUE(d->cmdNextTag->isVisible());
+            EXPECT_FALSE(d->txtAssetID->isEnabled());
+            QTest::keyClicks(d->txtEquipmentName, QStringLiteral("Tablet ") + QString::fromLatin1(expected));
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(m->cmdAdd, Qt::LeftButton);
+    }
+    onDialog<frmAdminResEquipment>([](frmAdminResEquipment* d) {
+        EXPECT_EQ(d->txtAssetID->text(), QStringLiteral("EQ7"));
+        QTest::mouseClick(d->cmdNextTag, Qt::LeftButton);
+        EXPECT_EQ(d->txtAssetID->text(), QStringLiteral("EQ8"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QTest::mouseClick(m->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(tags->getAssetTag(), QStringLiteral("EQ7"));
+    EXPECT_EQ(m->msgEquipment->rowCount(), 5);
+    EXPECT_EQ(m->msgEquipment->item(4, jEquipmentManager::ColTag)->text(), QStringLiteral("EQ6"));
+
+    // The laptop is out on loan: it cannot be deleted until it is back.
+    runSql(company, {QStringLiteral("INSERT INTO logPerson (ID, ActionID, CardSourceID, CardHolderID) VALUES (40, 10, 3, '7')"),
+                     QStringLiteral("INSERT INTO logEquipment (PersonLogID, EquipmentID, DueDate, FlagID) VALUES (40, 1, '2026-12-21', 2)")});
+    m->refreshEquipmentList();
+    EXPECT_EQ(m->msgEquipment->item(0, jEquipmentManager::ColStatus)->text(), QStringLiteral("Checked Out"));
+    EXPECT_FALSE(m->msgEquipment->item(0, jEquipmentManager::ColDueDate)->text().isEmpty());
+    m->setCurrentRow(1);
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(m->cmdDelete, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_TRUE(shown()[1].text.contains(QStringLiteral("out on loan"))) << shown()[1].text.toStdString();
+    EXPECT_EQ(m->msgEquipment->rowCount(), 5);
+    // The radio is not: it goes, and the row above becomes current.
+    m->setCurrentRow(2);
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(m->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(m->msgEquipment->rowCount(), 4);
+    EXPECT_EQ(m->getCurrentRow(), 1);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT group_concat(AssetID) FROM (SELECT AssetID FROM resEquipment ORDER BY ID)")), "L-1,K-3,EQ5,EQ6");
+}
+
+TEST_F(EquipmentDesk, AnItemWhoseLocationIsGoneKeepsItUntilAnotherIsChosen)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("UPDATE resEquipment SET LocationID = 99 WHERE ID = 3")});
+    w->selectTab(frmHalvern::EquipmentRecords);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    m->refreshEquipmentList();
+    EXPECT_EQ(m->msgEquipment->item(2, jEquipmentManager::ColLocation)->text(), QStringLiteral("<Location Not Found>"));
+    m->setCurrentRow(3);
+    onDialog<frmAdminResEquipment>([](frmAdminResEquipment* d) {
+        EXPECT_EQ(d->cboLocation->currentText(), QStringLiteral("<Location Not Found>"));
+        EXPECT_EQ(d->jSpinLoanPeriod->value(), 1);
+        d->txtDescription->setText(QStringLiteral("spare"));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdEdit, Qt::LeftButton);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT LocationID || ':' || Description FROM resEquipment WHERE ID = 3")),
+              "99:spare");
+
+    // The Dock is deleted: its radio is moved to the Lobby; Cancel moves nothing.
+    const auto resources = modEquipmentDesk::resources();
+    ASSERT_TRUE(resources->deleteLocation(6));
+    onDialog<frmEquipmentMigrator>([](frmEquipmentMigrator* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    frmEquipmentMigrator::showForDeletedLocation(w, 6, QStringLiteral("Dock"));
+    EXPECT_EQ(resources->getEquipmentFromID(2)->locationID, 6);
+    onDialog<frmEquipmentMigrator>([](frmEquipmentMigrator* d) {
+        EXPECT_TRUE(d->lblDescription->text().contains(QStringLiteral("Dock")));
+        EXPECT_EQ(d->cboNewLocations->count(), 1);
+        d->optRelocateEquipment->setChecked(true);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    frmEquipmentMigrator::showForDeletedLocation(w, 6, QStringLiteral("Dock"));
+    EXPECT_EQ(resources->getEquipmentFromID(2)->locationID, 5);
+}
+
+// A label design made in the Equipment Labels dialog reads the equipment
+// table; printing it for a row of a filtered list selects that item's own
+// record.
+TEST_F(EquipmentDesk, AnEquipmentLabelPrintsTheChosenItemUnderAnyFilter)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::EquipmentRecords);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    EXPECT_FALSE(m->cmdPrintLabel->isEnabled());
+    onDialog<frmAdminPrdEquipmentLabels>([](frmAdminPrdEquipmentLabels* d) {
+        QTest::mouseClick(d->cmdAdd, Qt::LeftButton);
+        ASSERT_TRUE(d->isEditing());
+        EXPECT_FALSE(d->cmdClose->isEnabled());
+        EXPECT_EQ(d->txtName->text(), QStringLiteral("Equipment Label"));
+        d->txtName->setText(QStringLiteral("  "));
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(d->isEditing());
+        d->txtName->setText(QStringLiteral("Asset tag"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_FALSE(d->isEditing());
+        // A second label of the same name in another case is refused.
+        QTest::mouseClick(d->cmdAdd, Qt::LeftButton);
+        d->txtName->setText(QStringLiteral("ASSET TAG"));
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(d->isEditing());
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        EXPECT_EQ(d->lstLabels->count(), 1);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdManageLabels, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(shown()[0].text, QStringLiteral("Please enter the text."));
+    ASSERT_EQ(m->cboLabelChoice->count(), 1);
+    EXPECT_TRUE(m->cmdPrintLabel->isEnabled());
+    EXPECT_TRUE(w->findChild<QAction*>(QStringLiteral("mnuEquipmentPrintLabel"))->isEnabled());
+
+    m->cboLocations->setCurrentText(QStringLiteral("Dock"));
+    emit m->cboLocations->activated(m->cboLocations->currentIndex());
+    ASSERT_EQ(m->msgEquipment->rowCount(), 1);
+    m->setCurrentRow(1);
+    int32_t printedID = 0;
+    onDialog<frmPrint>([&printedID](frmPrint* d) {
+        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        const auto list = std::dynamic_pointer_cast<clsItemDescList>(global->getMember(clsAdminPrdGlobal::EquipmentLabelList));
+        const auto design = std::dynamic_pointer_cast<clsDocument>(list->getItemDescAtPosition(1)->getItem());
+        const auto session = std::dynamic_pointer_cast<clsZDOSession>(design->getZDOSession());
+        const auto selection = session->getPrintSelection();
+        ASSERT_TRUE(selection);
+        const int32_t position = selection->getFirstSelectedItem();
+        ASSERT_TRUE(session->getRecordset()->setAbsolutePosition(position));
+        printedID = session->getRecordset()->getFieldValue(QStringLiteral("ID")).toInt();
+        d->reject();
+    });
+    QTest::mouseClick(m->cmdPrintLabel, Qt::LeftButton);
+    EXPECT_EQ(printedID, 2);
+}
+
+// OK stores only a named item with a tag no other item carries; the name
+// and tag are trimmed first, and an edit that keeps its tag in another
+// letter case is not checked again.
+TEST_F(EquipmentDesk, TheEquipmentDialogRefusesBlankAndTakenTagsAndTrims)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::EquipmentRecords);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    modMessageBox::recorder().clear();
+    onDialog<frmAdminResEquipment>([](frmAdminResEquipment* d) {
+        struct Case {
+            const char* name;
+            const char* tag;
+            const char* title;
+        } cases[] = {
+            {"   ", "T-1", "Enter Equipment Name"},
+            {"Tablet", "  ", "Enter ID Tag"},
+            {"Tablet", "L-1", "ID Tag Exists"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.title);
+            d->txtEquipmentName->setText(QString::fromLatin1(c.name));
+            d->txtAssetID->setText(QString::fromLatin1(c.tag));
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible());
+            ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+            EXPECT_EQ(modMessageBox::recorder().shown().back().title, QString::fromLatin1(c.title));
+        }
+        d->txtEquipmentName->setText(QStringLiteral(" Tablet "));
+        d->txtAssetID->setText(QStringLiteral(" T-1 "));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Name || '|' || AssetID FROM resEquipment WHERE ID = 4")), "Tablet|T-1");
+
+    m->setCurrentRow(1);
+    modMessageBox::recorder().clear();
+    onDialog<frmAdminResEquipment>([](frmAdminResEquipment* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Edit Equipment - [Laptop]"));
+        d->txtAssetID->setText(QStringLiteral("l-1"));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(m->cmdEdit, Qt::LeftButton);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT AssetID FROM resEquipment WHERE ID = 1")), "l-1");
+    EXPECT_EQ(m->msgEquipment->item(0, jEquipmentManager::ColTag)->text(), QStringLiteral("l-1"));
+}
+
+// Company Setup lists the equipment with the selected item's description
+// and location; a delete is asked first and refused while an item is lent.
+TEST_F(EquipmentDesk, CompanySetupListsTheEquipmentAndDeletesAfterAsking)
+{
+    frmHalvern* w = openEquipmentDesk();
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("UPDATE resEquipment SET LocationID = 99, Description = 'spare' WHERE ID = 3")});
+    bool changed = false;
+    onDialog<frmCompanySetup>([&changed](frmCompanySetup* d) {
+        d->lsvCategories->setCurrentRow(d->stkCategories->indexOf(d->ctlEquipment));
+        jAdminResEquipmentList* list = d->ctlEquipment;
+        ASSERT_EQ(d->stkCategories->currentWidget(), list);
+        ASSERT_EQ(list->jItemDescList1->getItemDescList()->getNumberOfItemDescs(), 3);
+        QTreeWidget* rows = list->jItemDescList1->lsvItemDescs;
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->topLevelItem(2)).center());
+        EXPECT_EQ(list->fraDescription->title(), QStringLiteral("Key"));
+        EXPECT_EQ(list->lblDescription->text(), QStringLiteral("spare"));
+        EXPECT_EQ(list->lblLocationName->text(), QStringLiteral("<Location Not Found>"));
+
+        list->jItemDescList1->setSelectedFromID(2);
+        modMessageBox::recorder().queueReply(mb::No);
+        list->jItemDescList1->deleteSelectedItem();
+        EXPECT_FALSE(list->isSetupChanged());
+        modMessageBox::recorder().queueReply(mb::Yes);
+        list->jItemDescList1->deleteSelectedItem();
+        EXPECT_TRUE(list->isSetupChanged());
+        EXPECT_EQ(list->jItemDescList1->getItemDescList()->getNumberOfItemDescs(), 2);
+        changed = list->isSetupChanged();
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT group_concat(AssetID) FROM (SELECT AssetID FROM resEquipment ORDER BY ID)")),
+              "L-1,K-3");
+}
+
 } // namespace
+

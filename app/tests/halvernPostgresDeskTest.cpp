@@ -5,6 +5,7 @@
 // server; Save As then copies the company into an SQLite company file.
 #include "app/tests/halvernTestSupport.h"
 
+#include "desk/equipment/jEquipmentTracker.h"
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
 #include "platform/ado/adoCommand.h"
@@ -87,7 +88,7 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     w->reloadUI();
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
 
-    ASSERT_TRUE(session->execute(QStringLiteral("INSERT INTO resEquipment (AssetID, Name) VALUES ('L3', 'Laptop 3')")));
+    ASSERT_TRUE(session->execute(QStringLiteral("INSERT INTO resEquipment (AssetID, Name, IsInternal) VALUES ('L3', 'Laptop 3', TRUE)")));
     ASSERT_TRUE(session->execute(
         QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, CardSourceID, CardHolderID) "
                        "VALUES (10, 1, ?, ?, '7')"),
@@ -111,20 +112,41 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);
     EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Check Out Successful"));
 
-    ado::QueryResult rows;
-    ASSERT_TRUE(session->executeQuery(QStringLiteral("SELECT ActionID, ResultID, LocationID, CardHolderID, FlagID "
-                                                     "FROM logPerson WHERE ActionID <> 10 ORDER BY ID"),
-                                      {}, rows));
-    QStringList log;
-    for (const auto& row : rows.rows) {
-        QStringList cells;
-        for (const QVariant& v : row)
-            cells << v.toString();
-        log << cells.join(QLatin1Char('|'));
-    }
+    // Each row of a query as its values joined by "|".
+    const auto lines = [&session](const QString& sql) {
+        ado::QueryResult rows;
+        EXPECT_TRUE(session->executeQuery(sql, {}, rows)) << sql.toStdString();
+        QStringList out;
+        for (const auto& row : rows.rows) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << v.toString();
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const QStringList log = lines(QStringLiteral("SELECT ActionID, ResultID, LocationID, CardHolderID, FlagID "
+                                                 "FROM logPerson WHERE ActionID <> 10 ORDER BY ID"));
     const QString at = QString::number(lobby);
     EXPECT_EQ(log, (QStringList{QStringLiteral("4|1|%1|7|0").arg(at), QStringLiteral("4|2|%1|8|0").arg(at),
                                 QStringLiteral("5|1|%1|7|0").arg(at)}));
+
+    // The overdue laptop comes back through the equipment tracker: its
+    // loan closes and it now belongs to the Lobby.
+    w->selectTab(frmHalvern::EquipmentInOut);
+    jEquipmentTracker* tracker = w->jEquipmentTracker1;
+    QTest::keyClicks(tracker->jEquipmentTrackList1->txtAssetID, QStringLiteral("L3"));
+    QTest::keyClick(tracker->jEquipmentTrackList1->txtAssetID, Qt::Key_Return);
+    ASSERT_EQ(tracker->jEquipmentTrackList1->getNumberOfEntries(), 1);
+    QTest::mouseClick(tracker->cmdNext, Qt::LeftButton);
+    QTest::keyClicks(tracker->txtKeyFieldValueScan, QStringLiteral("7"));
+    QTest::keyClick(tracker->txtKeyFieldValueScan, Qt::Key_Return);
+    EXPECT_EQ(tracker->getSuggestedAction(), jEquipmentTracker::kCheckIn);
+    QTest::mouseClick(tracker->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(tracker->lblOutcome->text(), QStringLiteral("Equipment Check In Successful"));
+    EXPECT_EQ(lines(QStringLiteral("SELECT p.ActionID, e.Name, e.FlagID, r.LocationID FROM logEquipment e "
+                                   "JOIN logPerson p ON p.ID = e.PersonLogID "
+                                   "JOIN resEquipment r ON r.ID = e.EquipmentID ORDER BY e.ID")), (QStringList{QStringLiteral("10|Laptop 3|0|%1").arg(at), QStringLiteral("9|Laptop 3|0|%1").arg(at)}));
 
     // Save As into an SQLite company file: every row, with its IDs.
     const QString copy = appData() + QStringLiteral("/Front Desk copy.kvn");
@@ -136,7 +158,7 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
         ADD_FAILURE() << box.text.toStdString();
     EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), copy);
     EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT ActionID, ResultID, CardHolderID FROM logPerson WHERE ActionID <> 10 ORDER BY ID")),
-              "4|1|7\n4|2|8\n5|1|7");
+              "4|1|7\n4|2|8\n5|1|7\n9|1|7");
     EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT ID || ':' || Name FROM resLocation")), QStringLiteral("%1:Lobby").arg(lobby).toStdString());
     EXPECT_EQ(sqlite3(copy, QStringLiteral("SELECT COUNT(*) FROM accUser")), "1");
     modApp::getAdminDB()->unloadDB();

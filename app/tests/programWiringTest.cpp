@@ -647,7 +647,7 @@ TEST_F(ProgramWiring, TheRecordsWindowsFormAddsARecordWithAPhotoEditsItAndSwitch
             menu->setActiveAction(capture);
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(4, 4));
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(4, 4), photo->cmdBrowse->mapToGlobal(QPoint(4, 4)));
         QApplication::sendEvent(photo->cmdBrowse, &menuKey);
         EXPECT_FALSE(photo->bytes().isEmpty());
         QTest::mouseClick(editor->cmdSave, Qt::LeftButton);

@@ -1,3 +1,5 @@
+#include "fields/infFieldColumns.h"
+#include "texts/modServices.h"
 #include "core/files/modFilePathsCommon.h"
 #include "shell/startup/clsApp.h"
 #include "shell/startup/frmLogin.h"
@@ -369,6 +371,8 @@ TEST_F(StartupShutdown, AHandedOverStartupRecordLogsInOnlyWithAOneTimeToken)
         if (!c.loginDialogShown) {
             EXPECT_EQ(loggedInUser(), QStringLiteral("Administrator"));
             EXPECT_EQ(modApp::getAppDesignMode(), clsAppStartup::EquipmentLabel);
+            // The Database Field dialog leaves out the equipment table's own keys.
+            EXPECT_TRUE(modServices::Service<infFieldColumns>::get("test")->isEquipmentLabelMode());
             // Nothing handed over is kept once the login is done.
             EXPECT_TRUE(modApp::getAppStartup()->getLoginToken().isEmpty());
         }

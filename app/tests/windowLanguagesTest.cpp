@@ -125,6 +125,13 @@
 #include <QTabWidget>
 #include "visitor/mail/jSmtpMail.h"
 #include "desk/frmHalvern.h"
+#include "desk/equipment/frmAdminPrdEquipmentLabels.h"
+#include "desk/equipment/frmAdminResEquipment.h"
+#include "desk/equipment/frmEquipmentMigrator.h"
+#include "desk/equipment/jAdminResEquipmentList.h"
+#include "desk/equipment/jEquipmentManager.h"
+#include "desk/equipment/jEquipmentTagOptions.h"
+#include "desk/equipment/jEquipmentTracker.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
@@ -1180,6 +1187,51 @@ const std::vector<WindowCase>& windows()
              auto* w = new frmDropDownListProperties;
              w->initialize(&lists, QString());
              return w;
+         }},
+        {"frmAdminResEquipment", [] {
+             auto* f = new frmAdminResEquipment;
+             f->initializeEquipmentUI(clsAdminResEquipment(), false, QStringLiteral("L-7"));
+             return f;
+         }},
+        {"frmAdminResEquipment card holder", [] {
+             auto* f = new frmAdminResEquipment;
+             clsAdminResEquipment item;
+             item.name = QStringLiteral("Laptop");
+             item.isInternal = false;
+             f->initializeEquipmentUI(item, true, QString());
+             return f;
+         }},
+        {"jEquipmentTracker", [] { return new jEquipmentTracker; }},
+        {"jEquipmentTracker carrier", [] {
+             auto* t = new jEquipmentTracker;
+             t->stkPages->setCurrentIndex(jEquipmentTracker::CarrierPage);
+             return t;
+         }},
+        {"jEquipmentTracker summary", [] {
+             auto* t = new jEquipmentTracker;
+             t->stkPages->setCurrentIndex(jEquipmentTracker::SummaryPage);
+             return t;
+         }},
+        {"jEquipmentManager", [] { return new jEquipmentManager; }},
+        {"frmAdminPrdEquipmentLabels", [] {
+             auto* f = new frmAdminPrdEquipmentLabels;
+             f->initializeDialog(QString());
+             return f;
+         }},
+        {"frmCompanySetup equipment tags", [] {
+             auto* f = new frmCompanySetup;
+             f->stkCategories->setCurrentWidget(f->ctlEquipmentTags);
+             return f;
+         }},
+        {"frmCompanySetup equipment", [] {
+             auto* f = new frmCompanySetup;
+             f->stkCategories->setCurrentWidget(f->ctlEquipment);
+             return f;
+         }},
+        {"frmEquipmentMigrator", [] {
+             auto* f = new frmEquipmentMigrator;
+             f->initializeDialog(QStringLiteral("Lobby"), {});
+             return f;
          }},
     };
     return list;

@@ -3,12 +3,16 @@
 #include "core/taggedtext/modClasses.h"
 #include "visitor/company/clsPGKeyFields.h"
 #include "visitor/company/clsWatchListSettings.h"
+#include "visitor/logs/clsAdminLogEquipment.h"
 #include "visitor/mail/clsSmtpMail.h"
 #include "visitor/rules/clsAdminResLocation.h"
 #include "visitor/rules/clsAdminResMessage.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "visitor/logs/clsAdminLogPerson.h"
+#include "visitor/rules/clsAdminResEquipment.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/settings/clsSerialAssetTag.h"
 
 namespace modCompanyClasses {
 
@@ -30,6 +34,9 @@ void registerClasses()
     modClasses::registerClass<clsAdminLogChoiceUser>(QStringLiteral("clsAdminLogChoiceUser"));
     modClasses::registerClass<clsAdminLogChoiceColumn>(QStringLiteral("clsAdminLogChoiceColumn"));
     modClasses::registerClass<clsAdminLogChoiceRFFilters>(QStringLiteral("clsAdminLogChoiceRFFilters"));
+    modClasses::registerClass<clsSerialAssetTag>(QStringLiteral("clsSerialAssetTag"));
+    modClasses::registerClass<clsAdminResEquipment>(QStringLiteral("clsAdminResEquipment"));
+    modClasses::registerClass<clsAdminLogEquipment>(QStringLiteral("clsAdminLogEquipment"));
 }
 
 } // namespace modCompanyClasses

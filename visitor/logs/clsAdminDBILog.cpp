@@ -91,9 +91,10 @@ bool clsAdminDBILog::writeEquipment(const clsAdminLogPerson& person, QList<clsAd
             if (!exec(QStringLiteral("UPDATE logEquipment SET FlagID = 0 WHERE EquipmentID = ? AND FlagID <> 0"),
                       {item.equipmentID}))
                 return false;
-            if (internal && out)
+            const bool itemInternal = internal && item.internal;
+            if (itemInternal && out)
                 flag = modLogFlags::kInternalOut;
-            else if (!internal && in)
+            else if (!itemInternal && in)
                 flag = modLogFlags::kExternalInside;
         }
         item.personLogID = person.id;
@@ -158,6 +159,22 @@ std::optional<QList<clsAdminLogEquipment>> clsAdminDBILog::getEquipmentWithFlag(
         out.append(e);
     }
     return out;
+}
+
+std::optional<clsAdminDBILog::EquipmentStatus> clsAdminDBILog::getEquipmentStatus(int32_t equipmentID, bool internal)
+{
+    const auto open = getEquipmentWithFlag(internal ? modLogFlags::kInternalOut : modLogFlags::kExternalInside, equipmentID);
+    if (!open)
+        return std::nullopt;
+    EquipmentStatus status;
+    if (internal) {
+        status.checkedIn = open->isEmpty();
+        if (!open->isEmpty())
+            status.dueDate = open->last().dueDate;
+    } else {
+        status.checkedIn = !open->isEmpty();
+    }
+    return status;
 }
 
 bool clsAdminDBILog::purge(const QString& condition, const QVariantList& values, int* deleted)

@@ -20,7 +20,8 @@ public:
     // the flags: Check In sets the new entry's flag; Check Out (and Auto)
     // clears the cardholder's; Check In (Repeated) clears them and sets the
     // new one. Equipment entries of the same step are written in the same
-    // transaction with their loan flags.
+    // transaction with their loan flags (an item's own kind counts only
+    // while equipmentInternal is true).
     bool addPersonLogEntry(clsAdminLogPerson& entry, QList<clsAdminLogEquipment>* equipment = nullptr,
                            bool equipmentInternal = true);
     // The last refusal was a second open check-in of the cardholder.
@@ -33,6 +34,15 @@ public:
     std::optional<QList<clsAdminLogPerson>> getNotCheckedOut(int32_t locationID, int32_t cardSourceID);
     // Open loans (internal items out) and external items inside.
     std::optional<QList<clsAdminLogEquipment>> getEquipmentWithFlag(int32_t flag, int32_t equipmentID = 0);
+
+    // Whether an item is in: a company item while no loan of it is open
+    // (else out, with the loan's due date), a cardholder's item while its
+    // check-in is open. nullopt when the log cannot be read.
+    struct EquipmentStatus {
+        bool checkedIn = true;
+        QDateTime dueDate;
+    };
+    std::optional<EquipmentStatus> getEquipmentStatus(int32_t equipmentID, bool internal);
 
     // Purges. None deletes an entry that carries an open check-in, an open
     // loan or an external item inside; equipment entries go with their

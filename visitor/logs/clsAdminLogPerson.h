@@ -3,6 +3,7 @@
 // cardholder of which group, where, when and by whom, with the group's
 // eight report fields as they were at that moment. Block "LogPerson".
 #include "core/taggedtext/infPersistent.h"
+#include "visitor/logs/clsAdminLogEquipment.h"
 #include "visitor/logs/modLogCodes.h"
 
 #include <QDateTime>
@@ -39,19 +40,6 @@ struct clsAdminLogPerson : public infPersistent {
     int32_t cardSourceID = 0;
     QString cardHolderID;
     std::array<QString, 8> reportFields;
-    QString comments;
-    int32_t flag = 0;
-};
-
-// One item moved in a person log step (table logEquipment).
-struct clsAdminLogEquipment {
-    int32_t id = 0;
-    int32_t personLogID = 0;
-    int32_t equipmentID = 0;
-    QDateTime dueDate;
-    QString assetID;
-    QString name;
-    QString owner;
     QString comments;
     int32_t flag = 0;
 };

@@ -1,6 +1,8 @@
 #include "visitor/logs/modAdminDBILog.h"
 
 #include "shell/databases/clsAdminAccUser.h"
+#include "visitor/rules/clsAdminResEquipment.h"
+
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
 #include "texts/modL10.h"
@@ -97,6 +99,21 @@ QStringList captionedReportFieldNames(const QStringList& names)
         if (!n.trimmed().isEmpty())
             out.append(n);
     return out;
+}
+
+clsAdminLogEquipment buildEquipmentLogEntry(const clsAdminResEquipment& item, LogAction action, const QDate& today,
+                                            const QString& comments)
+{
+    clsAdminLogEquipment entry;
+    entry.equipmentID = item.id;
+    entry.assetID = item.assetID;
+    entry.name = item.name;
+    entry.owner = item.owner;
+    entry.comments = comments;
+    entry.internal = item.isInternal;
+    const bool loan = action == LogAction::CheckOutEquipment && item.isInternal;
+    entry.dueDate = QDateTime(loan ? today.addDays(item.loanPeriod) : today, QTime(0, 0));
+    return entry;
 }
 
 } // namespace modAdminDBILog

@@ -10,7 +10,11 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "visitor/logs/clsAdminLogEquipment.h"
+#include "visitor/logs/modLogCodes.h"
+
 class clsAdminDBILog;
+class clsAdminResEquipment;
 class clsOptionsHVGlobal;
 
 namespace modAdminDBILog {
@@ -41,5 +45,11 @@ QList<int32_t> getAllColumnsUsedList(int32_t logType, const QStringList& reportF
 QStringList companyReportFieldNames();
 // The non-empty ones, in order: the fields a report can filter on.
 QStringList captionedReportFieldNames(const QStringList& names);
+// The equipment entry of one item in a person log step: the item's tag,
+// name and owner as they are now; due the day of the event plus the loan
+// period for a company item's check-out, else the day of the event (no
+// time of day in either case).
+clsAdminLogEquipment buildEquipmentLogEntry(const clsAdminResEquipment& item, LogAction action, const QDate& today,
+                                            const QString& comments = QString());
 
 } // namespace modAdminDBILog

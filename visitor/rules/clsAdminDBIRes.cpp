@@ -1,5 +1,7 @@
 #include "visitor/rules/clsAdminDBIRes.h"
 
+#include "visitor/logs/modLogCodes.h"
+
 #include "visitor/store/modStoredBlock.h"
 
 #include "texts/modL10.h"
@@ -624,6 +626,40 @@ bool clsAdminDBIRes::addEquipment(clsAdminResEquipment& item)
     return true;
 }
 
+bool clsAdminDBIRes::addEquipmentWithNextTag(clsAdminResEquipment& item, clsSerialAssetTag& generator)
+{
+    clsSerialAssetTag working = generator;
+    int32_t newID = 0;
+    QString tag;
+    const bool ok = inTransaction([&] {
+        // A sequence that runs round without a free tag stops at its start.
+        const QString first = working.getAssetTag();
+        tag = first;
+        for (;;) {
+            Rows rows;
+            if (!query(QStringLiteral("SELECT 1 FROM resEquipment WHERE AssetID = ?"), {tag}, rows))
+                return false;
+            if (rows.isEmpty())
+                break;
+            tag = working.getNextAssetTag();
+            if (tag == first)
+                return fail(modL10::getLocalizedString(QStringLiteral("Every ID tag of the sequence is in use.")));
+        }
+        if (isBlank(tag))
+            return fail(modL10::getLocalizedString(QStringLiteral("Please enter an ID tag.")));
+        clsAdminResEquipment stored = item;
+        stored.assetID = tag;
+        return insert(QStringLiteral("resEquipment"), kEquipmentColumns, equipmentValues(stored), newID);
+    });
+    if (!ok)
+        return lastFailureWasDuplicate() ? refuseDuplicateTag(tag) : false;
+    working.advanceTag();
+    generator = working;
+    item.assetID = tag;
+    item.id = newID;
+    return true;
+}
+
 bool clsAdminDBIRes::modifyEquipment(const clsAdminResEquipment& item)
 {
     if (isBlank(item.assetID))
@@ -644,8 +680,43 @@ bool clsAdminDBIRes::deleteEquipment(int32_t equipmentID)
 {
     if (equipmentID <= 0)
         return fail(QStringLiteral("No item is given."));
-    return exec(QStringLiteral("DELETE FROM resEquipment WHERE ID = ?"), {equipmentID});
+    // One statement, so a loan written by another desk meanwhile is seen.
+    int deleted = 0;
+    if (!exec(QStringLiteral("DELETE FROM resEquipment WHERE ID = ? AND NOT EXISTS "
+                             "(SELECT 1 FROM logEquipment e WHERE e.EquipmentID = ? AND e.FlagID <> 0)"),
+              {equipmentID, equipmentID}, &deleted))
+        return false;
+    if (deleted > 0)
+        return true;
+    Rows rows;
+    if (!query(QStringLiteral("SELECT Name FROM resEquipment WHERE ID = ?"), {equipmentID}, rows))
+        return false;
+    if (rows.isEmpty())
+        return true;
+    return fail(modL10::getLocalizedString(
+        QStringLiteral("The equipment \"{%s}\" is out on loan or on site and cannot be deleted until it is checked back."),
+        {rows.first().value(0).toString()}));
 }
+
+namespace {
+
+AdminResEquipmentPtr equipmentFromRow(const QList<QVariant>& row)
+{
+    auto item = std::make_shared<clsAdminResEquipment>();
+    item->id = row.value(0).toInt();
+    item->assetID = row.value(1).toString();
+    item->locationID = row.value(2).toInt();
+    item->isInternal = row.value(3).toBool();
+    item->name = row.value(4).toString();
+    item->description = row.value(5).toString();
+    item->loanPeriod = row.value(6).toInt();
+    item->owner = row.value(7).toString();
+    item->allowCheckOut = row.value(8).toBool();
+    item->deleteOnCheckOut = row.value(9).toBool();
+    return item;
+}
+
+} // namespace
 
 std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::readEquipment(const QString& condition,
                                                                         const QVariantList& values)
@@ -656,21 +727,53 @@ std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::readEquipment(const Q
                values, rows))
         return std::nullopt;
     QList<AdminResEquipmentPtr> items;
-    for (const auto& row : rows) {
-        auto item = std::make_shared<clsAdminResEquipment>();
-        item->id = row.value(0).toInt();
-        item->assetID = row.value(1).toString();
-        item->locationID = row.value(2).toInt();
-        item->isInternal = row.value(3).toBool();
-        item->name = row.value(4).toString();
-        item->description = row.value(5).toString();
-        item->loanPeriod = row.value(6).toInt();
-        item->owner = row.value(7).toString();
-        item->allowCheckOut = row.value(8).toBool();
-        item->deleteOnCheckOut = row.value(9).toBool();
-        items.append(item);
-    }
+    for (const auto& row : rows)
+        items.append(equipmentFromRow(row));
     return items;
+}
+
+std::optional<QList<clsAdminDBIRes::EquipmentListing>> clsAdminDBIRes::getEquipmentListing(
+    std::optional<int32_t> locationID, std::optional<bool> internal)
+{
+    QStringList columns;
+    for (const QString& column : kEquipmentColumns)
+        columns << QStringLiteral("r.") + column;
+    QStringList conditions{QStringLiteral("1 = 1")};
+    QVariantList values{modLogFlags::kInternalOut, modLogFlags::kInternalOut, modLogFlags::kExternalInside};
+    if (locationID) {
+        conditions << QStringLiteral("r.LocationID = ?");
+        values << *locationID;
+    }
+    if (internal) {
+        conditions << QStringLiteral("r.IsInternal = ?");
+        values << *internal;
+    }
+    Rows rows;
+    if (!query(QStringLiteral("SELECT r.ID, %1, l.Name, l.ID, "
+                              "(SELECT COUNT(*) FROM logEquipment e WHERE e.EquipmentID = r.ID AND e.FlagID = ?), "
+                              "(SELECT MAX(e.DueDate) FROM logEquipment e WHERE e.EquipmentID = r.ID AND e.FlagID = ?), "
+                              "(SELECT COUNT(*) FROM logEquipment e WHERE e.EquipmentID = r.ID AND e.FlagID = ?) "
+                              "FROM resEquipment r LEFT JOIN resLocation l ON l.ID = r.LocationID WHERE %2 ORDER BY r.ID")
+                   .arg(columns.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND "))),
+               values, rows))
+        return std::nullopt;
+    QList<EquipmentListing> listing;
+    listing.reserve(rows.size());
+    for (const auto& row : rows) {
+        EquipmentListing entry;
+        entry.item = equipmentFromRow(row);
+        entry.locationName = row.value(10).toString();
+        entry.locationFound = !row.value(11).isNull();
+        if (entry.item->isInternal) {
+            entry.checkedIn = row.value(12).toInt() == 0;
+            if (!entry.checkedIn)
+                entry.dueDate = row.value(13).toDateTime();
+        } else {
+            entry.checkedIn = row.value(14).toInt() > 0;
+        }
+        listing.append(entry);
+    }
+    return listing;
 }
 
 AdminResEquipmentPtr clsAdminDBIRes::getEquipmentFromID(int32_t equipmentID)
@@ -689,6 +792,22 @@ std::optional<bool> clsAdminDBIRes::isEquipmentPresent(const QString& assetID)
 {
     const auto items = readEquipment(QStringLiteral("AssetID = ?"), {assetID});
     return items ? std::optional<bool>(!items->isEmpty()) : std::nullopt;
+}
+
+std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::getAllEquipment()
+{
+    return readEquipment(QStringLiteral("1 = 1"), {});
+}
+
+std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::getEquipmentFromType(bool internal)
+{
+    return readEquipment(QStringLiteral("IsInternal = ?"), {internal});
+}
+
+std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::getEquipmentFromLocationAndIsInternal(int32_t locationID,
+                                                                                                bool internal)
+{
+    return readEquipment(QStringLiteral("LocationID = ? AND IsInternal = ?"), {locationID, internal});
 }
 
 std::optional<QList<AdminResEquipmentPtr>> clsAdminDBIRes::getAllEquipmentFromLocation(int32_t locationID)

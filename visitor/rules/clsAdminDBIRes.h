@@ -10,8 +10,10 @@
 #include "visitor/rules/clsAdminResAlert.h"
 #include "visitor/rules/clsAdminResEquipment.h"
 #include "visitor/rules/clsAdminResLocation.h"
+#include "visitor/settings/clsSerialAssetTag.h"
 #include "visitor/store/clsCompanyStore.h"
 
+#include <QDateTime>
 #include <optional>
 
 class clsAdminDBIRes : public clsCompanyStore {
@@ -72,9 +74,17 @@ public:
     // (the same text) is refused by the table's unique index, so two desks
     // adding one tag at once cannot both succeed; a blank tag is refused.
     bool addEquipment(clsAdminResEquipment& item);
+    // Adds the item under the generator's next free tag: in one write
+    // transaction the tags other items carry are skipped, the item takes
+    // the first free one, and the generator is advanced past it (the
+    // caller then stores the generator). Two desks adding at once get two
+    // tags. The item's assetID is set to the tag used.
+    bool addEquipmentWithNextTag(clsAdminResEquipment& item, clsSerialAssetTag& generator);
     // Rewrites the row of the item's ID; refused when it no longer exists.
     bool modifyEquipment(const clsAdminResEquipment& item);
-    // True also when no item had that ID; its loans in the log stay.
+    // True also when no item had that ID; its log entries stay. An item
+    // out on loan or on site (an open entry in the equipment log) is not
+    // deleted until its loan or visit is closed.
     bool deleteEquipment(int32_t equipmentID);
     // nullptr when there is no such item or the table cannot be read
     // (lastError() then says why).
@@ -82,6 +92,25 @@ public:
     AdminResEquipmentPtr getEquipmentFromAssetID(const QString& assetID);
     // nullopt when the table cannot be read.
     std::optional<bool> isEquipmentPresent(const QString& assetID);
+    // Every item, by ID.
+    std::optional<QList<AdminResEquipmentPtr>> getAllEquipment();
+    // The company's own items (internal) or the cardholders' items.
+    std::optional<QList<AdminResEquipmentPtr>> getEquipmentFromType(bool internal);
+    std::optional<QList<AdminResEquipmentPtr>> getEquipmentFromLocationAndIsInternal(int32_t locationID, bool internal);
+    // What the equipment list shows of each item, read in one query: the
+    // item, its location's name (found false when the location is gone),
+    // and whether it is in (a company item without an open loan, else out
+    // with the loan's due date; a cardholder's item while its check-in is
+    // open). A location or kind not given takes every one.
+    struct EquipmentListing {
+        AdminResEquipmentPtr item;
+        QString locationName;
+        bool locationFound = false;
+        bool checkedIn = true;
+        QDateTime dueDate;
+    };
+    std::optional<QList<EquipmentListing>> getEquipmentListing(std::optional<int32_t> locationID,
+                                                               std::optional<bool> internal);
     // The items kept at a location, by ID; nullopt for an ID below 1.
     std::optional<QList<AdminResEquipmentPtr>> getAllEquipmentFromLocation(int32_t locationID);
 

@@ -1,0 +1,45 @@
+#pragma once
+// "Relocate Equipment?": what becomes of the equipment of a location just
+// deleted. Close applies the chosen treatment (transfer every item to
+// another location, delete every item, or leave them as they are); Cancel,
+// Escape and the close box leave them as they are.
+#include "visitor/rules/clsAdminResEquipment.h"
+
+#include <QDialog>
+#include <QList>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class frmEquipmentMigrator : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmEquipmentMigrator(QWidget* parent = nullptr);
+
+    void initializeDialog(const QString& oldLocationName, const QList<AdminResEquipmentPtr>& equipment);
+    // Opens the dialog for the items of a location deleted (when it had
+    // any): the items still pointing at it are read from the company.
+    static void showForDeletedLocation(QWidget* owner, int32_t locationID, const QString& locationName);
+
+    QLabel* lblDescription = nullptr;
+    QRadioButton* optRelocateEquipment = nullptr;
+    QComboBox* cboNewLocations = nullptr;
+    QRadioButton* optDeleteEquipment = nullptr;
+    QRadioButton* optDoNothing = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+public slots:
+    void cmdClose_Click();
+
+private:
+    void updateLocationBoxState();
+    // False when an item could not be treated (the rest are left).
+    bool deleteEquipment();
+    bool moveEquipment();
+
+    QList<AdminResEquipmentPtr> m_equipment;
+};

@@ -1,0 +1,428 @@
+#include "desk/equipment/jEquipmentTracker.h"
+
+#include "desk/equipment/modEquipmentDesk.h"
+#include "desk/jHVMessenger.h"
+#include "desk/modDeskTexts.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCaptionsCommon.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+#include "texts/modMessages.h"
+#include "texts/infMessageBox.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/logs/modAdminDBILog.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const char* text)
+{
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+} // namespace
+
+jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("jEquipmentTracker1"));
+    stkPages = new QStackedWidget(this);
+    stkPages->setObjectName(QStringLiteral("stkPages"));
+    jEquipmentTrackList1 = new jEquipmentTrackList(stkPages);
+    stkPages->addWidget(jEquipmentTrackList1);
+
+    auto* carrierPage = new QWidget(stkPages);
+    auto* carrierLayout = new QVBoxLayout(carrierPage);
+    fraCarrierScan = new QGroupBox(carrierPage);
+    fraCarrierScan->setObjectName(QStringLiteral("fraCarrierScan"));
+    auto* scan = new QHBoxLayout(fraCarrierScan);
+    auto* lblScanID = new QLabel(QStringLiteral("Scan &Carrier ID"), fraCarrierScan);
+    lblScanID->setObjectName(QStringLiteral("lblScanID"));
+    txtKeyFieldValueScan = new QLineEdit(fraCarrierScan);
+    txtKeyFieldValueScan->setObjectName(QStringLiteral("txtKeyFieldValueScan"));
+    lblScanID->setBuddy(txtKeyFieldValueScan);
+    scan->addWidget(lblScanID);
+    scan->addWidget(txtKeyFieldValueScan, 1);
+    carrierLayout->addStretch(1);
+    carrierLayout->addWidget(fraCarrierScan);
+    carrierLayout->addStretch(1);
+    stkPages->addWidget(carrierPage);
+    tmrCarrierScan = new QTimer(this);
+    tmrCarrierScan->setObjectName(QStringLiteral("tmrCarrierScan"));
+    tmrCarrierScan->setSingleShot(true);
+    tmrCarrierScan->setInterval(2000);
+
+    auto* summaryPage = new QWidget(stkPages);
+    auto* summaryLayout = new QHBoxLayout(summaryPage);
+    fraSummary = new QGroupBox(summaryPage);
+    fraSummary->setObjectName(QStringLiteral("fraSummary"));
+    auto* summary = new QGridLayout(fraSummary);
+    auto* lblCardholderDescription = new QLabel(QStringLiteral("Cardholder:"), fraSummary);
+    lblCardholderDescription->setObjectName(QStringLiteral("lblCardholderDescription"));
+    summary->addWidget(lblCardholderDescription, 0, 0, 1, 2);
+    for (int i = 0; i < 8; ++i) {
+        lblFieldName[static_cast<size_t>(i)] = new QLabel(fraSummary);
+        lblFieldName[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lblFieldName%1").arg(i));
+        lblFieldData[static_cast<size_t>(i)] = new QLabel(fraSummary);
+        lblFieldData[static_cast<size_t>(i)]->setObjectName(QStringLiteral("lblFieldData%1").arg(i));
+        // Column names and cardholder data are shown as the records hold them.
+        modL10::setDoNotTranslate(lblFieldName[static_cast<size_t>(i)]);
+        modL10::setDoNotTranslate(lblFieldData[static_cast<size_t>(i)]);
+        summary->addWidget(lblFieldName[static_cast<size_t>(i)], i + 1, 0);
+        summary->addWidget(lblFieldData[static_cast<size_t>(i)], i + 1, 1);
+    }
+    auto* lblEquipmentTitle = new QLabel(QStringLiteral("&Equipment:"), fraSummary);
+    lblEquipmentTitle->setObjectName(QStringLiteral("lblEquipmentTitle"));
+    lstEquipment = new QListWidget(fraSummary);
+    lstEquipment->setObjectName(QStringLiteral("lstEquipment"));
+    lblEquipmentTitle->setBuddy(lstEquipment);
+    auto* lblComments = new QLabel(QStringLiteral("Co&mments:"), fraSummary);
+    lblComments->setObjectName(QStringLiteral("lblComments"));
+    txtComments = new QLineEdit(fraSummary);
+    txtComments->setObjectName(QStringLiteral("txtComments"));
+    lblComments->setBuddy(txtComments);
+    summary->addWidget(lblEquipmentTitle, 0, 2);
+    summary->addWidget(lstEquipment, 1, 2, 6, 1);
+    summary->addWidget(lblComments, 7, 2);
+    summary->addWidget(txtComments, 8, 2);
+    summary->setColumnStretch(2, 1);
+    summaryLayout->addWidget(fraSummary, 1);
+    auto* fraCheckInOut = new QVBoxLayout;
+    cmdCheckIn = button(summaryPage, "cmdCheckIn", "Check &In");
+    cmdCheckOut = button(summaryPage, "cmdCheckOut", "Check &Out");
+    fraCheckInOut->addStretch(1);
+    fraCheckInOut->addWidget(cmdCheckIn);
+    fraCheckInOut->addWidget(cmdCheckOut);
+    summaryLayout->addLayout(fraCheckInOut);
+    stkPages->addWidget(summaryPage);
+
+    jhvmEquipmentMessenger = new jHVMessenger(this);
+    jhvmEquipmentMessenger->setObjectName(QStringLiteral("jhvmEquipmentMessenger"));
+    jhvmEquipmentMessenger->hide();
+    lblOutcome = new QLabel(this);
+    lblOutcome->setObjectName(QStringLiteral("lblOutcome"));
+    lblOutcome->setAlignment(Qt::AlignCenter);
+    QFont bold = lblOutcome->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.5);
+    lblOutcome->setFont(bold);
+    modL10::setDoNotTranslate(lblOutcome);
+
+    cmdBack = button(this, "cmdBack", "< &Back");
+    cmdNext = button(this, "cmdNext", "&Next >");
+    cmdCancel = button(this, "cmdCancel", "Cancel");
+    auto* nav = new QHBoxLayout;
+    nav->addWidget(lblOutcome, 1);
+    nav->addWidget(cmdBack);
+    nav->addWidget(cmdNext);
+    nav->addWidget(cmdCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(stkPages, 1);
+    layout->addWidget(jhvmEquipmentMessenger);
+    layout->addLayout(nav);
+
+    connect(cmdNext, &QPushButton::clicked, this, &jEquipmentTracker::cmdNext_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &jEquipmentTracker::cmdBack_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &jEquipmentTracker::cmdCancel_Click);
+    connect(cmdCheckIn, &QPushButton::clicked, this, &jEquipmentTracker::cmdCheckIn_Click);
+    connect(cmdCheckOut, &QPushButton::clicked, this, &jEquipmentTracker::cmdCheckOut_Click);
+    connect(txtKeyFieldValueScan, &QLineEdit::returnPressed, this, &jEquipmentTracker::cmdNext_Click);
+    connect(txtKeyFieldValueScan, &QLineEdit::textEdited, tmrCarrierScan, qOverload<>(&QTimer::start));
+    connect(tmrCarrierScan, &QTimer::timeout, this, [this] {
+        if (m_page == CarrierPage && !txtKeyFieldValueScan->text().trimmed().isEmpty())
+            cmdNext_Click();
+    });
+    connect(jEquipmentTrackList1, &jEquipmentTrackList::EquipmentListChanged, this, [this] {
+        if (m_page == EntryPage)
+            setPageControls();
+    });
+    connect(jhvmEquipmentMessenger, &jHVMessenger::alertsFinished, this, &jEquipmentTracker::completeTransaction);
+    modL10::localizeForm(this);
+    showPage(EntryPage);
+}
+
+void jEquipmentTracker::initializeEquipmentTracker(CardholderGroupPtr group, int32_t locationID)
+{
+    if (m_busy)
+        return;
+    m_group = std::move(group);
+    m_locationID = locationID;
+    resetUI();
+}
+
+void jEquipmentTracker::resetUI()
+{
+    jEquipmentTrackList1->clearEquipmentList();
+    showPage(EntryPage);
+}
+
+void jEquipmentTracker::setSubmitTimerInterval(int32_t milliseconds)
+{
+    tmrCarrierScan->setInterval(milliseconds > 0 ? milliseconds : 2000);
+    jEquipmentTrackList1->setSubmitTimerInterval(milliseconds);
+}
+
+void jEquipmentTracker::showPage(Page page)
+{
+    m_page = page;
+    stkPages->setCurrentIndex(page);
+    if (page == EntryPage)
+        txtComments->clear();
+    if (page != SummaryPage)
+        m_carrierID.clear();
+    setPageControls();
+    if (page == EntryPage) {
+        jEquipmentTrackList1->txtAssetID->setFocus();
+    } else if (page == CarrierPage) {
+        txtKeyFieldValueScan->clear();
+        txtKeyFieldValueScan->setFocus();
+    }
+}
+
+void jEquipmentTracker::setPageControls()
+{
+    const int32_t entries = jEquipmentTrackList1->getNumberOfEntries();
+    cmdBack->setEnabled(m_page != EntryPage && !m_busy);
+    cmdNext->setEnabled(m_page != SummaryPage && entries > 0 && !m_busy);
+    cmdNext->setDefault(m_page != SummaryPage);
+    cmdCancel->setEnabled((m_page != EntryPage || entries > 0) && !m_busy);
+}
+
+void jEquipmentTracker::cmdNext_Click()
+{
+    tmrCarrierScan->stop();
+    if (m_busy)
+        return;
+    if (m_page == EntryPage) {
+        if (jEquipmentTrackList1->getNumberOfEntries() < 1)
+            return;
+        lblOutcome->clear();
+        showPage(CarrierPage);
+        return;
+    }
+    if (m_page != CarrierPage)
+        return;
+    // The typed ID is trimmed once; what is logged is the found record's key.
+    const QString typed = txtKeyFieldValueScan->text().trimmed();
+    if (typed.isEmpty()) {
+        modMessages::showEnterCardIDMessage();
+        txtKeyFieldValueScan->setFocus();
+        return;
+    }
+    if (!m_group || !m_group->isLinked() || !m_group->findCardholder(typed)) {
+        modMessages::showInvalidCardholderIDMessage();
+        txtKeyFieldValueScan->setFocus();
+        return;
+    }
+    const QString key = m_group->getFieldText(m_group->getIDField());
+    showPage(SummaryPage);
+    m_carrierID = key.isEmpty() ? typed : key;
+    showSummaryPage();
+}
+
+void jEquipmentTracker::cmdBack_Click()
+{
+    if (m_busy)
+        return;
+    if (m_page == CarrierPage)
+        showPage(EntryPage);
+    else if (m_page == SummaryPage)
+        showPage(CarrierPage);
+}
+
+void jEquipmentTracker::cmdCancel_Click()
+{
+    if (!m_busy)
+        resetUI();
+}
+
+void jEquipmentTracker::showSummaryPage()
+{
+    showReportFields();
+    lstEquipment->clear();
+    for (const auto& item : jEquipmentTrackList1->getEquipmentList())
+        lstEquipment->addItem(item->name);
+    const int32_t suggestion = getSuggestedAction();
+    QFont in = cmdCheckIn->font();
+    in.setBold(suggestion == kCheckIn);
+    cmdCheckIn->setFont(in);
+    QFont out = cmdCheckOut->font();
+    out.setBold(suggestion == kCheckOut);
+    cmdCheckOut->setFont(out);
+    (suggestion == kCheckOut ? static_cast<QWidget*>(cmdCheckOut)
+                             : suggestion == kCheckIn ? static_cast<QWidget*>(cmdCheckIn) : lstEquipment)
+        ->setFocus();
+}
+
+void jEquipmentTracker::showReportFields()
+{
+    for (int i = 0; i < 8; ++i) {
+        lblFieldName[static_cast<size_t>(i)]->clear();
+        lblFieldData[static_cast<size_t>(i)]->clear();
+    }
+    infZDORecordset* records = m_group ? m_group->getRecordset() : nullptr;
+    if (!records)
+        return;
+    // The record the lookup found: its key field first, then its other columns.
+    QStringList columns{m_group->getIDField()};
+    for (const QString& column : records->getFieldNames())
+        if (column != m_group->getIDField())
+            columns << column;
+    for (int i = 0; i < 8 && i < columns.size(); ++i) {
+        lblFieldName[static_cast<size_t>(i)]->setText(columns[i] + QLatin1Char(':'));
+        lblFieldData[static_cast<size_t>(i)]->setText(m_group->getFieldText(columns[i]));
+    }
+}
+
+int32_t jEquipmentTracker::getSuggestedAction() const
+{
+    const auto logs = modEquipmentDesk::logs();
+    if (!logs)
+        return 0;
+    bool anyIn = false;
+    bool anyOut = false;
+    for (const auto& item : jEquipmentTrackList1->getEquipmentList()) {
+        const auto status = logs->getEquipmentStatus(item->id, item->isInternal);
+        if (!status)
+            return 0;
+        (status->checkedIn ? anyIn : anyOut) = true;
+    }
+    if (anyIn && anyOut)
+        return -1;
+    return anyOut ? kCheckIn : kCheckOut;
+}
+
+void jEquipmentTracker::setTransactionButtonsEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdCheckIn, cmdCheckOut, cmdBack, cmdCancel})
+        w->setEnabled(enabled);
+}
+
+void jEquipmentTracker::cmdCheckIn_Click() { startTransaction(kCheckIn); }
+void jEquipmentTracker::cmdCheckOut_Click() { startTransaction(kCheckOut); }
+
+void jEquipmentTracker::startTransaction(int32_t action)
+{
+    if (m_busy || m_page != SummaryPage || !m_group || jEquipmentTrackList1->getNumberOfEntries() < 1)
+        return;
+    if (!modAdminAccRoles::getAllowTrackEquipment()) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    if (m_locationID <= 0) {
+        modDeskTexts::showNoLocation();
+        return;
+    }
+    const auto resources = modEquipmentDesk::resources();
+    if (!resources) {
+        modEquipmentDesk::showStoreError(nullptr);
+        return;
+    }
+    const auto alerts =
+        resources->getAllAlertsApplyingToCardHolderForAction(m_locationID, m_group->getID(), m_carrierID, action);
+    if (!alerts) {
+        modEquipmentDesk::showStoreError(resources.get());
+        return;
+    }
+    m_busy = true;
+    m_action = action;
+    setTransactionButtonsEnabled(false);
+    setPageControls();
+    if (alerts->isEmpty()) {
+        completeTransaction(true);
+        return;
+    }
+    jhvmEquipmentMessenger->show();
+    jhvmEquipmentMessenger->showAlerts(*alerts);
+}
+
+void jEquipmentTracker::completeTransaction(bool alertsAcknowledged)
+{
+    if (!m_busy)
+        return;
+    const bool checkOut = m_action == kCheckOut;
+    const int32_t result = alertsAcknowledged ? 1 : 2;
+    const QList<AdminResEquipmentPtr> items = jEquipmentTrackList1->getEquipmentList();
+    QString outcome;
+    try {
+        const auto log = modEquipmentDesk::logs();
+        const auto resources = modEquipmentDesk::resources();
+        const AdminAccUserPtr user = modApp::getAdminAccUser();
+        clsAdminLogPerson person;
+        person.action = checkOut ? LogAction::CheckOutEquipment : LogAction::CheckInEquipment;
+        person.result = static_cast<LogResult>(result);
+        person.dateOfEvent = now();
+        person.userID = user ? user->getUserID() : 0;
+        person.locationID = m_locationID;
+        person.cardSourceID = m_group->getID();
+        person.cardHolderID = m_carrierID;
+        person.comments = txtComments->text();
+        // A company item that may not be lent is announced and left out.
+        QList<AdminResEquipmentPtr> moved;
+        QList<clsAdminLogEquipment> entries;
+        QList<AdminResEquipmentPtr> refused;
+        for (const auto& item : items) {
+            if (checkOut && result == 1 && item->isInternal && !item->allowCheckOut) {
+                modCLShare::showMessage(modCaptionsCommon::getMessageEquipmentCannotBeCheckedOut(item->assetID),
+                                        mb::Exclamation | mb::OKOnly,
+                                        modCaptionsCommon::getCaptionEquipmentCannotBeCheckedOut(), false);
+                refused.append(item);
+                continue;
+            }
+            moved.append(item);
+            entries.append(modAdminDBILog::buildEquipmentLogEntry(*item, person.action, person.dateOfEvent.date()));
+        }
+        const bool logged = log && log->addPersonLogEntry(person, &entries);
+        if (!logged) {
+            // Not logged means not done: nothing changed hands.
+            modEquipmentDesk::showStoreError(log.get());
+            for (const auto& item : items)
+                jEquipmentTrackList1->updateEquipmentStatus(*item, checkOut, 2);
+            outcome = modL10::getLocalizedString(checkOut ? QStringLiteral("Equipment Check Out Failed")
+                                                          : QStringLiteral("Equipment Check In Failed"));
+        } else {
+            for (const auto& item : refused)
+                jEquipmentTrackList1->updateEquipmentStatus(*item, checkOut, 2);
+            for (const auto& item : moved) {
+                bool ok = result == 1;
+                if (ok && checkOut && !item->isInternal && item->deleteOnCheckOut)
+                    ok = resources && resources->deleteEquipment(item->id);
+                if (ok && !checkOut && item->locationID != m_locationID) {
+                    // A returned or arriving item belongs where it was checked in.
+                    clsAdminResEquipment relocated = *item;
+                    relocated.locationID = m_locationID;
+                    ok = resources && resources->modifyEquipment(relocated);
+                    if (ok)
+                        item->locationID = m_locationID;
+                }
+                if (!ok && result == 1)
+                    modEquipmentDesk::showStoreError(resources.get());
+                jEquipmentTrackList1->updateEquipmentStatus(*item, checkOut, ok ? result : 2);
+            }
+            outcome = result == 1 ? modCaptionsCommon::getActionCompletedCaption(m_action)
+                                  : modCaptionsCommon::getActionCancelledCaption(m_action) + QLatin1Char('\n')
+                                        + modCaptionsCommon::getMessageAcknowledgeAllMessages();
+        }
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("jEquipmentTracker.processEquipmentList"), &e);
+    }
+    jhvmEquipmentMessenger->hide();
+    m_busy = false;
+    setTransactionButtonsEnabled(true);
+    jEquipmentTrackList1->clearEquipmentList();
+    showPage(EntryPage);
+    lblOutcome->setText(outcome);
+}

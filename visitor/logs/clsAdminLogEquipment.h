@@ -1,0 +1,34 @@
+#pragma once
+// One item moved in a person log step (block "EquipmentLog", table
+// logEquipment): which item, a copy of its tag, name and owner as they
+// were, and the due date of a loan (the day of the event otherwise).
+#include "core/taggedtext/infPersistent.h"
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+class clsAdminLogEquipment : public infPersistent {
+public:
+    QString className() const override { return QStringLiteral("clsAdminLogEquipment"); }
+    QString getSaveTag() const override { return QStringLiteral("EquipmentLog"); }
+    QString writeObject() const override;
+    // Every field is set: a missing item gives a new entry's value.
+    bool readObject(const QString& buffer) override;
+    bool assignObject(const infPersistent& other) override;
+
+    int32_t id = 0;
+    int32_t personLogID = 0;
+    int32_t equipmentID = 0;
+    // Invalid stands for the zero date.
+    QDateTime dueDate;
+    QString assetID;
+    QString name;
+    QString owner;
+    QString comments;
+    // Kept by the log store: the item is out on loan or on site.
+    int32_t flag = 0;
+    // The item's kind when the entry was made; decides which flag a
+    // succeeded movement sets. Not stored.
+    bool internal = true;
+};
