@@ -84,6 +84,9 @@
 #include "barcode/dialogs/frmUccAIData.h"
 #include "barcode/dialogs/frmUccAIList.h"
 #include "data/session/frmZDOOptions.h"
+#include "records/source/frmDBSetup.h"
+#include "records/source/frmDBSource.h"
+#include "records/source/frmZDOAuthentication.h"
 #include "data/sources/frmZDODSNAdmin.h"
 #include "data/sources/frmZDODataLink.h"
 #include "document/clsDocument.h"
@@ -1002,6 +1005,9 @@ const std::vector<WindowCase>& windows()
              spacing->initializeUI(1, 2);
              return spacing;
          }},
+        {"frmDBSource", [] { return new frmDBSource; }},
+        {"frmZDOAuthentication", [] { return new frmZDOAuthentication; }},
+        {"frmDBSetup", [] { return new frmDBSetup; }},
     };
     return list;
 }
