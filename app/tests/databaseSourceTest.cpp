@@ -155,6 +155,8 @@ TEST_F(DatabaseSource, BindsANewDesignToATableAndATextFileAndAddsARecordThroughD
     EXPECT_EQ(rows->getRecordCount(), 2);
     ASSERT_TRUE(rows->moveToFirstRecord());
     EXPECT_EQ(rows->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Bo"));
+    // The design changed: closing the program asks to save it.
+    modMessageBox::recorder().queueReply(mb::No);
 }
 
 // Cancel puts the document's session back as it was and answers False,
