@@ -67,6 +67,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : QDialog(parent)
     jDBEditor1->setObjectName(QStringLiteral("jDBEditor1"));
     jMessage1 = new jMessage(this);
     jMessage1->setObjectName(QStringLiteral("jMessage1"));
+    jMessage1->setMessage(QString(), QString());
     jMessage1->hide();
     auto* fraSeparator = new QFrame(this);
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));

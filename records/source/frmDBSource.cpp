@@ -42,7 +42,7 @@ frmDBSource::frmDBSource(QWidget* parent) : QDialog(parent)
                             Button{"OPTIONS", "Options...", "Options", "document-properties"}}) {
         QAction* action = tlbOption->addAction(QIcon::fromTheme(QString::fromLatin1(b.icon)), QString::fromLatin1(b.caption));
         action->setObjectName(QStringLiteral("tlb") + QString::fromLatin1(b.key));
-        action->setToolTip(QString::fromLatin1(b.tip));
+        action->setToolTip(modL10::tr(QString::fromLatin1(b.tip)));
         const QString key = QString::fromLatin1(b.key);
         connect(action, &QAction::triggered, this, [this, key] { tlbOption_ButtonClick(key); });
     }
