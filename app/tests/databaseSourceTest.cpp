@@ -16,11 +16,14 @@
 #include "records/source/frmDBSource.h"
 #include "records/source/frmZDOAuthentication.h"
 #include "records/source/modDataSourceDialogs.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "shell/databases/modPasswordHash.h"
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
+#include "testsupport/tempPostgres.h"
 #include "widgets/controls/jMessage.h"
 
 #include <QFile>
@@ -157,6 +160,65 @@ TEST_F(DatabaseSource, BindsANewDesignToATableAndATextFileAndAddsARecordThroughD
     EXPECT_EQ(rows->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Bo"));
     // The design changed: closing the program asks to save it.
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A server (a PostgreSQL server the test starts) and an ODBC driver (over
+// the SQLite file) are chosen by their connection strings; the table list
+// comes from the server, reached off the window.
+TEST_F(DatabaseSource, BindsADesignToAServerAndAnOdbcDriverByTheirConnectionStrings)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    TempPostgres server;
+    QString why;
+    const bool postgres = server.start(&why);
+    if (postgres) {
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(server.connectionString())) << c->lastError().toStdString();
+        for (const char* sql : {"CREATE TABLE \"Guests\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT)",
+                                "INSERT INTO \"Guests\" (\"Name\") VALUES ('Dee')"}) {
+            ado::Command command(c, QString::fromLatin1(sql));
+            ASSERT_TRUE(command.execute()) << command.lastError().toStdString();
+        }
+    }
+    struct Case {
+        const char* name;
+        QString connection;
+        QString table;
+        QString first;
+    };
+    std::vector<Case> cases = {
+        {"odbc", QStringLiteral("Driver={SQLite3};Database=") + sqlite, QStringLiteral("People"), QStringLiteral("Ana")}};
+    if (postgres)
+        cases.push_back({"postgres", server.connectionString(), QStringLiteral("Guests"), QStringLiteral("Dee")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenDialogShows<frmDBSource>([&c](frmDBSource* d) {
+            dOZSession* control = d->dOZSession1;
+            control->selectDBType(10);
+            control->txtConnectionString->setText(c.connection);
+            control->cboLinkedTable->showPopup();
+            control->cboLinkedTable->hidePopup();
+            const int at = control->cboLinkedTable->findText(c.table);
+            EXPECT_GE(at, 0);
+            control->cboLinkedTable->setCurrentIndex(at);
+            emit control->cboLinkedTable->activated(at);
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "Ok was refused";
+                d->cmdCancel->click();
+            }
+        });
+        EXPECT_TRUE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
+        clsZDOSession* session = sessionOf(w);
+        EXPECT_EQ(session->getCommand()->getLinkedTable(), c.table);
+        infZDORecordset* rows = session->getRecordset();
+        ASSERT_TRUE(rows && rows->isRecordsetOpen());
+        ASSERT_TRUE(rows->moveToFirstRecord());
+        EXPECT_EQ(rows->getFieldValue(QStringLiteral("Name")).toString(), c.first);
+    }
+    if (!postgres)
+        GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
 }
 
 // Cancel puts the document's session back as it was and answers False,

@@ -144,8 +144,9 @@ dOZSession::dOZSession(QWidget* parent)
         fraSource->addWidget(page);
         m_filePages.push_back({type, box, browse});
         connect(browse, &QPushButton::clicked, this, [this, type] { cmdBrowse_Click(type); });
-        // Changing the file of a source that has tables resets the table list.
-        if (type == 1 || type == 2 || type == 5 || type == 7)
+        // Changing the file of a source that has tables resets the table list
+        // (data-link files too: they name another source).
+        if (type == 1 || type == 2 || type == 5 || type == 7 || type == 9)
             connect(box, &QLineEdit::textChanged, this, &dOZSession::clearSourceDependentState);
     }
     {
@@ -177,6 +178,8 @@ dOZSession::dOZSession(QWidget* parent)
         row->addWidget(cmdBuild);
         fraSource->addWidget(page);
         connect(cmdBuild, &QPushButton::clicked, this, &dOZSession::cmdBuild_Click);
+        // Another string is another source: its tables are not the old ones.
+        connect(txtConnectionString, &QLineEdit::textChanged, this, &dOZSession::clearSourceDependentState);
     }
 
     fraAuthentication = named(new QWidget(this), "fraAuthentication");
