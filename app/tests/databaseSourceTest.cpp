@@ -18,11 +18,8 @@
 #include "records/source/modDataSourceDialogs.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
-#include "shell/databases/infLoginAccounts.h"
-#include "shell/databases/modPasswordHash.h"
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
-#include "visitor/accounts/clsAdminDBIAcc.h"
 #include "testsupport/tempPostgres.h"
 #include "widgets/controls/jMessage.h"
 
@@ -301,20 +298,7 @@ TEST_F(DatabaseSource, TheRightToSetUpADataSourceIsCheckedWhereverTheWindowsOpen
     ASSERT_TRUE(columns);
     EXPECT_TRUE(columns->maySetUpDataSource());
 
-    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
-    ASSERT_TRUE(acc);
-    clsAdminAccFunctionalGroup designers;
-    designers.setName(QStringLiteral("designers"));
-    designers.getRoles().denyAll();
-    designers.getRoles().setAllowed(Role::Design, true);
-    ASSERT_TRUE(acc->addFunctionalGroup(designers)) << acc->lastError().toStdString();
-    clsAdminAccUser clerk;
-    clerk.setUserName(QStringLiteral("clerk"));
-    clerk.setPassword(modPasswordHash::hashPassword(QStringLiteral("pen")));
-    ASSERT_TRUE(acc->addUserWithGroups(clerk, {designers.getID()})) << acc->lastError().toStdString();
-    const AdminAccUserPtr account = modLoginAccounts::service().getUserAccount(QStringLiteral("clerk"));
-    ASSERT_TRUE(account);
-    modApp::setAdminAccUser(account);
+    ASSERT_TRUE(logInDesignerOnly(QStringLiteral("designers")));
 
     EXPECT_FALSE(columns->maySetUpDataSource());
     const std::function<void()> routes[] = {

@@ -7,6 +7,7 @@
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
 #include "records/source/dOZSession.h"
+#include "records/source/modSourceWindowParts.h"
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDatabase.h"
@@ -52,18 +53,7 @@ frmDBSource::frmDBSource(QWidget* parent) : QDialog(parent)
     auto* fraSeparator = new QFrame(this);
     fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
     fraSeparator->setFrameShape(QFrame::HLine);
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = modSourceWindowParts::okCancelHelp(this, cmdOk, cmdCancel, cmdHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tlbOption);
     layout->addWidget(dOZSession1, 1);

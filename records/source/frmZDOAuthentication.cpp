@@ -4,6 +4,7 @@
 #include "data/sources/clsZDOAddress.h"
 #include "records/source/modConnectProbe.h"
 #include "shell/databases/modDatabaseSecrets.h"
+#include "records/source/modSourceWindowParts.h"
 #include "shell/help/modHelp.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
@@ -56,18 +57,7 @@ frmZDOAuthentication::frmZDOAuthentication(QWidget* parent) : QDialog(parent)
     grid->addWidget(chkRemember, 3, 1);
     grid->addWidget(cmdTestConnection, 4, 1, Qt::AlignRight);
 
-    cmdOk = new QPushButton(QStringLiteral("Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    QHBoxLayout* buttons = modSourceWindowParts::okCancelHelp(this, cmdOk, cmdCancel, cmdHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addLayout(buttons);
