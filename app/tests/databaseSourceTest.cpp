@@ -18,6 +18,8 @@
 #include "records/source/modDataSourceDialogs.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsDatabase.h"
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
 #include "testsupport/tempPostgres.h"
@@ -108,6 +110,9 @@ TEST_F(DatabaseSource, BindsANewDesignToATableAndATextFileAndAddsARecordThroughD
         EXPECT_TRUE(setup->isSourceChanged());
         EXPECT_FALSE(setup->jDBEditor1->isHidden());
         EXPECT_TRUE(setup->windowTitle().contains(QStringLiteral("People"))) << setup->windowTitle().toStdString();
+        // The Records window's own commands come along.
+        EXPECT_FALSE(setup->cmdFilter->isHidden());
+        EXPECT_TRUE(setup->cmdTextFormat->isHidden());
         jDBEditor* editor = setup->jDBEditor1;
         QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
         QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("Name"));
@@ -145,11 +150,17 @@ TEST_F(DatabaseSource, BindsANewDesignToATableAndATextFileAndAddsARecordThroughD
         });
         QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
         EXPECT_TRUE(setup->windowTitle().contains(QStringLiteral("guests.csv"))) << setup->windowTitle().toStdString();
+        EXPECT_FALSE(setup->cmdTextFormat->isHidden());
         QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
     });
     main->action(QStringLiteral("mnuDBSetup"))->trigger();
     QApplication::processEvents();
     EXPECT_EQ(session->getAddress()->getDBType(), 3);
+    // The user's next design starts from the source chosen last.
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user && user->getOptionsDatabase());
+    EXPECT_EQ(user->getOptionsDatabase()->getZDOAddress()->getDBType(), 3);
+    EXPECT_EQ(user->getOptionsDatabase()->getZDOAddress()->getConnectionSettings(), csv);
     rows = session->getRecordset();
     ASSERT_TRUE(rows && rows->isRecordsetOpen());
     EXPECT_EQ(rows->getRecordCount(), 2);

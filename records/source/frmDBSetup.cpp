@@ -26,14 +26,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmDBSetup::frmDBSetup(QWidget* parent) : QDialog(parent)
+namespace {
+
+// The data-source kind of a text file with its schema.ini.
+constexpr int32_t kTextFileSource = 3;
+
+} // namespace
+
+frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
 {
     setObjectName(QStringLiteral("frmDBSetup"));
     setWindowTitle(QStringLiteral("Database Setup"));
-    setMinimumSize(760, 520);
     mnuBar = new QMenuBar(this);
     mnuBar->setObjectName(QStringLiteral("mnuBar"));
-    auto item = [this](QMenu* menu, const char* name, const char* caption, const QKeySequence& key = {}) {
+    auto item = [](QMenu* menu, const char* name, const char* caption, const QKeySequence& key = {}) {
         QAction* a = menu->addAction(QString::fromLatin1(caption));
         a->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty())
@@ -63,36 +69,25 @@ frmDBSetup::frmDBSetup(QWidget* parent) : QDialog(parent)
     mnuSave = item(records, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuCancel = item(records, "mnuCancel", "&Cancel", QKeySequence(Qt::CTRL | Qt::Key_Z));
 
-    jDBEditor1 = new jDBEditor(this);
-    jDBEditor1->setObjectName(QStringLiteral("jDBEditor1"));
     jMessage1 = new jMessage(this);
     jMessage1->setObjectName(QStringLiteral("jMessage1"));
     jMessage1->setMessage(QString(), QString());
     jMessage1->hide();
-    auto* fraSeparator = new QFrame(this);
-    fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
-    fraSeparator->setFrameShape(QFrame::HLine);
     cmdDataSource = new QPushButton(QStringLiteral("Database S&ource..."), this);
     cmdDataSource->setObjectName(QStringLiteral("cmdDataSource"));
     cmdDataSource->setAutoDefault(false);
     jMessage1->setButtonCaption(cmdDataSource->text());
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(false);
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDataSource);
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
-    buttons->addWidget(cmdHelp);
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(mnuBar);
-    layout->addWidget(jDBEditor1, 1);
-    layout->addWidget(jMessage1, 1);
-    layout->addWidget(fraSeparator);
-    layout->addLayout(buttons);
+    // The Records window's layout: the editor, then its button row.
+    auto* top = qobject_cast<QVBoxLayout*>(layout());
+    top->setMenuBar(mnuBar);
+    top->insertWidget(1, jMessage1, 1);
+    if (auto* buttons = qobject_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout())) {
+        buttons->insertWidget(0, cmdDataSource);
+        buttons->addWidget(cmdHelp);
+    }
 
     connect(mnuDataSource, &QAction::triggered, this, &frmDBSetup::cmdDataSource_Click);
     connect(cmdDataSource, &QPushButton::clicked, this, &frmDBSetup::cmdDataSource_Click);
@@ -114,7 +109,6 @@ frmDBSetup::frmDBSetup(QWidget* parent) : QDialog(parent)
     });
     connect(mnuCancel, &QAction::triggered, jDBEditor1, &jDBEditor::executeCancel);
     connect(jDBEditor1, &jDBEditor::recordActionChanged, this, &frmDBSetup::reconfigureActionMenu);
-    connect(cmdClose, &QPushButton::clicked, this, &frmDBSetup::reject);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDBSetup::cmdHelp_Click);
     modL10::localizeForm(this);
     reconfigureActionMenu(jDBEditor::ActionView);
@@ -129,7 +123,10 @@ void frmDBSetup::initializeEditor(std::shared_ptr<clsDocument> document, bool al
     configureEditorUI();
 }
 
-bool frmDBSetup::isRecordViewChanged() const { return m_viewChanged || jDBEditor1->isRecordViewChanged(); }
+bool frmDBSetup::isRecordViewChanged() const
+{
+    return m_viewChanged || jDBEditor1->isRecordViewChanged() || isQueryChanged();
+}
 
 void frmDBSetup::configureEditorUI()
 {
@@ -163,8 +160,24 @@ void frmDBSetup::configureEditorUI()
     m_viewChanged = m_viewChanged || jDBEditor1->isRecordViewChanged();
     jDBEditor1->initializeDBEditor(table, rights, nullptr, attributes);
     jDBEditor1->setRecordView(dynamic_cast<clsZDORecordView*>(session->getRecordView()));
+    setQueryCommand(session->getCommand());
+    // A text file is read through its schema.ini: after Text Format the
+    // session reads it again and the list shows what it now holds.
+    const clsZDOAddress* source = session->getAddress();
+    if (source->getDBType() == kTextFileSource)
+        setTextFileSource(source->getFilePath(), [this, session, rights, attributes] {
+            session->getConnection()->reOpenCurrentConnection();
+            if (const auto reread = clsRecordsWindow::sessionTable(session)) {
+                jDBEditor1->initializeDBEditor(reread, rights, nullptr, attributes);
+                modRecordsQuery::applyCommandView(session->getCommand(), reread.get());
+                jDBEditor1->refreshRecordset();
+            }
+        });
+    else
+        setTextFileSource(QString(), {});
     jMessage1->hide();
     jDBEditor1->show();
+    cmdFindDialog->show();
     cmdDataSource->setVisible(m_allowDataManagement);
     enableRecordMenus(true);
     reconfigureActionMenu(jDBEditor1->getRecordAction());
@@ -181,6 +194,9 @@ void frmDBSetup::showTableMessage(const QString& title, const QString& text)
     jMessage1->setMessage(title, text);
     jMessage1->show();
     jDBEditor1->hide();
+    setQueryCommand(nullptr);
+    setTextFileSource(QString(), {});
+    cmdFindDialog->hide();
     // The banner's own button leads to Database Source.
     cmdDataSource->hide();
     jMessage1->setKvqShowButton(m_allowDataManagement);
@@ -223,10 +239,3 @@ void frmDBSetup::cmdDataSource_Click()
 
 void frmDBSetup::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
 
-void frmDBSetup::reject()
-{
-    // Esc while entering a record cancels the entry first.
-    if (jDBEditor1->getRecordAction() != jDBEditor::ActionView && !jDBEditor1->executePendingAction())
-        return;
-    QDialog::reject();
-}

@@ -1,19 +1,20 @@
 #pragma once
-// "Database Setup": the records behind one document's data session in the
-// record editor, a menu bar that mirrors the editor's commands, and the
-// Database Source command. When the session cannot serve records, a banner
-// says why in place of the editor, and its button leads to Database Source.
-#include <QDialog>
+// "Database Setup": the Records window over one document's data session
+// (the record editor with its filter, sort, find and text-format commands),
+// a menu bar that mirrors the editor's commands, and the Database Source
+// command. When the session cannot serve records, a banner says why in
+// place of the editor, and its button leads to Database Source.
+#include "records/frmRecords.h"
+
 #include <memory>
 
 class QAction;
 class QMenuBar;
 class QPushButton;
 class clsDocument;
-class jDBEditor;
 class jMessage;
 
-class frmDBSetup : public QDialog {
+class frmDBSetup : public frmRecords {
     Q_OBJECT
 public:
     explicit frmDBSetup(QWidget* parent = nullptr);
@@ -23,6 +24,7 @@ public:
     void initializeEditor(std::shared_ptr<clsDocument> document, bool allowDataManagement);
     // A new source was accepted through Database Source.
     bool isSourceChanged() const { return m_sourceChanged; }
+    // A column format, the filter or the sort of the design changed here.
     bool isRecordViewChanged() const;
 
     QMenuBar* mnuBar = nullptr;
@@ -40,18 +42,13 @@ public:
     QAction* mnuNewRecord = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuCancel = nullptr;
-    jDBEditor* jDBEditor1 = nullptr;
     jMessage* jMessage1 = nullptr;
     QPushButton* cmdDataSource = nullptr;
-    QPushButton* cmdClose = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
     void cmdDataSource_Click();
     void cmdHelp_Click();
-
-protected:
-    void reject() override;
 
 private:
     void configureEditorUI();
