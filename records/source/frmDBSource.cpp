@@ -97,6 +97,8 @@ void frmDBSource::cmdOk_Click()
         if (const auto options = user->getOptionsDatabase()) {
             auto address = std::make_shared<clsZDOAddress>();
             address->assignObject(*session->getAddress());
+            // The preferences keep where the data is, never the password.
+            address->setUserPassword(QString());
             options->setZDOAddress(address);
             options->setLinkedTable(session->getCommand()->getLinkedTable());
         }

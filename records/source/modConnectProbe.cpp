@@ -1,7 +1,7 @@
 #include "records/source/modConnectProbe.h"
 
 #include "data/sources/clsZDOAddress.h"
-#include "data/sources/modZDODBTypes.h"
+#include "data/sources/modZDOSourceOpen.h"
 #include "platform/ado/adoConnection.h"
 #include "texts/modL10.h"
 
@@ -25,43 +25,32 @@ struct Outcome {
     QString error;
 };
 
-QString connectionStringOf(const clsZDOAddress& address)
-{
-    QString cs = address.getConnectionString();
-    const QString user = address.getUserID();
-    if (!user.isEmpty() && !QRegularExpression(QStringLiteral("(^|;)\\s*(User ID|UID|User|Username)\\s*="),
-                                               QRegularExpression::CaseInsensitiveOption)
-                                .match(cs)
-                                .hasMatch()) {
-        if (!cs.isEmpty() && !cs.endsWith(u';'))
-            cs += u';';
-        cs += QStringLiteral("User ID=") + modZDODBTypes::oleDbValue(user);
-    }
-    return cs;
-}
-
 } // namespace
 
 bool needsProbe(const clsZDOAddress& address)
 {
     const int32_t type = address.getDBType();
-    return type == 7 || type == 8 || type == 9 || type == 10;
+    return type == 7 || type == 8 || type == 10;
 }
 
 Result probe(const clsZDOAddress& address, const QString& password, QWidget* parent)
 {
     Result result;
-    const QString cs = connectionStringOf(address);
+    // The worker opens the source as the session will, on its own copy of
+    // the address.
+    auto copy = std::make_shared<clsZDOAddress>();
+    copy->assignObject(address);
     auto outcome = std::make_shared<Outcome>();
-    QThread* worker = QThread::create([outcome, cs, password] {
+    QThread* worker = QThread::create([outcome, copy, password] {
         QString error;
-        bool reached = false;
-        {
-            ado::Connection connection;
-            reached = connection.open(cs, password);
-            error = connection.lastError();
-            connection.close();
-        }
+        // As the session will open it: writable, with its login name.
+        modZDOSourceOpen::OpenMode mode;
+        mode.userId = copy->getUserID();
+        const modZDOSourceOpen::OpenedSource opened = modZDOSourceOpen::open(*copy, password, &error, QString(),
+                                                                             QString(), mode);
+        const bool reached = opened.connection != nullptr;
+        if (opened.connection)
+            opened.connection->close();
         QMutexLocker lock(&outcome->mutex);
         outcome->done = true;
         outcome->reached = reached;

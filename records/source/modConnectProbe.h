@@ -19,7 +19,7 @@ struct Result {
 };
 
 // The kinds that may reach a server or a driver that can wait long: file
-// DSNs, DSNs, data-link files and connection strings.
+// DSNs, DSNs and connection strings.
 bool needsProbe(const clsZDOAddress& address);
 
 // Opens and closes a connection to the address's source with the password

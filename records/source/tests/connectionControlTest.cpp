@@ -10,6 +10,7 @@
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -139,6 +140,44 @@ TEST_F(ConnectionControl, ATableNamedWithQuotesAndBlanksIsBoundAndRead)
     ASSERT_TRUE(rows && rows->isRecordsetOpen());
     ASSERT_TRUE(rows->moveToFirstRecord());
     EXPECT_EQ(rows->getFieldValue(QStringLiteral("Code")).toString(), QStringLiteral("Z1"));
+}
+
+// An ODBC data-source name of the SQLite ODBC driver: listed, chosen, its
+// tables read through the driver manager.
+TEST_F(ConnectionControl, ADataSourceNameIsListedAndItsTablesRead)
+{
+    QFile inst(dir.filePath(QStringLiteral("odbcinst.ini")));
+    ASSERT_TRUE(inst.open(QIODevice::WriteOnly));
+    inst.write("[SQLite3 Cards]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n");
+    inst.close();
+    QFile ini(dir.filePath(QStringLiteral("odbc.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[CardsDSN]\nDriver=SQLite3 Cards\nDatabase=%1\n").arg(path).toUtf8());
+    ini.close();
+    qputenv("ODBCSYSINI", dir.path().toUtf8());
+    qputenv("ODBCINI", dir.filePath(QStringLiteral("user.ini")).toUtf8());
+
+    dOZSession c;
+    c.intializeZDOSession(document, false);
+    const int dsn = c.cboODBCDataSource->findText(QStringLiteral("CardsDSN"));
+    if (dsn < 0)
+        GTEST_SKIP() << "the driver manager read its lists before this test";
+    c.selectDBType(8);
+    c.cboODBCDataSource->setCurrentIndex(dsn);
+    c.cboLinkedTable->showPopup();
+    c.cboLinkedTable->hidePopup();
+    const int at = c.cboLinkedTable->findText(QStringLiteral("People"));
+    ASSERT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
+    ASSERT_GE(at, 0) << listed(c).join(u',').toStdString();
+    c.cboLinkedTable->setCurrentIndex(at);
+    emit c.cboLinkedTable->activated(at);
+    ASSERT_TRUE(c.isUserInputValid());
+    const auto session = c.readZDOSession();
+    EXPECT_EQ(session->getAddress()->getConnectionSettings(), QStringLiteral("CardsDSN"));
+    infZDORecordset* rows = session->getRecordset();
+    ASSERT_TRUE(rows && rows->isRecordsetOpen());
+    ASSERT_TRUE(rows->moveToFirstRecord());
+    EXPECT_EQ(rows->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Ana"));
 }
 
 // The Options toolbar command edits the working copy's options: what the
