@@ -5,12 +5,12 @@
 #include "data/session/clsZDOOptions.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
+#include "data/tests/odbcEnvironment.h"
 #include "document/clsDocument.h"
 #include "records/source/dOZSession.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +26,9 @@ class ConnectionControl : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The driver manager reads its lists once per process: the test
+        // DSNs are set up before any control lists them.
+        dataTests::odbcEnvironment();
         path = dir.filePath(QStringLiteral("cards.db"));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
@@ -146,28 +149,17 @@ TEST_F(ConnectionControl, ATableNamedWithQuotesAndBlanksIsBoundAndRead)
 // tables read through the driver manager.
 TEST_F(ConnectionControl, ADataSourceNameIsListedAndItsTablesRead)
 {
-    QFile inst(dir.filePath(QStringLiteral("odbcinst.ini")));
-    ASSERT_TRUE(inst.open(QIODevice::WriteOnly));
-    inst.write("[SQLite3 Cards]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n");
-    inst.close();
-    QFile ini(dir.filePath(QStringLiteral("odbc.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[CardsDSN]\nDriver=SQLite3 Cards\nDatabase=%1\n").arg(path).toUtf8());
-    ini.close();
-    qputenv("ODBCSYSINI", dir.path().toUtf8());
-    qputenv("ODBCINI", dir.filePath(QStringLiteral("user.ini")).toUtf8());
-
+    ASSERT_TRUE(dataTests::odbcEnvironment().ready);
     dOZSession c;
     c.intializeZDOSession(document, false);
     const int dsn = c.cboODBCDataSource->findText(QStringLiteral("CardsDSN"));
-    if (dsn < 0)
-        GTEST_SKIP() << "the driver manager read its lists before this test";
+    ASSERT_GE(dsn, 0);
     c.selectDBType(8);
     c.cboODBCDataSource->setCurrentIndex(dsn);
     c.cboLinkedTable->showPopup();
     c.cboLinkedTable->hidePopup();
-    const int at = c.cboLinkedTable->findText(QStringLiteral("People"));
     ASSERT_TRUE(modMessageBox::recorder().shown().empty()) << modMessageBox::recorder().last().text.toStdString();
+    const int at = c.cboLinkedTable->findText(QStringLiteral("Cardholders"));
     ASSERT_GE(at, 0) << listed(c).join(u',').toStdString();
     c.cboLinkedTable->setCurrentIndex(at);
     emit c.cboLinkedTable->activated(at);
