@@ -7,6 +7,8 @@
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
+#include "designer/panels/jDBErrorMessage.h"
+#include "designer/panels/jSelectDBField.h"
 #include "document/clsDocument.h"
 #include "fields/infFieldColumns.h"
 #include "records/editor/jDBEditor.h"
@@ -26,7 +28,9 @@
 #include "widgets/controls/jMessage.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -227,6 +231,40 @@ TEST_F(DatabaseSource, BindsADesignToAServerAndAnOdbcDriverByTheirConnectionStri
     }
     if (!postgres)
         GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
+}
+
+// A field chooser whose source cannot serve fields shows the banner; its
+// button leads to Database Source, and a source chosen there brings the
+// fields back. Cancel there changes nothing and says nothing.
+TEST_F(DatabaseSource, TheFieldChoosersBannerLeadsToDatabaseSource)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    clsZDOSession* session = sessionOf(w);
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(dir.filePath(QStringLiteral("gone.mdb")));
+    session->synchronize(true);
+    jSelectDBField chooser;
+    int changes = 0;
+    QObject::connect(&chooser, &jSelectDBField::dbSourceChanged, [&changes] { ++changes; });
+    chooser.setControlData(w->getDocumentData(), 0, QString());
+    ASSERT_FALSE(chooser.jDBErrorMessage1->isHidden());
+    jMessage* banner = chooser.jDBErrorMessage1->jMessage1;
+    EXPECT_EQ(banner->lblTitle->text(), QStringLiteral("Database Error"));
+
+    whenDialogShows<frmDBSource>([](frmDBSource* d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+    QTest::mouseClick(banner->cmdButton, Qt::LeftButton);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(chooser.jDBErrorMessage1->isHidden());
+
+    whenDialogShows<frmDBSource>([this](frmDBSource* d) {
+        d->dOZSession1->txtLocation(1)->clear();
+        chooseSource(d, 1, sqlite, QStringLiteral("People"));
+    });
+    QTest::mouseClick(banner->cmdButton, Qt::LeftButton);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(chooser.jDBErrorMessage1->isHidden());
+    EXPECT_GT(chooser.lstFields->count(), 0);
 }
 
 // Cancel puts the document's session back as it was and answers False,
