@@ -1,20 +1,16 @@
 #include "records/source/frmDBSetup.h"
 
-#include "data/attributes/modColumnRules.h"
 #include "data/catalog/clsZDOSchema.h"
 #include "data/command/clsZDOCommand.h"
-#include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
-#include "records/query/modRecordsQuery.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
-#include "visitor/accounts/modAdminAccRoles.h"
 #include "widgets/controls/jMessage.h"
 
 #include <QAction>
@@ -25,13 +21,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The data-source kind of a text file with its schema.ini.
-constexpr int32_t kTextFileSource = 3;
-
-} // namespace
 
 frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
 {
@@ -148,33 +137,8 @@ void frmDBSetup::configureEditorUI()
         showTableMessage(modMSGDB::getCaptionDatabaseError(), modMSGDB::getMessageInvalidSourceTable());
         return;
     }
-    modRecordsQuery::applyCommandView(session->getCommand(), table.get());
-    jDBEditor::Rights rights;
-    rights.allowAdd = modAdminAccRoles::getAllowAdd();
-    rights.allowModify = modAdminAccRoles::getAllowModify();
-    rights.allowDelete = modAdminAccRoles::getAllowDelete();
-    rights.allowPrint = modAdminAccRoles::getAllowPrint();
-    const auto attributes = session->getRecordView()
-        ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
-        : std::vector<clsZDOColumnAttributes>{};
     m_viewChanged = m_viewChanged || jDBEditor1->isRecordViewChanged();
-    jDBEditor1->initializeDBEditor(table, rights, nullptr, attributes);
-    jDBEditor1->setRecordView(dynamic_cast<clsZDORecordView*>(session->getRecordView()));
-    setQueryCommand(session->getCommand());
-    // A text file is read through its schema.ini: after Text Format the
-    // session reads it again and the list shows what it now holds.
-    const clsZDOAddress* source = session->getAddress();
-    if (source->getDBType() == kTextFileSource)
-        setTextFileSource(source->getFilePath(), [this, session, rights, attributes] {
-            session->getConnection()->reOpenCurrentConnection();
-            if (const auto reread = clsRecordsWindow::sessionTable(session)) {
-                jDBEditor1->initializeDBEditor(reread, rights, nullptr, attributes);
-                modRecordsQuery::applyCommandView(session->getCommand(), reread.get());
-                jDBEditor1->refreshRecordset();
-            }
-        });
-    else
-        setTextFileSource(QString(), {});
+    clsRecordsWindow::bindWindow(*this, session, table, true);
     jMessage1->hide();
     jDBEditor1->show();
     cmdFindDialog->show();
