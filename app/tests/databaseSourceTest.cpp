@@ -233,6 +233,39 @@ TEST_F(DatabaseSource, BindsADesignToAServerAndAnOdbcDriverByTheirConnectionStri
         GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
 }
 
+// A design whose source cannot be reached opens Database Setup on the
+// banner that says so, with the record commands off and the way to
+// Database Source on its button.
+TEST_F(DatabaseSource, DatabaseSetupOfAnUnreachableSourceShowsWhyAndLeadsToDatabaseSource)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    clsZDOSession* session = sessionOf(w);
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(dir.filePath(QStringLiteral("gone.mdb")));
+    bool sawBanner = false;
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        sawBanner = !setup->jMessage1->isHidden() && setup->jDBEditor1->isHidden();
+        EXPECT_EQ(setup->jMessage1->lblTitle->text(), QStringLiteral("Connection Error"));
+        EXPECT_FALSE(setup->mnuNewRecord->isEnabled());
+        EXPECT_TRUE(setup->cmdFilter->isHidden());
+        whenDialogShows<frmDBSource>([this](frmDBSource* d) {
+            d->dOZSession1->txtLocation(1)->clear();
+            chooseSource(d, 1, sqlite, QStringLiteral("People"));
+        });
+        QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+        EXPECT_TRUE(setup->jMessage1->isHidden());
+        EXPECT_FALSE(setup->jDBEditor1->isHidden());
+        EXPECT_TRUE(setup->mnuNewRecord->isEnabled());
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(sawBanner);
+    EXPECT_EQ(session->getAddress()->getConnectionSettings(), sqlite);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
 // A field chooser whose source cannot serve fields shows the banner; its
 // button leads to Database Source, and a source chosen there brings the
 // fields back. Cancel there changes nothing and says nothing.
