@@ -26,21 +26,10 @@
 #include "templates/properties/frmDocumentProperties.h"
 #include "templates/welcome/modWelcomeLauncher.h"
 #include "data/session/clsZDOSession.h"
-#include "records/clsRecordsWindow.h"
+#include "records/source/modDataSourceDialogs.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/windows/modVisitorWindows.h"
-
-namespace {
-
-// The command was chosen by a user whose roles do not allow it.
-void refuse()
-{
-    modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
-                            QString(), true);
-}
-
-} // namespace
 
 bool clsDesignerHost::isCompanyLoaded() const { return modApp::getAdminDB() != nullptr; }
 
@@ -91,24 +80,23 @@ QStringList clsDesignerHost::availableCommands() const
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
 {
     if (command == QLatin1String("mnuDBSetup")) {
-        // The records of the design's table, in the record editor; binding
-        // a design to a database comes with the data-source windows.
+        // The design's records and its Database Source; the launcher checks
+        // the user's right to set up a data source itself.
         if (!window)
             return;
-        if (!loggedInUserRights().setupDatabase) {
-            refuse();
-            return;
-        }
-        auto* session = dynamic_cast<clsZDOSession*>(window->getDocumentData()->getZDOSession().get());
-        // A column format changed there is a change of the design.
+        bool sourceChanged = false;
         bool viewChanged = false;
-        if (session && clsRecordsWindow().showRecords(session, owner, &viewChanged)) {
-            if (viewChanged)
-                window->markNeedToSave();
-        } else
-            modCLShare::showMessage(modL10::tr(QStringLiteral("This design is not bound to a database table yet. "
-                                                              "Open a design that is, to set up and edit its records.")),
-                                    mb::OKOnly | mb::Information, QString(), false);
+        modDataSourceDialogs::showDatabaseSetupDialog(window->getDocumentData(), owner, &sourceChanged, &viewChanged);
+        // A new source or a column format changed there is a change of the
+        // design; the records it shows may have changed either way.
+        if (sourceChanged || viewChanged)
+            window->markNeedToSave();
+        if (const auto session = window->getDocumentData()->getZDOSession()) {
+            session->synchronize(true);
+            if (infZDORecordset* rows = session->getRecordset(); rows && rows->isRecordsetOpen())
+                rows->requeryRecordset();
+        }
+        window->surface()->refreshDocument();
     } else if (command == QLatin1String("mnuCaptureImage")) {
         // Device chosen, picture captured and edited, saved where the user
         // chooses.

@@ -26,4 +26,3 @@ bool clsPendingAccessRights::mayConfigureLocalSettings() const
     return user && user->getIsBuiltIn();
 }
 
-bool clsPendingFieldColumns::isEquipmentLabelMode() const { return !modApp::isNotEquipmentLabelMode(); }

@@ -7,7 +7,6 @@
 #include "document/infDocumentServices.h"
 #include "shell/startup/infShellServices.h"
 #include "data/format/infZDOImageProcessor.h"
-#include "fields/infFieldColumns.h"
 
 // Pictures of database columns processed by their stored image attributes
 // (crop, adjustments, flip, rotation), as the image objects process them.
@@ -25,16 +24,5 @@ public:
 class clsPendingAccessRights : public infAccessRights {
 public:
     bool mayConfigureLocalSettings() const override;
-};
-
-// The Database Source dialog comes with the records windows: until it is
-// built, the Database Field dialog's "Database Source..." button stays
-// disabled (the user may not change the data source from a field). The
-// equipment-label design mode is the one the start-up record asks for.
-class clsPendingFieldColumns : public infFieldColumns {
-public:
-    bool maySetUpDataSource() const override { return false; }
-    bool showDataSourceDialog(clsDocument&, QWidget*) const override { return false; }
-    bool isEquipmentLabelMode() const override;
 };
 

@@ -25,6 +25,7 @@
 #include "data/session/clsZDOSession.h"
 #include "fields/dialogs/modFieldDialogs.h"
 #include "fields/infFieldColumns.h"
+#include "records/source/clsDataSourceFieldColumns.h"
 #include "fields/modFieldsRegistration.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "graphics/modColor.h"
@@ -154,7 +155,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());
     Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
-    Service<infFieldColumns>::install(std::make_shared<clsPendingFieldColumns>());
+    Service<infFieldColumns>::install(std::make_shared<clsDataSourceFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
     const auto launcher = std::make_shared<clsDialogLauncher>();

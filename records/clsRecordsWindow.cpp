@@ -44,21 +44,19 @@ constexpr int32_t kTextFileSource = 3;
 
 } // namespace
 
-bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent, bool* viewChanged)
+void clsRecordsWindow::bindWindow(frmRecords& window, clsZDOSession* session,
+                                  const std::shared_ptr<clsKeyedTable>& table, bool offerPrinting)
 {
-    const auto table = sessionTable(session);
-    if (!table)
-        return false;
     // The list shows the records of the session's filter, in its order.
     if (const QString why = modRecordsQuery::applyCommandView(session->getCommand(), table.get()); !why.isEmpty())
         modCatalogue::show(modQueryTexts::key::filterNotAppliedToList, mb::Exclamation | mb::OKOnly, {}, {why});
-    frmRecords window(parent);
     window.setQueryCommand(session->getCommand());
     // The logged-in user's roles; the editor checks them again in each action.
     jDBEditor::Rights rights;
     rights.allowAdd = modAdminAccRoles::getAllowAdd();
     rights.allowModify = modAdminAccRoles::getAllowModify();
     rights.allowDelete = modAdminAccRoles::getAllowDelete();
+    rights.allowPrint = offerPrinting && modAdminAccRoles::getAllowPrint();
     const auto attributes = session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
@@ -68,15 +66,27 @@ bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent, bool
     window.editor()->setRecordView(dynamic_cast<clsZDORecordView*>(session->getRecordView()));
     // A text file is read through its schema.ini: after Text Format the
     // session reads it again and the list shows what it now holds.
+    frmRecords* w = &window;
     if (const clsZDOAddress* address = session->getAddress(); address && address->getDBType() == kTextFileSource)
-        window.setTextFileSource(address->getFilePath(), [&window, session, rights, attributes] {
+        window.setTextFileSource(address->getFilePath(), [w, session, rights, attributes] {
             session->getConnection()->reOpenCurrentConnection();
             if (const auto reread = sessionTable(session)) {
-                window.editor()->initializeDBEditor(reread, rights, nullptr, attributes);
+                w->editor()->initializeDBEditor(reread, rights, nullptr, attributes);
                 modRecordsQuery::applyCommandView(session->getCommand(), reread.get());
-                window.editor()->refreshRecordset();
+                w->editor()->refreshRecordset();
             }
         });
+    else
+        window.setTextFileSource(QString(), {});
+}
+
+bool clsRecordsWindow::showRecords(clsZDOSession* session, QWidget* parent, bool* viewChanged)
+{
+    const auto table = sessionTable(session);
+    if (!table)
+        return false;
+    frmRecords window(parent);
+    bindWindow(window, session, table);
     window.exec();
     if (viewChanged)
         *viewChanged = window.editor()->isRecordViewChanged() || window.isQueryChanged();

@@ -8,6 +8,7 @@
 
 class QWidget;
 class clsZDOSession;
+class frmRecords;
 
 class clsRecordsWindow {
 public:
@@ -18,4 +19,10 @@ public:
     // The table of the session's linked table, opened; null when it has
     // none or it cannot be read.
     static std::shared_ptr<clsKeyedTable> sessionTable(clsZDOSession* session);
+    // Puts the window's editor over the table with the logged-in user's
+    // rights (printing only where the window offers it) and the session's
+    // column formats, filter and sort; a text file's Text Format reads the
+    // file again afterwards.
+    static void bindWindow(frmRecords& window, clsZDOSession* session, const std::shared_ptr<clsKeyedTable>& table,
+                           bool offerPrinting = false);
 };

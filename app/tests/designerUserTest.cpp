@@ -356,21 +356,10 @@ TEST_F(DesignerUser, CommandsCheckTheLoggedInUsersRoles)
     const infDesignerHost::Rights admin = host->loggedInUserRights();
     EXPECT_TRUE(admin.design && admin.print && admin.setupDatabase && admin.companySetup && admin.administrator);
 
-    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
-    ASSERT_TRUE(acc);
-    clsAdminAccFunctionalGroup designers;
-    designers.setName(QStringLiteral("administrators "));
-    designers.getRoles().denyAll();
-    designers.getRoles().setAllowed(Role::Design, true);
-    ASSERT_TRUE(acc->addFunctionalGroup(designers)) << acc->lastError().toStdString();
-    clsAdminAccUser clerk;
-    clerk.setUserName(QStringLiteral("clerk"));
-    clerk.setPassword(modPasswordHash::hashPassword(QStringLiteral("pen")));
-    ASSERT_TRUE(acc->addUserWithGroups(clerk, {designers.getID()})) << acc->lastError().toStdString();
-    // The clerk logs in.
-    const AdminAccUserPtr account = modLoginAccounts::service().getUserAccount(QStringLiteral("clerk"));
+    // The clerk logs in; the group's name is near the administrators' but
+    // is not theirs.
+    const AdminAccUserPtr account = logInDesignerOnly(QStringLiteral("administrators "));
     ASSERT_TRUE(account);
-    modApp::setAdminAccUser(account);
 
     const infDesignerHost::Rights r = host->loggedInUserRights();
     EXPECT_TRUE(r.design);

@@ -10,12 +10,15 @@
 #include "designer/panels/jRTF.h"
 #include "designer/main/frmMain.h"
 #include "designer/surface/jDesignSurface.h"
+#include "shell/databases/infLoginAccounts.h"
+#include "shell/databases/modPasswordHash.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,6 +105,30 @@ protected:
             whenDialogShows<frmBarcode>([](frmBarcode* d) { d->cmdOk->click(); });
         else if (kind == "IMAGE")
             whenDialogShows<frmImage>([](frmImage* d) { d->cmdOk->click(); });
+    }
+
+    // A user "clerk" in one new group (named as given) whose roles allow
+    // only Design logs in; the account, or nullptr after a failure.
+    static AdminAccUserPtr logInDesignerOnly(const QString& groupName)
+    {
+        const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+        EXPECT_TRUE(acc);
+        if (!acc)
+            return nullptr;
+        clsAdminAccFunctionalGroup designers;
+        designers.setName(groupName);
+        designers.getRoles().denyAll();
+        designers.getRoles().setAllowed(Role::Design, true);
+        EXPECT_TRUE(acc->addFunctionalGroup(designers)) << acc->lastError().toStdString();
+        clsAdminAccUser clerk;
+        clerk.setUserName(QStringLiteral("clerk"));
+        clerk.setPassword(modPasswordHash::hashPassword(QStringLiteral("pen")));
+        EXPECT_TRUE(acc->addUserWithGroups(clerk, {designers.getID()})) << acc->lastError().toStdString();
+        const AdminAccUserPtr account = modLoginAccounts::service().getUserAccount(QStringLiteral("clerk"));
+        EXPECT_TRUE(account);
+        if (account)
+            modApp::setAdminAccUser(account);
+        return account;
     }
 
     frmMain* main = nullptr;

@@ -70,6 +70,7 @@
 #include "graphics/modColor.h"
 #include "app/clsDesignerHost.h"
 #include "app/clsPendingLayers.h"
+#include "records/source/frmDBSource.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/main/frmMain.h"
 #include "document/clsCollDesigns.h"
@@ -1249,8 +1250,7 @@ TEST_F(ProgramWiring, PrintSetupWritesThePrinterSettingsOnOk)
 }
 
 // The dialogs the lower layers ask for open through the one launcher; the
-// Database Source dialog, which the data windows will bring, answers that
-// it is not there yet.
+// Database Source dialog among them, which Cancel closes without a change.
 TEST_F(ProgramWiring, TheLowerLayersDialogsOpenThroughTheLauncher)
 {
     start(modMainTessarySuite::registerProgram);
@@ -1262,8 +1262,14 @@ TEST_F(ProgramWiring, TheLowerLayersDialogsOpenThroughTheLauncher)
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infMagStripeEditor>::get("test")), launcher);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infZDOFindDialogs>::get("test")), launcher);
     modMessageBox::recorder().clear();
+    bool shown = false;
+    whenDialogShows<frmDBSource>([&shown](frmDBSource* d) {
+        shown = true;
+        d->cmdCancel->click();
+    });
     EXPECT_FALSE(Service<infDataFieldDialogs>::get("test")->showDatabaseSourceDialog(
         std::make_shared<clsDocument>(), nullptr));
-    EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
     modMainCommon::shutdown(QString());
 }

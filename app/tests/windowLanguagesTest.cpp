@@ -92,6 +92,9 @@
 #include "barcode/dialogs/frmUccAIData.h"
 #include "barcode/dialogs/frmUccAIList.h"
 #include "data/session/frmZDOOptions.h"
+#include "records/source/frmDBSetup.h"
+#include "records/source/frmDBSource.h"
+#include "records/source/frmZDOAuthentication.h"
 #include "data/sources/frmZDODSNAdmin.h"
 #include "data/sources/frmZDODataLink.h"
 #include "document/clsDocument.h"
@@ -1233,6 +1236,9 @@ const std::vector<WindowCase>& windows()
              f->initializeDialog(QStringLiteral("Lobby"), {});
              return f;
          }},
+        {"frmDBSource", [] { return new frmDBSource; }},
+        {"frmZDOAuthentication", [] { return new frmZDOAuthentication; }},
+        {"frmDBSetup", [] { return new frmDBSetup; }},
     };
     return list;
 }

@@ -40,9 +40,11 @@ QByteArray head(const QString& path, int n)
     return f.read(n);
 }
 
+// Per thread: a connection may be tried on a worker while the window's
+// thread opens another.
 OpenMode& currentMode()
 {
-    static OpenMode m;
+    static thread_local OpenMode m;
     return m;
 }
 

@@ -7,6 +7,7 @@
 #include "data/session/clsZDOSession.h"
 #include "data/session/modZDOMisc.h"
 #include "designer/panels/infDataFieldDialogs.h"
+#include "designer/panels/jDBErrorMessage.h"
 #include "document/clsDocument.h"
 #include "objects/text/modRTB.h"
 #include "objects/textinput/frmInsertSpecialChar.h"
@@ -105,14 +106,16 @@ jSelectDBField::jSelectDBField(QWidget* parent) : QWidget(parent), m_queue(std::
     uiLayout->addLayout(options);
     uiLayout->addWidget(fraFieldSource, 1);
 
-    lblDBError = new QLabel(this);
-    lblDBError->setObjectName(QStringLiteral("jDBErrorMessage1"));
-    modL10::setDoNotTranslate(lblDBError); // the reason comes translated
-    lblDBError->setWordWrap(true);
-    lblDBError->hide();
+    jDBErrorMessage1 = new jDBErrorMessage(this);
+    jDBErrorMessage1->setObjectName(QStringLiteral("jDBErrorMessage1"));
+    jDBErrorMessage1->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fraUI);
-    layout->addWidget(lblDBError);
+    layout->addWidget(jDBErrorMessage1);
+    connect(jDBErrorMessage1, &jDBErrorMessage::dbSourceChanged, this, [this] {
+        refreshUI();
+        emit dbSourceChanged();
+    });
 
     connect(optSingle, &QRadioButton::toggled, this, [this](bool on) {
         if (!m_queue->areEventsLocked())
@@ -238,8 +241,9 @@ void jSelectDBField::refreshUI()
 {
     const auto session = sessionOf(m_document);
     const QString reason = session ? modZDOMisc::getDBFieldSourceError(session.get(), m_category) : QString();
-    lblDBError->setText(reason);
-    lblDBError->setVisible(!reason.isEmpty());
+    jDBErrorMessage1->initializeDBErrorMessage(m_document);
+    jDBErrorMessage1->setDBErrorMessage(reason);
+    jDBErrorMessage1->setVisible(!reason.isEmpty());
     fraUI->setVisible(reason.isEmpty());
     emit databaseError(!reason.isEmpty());
     fillFieldList();

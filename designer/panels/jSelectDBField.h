@@ -4,14 +4,15 @@
 // typed text, field tags, special-character tags and folder paths. In the
 // composed text a tag is one unit: a selection touching one widens over
 // it, Backspace and Delete remove it whole. When the data source cannot
-// supply fields, a message takes the place of the controls and
-// databaseError tells the host.
+// supply fields, a banner with the reason and a way to Database Source
+// takes the place of the controls and databaseError tells the host.
 #include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
 #include <memory>
 
 class QLabel;
+class jDBErrorMessage;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -65,7 +66,7 @@ public:
     QPushButton* cmdInsertField = nullptr;
     QPushButton* cmdSpecialCharacter = nullptr;
     QPushButton* cmdFolderPath = nullptr;
-    QLabel* lblDBError = nullptr;
+    jDBErrorMessage* jDBErrorMessage1 = nullptr;
     QWidget* fraUI = nullptr;
 
 signals:

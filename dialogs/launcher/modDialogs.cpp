@@ -9,6 +9,7 @@
 #include "designer/surface/jDesignSurface.h"
 #include "designer/surface/modPropertyEditors.h"
 #include "dialogs/data/frmZDOInsertDBField.h"
+#include "records/source/modDataSourceDialogs.h"
 #include "core/taggedtext/modTaggedField.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/infMessageBox.h"
@@ -62,13 +63,9 @@ QString showInsertDBFieldDialog(const std::shared_ptr<clsDocument>& document, bo
     });
 }
 
-bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWidget*)
+bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner)
 {
-    if (!document)
-        return false;
-    // The Database Source dialog comes with the data windows.
-    showNotAvailableYet();
-    return false;
+    return modDataSourceDialogs::showDatabaseSourceDialog(document, owner);
 }
 
 bool showObjectPropertiesDialog(QWidget* owner, clsObject& object)

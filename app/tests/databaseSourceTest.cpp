@@ -1,0 +1,458 @@
+// Binding a design to its data through Database Setup and Database Source,
+// as a user does it in the running designer: choosing the kind, the file
+// and the table, adding a record, and what Cancel, a refused right and a
+// failed connection leave behind.
+#include "app/tests/designerWindowFixture.h"
+
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "designer/panels/jDBErrorMessage.h"
+#include "designer/panels/jSelectDBField.h"
+#include "document/clsDocument.h"
+#include "fields/infFieldColumns.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
+#include "records/source/dOZSession.h"
+#include "records/source/frmDBSetup.h"
+#include "records/source/frmDBSource.h"
+#include "records/source/frmZDOAuthentication.h"
+#include "records/source/modDataSourceDialogs.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsDatabase.h"
+#include "texts/infMessageBox.h"
+#include "texts/modServices.h"
+#include "testsupport/tempPostgres.h"
+#include "widgets/controls/jMessage.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+class DatabaseSource : public DesignerWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowFixture::SetUp();
+        sqlite = dir.filePath(QStringLiteral("people.db"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+            db.setDatabaseName(sqlite);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            for (const char* sql : {"CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)",
+                                    "INSERT INTO People (Name) VALUES ('Ana')",
+                                    "CREATE TABLE Badges (ID INTEGER PRIMARY KEY, Code TEXT)"})
+                ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+        csv = dir.filePath(QStringLiteral("guests.csv"));
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Name,Badge\r\nBo,7\r\nCy,8\r\n");
+    }
+
+    frmOUDoc* newCard()
+    {
+        main->show();
+        clickNew();
+        return main->activeDocumentWindow();
+    }
+
+    static clsZDOSession* sessionOf(frmOUDoc* w)
+    {
+        return w->getDocumentData()->getZDOSession().get();
+    }
+
+    // In an open Database Source dialog: the kind, the file and (for a
+    // source with tables) the table, then Ok.
+    static void chooseSource(frmDBSource* d, int32_t type, const QString& path, const QString& table)
+    {
+        dOZSession* c = d->dOZSession1;
+        c->selectDBType(type);
+        QTest::keyClicks(c->txtLocation(type), path);
+        if (!table.isEmpty()) {
+            // Opening the table list connects to the entered file.
+            c->cboLinkedTable->showPopup();
+            c->cboLinkedTable->hidePopup();
+            const int at = c->cboLinkedTable->findText(table);
+            ASSERT_GE(at, 0) << table.toStdString();
+            c->cboLinkedTable->setCurrentIndex(at);
+            emit c->cboLinkedTable->activated(at);
+        }
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    }
+
+    QTemporaryDir dir;
+    QString sqlite;
+    QString csv;
+};
+
+TEST_F(DatabaseSource, BindsANewDesignToATableAndATextFileAndAddsARecordThroughDatabaseSetup)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    bool sawSetup = false;
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        sawSetup = true;
+        // The new design's source is whatever it starts with; the user
+        // chooses the people table through Database Source.
+        whenDialogShows<frmDBSource>([this](frmDBSource* d) { chooseSource(d, 1, sqlite, QStringLiteral("People")); });
+        if (setup->cmdDataSource->isVisible())
+            QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+        else
+            QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+        EXPECT_TRUE(setup->isSourceChanged());
+        EXPECT_FALSE(setup->jDBEditor1->isHidden());
+        EXPECT_TRUE(setup->windowTitle().contains(QStringLiteral("People"))) << setup->windowTitle().toStdString();
+        // The Records window's own commands come along.
+        EXPECT_FALSE(setup->cmdFilter->isHidden());
+        EXPECT_TRUE(setup->cmdTextFormat->isHidden());
+        jDBEditor* editor = setup->jDBEditor1;
+        QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+        QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("Name"));
+        if (!name) {
+            ADD_FAILURE() << "no Name entry";
+            setup->close();
+            return;
+        }
+        QTest::keyClicks(name, QStringLiteral("Cleo"));
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(sawSetup);
+
+    clsZDOSession* session = sessionOf(w);
+    EXPECT_EQ(session->getAddress()->getDBType(), 1);
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("People"));
+    // The design reads the record added in Database Setup.
+    infZDORecordset* rows = session->getRecordset();
+    ASSERT_TRUE(rows && rows->isRecordsetOpen());
+    EXPECT_EQ(rows->getRecordCount(), 2);
+    ASSERT_TRUE(rows->moveToLastRecord());
+    EXPECT_EQ(rows->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Cleo"));
+
+    // The same design moves to the text file: a flat file has no table list.
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        whenDialogShows<frmDBSource>([this](frmDBSource* d) {
+            EXPECT_EQ(d->dOZSession1->getSelectedDBType(), 1);
+            EXPECT_EQ(d->dOZSession1->txtLocation(1)->text(), sqlite);
+            d->dOZSession1->txtLocation(3)->clear();
+            chooseSource(d, 3, csv, QString());
+            EXPECT_TRUE(d->dOZSession1->fraSourceTable->isHidden());
+        });
+        QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+        EXPECT_TRUE(setup->windowTitle().contains(QStringLiteral("guests.csv"))) << setup->windowTitle().toStdString();
+        EXPECT_FALSE(setup->cmdTextFormat->isHidden());
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(session->getAddress()->getDBType(), 3);
+    // The user's next design starts from the source chosen last.
+    const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
+    ASSERT_TRUE(user && user->getOptionsDatabase());
+    EXPECT_EQ(user->getOptionsDatabase()->getZDOAddress()->getDBType(), 3);
+    EXPECT_EQ(user->getOptionsDatabase()->getZDOAddress()->getConnectionSettings(), csv);
+    rows = session->getRecordset();
+    ASSERT_TRUE(rows && rows->isRecordsetOpen());
+    EXPECT_EQ(rows->getRecordCount(), 2);
+    ASSERT_TRUE(rows->moveToFirstRecord());
+    EXPECT_EQ(rows->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Bo"));
+    // The design changed: closing the program asks to save it.
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A server (a PostgreSQL server the test starts) and an ODBC driver (over
+// the SQLite file) are chosen by their connection strings; the table list
+// comes from the server, reached off the window.
+TEST_F(DatabaseSource, BindsADesignToAServerAndAnOdbcDriverByTheirConnectionStrings)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    TempPostgres server;
+    QString why;
+    const bool postgres = server.start(&why);
+    if (postgres) {
+        auto c = std::make_shared<ado::Connection>();
+        ASSERT_TRUE(c->open(server.connectionString())) << c->lastError().toStdString();
+        for (const char* sql : {"CREATE TABLE \"Guests\" (\"ID\" SERIAL PRIMARY KEY, \"Name\" TEXT)",
+                                "INSERT INTO \"Guests\" (\"Name\") VALUES ('Dee')"}) {
+            ado::Command command(c, QString::fromLatin1(sql));
+            ASSERT_TRUE(command.execute()) << command.lastError().toStdString();
+        }
+    }
+    struct Case {
+        const char* name;
+        QString connection;
+        QString table;
+        QString first;
+    };
+    std::vector<Case> cases = {
+        {"odbc", QStringLiteral("Driver={SQLite3};Database=") + sqlite, QStringLiteral("People"), QStringLiteral("Ana")}};
+    if (postgres)
+        cases.push_back({"postgres", server.connectionString(), QStringLiteral("Guests"), QStringLiteral("Dee")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenDialogShows<frmDBSource>([&c](frmDBSource* d) {
+            dOZSession* control = d->dOZSession1;
+            control->selectDBType(10);
+            control->txtConnectionString->setText(c.connection);
+            control->cboLinkedTable->showPopup();
+            control->cboLinkedTable->hidePopup();
+            const int at = control->cboLinkedTable->findText(c.table);
+            EXPECT_GE(at, 0);
+            control->cboLinkedTable->setCurrentIndex(at);
+            emit control->cboLinkedTable->activated(at);
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "Ok was refused";
+                d->cmdCancel->click();
+            }
+        });
+        EXPECT_TRUE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
+        clsZDOSession* session = sessionOf(w);
+        EXPECT_EQ(session->getCommand()->getLinkedTable(), c.table);
+        infZDORecordset* rows = session->getRecordset();
+        ASSERT_TRUE(rows && rows->isRecordsetOpen());
+        ASSERT_TRUE(rows->moveToFirstRecord());
+        EXPECT_EQ(rows->getFieldValue(QStringLiteral("Name")).toString(), c.first);
+    }
+    if (!postgres)
+        GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
+}
+
+// A design whose source cannot be reached opens Database Setup on the
+// banner that says so, with the record commands off and the way to
+// Database Source on its button.
+TEST_F(DatabaseSource, DatabaseSetupOfAnUnreachableSourceShowsWhyAndLeadsToDatabaseSource)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    clsZDOSession* session = sessionOf(w);
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(dir.filePath(QStringLiteral("gone.mdb")));
+    bool sawBanner = false;
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        sawBanner = !setup->jMessage1->isHidden() && setup->jDBEditor1->isHidden();
+        EXPECT_EQ(setup->jMessage1->lblTitle->text(), QStringLiteral("Connection Error"));
+        EXPECT_FALSE(setup->mnuNewRecord->isEnabled());
+        EXPECT_TRUE(setup->cmdFilter->isHidden());
+        whenDialogShows<frmDBSource>([this](frmDBSource* d) {
+            d->dOZSession1->txtLocation(1)->clear();
+            chooseSource(d, 1, sqlite, QStringLiteral("People"));
+        });
+        QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+        EXPECT_TRUE(setup->jMessage1->isHidden());
+        EXPECT_FALSE(setup->jDBEditor1->isHidden());
+        EXPECT_TRUE(setup->mnuNewRecord->isEnabled());
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(sawBanner);
+    EXPECT_EQ(session->getAddress()->getConnectionSettings(), sqlite);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// A field chooser whose source cannot serve fields shows the banner; its
+// button leads to Database Source, and a source chosen there brings the
+// fields back. Cancel there changes nothing and says nothing.
+TEST_F(DatabaseSource, TheFieldChoosersBannerLeadsToDatabaseSource)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    clsZDOSession* session = sessionOf(w);
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(dir.filePath(QStringLiteral("gone.mdb")));
+    session->synchronize(true);
+    jSelectDBField chooser;
+    int changes = 0;
+    QObject::connect(&chooser, &jSelectDBField::dbSourceChanged, [&changes] { ++changes; });
+    chooser.setControlData(w->getDocumentData(), 0, QString());
+    ASSERT_FALSE(chooser.jDBErrorMessage1->isHidden());
+    jMessage* banner = chooser.jDBErrorMessage1->jMessage1;
+    EXPECT_EQ(banner->lblTitle->text(), QStringLiteral("Database Error"));
+
+    whenDialogShows<frmDBSource>([](frmDBSource* d) { QTest::mouseClick(d->cmdCancel, Qt::LeftButton); });
+    QTest::mouseClick(banner->cmdButton, Qt::LeftButton);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(chooser.jDBErrorMessage1->isHidden());
+
+    whenDialogShows<frmDBSource>([this](frmDBSource* d) {
+        d->dOZSession1->txtLocation(1)->clear();
+        chooseSource(d, 1, sqlite, QStringLiteral("People"));
+    });
+    QTest::mouseClick(banner->cmdButton, Qt::LeftButton);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(chooser.jDBErrorMessage1->isHidden());
+    EXPECT_GT(chooser.lstFields->count(), 0);
+}
+
+// Cancel puts the document's session back as it was and answers False,
+// whatever was entered or connected to before it.
+TEST_F(DatabaseSource, CancelLeavesTheDesignsSourceAsItWas)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    clsZDOSession* session = sessionOf(w);
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(sqlite);
+    session->getCommand()->setLinkedTable(QStringLiteral("People"));
+    ASSERT_TRUE(session->synchronize(true));
+    const QString before = session->writeObject();
+
+    whenDialogShows<frmDBSource>([this](frmDBSource* d) {
+        dOZSession* c = d->dOZSession1;
+        EXPECT_EQ(c->cboLinkedTable->currentText(), QStringLiteral("People"));
+        c->selectDBType(3);
+        QTest::keyClicks(c->txtLocation(3), csv);
+        EXPECT_TRUE(c->isInputDBPathValid());
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
+    EXPECT_EQ(session->writeObject(), before);
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("People"));
+
+    // Closing the window is a Cancel too.
+    whenDialogShows<frmDBSource>([](frmDBSource* d) { d->close(); });
+    EXPECT_FALSE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
+    EXPECT_EQ(session->writeObject(), before);
+}
+
+// Entries the dialog refuses keep it open with the reason, and nothing of
+// the design changes.
+TEST_F(DatabaseSource, OkRefusesAMissingFileAWrongExtensionAndAMissingTable)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    QFile::copy(sqlite, dir.filePath(QStringLiteral("people.xlsx")));
+    struct Case {
+        const char* name;
+        int32_t type;
+        QString location;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty path", 1, QString(), "complete file path"},
+        {"missing file", 1, dir.filePath(QStringLiteral("nobody.mdb")), "File not found"},
+        {"missing folder", 3, dir.filePath(QStringLiteral("no/where.csv")), "Invalid path"},
+        {"wrong extension", 2, dir.filePath(QStringLiteral("people.xlsx")), "Invalid file extension"},
+        {"no table chosen", 1, sqlite, "select a Table"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = sessionOf(w)->writeObject();
+        modMessageBox::recorder().clear();
+        whenDialogShows<frmDBSource>([&c](frmDBSource* d) {
+            d->dOZSession1->selectDBType(c.type);
+            d->dOZSession1->txtLocation(c.type)->setText(c.location);
+            QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible());
+            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        EXPECT_FALSE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
+        ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+        EXPECT_TRUE(modMessageBox::recorder().shown()[0].text.contains(QString::fromLatin1(c.message)))
+            << modMessageBox::recorder().shown()[0].text.toStdString();
+        EXPECT_EQ(sessionOf(w)->writeObject(), before);
+    }
+}
+
+// A user whose roles do not allow setting up a data source is refused by
+// the windows themselves, from the menu and from the field dialog's link.
+TEST_F(DatabaseSource, TheRightToSetUpADataSourceIsCheckedWhereverTheWindowsOpenFrom)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    const auto* columns = modServices::Service<infFieldColumns>::get("test");
+    ASSERT_TRUE(columns);
+    EXPECT_TRUE(columns->maySetUpDataSource());
+
+    ASSERT_TRUE(logInDesignerOnly(QStringLiteral("designers")));
+
+    EXPECT_FALSE(columns->maySetUpDataSource());
+    const std::function<void()> routes[] = {
+        [&] { main->action(QStringLiteral("mnuDBSetup"))->trigger(); },
+        [&] { EXPECT_FALSE(columns->showDataSourceDialog(*w->getDocumentData(), w)); },
+        [&] { EXPECT_FALSE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w)); },
+    };
+    for (const auto& route : routes) {
+        modMessageBox::recorder().clear();
+        route();
+        QApplication::processEvents();
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("permission")));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    modApp::setAdminAccUser(nullptr);
+    EXPECT_FALSE(columns->maySetUpDataSource());
+}
+
+// A password typed into a connection string or the login dialog is used
+// to connect and never shown back: not in an error text, not in the
+// stored session.
+TEST_F(DatabaseSource, PasswordsNeverReachErrorTextsOrTheStoredSession)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    const QString secret = QStringLiteral("hunter2;x");
+    const QString connection = QStringLiteral("Driver={SQLite3};Database=") + dir.filePath(QStringLiteral("no/such/dir/x.db"))
+        + QStringLiteral(";PWD={hunter2;x}");
+    modMessageBox::recorder().clear();
+    whenDialogShows<frmDBSource>([&](frmDBSource* d) {
+        d->dOZSession1->selectDBType(10);
+        d->dOZSession1->txtConnectionString->setText(connection);
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+        // The password left the box as soon as it was read.
+        EXPECT_FALSE(d->dOZSession1->txtConnectionString->text().contains(QStringLiteral("hunter2")));
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w));
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    for (const auto& shown : modMessageBox::recorder().shown())
+        EXPECT_FALSE(shown.text.contains(QStringLiteral("hunter2"))) << shown.text.toStdString();
+
+    // The login dialog: Test Connection tries the values on a copy; Ok
+    // writes them, trimmed, and the stored session holds no password.
+    clsZDOSession* session = sessionOf(w);
+    session->getAddress()->setDBType(10);
+    session->getAddress()->setConnectionSettings(QStringLiteral("Data Source=") + sqlite);
+    modMessageBox::recorder().clear();
+    whenDialogShows<frmZDOAuthentication>([&](frmZDOAuthentication* d) {
+        d->txtLogin->setText(QStringLiteral("  clerk "));
+        d->txtPassword->setText(secret);
+        EXPECT_EQ(d->txtPassword->echoMode(), QLineEdit::Password);
+        QTest::mouseClick(d->cmdTestConnection, Qt::LeftButton);
+        EXPECT_TRUE(session->getAddress()->getUserID().isEmpty());
+        EXPECT_TRUE(session->getAddress()->getUserPassword().isEmpty());
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    modDataSourceDialogs::showZDOAuthenticationDialog(session, w);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("succeeded")));
+    EXPECT_EQ(session->getAddress()->getUserID(), QStringLiteral("clerk"));
+    EXPECT_EQ(session->getAddress()->getUserPassword(), secret);
+    EXPECT_FALSE(session->writeObject().contains(QStringLiteral("hunter2")));
+
+    // Cancel writes nothing.
+    whenDialogShows<frmZDOAuthentication>([](frmZDOAuthentication* d) {
+        d->txtLogin->setText(QStringLiteral("other"));
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    modDataSourceDialogs::showZDOAuthenticationDialog(session, w);
+    EXPECT_EQ(session->getAddress()->getUserID(), QStringLiteral("clerk"));
+}
+
+} // namespace

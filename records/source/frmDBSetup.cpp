@@ -1,0 +1,205 @@
+#include "records/source/frmDBSetup.h"
+
+#include "data/catalog/clsZDOSchema.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "document/clsDocument.h"
+#include "records/clsRecordsWindow.h"
+#include "records/editor/jDBEditor.h"
+#include "records/source/modDataSourceDialogs.h"
+#include "shell/help/modHelp.h"
+#include "texts/modL10.h"
+#include "texts/modMSGDB.h"
+#include "widgets/controls/jMessage.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
+{
+    setObjectName(QStringLiteral("frmDBSetup"));
+    setWindowTitle(QStringLiteral("Database Setup"));
+    mnuBar = new QMenuBar(this);
+    mnuBar->setObjectName(QStringLiteral("mnuBar"));
+    auto item = [](QMenu* menu, const char* name, const char* caption, const QKeySequence& key = {}) {
+        QAction* a = menu->addAction(QString::fromLatin1(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        return a;
+    };
+    QMenu* file = mnuBar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuDataSource = item(file, "mnuDataSource", "&Database source...", QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuPrint = item(file, "mnuPrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
+    mnuClose = item(file, "mnuClose", "Clos&e", QKeySequence(Qt::CTRL | Qt::Key_W));
+    QMenu* view = mnuBar->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    mnuFirst = item(view, "mnuFirst", "&First Record");
+    mnuPrevious = item(view, "mnuPrevious", "&Previous Record");
+    mnuNext = item(view, "mnuNext", "&Next Record");
+    mnuLast = item(view, "mnuLast", "&Last Record");
+    QMenu* records = mnuBar->addMenu(QStringLiteral("&Records"));
+    records->setObjectName(QStringLiteral("mnuRecords"));
+    mnuFindPrevious = item(records, "mnuFindPrevious", "Find &Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    mnuFindNext = item(records, "mnuFindNext", "Find &Next", QKeySequence(Qt::Key_F3));
+    records->addSeparator();
+    mnuModifyRecord = item(records, "mnuModifyRecord", "&Modify Record");
+    mnuDeleteRecords = item(records, "mnuDeleteRecords", "&Delete Records");
+    mnuNewRecord = item(records, "mnuNewRecord", "&Add New Record", QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuSave = item(records, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuCancel = item(records, "mnuCancel", "&Cancel", QKeySequence(Qt::CTRL | Qt::Key_Z));
+
+    jMessage1 = new jMessage(this);
+    jMessage1->setObjectName(QStringLiteral("jMessage1"));
+    jMessage1->setMessage(QString(), QString());
+    jMessage1->hide();
+    cmdDataSource = new QPushButton(QStringLiteral("Database S&ource..."), this);
+    cmdDataSource->setObjectName(QStringLiteral("cmdDataSource"));
+    cmdDataSource->setAutoDefault(false);
+    jMessage1->setButtonCaption(cmdDataSource->text());
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+    // The Records window's layout: the editor, then its button row.
+    auto* top = qobject_cast<QVBoxLayout*>(layout());
+    top->setMenuBar(mnuBar);
+    top->insertWidget(1, jMessage1, 1);
+    if (auto* buttons = qobject_cast<QBoxLayout*>(top->itemAt(top->count() - 1)->layout())) {
+        buttons->insertWidget(0, cmdDataSource);
+        buttons->addWidget(cmdHelp);
+    }
+
+    connect(mnuDataSource, &QAction::triggered, this, &frmDBSetup::cmdDataSource_Click);
+    connect(cmdDataSource, &QPushButton::clicked, this, &frmDBSetup::cmdDataSource_Click);
+    connect(jMessage1, &jMessage::buttonClicked, this, &frmDBSetup::cmdDataSource_Click);
+    connect(mnuPrint, &QAction::triggered, jDBEditor1, &jDBEditor::executePrint);
+    connect(mnuClose, &QAction::triggered, this, &frmDBSetup::reject);
+    connect(mnuFirst, &QAction::triggered, jDBEditor1, &jDBEditor::moveToFirst);
+    connect(mnuPrevious, &QAction::triggered, jDBEditor1, &jDBEditor::moveToPrevious);
+    connect(mnuNext, &QAction::triggered, jDBEditor1, &jDBEditor::moveToNext);
+    connect(mnuLast, &QAction::triggered, jDBEditor1, &jDBEditor::moveToLast);
+    connect(mnuFindPrevious, &QAction::triggered, this, [this] { jDBEditor1->findRecord(1); });
+    connect(mnuFindNext, &QAction::triggered, this, [this] { jDBEditor1->findRecord(0); });
+    connect(mnuModifyRecord, &QAction::triggered, jDBEditor1, &jDBEditor::executeModify);
+    connect(mnuDeleteRecords, &QAction::triggered, jDBEditor1, &jDBEditor::executeDelete);
+    connect(mnuNewRecord, &QAction::triggered, jDBEditor1, &jDBEditor::executeAdd);
+    connect(mnuSave, &QAction::triggered, this, [this] {
+        if (jDBEditor1->confirmApplyChanges())
+            jDBEditor1->executeSave();
+    });
+    connect(mnuCancel, &QAction::triggered, jDBEditor1, &jDBEditor::executeCancel);
+    connect(jDBEditor1, &jDBEditor::recordActionChanged, this, &frmDBSetup::reconfigureActionMenu);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmDBSetup::cmdHelp_Click);
+    modL10::localizeForm(this);
+    reconfigureActionMenu(jDBEditor::ActionView);
+}
+
+void frmDBSetup::initializeEditor(std::shared_ptr<clsDocument> document, bool allowDataManagement)
+{
+    if (!document)
+        return;
+    m_document = std::move(document);
+    m_allowDataManagement = allowDataManagement;
+    configureEditorUI();
+}
+
+bool frmDBSetup::isRecordViewChanged() const
+{
+    return m_viewChanged || jDBEditor1->isRecordViewChanged() || isQueryChanged();
+}
+
+void frmDBSetup::configureEditorUI()
+{
+    mnuDataSource->setVisible(m_allowDataManagement);
+    cmdDataSource->setVisible(m_allowDataManagement);
+    clsZDOSession* session = m_document->getZDOSession().get();
+    if (session)
+        session->synchronize(false);
+    if (!session || !session->isLinked() || !session->getSchema()) {
+        showTableMessage(modMSGDB::getCaptionConnectionError(), modMSGDB::getMessageConnectionNotEstablished());
+        return;
+    }
+    if (!session->getSchema()->containsTables()) {
+        showTableMessage(modMSGDB::getCaptionNoTablesDefined(), modMSGDB::getMessageNoTablesDefined());
+        return;
+    }
+    const std::shared_ptr<clsKeyedTable> table = clsRecordsWindow::sessionTable(session);
+    if (!table) {
+        showTableMessage(modMSGDB::getCaptionDatabaseError(), modMSGDB::getMessageInvalidSourceTable());
+        return;
+    }
+    m_viewChanged = m_viewChanged || jDBEditor1->isRecordViewChanged();
+    clsRecordsWindow::bindWindow(*this, session, table, true);
+    jMessage1->hide();
+    jDBEditor1->show();
+    cmdFindDialog->show();
+    cmdDataSource->setVisible(m_allowDataManagement);
+    enableRecordMenus(true);
+    reconfigureActionMenu(jDBEditor1->getRecordAction());
+    const clsZDOAddress* address = session->getAddress();
+    const QString name = address->isFlatFileDatabase() ? QFileInfo(address->getFilePath()).fileName()
+                                                       : session->getCommand()->getLinkedTableNameWithCategory();
+    setWindowTitle(name.isEmpty() ? modL10::tr(QStringLiteral("Database Setup"))
+                                  : modL10::tr(QStringLiteral("Database Setup")) + QStringLiteral(" [") + name
+                                        + QStringLiteral("]"));
+}
+
+void frmDBSetup::showTableMessage(const QString& title, const QString& text)
+{
+    jMessage1->setMessage(title, text);
+    jMessage1->show();
+    jDBEditor1->hide();
+    setQueryCommand(nullptr);
+    setTextFileSource(QString(), {});
+    cmdFindDialog->hide();
+    // The banner's own button leads to Database Source.
+    cmdDataSource->hide();
+    jMessage1->setKvqShowButton(m_allowDataManagement);
+    enableRecordMenus(false);
+    setWindowTitle(modL10::tr(QStringLiteral("Database Setup")));
+}
+
+void frmDBSetup::enableRecordMenus(bool enable)
+{
+    for (QAction* a : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuFindPrevious, mnuFindNext, mnuNewRecord,
+                       mnuModifyRecord, mnuDeleteRecords, mnuPrint, mnuSave, mnuCancel})
+        a->setEnabled(enable);
+}
+
+void frmDBSetup::reconfigureActionMenu(int32_t action)
+{
+    const bool browsing = action == jDBEditor::ActionView;
+    mnuNewRecord->setVisible(browsing);
+    mnuModifyRecord->setVisible(browsing);
+    mnuDeleteRecords->setVisible(browsing);
+    mnuSave->setVisible(!browsing);
+    mnuCancel->setVisible(!browsing);
+    for (QAction* a : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuFindPrevious, mnuFindNext})
+        a->setEnabled(browsing && !jDBEditor1->isHidden());
+    const bool mayChangeSource = browsing && modDataSourceDialogs::maySetUpDataSource();
+    mnuDataSource->setEnabled(mayChangeSource);
+    cmdDataSource->setEnabled(mayChangeSource);
+    jMessage1->enableButton(modDataSourceDialogs::maySetUpDataSource());
+}
+
+void frmDBSetup::cmdDataSource_Click()
+{
+    if (!m_document || jDBEditor1->getRecordAction() != jDBEditor::ActionView)
+        return;
+    if (modDataSourceDialogs::showDatabaseSourceDialog(m_document, this)) {
+        m_sourceChanged = true;
+        configureEditorUI();
+    }
+}
+
+void frmDBSetup::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
+

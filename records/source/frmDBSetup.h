@@ -1,0 +1,63 @@
+#pragma once
+// "Database Setup": the Records window over one document's data session
+// (the record editor with its filter, sort, find and text-format commands),
+// a menu bar that mirrors the editor's commands, and the Database Source
+// command. When the session cannot serve records, a banner says why in
+// place of the editor, and its button leads to Database Source.
+#include "records/frmRecords.h"
+
+#include <memory>
+
+class QAction;
+class QMenuBar;
+class QPushButton;
+class clsDocument;
+class jMessage;
+
+class frmDBSetup : public frmRecords {
+    Q_OBJECT
+public:
+    explicit frmDBSetup(QWidget* parent = nullptr);
+
+    // Binds the window to the document; allowDataManagement shows the
+    // Database Source command.
+    void initializeEditor(std::shared_ptr<clsDocument> document, bool allowDataManagement);
+    // A new source was accepted through Database Source.
+    bool isSourceChanged() const { return m_sourceChanged; }
+    // A column format, the filter or the sort of the design changed here.
+    bool isRecordViewChanged() const;
+
+    QMenuBar* mnuBar = nullptr;
+    QAction* mnuDataSource = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuClose = nullptr;
+    QAction* mnuFirst = nullptr;
+    QAction* mnuPrevious = nullptr;
+    QAction* mnuNext = nullptr;
+    QAction* mnuLast = nullptr;
+    QAction* mnuFindPrevious = nullptr;
+    QAction* mnuFindNext = nullptr;
+    QAction* mnuModifyRecord = nullptr;
+    QAction* mnuDeleteRecords = nullptr;
+    QAction* mnuNewRecord = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuCancel = nullptr;
+    jMessage* jMessage1 = nullptr;
+    QPushButton* cmdDataSource = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+public slots:
+    void cmdDataSource_Click();
+    void cmdHelp_Click();
+
+private:
+    void configureEditorUI();
+    void showTableMessage(const QString& title, const QString& text);
+    void enableRecordMenus(bool enable);
+    void reconfigureActionMenu(int32_t action);
+
+    std::shared_ptr<clsDocument> m_document;
+    bool m_allowDataManagement = false;
+    bool m_sourceChanged = false;
+    bool m_viewChanged = false;
+};

@@ -1,0 +1,129 @@
+#include "records/source/frmDBSource.h"
+
+#include "data/catalog/clsZDOSchema.h"
+#include "data/catalog/clsZDOXCatalog.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "document/clsDocument.h"
+#include "records/source/dOZSession.h"
+#include "records/source/modSourceWindowParts.h"
+#include "shell/help/modHelp.h"
+#include "shell/preferences/clsAdminPrdUser.h"
+#include "shell/preferences/clsOptionsDatabase.h"
+#include "shell/startup/modApp.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+#include "texts/modMSGDB.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <exception>
+
+frmDBSource::frmDBSource(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmDBSource"));
+    setWindowTitle(QStringLiteral("Database Source"));
+    tlbOption = new QToolBar(this);
+    tlbOption->setObjectName(QStringLiteral("tlbOption"));
+    tlbOption->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    struct Button {
+        const char* key;
+        const char* caption;
+        const char* tip;
+        const char* icon;
+    };
+    for (const Button& b : {Button{"NEW", "New...", "Create new database", "document-new"},
+                            Button{"IMPORT", "Import...", "Import settings from another file", "document-open"},
+                            Button{"OPTIONS", "Options...", "Options", "document-properties"}}) {
+        QAction* action = tlbOption->addAction(QIcon::fromTheme(QString::fromLatin1(b.icon)), QString::fromLatin1(b.caption));
+        action->setObjectName(QStringLiteral("tlb") + QString::fromLatin1(b.key));
+        action->setToolTip(modL10::tr(QString::fromLatin1(b.tip)));
+        const QString key = QString::fromLatin1(b.key);
+        connect(action, &QAction::triggered, this, [this, key] { tlbOption_ButtonClick(key); });
+    }
+    dOZSession1 = new dOZSession(this);
+    dOZSession1->setObjectName(QStringLiteral("dOZSession1"));
+    connect(dOZSession1, &dOZSession::associatedTableChanged, this, [this] { m_associatedTableChanged = true; });
+    auto* fraSeparator = new QFrame(this);
+    fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
+    fraSeparator->setFrameShape(QFrame::HLine);
+    QHBoxLayout* buttons = modSourceWindowParts::okCancelHelp(this, cmdOk, cmdCancel, cmdHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tlbOption);
+    layout->addWidget(dOZSession1, 1);
+    layout->addWidget(fraSeparator);
+    layout->addLayout(buttons);
+    connect(cmdOk, &QPushButton::clicked, this, &frmDBSource::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmDBSource::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmDBSource::cmdHelp_Click);
+    modL10::localizeForm(this);
+}
+
+void frmDBSource::intializeZDOSession(std::shared_ptr<clsDocument> document)
+{
+    if (!document)
+        return;
+    try {
+        m_document = document;
+        dOZSession1->intializeZDOSession(std::move(document), false);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmDBSource.intializeZDOSession"), &e);
+    }
+}
+
+void frmDBSource::cmdOk_Click()
+{
+    if (!m_document || !dOZSession1->isUserInputValid())
+        return;
+    const std::shared_ptr<clsZDOSession> session = dOZSession1->readZDOSession();
+    if (!session)
+        return;
+    // A source without plain tables is accepted as it is: its first table
+    // comes with the schema windows. Read-only and flat-file sources are
+    // never asked.
+    const bool readOnly = session->getConnection()->getConnectionOptions()->getIsReadOnly();
+    if (!readOnly && !session->getAddress()->isFlatFileDatabase() && session->getSchema()
+        && session->getSchema()->getCatalog() && !session->getSchema()->getCatalog()->containsTablesOfTableType(0))
+        modMSGDB::showNoTablesDefinedMessage();
+    m_document->setZDOSession(session);
+    m_document->getZDOSession()->synchronize(true);
+    if (const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser()))
+        if (const auto options = user->getOptionsDatabase()) {
+            auto address = std::make_shared<clsZDOAddress>();
+            address->assignObject(*session->getAddress());
+            // The preferences keep where the data is, never the password.
+            address->setUserPassword(QString());
+            options->setZDOAddress(address);
+            options->setLinkedTable(session->getCommand()->getLinkedTable());
+        }
+    m_exitStatus = true;
+    accept();
+}
+
+void frmDBSource::cmdCancel_Click()
+{
+    m_exitStatus = false;
+    reject();
+}
+
+void frmDBSource::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
+
+void frmDBSource::tlbOption_ButtonClick(const QString& key)
+{
+    try {
+        if (key == QLatin1String("NEW"))
+            dOZSession1->showDBNew();
+        else if (key == QLatin1String("IMPORT"))
+            dOZSession1->showDBImport();
+        else if (key == QLatin1String("OPTIONS"))
+            dOZSession1->showDBOptions();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmDBSource.tlbOption_ButtonClick"), &e);
+    }
+}

@@ -1,0 +1,97 @@
+#include "records/source/modDataSourceDialogs.h"
+
+#include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
+#include "records/source/frmDBSetup.h"
+#include "records/source/frmDBSource.h"
+#include "records/source/frmZDOAuthentication.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+
+#include <exception>
+
+namespace modDataSourceDialogs {
+
+namespace {
+
+void refuse()
+{
+    modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
+                            QString(), true);
+}
+
+} // namespace
+
+bool maySetUpDataSource()
+{
+    try {
+        return modAdminAccRoles::isAllowed(Role::SetupDBSource);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner)
+{
+    if (!document || !document->getZDOSession())
+        return false;
+    if (!maySetUpDataSource()) {
+        refuse();
+        return false;
+    }
+    // The control may hand the document a session before Ok (import):
+    // Cancel puts this copy back.
+    auto saved = std::make_shared<clsZDOSession>();
+    saved->assignObject(document->getZDOSession().get());
+    try {
+        frmDBSource dialog(owner);
+        dialog.intializeZDOSession(document);
+        dialog.exec();
+        if (dialog.getExitStatus())
+            return true;
+        document->setZDOSession(saved);
+        return dialog.hasAssociatedTableChanged();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("modDataSourceDialogs.showDatabaseSourceDialog"), &e);
+    }
+    document->setZDOSession(saved);
+    return false;
+}
+
+void showDatabaseSetupDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner, bool* sourceChanged,
+                             bool* viewChanged)
+{
+    if (!document)
+        return;
+    if (!maySetUpDataSource()) {
+        refuse();
+        return;
+    }
+    try {
+        frmDBSetup window(owner);
+        window.initializeEditor(document, true);
+        window.exec();
+        if (sourceChanged)
+            *sourceChanged = window.isSourceChanged();
+        if (viewChanged)
+            *viewChanged = window.isRecordViewChanged();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("modDataSourceDialogs.showDatabaseSetupDialog"), &e);
+    }
+}
+
+void showZDOAuthenticationDialog(clsZDOSession* session, QWidget* owner)
+{
+    if (!session)
+        return;
+    try {
+        frmZDOAuthentication dialog(owner);
+        dialog.intializeZDOSession(session);
+        dialog.exec();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("modDataSourceDialogs.showZDOAuthenticationDialog"), &e);
+    }
+}
+
+} // namespace modDataSourceDialogs
