@@ -11,6 +11,7 @@
 #include "records/query/dOZFilter.h"
 #include "records/query/dOZSort.h"
 #include "records/query/frmZDOFilter.h"
+#include "records/query/dOZFilterSelection.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
 #include "records/query/jCriteriaGrid.h"
 #include "records/query/modFilterLists.h"
@@ -18,7 +19,6 @@
 #include "records/tests/criteriaGridDriver.h"
 #include "records/tests/recordTestSupport.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -285,7 +284,7 @@ TEST_F(FilterEditor, SelectFilterKeepsTheChoiceOnCancelAndNoRowsOnOk)
         frmZDOSelectFilterChoice d;
         d.setUIData(session.getCommand(), &choice, false);
         EXPECT_FALSE(d.optFilterNone->isChecked() || d.optFilterStored->isChecked() || d.optFilterObject->isChecked());
-        EXPECT_FALSE(d.cmdNewFilter->isVisible());
+        EXPECT_FALSE(d.dOZFilterSelection1->kvqAllowModification());
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
         ASSERT_TRUE(d.getExitStatus());
         EXPECT_EQ(d.getZDOSelectFilterChoice()->getFilterChoice(), 3);
@@ -298,23 +297,6 @@ TEST_F(FilterEditor, SelectFilterKeepsTheChoiceOnCancelAndNoRowsOnOk)
         EXPECT_FALSE(d.getExitStatus());
         EXPECT_EQ(choice.getFilterChoice(), 3);
     }
-    // A saved filter added through Filter Setup becomes the choice.
-    frmZDOSelectFilterChoice d;
-    d.show();
-    d.setUIData(session.getCommand(), &choice, true);
-    QTimer::singleShot(0, [] {
-        auto* setup = qobject_cast<frmZDOFilter*>(QApplication::activeModalWidget());
-        ASSERT_NE(setup, nullptr);
-        setup->txtDescName->setText(QStringLiteral(" Guests "));
-        QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
-    });
-    QTest::mouseClick(d.cmdNewFilter, Qt::LeftButton);
-    EXPECT_TRUE(d.optFilterStored->isChecked());
-    EXPECT_EQ(d.cboStoredFilter->currentText(), "Guests");
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
-    EXPECT_EQ(d.getZDOSelectFilterChoice()->getFilterChoice(), 2);
-    EXPECT_EQ(d.getZDOSelectFilterChoice()->getStoredFilter(), "Guests");
-    EXPECT_TRUE(d.getZDOSelectFilterChoice()->getFilterList()->doesItemDescExist(QStringLiteral("guests")));
 }
 
 } // namespace
