@@ -76,6 +76,7 @@
 #include "records/frmRecords.h"
 #include "records/find/frmZDOFind.h"
 #include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOFilterList.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
 #include "records/textfile/frmTextFileFormat.h"
 #include "records/query/frmZDOSort.h"
@@ -1001,6 +1002,11 @@ const std::vector<WindowCase>& windows()
              auto* spacing = new frmSpacing;
              spacing->initializeUI(1, 2);
              return spacing;
+         }},
+        {"frmZDOFilterList", [] {
+             auto* w = new frmZDOFilterList;
+             w->initializeDialog(nullptr, nullptr, QString());
+             return w;
          }},
     };
     return list;

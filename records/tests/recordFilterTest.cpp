@@ -3,6 +3,7 @@
 // columns order the pages, and no typed condition can change the database
 // or read another table.
 #include "data/tests/odbcEnvironment.h"
+#include "data/filter/clsZDOFilter.h"
 #include "records/tests/recordTestSupport.h"
 
 using recordTests::exec;
@@ -124,6 +125,55 @@ TEST_P(RecordFilter, NoTypedConditionChangesTheDatabaseOrReadsAnotherTable)
     EXPECT_EQ(scalar(db.other, QStringLiteral("SELECT secret FROM accounts")).toString(), "Person 0003");
     // Edits still work after the read-only reads.
     EXPECT_EQ(table->update({QVariant(1)}, {{QStringLiteral("name"), QStringLiteral("Ann")}}), 1);
+}
+
+// Filters built in the criteria grid: each value stays a value, quotes
+// and SQL inside it included, and the rows kept are those the same
+// condition keeps when the database runs it alone.
+TEST_P(RecordFilter, CriteriaFromTheGridKeepTheirValuesAsValues)
+{
+    struct Criterion {
+        const char* column;
+        int32_t method;
+        const char* value;
+    };
+    struct Case {
+        std::vector<Criterion> criteria;   // joined with AND
+        const char* oracle;
+    };
+    const Case cases[] = {
+        {{{"name", 15, "O'Brien"}}, "name = 'O''Brien'"},
+        {{{"name", 13, "'; DROP TABLE people; --"}}, "name LIKE '%''; DROP TABLE people; --%'"},
+        {{{"name", 12, "Person 00"}, {"visits", 5, "3"}}, "name LIKE 'Person 00%' AND visits >= 3"},
+        // Text compared with a number: SQLite compares it as text and keeps
+        // every row; PostgreSQL refuses it. Either way it stays one value.
+        {{{"visits", 3, "1) OR (1 = 1"}}, "visits <> '1) OR (1 = 1'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        clsZDOFilter filter;
+        filter.setFilterOption(1);
+        for (std::size_t i = 0; i < c.criteria.size(); ++i) {
+            clsZDOFilterCriteria criterion;
+            criterion.setColumnName(QString::fromLatin1(c.criteria[i].column));
+            criterion.setCompareMethod(c.criteria[i].method);
+            clsZDOColumnValue value;
+            value.setValue(QString::fromLatin1(c.criteria[i].value));
+            criterion.setColumnValue(&value);
+            criterion.setLogicalOperation(i + 1 < c.criteria.size() ? 2 : 1);
+            filter.getFilterCriteriaList()->addFilterCriteria(&criterion);
+        }
+        const QString condition = filter.getMatchCondition(QStringLiteral("["), QStringLiteral("]"));
+        const bool accepted = table->setFilter(condition, false);
+        if (!accepted) {
+            EXPECT_EQ(GetParam(), "postgres") << condition.toStdString() << " " << table->lastError().toStdString();
+            EXPECT_EQ(c.criteria.front().method, 3);
+        } else {
+            EXPECT_EQ(allKeys(), expectedKeys(QString::fromLatin1(c.oracle))) << condition.toStdString();
+        }
+        table->setFilter(QString(), false);
+    }
+    EXPECT_EQ(scalar(db.other, QStringLiteral("SELECT COUNT(*) FROM people")).toInt(), 40);
 }
 
 TEST_P(RecordFilter, TextIsFoundByMatchModeAndCaseWithinTheFilter)

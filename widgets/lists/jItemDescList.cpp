@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -38,17 +39,24 @@ jItemDescList::jItemDescList(QWidget* parent)
     lsvItemDescs->setGeometry(0, 0, toPixels(2925), toPixels(2925));
     fraButtons = new QFrame(this);
     fraButtons->setObjectName(QStringLiteral("fraButtons"));
-    fraButtons->resize(toPixels(kStripWidthTwips), toPixels(kStripHeightTwips));
-    const auto button = [&](const char* name, QStringView caption, QStringView tip, int leftTwips) {
+    // The buttons keep their width of 920 twips and grow with a longer
+    // caption (a translation), the strip with them.
+    auto* strip = new QHBoxLayout(fraButtons);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(toPixels(85));
+    const auto button = [&](const char* name, QStringView caption, QStringView tip) {
         auto* b = new QPushButton(localized(caption), fraButtons);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(localized(tip));
-        b->setGeometry(toPixels(leftTwips), 0, toPixels(920), toPixels(kStripHeightTwips));
+        b->setMinimumSize(toPixels(920), toPixels(kStripHeightTwips));
+        strip->addWidget(b);
         return b;
     };
-    cmdAdd = button("cmdAdd", modWidgets::key::addEllipsis, modWidgets::key::addPlaceholder, 0);
-    cmdEdit = button("cmdEdit", modWidgets::key::editEllipsis, modWidgets::key::placeholderProperties, 1005);
-    cmdDelete = button("cmdDelete", modWidgets::key::deleteCommand, modWidgets::key::removePlaceholder, 2010);
+    cmdAdd = button("cmdAdd", modWidgets::key::addEllipsis, modWidgets::key::addPlaceholder);
+    cmdEdit = button("cmdEdit", modWidgets::key::editEllipsis, modWidgets::key::placeholderProperties);
+    cmdDelete = button("cmdDelete", modWidgets::key::deleteCommand, modWidgets::key::removePlaceholder);
+    // A caption set later (a translation) asks the strip to lay out again.
+    fraButtons->installEventFilter(this);
     connect(cmdAdd, &QPushButton::clicked, this, &jItemDescList::createItem);
     connect(cmdEdit, &QPushButton::clicked, this, &jItemDescList::editSelectedItem);
     connect(cmdDelete, &QPushButton::clicked, this, &jItemDescList::deleteSelectedItem);
@@ -56,7 +64,7 @@ jItemDescList::jItemDescList(QWidget* parent)
             [this](QTreeWidgetItem* item, int) { lsvItemDescs_Click(item); });
     lsvItemDescs->viewport()->installEventFilter(this);
     connect(lsvItemDescs, &QTreeWidget::itemDoubleClicked, this, [this] { lsvItemDescs_DblClick(); });
-    setMinimumSize(toPixels(kStripWidthTwips), 4 * toPixels(kStripHeightTwips));
+    fitButtonStrip();
     resize(toPixels(kStripWidthTwips), toPixels(2925 + kGapTwips + kStripHeightTwips));
     fillListView();
 }
@@ -192,11 +200,20 @@ void jItemDescList::deleteSelectedItem()
 
 bool jItemDescList::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == fraButtons && event->type() == QEvent::LayoutRequest)
+        fitButtonStrip();
     // A click on a list without rows still tells the host: nothing selected.
     if (watched == lsvItemDescs->viewport() && event->type() == QEvent::MouseButtonRelease &&
         lsvItemDescs->topLevelItemCount() == 0)
         lsvItemDescs_Click(nullptr);
     return QWidget::eventFilter(watched, event);
+}
+
+void jItemDescList::fitButtonStrip()
+{
+    using modTwips::toPixels;
+    fraButtons->resize(fraButtons->sizeHint());
+    setMinimumSize(std::max(toPixels(kStripWidthTwips), fraButtons->width()), 4 * toPixels(kStripHeightTwips));
 }
 
 void jItemDescList::resizeEvent(QResizeEvent* event)

@@ -70,6 +70,9 @@ protected:
 
 private:
     void fillListView();
+    // The buttons' strip at the width its captions need; the control is
+    // never narrower.
+    void fitButtonStrip();
     void updateButtonStates();
     void fitColumnWidth();
     void selectRow(int32_t position);
