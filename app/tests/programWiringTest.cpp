@@ -54,6 +54,7 @@
 #include "records/query/modRecordsQuery.h"
 #include "records/textfile/frmTextFileFormat.h"
 #include "records/tests/criteriaGridDriver.h"
+#include "records/tests/recordTestSupport.h"
 #include "records/list/clsRecordPageModel.h"
 #include "core/container/modCipherSettings.h"
 #include "core/taggedtext/modClasses.h"
@@ -156,20 +157,24 @@ protected:
     // table "people".
     static void bindPeople(clsZDOSession& session, const QString& path, const QStringList& statements)
     {
-        {
-            auto c = std::make_shared<ado::Connection>();
-            QFile(path).open(QIODevice::WriteOnly);
-            ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
-            QSqlQuery q(c->database());
-            for (const QString& sql : statements)
-                ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
-        }
-        clsZDOAddress address;
-        address.setDBType(10);
-        address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
-        session.setAddress(&address);
-        session.synchronize(false);
-        session.getCommand()->setLinkedTable(QStringLiteral("people"));
+        recordTests::linkPeopleSession(path, session, statements);
+    }
+
+    // Ann 3 visits, Raj 1, Bea 5, Cy 3 and Dee 0.
+    static void bindVisitors(clsZDOSession& session, const QTemporaryDir& dir)
+    {
+        bindPeople(session, dir.filePath(QStringLiteral("people.db")),
+                   {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)"),
+                    QStringLiteral("INSERT INTO people (name, visits) VALUES ('Ann', 3), ('Raj', 1), ('Bea', 5), "
+                                   "('Cy', 3), ('Dee', 0)")});
+    }
+
+    static frmRecords* shownRecordsWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
+                return r;
+        return nullptr;
     }
 
     // Starts the program headless, as its --check run does.
@@ -434,19 +439,13 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
     start(modMainTessarySuite::registerProgram);
     QTemporaryDir dir;
     clsZDOSession session;
-    bindPeople(session, dir.filePath(QStringLiteral("people.db")),
-               {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)"),
-                QStringLiteral("INSERT INTO people (name, visits) VALUES ('Ann', 3), ('Raj', 1), ('Bea', 5), "
-                               "('Cy', 3), ('Dee', 0)")});
+    bindVisitors(session, dir);
     using criteriaGridDriver::choose;
     int32_t filteredRows = -1;
     QString firstName;
     QString foundName;
     QTimer::singleShot(0, [&] {
-        frmRecords* f = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
-                f = r;
+        frmRecords* f = shownRecordsWindow();
         ASSERT_NE(f, nullptr);
         // Filter: the people with three visits or more.
         QTimer::singleShot(0, [&] {
@@ -569,18 +568,12 @@ TEST_F(ProgramWiring, SavedFiltersAreMadeFromTheFilterButtonAndOnlyOkAppliesThem
     ASSERT_TRUE(modFilterDialogs::mayEditFilters());
     QTemporaryDir dir;
     clsZDOSession session;
-    bindPeople(session, dir.filePath(QStringLiteral("people.db")),
-               {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)"),
-                QStringLiteral("INSERT INTO people (name, visits) VALUES ('Ann', 3), ('Raj', 1), ('Bea', 5), "
-                               "('Cy', 3), ('Dee', 0)")});
+    bindVisitors(session, dir);
     const clsZDOSelectFilterChoice* choice = session.getCommand()->getSelectStatement()->getSelectFilterChoice();
     int32_t rowsAfterCancel = -1, rowsAfterOk = -1;
     QString tipAfterCancel, tipAfterOk;
     QTimer::singleShot(0, [&] {
-        frmRecords* f = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
-                f = r;
+        frmRecords* f = shownRecordsWindow();
         ASSERT_NE(f, nullptr);
         dOZFilterChoiceSelection* button = f->editor()->dOZFilterChoiceSelection1;
         for (bool ok : {false, true}) {
@@ -679,10 +672,7 @@ TEST_F(ProgramWiring, TheRecordsWindowOfATextFileSetsItsFormatAndReadsItAgain)
     session.getCommand()->setLinkedTable(QStringLiteral("people.csv"));
     QStringList before, after;
     QTimer::singleShot(0, [&] {
-        frmRecords* f = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
-                f = r;
+        frmRecords* f = shownRecordsWindow();
         ASSERT_NE(f, nullptr);
         before = f->editor()->table()->columns();
         EXPECT_TRUE(f->cmdTextFormat->isVisible());

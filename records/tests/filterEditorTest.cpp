@@ -91,17 +91,9 @@ class FilterEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString path = recordTests::newSqliteFile(dir, QStringLiteral("people.db"));
-        auto c = std::make_shared<ado::Connection>();
-        ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
-        recordTests::exec(c, QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER, member BOOLEAN)"));
-        c->close();
-        clsZDOAddress address;
-        address.setDBType(10);
-        address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
-        session.setAddress(&address);
-        session.synchronize(false);
-        session.getCommand()->setLinkedTable(QStringLiteral("people"));
+        recordTests::linkPeopleSession(
+            dir.filePath(QStringLiteral("people.db")), session,
+            {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER, member BOOLEAN)")});
         modMessageBox::recorder().clear();
     }
 

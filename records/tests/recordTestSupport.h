@@ -1,7 +1,10 @@
 #pragma once
 // A people table on SQLite (a file) or on a PostgreSQL server the test
 // starts, and a second connection to it that plays another desk.
+#include "data/command/clsZDOCommand.h"
 #include "data/recordpages/clsKeyedTable.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
 #include "testsupport/tempPostgres.h"
 
 #include <QFile>
@@ -61,6 +64,24 @@ inline QString newSqliteFile(const QTemporaryDir& dir, const QString& name)
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     return path;
+}
+
+// A data session over a new SQLite file at path made by the statements,
+// linked to its table "people" as the Records window links it.
+inline void linkPeopleSession(const QString& path, clsZDOSession& session, const QStringList& statements)
+{
+    QFile(path).open(QIODevice::WriteOnly);
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
+    for (const QString& sql : statements)
+        exec(c, sql);
+    c->close();
+    clsZDOAddress address;
+    address.setDBType(10);
+    address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
+    session.setAddress(&address);
+    session.synchronize(false);
+    session.getCommand()->setLinkedTable(QStringLiteral("people"));
 }
 
 // One database per test: "sqlite" or "postgres". open() skips the test

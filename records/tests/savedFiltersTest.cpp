@@ -53,17 +53,9 @@ protected:
     void SetUp() override
     {
         modDataRegistration::registerClasses();
-        const QString path = recordTests::newSqliteFile(dir, QStringLiteral("people.db"));
-        auto c = std::make_shared<ado::Connection>();
-        ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
-        recordTests::exec(c, QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)"));
-        c->close();
-        clsZDOAddress address;
-        address.setDBType(10);
-        address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
-        session.setAddress(&address);
-        session.synchronize(false);
-        session.getCommand()->setLinkedTable(QStringLiteral("people"));
+        recordTests::linkPeopleSession(
+            dir.filePath(QStringLiteral("people.db")), session,
+            {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)")});
         // Members (visits = 3), Nobody (no filter), Visitors (visits = 1).
         add(QStringLiteral("Members"), criteriaFilter(QStringLiteral("visits"), QStringLiteral("3")));
         add(QStringLiteral("Nobody"), std::make_shared<clsZDOFilter>());
