@@ -13,6 +13,9 @@
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "core/taggedtext/modBufferIO.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/filter/clsZDOFilter.h"
+#include "data/select/clsZDOSelectStatement.h"
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDORecordView.h"
@@ -1297,6 +1300,47 @@ TEST_F(PrintJob, SelectPicksTheRecordsToPrintByTheirChecks)
     for (int page = 1; page <= 3; ++page)
         printed << symbolsAt(raster.page(page), 0, 0, kFrontCode128, ZXing::BarcodeFormat::Code128);
     EXPECT_EQ(printed, (QStringList{QStringLiteral("4"), QStringLiteral("13"), QStringLiteral("21")}));
+}
+
+// Select... offers only the records the document's filter keeps, the ones
+// the job can print.
+TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
+{
+    database = makeCardholders(dir, 30);
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("f.pdf")));
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    ASSERT_TRUE(session);
+    clsZDOFilterCriteria criterion;
+    criterion.setColumnName(QStringLiteral("ID"));
+    criterion.setCompareMethod(1);
+    clsZDOColumnValue ten;
+    ten.setValue(QStringLiteral("10"));
+    criterion.setColumnValue(&ten);
+    criterion.setLogicalOperation(1);
+    clsZDOFilter filter;
+    filter.setFilterOption(1);
+    filter.getFilterCriteriaList()->addFilterCriteria(&criterion);
+    clsZDOSelectFilterChoice* choice = session->getCommand()->getSelectStatement()->getSelectFilterChoice();
+    choice->setObject(&filter);
+    choice->setFilterChoice(1);
+    int32_t offered = -1;
+    int outside = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        whenShown("frmZDORecordSelection", [&](QWidget* selection) {
+            auto* dialog = qobject_cast<frmZDORecordSelection*>(selection);
+            ASSERT_TRUE(dialog);
+            offered = dialog->jRecordSelector1->listModel()->rowCount();
+            outside = dialog->jRecordSelector1->listModel()->rowOfKey(21);
+            QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(window, "cmdDBRecordSelection"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+    });
+    modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_EQ(offered, 10);
+    EXPECT_LT(outside, 0);
 }
 
 // A gradient fill prints right only as a bitmap: the dialog warns, and its
