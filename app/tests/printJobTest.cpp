@@ -48,6 +48,7 @@
 #include "operator/print/jPrintPreview.h"
 #include "operator/print/frmZDORecordSelection.h"
 #include "objects/shapes/clsRectangle.h"
+#include "records/editor/jDBFind.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
 #include <QTableView>
@@ -1325,6 +1326,7 @@ TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
     choice->setFilterChoice(1);
     int32_t offered = -1;
     int outside = 0;
+    bool openAfterEnter = false;
     QTimer::singleShot(0, [&] {
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
@@ -1333,6 +1335,12 @@ TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
             ASSERT_TRUE(dialog);
             offered = dialog->jRecordSelector1->listModel()->rowCount();
             outside = dialog->jRecordSelector1->listModel()->rowOfKey(21);
+            // Enter in the find box finds; the dialog stays.
+            QLineEdit* find = dialog->jRecordSelector1->jDBFind1->txtFind;
+            find->setFocus();
+            QTest::keyClicks(find, QStringLiteral("Holder"));
+            QTest::keyClick(find, Qt::Key_Return);
+            openAfterEnter = dialog->isVisible();
             QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
         });
         QTest::mouseClick(child<QPushButton>(window, "cmdDBRecordSelection"), Qt::LeftButton);
@@ -1341,6 +1349,7 @@ TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
     modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
     EXPECT_EQ(offered, 10);
     EXPECT_LT(outside, 0);
+    EXPECT_TRUE(openAfterEnter);
 }
 
 // A gradient fill prints right only as a bitmap: the dialog warns, and its

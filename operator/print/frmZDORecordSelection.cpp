@@ -14,6 +14,8 @@
 #include "texts/modOperatorTextsKeys.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,6 +62,17 @@ frmZDORecordSelection::frmZDORecordSelection(QWidget* parent) : QDialog(parent)
 }
 
 frmZDORecordSelection::~frmZDORecordSelection() = default;
+
+void frmZDORecordSelection::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in the selector's find box finds; it does not close the dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QLineEdit*>(focusWidget()) && jRecordSelector1->isAncestorOf(focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 bool frmZDORecordSelection::initializeDialog(clsZDOSession* session)
 {

@@ -30,6 +30,9 @@ public slots:
     void cmdOK_Click();
     void cmdSelectAll_Click();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     clsZDOSession* m_session = nullptr;
     std::shared_ptr<clsKeyedTable> m_table;

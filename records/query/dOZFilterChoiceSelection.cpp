@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QIcon filterIcon(bool on)
@@ -56,6 +58,15 @@ void dOZFilterChoiceSelection::setUIData(clsZDOCommand* command, const clsZDOSel
 void dOZFilterChoiceSelection::updateButton()
 {
     clsEventLock lock(m_events);
+    cmdFilterSelection->setIcon(filterIcon(false));
+    // The button keeps the width of its wider caption, so the toolbar does
+    // not move when a filter is switched on or off.
+    int widest = 0;
+    for (const QString& caption : {modCaptionsCommon::getCaptionFilterOff(), modCaptionsCommon::getCaptionFilterOn()}) {
+        cmdFilterSelection->setText(caption);
+        widest = std::max(widest, cmdFilterSelection->sizeHint().width());
+    }
+    cmdFilterSelection->setMinimumWidth(widest);
     const int32_t code = m_choice.getFilterChoice();
     QString tip;
     if (code == 0) {
