@@ -14,7 +14,6 @@
 #include "barcode/twod/clsBarcode2d.h"
 #include "core/taggedtext/modBufferIO.h"
 #include "data/command/clsZDOCommand.h"
-#include "data/filter/clsZDOFilter.h"
 #include "data/select/clsZDOSelectStatement.h"
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
@@ -51,6 +50,7 @@
 #include "records/editor/jDBFind.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
+#include "records/tests/recordTestSupport.h"
 #include <QTableView>
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
@@ -1311,16 +1311,7 @@ TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
     std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("f.pdf")));
     const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
     ASSERT_TRUE(session);
-    clsZDOFilterCriteria criterion;
-    criterion.setColumnName(QStringLiteral("ID"));
-    criterion.setCompareMethod(1);
-    clsZDOColumnValue ten;
-    ten.setValue(QStringLiteral("10"));
-    criterion.setColumnValue(&ten);
-    criterion.setLogicalOperation(1);
-    clsZDOFilter filter;
-    filter.setFilterOption(1);
-    filter.getFilterCriteriaList()->addFilterCriteria(&criterion);
+    const clsZDOFilter filter = recordTests::criteriaFilter({{QStringLiteral("ID"), 1, QStringLiteral("10")}});
     clsZDOSelectFilterChoice* choice = session->getCommand()->getSelectStatement()->getSelectFilterChoice();
     choice->setObject(&filter);
     choice->setFilterChoice(1);

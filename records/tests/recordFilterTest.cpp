@@ -3,7 +3,6 @@
 // columns order the pages, and no typed condition can change the database
 // or read another table.
 #include "data/tests/odbcEnvironment.h"
-#include "data/filter/clsZDOFilter.h"
 #include "records/tests/recordTestSupport.h"
 
 using recordTests::exec;
@@ -132,37 +131,23 @@ TEST_P(RecordFilter, NoTypedConditionChangesTheDatabaseOrReadsAnotherTable)
 // condition keeps when the database runs it alone.
 TEST_P(RecordFilter, CriteriaFromTheGridKeepTheirValuesAsValues)
 {
-    struct Criterion {
-        const char* column;
-        int32_t method;
-        const char* value;
-    };
     struct Case {
-        std::vector<Criterion> criteria;   // joined with AND
+        std::vector<recordTests::Criterion> criteria;   // joined with AND
         const char* oracle;
     };
     const Case cases[] = {
-        {{{"name", 15, "O'Brien"}}, "name = 'O''Brien'"},
-        {{{"name", 13, "'; DROP TABLE people; --"}}, "name LIKE '%''; DROP TABLE people; --%'"},
-        {{{"name", 12, "Person 00"}, {"visits", 5, "3"}}, "name LIKE 'Person 00%' AND visits >= 3"},
+        {{{QStringLiteral("name"), 15, QStringLiteral("O'Brien")}}, "name = 'O''Brien'"},
+        {{{QStringLiteral("name"), 13, QStringLiteral("'; DROP TABLE people; --")}},
+         "name LIKE '%''; DROP TABLE people; --%'"},
+        {{{QStringLiteral("name"), 12, QStringLiteral("Person 00")}, {QStringLiteral("visits"), 5, QStringLiteral("3")}},
+         "name LIKE 'Person 00%' AND visits >= 3"},
         // Text compared with a number: SQLite compares it as text and keeps
         // every row; PostgreSQL refuses it. Either way it stays one value.
-        {{{"visits", 3, "1) OR (1 = 1"}}, "visits <> '1) OR (1 = 1'"},
+        {{{QStringLiteral("visits"), 3, QStringLiteral("1) OR (1 = 1")}}, "visits <> '1) OR (1 = 1'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.oracle);
-        clsZDOFilter filter;
-        filter.setFilterOption(1);
-        for (std::size_t i = 0; i < c.criteria.size(); ++i) {
-            clsZDOFilterCriteria criterion;
-            criterion.setColumnName(QString::fromLatin1(c.criteria[i].column));
-            criterion.setCompareMethod(c.criteria[i].method);
-            clsZDOColumnValue value;
-            value.setValue(QString::fromLatin1(c.criteria[i].value));
-            criterion.setColumnValue(&value);
-            criterion.setLogicalOperation(i + 1 < c.criteria.size() ? 2 : 1);
-            filter.getFilterCriteriaList()->addFilterCriteria(&criterion);
-        }
+        const clsZDOFilter filter = recordTests::criteriaFilter(c.criteria);
         const QString condition = filter.getMatchCondition(QStringLiteral("["), QStringLiteral("]"));
         const bool accepted = table->setFilter(condition, false);
         if (!accepted) {

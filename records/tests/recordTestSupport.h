@@ -2,6 +2,7 @@
 // A people table on SQLite (a file) or on a PostgreSQL server the test
 // starts, and a second connection to it that plays another desk.
 #include "data/command/clsZDOCommand.h"
+#include "data/filter/clsZDOFilter.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace recordTests {
 
@@ -82,6 +84,31 @@ inline void linkPeopleSession(const QString& path, clsZDOSession& session, const
     session.setAddress(&address);
     session.synchronize(false);
     session.getCommand()->setLinkedTable(QStringLiteral("people"));
+}
+
+// One row of a filter as the criteria grid builds it.
+struct Criterion {
+    QString column;
+    int32_t method = 2;
+    QString value;
+};
+
+// A filter of the criteria joined with AND.
+inline clsZDOFilter criteriaFilter(const std::vector<Criterion>& criteria)
+{
+    clsZDOFilter filter;
+    filter.setFilterOption(1);
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        clsZDOFilterCriteria row;
+        row.setColumnName(criteria[i].column);
+        row.setCompareMethod(criteria[i].method);
+        clsZDOColumnValue value;
+        value.setValue(criteria[i].value);
+        row.setColumnValue(&value);
+        row.setLogicalOperation(i + 1 < criteria.size() ? 2 : 1);
+        filter.getFilterCriteriaList()->addFilterCriteria(&row);
+    }
+    return filter;
 }
 
 // One database per test: "sqlite" or "postgres". open() skips the test

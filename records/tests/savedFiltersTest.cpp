@@ -33,19 +33,9 @@
 
 namespace {
 
-std::shared_ptr<clsZDOFilter> criteriaFilter(const QString& column, const QString& value)
+std::shared_ptr<clsZDOFilter> visitsEqual(const QString& value)
 {
-    clsZDOFilterCriteria criterion;
-    criterion.setColumnName(column);
-    criterion.setCompareMethod(2);
-    clsZDOColumnValue v;
-    v.setValue(value);
-    criterion.setColumnValue(&v);
-    criterion.setLogicalOperation(1);
-    auto filter = std::make_shared<clsZDOFilter>();
-    filter->setFilterOption(1);
-    filter->getFilterCriteriaList()->addFilterCriteria(&criterion);
-    return filter;
+    return std::make_shared<clsZDOFilter>(recordTests::criteriaFilter({{QStringLiteral("visits"), 2, value}}));
 }
 
 class SavedFilters : public ::testing::Test {
@@ -57,9 +47,9 @@ protected:
             dir.filePath(QStringLiteral("people.db")), session,
             {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)")});
         // Members (visits = 3), Nobody (no filter), Visitors (visits = 1).
-        add(QStringLiteral("Members"), criteriaFilter(QStringLiteral("visits"), QStringLiteral("3")));
+        add(QStringLiteral("Members"), visitsEqual(QStringLiteral("3")));
         add(QStringLiteral("Nobody"), std::make_shared<clsZDOFilter>());
-        add(QStringLiteral("Visitors"), criteriaFilter(QStringLiteral("visits"), QStringLiteral("1")));
+        add(QStringLiteral("Visitors"), visitsEqual(QStringLiteral("1")));
         modMessageBox::recorder().clear();
     }
 
