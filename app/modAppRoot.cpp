@@ -37,6 +37,7 @@
 #include "operator/print/clsContinuousFeedDialog.h"
 #include "operator/print/clsPrintDialogs.h"
 #include "operator/print/clsPrintabilityDialog.h"
+#include "records/query/clsConditionFilterDialog.h"
 #include "operator/window/clsOptionsHistory.h"
 #include "operator/report/clsReportPrintDialog.h"
 #include "shell/databases/infLoginAccounts.h"
@@ -170,6 +171,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
     Service<infContinuousFeedDialog>::install(std::make_shared<clsContinuousFeedDialog>());
     Service<infPrintabilityDialog>::install(std::make_shared<clsPrintabilityDialog>());
+    Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     modDialogs::installObjectDialogs();
 }
 
@@ -215,6 +217,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infZDOReportPrinter>(),
         check<infContinuousFeedDialog>(),
         check<infPrintabilityDialog>(),
+        check<infConditionFilterDialog>(),
         check<infDesignerHost>(),
         check<infPrintDialogs>(),
     };

@@ -1,7 +1,10 @@
 #include "records/frmRecords.h"
 
 #include "records/editor/jDBFind.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/select/clsZDOSelectStatement.h"
 #include "records/find/frmZDOFind.h"
+#include "records/query/dOZFilterChoiceSelection.h"
 #include "records/query/modRecordsQuery.h"
 #include "records/textfile/frmTextFileFormat.h"
 #include "texts/modMSGDB.h"
@@ -22,9 +25,6 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
-    cmdFilter = new QPushButton(QStringLiteral("Fi&lter..."), this);
-    cmdFilter->setObjectName(QStringLiteral("cmdFilter"));
-    cmdFilter->setToolTip(QStringLiteral("Filter the records"));
     cmdSort = new QPushButton(QStringLiteral("S&ort..."), this);
     cmdSort->setObjectName(QStringLiteral("cmdSort"));
     cmdSort->setToolTip(QStringLiteral("Sort the records"));
@@ -36,12 +36,9 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     cmdTextFormat->setObjectName(QStringLiteral("cmdTextFormat"));
     cmdTextFormat->setAutoDefault(false);
     cmdTextFormat->hide();
-    for (QPushButton* b : {cmdFilter, cmdSort}) {
-        b->setAutoDefault(false);
-        b->hide();
-    }
+    cmdSort->setAutoDefault(false);
+    cmdSort->hide();
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdFilter);
     buttons->addWidget(cmdSort);
     buttons->addWidget(cmdFindDialog);
     buttons->addWidget(cmdTextFormat);
@@ -51,7 +48,8 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     top->addWidget(jDBEditor1, 1);
     top->addLayout(buttons);
     connect(cmdClose, &QPushButton::clicked, this, &frmRecords::reject);
-    connect(cmdFilter, &QPushButton::clicked, this, &frmRecords::cmdFilter_Click);
+    connect(jDBEditor1->dOZFilterChoiceSelection1, &dOZFilterChoiceSelection::filterChoiceChanged, this,
+            &frmRecords::filterChoiceChanged);
     connect(cmdSort, &QPushButton::clicked, this, &frmRecords::cmdSort_Click);
     connect(cmdFindDialog, &QPushButton::clicked, this, &frmRecords::cmdFindDialog_Click);
     connect(cmdTextFormat, &QPushButton::clicked, this, &frmRecords::cmdTextFormat_Click);
@@ -73,14 +71,24 @@ void frmRecords::reject()
 void frmRecords::setQueryCommand(clsZDOCommand* command)
 {
     m_command = command;
-    cmdFilter->setVisible(command != nullptr);
+    dOZFilterChoiceSelection* filter = jDBEditor1->dOZFilterChoiceSelection1;
+    filter->setVisible(command != nullptr);
     cmdSort->setVisible(command != nullptr);
+    if (!command)
+        return;
+    filter->setUIData(command, command->getSelectStatement()->getSelectFilterChoice());
+    // The table is bound (and may be read again) after the command is set.
+    filter->setTrial([this](const clsZDOFilter& f, QString* error) {
+        return modRecordsQuery::tableTrial(m_command, jDBEditor1->table())(f, error);
+    });
 }
 
-void frmRecords::cmdFilter_Click()
+void frmRecords::filterChoiceChanged(const clsZDOSelectFilterChoice* choice)
 {
-    if (modRecordsQuery::editFilter(m_command, jDBEditor1->table(), this))
-        m_queryChanged = true;
+    // The same choice accepted again reloads nothing and changes nothing.
+    if (!modRecordsQuery::applyFilterChoice(m_command, jDBEditor1->table(), choice))
+        return;
+    m_queryChanged = true;
     jDBEditor1->refreshRecordset();
 }
 

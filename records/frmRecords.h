@@ -9,6 +9,7 @@
 class QPushButton;
 class clsZDOCommand;
 class clsZDOFindCriteria;
+class clsZDOSelectFilterChoice;
 class frmZDOFind;
 
 class frmRecords : public QDialog {
@@ -17,8 +18,8 @@ public:
     explicit frmRecords(QWidget* parent = nullptr);
     jDBEditor* editor() const { return jDBEditor1; }
 
-    // The command whose filter and sort the Filter and Sort buttons edit
-    // and the list shows; without one the buttons are hidden.
+    // The command whose filter and sort the editor's filter button and the
+    // Sort button edit and the list shows; without one both are hidden.
     void setQueryCommand(clsZDOCommand* command);
     // A text file source: Text Format edits its schema.ini; reload then
     // reads the file again into the list. Without a path the button is
@@ -28,7 +29,6 @@ public:
     bool isQueryChanged() const { return m_queryChanged; }
 
     jDBEditor* jDBEditor1 = nullptr;
-    QPushButton* cmdFilter = nullptr;
     QPushButton* cmdSort = nullptr;
     QPushButton* cmdFindDialog = nullptr;
     QPushButton* cmdTextFormat = nullptr;
@@ -40,7 +40,7 @@ protected:
     void reject() override;
 
 private:
-    void cmdFilter_Click();
+    void filterChoiceChanged(const clsZDOSelectFilterChoice* choice);
     void cmdSort_Click();
     void cmdFindDialog_Click();
     void cmdTextFormat_Click();

@@ -12,6 +12,7 @@
 #include "document/clsDocument.h"
 #include "fields/infFieldColumns.h"
 #include "records/editor/jDBEditor.h"
+#include "records/query/dOZFilterChoiceSelection.h"
 #include "records/editor/jRecordData.h"
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSetup.h"
@@ -115,7 +116,7 @@ TEST_F(DatabaseSource, BindsANewDesignToATableAndATextFileAndAddsARecordThroughD
         EXPECT_FALSE(setup->jDBEditor1->isHidden());
         EXPECT_TRUE(setup->windowTitle().contains(QStringLiteral("People"))) << setup->windowTitle().toStdString();
         // The Records window's own commands come along.
-        EXPECT_FALSE(setup->cmdFilter->isHidden());
+        EXPECT_FALSE(setup->jDBEditor1->dOZFilterChoiceSelection1->isHidden());
         EXPECT_TRUE(setup->cmdTextFormat->isHidden());
         jDBEditor* editor = setup->jDBEditor1;
         QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
@@ -248,7 +249,7 @@ TEST_F(DatabaseSource, DatabaseSetupOfAnUnreachableSourceShowsWhyAndLeadsToDatab
         sawBanner = !setup->jMessage1->isHidden() && setup->jDBEditor1->isHidden();
         EXPECT_EQ(setup->jMessage1->lblTitle->text(), QStringLiteral("Connection Error"));
         EXPECT_FALSE(setup->mnuNewRecord->isEnabled());
-        EXPECT_TRUE(setup->cmdFilter->isHidden());
+        EXPECT_TRUE(setup->jDBEditor1->dOZFilterChoiceSelection1->isHidden());
         whenDialogShows<frmDBSource>([this](frmDBSource* d) {
             d->dOZSession1->txtLocation(1)->clear();
             chooseSource(d, 1, sqlite, QStringLiteral("People"));

@@ -13,6 +13,8 @@
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "core/taggedtext/modBufferIO.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/select/clsZDOSelectStatement.h"
 #include "data/session/clsZDOQuantity.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDORecordView.h"
@@ -45,8 +47,10 @@
 #include "operator/print/jPrintPreview.h"
 #include "operator/print/frmZDORecordSelection.h"
 #include "objects/shapes/clsRectangle.h"
+#include "records/editor/jDBFind.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
+#include "records/tests/recordTestSupport.h"
 #include <QTableView>
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
@@ -1297,6 +1301,46 @@ TEST_F(PrintJob, SelectPicksTheRecordsToPrintByTheirChecks)
     for (int page = 1; page <= 3; ++page)
         printed << symbolsAt(raster.page(page), 0, 0, kFrontCode128, ZXing::BarcodeFormat::Code128);
     EXPECT_EQ(printed, (QStringList{QStringLiteral("4"), QStringLiteral("13"), QStringLiteral("21")}));
+}
+
+// Select... offers only the records the document's filter keeps, the ones
+// the job can print.
+TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
+{
+    database = makeCardholders(dir, 30);
+    std::shared_ptr<clsDocument> document = boundDocument(database, kCard, false, dir.filePath(QStringLiteral("f.pdf")));
+    const auto session = std::dynamic_pointer_cast<clsZDOSession>(document->getZDOSession());
+    ASSERT_TRUE(session);
+    const clsZDOFilter filter = recordTests::criteriaFilter({{QStringLiteral("ID"), 1, QStringLiteral("10")}});
+    clsZDOSelectFilterChoice* choice = session->getCommand()->getSelectStatement()->getSelectFilterChoice();
+    choice->setObject(&filter);
+    choice->setFilterChoice(1);
+    int32_t offered = -1;
+    int outside = 0;
+    bool openAfterEnter = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_TRUE(window);
+        whenShown("frmZDORecordSelection", [&](QWidget* selection) {
+            auto* dialog = qobject_cast<frmZDORecordSelection*>(selection);
+            ASSERT_TRUE(dialog);
+            offered = dialog->jRecordSelector1->listModel()->rowCount();
+            outside = dialog->jRecordSelector1->listModel()->rowOfKey(21);
+            // Enter in the find box finds; the dialog stays.
+            QLineEdit* find = dialog->jRecordSelector1->jDBFind1->txtFind;
+            find->setFocus();
+            QTest::keyClicks(find, QStringLiteral("Holder"));
+            QTest::keyClick(find, Qt::Key_Return);
+            openAfterEnter = dialog->isVisible();
+            QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(child<QPushButton>(window, "cmdDBRecordSelection"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+    });
+    modServices::Service<infPrintDialogs>::get("test")->showPrintDialog(document, nullptr);
+    EXPECT_EQ(offered, 10);
+    EXPECT_LT(outside, 0);
+    EXPECT_TRUE(openAfterEnter);
 }
 
 // A gradient fill prints right only as a bitmap: the dialog warns, and its

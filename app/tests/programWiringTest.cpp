@@ -31,7 +31,12 @@
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "images/preview/clsImagePreviewDialog.h"
+#include "operator/print/frmPrintability.h"
+#include "widgets/printability/jPrintability.h"
 #include "records/clsRecordsWindow.h"
+#include <QPlainTextEdit>
+#include "widgets/lists/jItemDescList.h"
+#include <QToolButton>
 #include "records/format/frmZDOColumnFormat.h"
 #include "records/clsRecordsWindow.h"
 #include "records/frmRecords.h"
@@ -48,12 +53,18 @@
 #include "records/find/frmZDOFind.h"
 #include "records/query/dOZFilter.h"
 #include "records/query/dOZSort.h"
+#include "records/query/dOZFilterChoiceSelection.h"
+#include "records/query/dOZFilterList.h"
+#include "records/query/dOZFilterSelection.h"
 #include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOFilterList.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
 #include "records/query/frmZDOSort.h"
+#include "records/query/modFilterDialogs.h"
 #include "records/query/modRecordsQuery.h"
 #include "records/textfile/frmTextFileFormat.h"
 #include "records/tests/criteriaGridDriver.h"
+#include "records/tests/recordTestSupport.h"
 #include "records/list/clsRecordPageModel.h"
 #include "core/container/modCipherSettings.h"
 #include "core/taggedtext/modClasses.h"
@@ -157,20 +168,24 @@ protected:
     // table "people".
     static void bindPeople(clsZDOSession& session, const QString& path, const QStringList& statements)
     {
-        {
-            auto c = std::make_shared<ado::Connection>();
-            QFile(path).open(QIODevice::WriteOnly);
-            ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
-            QSqlQuery q(c->database());
-            for (const QString& sql : statements)
-                ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
-        }
-        clsZDOAddress address;
-        address.setDBType(10);
-        address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
-        session.setAddress(&address);
-        session.synchronize(false);
-        session.getCommand()->setLinkedTable(QStringLiteral("people"));
+        recordTests::linkPeopleSession(path, session, statements);
+    }
+
+    // Ann 3 visits, Raj 1, Bea 5, Cy 3 and Dee 0.
+    static void bindVisitors(clsZDOSession& session, const QTemporaryDir& dir)
+    {
+        bindPeople(session, dir.filePath(QStringLiteral("people.db")),
+                   {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)"),
+                    QStringLiteral("INSERT INTO people (name, visits) VALUES ('Ann', 3), ('Raj', 1), ('Bea', 5), "
+                                   "('Cy', 3), ('Dee', 0)")});
+    }
+
+    static frmRecords* shownRecordsWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
+                return r;
+        return nullptr;
     }
 
     // Starts the program headless, as its --check run does.
@@ -435,19 +450,13 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
     start(modMainTessarySuite::registerProgram);
     QTemporaryDir dir;
     clsZDOSession session;
-    bindPeople(session, dir.filePath(QStringLiteral("people.db")),
-               {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)"),
-                QStringLiteral("INSERT INTO people (name, visits) VALUES ('Ann', 3), ('Raj', 1), ('Bea', 5), "
-                               "('Cy', 3), ('Dee', 0)")});
+    bindVisitors(session, dir);
     using criteriaGridDriver::choose;
     int32_t filteredRows = -1;
     QString firstName;
     QString foundName;
     QTimer::singleShot(0, [&] {
-        frmRecords* f = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
-                f = r;
+        frmRecords* f = shownRecordsWindow();
         ASSERT_NE(f, nullptr);
         // Filter: the people with three visits or more.
         QTimer::singleShot(0, [&] {
@@ -461,7 +470,7 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
             choose(grid, 0, 3, QStringLiteral("3"));
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
-        QTest::mouseClick(f->cmdFilter, Qt::LeftButton);
+        QTest::mouseClick(f->editor()->dOZFilterChoiceSelection1->cmdFilterSelection, Qt::LeftButton);
         filteredRows = f->editor()->listModel()->rowCount();
         // Sort: by name, last first.
         QTimer::singleShot(0, [&] {
@@ -516,9 +525,144 @@ TEST_F(ProgramWiring, TheRecordsWindowFiltersAndSortsItsListThroughTheSessionsCo
         if (auto* d = qobject_cast<frmZDOSelectFilterChoice*>(QApplication::activeModalWidget()))
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
-    EXPECT_FALSE(modRecordsQuery::editFilter(session.getCommand(), table.get(), nullptr));
+    EXPECT_TRUE(modFilterDialogs::showZDOSelectFilterChoiceDialog(session.getCommand(), choice));
     EXPECT_EQ(choice->getFilterChoice(), 3);
+    EXPECT_TRUE(modRecordsQuery::applyCommandView(session.getCommand(), table.get()).isEmpty());
     EXPECT_EQ(table->rowCount(), 0);
+    modMainCommon::shutdown(QString());
+}
+
+namespace {
+
+template <class W>
+W* modalOf()
+{
+    return qobject_cast<W*>(QApplication::activeModalWidget());
+}
+
+// In Filter Setup: a saved filter named name for the people with three
+// visits or more, then Ok.
+void saveFrequentFilter(const QString& name)
+{
+    auto* setup = modalOf<frmZDOFilter>();
+    ASSERT_NE(setup, nullptr);
+    setup->txtDescName->setText(name);
+    setup->dOZFilter1->chkApplyMatchCondition->click();
+    jCriteriaGrid* grid = setup->dOZFilter1->msgFilterCriteria;
+    criteriaGridDriver::choose(grid, 0, 1, QStringLiteral("visits"));
+    criteriaGridDriver::choose(grid, 0, 2, QStringLiteral(">="));
+    criteriaGridDriver::choose(grid, 0, 3, QStringLiteral("3"));
+    QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
+}
+
+// In Filter List: Add, the filter saved in Filter Setup, then the button
+// that closes the list.
+void addSavedFilter(const QString& name, bool closeWithOk)
+{
+    auto* filters = modalOf<frmZDOFilterList>();
+    ASSERT_NE(filters, nullptr);
+    QTimer::singleShot(0, [name] { saveFrequentFilter(name); });
+    QTest::mouseClick(filters->dOZFilterList1->jidlFilterList->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(filters->dOZFilterList1->txtFilterDescription->toPlainText().trimmed(), "\"visits\" >= 3");
+    QTest::mouseClick(closeWithOk ? filters->cmdOK : filters->cmdCancel, Qt::LeftButton);
+}
+
+} // namespace
+
+// Saved filters are made in the Filter List that Select Filter opens from
+// the Records window's filter button. Cancel in Select Filter drops them
+// and leaves the command's filter as it was; Ok with the saved filter
+// chosen makes it the list's filter.
+TEST_F(ProgramWiring, SavedFiltersAreMadeFromTheFilterButtonAndOnlyOkAppliesThem)
+{
+    start(modMainTessarySuite::registerProgram);
+    ASSERT_TRUE(modFilterDialogs::mayEditFilters());
+    QTemporaryDir dir;
+    clsZDOSession session;
+    bindVisitors(session, dir);
+    const clsZDOSelectFilterChoice* choice = session.getCommand()->getSelectStatement()->getSelectFilterChoice();
+    int32_t rowsAfterCancel = -1, rowsAfterOk = -1;
+    QString tipAfterCancel, tipAfterOk;
+    QTimer::singleShot(0, [&] {
+        frmRecords* f = shownRecordsWindow();
+        ASSERT_NE(f, nullptr);
+        dOZFilterChoiceSelection* button = f->editor()->dOZFilterChoiceSelection1;
+        for (bool ok : {false, true}) {
+            SCOPED_TRACE(ok);
+            QTimer::singleShot(0, [ok] {
+                auto* d = modalOf<frmZDOSelectFilterChoice>();
+                ASSERT_NE(d, nullptr);
+                dOZFilterSelection* saved = d->dOZFilterSelection1;
+                EXPECT_TRUE(saved->cmdShowFilterList->isVisibleTo(d));
+                QTest::mouseClick(d->optFilterStored, Qt::LeftButton);
+                QTimer::singleShot(0, [ok] { addSavedFilter(QStringLiteral(" Frequent "), ok); });
+                QTest::mouseClick(saved->cmdShowFilterList, Qt::LeftButton);
+                EXPECT_EQ(saved->getSelectedFilterName(), "Frequent");
+                QTest::mouseClick(ok ? d->cmdOK : d->cmdCancel, Qt::LeftButton);
+            });
+            QTest::mouseClick(button->cmdFilterSelection, Qt::LeftButton);
+            (ok ? rowsAfterOk : rowsAfterCancel) = f->editor()->listModel()->rowCount();
+            (ok ? tipAfterOk : tipAfterCancel) = button->cmdFilterSelection->toolTip();
+            if (!ok) {
+                EXPECT_EQ(choice->getFilterChoice(), 0);
+                EXPECT_EQ(choice->getFilterList()->getNumberOfItemDescs(), 0);
+                EXPECT_FALSE(f->isQueryChanged());
+            }
+        }
+        QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+    });
+    bool viewChanged = false;
+    EXPECT_TRUE(clsRecordsWindow().showRecords(&session, nullptr, &viewChanged));
+    EXPECT_EQ(rowsAfterCancel, 5);
+    EXPECT_EQ(tipAfterCancel, "Filter Off...");
+    EXPECT_EQ(rowsAfterOk, 3);
+    EXPECT_EQ(tipAfterOk, "Filter On...: Frequent");
+    EXPECT_TRUE(viewChanged);
+    EXPECT_EQ(choice->getFilterChoice(), 2);
+    EXPECT_EQ(choice->getStoredFilter(), "Frequent");
+    ASSERT_NE(choice->getFilterList(), nullptr);
+    EXPECT_TRUE(choice->getFilterList()->doesItemDescExist(QStringLiteral("frequent")));
+    modMainCommon::shutdown(QString());
+}
+
+// The print condition of an object or layer is edited in Filter Setup over
+// the document's table: Ok replaces it, Cancel keeps it.
+TEST_F(ProgramWiring, ThePrintConditionIsEditedInFilterSetup)
+{
+    start(modMainTessarySuite::registerProgram);
+    QTemporaryDir dir;
+    clsZDOSession session;
+    bindPeople(session, dir.filePath(QStringLiteral("people.db")),
+               {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER)")});
+    clsPrintability printability;
+    printability.setPrintCriteria(2);
+    frmPrintability dialog;
+    dialog.initializePrintability(QString(), QString(), &session, &printability);
+    dialog.show();
+    jPrintability* editor = dialog.jPrintability1;
+    EXPECT_TRUE(editor->cmdPrintCondition->isEnabled());
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        QTimer::singleShot(0, [ok] {
+            auto* setup = modalOf<frmZDOFilter>();
+            ASSERT_NE(setup, nullptr);
+            EXPECT_FALSE(setup->fraDesc->isVisible());
+            setup->dOZFilter1->chkApplyMatchCondition->setChecked(true);
+            jCriteriaGrid* grid = setup->dOZFilter1->msgFilterCriteria;
+            criteriaGridDriver::choose(grid, 0, 1, QStringLiteral("name"));
+            criteriaGridDriver::choose(grid, 0, 2, QStringLiteral("Contains"));
+            criteriaGridDriver::choose(grid, 0, 3, QStringLiteral("A"));
+            QTest::mouseClick(ok ? setup->cmdOK : setup->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor->cmdPrintCondition, Qt::LeftButton);
+        const clsPrintCondition& condition = editor->getPrintability()->getPrintCondition();
+        EXPECT_EQ(condition.getCriteria().size(), ok ? 1 : 0);
+        if (ok && condition.getCriteria().size() == 1) {
+            EXPECT_EQ(condition.getCriteria().front().columnName, "name");
+        }
+    }
+    editor->optDoNotPrint->click();
+    EXPECT_FALSE(editor->cmdPrintCondition->isEnabled());
     modMainCommon::shutdown(QString());
 }
 
@@ -539,10 +683,7 @@ TEST_F(ProgramWiring, TheRecordsWindowOfATextFileSetsItsFormatAndReadsItAgain)
     session.getCommand()->setLinkedTable(QStringLiteral("people.csv"));
     QStringList before, after;
     QTimer::singleShot(0, [&] {
-        frmRecords* f = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* r = qobject_cast<frmRecords*>(w); r && r->isVisible())
-                f = r;
+        frmRecords* f = shownRecordsWindow();
         ASSERT_NE(f, nullptr);
         before = f->editor()->table()->columns();
         EXPECT_TRUE(f->cmdTextFormat->isVisible());

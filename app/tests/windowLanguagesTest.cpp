@@ -84,6 +84,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "records/find/frmZDOFind.h"
 #include "records/query/frmZDOFilter.h"
+#include "records/query/frmZDOFilterList.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
 #include "records/textfile/frmTextFileFormat.h"
 #include "records/query/frmZDOSort.h"
@@ -1239,6 +1240,11 @@ const std::vector<WindowCase>& windows()
         {"frmDBSource", [] { return new frmDBSource; }},
         {"frmZDOAuthentication", [] { return new frmZDOAuthentication; }},
         {"frmDBSetup", [] { return new frmDBSetup; }},
+        {"frmZDOFilterList", [] {
+             auto* w = new frmZDOFilterList;
+             w->initializeDialog(nullptr, nullptr, QString());
+             return w;
+         }},
     };
     return list;
 }

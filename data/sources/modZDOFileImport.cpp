@@ -322,13 +322,23 @@ bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColum
     return db.commit();
 }
 
-bool importTextFile(const QString& path, ado::Connection& target, QString* error)
+namespace {
+
+// A text file read through its schema.ini: the columns it describes, then
+// those guessed from the rows, and the rows as text.
+struct TextFileRead {
+    clsTextSchema schema;
+    clsZDOXColumnList columns;
+    QList<QStringList> records;
+};
+
+bool readTextFile(const QString& path, TextFileRead& read, QString* error)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return fail(error, key::fileCannotBeRead, {path});
     const QByteArray bytes = f.readAll();
-    clsTextSchema schema;
+    clsTextSchema& schema = read.schema;
     const bool described = QFileInfo(clsTextSchema::iniPathFor(path)).isFile();
     schema.readSchema(path);
     // Without a section the file's first line names its columns, as the
@@ -336,8 +346,8 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
     if (!described)
         schema.setColumnHeadersPresent(true);
     const QString text = decodeText(bytes, schema);
-    QList<QStringList> records;
-    clsZDOXColumnList columns;
+    QList<QStringList>& records = read.records;
+    clsZDOXColumnList& columns = read.columns;
     columns.assignObject(schema.getColumnList());
     if (schema.getTextFormatType() == 3) {
         records = splitFixed(text, columns);
@@ -379,6 +389,28 @@ bool importTextFile(const QString& path, ado::Connection& target, QString* error
     columns.addColumns(each);
     if (columns.getNumberOfColumns() == 0)
         return fail(error, key::fileHoldsNoTable, {path});
+    return true;
+}
+
+} // namespace
+
+bool scanTextFileColumns(const QString& path, clsZDOXColumnList& columns, QString* error)
+{
+    TextFileRead read;
+    if (!readTextFile(path, read, error))
+        return false;
+    columns.assignObject(&read.columns);
+    return true;
+}
+
+bool importTextFile(const QString& path, ado::Connection& target, QString* error)
+{
+    TextFileRead read;
+    if (!readTextFile(path, read, error))
+        return false;
+    const clsTextSchema& schema = read.schema;
+    const QList<QStringList>& records = read.records;
+    clsZDOXColumnList& columns = read.columns;
     QList<QVariantList> rows;
     rows.reserve(records.size());
     for (const QStringList& r : records) {

@@ -25,6 +25,10 @@ namespace modZDOFileImport {
 bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColumnList& columns,
                const QList<QVariantList>& rows, QString* error);
 
+// The columns a text file's import makes: those its schema.ini section
+// names, then one per further field, named by the header line (or F1, F2,
+// ...) and typed from the rows.
+bool scanTextFileColumns(const QString& path, clsZDOXColumnList& columns, QString* error);
 // The table is named after the file with its extension ("people.csv").
 bool importTextFile(const QString& path, ado::Connection& target, QString* error);
 // The table is named after the file without its extension.

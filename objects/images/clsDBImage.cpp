@@ -8,6 +8,7 @@
 #include "objects/images/clsFieldValue.h"
 #include "objects/images/modDBPicture.h"
 #include "objects/images/modDBText.h"
+#include "objects/images/modPicturePaths.h"
 #include "objects/shapes/modShapeSupport.h"
 #include "texts/modServices.h"
 
@@ -102,13 +103,12 @@ PicturePtr clsDBImage::getRecordPicture(const clsDrawContext& context) const
             job->keepPicture(key, picture);
         return picture;
     } else {
-        const QString path = modDBText::fillDBFields(m_dbText, [&](const QString& name) -> std::optional<QString> {
+        value.setValue(modPicturePaths::readRecordPicture(m_dbText, [&](const QString& name) -> std::optional<QString> {
             const auto column = records->getCurrentColumn(name);
             if (!column)
                 return std::nullopt;
             return column->value.toString();
-        });
-        value.loadFromPicPath(path, &context);
+        }, &context));
     }
     return value.generatePicture();
 }

@@ -1,5 +1,7 @@
 #include "objects/images/modPicturePaths.h"
 
+#include "objects/images/modDBText.h"
+
 #include "core/files/modBasicFileOperations.h"
 #include "graphics/clsDrawContext.h"
 #include "platform/runtime/rtError.h"
@@ -110,6 +112,34 @@ QByteArray readOutsidePicture(const QString& path, const clsDrawContext* context
         return {};
     }
     return modBasicFileOperations::readLocalFileBytes(resolved);
+}
+
+bool isSafePathValue(const QString& value)
+{
+    for (const QChar ch : value)
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch == QLatin1Char(':') || ch.unicode() == 0)
+            return false;
+    return !value.contains(QLatin1String(".."));
+}
+
+QByteArray readRecordPicture(const QString& dbText,
+                             const std::function<std::optional<QString>(const QString&)>& value,
+                             const clsDrawContext* context)
+{
+    QString unsafe;
+    const QString path = modDBText::fillDBFields(dbText, [&](const QString& name) -> std::optional<QString> {
+        std::optional<QString> v = value ? value(name) : std::nullopt;
+        if (v && !isSafePathValue(*v)) {
+            unsafe = *v;
+            return QString();
+        }
+        return v;
+    });
+    if (!unsafe.isNull()) {
+        reportRefused(unsafe, context);
+        return {};
+    }
+    return readOutsidePicture(path, context);
 }
 
 } // namespace modPicturePaths

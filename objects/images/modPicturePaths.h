@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 class clsDrawContext;
 
@@ -22,5 +24,17 @@ inline constexpr const char* kWebSetting = "AllowPictureWebAddresses";
 QByteArray readOutsidePicture(const QString& path, const clsDrawContext* context);
 // The canonical path when the file exists inside one of the folders.
 QString resolveInside(const QString& path, const QStringList& folders);
+
+// Whether a record's value may stand in a picture path built from a
+// design's text: one file-name part, never a separator, "..", a drive or a
+// URL scheme, so the record cannot point the path elsewhere.
+bool isSafePathValue(const QString& value);
+// The picture of a database text whose field tags are filled from the
+// record (value: a column's value as text, none for a missing column). A
+// value that is not safe refuses the path, reported as refused paths are;
+// the path is then read as readOutsidePicture reads it.
+QByteArray readRecordPicture(const QString& dbText,
+                             const std::function<std::optional<QString>(const QString&)>& value,
+                             const clsDrawContext* context);
 
 } // namespace modPicturePaths

@@ -6,12 +6,16 @@
 #include "records/clsRecordsWindow.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
+#include "records/query/modRecordsQuery.h"
+#include "shell/help/modHelp.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modCatalogue.h"
 #include "texts/modOperatorTextsKeys.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,7 +35,9 @@ frmZDORecordSelection::frmZDORecordSelection(QWidget* parent) : QDialog(parent)
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdSelectAll, cmdClear, cmdCancel})
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    for (QPushButton* b : {cmdSelectAll, cmdClear, cmdCancel, cmdHelp})
         b->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdSelectAll);
@@ -39,11 +45,14 @@ frmZDORecordSelection::frmZDORecordSelection(QWidget* parent) : QDialog(parent)
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jRecordSelector1, 1);
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmZDORecordSelection::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmZDORecordSelection::reject);
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmZDORecordSelection::cmdSelectAll_Click);
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         if (jRecordSelector1->listModel())
@@ -53,6 +62,17 @@ frmZDORecordSelection::frmZDORecordSelection(QWidget* parent) : QDialog(parent)
 }
 
 frmZDORecordSelection::~frmZDORecordSelection() = default;
+
+void frmZDORecordSelection::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in the selector's find box finds; it does not close the dialog.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QLineEdit*>(focusWidget()) && jRecordSelector1->isAncestorOf(focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 bool frmZDORecordSelection::initializeDialog(clsZDOSession* session)
 {
@@ -66,6 +86,9 @@ bool frmZDORecordSelection::initializeDialog(clsZDOSession* session)
         modCaptionsCommon::showDataErrorText(modCatalogue::text(modOperatorTexts::key::selectionNeedsKey));
         return false;
     }
+    // Only the records the job can print are offered: those of the
+    // session's filter, in its order.
+    modRecordsQuery::applyCommandView(session->getCommand(), m_table.get());
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
     if (jRecordSelector1->listModel())
         jRecordSelector1->listModel()->setSelectedKeys(

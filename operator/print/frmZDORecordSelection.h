@@ -1,6 +1,6 @@
 #pragma once
-// "Select Database Record(s)": the records of a document's table with a
-// check box each; OK makes the checked records the document's print
+// "Select Database Record(s)": the records of a document's table that its
+// filter keeps, with a check box each; OK makes the checked records the document's print
 // selection (in the table's order), Cancel changes nothing.
 #include <QDialog>
 #include <memory>
@@ -24,10 +24,14 @@ public:
     QPushButton* cmdClear = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
 
 public slots:
     void cmdOK_Click();
     void cmdSelectAll_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     clsZDOSession* m_session = nullptr;

@@ -3,6 +3,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jDBFind.h"
+#include "records/query/dOZFilterChoiceSelection.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
 #include "records/format/modZDOColumnDialogs.h"
@@ -86,6 +87,9 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
                        static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdCancel)})
         toolbar->addWidget(w);
     toolbar->addWidget(lblToolbarMessage, 1);
+    dOZFilterChoiceSelection1 = new dOZFilterChoiceSelection(this);
+    dOZFilterChoiceSelection1->hide();
+    toolbar->addWidget(dOZFilterChoiceSelection1);
     toolbar->addWidget(cmdTabOrder);
     toolbar->addWidget(jDBView1);
     auto* split = new QSplitter(Qt::Vertical, this);
@@ -165,6 +169,7 @@ void jDBEditor::refreshUI()
     cmdDelete->setEnabled(writable && hasRecord && m_rights.allowDelete);
     cmdPrint->setEnabled(hasRecord && m_rights.allowPrint);
     jRecordSelector1->setBrowsingEnabled(browsing);
+    dOZFilterChoiceSelection1->setEnabled(browsing);
     jRecordData1->setEditable(!browsing);
     jDBView1->initializeView(m_recordViewMode);
     cmdTabOrder->setVisible(m_view != nullptr);

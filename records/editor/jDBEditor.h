@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QTableView;
 class clsRecordPageModel;
+class dOZFilterChoiceSelection;
 class infRecordEditorHost;
 class jDBFind;
 class jDBNavigator;
@@ -89,6 +90,8 @@ public:
     // The form's tab order; shown while a record view is set.
     QPushButton* cmdTabOrder = nullptr;
     QLabel* lblToolbarMessage = nullptr;
+    // The filter button; its host shows it with the command it filters.
+    dOZFilterChoiceSelection* dOZFilterChoiceSelection1 = nullptr;
     jRecordSelector* jRecordSelector1 = nullptr;
     // The selector's own children.
     jDBNavigator* jDBNavigator1 = nullptr;

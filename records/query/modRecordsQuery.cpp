@@ -6,10 +6,7 @@
 #include "data/filter/clsZDOSort.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/select/clsZDOSelectStatement.h"
-#include "records/query/dOZFilter.h"
-#include "records/query/frmZDOSelectFilterChoice.h"
 #include "records/query/frmZDOSort.h"
-#include "visitor/accounts/modAdminAccRoles.h"
 
 namespace modRecordsQuery {
 
@@ -59,28 +56,32 @@ QString applyCommandView(clsZDOCommand* command, clsKeyedTable* table)
     return why;
 }
 
-bool editFilter(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent)
+modFilterDialogs::Trial tableTrial(clsZDOCommand* command, clsKeyedTable* table)
 {
-    if (!command || !table)
+    return [command, table](const clsZDOFilter& f, QString* error) {
+        if (!command || !table)
+            return false;
+        const clsZDOSelectStatement* statement = command->getSelectStatement();
+        const bool ok = table->setFilter(f.getMatchCondition(statement->identifierPrefix(), statement->identifierSuffix()),
+                                         f.getFilterOption() != 1);
+        if (!ok && error)
+            *error = table->lastError();
+        applyCommandView(command, table);
+        return ok;
+    };
+}
+
+bool applyFilterChoice(clsZDOCommand* command, clsKeyedTable* table, const clsZDOSelectFilterChoice* choice)
+{
+    if (!command || !choice)
         return false;
-    clsZDOSelectStatement* statement = command->getSelectStatement();
-    clsZDOSelectFilterChoice* choice = statement->getSelectFilterChoice();
-    frmZDOSelectFilterChoice dialog(parent);
-    dialog.setUIData(command, choice, modAdminAccRoles::isAllowed(Role::SetupDBSource));
-    // A custom filter's last check runs it where it will be shown, read-only.
-    const QString p = statement->identifierPrefix(), s = statement->identifierSuffix();
-    dialog.dOZFilter1->setTrial([table, p, s](const clsZDOFilter& f, QString* error) {
-        if (table->setFilter(f.getMatchCondition(p, s), f.getFilterOption() != 1))
-            return true;
-        *error = table->lastError();
+    clsZDOSelectFilterChoice* current = command->getSelectStatement()->getSelectFilterChoice();
+    if (choice->isSameAs(current))
         return false;
-    });
-    dialog.exec();
-    const bool changed = dialog.getExitStatus() && !dialog.getZDOSelectFilterChoice()->isSameAs(choice);
-    if (changed)
-        choice->assignObject(dialog.getZDOSelectFilterChoice());
+    current->assignObject(choice);
+    command->synchronize();
     applyCommandView(command, table);
-    return changed;
+    return true;
 }
 
 bool editSort(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent)

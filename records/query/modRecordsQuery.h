@@ -2,11 +2,14 @@
 // The filter and the sort of a data session's command, applied to the
 // record list of the Records window, and the Filter and Sort commands that
 // edit them there.
+#include "records/query/modFilterDialogs.h"
+
 #include <QString>
 
 class QWidget;
 class clsKeyedTable;
 class clsZDOCommand;
+class clsZDOSelectFilterChoice;
 
 namespace modRecordsQuery {
 
@@ -15,11 +18,14 @@ namespace modRecordsQuery {
 // returned; empty when all went well.
 QString applyCommandView(clsZDOCommand* command, clsKeyedTable* table);
 
-// Opens Select Filter on the command's filter choice; on Ok the command
-// keeps the new choice and the table shows it. Typed SQL is offered only to
-// a user allowed to set up databases. True when the choice was changed.
-bool editFilter(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent);
-// Opens Sort Setup on the command's sort; on Ok as editFilter.
+// The last check of a custom filter: it runs on the table, read-only, and
+// the table then goes back to the command's own filter.
+modFilterDialogs::Trial tableTrial(clsZDOCommand* command, clsKeyedTable* table);
+// A filter choice the user accepted: when it differs from the command's,
+// the command keeps it and the table shows it. True when it was changed.
+bool applyFilterChoice(clsZDOCommand* command, clsKeyedTable* table, const clsZDOSelectFilterChoice* choice);
+// Opens Sort Setup on the command's sort; on Ok the command keeps the new
+// sort and the table shows it. True when it was changed.
 bool editSort(clsZDOCommand* command, clsKeyedTable* table, QWidget* parent);
 
 } // namespace modRecordsQuery

@@ -11,6 +11,7 @@
 #include "records/query/dOZFilter.h"
 #include "records/query/dOZSort.h"
 #include "records/query/frmZDOFilter.h"
+#include "records/query/dOZFilterSelection.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
 #include "records/query/jCriteriaGrid.h"
 #include "records/query/modFilterLists.h"
@@ -18,7 +19,6 @@
 #include "records/tests/criteriaGridDriver.h"
 #include "records/tests/recordTestSupport.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -92,17 +91,9 @@ class FilterEditor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString path = recordTests::newSqliteFile(dir, QStringLiteral("people.db"));
-        auto c = std::make_shared<ado::Connection>();
-        ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
-        recordTests::exec(c, QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER, member BOOLEAN)"));
-        c->close();
-        clsZDOAddress address;
-        address.setDBType(10);
-        address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
-        session.setAddress(&address);
-        session.synchronize(false);
-        session.getCommand()->setLinkedTable(QStringLiteral("people"));
+        recordTests::linkPeopleSession(
+            dir.filePath(QStringLiteral("people.db")), session,
+            {QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT, visits INTEGER, member BOOLEAN)")});
         modMessageBox::recorder().clear();
     }
 
@@ -285,7 +276,7 @@ TEST_F(FilterEditor, SelectFilterKeepsTheChoiceOnCancelAndNoRowsOnOk)
         frmZDOSelectFilterChoice d;
         d.setUIData(session.getCommand(), &choice, false);
         EXPECT_FALSE(d.optFilterNone->isChecked() || d.optFilterStored->isChecked() || d.optFilterObject->isChecked());
-        EXPECT_FALSE(d.cmdNewFilter->isVisible());
+        EXPECT_FALSE(d.dOZFilterSelection1->kvqAllowModification());
         QTest::mouseClick(d.cmdOK, Qt::LeftButton);
         ASSERT_TRUE(d.getExitStatus());
         EXPECT_EQ(d.getZDOSelectFilterChoice()->getFilterChoice(), 3);
@@ -298,23 +289,6 @@ TEST_F(FilterEditor, SelectFilterKeepsTheChoiceOnCancelAndNoRowsOnOk)
         EXPECT_FALSE(d.getExitStatus());
         EXPECT_EQ(choice.getFilterChoice(), 3);
     }
-    // A saved filter added through Filter Setup becomes the choice.
-    frmZDOSelectFilterChoice d;
-    d.show();
-    d.setUIData(session.getCommand(), &choice, true);
-    QTimer::singleShot(0, [] {
-        auto* setup = qobject_cast<frmZDOFilter*>(QApplication::activeModalWidget());
-        ASSERT_NE(setup, nullptr);
-        setup->txtDescName->setText(QStringLiteral(" Guests "));
-        QTest::mouseClick(setup->cmdOK, Qt::LeftButton);
-    });
-    QTest::mouseClick(d.cmdNewFilter, Qt::LeftButton);
-    EXPECT_TRUE(d.optFilterStored->isChecked());
-    EXPECT_EQ(d.cboStoredFilter->currentText(), "Guests");
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
-    EXPECT_EQ(d.getZDOSelectFilterChoice()->getFilterChoice(), 2);
-    EXPECT_EQ(d.getZDOSelectFilterChoice()->getStoredFilter(), "Guests");
-    EXPECT_TRUE(d.getZDOSelectFilterChoice()->getFilterList()->doesItemDescExist(QStringLiteral("guests")));
 }
 
 } // namespace

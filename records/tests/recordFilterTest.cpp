@@ -126,6 +126,41 @@ TEST_P(RecordFilter, NoTypedConditionChangesTheDatabaseOrReadsAnotherTable)
     EXPECT_EQ(table->update({QVariant(1)}, {{QStringLiteral("name"), QStringLiteral("Ann")}}), 1);
 }
 
+// Filters built in the criteria grid: each value stays a value, quotes
+// and SQL inside it included, and the rows kept are those the same
+// condition keeps when the database runs it alone.
+TEST_P(RecordFilter, CriteriaFromTheGridKeepTheirValuesAsValues)
+{
+    struct Case {
+        std::vector<recordTests::Criterion> criteria;   // joined with AND
+        const char* oracle;
+    };
+    const Case cases[] = {
+        {{{QStringLiteral("name"), 15, QStringLiteral("O'Brien")}}, "name = 'O''Brien'"},
+        {{{QStringLiteral("name"), 13, QStringLiteral("'; DROP TABLE people; --")}},
+         "name LIKE '%''; DROP TABLE people; --%'"},
+        {{{QStringLiteral("name"), 12, QStringLiteral("Person 00")}, {QStringLiteral("visits"), 5, QStringLiteral("3")}},
+         "name LIKE 'Person 00%' AND visits >= 3"},
+        // Text compared with a number: SQLite compares it as text and keeps
+        // every row; PostgreSQL refuses it. Either way it stays one value.
+        {{{QStringLiteral("visits"), 3, QStringLiteral("1) OR (1 = 1")}}, "visits <> '1) OR (1 = 1'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        const clsZDOFilter filter = recordTests::criteriaFilter(c.criteria);
+        const QString condition = filter.getMatchCondition(QStringLiteral("["), QStringLiteral("]"));
+        const bool accepted = table->setFilter(condition, false);
+        if (!accepted) {
+            EXPECT_EQ(GetParam(), "postgres") << condition.toStdString() << " " << table->lastError().toStdString();
+            EXPECT_EQ(c.criteria.front().method, 3);
+        } else {
+            EXPECT_EQ(allKeys(), expectedKeys(QString::fromLatin1(c.oracle))) << condition.toStdString();
+        }
+        table->setFilter(QString(), false);
+    }
+    EXPECT_EQ(scalar(db.other, QStringLiteral("SELECT COUNT(*) FROM people")).toInt(), 40);
+}
+
 TEST_P(RecordFilter, TextIsFoundByMatchModeAndCaseWithinTheFilter)
 {
     exec(db.desk, QStringLiteral("UPDATE people SET name = 'Ann-Marie O''Neil' WHERE id = 5"));

@@ -1,8 +1,12 @@
 #pragma once
 // A people table on SQLite (a file) or on a PostgreSQL server the test
 // starts, and a second connection to it that plays another desk.
+#include "data/command/clsZDOCommand.h"
+#include "data/filter/clsZDOFilter.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "images/acquire/modCaptureImage.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
 #include "testsupport/tempPostgres.h"
 
 #include <QFile>
@@ -11,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace recordTests {
 
@@ -72,6 +77,49 @@ inline QString newSqliteFile(const QTemporaryDir& dir, const QString& name)
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     return path;
+}
+
+// A data session over a new SQLite file at path made by the statements,
+// linked to its table "people" as the Records window links it.
+inline void linkPeopleSession(const QString& path, clsZDOSession& session, const QStringList& statements)
+{
+    QFile(path).open(QIODevice::WriteOnly);
+    auto c = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(c->open(QStringLiteral("Data Source=") + path));
+    for (const QString& sql : statements)
+        exec(c, sql);
+    c->close();
+    clsZDOAddress address;
+    address.setDBType(10);
+    address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + path);
+    session.setAddress(&address);
+    session.synchronize(false);
+    session.getCommand()->setLinkedTable(QStringLiteral("people"));
+}
+
+// One row of a filter as the criteria grid builds it.
+struct Criterion {
+    QString column;
+    int32_t method = 2;
+    QString value;
+};
+
+// A filter of the criteria joined with AND.
+inline clsZDOFilter criteriaFilter(const std::vector<Criterion>& criteria)
+{
+    clsZDOFilter filter;
+    filter.setFilterOption(1);
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        clsZDOFilterCriteria row;
+        row.setColumnName(criteria[i].column);
+        row.setCompareMethod(criteria[i].method);
+        clsZDOColumnValue value;
+        value.setValue(criteria[i].value);
+        row.setColumnValue(&value);
+        row.setLogicalOperation(i + 1 < criteria.size() ? 2 : 1);
+        filter.getFilterCriteriaList()->addFilterCriteria(&row);
+    }
+    return filter;
 }
 
 // One database per test: "sqlite" or "postgres". open() skips the test

@@ -6,6 +6,7 @@
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
 #include "records/textfile/frmTextFileFormat.h"
+#include "texts/clsRecordingMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,6 +123,39 @@ TEST_F(TextFileFormat, OkWritesASchemaTheDataLayerReadsWithItsTypes)
     EXPECT_EQ(reopened.txtDelimiter->text(), ";");
     EXPECT_EQ(reopened.txtDateFormat->text(), "dd.MM.yyyy");
     EXPECT_EQ(reopened.grdFields->rowCount(), 3);
+}
+
+// Auto Scan Fields finds the fields with the settings shown, after asking
+// when it would replace fields already listed; Cancel then leaves no
+// schema.ini behind.
+TEST_F(TextFileFormat, AutoScanFindsTheFieldsAndAsksBeforeReplacingThem)
+{
+    frmTextFileFormat d;
+    ASSERT_TRUE(d.initialize(csv));
+    define(d);
+    d.grdFields->item(0, 0)->setText(QStringLiteral("Stale"));
+    auto& box = modMessageBox::recorder();
+    box.clear();
+    box.queueReply(mb::No);
+    QTest::mouseClick(d.cmdAutoScanFields, Qt::LeftButton);
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_EQ(box.last().title, "Auto Scan Confirmation");
+    EXPECT_EQ(d.grdFields->item(0, 0)->text(), "Stale");
+
+    box.queueReply(mb::Yes);
+    QTest::mouseClick(d.cmdAutoScanFields, Qt::LeftButton);
+    const std::pair<const char*, int32_t> found[] = {{"Name", 0}, {"Visits", 3}, {"Born", 0}};
+    ASSERT_EQ(d.grdFields->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(d.grdFields->item(row, 0)->text(), found[row].first);
+        if (found[row].second != 0) {
+            const auto* type = qobject_cast<QComboBox*>(d.grdFields->cellWidget(row, 1));
+            EXPECT_EQ(type->currentText(), modZDODBTypeText::getTextTypeNameFromDataType(found[row].second));
+        }
+    }
+    QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(ini));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "texts/modCatalogue.h"
 #include "texts/modQueryTextsKeys.h"
 #include "texts/modL10.h"
+#include "texts/modMSGDB.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,9 +76,11 @@ frmTextFileFormat::frmTextFileFormat(QWidget* parent) : QDialog(parent)
     cmdAddField->setObjectName(QStringLiteral("cmdAddField"));
     cmdRemoveField = new QPushButton(QStringLiteral("&Remove Field"), this);
     cmdRemoveField->setObjectName(QStringLiteral("cmdRemoveField"));
+    cmdAutoScanFields = new QPushButton(QStringLiteral("Auto &Scan Fields"), this);
+    cmdAutoScanFields->setObjectName(QStringLiteral("cmdAutoScanFields"));
     cmdPreview = new QPushButton(QStringLiteral("&Preview"), this);
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
-    for (QPushButton* b : {cmdAddField, cmdRemoveField, cmdPreview})
+    for (QPushButton* b : {cmdAddField, cmdRemoveField, cmdAutoScanFields, cmdPreview})
         b->setAutoDefault(false);
     grdPreview = new QTableWidget(this);
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
@@ -87,6 +90,7 @@ frmTextFileFormat::frmTextFileFormat(QWidget* parent) : QDialog(parent)
     auto* fieldButtons = new QHBoxLayout;
     fieldButtons->addWidget(cmdAddField);
     fieldButtons->addWidget(cmdRemoveField);
+    fieldButtons->addWidget(cmdAutoScanFields);
     fieldButtons->addStretch();
     fieldButtons->addWidget(cmdPreview);
     auto* buttons = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
@@ -104,6 +108,7 @@ frmTextFileFormat::frmTextFileFormat(QWidget* parent) : QDialog(parent)
         if (grdFields->currentRow() >= 0)
             grdFields->removeRow(grdFields->currentRow());
     });
+    connect(cmdAutoScanFields, &QPushButton::clicked, this, &frmTextFileFormat::cmdAutoScanFields_Click);
     connect(cmdPreview, &QPushButton::clicked, this, &frmTextFileFormat::preview);
     connect(cmdOK, &QPushButton::clicked, this, &frmTextFileFormat::cmdOK_Click);
     modL10::localizeForm(this);
@@ -252,6 +257,27 @@ bool frmTextFileFormat::preview()
             grdPreview->setItem(row, c, new QTableWidgetItem(q.value(c).toString()));
     }
     return true;
+}
+
+void frmTextFileFormat::cmdAutoScanFields_Click()
+{
+    if (grdFields->rowCount() > 0 && !modMSGDB::confirmAutoScanFields())
+        return;
+    // The section keeps every setting shown and no field, so the import
+    // works the fields out of the file; Cancel puts the file back.
+    clsTextSchema schema = schemaFromUI();
+    const clsZDOXColumnList none;
+    schema.setColumnList(&none);
+    QString error;
+    m_written = true;
+    clsZDOXColumnList found;
+    if (!writeFile(schema, &error) || !modZDOFileImport::scanTextFileColumns(m_path, found, &error)) {
+        showError(error);
+        return;
+    }
+    grdFields->setRowCount(0);
+    for (int32_t i = 1; i <= found.getNumberOfColumns(); ++i)
+        addFieldRow(found.getColumnAtIndex(i)->getColumnName(), found.getColumnAtIndex(i)->getColumnType());
 }
 
 bool frmTextFileFormat::restoreBackup()

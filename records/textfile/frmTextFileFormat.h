@@ -1,7 +1,8 @@
 #pragma once
 // "Text File Format": how a text file data source is read, kept in the
 // schema.ini beside it: header line, delimiter, text qualifier, date
-// format and the fields with their types. Preview reads the file with the
+// format and the fields with their types, which Auto Scan Fields finds in
+// the file. Preview reads the file with the
 // settings shown (they are written for that); Cancel then puts the
 // schema.ini back as it was, byte for byte, or removes one that was not
 // there. Ok writes the settings in one atomic replace of the file; a
@@ -42,6 +43,7 @@ public:
     QTableWidget* grdFields = nullptr;
     QPushButton* cmdAddField = nullptr;
     QPushButton* cmdRemoveField = nullptr;
+    QPushButton* cmdAutoScanFields = nullptr;
     QPushButton* cmdPreview = nullptr;
     QTableWidget* grdPreview = nullptr;
     QPushButton* cmdOK = nullptr;
@@ -55,6 +57,9 @@ private:
     void showSchema(const clsTextSchema& schema);
     void addFieldRow(const QString& name, int32_t adoType);
     void cmdOK_Click();
+    // The fields as the file's import finds them with the settings shown:
+    // named by the header line (or F1, F2, ...) and typed from the rows.
+    void cmdAutoScanFields_Click();
     // Puts the schema.ini back as it was before the first preview.
     bool restoreBackup();
     bool writeFile(const clsTextSchema& schema, QString* error) const;

@@ -37,6 +37,7 @@ inline constexpr FormTopic kFormTopics[] = {
     {"frmPrintProgress", 23},
     {"frmSaveDPI", 24},
     {"frmZDOSelectRecords", 26},
+    {"frmZDORecordSelection", 26},
     {"frmContinuousFeed", 27},
     {"frmDocumentProperties", 28},
     {"frmZDOFind", 30},

@@ -9,6 +9,7 @@
 #include "widgets/modClassesWidgets.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -47,7 +48,9 @@ jItemDescList::jItemDescList(QWidget* parent)
         auto* b = new QPushButton(localized(caption), fraButtons);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(localized(tip));
-        b->setMinimumSize(toPixels(920), toPixels(kStripHeightTwips));
+        // At least the designed width, and never narrower than the caption
+        // (an explicit minimum would otherwise let a layout squeeze it).
+        b->setMinimumSize(std::max(toPixels(920), b->sizeHint().width()), toPixels(kStripHeightTwips));
         strip->addWidget(b);
         return b;
     };

@@ -1,6 +1,10 @@
 #include "widgets/printability/jPrintability.h"
 
 #include "core/collections/clsEventLock.h"
+#include "data/filter/clsZDOFilter.h"
+#include "data/session/clsZDOSession.h"
+#include "texts/modServices.h"
+#include "widgets/printability/infConditionFilterDialog.h"
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modCatalogue.h"
 #include "texts/modL10.h"
@@ -35,9 +39,6 @@ jPrintability::jPrintability(QWidget* parent)
     cmdPrintCondition = new QPushButton(QStringLiteral("Cond&ition..."), fraPrintCondition);
     cmdPrintCondition->setObjectName(QStringLiteral("cmdPrintCondition"));
     cmdPrintCondition->setAutoDefault(false);
-    // The condition filter window comes with the data-source windows; until
-    // then the button says so instead of opening it.
-    cmdPrintCondition->setToolTip(QStringLiteral("The condition filter window is not yet available."));
     chkPrintInKPanel = new QCheckBox(QStringLiteral("Print in &black (K) panel"), this);
     chkPrintInKPanel->setObjectName(QStringLiteral("chkPrintInKPanel"));
     auto* frame = new QVBoxLayout(fraPrintCondition);
@@ -63,6 +64,7 @@ jPrintability::jPrintability(QWidget* parent)
     click(optAlwaysPrint, 0);
     click(optDoNotPrint, 1);
     click(optPrintConditionally, 2);
+    connect(cmdPrintCondition, &QPushButton::clicked, this, &jPrintability::cmdPrintCondition_Click);
     connect(chkPrintInKPanel, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_events->areEventsLocked())
             m_printability->setPrintInKPanel(on);
@@ -96,7 +98,7 @@ void jPrintability::writeValuesToUI()
     if (criteria >= 0 && criteria <= 2) {
         QRadioButton* options[] = {optAlwaysPrint, optDoNotPrint, optPrintConditionally};
         options[criteria]->setChecked(true);
-        cmdPrintCondition->setEnabled(false);
+        cmdPrintCondition->setEnabled(criteria == 2);
         chkPrintInKPanel->setEnabled(criteria != 1);
     }
     chkPrintInKPanel->setChecked(m_printability->getPrintInKPanel());
@@ -107,5 +109,22 @@ void jPrintability::setCriteria(int32_t criteria)
 {
     m_printability->setPrintCriteria(criteria);
     chkPrintInKPanel->setEnabled(criteria != 1);
-    cmdPrintCondition->setEnabled(false);
+    cmdPrintCondition->setEnabled(criteria == 2);
+}
+
+// The condition is edited as a filter over the session's table; it keeps
+// its stored block, so the filter's form reads and writes it as it is.
+void jPrintability::cmdPrintCondition_Click()
+{
+    if (!m_session)
+        return;
+    clsZDOFilter filter;
+    if (!filter.readObject(m_printability->getPrintCondition().writeObject()))
+        return;
+    auto* dialog = modServices::Service<infConditionFilterDialog>::get("jPrintability.cmdPrintCondition_Click");
+    if (!dialog || !dialog->showConditionFilterDialog(m_session->getCommand(), &filter, QString(), window()))
+        return;
+    clsPrintCondition edited;
+    if (edited.readObject(filter.writeObject()))
+        m_printability->setPrintCondition(&edited);
 }

@@ -38,6 +38,7 @@ public:
 private:
     void writeValuesToUI();
     void setCriteria(int32_t criteria);
+    void cmdPrintCondition_Click();
 
     std::shared_ptr<clsEventQueue> m_events;
     std::unique_ptr<clsPrintability> m_printability;

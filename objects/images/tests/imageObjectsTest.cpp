@@ -9,6 +9,7 @@
 #include "objects/images/clsImageAttributes.h"
 #include "objects/images/clsUserImage.h"
 #include "objects/images/modDBPicture.h"
+#include "objects/images/modPicturePaths.h"
 #include "testsupport/sqliteRecords.h"
 #include "objects/shapes/tests/shapeTestSupport.h"
 #include "testsupport/fakeShellServices.h"
@@ -333,6 +334,48 @@ TEST(ImageObjects, DatabaseImageFromSqliteBlobsAndPaths)
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("photos"));
+    testfakes::shellHost().settings.remove(QStringLiteral("PictureFolders"));
+}
+
+// A record's value fills one part of the path the design names: a value
+// that could point elsewhere refuses the picture, even where the file it
+// names would lie inside the picture folders.
+TEST(ImageObjects, RecordValuesInAPicturePathNeverLeaveTheirPart)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("photos"));
+    QDir().mkpath(folder + QStringLiteral("/sub"));
+    for (const QString& name : {QStringLiteral("/7.png"), QStringLiteral("/sub/7.png")}) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(encoded(sample(), "PNG"));
+    }
+    testfakes::shellHost().settings[QStringLiteral("PictureFolders")] = folder;
+    struct Case {
+        const char* value;
+        bool read;
+    };
+    const Case cases[] = {
+        {"7", true},         {"sub/7", false}, {"sub\\7", false},      {"..", false},
+        {"../photos/7", false}, {"C:7", false}, {"http://host/7", false}, {"file:7", false},
+    };
+    const QString text = folder + QStringLiteral("/<<Id>>.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(modPicturePaths::isSafePathValue(QString::fromLatin1(c.value)), c.read);
+        const QByteArray bytes = modPicturePaths::readRecordPicture(
+            text, [&](const QString& name) -> std::optional<QString> {
+                if (name == QStringLiteral("Id"))
+                    return QString::fromLatin1(c.value);
+                return std::nullopt;
+            }, nullptr);
+        EXPECT_EQ(!bytes.isEmpty(), c.read);
+    }
+    // The folder itself may hold a sub-folder the design names.
+    EXPECT_FALSE(modPicturePaths::readRecordPicture(folder + QStringLiteral("/sub/<<Id>>.png"),
+                                                    [](const QString&) { return std::optional<QString>(QStringLiteral("7")); },
+                                                    nullptr)
+                     .isEmpty());
     testfakes::shellHost().settings.remove(QStringLiteral("PictureFolders"));
 }
 
