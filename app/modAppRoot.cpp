@@ -40,6 +40,7 @@
 #include "operator/report/clsReportPrintDialog.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "visitor/company/modCompanyClasses.h"
+#include "images/idscan/modScanner.h"
 #include "visitor/store/modVisitorStore.h"
 #include "shell/startup/infShellHost.h"
 #include "shell/startup/infShellServices.h"
@@ -133,6 +134,7 @@ void registerClasses()
     modCompanyClasses::registerClasses();
     modClasses::registerClass<clsTemplateDB>(QStringLiteral("clsTemplateDB"));
     modClasses::registerClass<clsOptionsHistory>(QStringLiteral("clsOptionsHistory"));
+    modScanner::registerClasses();
 }
 
 void installServices(std::function<QWidget*()> mainWindow)
