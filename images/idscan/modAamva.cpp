@@ -12,6 +12,8 @@ namespace {
 
 using namespace modIdDocumentTable;
 
+const QString kNoLicenceData = QStringLiteral("The barcode holds no driver's licence data.");
+
 // The 8-digit dates: ccyyMMdd in version 1 and on Canadian cards,
 // MMddccyy on the other cards of later versions.
 QString date(const QString& value, bool yearFirst)
@@ -55,7 +57,7 @@ IdDocumentData parse(QStringView text)
     const qsizetype aamva = text.indexOf(u"AAMVA");
     const qsizetype header = ansi >= 0 ? ansi : aamva;
     if (header < 0 || text.size() < header + 15) {
-        data.error = QStringLiteral("no driver's licence data in the barcode");
+        data.error = kNoLicenceData;
         return data;
     }
     qsizetype pos = header + 5;
@@ -63,13 +65,13 @@ IdDocumentData parse(QStringView text)
     bool ok = false;
     const int version = text.mid(pos, 2).toInt(&ok);
     if (!ok) {
-        data.error = QStringLiteral("the licence barcode has no version");
+        data.error = kNoLicenceData;
         return data;
     }
     pos += 2 + (version >= 2 ? 2 : 0);
     const int entries = text.mid(pos, 2).toInt(&ok);
     if (!ok || entries < 1) {
-        data.error = QStringLiteral("the licence barcode lists no subfile");
+        data.error = kNoLicenceData;
         return data;
     }
     pos += 2 + 10 * entries;
@@ -82,7 +84,7 @@ IdDocumentData parse(QStringView text)
             start = at;
     }
     if (start < 0) {
-        data.error = QStringLiteral("the licence barcode has no licence subfile");
+        data.error = kNoLicenceData;
         return data;
     }
     const bool isId = text.mid(start, 2) == u"ID";
@@ -103,7 +105,7 @@ IdDocumentData parse(QStringView text)
     }
     flush();
     if (elements.isEmpty()) {
-        data.error = QStringLiteral("the licence barcode holds no elements");
+        data.error = kNoLicenceData;
         return data;
     }
 

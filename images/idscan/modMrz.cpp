@@ -44,6 +44,17 @@ QString digits(QString text)
     return text;
 }
 
+// In the positions that hold letters (the country codes), the reverse.
+QString letters(QString text)
+{
+    static const QHash<QChar, QChar> confusions = {{QLatin1Char('0'), QLatin1Char('O')}, {QLatin1Char('1'), QLatin1Char('I')},
+                                                   {QLatin1Char('2'), QLatin1Char('Z')}, {QLatin1Char('5'), QLatin1Char('S')},
+                                                   {QLatin1Char('8'), QLatin1Char('B')}, {QLatin1Char('6'), QLatin1Char('G')}};
+    for (QChar& c : text)
+        c = confusions.value(c, c);
+    return text;
+}
+
 bool checked(QStringView field, QChar digit)
 {
     return digit.isDigit() && checkDigit(field) == digit.digitValue();
@@ -111,7 +122,7 @@ IdDocumentData parse(const QStringList& lines)
         }
     }
     if (first.isEmpty() || second.isEmpty()) {
-        data.error = QStringLiteral("no machine-readable zone found");
+        data.error = QStringLiteral("No machine-readable zone was found on the scanned page.");
         return data;
     }
     // Line 2: number, check, nationality, birth, check, sex, expiry, check,
@@ -122,9 +133,11 @@ IdDocumentData parse(const QStringList& lines)
     fix(13, 7);
     fix(21, 7);
     fix(42, 2);
+    l2.replace(10, 3, letters(l2.mid(10, 3)));
+    first.replace(2, 3, letters(first.mid(2, 3)));
     const QString composite = l2.mid(0, 10) + l2.mid(13, 7) + l2.mid(21, 22);
     if (!checked(composite, l2[43])) {
-        data.error = QStringLiteral("the check digits of the machine-readable zone do not match");
+        data.error = QStringLiteral("The check digits of the machine-readable zone do not match.");
         return data;
     }
     const auto put = [&](int32_t field, const QString& text) {

@@ -282,6 +282,8 @@ void releaseLastScan()
 
 bool hasLastScan() { return driver().lastScan != nullptr; }
 
+QString getLastScanFile() { return driver().lastScan ? driver().lastScan->getFileName() : QString(); }
+
 bool processOcrData(const QString& state)
 {
     try {
@@ -289,6 +291,9 @@ bool processOcrData(const QString& state)
             modMessages::showScannerErrorMessage(-1);
         // Only the card's barcode is machine-readable here: the fields
         // printed on its front alone are reported as unread.
+        // Both licence kinds read the same barcode: one reading serves both.
+        if (!driver().ocr.done && driver().barcode.done)
+            driver().ocr = driver().barcode;
         return recognise(driver().ocr, modIdDocumentReader::readLicenseBarcode);
     } catch (...) {
         modCLShare::reportError(QStringLiteral("modScannerScanShell.processOcrData"), 5);
@@ -297,7 +302,12 @@ bool processOcrData(const QString& state)
     }
 }
 
-bool processBarcodeData() { return recognise(driver().barcode, modIdDocumentReader::readLicenseBarcode); }
+bool processBarcodeData()
+{
+    if (!driver().barcode.done && driver().ocr.done)
+        driver().barcode = driver().ocr;
+    return recognise(driver().barcode, modIdDocumentReader::readLicenseBarcode);
+}
 
 bool processPassportData() { return recognise(driver().passport, modIdDocumentReader::readPassportZone); }
 

@@ -39,6 +39,8 @@ bool scanScanShellDocument();
 // Deletes the last scanned page once its fields were taken.
 void releaseLastScan();
 bool hasLastScan();
+// The file that holds the last scanned page; empty when there is none.
+QString getLastScanFile();
 
 bool processOcrData(const QString& state);
 bool processBarcodeData();

@@ -2,6 +2,7 @@
 // cards whose AAMVA barcode zint drew, passport pages whose zone is set in
 // OCR-B, blank pages that must fail rather than give empty fields, and a
 // page from SANE's test scanner.
+#include "core/files/modSystemDirectoryPathOperations.h"
 #include "images/idscan/clsScannerScanShell.h"
 #include "images/idscan/modIdDocumentTable.h"
 #include "images/idscan/modMrz.h"
@@ -68,7 +69,7 @@ TEST(IdDocuments, LicenceBarcodesFillEveryFieldTheyCarryAndReportTheRest)
           {"DBC", "F"}, {"DBK", "123456789"}},
          {{AddressLine1, "1 PARK AVE"}, {City, "NEW YORK"}, {Class, "C"}, {DateOfBirth, "1980-02-29"},
           {Expiration, "2028-02-29"}, {IssueDate, "2020-01-01"}, {License, "123 456 789"},
-          {FullName, "PUBLIC,JANE,Q"}, {FirstName, "JANE"}, {MiddleName, "Q"}, {LastName, "PUBLIC"}, {Sex, "F"},
+          {FullName, "JANE Q PUBLIC"}, {FirstName, "JANE"}, {MiddleName, "Q"}, {LastName, "PUBLIC"}, {Sex, "F"},
           {SocialSecurityNumber, "123456789"}, {State, "NY"}, {PostalCode, "10001"}}},
         {"version 3, Canada: given names together, dates year first",
          3,
@@ -230,12 +231,16 @@ TEST(IdDocuments, TheScannedPageLivesInThePrivateTemporaryFolderUntilReleased)
     QImage page(300, 200, QImage::Format_RGB32);
     page.fill(Qt::gray);
     scanImage(page, dir);
-    const QDir temp = QFileInfo(dir.filePath(QStringLiteral("x"))).dir();
+    const QString file = drv::getLastScanFile();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(modSystemDirectoryPathOperations::getTempDirectory()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
     const modPictureFile::Picture first = drv::getPassportImage(ScannedDocument);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->size(), page.size());
     drv::releaseLastScan();
     EXPECT_FALSE(drv::hasLastScan());
+    EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_FALSE(drv::getPassportImage(ScannedDocument));
 }
 
