@@ -3,6 +3,7 @@
 #include "visitor/settings/clsOptionsHVGlobal.h"
 
 #include "desk/frmCardholderGroup.h"
+#include "desk/scan/jAdminScanScreenLayout.h"
 #include "desk/modCardholderFiles.h"
 #include "data/session/clsZDOSession.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -74,6 +75,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->addItem(QStringLiteral("Logs And Reports"));
     lsvCategories->addItem(QStringLiteral("Watch List"));
     lsvCategories->addItem(QStringLiteral("E-mail"));
+    lsvCategories->addItem(QStringLiteral("Scan Screen"));
     lsvCategories->setMaximumWidth(200);
     body->addWidget(lsvCategories);
     stkCategories = new QStackedWidget(this);
@@ -191,6 +193,8 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     stkCategories->addWidget(watch);
     ctlSmtpMail = new jSmtpMail;
     stkCategories->addWidget(ctlSmtpMail);
+    ctlScanScreenLayout = new jAdminScanScreenLayout;
+    stkCategories->addWidget(ctlScanScreenLayout);
     body->addWidget(stkCategories, 1);
     layout->addLayout(body, 1);
 
@@ -222,6 +226,10 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     showCullOptions();
     if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal()))
         ctlSmtpMail->initializeUI(dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()));
+    if (auto options = visitorOptions())
+        ctlScanScreenLayout->initializeUI(options);
+    else
+        ctlScanScreenLayout->setEnabled(false);
 }
 
 std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const
@@ -302,7 +310,8 @@ void frmCompanySetup::cmdClose_Click()
         global->setMember(clsAdminPrdGlobal::SmtpSettings, mail.get());
         ctlSmtpMail->keepPassword();
     }
-    if (const auto options = visitorOptions()) {
+    if (auto options = visitorOptions()) {
+        ctlScanScreenLayout->getOptions(options);
         options->setCullLogsByAge(chkLogCullByAge->isChecked());
         options->setCullLogsByTotalEntries(chkLogCullByTotalEntries->isChecked());
         options->setCullLogsMaxAge(jstLogCullMaxAge->value());

@@ -15,6 +15,7 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class jSmtpMail;
+class jAdminScanScreenLayout;
 
 class frmCompanySetup : public QDialog {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
     QComboBox* cboWatchFirstName = nullptr;
     QComboBox* cboWatchLastName = nullptr;
     jSmtpMail* ctlSmtpMail = nullptr;
+    jAdminScanScreenLayout* ctlScanScreenLayout = nullptr;
     QPushButton* cmdClose = nullptr;
 
 public slots:

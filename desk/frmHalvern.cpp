@@ -1,4 +1,5 @@
 #include "desk/frmHalvern.h"
+#include "desk/scan/jHVScanScreen.h"
 
 #include "desk/clsCheckInOut.h"
 #include "desk/frmHalvernWizard.h"
@@ -137,7 +138,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
 
     connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::selectTab);
     connect(cboCardSource, &QComboBox::activated, this, &frmHalvern::cboCardSource_Click);
-    connect(txtScan, &QLineEdit::returnPressed, this, &frmHalvern::txtScan_Submit);
+    connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
     connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
     connect(cmdCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
     connect(cmdCancelCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCancelCheckIn_Click);
@@ -236,20 +237,13 @@ void frmHalvern::buildMenus()
 QWidget* frmHalvern::buildCheckInView()
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("jHVScanScreen1"));
+    page->setObjectName(QStringLiteral("fraCheckIn"));
     auto* layout = new QVBoxLayout(page);
-    auto* scanRow = new QHBoxLayout;
-    auto* lblScan = new QLabel(QStringLiteral("&Card ID:"), page);
-    lblScan->setObjectName(QStringLiteral("lblScan"));
-    txtScan = new QLineEdit(page);
-    txtScan->setObjectName(QStringLiteral("txtScan"));
-    lblScan->setBuddy(txtScan);
+    jHVScanScreen1 = new jHVScanScreen(page);
+    txtScan = jHVScanScreen1->txtKeyFieldValueScan;
+    lblScanMessage = jHVScanScreen1->lblScanMessage;
+    layout->addWidget(jHVScanScreen1, 1);
     QFont big = txtScan->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    txtScan->setFont(big);
-    scanRow->addWidget(lblScan);
-    scanRow->addWidget(txtScan, 1);
-    layout->addLayout(scanRow);
     lblCardholder = new QLabel(page);
     lblCardholder->setObjectName(QStringLiteral("lblCardholder"));
     lblCardholder->setFont(big);
@@ -275,19 +269,9 @@ QWidget* frmHalvern::buildCheckInView()
         buttons->addWidget(b);
     lower->addLayout(buttons);
     layout->addLayout(lower);
-    lblScanMessage = new QLabel(page);
-    lblScanMessage->setObjectName(QStringLiteral("lblScanMessage"));
-    lblScanMessage->setAlignment(Qt::AlignCenter);
-    QFont result = lblScanMessage->font();
-    result.setPointSizeF(result.pointSizeF() * 2);
-    result.setBold(true);
-    lblScanMessage->setFont(result);
-    modL10::setDoNotTranslate(lblScanMessage);
-    layout->addWidget(lblScanMessage);
     jHVMessenger1 = new jHVMessenger(page);
     layout->addWidget(jHVMessenger1);
     connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::completeCheck);
-    layout->addStretch(1);
     return page;
 }
 
@@ -405,6 +389,11 @@ void frmHalvern::reloadUI()
     }
     if (ready) {
         const auto options = hvLocal();
+        if (options) {
+            jHVScanScreen1->setScanTimerInterval(options->getAutoSubmitDelay());
+            jHVScanScreen1->setIsPasswordField(options->getMaskScanInput());
+        }
+        jHVScanScreen1->refreshScanScreen();
         if (options)
             m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
         if (options && options->getEnableAutoCheckOut() && options->getEnableCheckOut())
@@ -621,7 +610,7 @@ void frmHalvern::selectTab(int32_t tab)
 
 int32_t frmHalvern::getSelectedTab() const { return stkViews->currentIndex(); }
 
-void frmHalvern::showScanMessage(const QString& text) { lblScanMessage->setText(text); }
+void frmHalvern::showScanMessage(const QString& text) { jHVScanScreen1->setScanMessage(text); }
 
 void frmHalvern::clearCardholder()
 {

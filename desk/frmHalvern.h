@@ -25,6 +25,7 @@ class jDBEditor;
 class QTimer;
 class jCompanyForm;
 class jHVMessenger;
+class jHVScanScreen;
 class jMessage;
 class infRecordEditorHost;
 
@@ -62,6 +63,8 @@ public:
     QTabBar* jHVTabs1 = nullptr;
     QComboBox* cboCardSource = nullptr;
     QStackedWidget* stkViews = nullptr;
+    jHVScanScreen* jHVScanScreen1 = nullptr;
+    // The scan screen's card-ID box.
     QLineEdit* txtScan = nullptr;
     QLabel* lblCardholder = nullptr;
     QGroupBox* fraComments = nullptr;
