@@ -106,6 +106,8 @@
 #include "desk/frmCompanySetup.h"
 #include "visitor/mail/jSmtpMail.h"
 #include "desk/frmHalvern.h"
+#include "desk/scan/jAdminScanScreenLayout.h"
+#include "desk/scan/jHVScanScreen.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
@@ -1001,6 +1003,17 @@ const std::vector<WindowCase>& windows()
              auto* spacing = new frmSpacing;
              spacing->initializeUI(1, 2);
              return spacing;
+         }},
+        {"jHVScanScreen hints", [] {
+             auto* screen = new jHVScanScreen;
+             screen->jHLDoNotHaveACard->click();
+             screen->setScanMessage(QStringLiteral("Access Granted"));
+             return screen;
+         }},
+        {"frmCompanySetup scan screen", [] {
+             auto* f = new frmCompanySetup;
+             f->stkCategories->setCurrentWidget(f->ctlScanScreenLayout);
+             return f;
          }},
     };
     return list;
