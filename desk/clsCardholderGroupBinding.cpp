@@ -139,3 +139,33 @@ QString clsCardholderGroupBinding::getFieldText(const QString& column) const
     const QVariant v = rs->getFieldValue(column);
     return v.isNull() ? QString() : v.toString();
 }
+
+PersistentPtr clsCardholderGroupBinding::getScanner() const
+{
+    return m_document ? m_document->getScanner() : nullptr;
+}
+
+bool clsCardholderGroupBinding::saveDocument()
+{
+    clsDBSession* company = modCompanyQueries::companySession();
+    if (!company || !m_document) {
+        m_error = QStringLiteral("no badge document");
+        return false;
+    }
+    QTemporaryFile file;
+    if (!file.open()) {
+        m_error = file.errorString();
+        return false;
+    }
+    file.close();
+    if (!modDocumentFile::saveDocument(*m_document, file.fileName()) || !file.open()) {
+        m_error = QStringLiteral("the badge document could not be written");
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (!company->execute(QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = ?"), {bytes, m_id})) {
+        m_error = company->readErrorMessage();
+        return false;
+    }
+    return true;
+}

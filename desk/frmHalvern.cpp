@@ -1,5 +1,6 @@
 #include "desk/frmHalvern.h"
 #include "desk/scan/jHVScanScreen.h"
+#include "desk/scan/jIDScanPanel.h"
 
 #include "desk/clsCheckInOut.h"
 #include "desk/frmHalvernWizard.h"
@@ -313,10 +314,16 @@ QWidget* frmHalvern::buildRecordsView()
     auto* layout = new QVBoxLayout(page);
     cmdLookup = new QPushButton(QStringLiteral("Look&up..."), page);
     cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
-    layout->addWidget(cmdLookup, 0, Qt::AlignLeft);
     connect(cmdLookup, &QPushButton::clicked, this, &frmHalvern::cmdLookup_Click);
     edtRecords = new jDBEditor(page);
     edtRecords->setObjectName(QStringLiteral("jDBEditor1"));
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(cmdLookup);
+    jIDScanPanel1 = new jIDScanPanel(edtRecords, page);
+    tools->addWidget(jIDScanPanel1);
+    tools->addStretch(1);
+    layout->addLayout(tools);
+    connect(jIDScanPanel1, &jIDScanPanel::recordViewChanged, this, &frmHalvern::loadRecords);
     layout->addWidget(edtRecords, 1);
     // A record added, changed or deleted here is what the next card ID finds.
     connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] {
@@ -489,6 +496,7 @@ void frmHalvern::loadRecords()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
     edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    jIDScanPanel1->setGroup(m_group);
     refreshLookupButton();
 }
 

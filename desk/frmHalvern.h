@@ -26,6 +26,7 @@ class QTimer;
 class jCompanyForm;
 class jHVMessenger;
 class jHVScanScreen;
+class jIDScanPanel;
 class jMessage;
 class infRecordEditorHost;
 
@@ -78,6 +79,8 @@ public:
     // Fills the record being added or changed from the group's lookup
     // database (shown while the group has its data lookup on).
     QPushButton* cmdLookup = nullptr;
+    // Scan ID and the scanner configuration of the group.
+    jIDScanPanel* jIDScanPanel1 = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;
     // One tick after a scan: the desk's timeout action (check in or out by
     // the cardholder's state, or cancel).
