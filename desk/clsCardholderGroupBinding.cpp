@@ -8,6 +8,7 @@
 #include "shell/databases/clsDBSession.h"
 #include "visitor/company/modCompanyQueries.h"
 
+#include <QFile>
 #include <QTemporaryFile>
 
 std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32_t cardSourceID)
@@ -158,11 +159,17 @@ bool clsCardholderGroupBinding::saveDocument()
         return false;
     }
     file.close();
-    if (!modDocumentFile::saveDocument(*m_document, file.fileName()) || !file.open()) {
+    // The save replaces the file: it is read back by name.
+    QFile written(file.fileName());
+    if (!modDocumentFile::saveDocument(*m_document, file.fileName()) || !written.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("the badge document could not be written");
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = written.readAll();
+    if (bytes.isEmpty()) {
+        m_error = QStringLiteral("the badge document could not be written");
+        return false;
+    }
     if (!company->execute(QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = ?"), {bytes, m_id})) {
         m_error = company->readErrorMessage();
         return false;

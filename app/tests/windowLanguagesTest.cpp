@@ -108,6 +108,11 @@
 #include "desk/frmHalvern.h"
 #include "desk/scan/jAdminScanScreenLayout.h"
 #include "desk/scan/jHVScanScreen.h"
+#include "desk/scan/frmScanner.h"
+#include "desk/scan/jIDScanPanel.h"
+#include "images/idscan/modScanner.h"
+#include "data/session/clsZDORecordView.h"
+#include "records/editor/jDBEditor.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
@@ -1007,7 +1012,6 @@ const std::vector<WindowCase>& windows()
         {"jHVScanScreen hints", [] {
              auto* screen = new jHVScanScreen;
              screen->jHLDoNotHaveACard->click();
-             screen->setScanMessage(QStringLiteral("Access Granted"));
              return screen;
          }},
         {"frmCompanySetup scan screen", [] {
@@ -1015,6 +1019,20 @@ const std::vector<WindowCase>& windows()
              f->stkCategories->setCurrentWidget(f->ctlScanScreenLayout);
              return f;
          }},
+        {"frmScanner", [] {
+             static clsZDORecordView view;
+             auto* f = new frmScanner;
+             f->setData(modScanner::createScanner(0), &view);
+             return f;
+         }},
+        {"frmScanner field mapping", [] {
+             static clsZDORecordView view;
+             auto* f = new frmScanner;
+             f->setData(modScanner::createScanner(0), &view);
+             f->tabMain->setCurrentIndex(1);
+             return f;
+         }},
+        {"jIDScanPanel", [] { return new jIDScanPanel(new jDBEditor); }},
     };
     return list;
 }

@@ -86,6 +86,8 @@ frmScanner::frmScanner(QWidget* parent)
     auto* device = new QHBoxLayout(fraDetectedDevice);
     lblDetectedDeviceName = new QLabel(QStringLiteral("None"), fraDetectedDevice);
     lblDetectedDeviceName->setObjectName(QStringLiteral("lblDetectedDeviceName"));
+    // The scanner's own name.
+    modL10::setDoNotTranslate(lblDetectedDeviceName);
     cmdCalibrateScanner = new QPushButton(QStringLiteral("Calibrate &Scanner..."), fraDetectedDevice);
     cmdCalibrateScanner->setObjectName(QStringLiteral("cmdCalibrateScanner"));
     device->addWidget(lblDetectedDeviceName, 1);
@@ -129,8 +131,6 @@ frmScanner::frmScanner(QWidget* parent)
     msgFieldMapping->setSelectionMode(QAbstractItemView::SingleSelection);
     msgFieldMapping->viewport()->installEventFilter(this);
     msgFieldMapping->installEventFilter(this);
-    // Column names and captions are data.
-    modL10::setDoNotTranslate(msgFieldMapping);
     mappingLayout->addWidget(msgFieldMapping, 1);
     cboScannerTextFields = dropDown("cboScannerTextFields", msgFieldMapping->viewport());
     cboScannerImageFields = dropDown("cboScannerImageFields", msgFieldMapping->viewport());

@@ -143,6 +143,7 @@ jHVScanScreen::jHVScanScreen(QWidget* parent)
     connect(tmrScan, &QTimer::timeout, this, &jHVScanScreen::tmrScan_Timer);
     connect(tmrScanMessage, &QTimer::timeout, this, [this] { setScanMessage(QString()); });
 
+    modL10::localizeForm(this);
     setAutoFillBackground(false);
     if (const auto options = companyOptions())
         m_background = gdi::toQColor(gdi::ColorRef(options->getBackgroundColor()));

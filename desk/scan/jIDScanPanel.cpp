@@ -7,6 +7,7 @@
 #include "images/idscan/modScannerScanShell.h"
 #include "records/editor/jDBEditor.h"
 #include "texts/modCaptionsCommon.h"
+#include "texts/modL10.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -32,6 +33,7 @@ jIDScanPanel::jIDScanPanel(jDBEditor* editor, QWidget* parent)
     connect(cmdScan, &QPushButton::clicked, this, &jIDScanPanel::cmdScan_Click);
     connect(cmdScannerSettings, &QPushButton::clicked, this, &jIDScanPanel::cmdScannerSettings_Click);
     connect(tmrFeed, &QTimer::timeout, this, &jIDScanPanel::tmrFeed_Timer);
+    modL10::localizeForm(this);
 }
 
 void jIDScanPanel::setGroup(CardholderGroupPtr group)
