@@ -19,6 +19,8 @@
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "texts/clsRecordingMessageBox.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/accounts/clsAdminAccFunctionalGroup.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "widgets/controls/jColorLabel.h"
 
@@ -211,6 +213,40 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
     ASSERT_TRUE(w->edtRecords->executeSave());
     EXPECT_EQ(sqlite3(guests, QStringLiteral("SELECT Given IS NULL, length(Page) > 0 FROM Guests WHERE CardID = '9'")),
               "1|1");
+}
+
+} // namespace
+
+namespace {
+
+// A clerk may add visitors but not configure the company: the scanner
+// configuration refuses the clerk whatever starts it.
+TEST_F(ScanningDesk, OnlyWhoMaySetUpTheCompanyChangesTheScannerMapping)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const auto accounts = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(accounts);
+    clsAdminAccFunctionalGroup clerks;
+    clerks.setName(QStringLiteral("Clerks"));
+    clerks.getRoles().denyAll();
+    clerks.getRoles().setAllowed(Role::Add, true);
+    ASSERT_TRUE(accounts->addFunctionalGroup(clerks)) << accounts->lastError().toStdString();
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    clerk.setPassword(modPasswordHash::hashPassword(QStringLiteral("desk")));
+    ASSERT_TRUE(accounts->addUserWithGroups(clerk, {clerks.getID()})) << accounts->lastError().toStdString();
+    scriptLogin(QStringLiteral("clerk"), QStringLiteral("desk"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
+    EXPECT_TRUE(w->jIDScanPanel1->cmdScan->isEnabled());
+    EXPECT_FALSE(w->jIDScanPanel1->cmdScannerSettings->isEnabled());
+
+    modMessageBox::recorder().clear();
+    w->jIDScanPanel1->cmdScannerSettings_Click();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permission to do this."));
 }
 
 } // namespace

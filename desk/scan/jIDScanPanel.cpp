@@ -1,6 +1,7 @@
 #include "desk/scan/jIDScanPanel.h"
 
 #include "data/session/clsZDORecordView.h"
+#include "desk/modDeskTexts.h"
 #include "desk/scan/frmScanner.h"
 #include "desk/scan/modScanToRecord.h"
 #include "images/idscan/infScanner.h"
@@ -8,6 +9,7 @@
 #include "records/editor/jDBEditor.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "visitor/company/modCompanyRights.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -41,7 +43,7 @@ void jIDScanPanel::setGroup(CardholderGroupPtr group)
     m_group = std::move(group);
     const bool linked = m_group && m_group->isLinked();
     cmdScan->setEnabled(linked);
-    cmdScannerSettings->setEnabled(linked);
+    cmdScannerSettings->setEnabled(linked && modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup));
     refreshFeedTimer();
 }
 
@@ -107,6 +109,11 @@ void jIDScanPanel::cmdScan_Click()
 
 void jIDScanPanel::cmdScannerSettings_Click()
 {
+    // The mapping is part of the group's configuration.
+    if (!modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup)) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
     const auto settings = scanner();
     clsZDORecordView* view = recordView(m_group);
     if (!settings || !view)
