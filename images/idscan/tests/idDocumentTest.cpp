@@ -273,4 +273,23 @@ TEST(IdDocuments, RefusingToLoadCreatesNothingAndAsksAgain)
     EXPECT_EQ(shownCount(), before + 2);
 }
 
+TEST(IdDocuments, WithoutTheOcrDataTheModuleIsNotInstalled)
+{
+    drv::unloadScanShellLibraries();
+    QTemporaryDir empty;
+    const QByteArray saved = qgetenv("TESSDATA_PREFIX");
+    qputenv("TESSDATA_PREFIX", empty.path().toLocal8Bit());
+    modMessageBox::recorder().queueReply(mb::Yes);
+    const size_t before = shownCount();
+    const bool loaded = drv::loadScanShellLibraries();
+    if (saved.isEmpty())
+        qunsetenv("TESSDATA_PREFIX");
+    else
+        qputenv("TESSDATA_PREFIX", saved);
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(drv::isScanShellLoaded());
+    ASSERT_EQ(shownCount(), before + 2);
+    EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Card Scan Module Not Installed"));
+}
+
 } // namespace
