@@ -7,7 +7,8 @@
 //   text turned into ID-document fields (target: at most 1.2);
 // - ScanToFields: the whole driver path from an image file: the page taken
 //   into a private temporary file, read back, decoded, parsed and every
-//   barcode field asked for (no target: it adds the two PNG passes).
+//   barcode field asked for (no target: it adds reading the card's PNG
+//   file and writing and reading the uncompressed temporary page).
 #include "bench/benchAnchor.h"
 #include "images/idscan/modIdDocumentReader.h"
 #include "images/idscan/modIdDocumentTable.h"

@@ -263,8 +263,9 @@ bool scanScanShellDocument()
             showReadError(error.isEmpty() ? QStringLiteral("The scanner delivered no page.") : error);
             return false;
         }
-        if (d.lastScan->getFileName().isEmpty() || !d.lastScan->changeExtension(QStringLiteral("png"))
-            || !page.save(d.lastScan->getFileName(), "PNG")) {
+        // Uncompressed: the page lives only until its fields are taken.
+        if (d.lastScan->getFileName().isEmpty() || !d.lastScan->changeExtension(QStringLiteral("bmp"))
+            || !page.save(d.lastScan->getFileName(), "BMP")) {
             showReadError(QStringLiteral("The scanned page could not be stored."));
             return false;
         }
