@@ -178,22 +178,27 @@ void jHVScanScreen::refreshScanScreen()
     }
 }
 
+QRect jHVScanScreen::placeGraphic(int32_t position, QSize control, QSize picture, QRect current)
+{
+    const int W = control.width(), H = control.height();
+    const int w = picture.width(), h = picture.height();
+    switch (position) {
+    case 0: return QRect(0, 0, W, H);
+    case 1: return QRect(W / 2 - w / 2, H / 2 - h / 2, w, h);
+    case 2: return QRect(0, 0, w, h);
+    case 3: return QRect(W / 2 - w / 2, 0, w, h);
+    case 4: return QRect(W - w, 0, w, h);
+    case 5: return QRect(0, H - h, w, h);
+    case 6: return QRect(W / 2 - w / 2, H - h, w, h);
+    case 7: return QRect(W - w, H - h, w, h);
+    default: current.setSize(picture); return current;
+    }
+}
+
 void jHVScanScreen::refreshGraphic(int32_t position)
 {
     m_position = position;
-    const int W = width(), H = height();
-    const int w = m_graphic.width(), h = m_graphic.height();
-    switch (position) {
-    case 0: m_graphicRect = QRect(0, 0, W, H); break;
-    case 1: m_graphicRect = QRect(W / 2 - w / 2, H / 2 - h / 2, w, h); break;
-    case 2: m_graphicRect = QRect(0, 0, w, h); break;
-    case 3: m_graphicRect = QRect(W / 2 - w / 2, 0, w, h); break;
-    case 4: m_graphicRect = QRect(W - w, 0, w, h); break;
-    case 5: m_graphicRect = QRect(0, H - h, w, h); break;
-    case 6: m_graphicRect = QRect(W / 2 - w / 2, H - h, w, h); break;
-    case 7: m_graphicRect = QRect(W - w, H - h, w, h); break;
-    default: m_graphicRect.setSize(QSize(w, h)); break;
-    }
+    m_graphicRect = placeGraphic(position, size(), m_graphic.size(), m_graphicRect);
 }
 
 void jHVScanScreen::paintEvent(QPaintEvent*)

@@ -33,6 +33,11 @@ public:
     void setScanMessage(const QString& text);
 
     bool areHintsShown() const;
+    // Where a picture of its natural size goes in a control of that size
+    // at a position (0 Stretch, 1 Center, 2 to 4 along the top, 5 to 7 along
+    // the bottom); any other position keeps the current place at the
+    // natural size.
+    static QRect placeGraphic(int32_t position, QSize control, QSize picture, QRect current);
     // Where the background picture is drawn; empty when there is none.
     QRect getGraphicRect() const { return m_graphic.isNull() ? QRect() : m_graphicRect; }
 

@@ -94,4 +94,22 @@ TEST(ScanScreen, TheMessageGoesByItselfAndSubmittingFoldsTheHints)
     EXPECT_FALSE(s.screen.areHintsShown()) << "the link toggles";
 }
 
+TEST(ScanScreen, ThePicturePositions)
+{
+    const QSize control(800, 600), picture(200, 100);
+    struct Case {
+        int32_t position;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {0, QRect(0, 0, 800, 600)},   {1, QRect(300, 250, 200, 100)}, {2, QRect(0, 0, 200, 100)},
+        {3, QRect(300, 0, 200, 100)}, {4, QRect(600, 0, 200, 100)},   {5, QRect(0, 500, 200, 100)},
+        {6, QRect(300, 500, 200, 100)}, {7, QRect(600, 500, 200, 100)}, {8, QRect(40, 30, 200, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(jHVScanScreen::placeGraphic(c.position, control, picture, QRect(40, 30, 10, 10)), c.expected);
+    }
+}
+
 } // namespace
