@@ -264,6 +264,8 @@ QStringList storedClassNames()
         QStringLiteral("clsWatchListSettings"), QStringLiteral("clsPGKeyFields"),
         // The company's e-mail settings.
         QStringLiteral("clsSmtpMail"),
+        // A document's ID-scanner settings.
+        QStringLiteral("clsScannerScanShell"),
     };
     // Text objects and their variable fields.
     names += modTextRegistration::storedClassNames();
