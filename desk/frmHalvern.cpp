@@ -197,6 +197,8 @@ void frmHalvern::buildMenus()
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnuAutoCheckOut = add(tools, "mnuAutoCheckOut", "Auto Check &Out...", &frmHalvern::mnuAutoCheckOut_Click);
+    mnuScannerConfiguration = add(tools, "mnuScannerConfiguration", "&Scanner Configuration...",
+                                  [this] { jIDScanPanel1->cmdScannerSettings_Click(); });
     tools->addSeparator();
     pending(tools, "mnuLogReports", "&Log Reports...");
     pending(tools, "mnuWatchList", "&Watch List...");
@@ -534,6 +536,7 @@ void frmHalvern::enableCommands()
     mnuCheckIn->setEnabled(cmdCheckIn->isEnabled());
     mnuCheckOut->setEnabled(cmdCheckOut->isEnabled());
     mnuCancel->setEnabled(cmdCancelCheckIn->isEnabled());
+    mnuScannerConfiguration->setEnabled(working && !m_busy && jIDScanPanel1->cmdScannerSettings->isEnabled());
     mnuAutoCheckOut->setEnabled(working && !m_busy && m_group && checkOut
                                 && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
     // Scans go on arriving while an attempt waits; they are queued.

@@ -104,6 +104,8 @@ public:
     QAction* mnuChangePassword = nullptr;
     QAction* mnuGettingStarted = nullptr;
     QAction* mnuAutoCheckOut = nullptr;
+    // The current group's ID-scanner settings and field mapping.
+    QAction* mnuScannerConfiguration = nullptr;
     // Commands of windows still to come: shown disabled with a tip.
     QList<QAction*> mnuPending;
 
