@@ -215,6 +215,22 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
     ASSERT_TRUE(w->edtRecords->executeSave());
     EXPECT_EQ(sqlite3(guests, QStringLiteral("SELECT Given IS NULL, length(Page) > 0 FROM Guests WHERE CardID = '9'")),
               "1|1");
+
+    // Automatic feed: a card put in is read into a record being added, and
+    // left alone while none is.
+    const QString fed = dir.filePath(QStringLiteral("fed.png"));
+    ASSERT_TRUE(QFile::copy(card, fed));
+    modScannerScanShell::setDocumentSource(fed);
+    w->jIDScanPanel1->refreshFeedTimer();
+    ASSERT_TRUE(w->jIDScanPanel1->tmrFeed->isActive());
+    modMessageBox::recorder().clear();
+    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrFeed, "timeout");
+    EXPECT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionView);
+    w->edtRecords->executeAdd();
+    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrFeed, "timeout");
+    EXPECT_EQ(record->entry(QStringLiteral("Family"))->text(), QStringLiteral("SAMPLE"));
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(w->jIDScanPanel1->tmrFeed->isActive());
 }
 
 } // namespace

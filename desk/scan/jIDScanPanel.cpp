@@ -73,8 +73,11 @@ void jIDScanPanel::refreshFeedTimer()
 
 void jIDScanPanel::tmrFeed_Timer()
 {
+    // A fed document fills only a record being added or changed.
     const auto settings = scanner();
-    if (m_scanning || !settings || !settings->isScannerLoaded())
+    const int32_t action = m_editor->getRecordAction();
+    if (m_scanning || !settings || (action != jDBEditor::ActionAdd && action != jDBEditor::ActionModify)
+        || !settings->isScannerLoaded())
         return;
     tmrFeed->stop();
     cmdScan_Click();

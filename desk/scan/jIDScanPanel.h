@@ -2,7 +2,8 @@
 // The scanner frame of the Records tab: "Scan ID" fills the record being
 // added (a new one when none is) from a scanned ID document, "..." opens
 // the group's scanner configuration, and while the scanner is loaded with
-// automatic feed on, a fed document is scanned without a button press.
+// automatic feed on, a document fed while a record is being added or
+// changed is scanned into it without a button press.
 #include "desk/clsCardholderGroupBinding.h"
 
 #include <QWidget>
