@@ -1032,7 +1032,11 @@ const std::vector<WindowCase>& windows()
              f->tabMain->setCurrentIndex(1);
              return f;
          }},
-        {"jIDScanPanel", [] { return new jIDScanPanel(new jDBEditor); }},
+        {"jIDScanPanel", [] {
+             // The editor the panel fills; one for every language's walk.
+             static jDBEditor* const editor = new jDBEditor;
+             return new jIDScanPanel(editor);
+         }},
     };
     return list;
 }
