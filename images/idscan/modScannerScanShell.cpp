@@ -93,25 +93,28 @@ QImage lastPage()
     return picture ? *picture : QImage();
 }
 
-// Runs the SANE scan off the user-interface thread; the window keeps
-// painting while the scanner feeds the card.
-QImage scanWithSane(const QString& device, QString& error)
+// Runs work off the user-interface thread and waits for it: the window
+// keeps painting while the scanner feeds the card or the page is read.
+void runOffThread(const std::function<void()>& work)
 {
-    QImage page;
-    QString reason;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        saneScanner::ScanRequest request;
-        request.device = device;
-        request.dpi = 300;
-        page = saneScanner::scan(request, &reason);
-    }));
+    std::unique_ptr<QThread> worker(QThread::create(work));
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
     if (!worker->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
-    error = reason;
+}
+
+QImage scanWithSane(const QString& device, QString& error)
+{
+    QImage page;
+    runOffThread([&] {
+        saneScanner::ScanRequest request;
+        request.device = device;
+        request.dpi = 300;
+        page = saneScanner::scan(request, &error);
+    });
     return page;
 }
 
@@ -143,7 +146,7 @@ bool recognise(Recognition& r, const std::function<IdDocumentData(const QImage&)
     } else {
         clsMousePointer pointer;
         pointer.showWaitingState();
-        r.data = read(page);
+        runOffThread([&] { r.data = read(page); });
         pointer.restorePreviousState();
     }
     if (!r.data.read)
