@@ -6,7 +6,11 @@
 #include "desk/scan/modScannerLists.h"
 #include "images/idscan/modScanner.h"
 #include "images/idscan/modScannerScanShell.h"
+#include "platform/scanner/saneScanner.h"
+#include "shell/databases/clsRegistryDB.h"
+#include "shell/filedialogs/modCommonDialog.h"
 #include "shell/help/modHelp.h"
+#include "shell/startup/modApp.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -14,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,6 +98,12 @@ frmScanner::frmScanner(QWidget* parent)
     device->addWidget(lblDetectedDeviceName, 1);
     device->addWidget(cmdCalibrateScanner);
     settingsLayout->addWidget(fraDetectedDevice);
+    auto* deviceRow = new QFormLayout;
+    cboDevice = dropDown("cboDevice", settings);
+    // Device names are the devices' own.
+    modL10::setDoNotTranslate(cboDevice);
+    deviceRow->addRow(QStringLiteral("Dev&ice:"), cboDevice);
+    settingsLayout->addLayout(deviceRow);
     auto* form = new QFormLayout;
     cboDocumentType = dropDown("cboDocumentType", settings);
     cboProcessingType = dropDown("cboProcessingType", settings);
@@ -158,6 +169,7 @@ frmScanner::frmScanner(QWidget* parent)
 
     for (QComboBox* box : {cboDocumentType, cboProcessingType, cboRegion, cboCountry})
         connect(box, &QComboBox::activated, this, &frmScanner::refreshUI);
+    connect(cboDevice, &QComboBox::activated, this, &frmScanner::cboDevice_Click);
     connect(cmdCalibrateScanner, &QPushButton::clicked, this, [this] {
         if (m_scanner)
             m_scanner->calibrate();
@@ -168,6 +180,48 @@ frmScanner::frmScanner(QWidget* parent)
     connect(cmdHelp, &QPushButton::clicked, this, [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
     setMinimumSize(420, 380);
     modL10::localizeForm(this);
+    fillDevices();
+}
+
+namespace {
+
+const QString kSourceKey = QStringLiteral("IDScannerSource");
+const QString kBrowse = QStringLiteral("browse");
+
+} // namespace
+
+// The SANE scanners, the image file in use, and an entry to choose a file.
+void frmScanner::fillDevices()
+{
+    cboDevice->clear();
+    for (const saneScanner::Device& d : saneScanner::listDevices())
+        cboDevice->addItem(d.label + QStringLiteral(" (") + d.name + QLatin1Char(')'), QStringLiteral("sane:") + d.name);
+    const QString source = modScannerScanShell::getDocumentSource();
+    if (!source.isEmpty() && !source.startsWith(QLatin1String("sane:")))
+        cboDevice->addItem(QFileInfo(source).fileName(), source);
+    cboDevice->addItem(modL10::getLocalizedString(QStringLiteral("Image File...")), kBrowse);
+    const int current = cboDevice->findData(source);
+    cboDevice->setCurrentIndex(current >= 0 ? current : 0);
+    m_deviceIndex = cboDevice->currentIndex();
+}
+
+void frmScanner::cboDevice_Click()
+{
+    if (cboDevice->currentData().toString() != kBrowse) {
+        m_deviceIndex = cboDevice->currentIndex();
+        return;
+    }
+    const QString path = modCommonDialog::browseForFile(
+        modL10::getLocalizedString(QStringLiteral("Select Image...")), QString(),
+        QStringLiteral("Images|*.png;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff"));
+    if (path.isEmpty()) {
+        cboDevice->setCurrentIndex(m_deviceIndex);
+        return;
+    }
+    if (cboDevice->findData(path) < 0)
+        cboDevice->insertItem(cboDevice->count() - 1, QFileInfo(path).fileName(), path);
+    cboDevice->setCurrentIndex(cboDevice->findData(path));
+    m_deviceIndex = cboDevice->currentIndex();
 }
 
 frmScanner::~frmScanner() = default;
@@ -388,6 +442,12 @@ void frmScanner::cmdOk_Click()
         return;
     m_locked = true;
     readValuesFromUI();
+    const QString source = cboDevice->currentData().toString();
+    if (!source.isEmpty() && source != kBrowse) {
+        modScannerScanShell::setDocumentSource(source);
+        if (const auto registry = modApp::getRegistryDB())
+            registry->setValue(kSourceKey, source);
+    }
     if (m_callerScanner && m_scanner)
         m_callerScanner->assignObject(*m_scanner);
     if (m_callerView && m_view)
@@ -397,6 +457,14 @@ void frmScanner::cmdOk_Click()
 }
 
 namespace modScanDialogs {
+
+void applyStoredDocumentSource()
+{
+    if (!modScannerScanShell::getDocumentSource().isEmpty())
+        return;
+    if (const auto registry = modApp::getRegistryDB())
+        modScannerScanShell::setDocumentSource(registry->getValue(kSourceKey));
+}
 
 void showScannerConfigurationDialog(QWidget* parent, const ScannerPtr& scanner, clsZDORecordView* recordView)
 {

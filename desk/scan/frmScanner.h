@@ -36,6 +36,8 @@ public:
     QTabWidget* tabMain = nullptr;
     QGroupBox* fraDetectedDevice = nullptr;
     QLabel* lblDetectedDeviceName = nullptr;
+    // Where pages come from: a SANE scanner, or an image file.
+    QComboBox* cboDevice = nullptr;
     QPushButton* cmdCalibrateScanner = nullptr;
     QComboBox* cboDocumentType = nullptr;
     QComboBox* cboProcessingType = nullptr;
@@ -65,15 +67,22 @@ private:
     void hideCellEditors();
     void cellEditorChosen(QComboBox* editor);
     void cmdOk_Click();
+    void fillDevices();
+    void cboDevice_Click();
 
     ScannerPtr m_callerScanner;
     clsZDORecordView* m_callerView = nullptr;
     ScannerPtr m_scanner;
     std::unique_ptr<clsZDORecordView> m_view;
     bool m_locked = false;
+    // The device entry chosen before the file browser opened.
+    int m_deviceIndex = 0;
 };
 
 namespace modScanDialogs {
+// Gives the driver the page source this desk chose last (kept in the local
+// settings store), when it has none yet.
+void applyStoredDocumentSource();
 // Shows the dialog modally on the scanner settings and the record view.
 void showScannerConfigurationDialog(QWidget* parent, const ScannerPtr& scanner, clsZDORecordView* recordView);
 } // namespace modScanDialogs

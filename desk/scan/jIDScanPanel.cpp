@@ -92,6 +92,7 @@ void jIDScanPanel::cmdScan_Click()
         return;
     if (!modScannerScanShell::isScanShellReady())
         return;
+    modScanDialogs::applyStoredDocumentSource();
     m_scanning = true;
     // The scan fills the record being added or changed, else a new one
     // (the editor checks the right to add).
@@ -123,6 +124,7 @@ void jIDScanPanel::cmdScannerSettings_Click()
         return;
     if (!modScannerScanShell::isScanShellReady())
         return;
+    modScanDialogs::applyStoredDocumentSource();
     const QString before = view->writeObject();
     modScanDialogs::showScannerConfigurationDialog(window(), settings, view);
     if (view->writeObject() != before) {

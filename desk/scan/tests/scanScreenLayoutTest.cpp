@@ -2,6 +2,7 @@
 // record, a hidden picture that keeps its picture and position, Browse
 // (taken or cancelled) and Default.
 #include "desk/scan/jAdminScanScreenLayout.h"
+#include "desk/scan/tests/fileDialogAnswer.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/preferences/clsHalvernGeneralOptions.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
@@ -20,30 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Answers the next file dialog with the path, or cancels it (empty path).
-void answerFileDialog(const QString& path)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        auto* dialog = qobject_cast<frmCommonDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setDirectory(QFileInfo(path).absolutePath());
-        QApplication::processEvents();
-        dialog->fileNameBox()->setText(QFileInfo(path).fileName());
-        QApplication::processEvents();
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    timer->start();
-}
 
 TEST(ScanScreenLayout, AMissingRecordIsMadeWithTheDefaultsAndHandedBack)
 {
@@ -101,10 +78,10 @@ TEST(ScanScreenLayout, BrowseTakesAPictureCancelKeepsItAndDefaultRestoresTheBuil
     page.show();
     page.initializeUI(options);
 
-    answerFileDialog(path);
+    fileDialogAnswer::answer(path);
     QTest::mouseClick(page.cmdBrowseImage, Qt::LeftButton);
     EXPECT_EQ(page.getPreviewPicture().size(), chosen.size());
-    answerFileDialog(QString());
+    fileDialogAnswer::answer(QString());
     QTest::mouseClick(page.cmdBrowseImage, Qt::LeftButton);
     EXPECT_EQ(page.getPreviewPicture().size(), chosen.size()) << "cancelled: the picture stays";
     page.getOptions(options);

@@ -4,6 +4,8 @@
 #include "data/attributes/clsZDOColumnAttributesList.h"
 #include "data/session/clsZDORecordView.h"
 #include "desk/scan/frmScanner.h"
+#include "desk/scan/tests/fileDialogAnswer.h"
+#include "images/idscan/modScannerScanShell.h"
 #include "images/idscan/modIdDocumentTable.h"
 #include "images/idscan/modScanner.h"
 
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -149,6 +152,34 @@ TEST(ScannerConfiguration, CancelLeavesTheCallersObjectsAsTheyWere)
     EXPECT_EQ(caller->writeObject(), settingsBefore);
     EXPECT_EQ(callerView->writeObject(), viewBefore);
     EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+TEST(ScannerConfiguration, PagesComeFromAScannerOrAChosenImageFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("licence.png"));
+    QImage page(100, 60, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    ASSERT_TRUE(page.save(path));
+    modScannerScanShell::setDocumentSource(QString());
+    const ScannerPtr caller = modScanner::createScanner(0);
+    const auto view = viewOf({});
+    frmScanner d;
+    d.setData(caller, view.get());
+    EXPECT_GE(d.cboDevice->findData(QStringLiteral("sane:test:0")), 0);
+    EXPECT_EQ(d.cboDevice->currentIndex(), 0);
+
+    // Choosing a file and then cancelling the next choice keeps the file.
+    fileDialogAnswer::answer(path);
+    choose(d.cboDevice, QStringLiteral("Image File..."));
+    EXPECT_EQ(d.cboDevice->currentData().toString(), path);
+    fileDialogAnswer::answer(QString());
+    choose(d.cboDevice, QStringLiteral("Image File..."));
+    EXPECT_EQ(d.cboDevice->currentData().toString(), path);
+    EXPECT_TRUE(modScannerScanShell::getDocumentSource().isEmpty()) << "only Ok takes it";
+    QTest::mouseClick(d.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(modScannerScanShell::getDocumentSource(), path);
+    EXPECT_EQ(modScannerScanShell::getScannerModelName(), QStringLiteral("licence.png"));
 }
 
 } // namespace
