@@ -326,6 +326,9 @@ QWidget* frmHalvern::buildRecordsView()
     tools->addStretch(1);
     layout->addLayout(tools);
     connect(jIDScanPanel1, &jIDScanPanel::recordViewChanged, this, &frmHalvern::loadRecords);
+    // The tab order follows the row: Lookup, Scan ID, its settings, then the editor.
+    QWidget::setTabOrder(cmdLookup, jIDScanPanel1->cmdScan);
+    QWidget::setTabOrder(jIDScanPanel1->cmdScan, jIDScanPanel1->cmdScannerSettings);
     layout->addWidget(edtRecords, 1);
     // A record added, changed or deleted here is what the next card ID finds.
     connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] {
