@@ -97,6 +97,11 @@ QImage lastPage()
 // keeps painting while the scanner feeds the card or the page is read.
 void runOffThread(const std::function<void()>& work)
 {
+    // Without an application there is no window to keep painting.
+    if (!QCoreApplication::instance()) {
+        work();
+        return;
+    }
     std::unique_ptr<QThread> worker(QThread::create(work));
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
