@@ -42,6 +42,7 @@
 #include "operator/report/clsReportPrintDialog.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "visitor/company/modCompanyClasses.h"
+#include "images/idscan/modScanner.h"
 #include "visitor/store/modVisitorStore.h"
 #include "shell/startup/infShellHost.h"
 #include "shell/startup/infShellServices.h"
@@ -137,6 +138,7 @@ void registerClasses()
     modCompanyClasses::registerClasses();
     modClasses::registerClass<clsTemplateDB>(QStringLiteral("clsTemplateDB"));
     modClasses::registerClass<clsOptionsHistory>(QStringLiteral("clsOptionsHistory"));
+    modScanner::registerClasses();
 }
 
 void installServices(std::function<QWidget*()> mainWindow)
@@ -270,6 +272,8 @@ QStringList storedClassNames()
         QStringLiteral("clsSmtpMail"),
         // The company's report fields and log definitions.
         QStringLiteral("clsReportFields"), QStringLiteral("clsAdminLogDefinition"), QStringLiteral("clsAdminLogPerson"),
+        // A document's ID-scanner settings.
+        QStringLiteral("clsScannerScanShell"),
     };
     // Text objects and their variable fields.
     names += modTextRegistration::storedClassNames();

@@ -1,4 +1,5 @@
 #include "app/modMainCommon.h"
+#include "images/idscan/modScannerScanShell.h"
 #include "shell/startup/modLoginToken.h"
 
 #include "core/files/modBasicFileOperations.h"
@@ -213,6 +214,8 @@ void terminateCommon(bool savePreferences)
         if (services().releaseTables)
             services().releaseTables();
     });
+    // The ID scanner's engine and its last scanned page (a private temporary file).
+    runIgnoringFailure([] { modScannerScanShell::unloadScanShellLibraries(); });
     runIgnoringFailure([savePreferences] { modApp::terminateApp(savePreferences); });
 }
 

@@ -8,6 +8,7 @@
 #include "shell/databases/clsDBSession.h"
 #include "visitor/company/modCompanyQueries.h"
 
+#include <QFile>
 #include <QTemporaryFile>
 
 namespace {
@@ -183,4 +184,40 @@ QString clsCardholderGroupBinding::getFieldText(const QString& column) const
         return QString();
     const QVariant v = rs->getFieldValue(column);
     return v.isNull() ? QString() : v.toString();
+}
+
+PersistentPtr clsCardholderGroupBinding::getScanner() const
+{
+    return m_document ? m_document->getScanner() : nullptr;
+}
+
+bool clsCardholderGroupBinding::saveDocument()
+{
+    clsDBSession* company = modCompanyQueries::companySession();
+    if (!company || !m_document) {
+        m_error = QStringLiteral("no badge document");
+        return false;
+    }
+    QTemporaryFile file;
+    if (!file.open()) {
+        m_error = file.errorString();
+        return false;
+    }
+    file.close();
+    // The save replaces the file: it is read back by name.
+    QFile written(file.fileName());
+    if (!modDocumentFile::saveDocument(*m_document, file.fileName()) || !written.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("the badge document could not be written");
+        return false;
+    }
+    const QByteArray bytes = written.readAll();
+    if (bytes.isEmpty()) {
+        m_error = QStringLiteral("the badge document could not be written");
+        return false;
+    }
+    if (!company->execute(QStringLiteral("UPDATE resCardSource SET Document = ? WHERE ID = ?"), {bytes, m_id})) {
+        m_error = company->readErrorMessage();
+        return false;
+    }
+    return true;
 }

@@ -54,6 +54,13 @@ public:
 
     bool isLinked() const;
     clsZDOSession* getZDOSession() const { return m_session.get(); }
+    // The badge document's ID-scanner settings (kept while the group is
+    // loaded; documents never store them).
+    PersistentPtr getScanner() const;
+    // Writes the badge document, with its session's column attributes
+    // (the scanner field mapping among them), back to the group's row;
+    // false with the reason in getError.
+    bool saveDocument();
     infZDORecordset* getRecordset() const;
     // Moves the recordset to the cardholder of that ID; false when there
     // is none.

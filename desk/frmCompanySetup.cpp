@@ -14,6 +14,7 @@
 #include "desk/frmCardholderGroup.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
+#include "desk/scan/jAdminScanScreenLayout.h"
 #include "desk/modCardholderFiles.h"
 #include "data/session/clsZDOSession.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -85,6 +86,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->addItem(QStringLiteral("Security Policy"));
     lsvCategories->addItem(QStringLiteral("Serialized Equipment ID Tag"));
     lsvCategories->addItem(QStringLiteral("Equipment"));
+    lsvCategories->addItem(QStringLiteral("Scan Screen"));
     lsvCategories->setMaximumWidth(200);
     body->addWidget(lsvCategories);
     stkCategories = new QStackedWidget(this);
@@ -191,6 +193,8 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     stkCategories->addWidget(ctlEquipmentTags);
     ctlEquipment = new jAdminResEquipmentList;
     stkCategories->addWidget(ctlEquipment);
+    ctlScanScreenLayout = new jAdminScanScreenLayout;
+    stkCategories->addWidget(ctlScanScreenLayout);
     body->addWidget(stkCategories, 1);
     layout->addLayout(body, 1);
 
@@ -227,6 +231,10 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     jSecurityPolicy1->setEnabled(m_policy != nullptr);
     ctlEquipmentTags->initializeUI(modEquipmentDesk::companyTagGenerator().get());
     ctlEquipment->initializeUI(0);
+    if (auto options = visitorOptions())
+        ctlScanScreenLayout->initializeUI(options);
+    else
+        ctlScanScreenLayout->setEnabled(false);
 }
 
 std::shared_ptr<clsOptionsHVGlobal> frmCompanySetup::visitorOptions() const
@@ -325,7 +333,8 @@ void frmCompanySetup::cmdClose_Click()
         if (const auto policy = m_policy ? jSecurityPolicy1->getSecurityPolicy() : nullptr)
             global->setMember(clsAdminPrdGlobal::SecurityPolicy, policy.get());
     }
-    if (const auto options = visitorOptions()) {
+    if (auto options = visitorOptions()) {
+        ctlScanScreenLayout->getOptions(options);
         options->setCullLogsByAge(chkLogCullByAge->isChecked());
         options->setCullLogsByTotalEntries(chkLogCullByTotalEntries->isChecked());
         options->setCullLogsMaxAge(jstLogCullMaxAge->value());

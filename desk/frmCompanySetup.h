@@ -22,6 +22,7 @@ class clsSecurityPolicy;
 class jAdminResCardSourceList;
 class jEquipmentTagOptions;
 class jAdminResEquipmentList;
+class jAdminScanScreenLayout;
 
 class frmCompanySetup : public QDialog {
     Q_OBJECT
@@ -49,6 +50,7 @@ public:
     jSecurityPolicy* jSecurityPolicy1 = nullptr;
     jEquipmentTagOptions* ctlEquipmentTags = nullptr;
     jAdminResEquipmentList* ctlEquipment = nullptr;
+    jAdminScanScreenLayout* ctlScanScreenLayout = nullptr;
     QPushButton* cmdClose = nullptr;
 
 public slots:

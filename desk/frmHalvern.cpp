@@ -1,4 +1,6 @@
 #include "desk/frmHalvern.h"
+#include "desk/scan/jHVScanScreen.h"
+#include "desk/scan/jIDScanPanel.h"
 
 #include "desk/clsCheckInOut.h"
 #include "desk/equipment/jEquipmentManager.h"
@@ -154,7 +156,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
 
     connect(jHVTabs1, &QTabBar::currentChanged, this, &frmHalvern::selectTab);
     connect(cboCardSource, &QComboBox::activated, this, &frmHalvern::cboCardSource_Click);
-    connect(txtScan, &QLineEdit::returnPressed, this, &frmHalvern::txtScan_Submit);
+    connect(jHVScanScreen1, &jHVScanScreen::ScanSubmit, this, &frmHalvern::txtScan_Submit);
     connect(cmdCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCheckIn_Click);
     connect(cmdCheckOut, &QPushButton::clicked, this, &frmHalvern::cmdCheckOut_Click);
     connect(cmdCancelCheckIn, &QPushButton::clicked, this, &frmHalvern::cmdCancelCheckIn_Click);
@@ -216,6 +218,8 @@ void frmHalvern::buildMenus()
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnuAutoCheckOut = add(tools, "mnuAutoCheckOut", "Auto Check &Out...", &frmHalvern::mnuAutoCheckOut_Click);
+    mnuScannerConfiguration = add(tools, "mnuScannerConfiguration", "&Scanner Configuration...",
+                                  [this] { jIDScanPanel1->cmdScannerSettings_Click(); });
     tools->addSeparator();
     mnuLogReports = add(tools, "mnuLogReports", "&Log Reports...", &frmHalvern::mnuLogReports_Click);
     pending(tools, "mnuWatchList", "&Watch List...");
@@ -257,20 +261,13 @@ void frmHalvern::buildMenus()
 QWidget* frmHalvern::buildCheckInView()
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("jHVScanScreen1"));
+    page->setObjectName(QStringLiteral("fraCheckIn"));
     auto* layout = new QVBoxLayout(page);
-    auto* scanRow = new QHBoxLayout;
-    auto* lblScan = new QLabel(QStringLiteral("&Card ID:"), page);
-    lblScan->setObjectName(QStringLiteral("lblScan"));
-    txtScan = new QLineEdit(page);
-    txtScan->setObjectName(QStringLiteral("txtScan"));
-    lblScan->setBuddy(txtScan);
+    jHVScanScreen1 = new jHVScanScreen(page);
+    txtScan = jHVScanScreen1->txtKeyFieldValueScan;
+    lblScanMessage = jHVScanScreen1->lblScanMessage;
+    layout->addWidget(jHVScanScreen1, 1);
     QFont big = txtScan->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    txtScan->setFont(big);
-    scanRow->addWidget(lblScan);
-    scanRow->addWidget(txtScan, 1);
-    layout->addLayout(scanRow);
     lblCardholder = new QLabel(page);
     lblCardholder->setObjectName(QStringLiteral("lblCardholder"));
     lblCardholder->setFont(big);
@@ -296,15 +293,6 @@ QWidget* frmHalvern::buildCheckInView()
         buttons->addWidget(b);
     lower->addLayout(buttons);
     layout->addLayout(lower);
-    lblScanMessage = new QLabel(page);
-    lblScanMessage->setObjectName(QStringLiteral("lblScanMessage"));
-    lblScanMessage->setAlignment(Qt::AlignCenter);
-    QFont result = lblScanMessage->font();
-    result.setPointSizeF(result.pointSizeF() * 2);
-    result.setBold(true);
-    lblScanMessage->setFont(result);
-    modL10::setDoNotTranslate(lblScanMessage);
-    layout->addWidget(lblScanMessage);
     jHVMessenger1 = new jHVMessenger(page);
     layout->addWidget(jHVMessenger1);
     connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::completeCheck);
@@ -314,7 +302,6 @@ QWidget* frmHalvern::buildCheckInView()
         else
             statusBar()->showMessage(text);
     });
-    layout->addStretch(1);
     return page;
 }
 
@@ -356,10 +343,19 @@ QWidget* frmHalvern::buildRecordsView()
     auto* layout = new QVBoxLayout(page);
     cmdLookup = new QPushButton(QStringLiteral("Look&up..."), page);
     cmdLookup->setObjectName(QStringLiteral("cmdLookup"));
-    layout->addWidget(cmdLookup, 0, Qt::AlignLeft);
     connect(cmdLookup, &QPushButton::clicked, this, &frmHalvern::cmdLookup_Click);
     edtRecords = new jDBEditor(page);
     edtRecords->setObjectName(QStringLiteral("jDBEditor1"));
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(cmdLookup);
+    jIDScanPanel1 = new jIDScanPanel(edtRecords, page);
+    tools->addWidget(jIDScanPanel1);
+    tools->addStretch(1);
+    layout->addLayout(tools);
+    connect(jIDScanPanel1, &jIDScanPanel::recordViewChanged, this, &frmHalvern::loadRecords);
+    // The tab order follows the row: Lookup, Scan ID, its settings, then the editor.
+    QWidget::setTabOrder(cmdLookup, jIDScanPanel1->cmdScan);
+    QWidget::setTabOrder(jIDScanPanel1->cmdScan, jIDScanPanel1->cmdScannerSettings);
     layout->addWidget(edtRecords, 1);
     // A record added, changed or deleted here is what the next card ID finds.
     connect(edtRecords, &jDBEditor::recordActionChanged, this, [this] {
@@ -429,6 +425,11 @@ void frmHalvern::reloadUI()
     }
     if (ready) {
         const auto options = hvLocal();
+        if (options) {
+            jHVScanScreen1->setScanTimerInterval(options->getAutoSubmitDelay());
+            jHVScanScreen1->setIsPasswordField(options->getMaskScanInput());
+        }
+        jHVScanScreen1->refreshScanScreen();
         if (options)
             m_autoCheckOut.setTimeOfDay(options->getAutoCheckOutTime().toDateTime().time());
         if (options && options->getEnableAutoCheckOut() && options->getEnableCheckOut())
@@ -528,6 +529,7 @@ void frmHalvern::loadRecords()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
     edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    jIDScanPanel1->setGroup(m_group);
     refreshLookupButton();
 }
 
@@ -569,6 +571,7 @@ void frmHalvern::enableCommands()
     mnuCancel->setEnabled(cmdCancelCheckIn->isEnabled());
     mnuAccessRules->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAccess());
     mnuAlerts->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAlerts());
+    mnuScannerConfiguration->setEnabled(working && !m_busy && jIDScanPanel1->cmdScannerSettings->isEnabled());
     mnuAutoCheckOut->setEnabled(working && !m_busy && m_group && checkOut
                                 && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
     // Scans go on arriving while an attempt waits; they are queued.
@@ -676,7 +679,7 @@ void frmHalvern::mnuLogReports_Click()
 
 int32_t frmHalvern::getSelectedTab() const { return stkViews->currentIndex(); }
 
-void frmHalvern::showScanMessage(const QString& text) { lblScanMessage->setText(text); }
+void frmHalvern::showScanMessage(const QString& text) { jHVScanScreen1->setScanMessage(text); }
 
 void frmHalvern::clearCardholder()
 {

@@ -28,6 +28,8 @@ class jEquipmentTracker;
 class QTimer;
 class jCompanyForm;
 class jHVMessenger;
+class jHVScanScreen;
+class jIDScanPanel;
 class jMessage;
 class infRecordEditorHost;
 
@@ -65,6 +67,8 @@ public:
     QTabBar* jHVTabs1 = nullptr;
     QComboBox* cboCardSource = nullptr;
     QStackedWidget* stkViews = nullptr;
+    jHVScanScreen* jHVScanScreen1 = nullptr;
+    // The scan screen's card-ID box.
     QLineEdit* txtScan = nullptr;
     QLabel* lblCardholder = nullptr;
     QGroupBox* fraComments = nullptr;
@@ -81,6 +85,8 @@ public:
     // Fills the record being added or changed from the group's lookup
     // database (shown while the group has its data lookup on).
     QPushButton* cmdLookup = nullptr;
+    // Scan ID and the scanner configuration of the group.
+    jIDScanPanel* jIDScanPanel1 = nullptr;
     QTimer* tmrAutoCheckOut = nullptr;
     // One tick after a scan: the desk's timeout action (check in or out by
     // the cardholder's state, or cancel).
@@ -111,6 +117,8 @@ public:
     // The viewers of the Logs and Equipment Logs tabs.
     jLogView* jLogViewPerson = nullptr;
     jLogView* jLogViewEquipment = nullptr;
+    // The current group's ID-scanner settings and field mapping.
+    QAction* mnuScannerConfiguration = nullptr;
     // Commands of windows still to come: shown disabled with a tip.
     QList<QAction*> mnuPending;
 

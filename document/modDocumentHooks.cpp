@@ -17,6 +17,7 @@ constexpr MemberClass kMemberClasses[] = {
     {kPrintOptionsTag, "clsPrintOptions"},
     {kPrinterSettingsTag, "clsPrinterSettings"}, {kDropDownListsTag, "clsDropDownLists"},
     {kDesignsTag, "clsCollDesigns"},         {kMagStripeTag, "clsMagStripe"},
+    {kScannerTag, "clsScannerScanShell"},
 };
 
 // The registered class of the member, or nullptr when none is registered

@@ -136,6 +136,13 @@
 #include "desk/equipment/jEquipmentManager.h"
 #include "desk/equipment/jEquipmentTagOptions.h"
 #include "desk/equipment/jEquipmentTracker.h"
+#include "desk/scan/jAdminScanScreenLayout.h"
+#include "desk/scan/jHVScanScreen.h"
+#include "desk/scan/frmScanner.h"
+#include "desk/scan/jIDScanPanel.h"
+#include "images/idscan/modScanner.h"
+#include "data/session/clsZDORecordView.h"
+#include "records/editor/jDBEditor.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
@@ -1244,6 +1251,34 @@ const std::vector<WindowCase>& windows()
              auto* w = new frmZDOFilterList;
              w->initializeDialog(nullptr, nullptr, QString());
              return w;
+         }},
+        {"jHVScanScreen hints", [] {
+             auto* screen = new jHVScanScreen;
+             screen->jHLDoNotHaveACard->click();
+             return screen;
+         }},
+        {"frmCompanySetup scan screen", [] {
+             auto* f = new frmCompanySetup;
+             f->stkCategories->setCurrentWidget(f->ctlScanScreenLayout);
+             return f;
+         }},
+        {"frmScanner", [] {
+             static clsZDORecordView view;
+             auto* f = new frmScanner;
+             f->setData(modScanner::createScanner(0), &view);
+             return f;
+         }},
+        {"frmScanner field mapping", [] {
+             static clsZDORecordView view;
+             auto* f = new frmScanner;
+             f->setData(modScanner::createScanner(0), &view);
+             f->tabMain->setCurrentIndex(1);
+             return f;
+         }},
+        {"jIDScanPanel", [] {
+             // The editor the panel fills; one for every language's walk.
+             static jDBEditor* const editor = new jDBEditor;
+             return new jIDScanPanel(editor);
          }},
     };
     return list;

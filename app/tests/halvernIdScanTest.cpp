@@ -1,0 +1,271 @@
+// The visitor desk's scanning, as a receptionist uses it: the scan screen
+// that a card reader types into, its look set in Company Setup, and an ID
+// document scanned into a new visitor record through the group's scanner
+// configuration (a licence image, then SANE's test scanner).
+#include "app/tests/halvernTestSupport.h"
+#include "data/attributes/clsZDOColumnAttributesList.h"
+#include "data/session/clsZDORecordView.h"
+#include "desk/frmCompanySetup.h"
+#include "desk/modDeskOptions.h"
+#include "desk/scan/frmScanner.h"
+#include "desk/scan/jAdminScanScreenLayout.h"
+#include "desk/scan/jHVScanScreen.h"
+#include "desk/scan/jIDScanPanel.h"
+#include "images/idscan/modScannerScanShell.h"
+#include "images/idscan/tests/idDocumentFixtures.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jPictureEntry.h"
+#include "records/editor/jRecordData.h"
+#include "shell/databases/clsRegistryDBIApp.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/accounts/clsAdminAccFunctionalGroup.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
+#include "widgets/controls/jColorLabel.h"
+
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One desk at the Lobby; the group "Guests" reads a table with two text
+// columns for names, one for the birth date and two picture columns.
+class ScanningDesk : public HalvernProgram {
+protected:
+    frmHalvern* openDesk()
+    {
+        frmHalvern* w = start();
+        if (!w)
+            return nullptr;
+        company = modFilePathsCommon::getAdminDBPath();
+        guests = appData() + QStringLiteral("/guests.db");
+        runSql(guests, {QStringLiteral("CREATE TABLE Guests (CardID TEXT, Given TEXT, Family TEXT, Born TEXT, "
+                                       "Portrait BLOB, Page BLOB)"),
+                        QStringLiteral("INSERT INTO Guests (CardID, Given) VALUES ('7', 'Ada')")});
+        runSql(company,
+               {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (5, 'Lobby')"),
+                QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (5, -1)"),
+                QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (3, 'Guests', ?, ?)"),
+                QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (3, -1)")},
+               {{}, {},
+                {clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
+                 badgeDocument(guests, QStringLiteral("Guests"))}});
+        EXPECT_TRUE(modApp::getRegistryDB()->getDBIApp()->writeLocationID(5));
+        w->reloadUI();
+        EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+        return w;
+    }
+
+    QString company;
+    QString guests;
+};
+
+TEST_F(ScanningDesk, ACardReaderThatStopsTypingChecksTheCardWithoutEnter)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    modDeskOptions::hvLocal()->setAutoSubmitDelay(30);
+    w->reloadUI();
+    w->txtScan->clear();
+    QTest::keyClicks(w->txtScan, QStringLiteral("7"));
+    QTRY_VERIFY(w->lblCardholder->text().contains(QStringLiteral("Ada")));
+    EXPECT_TRUE(w->cmdCheckIn->isEnabled());
+}
+
+TEST_F(ScanningDesk, CompanySetupSetsTheLookOfTheScanScreen)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    jHVScanScreen* screen = w->jHVScanScreen1;
+    EXPECT_EQ(screen->lblSwipeCard->text(), QStringLiteral("Please swipe your card"));
+    EXPECT_FALSE(screen->getGraphicRect().isEmpty()) << "the built-in picture shows at first";
+
+    onDialog<frmCompanySetup>([](frmCompanySetup* d) {
+        d->stkCategories->setCurrentWidget(d->ctlScanScreenLayout);
+        jAdminScanScreenLayout* page = d->ctlScanScreenLayout;
+        ASSERT_TRUE(page->chkScanScreenGraphic->isChecked());
+        page->txtScanScreenText->setText(QStringLiteral("Badge <here> please"));
+        page->jclScanScreenBackground->setBackColor(0x00FF00);
+        page->cboScanScreenGraphicPosition->setCurrentIndex(0);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(screen->lblSwipeCard->text(), QStringLiteral("Badge <here> please"));
+    EXPECT_EQ(screen->getGraphicRect(), screen->rect()) << "Stretch covers the whole screen";
+
+    // Without the picture shown, its position and picture are kept.
+    onDialog<frmCompanySetup>([](frmCompanySetup* d) {
+        jAdminScanScreenLayout* page = d->ctlScanScreenLayout;
+        EXPECT_EQ(page->txtScanScreenText->text(), QStringLiteral("Badge <here> please"));
+        EXPECT_EQ(page->cboScanScreenGraphicPosition->currentIndex(), 0);
+        page->chkScanScreenGraphic->click();
+        EXPECT_FALSE(page->cmdBrowseImage->isEnabled());
+        EXPECT_FALSE(page->cboScanScreenGraphicPosition->isEnabled());
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(screen->getGraphicRect().isEmpty());
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    ASSERT_TRUE(global);
+    const auto options =
+        std::dynamic_pointer_cast<clsOptionsHVGlobal>(global->getMember(clsAdminPrdGlobal::OptionsHVGlobal));
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(options->getShowScanScreenGraphic());
+    EXPECT_EQ(options->getScanScreenGraphicPosition(), 0);
+    EXPECT_EQ(options->getBackgroundColor(), 0x00FF00);
+    EXPECT_TRUE(options->getScanScreenGraphic());
+}
+
+// Chooses a caption in the cell editor of a grid row, as a user does.
+void mapRow(frmScanner* d, const QString& column, const QString& caption)
+{
+    QTableWidget* grid = d->msgFieldMapping;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->item(row, 0)->text() != column)
+            continue;
+        const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QComboBox* editor = d->cboScannerTextFields->isVisible() ? d->cboScannerTextFields : d->cboScannerImageFields;
+        ASSERT_TRUE(editor->isVisible()) << column.toStdString();
+        const int index = editor->findText(caption);
+        ASSERT_GE(index, 0) << caption.toStdString();
+        editor->setCurrentIndex(index);
+        emit editor->activated(index);
+        EXPECT_EQ(grid->item(row, 1)->text(), caption);
+        return;
+    }
+    ADD_FAILURE() << "no row " << column.toStdString();
+}
+
+TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::PersonRecords);
+    QTemporaryDir dir;
+    const QImage barcode = idfixtures::pdf417(
+        idfixtures::aamvaText(8, {{"DAQ", "T64235789"}, {"DCS", "SAMPLE"}, {"DAC", "ANDREW"}, {"DBB", "06061986"},
+                                  {"DCG", "USA"}}),
+        dir);
+    ASSERT_FALSE(barcode.isNull());
+    const QString card = dir.filePath(QStringLiteral("card.png"));
+    ASSERT_TRUE(idfixtures::licenceCard(barcode).save(card));
+    modScannerScanShell::unloadScanShellLibraries();
+    modScannerScanShell::setDocumentSource(card);
+
+    // The scanner configuration, after the question about loading.
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    onDialog<frmScanner>([](frmScanner* d) {
+        EXPECT_EQ(d->lblDetectedDeviceName->text(), QStringLiteral("card.png"));
+        d->cboProcessingType->setCurrentIndex(d->cboProcessingType->findText(QStringLiteral("Barcode")));
+        emit d->cboProcessingType->activated(d->cboProcessingType->currentIndex());
+        d->tabMain->setCurrentIndex(1);
+        mapRow(d, QStringLiteral("Given"), QStringLiteral("First Name"));
+        mapRow(d, QStringLiteral("Family"), QStringLiteral("Last Name"));
+        mapRow(d, QStringLiteral("Born"), QStringLiteral("Date of Birth"));
+        mapRow(d, QStringLiteral("Portrait"), QStringLiteral("Face"));
+        mapRow(d, QStringLiteral("Page"), QStringLiteral("Scanned Document"));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    // The Tools menu opens what the Records tab's "..." button opens.
+    ASSERT_TRUE(w->mnuScannerConfiguration->isEnabled());
+    w->mnuScannerConfiguration->trigger();
+    ASSERT_EQ(shown().size(), 1u) << "only the question";
+    // The mapping is stored with the group's badge document.
+    const auto stored = clsCardholderGroupBinding::load(3);
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(stored->isLinked()) << stored->getError().toStdString();
+    const auto* view = dynamic_cast<clsZDORecordView*>(stored->getZDOSession()->getRecordView());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getColumnAttributes(QStringLiteral("Family"))->getScannerField(), 30);
+    EXPECT_EQ(view->getColumnAttributes(QStringLiteral("Page"))->getScannerField(), 50);
+    EXPECT_EQ(view->getColumnAttributes(QStringLiteral("CardID"))->getScannerField(), -1);
+
+    // Scan ID opens a new record and fills it; the card ID is typed.
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(w->jIDScanPanel1->cmdScan, Qt::LeftButton);
+    ASSERT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionAdd);
+    jRecordData* record = w->edtRecords->jRecordData1;
+    EXPECT_EQ(record->entry(QStringLiteral("Given"))->text(), QStringLiteral("ANDREW"));
+    EXPECT_EQ(record->entry(QStringLiteral("Family"))->text(), QStringLiteral("SAMPLE"));
+    EXPECT_EQ(record->entry(QStringLiteral("Born"))->text(), QStringLiteral("1986-06-06"));
+    EXPECT_FALSE(record->pictureEntry(QStringLiteral("Portrait"))->bytes().isEmpty());
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    EXPECT_FALSE(modScannerScanShell::hasLastScan()) << "the page is gone once used";
+    QTest::keyClicks(record->entry(QStringLiteral("CardID")), QStringLiteral("8"));
+    ASSERT_TRUE(w->edtRecords->executeSave());
+    EXPECT_EQ(sqlite3(guests, QStringLiteral("SELECT Given, Family, Born, length(Portrait) > 0, length(Page) > 0 "
+                                             "FROM Guests WHERE CardID = '8'")),
+              "ANDREW|SAMPLE|1986-06-06|1|1");
+
+    // SANE's test scanner feeds a page that holds no licence: the page
+    // itself lands in the new record, and every other mapped field is named.
+    modScannerScanShell::setDocumentSource(QStringLiteral("sane:test:0"));
+    QTest::mouseClick(w->jIDScanPanel1->cmdScan, Qt::LeftButton);
+    ASSERT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionAdd);
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_TRUE(shown()[0].text.contains(QStringLiteral("could not be read"))) << shown()[0].text.toStdString();
+    EXPECT_EQ(shown()[1].text,
+              QStringLiteral("These fields could not be read:\r\nFirst Name, Last Name, Date of Birth, Face"));
+    EXPECT_TRUE(record->entry(QStringLiteral("Given"))->text().isEmpty());
+    QTest::keyClicks(record->entry(QStringLiteral("CardID")), QStringLiteral("9"));
+    ASSERT_TRUE(w->edtRecords->executeSave());
+    EXPECT_EQ(sqlite3(guests, QStringLiteral("SELECT Given IS NULL, length(Page) > 0 FROM Guests WHERE CardID = '9'")),
+              "1|1");
+
+    // Automatic feed: a card put in is read into a record being added, and
+    // left alone while none is.
+    const QString fed = dir.filePath(QStringLiteral("fed.png"));
+    ASSERT_TRUE(QFile::copy(card, fed));
+    modScannerScanShell::setDocumentSource(fed);
+    w->jIDScanPanel1->refreshFeedTimer();
+    ASSERT_TRUE(w->jIDScanPanel1->tmrFeed->isActive());
+    modMessageBox::recorder().clear();
+    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrFeed, "timeout");
+    EXPECT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionView);
+    w->edtRecords->executeAdd();
+    QMetaObject::invokeMethod(w->jIDScanPanel1->tmrFeed, "timeout");
+    EXPECT_EQ(record->entry(QStringLiteral("Family"))->text(), QStringLiteral("SAMPLE"));
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(w->jIDScanPanel1->tmrFeed->isActive());
+}
+
+} // namespace
+
+namespace {
+
+// A clerk may add visitors but not configure the company: the scanner
+// configuration refuses the clerk whatever starts it.
+TEST_F(ScanningDesk, OnlyWhoMaySetUpTheCompanyChangesTheScannerMapping)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    const auto accounts = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(accounts);
+    clsAdminAccFunctionalGroup clerks;
+    clerks.setName(QStringLiteral("Clerks"));
+    clerks.getRoles().denyAll();
+    clerks.getRoles().setAllowed(Role::Add, true);
+    ASSERT_TRUE(accounts->addFunctionalGroup(clerks)) << accounts->lastError().toStdString();
+    clsAdminAccUser clerk;
+    clerk.setUserName(QStringLiteral("clerk"));
+    clerk.setPassword(modPasswordHash::hashPassword(QStringLiteral("desk")));
+    ASSERT_TRUE(accounts->addUserWithGroups(clerk, {clerks.getID()})) << accounts->lastError().toStdString();
+    scriptLogin(QStringLiteral("clerk"), QStringLiteral("desk"));
+    w->mnuLogOut->trigger();
+    m_login.stop();
+    ASSERT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
+    EXPECT_TRUE(w->jIDScanPanel1->cmdScan->isEnabled());
+    EXPECT_FALSE(w->jIDScanPanel1->cmdScannerSettings->isEnabled());
+    EXPECT_FALSE(w->mnuScannerConfiguration->isEnabled());
+
+    modMessageBox::recorder().clear();
+    w->jIDScanPanel1->cmdScannerSettings_Click();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permission to do this."));
+}
+
+} // namespace

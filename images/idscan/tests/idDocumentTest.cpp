@@ -1,0 +1,295 @@
+// The ID-document driver reading generated documents end to end: licence
+// cards whose AAMVA barcode zint drew, passport pages whose zone is set in
+// OCR-B, blank pages that must fail rather than give empty fields, and a
+// page from SANE's test scanner.
+#include "core/files/modSystemDirectoryPathOperations.h"
+#include "images/idscan/clsScannerScanShell.h"
+#include "images/idscan/modIdDocumentTable.h"
+#include "images/idscan/modMrz.h"
+#include "images/idscan/modScannerScanShell.h"
+#include "images/idscan/tests/idDocumentFixtures.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modIdDocumentTable;
+namespace drv = modScannerScanShell;
+
+void ensureLoaded()
+{
+    if (drv::isScanShellLoaded())
+        return;
+    modMessageBox::recorder().queueReply(mb::Yes);
+    ASSERT_TRUE(drv::loadScanShellLibraries());
+}
+
+size_t shownCount() { return modMessageBox::recorder().shown().size(); }
+
+// Scans the image through an image-file source.
+void scanImage(const QImage& page, const QTemporaryDir& dir, const QString& name = QStringLiteral("page.png"))
+{
+    const QString path = dir.filePath(name);
+    ASSERT_TRUE(page.save(path));
+    drv::setDocumentSource(path);
+    ASSERT_TRUE(drv::isPaperLoaded());
+    ASSERT_TRUE(drv::scanScanShellDocument());
+    EXPECT_FALSE(drv::isPaperLoaded()) << "the same file is not fed twice";
+}
+
+struct LicenceCase {
+    const char* name;
+    int version;
+    std::vector<std::pair<const char*, const char*>> elements;
+    std::map<int32_t, QString> expected;
+};
+
+TEST(IdDocuments, LicenceBarcodesFillEveryFieldTheyCarryAndReportTheRest)
+{
+    ensureLoaded();
+    const std::vector<LicenceCase> cases = {
+        {"version 8, United States",
+         8,
+         {{"DAQ", "T64235789"}, {"DCS", "SAMPLE"}, {"DAC", "ANDREW"}, {"DAD", "JASON"}, {"DCU", "JR"},
+          {"DAG", "123 MAIN STREET"}, {"DAI", "ANYTOWN"}, {"DAJ", "VA"}, {"DAK", "123459999"}, {"DCA", "D"},
+          {"DBB", "06061986"}, {"DBA", "12102030"}, {"DBD", "01072020"}, {"DBC", "1"}, {"DCG", "USA"}},
+         {{AddressLine1, "123 MAIN STREET"}, {City, "ANYTOWN"}, {Class, "D"}, {DateOfBirth, "1986-06-06"},
+          {Expiration, "2030-12-10"}, {IssueDate, "2020-01-07"}, {License, "T64235789"},
+          {FullName, "ANDREW JASON SAMPLE JR"}, {FirstName, "ANDREW"}, {MiddleName, "JASON"}, {LastName, "SAMPLE"},
+          {Suffix, "JR"}, {Sex, "M"}, {State, "VA"}, {PostalCode, "12345-9999"}}},
+        {"version 1, name in one element, dates year first",
+         1,
+         {{"DAA", "PUBLIC,JANE,Q"}, {"DAG", "1 PARK AVE"}, {"DAI", "NEW YORK"}, {"DAJ", "NY"}, {"DAK", "100010000"},
+          {"DAQ", "123 456 789"}, {"DAR", "C"}, {"DBB", "19800229"}, {"DBA", "20280229"}, {"DBD", "20200101"},
+          {"DBC", "F"}, {"DBK", "123456789"}},
+         {{AddressLine1, "1 PARK AVE"}, {City, "NEW YORK"}, {Class, "C"}, {DateOfBirth, "1980-02-29"},
+          {Expiration, "2028-02-29"}, {IssueDate, "2020-01-01"}, {License, "123 456 789"},
+          {FullName, "JANE Q PUBLIC"}, {FirstName, "JANE"}, {MiddleName, "Q"}, {LastName, "PUBLIC"}, {Sex, "F"},
+          {SocialSecurityNumber, "123456789"}, {State, "NY"}, {PostalCode, "10001"}}},
+        {"version 3, Canada: given names together, dates year first",
+         3,
+         {{"DAQ", "S1234-56789-01234"}, {"DCS", "TREMBLAY"}, {"DCT", "MARIE LOUISE"}, {"DAJ", "ON"},
+          {"DBB", "19901231"}, {"DBA", "20270115"}, {"DBC", "2"}, {"DCG", "CAN"}, {"DAK", "K1A0B1"}},
+         {{DateOfBirth, "1990-12-31"}, {Expiration, "2027-01-15"}, {License, "S1234-56789-01234"},
+          {FullName, "MARIE LOUISE TREMBLAY"}, {FirstName, "MARIE"}, {MiddleName, "LOUISE"}, {LastName, "TREMBLAY"},
+          {Sex, "F"}, {State, "ON"}, {PostalCode, "K1A0B1"}}},
+    };
+    clsScannerScanShell scanner;
+    scanner.setProcessingType(kBarcode);
+    for (const LicenceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QImage barcode = idfixtures::pdf417(idfixtures::aamvaText(c.version, c.elements), dir);
+        ASSERT_FALSE(barcode.isNull()) << "zint made no barcode";
+        const size_t before = shownCount();
+        scanImage(idfixtures::licenceCard(barcode), dir);
+        QList<int32_t> missing;
+        for (int32_t field : scanner.getTextFields()) {
+            const auto it = c.expected.find(field);
+            const QString want = it == c.expected.end() ? QString() : it->second;
+            EXPECT_EQ(scanner.getTextData(field), want) << "field " << field;
+            if (want.isEmpty())
+                missing << field;
+        }
+        EXPECT_EQ(drv::getUnreadFields(), missing);
+        EXPECT_EQ(shownCount(), before) << "a readable licence shows no message";
+        // Pictures come through the licence getter whatever the processing.
+        const modPictureFile::Picture face = scanner.getImageData(Face);
+        ASSERT_TRUE(face);
+        EXPECT_LT(face->width(), barcode.width());
+        EXPECT_TRUE(scanner.getImageData(Signature));
+        EXPECT_TRUE(scanner.getImageData(ScannedDocument));
+    }
+
+    // Read as OCR, the same card adds the issuer's fields; what only the
+    // front of the card carries is reported.
+    scanner.setProcessingType(kOcr);
+    EXPECT_EQ(scanner.getTextData(CountryShort), "CAN");
+    EXPECT_EQ(scanner.getTextData(Jurisdiction), "Canada");
+    EXPECT_EQ(scanner.getTextData(DocumentType), "DL");
+    EXPECT_EQ(scanner.getTextData(1), QString());
+    EXPECT_TRUE(drv::getUnreadFields().contains(1));
+    // A passport's fields are no licence's.
+    EXPECT_EQ(scanner.getTextData(PassportNumber), QString());
+}
+
+QString zoneLine2(const QString& number, const QString& nation, const QString& birth, QChar sex,
+                  const QString& expiry, const QString& personal)
+{
+    const auto digit = [](const QString& s) { return QString::number(modMrz::checkDigit(s)); };
+    const QString n = number.leftJustified(9, QLatin1Char('<'));
+    const QString p = personal.leftJustified(14, QLatin1Char('<'));
+    const QString pc = personal.isEmpty() ? QStringLiteral("<") : digit(p);
+    const QString composite = n + digit(n) + birth + digit(birth) + expiry + digit(expiry) + p + pc;
+    return n + digit(n) + nation + birth + digit(birth) + sex + expiry + digit(expiry) + p + pc + digit(composite);
+}
+
+struct PassportCase {
+    const char* name;
+    QString line1, line2;
+    std::map<int32_t, QString> expected;
+};
+
+TEST(IdDocuments, PassportZonesAreReadWithTheirCheckDigits)
+{
+    ensureLoaded();
+    // The check digits of the zone's standard example.
+    EXPECT_EQ(modMrz::checkDigit(u"L898902C3"), 6);
+    EXPECT_EQ(modMrz::checkDigit(u"740812"), 2);
+    EXPECT_EQ(modMrz::checkDigit(u"ZE184226B<<<<<"), 1);
+
+    const std::vector<PassportCase> cases = {
+        {"with a personal number",
+         QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"),
+         zoneLine2(QStringLiteral("L898902C3"), QStringLiteral("UTO"), QStringLiteral("740812"), QLatin1Char('F'),
+                   QStringLiteral("320415"), QStringLiteral("ZE184226B")),
+         {{Country, "UTO"}, {CountryLong, "Utopia"}, {DateOfBirth, "1974-08-12"}, {Expiration, "2032-04-15"},
+          {FirstName, "ANNA"}, {MiddleName, "MARIA"}, {LastName, "ERIKSSON"}, {Nationality, "UTO"},
+          {NationalityLong, "Utopia"}, {PassportNumber, "L898902C3"}, {PersonalNumber, "ZE184226B"}, {Sex, "F"}}},
+        {"without a personal number or a middle name",
+         QStringLiteral("P<GBRSMITH<<JOHN<<<<<<<<<<<<<<<<<<<<<<<<<<<<"),
+         zoneLine2(QStringLiteral("123456789"), QStringLiteral("GBR"), QStringLiteral("850101"), QLatin1Char('M'),
+                   QStringLiteral("300101"), QString()),
+         {{Country, "GBR"}, {CountryLong, "United Kingdom"}, {DateOfBirth, "1985-01-01"}, {Expiration, "2030-01-01"},
+          {FirstName, "JOHN"}, {LastName, "SMITH"}, {Nationality, "GBR"}, {NationalityLong, "United Kingdom"},
+          {PassportNumber, "123456789"}, {Sex, "M"}}},
+    };
+    clsScannerScanShell scanner;
+    scanner.setDocumentType(kPassport);
+    scanner.setProcessingType(kBarcode); // a passport ignores it
+    for (const PassportCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.line2.size(), 44);
+        QTemporaryDir dir;
+        const size_t before = shownCount();
+        scanImage(idfixtures::passportPage(c.line1, c.line2), dir);
+        QList<int32_t> missing;
+        for (int32_t field : scanner.getTextFields()) {
+            const auto it = c.expected.find(field);
+            const QString want = it == c.expected.end() ? QString() : it->second;
+            EXPECT_EQ(scanner.getTextData(field), want) << "field " << field;
+            if (want.isEmpty())
+                missing << field;
+        }
+        EXPECT_EQ(drv::getUnreadFields(), missing);
+        EXPECT_EQ(shownCount(), before);
+        EXPECT_TRUE(scanner.getImageData(Face));
+        EXPECT_FALSE(scanner.getImageData(Signature)) << "a passport has no signature field";
+        EXPECT_EQ(scanner.getTextData(License), QString());
+    }
+}
+
+TEST(IdDocuments, AnUnreadableDocumentIsAFailureShownOncePerKind)
+{
+    ensureLoaded();
+    QTemporaryDir dir;
+    QImage blank(1012, 638, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    scanImage(blank, dir);
+    clsScannerScanShell scanner;
+    scanner.setProcessingType(kBarcode);
+    const size_t before = shownCount();
+    EXPECT_FALSE(drv::processBarcodeData());
+    for (int32_t field : {LastName, FirstName, License})
+        EXPECT_EQ(scanner.getTextData(field), QString());
+    ASSERT_EQ(shownCount(), before + 1);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("could not be read")));
+    EXPECT_EQ(drv::getUnreadFields(), (QList<int32_t>{LastName, FirstName, License}));
+    EXPECT_FALSE(scanner.getImageData(Face));
+    EXPECT_TRUE(scanner.getImageData(ScannedDocument)) << "the page itself is still there";
+
+    // The passport reading of the same page fails on its own, once.
+    scanner.setDocumentType(kPassport);
+    EXPECT_EQ(scanner.getTextData(PassportNumber), QString());
+    EXPECT_EQ(scanner.getTextData(LastName), QString());
+    EXPECT_EQ(shownCount(), before + 2);
+
+    // A zone whose composite check digit is wrong is not read at all.
+    QString line2 = zoneLine2(QStringLiteral("L898902C3"), QStringLiteral("UTO"), QStringLiteral("740812"),
+                              QLatin1Char('F'), QStringLiteral("320415"), QStringLiteral("ZE184226B"));
+    line2[43] = line2[43] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    EXPECT_FALSE(modMrz::parse({QStringLiteral("P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"), line2}).read);
+
+    // A source that is gone gives no scan, with a message; the previous
+    // page is gone too.
+    drv::setDocumentSource(dir.filePath(QStringLiteral("missing.png")));
+    const size_t beforeScan = shownCount();
+    EXPECT_FALSE(drv::scanScanShellDocument());
+    EXPECT_EQ(shownCount(), beforeScan + 1);
+    EXPECT_FALSE(scanner.getImageData(ScannedDocument));
+}
+
+TEST(IdDocuments, TheScannedPageLivesInThePrivateTemporaryFolderUntilReleased)
+{
+    ensureLoaded();
+    QTemporaryDir dir;
+    QImage page(300, 200, QImage::Format_RGB32);
+    page.fill(Qt::gray);
+    scanImage(page, dir);
+    const QString file = drv::getLastScanFile();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(modSystemDirectoryPathOperations::getTempDirectory()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    const modPictureFile::Picture first = drv::getPassportImage(ScannedDocument);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size(), page.size());
+    drv::releaseLastScan();
+    EXPECT_FALSE(drv::hasLastScan());
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(drv::getPassportImage(ScannedDocument));
+}
+
+TEST(IdDocuments, SanesTestScannerFeedsThePage)
+{
+    ensureLoaded();
+    drv::setDocumentSource(QStringLiteral("sane:test:0"));
+    EXPECT_FALSE(drv::isPaperLoaded()) << "a SANE scanner cannot tell";
+    EXPECT_FALSE(drv::getScannerModelName().isEmpty());
+    ASSERT_TRUE(drv::scanScanShellDocument());
+    const modPictureFile::Picture page = drv::getDriversLicenseImage(ScannedDocument, QStringLiteral("Auto-Detect"));
+    ASSERT_TRUE(page);
+    EXPECT_GT(page->width(), 100);
+    drv::setDocumentSource(QStringLiteral("sane:no-such-device"));
+    EXPECT_EQ(drv::getScannerModelName(), QStringLiteral("No Scanner Found "));
+}
+
+TEST(IdDocuments, RefusingToLoadCreatesNothingAndAsksAgain)
+{
+    drv::unloadScanShellLibraries();
+    modMessageBox::recorder().queueReply(mb::No);
+    const size_t before = shownCount();
+    EXPECT_FALSE(drv::isScanShellReady());
+    EXPECT_FALSE(drv::isScanShellLoaded());
+    EXPECT_EQ(shownCount(), before + 1);
+    modMessageBox::recorder().queueReply(mb::Yes);
+    EXPECT_TRUE(drv::isScanShellReady());
+    EXPECT_EQ(shownCount(), before + 2);
+    EXPECT_TRUE(drv::isScanShellReady()) << "loaded: no question";
+    EXPECT_EQ(shownCount(), before + 2);
+}
+
+TEST(IdDocuments, WithoutTheOcrDataTheModuleIsNotInstalled)
+{
+    drv::unloadScanShellLibraries();
+    QTemporaryDir empty;
+    const QByteArray saved = qgetenv("TESSDATA_PREFIX");
+    qputenv("TESSDATA_PREFIX", empty.path().toLocal8Bit());
+    modMessageBox::recorder().queueReply(mb::Yes);
+    const size_t before = shownCount();
+    const bool loaded = drv::loadScanShellLibraries();
+    if (saved.isEmpty())
+        qunsetenv("TESSDATA_PREFIX");
+    else
+        qputenv("TESSDATA_PREFIX", saved);
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(drv::isScanShellLoaded());
+    ASSERT_EQ(shownCount(), before + 2);
+    EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Card Scan Module Not Installed"));
+}
+
+} // namespace
