@@ -30,6 +30,8 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     const QString contents = QString::fromUtf8(row[2].toByteArray());
     group->m_keys.readObject(modBufferIO::getElementWithTags(contents, u"PGKeyFields").toString());
     group->m_lookup.readObject(modBufferIO::getElementWithTags(contents, u"LookupSettings").toString());
+    group->m_autoSelect.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGAutoSelect").toString());
+    group->m_logOptions.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGLog").toString());
 
     const QByteArray document = row[3].toByteArray();
     if (document.isEmpty()) {
@@ -104,9 +106,13 @@ QString clsCardholderGroupBinding::writeKeyFields(const clsPGKeyFields& keys)
     return modBufferIO::writeElement(u"CardSource", keys.writeObject());
 }
 
-QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup)
+QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup,
+                                                 const clsOptionsPGAutoSelect& autoSelect,
+                                                 const clsOptionsPGLog& logOptions)
 {
-    return modBufferIO::writeElement(u"CardSource", keys.writeObject() + QStringLiteral("\r\n") + lookup.writeObject());
+    const QString lineEnd = QStringLiteral("\r\n");
+    return modBufferIO::writeElement(u"CardSource", keys.writeObject() + lineEnd + lookup.writeObject() + lineEnd
+                                                        + autoSelect.writeObject() + lineEnd + logOptions.writeObject());
 }
 
 bool clsCardholderGroupBinding::isLinked() const

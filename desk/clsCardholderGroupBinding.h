@@ -4,6 +4,8 @@
 // session of its badge document, which names the cardholder database and
 // table. The session is opened when the group is loaded.
 #include "data/session/clsZDOSession.h"
+#include "shell/preferences/clsOptionsPGAutoSelect.h"
+#include "shell/preferences/clsOptionsPGLog.h"
 #include "visitor/company/clsLookupSettings.h"
 #include "visitor/company/clsPGKeyFields.h"
 
@@ -27,13 +29,17 @@ public:
     static QString writeKeyFields(const QString& idField, const QString& activeField,
                                   const QString& expirationField);
     static QString writeKeyFields(const clsPGKeyFields& keys);
-    // The group's block with its key fields and its data lookup.
-    static QString writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup);
+    // The group's block with its key fields, its data lookup, the rule by
+    // which a scanned ID selects it and the activities it logs.
+    static QString writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup,
+                                 const clsOptionsPGAutoSelect& autoSelect = {}, const clsOptionsPGLog& logOptions = {});
 
     int32_t getID() const { return m_id; }
     QString getName() const { return m_name; }
     const clsPGKeyFields& getKeyFields() const { return m_keys; }
     const clsLookupSettings& getLookupSettings() const { return m_lookup; }
+    const clsOptionsPGAutoSelect& getAutoSelect() const { return m_autoSelect; }
+    const clsOptionsPGLog& getLogOptions() const { return m_logOptions; }
     QString getIDField() const { return m_keys.getIDField(); }
     QString getActiveField() const { return m_keys.getActiveField(); }
     QString getExpirationField() const { return m_keys.getExpirationField(); }
@@ -54,6 +60,8 @@ private:
     QString m_name;
     clsPGKeyFields m_keys;
     clsLookupSettings m_lookup;
+    clsOptionsPGAutoSelect m_autoSelect;
+    clsOptionsPGLog m_logOptions;
     QString m_error;
     std::shared_ptr<clsDocument> m_document;
     std::shared_ptr<clsZDOSession> m_session;

@@ -11,6 +11,7 @@
 #include "desk/modDeskOptions.h"
 #include "desk/modDeskTexts.h"
 #include "desk/rules/modRuleDialogs.h"
+#include "operator/window/frmHistory.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/help/frmAbout.h"
@@ -185,7 +186,8 @@ void frmHalvern::buildMenus()
     person->addSeparator();
     mnuAccessRules = add(person, "mnuAccessRules", "&Access Rules...", &frmHalvern::mnuAccessRules_Click);
     mnuAlerts = add(person, "mnuAlerts", "A&lerts...", &frmHalvern::mnuAlerts_Click);
-    pending(person, "mnuHistory", "&History...");
+    mnuHistory = add(person, "mnuHistory", "&History...", &frmHalvern::mnuHistory_Click);
+    mnuHistory->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     for (int i = 0; i < 6; ++i) {
@@ -533,6 +535,12 @@ void frmHalvern::cmdLookup_Click()
             entry->setText(value.toString());
 }
 
+namespace {
+
+bool mayViewLogs() { return modAdminAccRoles::getAllowViewAllLogs() || modAdminAccRoles::getAllowViewLocalLog(); }
+
+} // namespace
+
 void frmHalvern::enableCommands()
 {
     const bool company = modFileCompany::isCompanyLoaded();
@@ -548,6 +556,7 @@ void frmHalvern::enableCommands()
     mnuCancel->setEnabled(cmdCancelCheckIn->isEnabled());
     mnuAccessRules->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAccess());
     mnuAlerts->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAlerts());
+    mnuHistory->setEnabled(haveCardholder && mayViewLogs());
     mnuAutoCheckOut->setEnabled(working && !m_busy && m_group && checkOut
                                 && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
     // Scans go on arriving while an attempt waits; they are queued.
@@ -821,6 +830,19 @@ void frmHalvern::cmdCheckIn_Click() { runCheck(true); }
 void frmHalvern::mnuAccessRules_Click() { showPersonalList(false); }
 
 void frmHalvern::mnuAlerts_Click() { showPersonalList(true); }
+
+void frmHalvern::mnuHistory_Click()
+{
+    if (m_busy || !m_group || m_cardHolderID.isEmpty())
+        return;
+    if (!mayViewLogs()) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    frmHistory history(this);
+    history.initializeDialog(m_locationID, m_group->getID(), frmHistory::personHistory(m_group->getID(), m_cardHolderID));
+    history.exec();
+}
 
 void frmHalvern::showPersonalList(bool alerts)
 {

@@ -88,6 +88,8 @@ public:
     // The personal access rules and alerts of the cardholder shown.
     QAction* mnuAccessRules = nullptr;
     QAction* mnuAlerts = nullptr;
+    // The cardholder's log history (Ctrl+H).
+    QAction* mnuHistory = nullptr;
     QList<QAction*> mnuViews;
     QAction* mnuNewCompany = nullptr;
     QAction* mnuOpenCompany = nullptr;
@@ -111,6 +113,7 @@ public slots:
     void cmdCancelCheckIn_Click();
     void mnuAccessRules_Click();
     void mnuAlerts_Click();
+    void mnuHistory_Click();
     void tmrAutoCheckOut_Timer();
     void tmrAutoCheckInOut_Timer();
     void cboCardSource_Click();

@@ -15,6 +15,7 @@
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
+#include "operator/window/frmHistory.h"
 #include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
 #include "records/editor/jDBEditor.h"
@@ -452,8 +453,7 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_EQ(a->toolTip(), QStringLiteral("This window is not yet available.")) << a->objectName().toStdString();
     }
-    EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuHistory"), QStringLiteral("mnuLogReports"),
-                                    QStringLiteral("mnuWatchList")}));
+    EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuLogReports"), QStringLiteral("mnuWatchList")}));
     // Changing one's own password has no window yet.
     EXPECT_FALSE(w->mnuChangePassword->isEnabled());
     EXPECT_EQ(w->mnuChangePassword->toolTip(), QStringLiteral("This window is not yet available."));
@@ -618,6 +618,18 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     w->cmdCheckIn_Click();
     w->cmdCheckOut_Click();
     EXPECT_EQ(shown().size(), 2u);
+    // Nor may the guard, without a log role, read the visitor's history.
+    EXPECT_FALSE(w->mnuHistory->isEnabled());
+    bool historyShown = false;
+    QPointer<QTimer> historyWatch = onDialog<frmHistory>([&historyShown](frmHistory* d) {
+        historyShown = true;
+        d->reject();
+    });
+    w->mnuHistory_Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(historyShown);
+    EXPECT_EQ(shown().size(), 3u);
+    delete historyWatch.data();
     modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
     modDeskOptions::hvLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
     QDateTime now(QDate(2026, 12, 18), QTime(17, 0));
@@ -639,6 +651,29 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     QApplication::processEvents();
     EXPECT_FALSE(setupShown);
     delete watch.data();
+}
+
+// Person > History lists every log entry of the cardholder shown, newest
+// first, and none of another cardholder whose ID differs only as text.
+TEST_F(FrontDesk, TheHistoryListsTheCardholdersOwnEntriesNewestFirst)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->mnuHistory->isEnabled()) << "no cardholder yet";
+    for (const char* id : {"7", "007", "7"}) {
+        scan(w, QString::fromLatin1(id));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    }
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->mnuHistory->isEnabled());
+    QStringList actions;
+    onDialog<frmHistory>([&actions](frmHistory* h) {
+        for (int r = 0; r < h->rowCount(); ++r)
+            actions << h->jrsLogs->item(r, 2)->text();
+        h->cmdClose->click();
+    });
+    w->mnuHistory->trigger();
+    EXPECT_EQ(actions, (QStringList{QStringLiteral("Check In (Repeated)"), QStringLiteral("Check In")}));
 }
 
 } // namespace
@@ -915,6 +950,61 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
     EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("CardID"))->text(), QStringLiteral("B-7"));
     EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("Name"))->text(), QStringLiteral("Ada Lovelace"));
     w->edtRecords->executeCancel();
+}
+
+// The Key Fields tab holds the auto-select rule: a ticked rule without a
+// value is refused on that tab and nothing is stored; a value is kept as
+// typed, blanks and all. The Log Options tab is not offered, yet what it
+// holds is kept with the group, and so are the columns without a box.
+TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    clsPGKeyFields withBirthDate;
+    withBirthDate.setKeyField(clsPGKeyFields::ID, QStringLiteral("CardID"));
+    withBirthDate.setKeyField(clsPGKeyFields::DOB, QStringLiteral("Born"));
+    runSql(company, {QStringLiteral("UPDATE resCardSource SET Contents = ? WHERE ID = 3")},
+           {{clsCardholderGroupBinding::writeKeyFields(withBirthDate).toUtf8()}});
+    const std::string before = sqlite3(company, QStringLiteral("SELECT Contents FROM resCardSource"));
+
+    editGroup(w, [&](frmCardholderGroup* g) {
+        EXPECT_FALSE(g->tabMain->isTabVisible(frmCardholderGroup::LogOptionsTab));
+        g->tabMain->setCurrentIndex(frmCardholderGroup::KeyFieldsTab);
+        EXPECT_FALSE(g->chkAutoSelect->isChecked());
+        EXPECT_FALSE(g->txtCompareValue->isEnabled()) << "the condition follows the box";
+        g->chkAutoSelect->click();
+        ASSERT_TRUE(g->txtCompareValue->isEnabled());
+        g->cboCompareMethod->setCurrentIndex(g->cboCompareMethod->findText(QStringLiteral("Matches")));
+        QTest::keyClicks(g->txtCompareValue, QStringLiteral("   "));
+        g->tabMain->setCurrentIndex(frmCardholderGroup::GeneralTab);
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown().front().text, QStringLiteral("Please specify the auto select condition value."));
+        EXPECT_EQ(g->tabMain->currentIndex(), frmCardholderGroup::KeyFieldsTab);
+        ASSERT_TRUE(g->isVisible()) << "the dialog stays open";
+        EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Contents FROM resCardSource")), before);
+        QTest::keyClicks(g->txtCompareValue, QStringLiteral("V-1 "));
+        g->chkLogPrint->setChecked(false);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+    });
+    const auto stored = clsCardholderGroupBinding::load(3);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->getAutoSelect().getAutoSelect());
+    EXPECT_EQ(stored->getAutoSelect().getCompareMethod(), clsOptionsPGAutoSelect::Matches);
+    EXPECT_EQ(stored->getAutoSelect().getCompareValue(), QStringLiteral("   V-1 "));
+    EXPECT_TRUE(stored->getAutoSelect().meetsAutoSelection(QStringLiteral("   V-1 ")));
+    EXPECT_FALSE(stored->getLogOptions().getLogPrint());
+    EXPECT_TRUE(stored->getLogOptions().getLogCheckIn());
+    EXPECT_EQ(stored->getKeyFields().getKeyField(clsPGKeyFields::DOB), QStringLiteral("Born"));
+
+    editGroup(w, [](frmCardholderGroup* g) {
+        EXPECT_TRUE(g->chkAutoSelect->isChecked());
+        EXPECT_EQ(g->cboCompareMethod->currentText(), QStringLiteral("Matches"));
+        EXPECT_EQ(g->txtCompareValue->text(), QStringLiteral("   V-1 "));
+        EXPECT_FALSE(g->chkLogPrint->isChecked());
+        QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+    });
 }
 
 // A visitor added in the Records tab who matches the watch list is shown to
