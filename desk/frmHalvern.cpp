@@ -3,6 +3,7 @@
 #include "desk/clsCheckInOut.h"
 #include "desk/frmHalvernWizard.h"
 #include "desk/frmLookupRecord.h"
+#include "desk/frmManageWatchList.h"
 #include "desk/frmWatchListResults.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jRecordData.h"
@@ -202,7 +203,8 @@ void frmHalvern::buildMenus()
     mnuAutoCheckOut = add(tools, "mnuAutoCheckOut", "Auto Check &Out...", &frmHalvern::mnuAutoCheckOut_Click);
     tools->addSeparator();
     pending(tools, "mnuLogReports", "&Log Reports...");
-    pending(tools, "mnuWatchList", "&Watch List...");
+    mnuWatchList = add(tools, "mnuWatchList", "Manage &Watch List...",
+                       [this] { modManageWatchList::showManageWatchListDialog(this); });
 
     QMenu* admin = menuBar()->addMenu(QStringLiteral("&Admin"));
     mnuNewCompany = add(admin, "mnuNewCompany", "&New Company...", [this] { modCompanyForm::createCompany(*this); });
@@ -557,6 +559,7 @@ void frmHalvern::enableCommands()
     mnuAccessRules->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAccess());
     mnuAlerts->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAlerts());
     mnuHistory->setEnabled(haveCardholder && mayViewLogs());
+    mnuWatchList->setEnabled(company && !m_busy && modAdminAccRoles::isAllowed(Role::ManageWatchList));
     mnuAutoCheckOut->setEnabled(working && !m_busy && m_group && checkOut
                                 && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
     // Scans go on arriving while an attempt waits; they are queued.

@@ -103,6 +103,8 @@ public:
     QAction* mnuChangePassword = nullptr;
     QAction* mnuGettingStarted = nullptr;
     QAction* mnuAutoCheckOut = nullptr;
+    // The watch list's records.
+    QAction* mnuWatchList = nullptr;
     // Commands of windows still to come: shown disabled with a tip.
     QList<QAction*> mnuPending;
 

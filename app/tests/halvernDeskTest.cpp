@@ -15,6 +15,7 @@
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
+#include "desk/frmManageWatchList.h"
 #include "operator/window/frmHistory.h"
 #include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
@@ -453,7 +454,7 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_EQ(a->toolTip(), QStringLiteral("This window is not yet available.")) << a->objectName().toStdString();
     }
-    EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuLogReports"), QStringLiteral("mnuWatchList")}));
+    EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuLogReports")}));
     // Changing one's own password has no window yet.
     EXPECT_FALSE(w->mnuChangePassword->isEnabled());
     EXPECT_EQ(w->mnuChangePassword->toolTip(), QStringLiteral("This window is not yet available."));
@@ -630,6 +631,10 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     EXPECT_FALSE(historyShown);
     EXPECT_EQ(shown().size(), 3u);
     delete historyWatch.data();
+    // Nor manage the watch list.
+    EXPECT_FALSE(w->mnuWatchList->isEnabled());
+    modManageWatchList::showManageWatchListDialog(w);
+    EXPECT_EQ(shown().size(), 4u);
     modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
     modDeskOptions::hvLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
     QDateTime now(QDate(2026, 12, 18), QTime(17, 0));
@@ -1106,6 +1111,22 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     const QString list = appData() + QStringLiteral("/banned.db");
     runSql(list, {QStringLiteral("CREATE TABLE Banned (Given TEXT, Family TEXT)"),
                   QStringLiteral("INSERT INTO Banned VALUES ('Anna', 'Leeds')")});
+    // No watch-list database yet: Manage Watch List says where to choose
+    // one and opens nothing.
+    bool opened = false;
+    QPointer<QTimer> early = onDialog<frmManageWatchList>([&opened](frmManageWatchList* d) {
+        opened = true;
+        d->reject();
+    });
+    modMessageBox::recorder().clear();
+    ASSERT_TRUE(w->mnuWatchList->isEnabled());
+    w->mnuWatchList->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown().front().text.contains(QStringLiteral("Company Setup"))) << shown().front().text.toStdString();
+    delete early.data();
+
     onDialog<frmCompanySetup>([list](frmCompanySetup* d) {
         d->lsvCategories->setCurrentRow(3);
         d->chkEnableWatchList->setChecked(true);
@@ -1132,6 +1153,27 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->getEnableWatchList());
     EXPECT_EQ(kept->getKeyFields().getKeyField(clsPGKeyFields::LastName), QStringLiteral("Family"));
+
+    // Tools > Manage Watch List edits the list's own records; a person
+    // added there is on the list at once.
+    EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
+              clsWatchListSettings::Match::NotListed);
+    onDialog<frmManageWatchList>([](frmManageWatchList* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Database Setup [Watch List]"));
+        jDBEditor* editor = d->jDBEditor1;
+        editor->executeAdd();
+        for (const auto& [column, text] : {std::pair{"Given", "Bo"}, std::pair{"Family", "Lee"}}) {
+            QLineEdit* entry = editor->jRecordData1->entry(QString::fromLatin1(column));
+            ASSERT_TRUE(entry) << column;
+            QTest::keyClicks(entry, QString::fromLatin1(text));
+        }
+        EXPECT_TRUE(editor->executeSave());
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuWatchList->trigger();
+    EXPECT_EQ(sqlite3(list, QStringLiteral("SELECT Given, Family FROM Banned ORDER BY rowid")), "Anna|Leeds\nBo|Lee");
+    EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
+              clsWatchListSettings::Match::Listed);
 }
 
 } // namespace

@@ -113,6 +113,7 @@
 #include "desk/frmLocalSettings.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
+#include "desk/frmManageWatchList.h"
 #include "desk/frmHalvernWizard.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
@@ -1033,6 +1034,7 @@ const std::vector<WindowCase>& windows()
              w->initializeDialog(mailed, false, 1, 3, QStringLiteral("7"), nullptr, nullptr);
              return w;
          }},
+        {"frmManageWatchList", [] { return new frmManageWatchList; }},
     };
     return list;
 }
