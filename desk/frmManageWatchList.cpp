@@ -68,7 +68,7 @@ frmManageWatchList::frmManageWatchList(QWidget* parent)
     connect(cmdClose, &QPushButton::clicked, this, &frmManageWatchList::reject);
     resize(720, 480);
     modL10::localizeForm(this);
-    setWindowTitle(modCaptionsCommon::getCaptionDatabaseSetup(modCaptionsCommon::getCaptionWatchList()));
+    setWindowTitle(modCaptionsCommon::getCaptionWatchList());
 }
 
 frmManageWatchList::~frmManageWatchList() = default;

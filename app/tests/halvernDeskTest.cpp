@@ -299,6 +299,32 @@ TEST_F(FrontDesk, CheckInsAreLoggedByTheDesksCheckOutRecordingAndTheCardholdersS
     }
 }
 
+// A desk that cannot tell where it is, or which alerts apply, lets nobody
+// in: a stored location another desk deleted leaves the setup banner, and
+// alerts that cannot be read refuse the check-in with the reason.
+TEST_F(FrontDesk, ACheckInIsRefusedWhenTheLocationIsGoneOrTheAlertsCannotBeRead)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("ALTER TABLE resAlertScope RENAME TO resAlertScopeGone")});
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_NE(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ResultID = 1")), "0");
+    EXPECT_TRUE(w->txtScan->isEnabled()) << "the desk is ready again";
+    runSql(company, {QStringLiteral("ALTER TABLE resAlertScopeGone RENAME TO resAlertScope")});
+
+    runSql(company, {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (6, 'Garage')"),
+                     QStringLiteral("DELETE FROM resLocation WHERE ID = 5")});
+    w->reloadUI();
+    EXPECT_NE(w->stkMain->currentWidget(), w->fraWork);
+    EXPECT_EQ(w->jMessage1->getMessage().toStdString(),
+              "Location assigned to this terminal is invalid. Please assign a valid location to this terminal.");
+    w->cmdCheckIn_Click();
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ResultID = 1")), "0");
+}
+
 // A check-in whose log entry cannot be written is not done: the desk shows
 // the database's reason, nothing is logged, and the desk is ready again.
 TEST_F(FrontDesk, ACheckInWhoseLogEntryFailsIsNotDone)
@@ -1159,7 +1185,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
               clsWatchListSettings::Match::NotListed);
     onDialog<frmManageWatchList>([](frmManageWatchList* d) {
-        EXPECT_EQ(d->windowTitle(), QStringLiteral("Database Setup [Watch List]"));
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Watch List"));
         jDBEditor* editor = d->jDBEditor1;
         editor->executeAdd();
         for (const auto& [column, text] : {std::pair{"Given", "Bo"}, std::pair{"Family", "Lee"}}) {
