@@ -2,6 +2,8 @@
 
 #include "texts/modMessages.h"
 #include "data/filter/modZDOMatch.h"
+#include "data/catalog/modFieldMapping.h"
+#include "core/collections/clsTokenValuePairList.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "visitor/windows/modVisitorWindows.h"
@@ -255,6 +257,8 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
             cboLookupTable->setCurrentText(lookupSession->getCommand()->getCommandString());
     }
     initializeLookupMapping();
+    // From now on a newly chosen database or table guesses the key columns.
+    m_guessKeyFields = true;
 }
 
 void frmCardholderGroup::cmdLookupDBSource_Click()
@@ -320,6 +324,22 @@ void frmCardholderGroup::cboTable_Click()
     for (QComboBox* box : boxes)
         if (box)
             fill(box, columns, box != cboIDField);
+    // A database or table the user just chose: each described role takes
+    // the column whose name matches its caption (or a synonym of it).
+    if (m_guessKeyFields && !columns.isEmpty()) {
+        clsTokenValuePairList guesses;
+        for (int32_t role = clsPGKeyFields::Email; role < static_cast<int32_t>(boxes.size()); ++role)
+            if (boxes[role])
+                guesses.addTokenValuePair(modCaptionsCommon::getKeyFieldCaption(role).toString(), QString());
+        modFieldMapping::autoMapFields(&guesses, &columns);
+        for (int32_t role = clsPGKeyFields::Email; role < static_cast<int32_t>(boxes.size()); ++role)
+            if (boxes[role]) {
+                const QString column =
+                    guesses.getValueForToken(modCaptionsCommon::getKeyFieldCaption(role).toString()).toString();
+                if (const int at = boxes[role]->findText(column, Qt::MatchFixedString); at >= 0 && !column.isEmpty())
+                    boxes[role]->setCurrentIndex(at);
+            }
+    }
     // The cardholder columns changed: so do the lookup rows.
     if (jfmLookupMappings)
         initializeLookupMapping();

@@ -104,6 +104,8 @@ private:
     void claimRulesAndAlerts();
 
     int32_t m_groupID = 0;
+    // Off while the dialog shows what is stored.
+    bool m_guessKeyFields = false;
     clsLookupSettings m_lookup;
     // What is stored, so the roles without a box keep their columns.
     clsPGKeyFields m_keys;

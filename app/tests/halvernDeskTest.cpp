@@ -72,11 +72,13 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
             QTest::keyClicks(g->txtDatabase, visitors);
             QTest::keyClick(g->txtDatabase, Qt::Key_Return);
             g->cboTable->setCurrentText(QStringLiteral("Visitors"));
-            g->cboIDField->setCurrentText(QStringLiteral("CardID"));
-            g->cboActiveField->setCurrentText(QStringLiteral("Active"));
+            // The chosen table's columns are guessed by their names.
+            EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("CardID"));
+            EXPECT_EQ(g->cboActiveField->currentText(), QStringLiteral("Active"));
+            EXPECT_EQ(g->cboFirstNameField->currentText(), QStringLiteral("FirstName"));
+            EXPECT_EQ(g->cboLastNameField->currentText(), QStringLiteral("LastName"));
+            EXPECT_EQ(g->cboEmailField->currentText(), QString()) << "no column for it";
             g->cboExpirationField->setCurrentText(QStringLiteral("Expires"));
-            g->cboFirstNameField->setCurrentText(QStringLiteral("FirstName"));
-            g->cboLastNameField->setCurrentText(QStringLiteral("LastName"));
             QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(d->cmdAddGroup, Qt::LeftButton);
