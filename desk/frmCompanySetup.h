@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class clsWatchListSettings;
+class jWatchListSettings;
 class clsOptionsHVGlobal;
 class QLineEdit;
 class QSpinBox;
@@ -34,6 +35,8 @@ public:
     QCheckBox* chkLogCullByTotalEntries = nullptr;
     QSpinBox* jstLogCullMaxEntries = nullptr;
     QPushButton* cmdCullLogs = nullptr;
+    // The watch list page, and its parts.
+    jWatchListSettings* jWatchListSettings1 = nullptr;
     QCheckBox* chkEnableWatchList = nullptr;
     QLineEdit* txtWatchDatabase = nullptr;
     QPushButton* cmdWatchBrowse = nullptr;
@@ -50,15 +53,12 @@ public slots:
     // Deletes log entries by the limits shown now; with no limit it asks
     // plainly whether every entry is to go. Open check-ins and loans stay.
     void cmdCullLogs_Click();
-    void cmdWatchBrowse_Click();
     // Close: the watch list settings go into the company-wide record, which
     // is saved with the preferences.
     void cmdClose_Click();
 
 private:
     void refreshLists();
-    void showWatchList();
-    void refreshWatchColumns();
     std::shared_ptr<clsWatchListSettings> watchList() const;
     // The company's visitor options (log deletion), nullptr while none.
     std::shared_ptr<clsOptionsHVGlobal> visitorOptions() const;

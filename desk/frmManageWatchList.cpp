@@ -1,6 +1,7 @@
 #include "desk/frmManageWatchList.h"
 
 #include "data/session/clsZDOSession.h"
+#include "desk/frmWatchListSettings.h"
 #include "desk/modDeskTexts.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/infRecordEditorHost.h"
@@ -40,13 +41,6 @@ public:
     bool printRecords(const QList<QVariant>&) override { return false; }
 };
 
-std::shared_ptr<clsWatchListSettings> companyWatchList()
-{
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    return global ? std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings))
-                  : nullptr;
-}
-
 } // namespace
 
 frmManageWatchList::frmManageWatchList(QWidget* parent)
@@ -60,12 +54,16 @@ frmManageWatchList::frmManageWatchList(QWidget* parent)
     jDBEditor1->setObjectName(QStringLiteral("jDBEditor1"));
     layout->addWidget(jDBEditor1, 1);
     auto* buttons = new QHBoxLayout;
+    cmdWatchListSettings = new QPushButton(QStringLiteral("&Watch List Settings..."), this);
+    cmdWatchListSettings->setObjectName(QStringLiteral("cmdWatchListSettings"));
+    buttons->addWidget(cmdWatchListSettings);
     buttons->addStretch(1);
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
     connect(cmdClose, &QPushButton::clicked, this, &frmManageWatchList::reject);
+    connect(cmdWatchListSettings, &QPushButton::clicked, this, &frmManageWatchList::cmdWatchListSettings_Click);
     resize(720, 480);
     modL10::localizeForm(this);
     setWindowTitle(modCaptionsCommon::getCaptionWatchList());
@@ -73,11 +71,18 @@ frmManageWatchList::frmManageWatchList(QWidget* parent)
 
 frmManageWatchList::~frmManageWatchList() = default;
 
-bool frmManageWatchList::initializeDialog()
+bool frmManageWatchList::initializeDialog(bool showSettingsButton)
 {
-    const auto settings = companyWatchList();
+    cmdWatchListSettings->setVisible(showSettingsButton);
+    return openTable();
+}
+
+bool frmManageWatchList::openTable()
+{
+    const auto settings = modManageWatchList::companyWatchList();
     const clsZDOSession* stored = settings ? settings->getZDOSession() : nullptr;
     // A copy of the company's session: editing never changes the settings.
+    m_session = std::make_unique<clsZDOSession>();
     if (stored && stored->getCommand())
         m_session->readObject(stored->writeObject());
     const auto table = m_session->getCommand() ? clsRecordsWindow::sessionTable(m_session.get()) : nullptr;
@@ -91,6 +96,16 @@ bool frmManageWatchList::initializeDialog()
     return jDBEditor1->initializeDBEditor(table, rights, m_host.get());
 }
 
+void frmManageWatchList::cmdWatchListSettings_Click()
+{
+    if (!jDBEditor1->executePendingAction() || !mayManage())
+        return;
+    frmWatchListSettings dialog(this);
+    dialog.initializeDialog();
+    if (dialog.exec() == QDialog::Accepted && dialog.getExitStatus())
+        openTable();
+}
+
 void frmManageWatchList::reject()
 {
     if (!jDBEditor1->executePendingAction())
@@ -100,7 +115,14 @@ void frmManageWatchList::reject()
 
 namespace modManageWatchList {
 
-void showManageWatchListDialog(QWidget* parent)
+std::shared_ptr<clsWatchListSettings> companyWatchList()
+{
+    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+    return global ? std::dynamic_pointer_cast<clsWatchListSettings>(global->getMember(clsAdminPrdGlobal::WatchListSettings))
+                  : nullptr;
+}
+
+void showManageWatchListDialog(QWidget* parent, bool showSettingsButton)
 {
     if (!modFileCompany::isCompanyLoaded())
         return;
@@ -109,7 +131,7 @@ void showManageWatchListDialog(QWidget* parent)
         return;
     }
     frmManageWatchList window(parent);
-    if (window.initializeDialog())
+    if (window.initializeDialog(showSettingsButton))
         window.exec();
 }
 

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <memory>
 
+class clsWatchListSettings;
+
 class QPushButton;
 class clsZDOSession;
 class jDBEditor;
@@ -18,17 +20,25 @@ public:
     ~frmManageWatchList() override;
 
     // Opens the watch list's table; false (the reason shown) when the
-    // company names none or it cannot be read.
-    bool initializeDialog();
+    // company names none or it cannot be read. With the settings button
+    // the settings can be changed from here, and the records follow.
+    bool initializeDialog(bool showSettingsButton = true);
 
     jDBEditor* jDBEditor1 = nullptr;
+    QPushButton* cmdWatchListSettings = nullptr;
     QPushButton* cmdClose = nullptr;
 
+public slots:
+    void cmdWatchListSettings_Click();
+
+public:
     // A record being added or changed is saved or dropped after asking;
     // the window stays open when saving it failed.
     void reject() override;
 
 private:
+    bool openTable();
+
     std::unique_ptr<clsZDOSession> m_session;
     std::unique_ptr<infRecordEditorHost> m_host;
 };
@@ -36,6 +46,8 @@ private:
 namespace modManageWatchList {
 
 // Tools > Manage Watch List: refused without the role or an open company.
-void showManageWatchListDialog(QWidget* parent);
+void showManageWatchListDialog(QWidget* parent, bool showSettingsButton = true);
+// The company-wide watch-list settings; nullptr without an open company.
+std::shared_ptr<clsWatchListSettings> companyWatchList();
 
 } // namespace modManageWatchList

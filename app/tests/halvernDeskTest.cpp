@@ -16,6 +16,8 @@
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
 #include "desk/frmManageWatchList.h"
+#include "desk/frmWatchListSettings.h"
+#include "desk/jWatchListSettings.h"
 #include "operator/window/frmHistory.h"
 #include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
@@ -1157,12 +1159,20 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
 
     onDialog<frmCompanySetup>([list](frmCompanySetup* d) {
         d->lsvCategories->setCurrentRow(3);
+        EXPECT_FALSE(d->txtWatchDatabase->isEnabled()) << "off until the list is enabled";
         d->chkEnableWatchList->setChecked(true);
         QTest::keyClicks(d->txtWatchDatabase, list);
         QTest::keyClick(d->txtWatchDatabase, Qt::Key_Return);
         d->cboWatchTable->setCurrentText(QStringLiteral("Banned"));
         d->cboWatchFirstName->setCurrentText(QStringLiteral("Given"));
         d->cboWatchLastName->setCurrentText(QStringLiteral("Family"));
+        // Manage Watch List works on what the page shows, not yet closed.
+        onDialog<frmManageWatchList>([](frmManageWatchList* m) {
+            EXPECT_FALSE(m->cmdWatchListSettings->isVisible()) << "opened from the settings themselves";
+            EXPECT_EQ(m->jDBEditor1->jRecordData1->entry(QStringLiteral("Family"))->text(), QStringLiteral("Leeds"));
+            QTest::mouseClick(m->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->jWatchListSettings1->cmdManageWatchList, Qt::LeftButton);
         QTest::mouseClick(d->cmdClose, Qt::LeftButton);
     });
     w->mnuCompanySetup->trigger();
@@ -1202,6 +1212,30 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     EXPECT_EQ(sqlite3(list, QStringLiteral("SELECT Given, Family FROM Banned ORDER BY rowid")), "Anna|Leeds\nBo|Lee");
     EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
               clsWatchListSettings::Match::Listed);
+
+    // Its Watch List Settings button moves the list to another table: the
+    // records shown follow, and so does the check.
+    runSql(list, {QStringLiteral("CREATE TABLE Former (Given TEXT, Family TEXT)"),
+                  QStringLiteral("INSERT INTO Former VALUES ('Olga', 'Ord')")});
+    onDialog<frmManageWatchList>([](frmManageWatchList* m) {
+        ASSERT_TRUE(m->cmdWatchListSettings->isVisible());
+        onDialog<frmWatchListSettings>([](frmWatchListSettings* d) {
+            EXPECT_FALSE(d->jWatchListSettings1->cmdManageWatchList->isVisible());
+            EXPECT_EQ(d->jWatchListSettings1->cboWatchTable->currentText(), QStringLiteral("Banned"));
+            d->jWatchListSettings1->cboWatchTable->setCurrentText(QStringLiteral("Former"));
+            d->jWatchListSettings1->cboWatchFirstName->setCurrentText(QStringLiteral("Given"));
+            d->jWatchListSettings1->cboWatchLastName->setCurrentText(QStringLiteral("Family"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(m->cmdWatchListSettings, Qt::LeftButton);
+        EXPECT_EQ(m->jDBEditor1->jRecordData1->entry(QStringLiteral("Family"))->text(), QStringLiteral("Ord"));
+        QTest::mouseClick(m->cmdClose, Qt::LeftButton);
+    });
+    w->mnuWatchList->trigger();
+    EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Olga"), QStringLiteral("Ord")),
+              clsWatchListSettings::Match::Listed);
+    EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
+              clsWatchListSettings::Match::NotListed);
 }
 
 } // namespace

@@ -114,6 +114,7 @@
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
 #include "desk/frmManageWatchList.h"
+#include "desk/frmWatchListSettings.h"
 #include "desk/frmHalvernWizard.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
@@ -1035,6 +1036,11 @@ const std::vector<WindowCase>& windows()
              return w;
          }},
         {"frmManageWatchList", [] { return new frmManageWatchList; }},
+        {"frmWatchListSettings", [] {
+             auto* d = new frmWatchListSettings;
+             d->initializeDialog();
+             return d;
+         }},
     };
     return list;
 }
