@@ -33,7 +33,9 @@ jWatchListSettings::jWatchListSettings(QWidget* parent) : QWidget(parent)
     cmdWatchBrowse->setObjectName(QStringLiteral("cmdWatchBrowse"));
     fileRow->addWidget(txtWatchDatabase, 1);
     fileRow->addWidget(cmdWatchBrowse);
-    form->addRow(QStringLiteral("Watch list &database:"), fileRow);
+    auto* databaseLabel = new QLabel(QStringLiteral("Watch list &database:"), this);
+    databaseLabel->setBuddy(txtWatchDatabase);
+    form->addRow(databaseLabel, fileRow);
     const auto combo = [this](const char* name) {
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(name));
