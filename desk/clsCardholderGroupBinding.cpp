@@ -77,6 +77,8 @@ std::shared_ptr<clsCardholderGroupBinding> clsCardholderGroupBinding::load(int32
     group->m_keys.readObject(modBufferIO::getElementWithTags(contents, u"PGKeyFields").toString());
     group->m_lookup.readObject(modBufferIO::getElementWithTags(contents, u"LookupSettings").toString());
     group->m_reportFields.readObject(modBufferIO::getElementWithTags(contents, u"ReportFields").toString());
+    group->m_autoSelect.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGAutoSelect").toString());
+    group->m_logOptions.readObject(modBufferIO::getElementWithTags(contents, u"OptionsPGLog").toString());
 
     group->m_document = readDocument(row[3].toByteArray(), group->m_error);
     if (!group->m_document)
@@ -137,11 +139,15 @@ QString clsCardholderGroupBinding::writeKeyFields(const clsPGKeyFields& keys)
 }
 
 QString clsCardholderGroupBinding::writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup,
-                                                 const clsReportFields* reportFields)
+                                                 const clsReportFields* reportFields,
+                                                 const clsOptionsPGAutoSelect& autoSelect,
+                                                 const clsOptionsPGLog& logOptions)
 {
-    QString content = keys.writeObject() + QStringLiteral("\r\n") + lookup.writeObject();
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString content = keys.writeObject() + lineEnd + lookup.writeObject();
     if (reportFields)
-        content += QStringLiteral("\r\n") + reportFields->writeObject();
+        content += lineEnd + reportFields->writeObject();
+    content += lineEnd + autoSelect.writeObject() + lineEnd + logOptions.writeObject();
     return modBufferIO::writeElement(u"CardSource", content);
 }
 

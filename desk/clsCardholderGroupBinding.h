@@ -4,6 +4,8 @@
 // session of its badge document, which names the cardholder database and
 // table. The session is opened when the group is loaded.
 #include "data/session/clsZDOSession.h"
+#include "shell/preferences/clsOptionsPGAutoSelect.h"
+#include "shell/preferences/clsOptionsPGLog.h"
 #include "visitor/company/clsLookupSettings.h"
 #include "visitor/company/clsPGKeyFields.h"
 #include "shell/preferences/clsReportFields.h"
@@ -32,10 +34,12 @@ public:
     static QString writeKeyFields(const QString& idField, const QString& activeField,
                                   const QString& expirationField);
     static QString writeKeyFields(const clsPGKeyFields& keys);
-    // The group's block with its key fields, its data lookup and, when
-    // given, the cardholder column logged as each report field.
+    // The group's block with its key fields, its data lookup, the
+    // cardholder column logged as each report field (when given), the rule
+    // by which a scanned ID selects it and the activities it logs.
     static QString writeContents(const clsPGKeyFields& keys, const clsLookupSettings& lookup,
-                                 const clsReportFields* reportFields = nullptr);
+                                 const clsReportFields* reportFields = nullptr,
+                                 const clsOptionsPGAutoSelect& autoSelect = {}, const clsOptionsPGLog& logOptions = {});
 
     int32_t getID() const { return m_id; }
     QString getName() const { return m_name; }
@@ -47,6 +51,8 @@ public:
     // The values of the report fields for the cardholder, read from the
     // group's table (empty where a field is not mapped or no row is found).
     std::array<QString, 8> readReportFieldValues(const QString& cardHolderID);
+    const clsOptionsPGAutoSelect& getAutoSelect() const { return m_autoSelect; }
+    const clsOptionsPGLog& getLogOptions() const { return m_logOptions; }
     QString getIDField() const { return m_keys.getIDField(); }
     QString getActiveField() const { return m_keys.getActiveField(); }
     QString getExpirationField() const { return m_keys.getExpirationField(); }
@@ -75,6 +81,8 @@ private:
     clsPGKeyFields m_keys;
     clsLookupSettings m_lookup;
     clsReportFields m_reportFields;
+    clsOptionsPGAutoSelect m_autoSelect;
+    clsOptionsPGLog m_logOptions;
     QString m_error;
     std::shared_ptr<clsDocument> m_document;
     std::shared_ptr<clsZDOSession> m_session;

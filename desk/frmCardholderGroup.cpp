@@ -1,6 +1,9 @@
 #include "desk/frmCardholderGroup.h"
 
 #include "texts/modMessages.h"
+#include "data/filter/modZDOMatch.h"
+#include "data/catalog/modFieldMapping.h"
+#include "core/collections/clsTokenValuePairList.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/windows/jAdminAccFGSelector.h"
 #include "visitor/windows/modVisitorWindows.h"
@@ -54,6 +57,31 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     general->setObjectName(QStringLiteral("fraGeneral"));
     auto* generalLayout = new QVBoxLayout(general);
     tabMain->addTab(general, QStringLiteral("&General"));
+    auto* keyFields = new QWidget(tabMain);
+    keyFields->setObjectName(QStringLiteral("fraKeyFields"));
+    auto* keyFieldsLayout = new QVBoxLayout(keyFields);
+    tabMain->addTab(keyFields, QStringLiteral("&Key Fields"));
+    // Which activities of the group are logged: kept with the group, the
+    // tab itself is not offered.
+    auto* logOptions = new QWidget(tabMain);
+    logOptions->setObjectName(QStringLiteral("fraLogOptions"));
+    auto* logLayout = new QVBoxLayout(logOptions);
+    logLayout->addWidget(new QLabel(QStringLiteral("Maintain a log of the following activities:"), logOptions));
+    const auto logBox = [logOptions, logLayout](const char* name, const char* text) {
+        auto* box = new QCheckBox(QString::fromUtf8(text), logOptions);
+        box->setObjectName(QString::fromLatin1(name));
+        logLayout->addWidget(box);
+        return box;
+    };
+    chkLogAdd = logBox("chkLogAdd", "Record &Addition");
+    chkLogModify = logBox("chkLogModify", "Record &Modification");
+    chkLogDelete = logBox("chkLogDelete", "Record &Deletion");
+    chkLogPrint = logBox("chkLogPrint", "&Card Printing");
+    chkLogCheckIn = logBox("chkLogCheckIn", "Check &In");
+    chkLogCheckOut = logBox("chkLogCheckOut", "Check &Out");
+    logLayout->addStretch(1);
+    tabMain->addTab(logOptions, QStringLiteral("&Log Options"));
+    tabMain->setTabVisible(LogOptionsTab, false);
     auto* permission = new QWidget(tabMain);
     permission->setObjectName(QStringLiteral("fraPermission"));
     auto* permissionLayout = new QVBoxLayout(permission);
@@ -144,25 +172,49 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
         return box;
     };
     cboTable = combo("cboTable");
+    form->addRow(QStringLiteral("&Table:"), cboTable);
+    generalLayout->addLayout(form);
+    generalLayout->addStretch(1);
+
+    // Key Fields: the columns that identify and describe a cardholder. The
+    // date of birth and social security number have no box: they keep
+    // what is stored.
+    auto* keyForm = new QFormLayout;
     cboIDField = combo("cboIDField");
     cboActiveField = combo("cboActiveField");
     cboExpirationField = combo("cboExpirationField");
-    form->addRow(QStringLiteral("&Table:"), cboTable);
-    form->addRow(QStringLiteral("&ID field:"), cboIDField);
-    form->addRow(QStringLiteral("&Active field:"), cboActiveField);
-    form->addRow(QStringLiteral("&Expiration field:"), cboExpirationField);
     cboEmailField = combo("cboEmailField");
     cboFirstNameField = combo("cboFirstNameField");
     cboLastNameField = combo("cboLastNameField");
-    cboDOBField = combo("cboDOBField");
-    cboSSNField = combo("cboSSNField");
-    form->addRow(QStringLiteral("E-&mail field:"), cboEmailField);
-    form->addRow(QStringLiteral("&First name field:"), cboFirstNameField);
-    form->addRow(QStringLiteral("&Last name field:"), cboLastNameField);
-    form->addRow(QStringLiteral("Date of bi&rth field:"), cboDOBField);
-    form->addRow(QStringLiteral("&Social security number field:"), cboSSNField);
-    generalLayout->addLayout(form);
-    generalLayout->addStretch(1);
+    for (QComboBox* box : {cboIDField, cboActiveField, cboExpirationField, cboEmailField, cboFirstNameField,
+                           cboLastNameField})
+        box->setParent(keyFields);
+    keyForm->addRow(QStringLiteral("&ID field:"), cboIDField);
+    keyForm->addRow(QStringLiteral("&First name field:"), cboFirstNameField);
+    keyForm->addRow(QStringLiteral("&Last name field:"), cboLastNameField);
+    keyForm->addRow(QStringLiteral("&Active field:"), cboActiveField);
+    keyForm->addRow(QStringLiteral("&Expiration field:"), cboExpirationField);
+    keyForm->addRow(QStringLiteral("E-&mail field:"), cboEmailField);
+    keyFieldsLayout->addLayout(keyForm);
+    // The rule by which a scanned ID selects this group, read as one
+    // sentence.
+    auto* autoSelectRow = new QHBoxLayout;
+    chkAutoSelect = new QCheckBox(QStringLiteral("Auto &select this cardholder group when"), keyFields);
+    chkAutoSelect->setObjectName(QStringLiteral("chkAutoSelect"));
+    lblAutoSelectField = new QLabel(QStringLiteral("I&D Field"), keyFields);
+    lblAutoSelectField->setObjectName(QStringLiteral("lblAutoSelectField"));
+    cboCompareMethod = new QComboBox(keyFields);
+    cboCompareMethod->setObjectName(QStringLiteral("cboCompareMethod"));
+    txtCompareValue = new QLineEdit(keyFields);
+    txtCompareValue->setObjectName(QStringLiteral("txtCompareValue"));
+    lblAutoSelectField->setBuddy(cboCompareMethod);
+    autoSelectRow->addWidget(chkAutoSelect);
+    autoSelectRow->addWidget(lblAutoSelectField);
+    autoSelectRow->addWidget(cboCompareMethod);
+    autoSelectRow->addWidget(txtCompareValue, 1);
+    keyFieldsLayout->addLayout(autoSelectRow);
+    keyFieldsLayout->addStretch(1);
+    connect(chkAutoSelect, &QCheckBox::toggled, this, &frmCardholderGroup::enableAutoSelectConditionUI);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -180,6 +232,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmCardholderGroup::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     modL10::localizeForm(this);
+    fillCompareMethodList();
 
     // Who may work with the group: every user group for a new one.
     std::optional<QList<int32_t>> allowed = QList<int32_t>{-1};
@@ -203,12 +256,17 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
         txtDatabase_Change();
         if (group->getZDOSession() && group->getZDOSession()->getCommand())
             cboTable->setCurrentText(group->getZDOSession()->getCommand()->getCommandString());
+        m_keys.assignObject(group->getKeyFields());
         const QList<QComboBox*> boxes = keyBoxes();
         for (int i = 0; i < boxes.size(); ++i)
-            boxes[i]->setCurrentText(group->getKeyFields().getKeyField(i));
+            if (boxes[i])
+                boxes[i]->setCurrentText(group->getKeyFields().getKeyField(i));
         m_lookup.assignObject(&group->getLookupSettings());
         m_reportFields.assignObject(group->getReportFields());
+        m_autoSelect.assignObject(&group->getAutoSelect());
+        m_logOptions.assignObject(&group->getLogOptions());
     }
+    writeAutoSelectAndLogOptions();
     chkEnableDBLookup->setChecked(m_lookup.getEnableLookup());
     const clsZDOSession* lookupSession = m_lookup.getZDOSession();
     txtDBLookupFile->setText(modCardholderFiles::sessionFile(lookupSession));
@@ -221,6 +279,8 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     initializeLookupMapping();
     // A stored group shows its mapping as it is; a new one is proposed.
     writeValuesToReportFieldsUI(groupID <= 0);
+    // From now on a newly chosen database or table guesses the key columns.
+    m_guessKeyFields = true;
 }
 
 void frmCardholderGroup::writeValuesToReportFieldsUI(bool autoMap)
@@ -300,7 +360,24 @@ void frmCardholderGroup::cboTable_Click()
     const QStringList columns = readNames(txtDatabase->text(), cboTable->currentText());
     const QList<QComboBox*> boxes = keyBoxes();
     for (QComboBox* box : boxes)
-        fill(box, columns, box != cboIDField);
+        if (box)
+            fill(box, columns, box != cboIDField);
+    // A database or table the user just chose: each described role takes
+    // the column whose name matches its caption (or a synonym of it).
+    if (m_guessKeyFields && !columns.isEmpty()) {
+        clsTokenValuePairList guesses;
+        for (int32_t role = clsPGKeyFields::Email; role < static_cast<int32_t>(boxes.size()); ++role)
+            if (boxes[role])
+                guesses.addTokenValuePair(modCaptionsCommon::getKeyFieldCaption(role).toString(), QString());
+        modFieldMapping::autoMapFields(&guesses, &columns);
+        for (int32_t role = clsPGKeyFields::Email; role < static_cast<int32_t>(boxes.size()); ++role)
+            if (boxes[role]) {
+                const QString column =
+                    guesses.getValueForToken(modCaptionsCommon::getKeyFieldCaption(role).toString()).toString();
+                if (const int at = boxes[role]->findText(column, Qt::MatchFixedString); at >= 0 && !column.isEmpty())
+                    boxes[role]->setCurrentIndex(at);
+            }
+    }
     // The cardholder columns changed: so do the lookup and report rows.
     if (jfmLookupMappings)
         initializeLookupMapping();
@@ -310,8 +387,76 @@ void frmCardholderGroup::cboTable_Click()
 
 QList<QComboBox*> frmCardholderGroup::keyBoxes() const
 {
-    return {cboIDField,       cboEmailField,    cboActiveField, cboExpirationField,
-            cboFirstNameField, cboLastNameField, cboDOBField,    cboSSNField};
+    return {cboIDField, cboEmailField, cboActiveField, cboExpirationField, cboFirstNameField, cboLastNameField,
+            nullptr, nullptr};
+}
+
+void frmCardholderGroup::fillCompareMethodList()
+{
+    using M = clsOptionsPGAutoSelect;
+    for (int32_t method : {M::StartsWith, M::NotStartsWith, M::Contains, M::NotContains, M::Matches, M::NotMatches,
+                           M::EndsWith, M::NotEndsWith})
+        cboCompareMethod->addItem(modL10::getLocalizedString(modZDO::getCompareMethodName(method)), method);
+}
+
+void frmCardholderGroup::enableAutoSelectConditionUI(bool enable)
+{
+    lblAutoSelectField->setEnabled(enable);
+    cboCompareMethod->setEnabled(enable);
+    txtCompareValue->setEnabled(enable);
+}
+
+void frmCardholderGroup::writeAutoSelectAndLogOptions()
+{
+    {
+        const QSignalBlocker quiet(chkAutoSelect);
+        chkAutoSelect->setChecked(m_autoSelect.getAutoSelect());
+    }
+    enableAutoSelectConditionUI(chkAutoSelect->isChecked());
+    const int method = cboCompareMethod->findData(m_autoSelect.getCompareMethod());
+    cboCompareMethod->setCurrentIndex(method < 0 ? 0 : method);
+    txtCompareValue->setText(m_autoSelect.getCompareValue());
+    chkLogAdd->setChecked(m_logOptions.getLogAdd());
+    chkLogModify->setChecked(m_logOptions.getLogModify());
+    chkLogDelete->setChecked(m_logOptions.getLogDelete());
+    chkLogPrint->setChecked(m_logOptions.getLogPrint());
+    chkLogCheckIn->setChecked(m_logOptions.getLogCheckIn());
+    chkLogCheckOut->setChecked(m_logOptions.getLogCheckOut());
+}
+
+bool frmCardholderGroup::readAutoSelectAndLogOptions()
+{
+    const int32_t method = cboCompareMethod->currentData().toInt();
+    const QString value = txtCompareValue->text();
+    const bool ticked = chkAutoSelect->isChecked();
+    const bool haveID = !cboIDField->currentText().isEmpty();
+    if (ticked && haveID && value.trimmed().isEmpty()) {
+        tabMain->setCurrentIndex(KeyFieldsTab);
+        modMessages::showSpecifyAutoSelectValueMessage();
+        txtCompareValue->setFocus();
+        return false;
+    }
+    // A pattern that could never be used is refused here, once, rather
+    // than at every scan.
+    if (ticked && !clsOptionsPGAutoSelect::isValidRule(method, value)) {
+        tabMain->setCurrentIndex(KeyFieldsTab);
+        modCaptionsCommon::showDataErrorText(
+            modL10::getLocalizedString(QStringLiteral("The auto select condition value is not a valid pattern.")));
+        txtCompareValue->setFocus();
+        return false;
+    }
+    // The value is kept as typed, blanks and all; only the checks trim it.
+    m_autoSelect.setAutoSelect(false);
+    m_autoSelect.setCompareMethod(method);
+    m_autoSelect.setCompareValue(value);
+    m_autoSelect.setAutoSelect(ticked && haveID && !value.trimmed().isEmpty());
+    m_logOptions.setLogAdd(chkLogAdd->isChecked());
+    m_logOptions.setLogModify(chkLogModify->isChecked());
+    m_logOptions.setLogDelete(chkLogDelete->isChecked());
+    m_logOptions.setLogPrint(chkLogPrint->isChecked());
+    m_logOptions.setLogCheckIn(chkLogCheckIn->isChecked());
+    m_logOptions.setLogCheckOut(chkLogCheckOut->isChecked());
+    return true;
 }
 
 void frmCardholderGroup::cmdOK_Click()
@@ -321,6 +466,8 @@ void frmCardholderGroup::cmdOK_Click()
     if (name.isEmpty() || cboTable->currentText().isEmpty() || cboIDField->currentText().isEmpty())
         error = modL10::getLocalizedString(
             QStringLiteral("Enter a name and choose the cardholder database, its table and the ID field."));
+    if (error.isEmpty() && !readAutoSelectAndLogOptions())
+        return;
     if (error.isEmpty() && !jAdminAccFGSelector1->isAnyFunctionalGroupSelected()) {
         tabMain->setCurrentIndex(PermissionTab);
         modMessages::showSelectUserGroupMessage();
@@ -332,9 +479,11 @@ void frmCardholderGroup::cmdOK_Click()
                                                                 cboTable->currentText(), error);
     if (error.isEmpty()) {
         clsPGKeyFields keys;
+        keys.assignObject(m_keys);
         const QList<QComboBox*> boxes = keyBoxes();
         for (int i = 0; i < boxes.size(); ++i)
-            keys.setKeyField(i, boxes[i]->currentText());
+            if (boxes[i])
+                keys.setKeyField(i, boxes[i]->currentText());
         m_lookup.setEnableLookup(chkEnableDBLookup->isChecked());
         if (!txtDBLookupFile->text().isEmpty() && !cboLookupTable->currentText().isEmpty()) {
             clsZDOSession session;
@@ -351,7 +500,7 @@ void frmCardholderGroup::cmdOK_Click()
         clsReportFields reportFields;
         for (int32_t i = 1; i <= reportColumns.getNumberOfTokenValuePairs() && i <= m_reportFieldRows.size(); ++i)
             reportFields.setField(m_reportFieldRows[i - 1], reportColumns.getValueAtIndex(i).toString());
-        const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup, &reportFields);
+        const QString contents = clsCardholderGroupBinding::writeContents(keys, m_lookup, &reportFields, m_autoSelect, m_logOptions);
         const QList<int32_t> userGroups = jAdminAccFGSelector1->permissionGroupIDs();
         if (m_groupID > 0) {
             modCompanyResources::modifyCardholderGroup(m_groupID, name, contents, document, error, userGroups);

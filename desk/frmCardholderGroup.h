@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QTableWidget;
 class QTabWidget;
 class jAdminAccFGSelector;
@@ -34,7 +35,17 @@ public:
     explicit frmCardholderGroup(int32_t groupID = 0, QWidget* parent = nullptr);
     int32_t getGroupID() const { return m_groupID; }
 
-    enum Tab { GeneralTab = 0, PermissionTab = 1, LookupTab = 2, AccessRulesTab = 3, AlertsTab = 4, ReportFieldsTab = 5 };
+    // The Log Options tab is kept but never offered.
+    enum Tab {
+        GeneralTab = 0,
+        KeyFieldsTab = 1,
+        LogOptionsTab = 2,
+        PermissionTab = 3,
+        LookupTab = 4,
+        AccessRulesTab = 5,
+        AlertsTab = 6,
+        ReportFieldsTab = 7
+    };
     QTabWidget* tabMain = nullptr;
     jAdminAccFGSelector* jAdminAccFGSelector1 = nullptr;
     QLineEdit* txtName = nullptr;
@@ -47,8 +58,17 @@ public:
     QComboBox* cboEmailField = nullptr;
     QComboBox* cboFirstNameField = nullptr;
     QComboBox* cboLastNameField = nullptr;
-    QComboBox* cboDOBField = nullptr;
-    QComboBox* cboSSNField = nullptr;
+    // The auto-select rule: a scanned ID that meets it selects the group.
+    QCheckBox* chkAutoSelect = nullptr;
+    QLabel* lblAutoSelectField = nullptr;
+    QComboBox* cboCompareMethod = nullptr;
+    QLineEdit* txtCompareValue = nullptr;
+    QCheckBox* chkLogAdd = nullptr;
+    QCheckBox* chkLogModify = nullptr;
+    QCheckBox* chkLogDelete = nullptr;
+    QCheckBox* chkLogPrint = nullptr;
+    QCheckBox* chkLogCheckIn = nullptr;
+    QCheckBox* chkLogCheckOut = nullptr;
     // Data Lookup: a directory (an SQLite file and table) whose record fills
     // the group's columns; one row per group column with its lookup column.
     QCheckBox* chkEnableDBLookup = nullptr;
@@ -81,15 +101,28 @@ public slots:
     // autoMap fills the fields still unmapped from the table's columns.
     void writeValuesToReportFieldsUI(bool autoMap);
     void cmdReportFields_Click();
+    void enableAutoSelectConditionUI(bool enable);
 
 private:
-    // The key-column boxes by their role (clsPGKeyFields index).
+    // The key-column boxes by their role (clsPGKeyFields index); none for
+    // the roles without a box.
     QList<QComboBox*> keyBoxes() const;
+    void fillCompareMethodList();
+    void writeAutoSelectAndLogOptions();
+    // False, on the Key Fields tab with the reason shown, when the rule
+    // cannot be stored.
+    bool readAutoSelectAndLogOptions();
     // The rules and alerts added while the group was new move to its ID.
     void claimRulesAndAlerts();
 
     int32_t m_groupID = 0;
+    // Off while the dialog shows what is stored.
+    bool m_guessKeyFields = false;
     clsLookupSettings m_lookup;
+    // What is stored, so the roles without a box keep their columns.
+    clsPGKeyFields m_keys;
+    clsOptionsPGAutoSelect m_autoSelect;
+    clsOptionsPGLog m_logOptions;
     // The stored group's records, for the rules' and alerts' filters.
     CardholderGroupPtr m_binding;
     // The group's column per report field, and the report field of each

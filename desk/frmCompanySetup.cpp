@@ -20,6 +20,7 @@
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "visitor/company/clsWatchListSettings.h"
+#include "desk/jWatchListSettings.h"
 #include "visitor/mail/jSmtpMail.h"
 
 #include <QComboBox>
@@ -154,36 +155,14 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     logsLayout->addStretch(1);
     stkCategories->addWidget(logs);
 
-    auto* watch = new QWidget;
-    auto* watchLayout = new QVBoxLayout(watch);
-    chkEnableWatchList = new QCheckBox(QStringLiteral("&Enable the watch list"), watch);
-    chkEnableWatchList->setObjectName(QStringLiteral("chkEnableWatchList"));
-    watchLayout->addWidget(chkEnableWatchList);
-    auto* watchForm = new QFormLayout;
-    auto* fileRow = new QHBoxLayout;
-    txtWatchDatabase = new QLineEdit(watch);
-    txtWatchDatabase->setObjectName(QStringLiteral("txtWatchDatabase"));
-    cmdWatchBrowse = new QPushButton(QStringLiteral("&Browse..."), watch);
-    cmdWatchBrowse->setObjectName(QStringLiteral("cmdWatchBrowse"));
-    fileRow->addWidget(txtWatchDatabase, 1);
-    fileRow->addWidget(cmdWatchBrowse);
-    watchForm->addRow(QStringLiteral("Watch list &database:"), fileRow);
-    const auto combo = [watch](const char* name) {
-        auto* box = new QComboBox(watch);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setMinimumContentsLength(16);
-        modL10::setDoNotTranslate(box);
-        return box;
-    };
-    cboWatchTable = combo("cboWatchTable");
-    cboWatchFirstName = combo("cboWatchFirstName");
-    cboWatchLastName = combo("cboWatchLastName");
-    watchForm->addRow(QStringLiteral("&Table:"), cboWatchTable);
-    watchForm->addRow(QStringLiteral("&First name field:"), cboWatchFirstName);
-    watchForm->addRow(QStringLiteral("&Last name field:"), cboWatchLastName);
-    watchLayout->addLayout(watchForm);
-    watchLayout->addStretch(1);
-    stkCategories->addWidget(watch);
+    jWatchListSettings1 = new jWatchListSettings;
+    chkEnableWatchList = jWatchListSettings1->chkEnableWatchList;
+    txtWatchDatabase = jWatchListSettings1->txtWatchDatabase;
+    cmdWatchBrowse = jWatchListSettings1->cmdWatchBrowse;
+    cboWatchTable = jWatchListSettings1->cboWatchTable;
+    cboWatchFirstName = jWatchListSettings1->cboWatchFirstName;
+    cboWatchLastName = jWatchListSettings1->cboWatchLastName;
+    stkCategories->addWidget(jWatchListSettings1);
     ctlSmtpMail = new jSmtpMail;
     stkCategories->addWidget(ctlSmtpMail);
     jSecurityPolicy1 = new jSecurityPolicy;
@@ -207,18 +186,13 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
 
     connect(lsvCategories, &QListWidget::currentRowChanged, stkCategories, &QStackedWidget::setCurrentIndex);
     connect(cmdCullLogs, &QPushButton::clicked, this, &frmCompanySetup::cmdCullLogs_Click);
-    connect(cmdWatchBrowse, &QPushButton::clicked, this, &frmCompanySetup::cmdWatchBrowse_Click);
-    connect(txtWatchDatabase, &QLineEdit::editingFinished, this, [this] {
-        modCardholderFiles::fill(cboWatchTable, modCardholderFiles::readNames(txtWatchDatabase->text(), QString()), false);
-    });
-    connect(cboWatchTable, &QComboBox::currentTextChanged, this, &frmCompanySetup::refreshWatchColumns);
     connect(cmdClose, &QPushButton::clicked, this, &frmCompanySetup::cmdClose_Click);
     lsvCategories->setCurrentRow(0);
     resize(640, 420);
     modL10::localizeForm(this);
     jarcslGroups->initializeUI(0);
     jarllLocations->initializeUI(terminalLocationID());
-    showWatchList();
+    jWatchListSettings1->intializeControl(watchList().get());
     showCullOptions();
     if (const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal())) {
         ctlSmtpMail->initializeUI(dynamic_cast<const clsSmtpMail*>(global->getMember(clsAdminPrdGlobal::SmtpSettings).get()));
@@ -264,44 +238,6 @@ std::shared_ptr<clsWatchListSettings> frmCompanySetup::watchList() const
                   : nullptr;
 }
 
-void frmCompanySetup::showWatchList()
-{
-    const auto settings = watchList();
-    const bool editable = settings != nullptr;
-    for (QWidget* control : std::initializer_list<QWidget*>{chkEnableWatchList, txtWatchDatabase, cmdWatchBrowse,
-                                                            cboWatchTable, cboWatchFirstName, cboWatchLastName})
-        control->setEnabled(editable);
-    if (!settings)
-        return;
-    chkEnableWatchList->setChecked(settings->getEnableWatchList());
-    const clsZDOSession* session = settings->getZDOSession();
-    txtWatchDatabase->setText(modCardholderFiles::sessionFile(session));
-    modCardholderFiles::fill(cboWatchTable, modCardholderFiles::readNames(txtWatchDatabase->text(), QString()), false);
-    if (session && session->getCommand())
-        cboWatchTable->setCurrentText(session->getCommand()->getCommandString());
-    refreshWatchColumns();
-    cboWatchFirstName->setCurrentText(settings->getKeyFields().getKeyField(clsPGKeyFields::FirstName));
-    cboWatchLastName->setCurrentText(settings->getKeyFields().getKeyField(clsPGKeyFields::LastName));
-}
-
-void frmCompanySetup::refreshWatchColumns()
-{
-    const QStringList columns = modCardholderFiles::readNames(txtWatchDatabase->text(), cboWatchTable->currentText());
-    modCardholderFiles::fill(cboWatchFirstName, columns, true);
-    modCardholderFiles::fill(cboWatchLastName, columns, true);
-}
-
-void frmCompanySetup::cmdWatchBrowse_Click()
-{
-    const QString path = modCommonDialog::browseForFile(modL10::getLocalizedString(QStringLiteral("Cardholder database")),
-                                                        QFileInfo(txtWatchDatabase->text()).absolutePath(),
-                                                        QStringLiteral("SQLite|*.db;*.sqlite;*.sqlite3"));
-    if (path.isEmpty())
-        return;
-    txtWatchDatabase->setText(path);
-    modCardholderFiles::fill(cboWatchTable, modCardholderFiles::readNames(path, QString()), false);
-}
-
 void frmCompanySetup::cmdClose_Click()
 {
     if (!jarcslGroups->isInputValid()) {
@@ -340,14 +276,8 @@ void frmCompanySetup::cmdClose_Click()
         options->setCullLogsMaxAge(jstLogCullMaxAge->value());
         options->setCullLogsMaxEntries(jstLogCullMaxEntries->value());
     }
-    if (const auto settings = watchList()) {
-        settings->setEnableWatchList(chkEnableWatchList->isChecked());
-        if (!txtWatchDatabase->text().isEmpty() && !cboWatchTable->currentText().isEmpty())
-            settings->getZDOSession()->readObject(modCardholderFiles::sessionBlock(
-                QFileInfo(txtWatchDatabase->text()).absoluteFilePath(), cboWatchTable->currentText()));
-        settings->getKeyFields().setKeyField(clsPGKeyFields::FirstName, cboWatchFirstName->currentText());
-        settings->getKeyFields().setKeyField(clsPGKeyFields::LastName, cboWatchLastName->currentText());
-    }
+    if (const auto settings = watchList())
+        jWatchListSettings1->getWatchListSettings(*settings);
     accept();
 }
 

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class clsWatchListSettings;
+class jWatchListSettings;
 class clsOptionsHVGlobal;
 class QLineEdit;
 class QSpinBox;
@@ -39,6 +40,8 @@ public:
     QSpinBox* jstLogCullMaxEntries = nullptr;
     QPushButton* cmdCullLogs = nullptr;
     QPushButton* cmdReportFields = nullptr;
+    // The watch list page, and its parts.
+    jWatchListSettings* jWatchListSettings1 = nullptr;
     QCheckBox* chkEnableWatchList = nullptr;
     QLineEdit* txtWatchDatabase = nullptr;
     QPushButton* cmdWatchBrowse = nullptr;
@@ -57,15 +60,12 @@ public slots:
     // Deletes log entries by the limits shown now; with no limit it asks
     // plainly whether every entry is to go. Open check-ins and loans stay.
     void cmdCullLogs_Click();
-    void cmdWatchBrowse_Click();
     // Close: the watch list settings go into the company-wide record, which
     // is saved with the preferences. A company without locations asks
     // before it closes, and so does one without cardholder groups.
     void cmdClose_Click();
 
 private:
-    void showWatchList();
-    void refreshWatchColumns();
     std::shared_ptr<clsWatchListSettings> watchList() const;
     // The company's visitor options (log deletion), nullptr while none.
     std::shared_ptr<clsOptionsHVGlobal> visitorOptions() const;

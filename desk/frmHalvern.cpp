@@ -7,6 +7,7 @@
 #include "desk/equipment/jEquipmentTracker.h"
 #include "desk/frmHalvernWizard.h"
 #include "desk/frmLookupRecord.h"
+#include "desk/frmManageWatchList.h"
 #include "desk/frmWatchListResults.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jRecordData.h"
@@ -18,6 +19,7 @@
 #include "desk/modDeskOptions.h"
 #include "desk/modDeskTexts.h"
 #include "desk/rules/modRuleDialogs.h"
+#include "operator/window/frmHistory.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/help/frmAbout.h"
@@ -180,14 +182,6 @@ void frmHalvern::buildMenus()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    const auto pending = [this](QMenu* menu, const char* name, const char* text) {
-        QAction* a = menu->addAction(QString::fromUtf8(text));
-        a->setObjectName(QString::fromLatin1(name));
-        a->setEnabled(false);
-        a->setToolTip(QStringLiteral("This window is not yet available."));
-        mnuPending.append(a);
-        return a;
-    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     mnuLogOut = add(file, "mnuLogOut", "Log &Out", [this] { modCompanyForm::logOut(*this); });
     file->addSeparator();
@@ -201,7 +195,8 @@ void frmHalvern::buildMenus()
     person->addSeparator();
     mnuAccessRules = add(person, "mnuAccessRules", "&Access Rules...", &frmHalvern::mnuAccessRules_Click);
     mnuAlerts = add(person, "mnuAlerts", "A&lerts...", &frmHalvern::mnuAlerts_Click);
-    pending(person, "mnuHistory", "&History...");
+    mnuHistory = add(person, "mnuHistory", "&History...", &frmHalvern::mnuHistory_Click);
+    mnuHistory->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
 
     mnuEquipment = menuBar()->addMenu(QStringLiteral("E&quipment"));
     mnuEquipment->setObjectName(QStringLiteral("mnuEquipment"));
@@ -222,7 +217,8 @@ void frmHalvern::buildMenus()
                                   [this] { jIDScanPanel1->cmdScannerSettings_Click(); });
     tools->addSeparator();
     mnuLogReports = add(tools, "mnuLogReports", "&Log Reports...", &frmHalvern::mnuLogReports_Click);
-    pending(tools, "mnuWatchList", "&Watch List...");
+    mnuWatchList = add(tools, "mnuWatchList", "Manage &Watch List...",
+                       [this] { modManageWatchList::showManageWatchListDialog(this); });
 
     QMenu* admin = menuBar()->addMenu(QStringLiteral("&Admin"));
     mnuNewCompany = add(admin, "mnuNewCompany", "&New Company...", [this] { modCompanyForm::createCompany(*this); });
@@ -556,6 +552,12 @@ void frmHalvern::cmdLookup_Click()
             item->setText(value.toString());
 }
 
+namespace {
+
+bool mayViewLogs() { return modAdminAccRoles::getAllowViewAllLogs() || modAdminAccRoles::getAllowViewLocalLog(); }
+
+} // namespace
+
 void frmHalvern::enableCommands()
 {
     const bool company = modFileCompany::isCompanyLoaded();
@@ -572,6 +574,8 @@ void frmHalvern::enableCommands()
     mnuAccessRules->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAccess());
     mnuAlerts->setEnabled(haveCardholder && modAdminAccRoles::getAllowManagePersonalAlerts());
     mnuScannerConfiguration->setEnabled(working && !m_busy && jIDScanPanel1->cmdScannerSettings->isEnabled());
+    mnuHistory->setEnabled(haveCardholder && mayViewLogs());
+    mnuWatchList->setEnabled(company && !m_busy && modAdminAccRoles::isAllowed(Role::ManageWatchList));
     mnuAutoCheckOut->setEnabled(working && !m_busy && m_group && checkOut
                                 && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
     // Scans go on arriving while an attempt waits; they are queued.
@@ -868,6 +872,19 @@ void frmHalvern::cmdCheckIn_Click() { runCheck(true); }
 void frmHalvern::mnuAccessRules_Click() { showPersonalList(false); }
 
 void frmHalvern::mnuAlerts_Click() { showPersonalList(true); }
+
+void frmHalvern::mnuHistory_Click()
+{
+    if (m_busy || !m_group || m_cardHolderID.isEmpty())
+        return;
+    if (!mayViewLogs()) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    frmHistory history(this);
+    history.initializeDialog(m_locationID, m_group->getID(), frmHistory::personHistory(m_group->getID(), m_cardHolderID));
+    history.exec();
+}
 
 void frmHalvern::showPersonalList(bool alerts)
 {

@@ -100,6 +100,8 @@ public:
     // The personal access rules and alerts of the cardholder shown.
     QAction* mnuAccessRules = nullptr;
     QAction* mnuAlerts = nullptr;
+    // The cardholder's log history (Ctrl+H).
+    QAction* mnuHistory = nullptr;
     QList<QAction*> mnuViews;
     QAction* mnuNewCompany = nullptr;
     QAction* mnuOpenCompany = nullptr;
@@ -119,6 +121,8 @@ public:
     jLogView* jLogViewEquipment = nullptr;
     // The current group's ID-scanner settings and field mapping.
     QAction* mnuScannerConfiguration = nullptr;
+    // The watch list's records.
+    QAction* mnuWatchList = nullptr;
     // Commands of windows still to come: shown disabled with a tip.
     QList<QAction*> mnuPending;
 
@@ -129,6 +133,7 @@ public slots:
     void cmdCancelCheckIn_Click();
     void mnuAccessRules_Click();
     void mnuAlerts_Click();
+    void mnuHistory_Click();
     void tmrAutoCheckOut_Timer();
     void tmrAutoCheckInOut_Timer();
     void cboCardSource_Click();

@@ -39,6 +39,10 @@
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
+#include "desk/frmManageWatchList.h"
+#include "desk/frmWatchListSettings.h"
+#include "desk/jWatchListSettings.h"
+#include "operator/window/frmHistory.h"
 #include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
 #include "records/editor/jDBEditor.h"
@@ -97,11 +101,13 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
             QTest::keyClicks(g->txtDatabase, visitors);
             QTest::keyClick(g->txtDatabase, Qt::Key_Return);
             g->cboTable->setCurrentText(QStringLiteral("Visitors"));
-            g->cboIDField->setCurrentText(QStringLiteral("CardID"));
-            g->cboActiveField->setCurrentText(QStringLiteral("Active"));
+            // The chosen table's columns are guessed by their names.
+            EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("CardID"));
+            EXPECT_EQ(g->cboActiveField->currentText(), QStringLiteral("Active"));
+            EXPECT_EQ(g->cboFirstNameField->currentText(), QStringLiteral("FirstName"));
+            EXPECT_EQ(g->cboLastNameField->currentText(), QStringLiteral("LastName"));
+            EXPECT_EQ(g->cboEmailField->currentText(), QString()) << "no column for it";
             g->cboExpirationField->setCurrentText(QStringLiteral("Expires"));
-            g->cboFirstNameField->setCurrentText(QStringLiteral("FirstName"));
-            g->cboLastNameField->setCurrentText(QStringLiteral("LastName"));
             QTest::mouseClick(g->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
@@ -313,6 +319,32 @@ TEST_F(FrontDesk, CheckInsAreLoggedByTheDesksCheckOutRecordingAndTheCardholdersS
     }
 }
 
+// A desk that cannot tell where it is, or which alerts apply, lets nobody
+// in: a stored location another desk deleted leaves the setup banner, and
+// alerts that cannot be read refuse the check-in with the reason.
+TEST_F(FrontDesk, ACheckInIsRefusedWhenTheLocationIsGoneOrTheAlertsCannotBeRead)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    runSql(company, {QStringLiteral("ALTER TABLE resAlertScope RENAME TO resAlertScopeGone")});
+    modMessageBox::recorder().clear();
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_NE(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ResultID = 1")), "0");
+    EXPECT_TRUE(w->txtScan->isEnabled()) << "the desk is ready again";
+    runSql(company, {QStringLiteral("ALTER TABLE resAlertScopeGone RENAME TO resAlertScope")});
+
+    runSql(company, {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (6, 'Garage')"),
+                     QStringLiteral("DELETE FROM resLocation WHERE ID = 5")});
+    w->reloadUI();
+    EXPECT_NE(w->stkMain->currentWidget(), w->fraWork);
+    EXPECT_EQ(w->jMessage1->getMessage().toStdString(),
+              "Location assigned to this terminal is invalid. Please assign a valid location to this terminal.");
+    w->cmdCheckIn_Click();
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM logPerson WHERE ResultID = 1")), "0");
+}
+
 // A check-in whose log entry cannot be written is not done: the desk shows
 // the database's reason, nothing is logged, and the desk is ready again.
 TEST_F(FrontDesk, ACheckInWhoseLogEntryFailsIsNotDone)
@@ -468,8 +500,7 @@ TEST_F(HalvernWiring, WindowsStillToComeAreDisabledCommandsThatSaySo)
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         EXPECT_EQ(a->toolTip(), QStringLiteral("This window is not yet available.")) << a->objectName().toStdString();
     }
-    EXPECT_EQ(pending, (QStringList{QStringLiteral("mnuHistory"),
-                                    QStringLiteral("mnuWatchList")}));
+    EXPECT_TRUE(pending.isEmpty()) << pending.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(modCompanyForm::hasChangePasswordDialog());
     EXPECT_TRUE(modCompanyForm::hasCompanySetupDialog());
     EXPECT_TRUE(modCompanyForm::hasLocalSettingsDialog());
@@ -632,6 +663,22 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     w->cmdCheckIn_Click();
     w->cmdCheckOut_Click();
     EXPECT_EQ(shown().size(), 2u);
+    // Nor may the guard, without a log role, read the visitor's history.
+    EXPECT_FALSE(w->mnuHistory->isEnabled());
+    bool historyShown = false;
+    QPointer<QTimer> historyWatch = onDialog<frmHistory>([&historyShown](frmHistory* d) {
+        historyShown = true;
+        d->reject();
+    });
+    w->mnuHistory_Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(historyShown);
+    EXPECT_EQ(shown().size(), 3u);
+    delete historyWatch.data();
+    // Nor manage the watch list.
+    EXPECT_FALSE(w->mnuWatchList->isEnabled());
+    modManageWatchList::showManageWatchListDialog(w);
+    EXPECT_EQ(shown().size(), 4u);
     modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
     modDeskOptions::hvLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
     QDateTime now(QDate(2026, 12, 18), QTime(17, 0));
@@ -653,6 +700,29 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     QApplication::processEvents();
     EXPECT_FALSE(setupShown);
     delete watch.data();
+}
+
+// Person > History lists every log entry of the cardholder shown, newest
+// first, and none of another cardholder whose ID differs only as text.
+TEST_F(FrontDesk, TheHistoryListsTheCardholdersOwnEntriesNewestFirst)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->mnuHistory->isEnabled()) << "no cardholder yet";
+    for (const char* id : {"7", "007", "7"}) {
+        scan(w, QString::fromLatin1(id));
+        QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    }
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->mnuHistory->isEnabled());
+    QStringList actions;
+    onDialog<frmHistory>([&actions](frmHistory* h) {
+        for (int r = 0; r < h->rowCount(); ++r)
+            actions << h->jrsLogs->item(r, 2)->text();
+        h->cmdClose->click();
+    });
+    w->mnuHistory->trigger();
+    EXPECT_EQ(actions, (QStringList{QStringLiteral("Check In (Repeated)"), QStringLiteral("Check In")}));
 }
 
 } // namespace
@@ -943,6 +1013,61 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
     w->edtRecords->executeCancel();
 }
 
+// The Key Fields tab holds the auto-select rule: a ticked rule without a
+// value is refused on that tab and nothing is stored; a value is kept as
+// typed, blanks and all. The Log Options tab is not offered, yet what it
+// holds is kept with the group, and so are the columns without a box.
+TEST_F(FrontDesk, TheGroupsAutoSelectRuleIsCheckedOnTheKeyFieldsTabAndKept)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    clsPGKeyFields withBirthDate;
+    withBirthDate.setKeyField(clsPGKeyFields::ID, QStringLiteral("CardID"));
+    withBirthDate.setKeyField(clsPGKeyFields::DOB, QStringLiteral("Born"));
+    runSql(company, {QStringLiteral("UPDATE resCardSource SET Contents = ? WHERE ID = 3")},
+           {{clsCardholderGroupBinding::writeKeyFields(withBirthDate).toUtf8()}});
+    const std::string before = sqlite3(company, QStringLiteral("SELECT Contents FROM resCardSource"));
+
+    editGroup(w, [&](frmCardholderGroup* g) {
+        EXPECT_FALSE(g->tabMain->isTabVisible(frmCardholderGroup::LogOptionsTab));
+        g->tabMain->setCurrentIndex(frmCardholderGroup::KeyFieldsTab);
+        EXPECT_FALSE(g->chkAutoSelect->isChecked());
+        EXPECT_FALSE(g->txtCompareValue->isEnabled()) << "the condition follows the box";
+        g->chkAutoSelect->click();
+        ASSERT_TRUE(g->txtCompareValue->isEnabled());
+        g->cboCompareMethod->setCurrentIndex(g->cboCompareMethod->findText(QStringLiteral("Matches")));
+        QTest::keyClicks(g->txtCompareValue, QStringLiteral("   "));
+        g->tabMain->setCurrentIndex(frmCardholderGroup::GeneralTab);
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        ASSERT_EQ(shown().size(), 1u);
+        EXPECT_EQ(shown().front().text, QStringLiteral("Please specify the auto select condition value."));
+        EXPECT_EQ(g->tabMain->currentIndex(), frmCardholderGroup::KeyFieldsTab);
+        ASSERT_TRUE(g->isVisible()) << "the dialog stays open";
+        EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Contents FROM resCardSource")), before);
+        QTest::keyClicks(g->txtCompareValue, QStringLiteral("V-1 "));
+        g->chkLogPrint->setChecked(false);
+        QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+    });
+    const auto stored = clsCardholderGroupBinding::load(3);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->getAutoSelect().getAutoSelect());
+    EXPECT_EQ(stored->getAutoSelect().getCompareMethod(), clsOptionsPGAutoSelect::Matches);
+    EXPECT_EQ(stored->getAutoSelect().getCompareValue(), QStringLiteral("   V-1 "));
+    EXPECT_TRUE(stored->getAutoSelect().meetsAutoSelection(QStringLiteral("   V-1 ")));
+    EXPECT_FALSE(stored->getLogOptions().getLogPrint());
+    EXPECT_TRUE(stored->getLogOptions().getLogCheckIn());
+    EXPECT_EQ(stored->getKeyFields().getKeyField(clsPGKeyFields::DOB), QStringLiteral("Born"));
+
+    editGroup(w, [](frmCardholderGroup* g) {
+        EXPECT_TRUE(g->chkAutoSelect->isChecked());
+        EXPECT_EQ(g->cboCompareMethod->currentText(), QStringLiteral("Matches"));
+        EXPECT_EQ(g->txtCompareValue->text(), QStringLiteral("   V-1 "));
+        EXPECT_FALSE(g->chkLogPrint->isChecked());
+        QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+    });
+}
+
 // A visitor added in the Records tab who matches the watch list is shown to
 // the receptionist with the matching entries: Deny (or closing the warning)
 // keeps them out, Allow adds them; a list that cannot be read refuses.
@@ -1042,14 +1167,38 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     const QString list = appData() + QStringLiteral("/banned.db");
     runSql(list, {QStringLiteral("CREATE TABLE Banned (Given TEXT, Family TEXT)"),
                   QStringLiteral("INSERT INTO Banned VALUES ('Anna', 'Leeds')")});
+    // No watch-list database yet: Manage Watch List says where to choose
+    // one and opens nothing.
+    bool opened = false;
+    QPointer<QTimer> early = onDialog<frmManageWatchList>([&opened](frmManageWatchList* d) {
+        opened = true;
+        d->reject();
+    });
+    modMessageBox::recorder().clear();
+    ASSERT_TRUE(w->mnuWatchList->isEnabled());
+    w->mnuWatchList->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown().front().text.contains(QStringLiteral("Company Setup"))) << shown().front().text.toStdString();
+    delete early.data();
+
     onDialog<frmCompanySetup>([list](frmCompanySetup* d) {
         d->lsvCategories->setCurrentRow(3);
+        EXPECT_FALSE(d->txtWatchDatabase->isEnabled()) << "off until the list is enabled";
         d->chkEnableWatchList->setChecked(true);
         QTest::keyClicks(d->txtWatchDatabase, list);
         QTest::keyClick(d->txtWatchDatabase, Qt::Key_Return);
         d->cboWatchTable->setCurrentText(QStringLiteral("Banned"));
         d->cboWatchFirstName->setCurrentText(QStringLiteral("Given"));
         d->cboWatchLastName->setCurrentText(QStringLiteral("Family"));
+        // Manage Watch List works on what the page shows, not yet closed.
+        onDialog<frmManageWatchList>([](frmManageWatchList* m) {
+            EXPECT_FALSE(m->cmdWatchListSettings->isVisible()) << "opened from the settings themselves";
+            EXPECT_EQ(m->jDBEditor1->jRecordData1->entry(QStringLiteral("Family"))->text(), QStringLiteral("Leeds"));
+            QTest::mouseClick(m->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->jWatchListSettings1->cmdManageWatchList, Qt::LeftButton);
         QTest::mouseClick(d->cmdClose, Qt::LeftButton);
     });
     w->mnuCompanySetup->trigger();
@@ -1068,6 +1217,51 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->getEnableWatchList());
     EXPECT_EQ(kept->getKeyFields().getKeyField(clsPGKeyFields::LastName), QStringLiteral("Family"));
+
+    // Tools > Manage Watch List edits the list's own records; a person
+    // added there is on the list at once.
+    EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
+              clsWatchListSettings::Match::NotListed);
+    onDialog<frmManageWatchList>([](frmManageWatchList* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Watch List"));
+        jDBEditor* editor = d->jDBEditor1;
+        editor->executeAdd();
+        for (const auto& [column, text] : {std::pair{"Given", "Bo"}, std::pair{"Family", "Lee"}}) {
+            QLineEdit* entry = editor->jRecordData1->entry(QString::fromLatin1(column));
+            ASSERT_TRUE(entry) << column;
+            QTest::keyClicks(entry, QString::fromLatin1(text));
+        }
+        EXPECT_TRUE(editor->executeSave());
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuWatchList->trigger();
+    EXPECT_EQ(sqlite3(list, QStringLiteral("SELECT Given, Family FROM Banned ORDER BY rowid")), "Anna|Leeds\nBo|Lee");
+    EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
+              clsWatchListSettings::Match::Listed);
+
+    // Its Watch List Settings button moves the list to another table: the
+    // records shown follow, and so does the check.
+    runSql(list, {QStringLiteral("CREATE TABLE Former (Given TEXT, Family TEXT)"),
+                  QStringLiteral("INSERT INTO Former VALUES ('Olga', 'Ord')")});
+    onDialog<frmManageWatchList>([](frmManageWatchList* m) {
+        ASSERT_TRUE(m->cmdWatchListSettings->isVisible());
+        onDialog<frmWatchListSettings>([](frmWatchListSettings* d) {
+            EXPECT_FALSE(d->jWatchListSettings1->cmdManageWatchList->isVisible());
+            EXPECT_EQ(d->jWatchListSettings1->cboWatchTable->currentText(), QStringLiteral("Banned"));
+            d->jWatchListSettings1->cboWatchTable->setCurrentText(QStringLiteral("Former"));
+            d->jWatchListSettings1->cboWatchFirstName->setCurrentText(QStringLiteral("Given"));
+            d->jWatchListSettings1->cboWatchLastName->setCurrentText(QStringLiteral("Family"));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(m->cmdWatchListSettings, Qt::LeftButton);
+        EXPECT_EQ(m->jDBEditor1->jRecordData1->entry(QStringLiteral("Family"))->text(), QStringLiteral("Ord"));
+        QTest::mouseClick(m->cmdClose, Qt::LeftButton);
+    });
+    w->mnuWatchList->trigger();
+    EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Olga"), QStringLiteral("Ord")),
+              clsWatchListSettings::Match::Listed);
+    EXPECT_EQ(settings->isPersonOnWatchList(QStringLiteral("Bo"), QStringLiteral("Lee")),
+              clsWatchListSettings::Match::NotListed);
 }
 
 // --- equipment ------------------------------------------------------------

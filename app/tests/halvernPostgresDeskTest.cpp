@@ -2,7 +2,8 @@
 // File > Open through its server file with the password asked: the same
 // setup, check-ins, refusal, overdue alert and check-out as on a company
 // file, through the program's own windows, with the log read back from the
-// server; Save As then copies the company into an SQLite company file.
+// server; Save As then names the same database in a new server file, and
+// copies the company into an SQLite company file.
 #include "app/tests/halvernTestSupport.h"
 
 #include "desk/equipment/jEquipmentTracker.h"
@@ -18,6 +19,8 @@
 #include "visitor/store/modCompanySchema.h"
 #include "visitor/store/modCompanyServerFile.h"
 #include "visitor/windows/frmAuthorizationSetupInvitation.h"
+
+#include <tuple>
 
 namespace {
 
@@ -60,7 +63,7 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     onDialog<frmDatabasePassword>([&asked](frmDatabasePassword* d) {
         ++asked;
         EXPECT_TRUE(d->lblPrompt->text().contains(QStringLiteral("frontdesk"))) << d->lblPrompt->text().toStdString();
-        QTest::keyClicks(d->txtPassword, QStringLiteral("any"));
+        QTest::keyClicks(d->txtPassword, QStringLiteral("kept-nowhere"));
         d->accept();
     });
     // The new company's accounts are not set up: the invitation follows.
@@ -147,6 +150,26 @@ TEST_F(PostgresDesk, CheckInsAndOutsOnASharedCompanyDatabase)
     EXPECT_EQ(lines(QStringLiteral("SELECT p.ActionID, e.Name, e.FlagID, r.LocationID FROM logEquipment e "
                                    "JOIN logPerson p ON p.ID = e.PersonLogID "
                                    "JOIN resEquipment r ON r.ID = e.EquipmentID ORDER BY e.ID")), (QStringList{QStringLiteral("10|Laptop 3|0|%1").arg(at), QStringLiteral("9|Laptop 3|0|%1").arg(at)}));
+    // Save As into another server file: it names the same shared database,
+    // never its password, and the desk goes on through it.
+    const QString second = appData() + QStringLiteral("/Front Desk 2.kvc");
+    browser.browseForCompanySaveAs = [second] { return second; };
+    modFileCompany::setBrowser(browser);
+    modMessageBox::recorder().clear();
+    w->mnuSaveCompanyAs->trigger();
+    for (const auto& box : shown())
+        ADD_FAILURE() << box.text.toStdString();
+    EXPECT_EQ(modFilePathsCommon::getAdminDBPath(), second);
+    modCompanyServerFile::CompanyServer first, named;
+    ASSERT_TRUE(modCompanyServerFile::read(serverFile, first, &why)) << why.toStdString();
+    ASSERT_TRUE(modCompanyServerFile::read(second, named, &why)) << why.toStdString();
+    EXPECT_EQ(std::tie(named.host, named.port, named.database, named.user),
+              std::tie(first.host, first.port, first.database, first.user));
+    QFile written(second);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(written.readAll().contains("kept-nowhere")) << "no password in the file";
+    EXPECT_EQ(modApp::getAdminDB()->getZDOSession()->connection()->driver(), ado::Driver::PostgreSQL);
+    EXPECT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
 
     // Save As into an SQLite company file: every row, with its IDs.
     const QString copy = appData() + QStringLiteral("/Front Desk copy.kvn");

@@ -146,6 +146,8 @@
 #include "desk/frmLocalSettings.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
+#include "desk/frmManageWatchList.h"
+#include "desk/frmWatchListSettings.h"
 #include "desk/frmHalvernWizard.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "print/dialogs/frmPrintProgress.h"
@@ -1279,6 +1281,12 @@ const std::vector<WindowCase>& windows()
              // The editor the panel fills; one for every language's walk.
              static jDBEditor* const editor = new jDBEditor;
              return new jIDScanPanel(editor);
+         }},
+        {"frmManageWatchList", [] { return new frmManageWatchList; }},
+        {"frmWatchListSettings", [] {
+             auto* d = new frmWatchListSettings;
+             d->initializeDialog();
+             return d;
          }},
     };
     return list;

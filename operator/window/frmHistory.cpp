@@ -55,18 +55,33 @@ std::shared_ptr<clsOptionsHistory> userHistoryOptions()
 
 } // namespace
 
-frmHistory::Query frmHistory::recordHistory(int32_t cardSourceID, const QString& cardHolderID)
+namespace {
+
+// The person log of one cardholder of one group, newest first; the ID is
+// bound, never written into the text.
+frmHistory::Query personLog(int32_t cardSourceID, const QString& cardHolderID, const QString& actionFilter)
 {
-    // The cardholder's ID is bound, never written into the text.
     return {QStringLiteral(
                 "SELECT p.ID AS LogID, p.DateOfEvent AS EventDate, a.Action AS ActionName, r.Result AS ResultName, "
                 "l.Name AS LocationName, u.UserName AS OperatorUserName, u.FullName AS OperatorName, "
                 "c.Name AS GroupName FROM logPerson p LEFT JOIN defAction a ON a.ID = p.ActionID "
                 "LEFT JOIN defResult r ON r.ID = p.ResultID LEFT JOIN resLocation l ON l.ID = p.LocationID "
                 "LEFT JOIN accUser u ON u.ID = p.UserID LEFT JOIN resCardSource c ON c.ID = p.CardSourceID "
-                "WHERE p.CardSourceID = ? AND p.CardHolderID = ? AND p.ActionID IN (0, 1, 2, 3, 11) "
-                "ORDER BY p.DateOfEvent DESC, p.ID DESC"),
+                "WHERE p.CardSourceID = ? AND p.CardHolderID = ? ")
+                + actionFilter + QStringLiteral("ORDER BY p.DateOfEvent DESC, p.ID DESC"),
             {cardSourceID, cardHolderID}};
+}
+
+} // namespace
+
+frmHistory::Query frmHistory::recordHistory(int32_t cardSourceID, const QString& cardHolderID)
+{
+    return personLog(cardSourceID, cardHolderID, QStringLiteral("AND p.ActionID IN (0, 1, 2, 3, 11) "));
+}
+
+frmHistory::Query frmHistory::personHistory(int32_t cardSourceID, const QString& cardHolderID)
+{
+    return personLog(cardSourceID, cardHolderID, QString());
 }
 
 frmHistory::frmHistory(QWidget* parent) : QDialog(parent)

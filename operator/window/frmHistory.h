@@ -24,6 +24,9 @@ public:
     // The entries of a cardholder of a group that added, changed, deleted or
     // printed its record or printed a report, newest first.
     static Query recordHistory(int32_t cardSourceID, const QString& cardHolderID);
+    // Every entry of the cardholder: check-ins, check-outs, refusals and
+    // the record's changes and prints, newest first.
+    static Query personHistory(int32_t cardSourceID, const QString& cardHolderID);
 
     explicit frmHistory(QWidget* parent = nullptr);
     // Runs the query on the open company's log; without one the list stays

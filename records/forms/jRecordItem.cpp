@@ -69,6 +69,14 @@ jRecordItem::jRecordItem(QWidget* parent) : QWidget(parent)
     connect(chkUpdateField, &QCheckBox::toggled, this, [this] { refreshEnabled(); });
 }
 
+// An entry that loses the focus while the form is being torn down reports
+// its edit; nothing of this item may answer then.
+jRecordItem::~jRecordItem()
+{
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttributes& attributes, bool binary,
                                clsDropDownListProperties* list)
 {

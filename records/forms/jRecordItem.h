@@ -28,6 +28,7 @@ public:
     enum class Kind { Text, Number, Boolean, DateTime, DropDownList, DropDownCombo, ImagePath, Picture };
 
     explicit jRecordItem(QWidget* parent = nullptr);
+    ~jRecordItem() override;
     // Builds the input for the column. The attributes may be blank (a
     // column the record view does not describe: a text). list is the value
     // list the column's format names, or none.
