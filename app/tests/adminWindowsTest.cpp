@@ -9,6 +9,7 @@
 #include "desk/admin/frmAdminResLocation.h"
 #include "desk/admin/frmReportFields.h"
 #include "desk/admin/jAdminResLocationList.h"
+#include "desk/equipment/frmEquipmentMigrator.h"
 #include "desk/admin/jReportFields.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/admin/jAdminResCardSourceList.h"
@@ -29,6 +30,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -154,8 +156,18 @@ TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
               "Administrators");
     EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM accLocationPermission WHERE FunctionalGroupID = -1")), "0");
 
-    // Delete: No keeps it; Yes removes it with its permissions. Closing
-    // without locations asks, and No keeps Company Setup open.
+    // Delete: No keeps it; Yes removes it with its permissions and asks
+    // what becomes of its equipment. Closing without locations asks, and No
+    // keeps Company Setup open.
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("INSERT INTO resEquipment (AssetID, Name, LocationID) "
+                           "SELECT 'T1', 'Tablet', ID FROM resLocation WHERE Name = 'HALL'")});
+    QString migrated;
+    onDialog<frmEquipmentMigrator>([&migrated](frmEquipmentMigrator* m) {
+        migrated = m->windowTitle();
+        m->optDoNothing->click();
+        QTest::mouseClick(m->cmdClose, Qt::LeftButton);
+    });
     inCompanySetup(w, 1, [&](frmCompanySetup* d) {
         jItemDescList* list = d->jarllLocations->jItemDescList1;
         list->setSelectedFromName(QStringLiteral("HALL"));
@@ -175,6 +187,8 @@ TEST_F(AdminWindows, LocationsAreAddedChangedAndDeletedFromCompanySetup)
     });
     EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM resLocation")), "0");
     EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM accLocationPermission")), "0");
+    EXPECT_FALSE(migrated.isEmpty()) << "the deleted location's equipment was offered to move";
+    EXPECT_EQ(company(QStringLiteral("SELECT Name FROM resEquipment")), "Tablet");
 }
 
 TEST_F(AdminWindows, AUserChangesTheirOwnPasswordWhichIsStoredOnlyAsAHash)

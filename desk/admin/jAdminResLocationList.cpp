@@ -1,5 +1,7 @@
 #include "desk/admin/jAdminResLocationList.h"
 
+#include "desk/equipment/frmEquipmentMigrator.h"
+
 #include "core/collections/clsItemDescList.h"
 #include "desk/admin/frmAdminResLocation.h"
 #include "desk/admin/modAdminWindows.h"
@@ -112,14 +114,7 @@ void jAdminResLocationList::jItemDesc1_deleteItem(ItemDescPtr& item, bool& succe
 
 void jAdminResLocationList::offerEquipmentOf(int32_t locationID, const QString& locationName)
 {
-    const auto store = modAdminWindows::resourceStore();
-    const auto equipment = store ? store->getAllEquipmentFromLocation(locationID) : std::nullopt;
-    if (!equipment || equipment->isEmpty())
-        return;
-    // The items stay in the company file under the deleted location until
-    // they are moved or deleted on the Equipment tab.
-    modCLShare::showMessage(modL10::tr(QStringLiteral("The deleted location, {%s}, held equipment. Move it to another "
-                                                      "location or delete it on the Equipment tab."),
-                                       locationName),
-                            mb::OKOnly | mb::Information, QString(), false);
+    // The items of the deleted location are moved to another one, deleted
+    // or left where they are, as the user chooses.
+    frmEquipmentMigrator::showForDeletedLocation(this, locationID, locationName);
 }
