@@ -1384,6 +1384,22 @@ TEST_F(EquipmentDesk, AVisitorBorrowsTwoItemsBringsAPhoneAndReturnsEverything)
                               "10|1|7|P-9|2026-12-19|0");
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT AssetID || ':' || LocationID FROM resEquipment ORDER BY ID")),
               "L-1:5\nR-2:5\nK-3:5");
+
+    // The Equipment tab's History lists the radio's two moves, newest first.
+    w->selectTab(frmHalvern::EquipmentRecords);
+    jEquipmentManager* m = w->jEquipmentManager1;
+    for (int row = 1; row <= m->msgEquipment->rowCount(); ++row)
+        if (m->msgEquipment->item(row - 1, jEquipmentManager::ColTag)->text() == QLatin1String("R-2"))
+            m->setCurrentRow(row);
+    ASSERT_TRUE(m->cmdHistory->isEnabled());
+    QStringList moves;
+    onDialog<frmHistory>([&moves](frmHistory* h) {
+        for (int row = 0; row < h->rowCount(); ++row)
+            moves << h->jrsLogs->item(row, 0)->text() + QLatin1Char('|') + h->jrsLogs->item(row, 1)->text();
+        h->reject();
+    });
+    QTest::mouseClick(m->cmdHistory, Qt::LeftButton);
+    EXPECT_EQ(moves, (QStringList{QStringLiteral("R-2|7"), QStringLiteral("R-2|7")}));
 }
 
 TEST_F(EquipmentDesk, UnacknowledgedAlertsAndAFailedLogWriteMoveNothing)

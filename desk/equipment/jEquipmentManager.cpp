@@ -286,9 +286,7 @@ void jEquipmentManager::refreshCommandState()
     const bool rows = dataRows() > 0;
     cmdEdit->setEnabled(rows);
     cmdDelete->setEnabled(rows);
-    const bool history = static_cast<bool>(modEquipmentDesk::historyOpener());
-    cmdHistory->setEnabled(rows && history);
-    cmdHistory->setToolTip(history ? QString() : modL10::getLocalizedString(QStringLiteral("This window is not yet available.")));
+    cmdHistory->setEnabled(rows && modEquipmentDesk::historyOpener());
     emit eveRefreshControlMenu(rows);
 }
 

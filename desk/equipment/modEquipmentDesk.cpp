@@ -1,5 +1,9 @@
 #include "desk/equipment/modEquipmentDesk.h"
 
+#include "desk/modDeskTexts.h"
+#include "operator/window/frmHistory.h"
+#include "visitor/accounts/modAdminAccRoles.h"
+
 #include "desk/equipment/frmAdminResEquipment.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAppPrds.h"
@@ -74,11 +78,26 @@ bool showAddEquipmentDialog(QWidget* owner, clsAdminResEquipment& item, bool edi
 }
 
 namespace {
+
+// The item's history in the History window, for users who may see the
+// logs (all of them or their location's).
+void showEquipmentHistory(QWidget* owner, int32_t equipmentID, int32_t locationID, int32_t cardSourceID)
+{
+    if (!modAdminAccRoles::getAllowViewAllLogs() && !modAdminAccRoles::getAllowViewLocalLog()) {
+        modDeskTexts::showNotPermitted();
+        return;
+    }
+    frmHistory history(owner);
+    history.initializeEquipmentDialog(locationID, cardSourceID, frmHistory::equipmentHistory(equipmentID));
+    history.exec();
+}
+
 HistoryOpener& opener()
 {
-    static HistoryOpener held;
+    static HistoryOpener held = showEquipmentHistory;
     return held;
 }
+
 } // namespace
 
 void setHistoryOpener(HistoryOpener value) { opener() = std::move(value); }

@@ -47,6 +47,13 @@ constexpr HistoryColumn kRecordHistoryColumns[] = {
     {"GroupName", "Group", 202},
 };
 
+// An equipment history's own columns, before the person entry's.
+constexpr HistoryColumn kEquipmentHistoryColumns[] = {
+    {"AssetTag", "ID Tag", 202},
+    {"CardHolderID", "Card Holder", 202},
+    {"DueDate", "Due Date", 135},
+};
+
 std::shared_ptr<clsOptionsHistory> userHistoryOptions()
 {
     const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
@@ -73,6 +80,20 @@ frmHistory::Query personLog(int32_t cardSourceID, const QString& cardHolderID, c
 }
 
 } // namespace
+
+frmHistory::Query frmHistory::equipmentHistory(int32_t equipmentID)
+{
+    return {QStringLiteral(
+                "SELECT e.AssetID AS AssetTag, p.CardHolderID AS CardHolderID, e.DueDate AS DueDate, "
+                "p.ID AS LogID, p.DateOfEvent AS EventDate, a.Action AS ActionName, r.Result AS ResultName, "
+                "l.Name AS LocationName, u.UserName AS OperatorUserName, u.FullName AS OperatorName, "
+                "c.Name AS GroupName FROM logEquipment e JOIN logPerson p ON p.ID = e.PersonLogID "
+                "LEFT JOIN defAction a ON a.ID = p.ActionID LEFT JOIN defResult r ON r.ID = p.ResultID "
+                "LEFT JOIN resLocation l ON l.ID = p.LocationID LEFT JOIN accUser u ON u.ID = p.UserID "
+                "LEFT JOIN resCardSource c ON c.ID = p.CardSourceID "
+                "WHERE e.EquipmentID = ? ORDER BY p.DateOfEvent DESC, e.ID DESC"),
+            {equipmentID}};
+}
 
 frmHistory::Query frmHistory::recordHistory(int32_t cardSourceID, const QString& cardHolderID)
 {
@@ -126,9 +147,23 @@ frmHistory::frmHistory(QWidget* parent) : QDialog(parent)
 
 void frmHistory::initializeDialog(int32_t locationID, int32_t cardSourceID, const Query& query)
 {
+    showQuery(locationID, cardSourceID, query, false);
+}
+
+void frmHistory::initializeEquipmentDialog(int32_t locationID, int32_t cardSourceID, const Query& query)
+{
+    showQuery(locationID, cardSourceID, query, true);
+}
+
+void frmHistory::showQuery(int32_t locationID, int32_t cardSourceID, const Query& query, bool equipment)
+{
     m_locationID = locationID;
     m_cardSourceID = cardSourceID;
     m_columns.clear();
+    if (equipment)
+        for (const HistoryColumn& c : kEquipmentHistoryColumns)
+            m_columns.append(
+                {QString::fromLatin1(c.field), modL10::getLocalizedString(QString::fromUtf8(c.caption)), c.adoType});
     for (const HistoryColumn& c : kRecordHistoryColumns)
         m_columns.append({QString::fromLatin1(c.field), modL10::getLocalizedString(QString::fromUtf8(c.caption)), c.adoType});
     QStringList captions;

@@ -27,11 +27,17 @@ public:
     // Every entry of the cardholder: check-ins, check-outs, refusals and
     // the record's changes and prints, newest first.
     static Query personHistory(int32_t cardSourceID, const QString& cardHolderID);
+    // Every move of one equipment item: who took or brought it back, its
+    // due date and the person entry's date, action, place and operator,
+    // newest first.
+    static Query equipmentHistory(int32_t equipmentID);
 
     explicit frmHistory(QWidget* parent = nullptr);
     // Runs the query on the open company's log; without one the list stays
     // empty.
     void initializeDialog(int32_t locationID, int32_t cardSourceID, const Query& query);
+    // The same for an equipment history, with its item's columns.
+    void initializeEquipmentDialog(int32_t locationID, int32_t cardSourceID, const Query& query);
     int32_t rowCount() const;
 
     QTableWidget* jrsLogs = nullptr;
@@ -48,6 +54,7 @@ protected:
     void done(int result) override;
 
 private:
+    void showQuery(int32_t locationID, int32_t cardSourceID, const Query& query, bool equipment);
     void applyColumnWidths();
     void saveColumnWidths();
 
