@@ -107,6 +107,26 @@ constexpr int32_t kAlertOnCheckOut = 5;
 
 } // namespace
 
+std::optional<QList<AdminResAlertPtr>> clsCheckInOut::recordActionAlerts(clsCardholderGroupBinding& group,
+                                                                         const QString& cardHolderID,
+                                                                         int32_t action) const
+{
+    const QString id = cardHolderID.trimmed();
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    if (!resources)
+        return std::nullopt;
+    if (id.isEmpty())
+        return resources->getAllAlertsApplyingToGroupForAction(m_locationID, group.getID(), action);
+    auto alerts = resources->getAllAlertsApplyingToCardHolderForAction(m_locationID, group.getID(), id, action);
+    // The cardholder filters are matched against the record when the
+    // group's recordset finds it; otherwise every alert is shown.
+    if (alerts && group.findCardholder(id)) {
+        const infZDORecordset* record = group.getRecordset();
+        alerts->removeIf([record](const AdminResAlertPtr& a) { return !a->doesAlertFilterApplyToCurrentCardHolder(record); });
+    }
+    return alerts;
+}
+
 bool clsCheckInOut::addOverdueEquipmentAlert(QList<AdminResAlertPtr>& alerts, int32_t cardSourceID,
                                              const QString& cardHolderID)
 {

@@ -42,6 +42,11 @@ public:
         // log entry, and only when it succeeds.
         QList<AdminResAccessRulePtr> startedRules;
     };
+    // The alerts of a record action of the Records tab (add, delete,
+    // modify, print): the cardholder's when the record has an ID, else the
+    // group's; nullopt when they cannot be read.
+    std::optional<QList<AdminResAlertPtr>> recordActionAlerts(clsCardholderGroupBinding& group,
+                                                              const QString& cardHolderID, int32_t action) const;
     Attempt prepareCheckIn(clsCardholderGroupBinding& group, const QString& cardHolderID);
     Attempt prepareCheckOut(clsCardholderGroupBinding& group, const QString& cardHolderID);
     // Writes the attempt's one log entry; granted only when the attempt was

@@ -195,6 +195,8 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     keyForm->addRow(QStringLiteral("&Active field:"), cboActiveField);
     keyForm->addRow(QStringLiteral("&Expiration field:"), cboExpirationField);
     keyForm->addRow(QStringLiteral("E-&mail field:"), cboEmailField);
+    // The e-mail column is kept as stored but not offered.
+    keyForm->setRowVisible(cboEmailField, false);
     keyFieldsLayout->addLayout(keyForm);
     // The rule by which a scanned ID selects this group, read as one
     // sentence.
@@ -359,9 +361,11 @@ void frmCardholderGroup::cboTable_Click()
 {
     const QStringList columns = readNames(txtDatabase->text(), cboTable->currentText());
     const QList<QComboBox*> boxes = keyBoxes();
+    // 'Is Active' offers only the Boolean columns.
+    const QStringList booleans = modCardholderFiles::readBooleanNames(txtDatabase->text(), cboTable->currentText());
     for (QComboBox* box : boxes)
         if (box)
-            fill(box, columns, box != cboIDField);
+            fill(box, box == cboActiveField ? booleans : columns, box != cboIDField);
     // A database or table the user just chose: each described role takes
     // the column whose name matches its caption (or a synonym of it).
     if (m_guessKeyFields && !columns.isEmpty()) {

@@ -292,42 +292,150 @@ QWidget* frmHalvern::buildCheckInView()
     jHVMessenger1 = new jHVMessenger(page);
     layout->addWidget(jHVMessenger1);
     connect(jHVMessenger1, &jHVMessenger::alertsFinished, this, &frmHalvern::completeCheck);
-    connect(jHVMessenger1, &jHVMessenger::mailProblem, this, [this](const QString& text, bool givenUp) {
-        if (givenUp)
-            modCLShare::showMessage(text, mb::OKOnly | mb::Exclamation, QString(), false);
-        else
-            statusBar()->showMessage(text);
-    });
+    connect(jHVMessenger1, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
     return page;
+}
+
+void frmHalvern::reportMailProblem(const QString& text, bool givenUp)
+{
+    if (givenUp)
+        modCLShare::showMessage(text, mb::OKOnly | mb::Exclamation, QString(), false);
+    else
+        statusBar()->showMessage(text);
 }
 
 namespace {
 
-// The main window's part in the Records tab's actions.
+// The main window's part in the Records tab's actions. An action with
+// alerts is refused at first while the messenger waits (a state of the
+// panel, not a loop); once every alert is acknowledged the editor runs the
+// same action again, which then goes through for the same records.
 class DeskRecordHost : public infRecordEditorHost {
 public:
-    DeskRecordHost(QWidget* window, jDBEditor* editor, std::function<CardholderGroupPtr()> group)
-        : m_window(window), m_editor(editor), m_group(std::move(group))
+    DeskRecordHost(QMainWindow* window, jDBEditor* editor, jHVMessenger* messenger,
+                   std::function<CardholderGroupPtr()> group, std::function<clsCheckInOut()> desk)
+        : m_window(window), m_editor(editor), m_messenger(messenger), m_group(std::move(group)),
+          m_desk(std::move(desk))
     {
+        QObject::connect(messenger, &jHVMessenger::alertsFinished, window,
+                         [this](bool acknowledged) { alertsFinished(acknowledged); });
     }
     bool requestActionPermission(int32_t actionType) override
     {
+        // Nothing else goes while alerts wait for the receptionist.
+        if (m_pending >= 0 || m_messenger->isWaiting())
+            return false;
+        const QList<QVariant> keys = m_editor->getActionSelection();
+        if (m_granted == actionType && m_grantedKeys == keys) {
+            m_granted = -1;
+            return true;
+        }
+        m_granted = -1;
         const CardholderGroupPtr group = m_group();
-        if (actionType != ActionAdd || !group)
+        if (!group)
             return true;
         const QHash<QString, QVariant> values = m_editor->jRecordData1->values(false);
-        const auto text = [&](int32_t key) { return values.value(group->getKeyFields().getKeyField(key)).toString(); };
-        return modWatchListCheck::mayAddPerson(m_window, text(clsPGKeyFields::FirstName), text(clsPGKeyFields::LastName));
+        if (actionType == ActionAdd) {
+            const auto text = [&](int32_t key) { return values.value(group->getKeyFields().getKeyField(key)).toString(); };
+            if (!modWatchListCheck::mayAddPerson(m_window, text(clsPGKeyFields::FirstName),
+                                                 text(clsPGKeyFields::LastName)))
+                return false;
+        }
+        const QString id = actionType == ActionAdd ? QString() : cardholderID();
+        const auto alerts = m_desk().recordActionAlerts(*group, id, actionType);
+        if (!alerts) {
+            // Unread alerts are no permission.
+            modCaptionsCommon::showDataErrorText(modL10::getLocalizedString(QStringLiteral("The alerts could not be read.")));
+            return false;
+        }
+        if (alerts->isEmpty())
+            return true;
+        m_pending = actionType;
+        m_pendingKeys = keys;
+        m_finishedAtOnce = -1;
+        m_editor->setEnabled(false);
+        m_inRequest = true;
+        m_messenger->showAlerts(*alerts);
+        m_inRequest = false;
+        // Alerts that all went out by mail finish at once.
+        if (m_finishedAtOnce >= 0) {
+            const bool ok = m_finishedAtOnce == 1;
+            m_finishedAtOnce = -1;
+            return ok;
+        }
+        return false;
     }
-    void actionCompleted(int32_t, const QList<QVariant>&) override {}
+    void actionCompleted(int32_t actionType, const QList<QVariant>&) override
+    {
+        m_window->statusBar()->showMessage(modCaptionsCommon::getActionCompletedCaption(actionType));
+    }
     void logRecords(int32_t, const QList<QVariant>&) override {}
     bool removeRecordDependants(const QList<QVariant>&) override { return true; }
     bool printRecords(const QList<QVariant>&) override { return false; }
 
 private:
-    QWidget* m_window;
+    // The ID column's value of the current record, without blanks around.
+    QString cardholderID() const
+    {
+        const CardholderGroupPtr group = m_group();
+        clsKeyedTable* table = m_editor->table();
+        const QVariant key = m_editor->currentKey();
+        if (!group || !table || !key.isValid() || group->getIDField().isEmpty())
+            return QString();
+        clsKeyedTable::Row row;
+        if (!table->readRow(key, row))
+            return QString();
+        const QStringList columns = table->columns();
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            if (columns[i].compare(group->getIDField(), Qt::CaseInsensitive) == 0) {
+                const QVariant v = row.values.value(i);
+                return v.isNull() ? QString() : v.toString().trimmed();
+            }
+        return QString();
+    }
+    void alertsFinished(bool acknowledged)
+    {
+        const int32_t action = m_pending;
+        if (action < 0)
+            return;
+        m_pending = -1;
+        m_editor->setEnabled(true);
+        if (m_editor->getActionSelection() != m_pendingKeys)
+            acknowledged = false;
+        if (!acknowledged)
+            m_window->statusBar()->showMessage(modCaptionsCommon::getActionCancelledCaption(action) + QLatin1Char(' ')
+                                               + modCaptionsCommon::getMessageAcknowledgeAllMessages());
+        // Still inside the request: it answers for itself.
+        if (m_inRequest) {
+            m_finishedAtOnce = acknowledged ? 1 : 0;
+            return;
+        }
+        if (!acknowledged)
+            return;
+        m_granted = action;
+        m_grantedKeys = m_pendingKeys;
+        if (action == ActionDelete)
+            m_editor->executeDelete();
+        else if (action == ActionPrint)
+            m_editor->executePrint();
+        else
+            m_editor->executeSave();
+        m_granted = -1;
+    }
+
+    QMainWindow* m_window;
     jDBEditor* m_editor;
+    jHVMessenger* m_messenger;
     std::function<CardholderGroupPtr()> m_group;
+    std::function<clsCheckInOut()> m_desk;
+    // The action waiting for its alerts, and its records.
+    int32_t m_pending = -1;
+    QList<QVariant> m_pendingKeys;
+    // The action whose alerts were acknowledged, while it runs again.
+    int32_t m_granted = -1;
+    QList<QVariant> m_grantedKeys;
+    bool m_inRequest = false;
+    int32_t m_finishedAtOnce = -1;
 };
 
 } // namespace
@@ -358,7 +466,12 @@ QWidget* frmHalvern::buildRecordsView()
         m_recordsEdited = true;
         refreshLookupButton();
     });
-    m_recordHost = std::make_unique<DeskRecordHost>(this, edtRecords, [this] { return m_group; });
+    jHVMessengerRecords = new jHVMessenger(page);
+    jHVMessengerRecords->setObjectName(QStringLiteral("jHVMessengerRecords"));
+    layout->addWidget(jHVMessengerRecords);
+    connect(jHVMessengerRecords, &jHVMessenger::mailProblem, this, &frmHalvern::reportMailProblem);
+    m_recordHost = std::make_unique<DeskRecordHost>(
+        this, edtRecords, jHVMessengerRecords, [this] { return m_group; }, [this] { return makeDesk(); });
     return page;
 }
 

@@ -78,6 +78,8 @@ public:
     QPushButton* cmdCancelCheckIn = nullptr;
     QLabel* lblScanMessage = nullptr;
     jHVMessenger* jHVMessenger1 = nullptr;
+    // The Records tab's alerts on adding, changing, deleting and printing.
+    jHVMessenger* jHVMessengerRecords = nullptr;
     jDBEditor* edtRecords = nullptr;
     jEquipmentTracker* jEquipmentTracker1 = nullptr;
     jEquipmentManager* jEquipmentManager1 = nullptr;
@@ -171,6 +173,8 @@ private:
     // in the messenger and completeCheck ends it.
     void runCheck(bool checkIn);
     void completeCheck(bool alertsAcknowledged);
+    // An alert mail that failed: retried later (status bar) or given up (a message).
+    void reportMailProblem(const QString& text, bool givenUp);
     // The personal access rules or alerts of the cardholder shown, for a
     // user with the right.
     void showPersonalList(bool alerts);

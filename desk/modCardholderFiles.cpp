@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <QUuid>
 
 namespace modCardholderFiles {
 
-QStringList readNames(const QString& file, const QString& table)
+namespace {
+
+QStringList readColumns(const QString& file, const QString& table, bool booleanOnly)
 {
     QStringList names;
     if (!QFileInfo(file).isFile())
@@ -30,12 +33,22 @@ QStringList readNames(const QString& file, const QString& table)
             else {
                 const QSqlRecord record = db.record(table);
                 for (int i = 0; i < record.count(); ++i)
-                    names << record.fieldName(i);
+                    if (!booleanOnly || record.field(i).metaType().id() == QMetaType::Bool)
+                        names << record.fieldName(i);
             }
         }
     }
     QSqlDatabase::removeDatabase(connection);
     return names;
+}
+
+} // namespace
+
+QStringList readNames(const QString& file, const QString& table) { return readColumns(file, table, false); }
+
+QStringList readBooleanNames(const QString& file, const QString& table)
+{
+    return table.isEmpty() ? QStringList() : readColumns(file, table, true);
 }
 
 void fill(QComboBox* box, const QStringList& items, bool allowNone)

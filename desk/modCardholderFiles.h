@@ -13,6 +13,8 @@ namespace modCardholderFiles {
 // The tables of the file (table empty) or the columns of one table, read on
 // a private read-only connection; empty when the file cannot be read.
 QStringList readNames(const QString& file, const QString& table);
+// The columns of the table declared Boolean (BOOLEAN or BOOL).
+QStringList readBooleanNames(const QString& file, const QString& table);
 // Fills a pick list, keeping the chosen entry where it is still offered.
 void fill(QComboBox* box, const QStringList& items, bool allowNone);
 // The "ZDOSession" block of an SQLite file's table.

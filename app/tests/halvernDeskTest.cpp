@@ -45,6 +45,7 @@
 #include "operator/window/frmHistory.h"
 #include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
+#include <QStatusBar>
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
 #include "desk/modDeskOptions.h"
@@ -84,7 +85,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
 
     const QString visitors = appData() + QStringLiteral("/visitors.db");
     runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, FirstName TEXT, LastName TEXT, "
-                                     "Active TEXT, Expires TEXT)"),
+                                     "Active BOOLEAN, Expires TEXT)"),
                       QStringLiteral("INSERT INTO Visitors VALUES ('1001', 'Ada', 'Byron', 'True', ''), "
                                      "('1002', 'Bob', 'Stale', 'True', '01/31/2020 10:00:00')")});
     // Company Setup: a location and a cardholder group bound to the table.
@@ -104,6 +105,10 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
             // The chosen table's columns are guessed by their names.
             EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("CardID"));
             EXPECT_EQ(g->cboActiveField->currentText(), QStringLiteral("Active"));
+            // 'Is Active' offers the blank and the one Boolean column; the
+            // e-mail box is not shown.
+            EXPECT_EQ(g->cboActiveField->count(), 2);
+            EXPECT_FALSE(g->cboEmailField->isVisibleTo(g));
             EXPECT_EQ(g->cboFirstNameField->currentText(), QStringLiteral("FirstName"));
             EXPECT_EQ(g->cboLastNameField->currentText(), QStringLiteral("LastName"));
             EXPECT_EQ(g->cboEmailField->currentText(), QString()) << "no column for it";
@@ -429,6 +434,69 @@ TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
     EXPECT_EQ(startOption(), clsAdminResAccessRule::StartSpecificDate);
     EXPECT_EQ(resources->getAccessRuleFromID(pass.id)->startDate, QDate::currentDate());
     EXPECT_EQ(log(), std::string("4|2|7|0\n4|1|7|1"));
+}
+
+// Deleting a record in the Records tab waits for its alerts: nothing is
+// deleted while they wait, Cancel keeps the record, Acknowledge lets the
+// deletion go on to its usual question. A personal alert follows its
+// cardholder only; a record with no alerts is deleted at once.
+TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    ASSERT_TRUE(resources);
+    clsAdminResAlert keep;
+    keep.name = QStringLiteral("Keep");
+    keep.header = QStringLiteral("Records of Ada are kept for audit");
+    keep.showOnAction = 1;
+    clsAdminResScope ada;
+    ada.cardSourceID = 3;
+    ada.cardHolderID = QStringLiteral("7");
+    ASSERT_TRUE(resources->addAlert(keep, {ada})) << resources->lastError().toStdString();
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    const auto names = [&] { return sqlite3(visitors, QStringLiteral("SELECT Name FROM Visitors ORDER BY rowid")); };
+
+    w->selectTab(frmHalvern::PersonRecords);
+    jDBEditor* editor = w->edtRecords;
+    jHVMessenger* messenger = w->jHVMessengerRecords;
+    editor->setCurrentKey(1LL); // Ada, card ID 7
+    modMessageBox::recorder().clear();
+    editor->executeDelete();
+    ASSERT_TRUE(messenger->isWaiting());
+    EXPECT_TRUE(messenger->isVisible());
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Records of Ada are kept for audit"));
+    EXPECT_FALSE(editor->isEnabled());
+    EXPECT_TRUE(shown().empty()) << "no question before the alert is acknowledged";
+    // Asked again while waiting: still nothing.
+    editor->executeDelete();
+    EXPECT_EQ(names(), "Ada\nBond");
+
+    QTest::mouseClick(messenger->cmdCancel, Qt::LeftButton);
+    EXPECT_FALSE(messenger->isWaiting());
+    EXPECT_TRUE(editor->isEnabled());
+    EXPECT_EQ(names(), "Ada\nBond");
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(w->statusBar()->currentMessage(),
+              QStringLiteral("Record Delete Cancelled All messages need to be acknowledged to complete the action."));
+
+    // Acknowledged: the deletion asks its question and goes through.
+    editor->executeDelete();
+    ASSERT_TRUE(messenger->isWaiting());
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(messenger->cmdAlertAck, Qt::LeftButton);
+    EXPECT_FALSE(messenger->isWaiting());
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_EQ(names(), "Bond");
+
+    // Bond (card ID 007) has no alert of his own: deleted after the question.
+    editor->setCurrentKey(2LL);
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    editor->executeDelete();
+    EXPECT_FALSE(messenger->isWaiting());
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_EQ(names(), "");
 }
 
 // Log Out with a visitor being added in the Records tab asks first: Yes

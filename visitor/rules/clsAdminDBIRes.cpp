@@ -575,6 +575,17 @@ std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getAllAlertsApplyingToCar
                       {showOnAction, cardSourceID, locationID, cardHolderID});
 }
 
+std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getAllAlertsApplyingToGroupForAction(
+    int32_t locationID, int32_t cardSourceID, int32_t showOnAction)
+{
+    if (locationID <= 0 || cardSourceID <= 0)
+        return QList<AdminResAlertPtr>();
+    return readAlerts(QStringLiteral("a.ShowAlertOn = ? AND EXISTS "
+                                     "(SELECT 1 FROM resAlertScope s WHERE s.AlertID = a.ID AND s.CardSourceID = ? "
+                                     "AND (s.LocationID = 0 OR s.LocationID = ?) AND s.CardHolderID IS NULL)"),
+                      {showOnAction, cardSourceID, locationID});
+}
+
 std::optional<QList<AdminResAlertPtr>> clsAdminDBIRes::getGroupSpecificAlerts(int32_t cardSourceID)
 {
     if (cardSourceID <= 0)

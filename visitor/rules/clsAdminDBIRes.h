@@ -69,6 +69,11 @@ public:
                                                                                     int32_t cardSourceID,
                                                                                     const QString& cardHolderID,
                                                                                     int32_t showOnAction);
+    // The group-wide alerts of an action at a location (no personal ones),
+    // for a record that has no cardholder ID yet.
+    std::optional<QList<AdminResAlertPtr>> getAllAlertsApplyingToGroupForAction(int32_t locationID,
+                                                                               int32_t cardSourceID,
+                                                                               int32_t showOnAction);
 
     // Equipment. add sets the item's ID. An ID tag that another item has
     // (the same text) is refused by the table's unique index, so two desks
