@@ -352,6 +352,7 @@ public:
             return true;
         m_pending = actionType;
         m_pendingKeys = keys;
+        m_pendingTable = m_editor->table();
         m_finishedAtOnce = -1;
         m_editor->setEnabled(false);
         m_inRequest = true;
@@ -400,7 +401,9 @@ private:
             return;
         m_pending = -1;
         m_editor->setEnabled(true);
-        if (m_editor->getActionSelection() != m_pendingKeys)
+        // The records acknowledged are the ones the action takes, in the
+        // same table (not another company's after a switch).
+        if (m_editor->table() != m_pendingTable || m_editor->getActionSelection() != m_pendingKeys)
             acknowledged = false;
         if (!acknowledged)
             m_window->statusBar()->showMessage(modCaptionsCommon::getActionCancelledCaption(action) + QLatin1Char(' ')
@@ -431,6 +434,7 @@ private:
     // The action waiting for its alerts, and its records.
     int32_t m_pending = -1;
     QList<QVariant> m_pendingKeys;
+    const clsKeyedTable* m_pendingTable = nullptr;
     // The action whose alerts were acknowledged, while it runs again.
     int32_t m_granted = -1;
     QList<QVariant> m_grantedKeys;

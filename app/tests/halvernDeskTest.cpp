@@ -499,6 +499,47 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
     EXPECT_EQ(names(), "");
 }
 
+// A group-wide alert on adding holds the new record, entry open, until it
+// is acknowledged; then the same entry is saved once. An alert of another
+// location is not shown.
+TEST_F(FrontDesk, ANewRecordIsSavedOnlyAfterTheGroupsAlertIsAcknowledged)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    const auto resources = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+    ASSERT_TRUE(resources);
+    for (const auto& [header, location] : {std::pair{"Ask for an ID document", 0}, std::pair{"Elsewhere", 99}}) {
+        clsAdminResAlert alert;
+        alert.name = QString::fromLatin1(header);
+        alert.header = QString::fromLatin1(header);
+        alert.showOnAction = 0;
+        clsAdminResScope scope;
+        scope.cardSourceID = 3;
+        scope.locationID = location;
+        ASSERT_TRUE(resources->addAlert(alert, {scope})) << resources->lastError().toStdString();
+    }
+    const auto grace = [&] {
+        return sqlite3(appData() + QStringLiteral("/visitors.db"), QStringLiteral("SELECT Name FROM Visitors WHERE CardID = '42'"));
+    };
+    w->selectTab(frmHalvern::PersonRecords);
+    jDBEditor* editor = w->edtRecords;
+    jHVMessenger* messenger = w->jHVMessengerRecords;
+    editor->executeAdd();
+    for (const auto& [column, text] : {std::pair{"CardID", "42"}, std::pair{"Name", "Grace"}})
+        QTest::keyClicks(editor->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+    EXPECT_FALSE(editor->executeSave());
+    ASSERT_TRUE(messenger->isWaiting());
+    EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Ask for an ID document"));
+    EXPECT_EQ(grace(), "");
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+
+    QTest::mouseClick(messenger->cmdAlertAck, Qt::LeftButton);
+    EXPECT_FALSE(messenger->isWaiting()) << "the other location's alert is not shown";
+    EXPECT_EQ(grace(), "Grace");
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    EXPECT_EQ(w->statusBar()->currentMessage(), QStringLiteral("Record Added"));
+}
+
 // Log Out with a visitor being added in the Records tab asks first: Yes
 // stores the record, No drops it; then the login decides as always.
 TEST_F(FrontDesk, LogOutAsksAboutTheRecordBeingEdited)
