@@ -60,6 +60,8 @@ public:
 
     bool isLinked() const;
     clsZDOSession* getZDOSession() const { return m_session.get(); }
+    // The group's badge design, which prints its records.
+    const std::shared_ptr<clsDocument>& getDocument() const { return m_document; }
     // The badge document's ID-scanner settings (kept while the group is
     // loaded; documents never store them).
     PersistentPtr getScanner() const;

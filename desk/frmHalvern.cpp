@@ -19,6 +19,8 @@
 #include "desk/modDeskOptions.h"
 #include "desk/modDeskTexts.h"
 #include "desk/rules/modRuleDialogs.h"
+#include "operator/print/clsPrintDialogs.h"
+#include "operator/print/modPrintSelection.h"
 #include "operator/window/frmHistory.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
@@ -372,15 +374,42 @@ public:
     }
     void logRecords(int32_t, const QList<QVariant>&) override {}
     bool removeRecordDependants(const QList<QVariant>&) override { return true; }
-    bool printRecords(const QList<QVariant>&) override { return false; }
+    // The group's badge design prints the chosen records: they become its
+    // print selection, found by the table's key column or by the card ID.
+    bool printRecords(const QList<QVariant>& keys) override
+    {
+        const CardholderGroupPtr group = m_group();
+        clsZDOSession* session = group ? group->getZDOSession() : nullptr;
+        clsKeyedTable* table = m_editor->table();
+        if (!session || !table || !group->getDocument())
+            return false;
+        const QString column = table->keyIsColumn() ? table->keyColumn() : group->getIDField();
+        if (column.isEmpty())
+            return false;
+        QList<QVariant> values;
+        for (const QVariant& key : keys)
+            values << (table->keyIsColumn() ? key : QVariant(cardholderID(key)));
+        const int32_t found = modPrintSelection::selectByColumn(*session, column, values);
+        if (found < 0) {
+            modCLShare::showMessage(session->readErrorMessage(), mb::OKOnly | mb::Exclamation, QString(), false);
+            return false;
+        }
+        if (found == 0) {
+            modMessages::showInvalidCardholderIDMessage();
+            return false;
+        }
+        clsPrintDialogs dialogs;
+        return dialogs.showPrintDialog(group->getDocument(), m_window, false).printed;
+    }
 
 private:
     // The ID column's value of the current record, without blanks around.
-    QString cardholderID() const
+    QString cardholderID() const { return cardholderID(m_editor->currentKey()); }
+    // The ID column's value of the record of that key.
+    QString cardholderID(const QVariant& key) const
     {
         const CardholderGroupPtr group = m_group();
         clsKeyedTable* table = m_editor->table();
-        const QVariant key = m_editor->currentKey();
         if (!group || !table || !key.isValid() || group->getIDField().isEmpty())
             return QString();
         clsKeyedTable::Row row;
@@ -638,6 +667,7 @@ void frmHalvern::loadRecords()
     rights.allowAdd = modAdminAccRoles::getAllowAdd();
     rights.allowModify = modAdminAccRoles::getAllowModify();
     rights.allowDelete = modAdminAccRoles::getAllowDelete();
+    rights.allowPrint = modAdminAccRoles::getAllowPrint();
     const auto attributes = session && session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};

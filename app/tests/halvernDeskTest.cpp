@@ -440,6 +440,24 @@ TEST_F(FrontDesk, AFirstCheckInPassStartsOnlyWhenTheCheckInIsDone)
 // deleted while they wait, Cancel keeps the record, Acknowledge lets the
 // deletion go on to its usual question. A personal alert follows its
 // cardholder only; a record with no alerts is deleted at once.
+// Print on the Records tab opens the Print dialog over the group's badge
+// design with the chosen record as its selection.
+TEST_F(FrontDesk, PrintOnTheRecordsTabOpensThePrintDialogForTheChosenRecord)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::PersonRecords);
+    jDBEditor* editor = w->edtRecords;
+    editor->setCurrentKey(1LL); // Ada, card ID 7
+    bool shownDialog = false;
+    onDialog<frmPrint>([&shownDialog](frmPrint* d) {
+        shownDialog = true;
+        d->reject();
+    });
+    editor->executePrint();
+    EXPECT_TRUE(shownDialog);
+}
+
 TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
 {
     frmHalvern* w = openFrontDesk(true);
