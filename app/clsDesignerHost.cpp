@@ -3,13 +3,11 @@
 
 #include "designer/surface/jDesignSurface.h"
 #include "dialogs/launcher/modDialogs.h"
-#include "images/editor/modImageDialogs.h"
 
 #include "app/modMainCommon.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/main/modDesignerUIState.h"
 #include "dialogs/preferences/frmOptions.h"
-#include "images/editor/modImageDialogs.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/help/frmAbout.h"
 #include "shell/help/modHelp.h"
@@ -20,9 +18,6 @@
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
 #include "designer/main/frmMain.h"
-#include "templates/catalogue/clsTemplateDB.h"
-#include "templates/managers/frmCustomTemplateManager.h"
-#include "templates/pagesetup/frmPageSettings.h"
 #include "templates/properties/frmDocumentProperties.h"
 #include "templates/welcome/modWelcomeLauncher.h"
 #include "data/session/clsZDOSession.h"
@@ -100,7 +95,7 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
     } else if (command == QLatin1String("mnuCaptureImage")) {
         // Device chosen, picture captured and edited, saved where the user
         // chooses.
-        modImageDialogs::captureImageToFile(QString(), QString(), true, true, owner);
+        modDialogs::captureImageToFile(QString(), 0, QString(), true, true, owner);
     } else if (command == QLatin1String("mnuAdminChangePassword")) {
         frmAdminAccChangePassword::changeLoggedInUserPassword(owner);
     } else if (command == QLatin1String("mnuAdminUserAccounts")) {
@@ -118,11 +113,9 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
     } else if (command == QLatin1String("mnuDocumentProperties")) {
         frmDocumentProperties::showDocumentPropertiesDialog(window, owner);
     } else if (command == QLatin1String("mnuPageSetup")) {
-        frmPageSettings::showPageSettingsDialog(window, owner);
+        modDialogs::showPageSetupDialog(window, owner);
     } else if (command == QLatin1String("mnuViewCustomTemplates")) {
-        frmCustomTemplateManager dialog(clsTemplateDB::getApplicationCatalogue(), owner);
-        dialog.initializeValues();
-        dialog.exec();
+        modDialogs::showCustomTemplateManagerDialog(owner);
     } else if (command == QLatin1String("FileNew")) {
         modWelcomeLauncher::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
     } else if (command == QLatin1String("Welcome")) {

@@ -5,7 +5,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
-#include "images/editor/modImageDialogs.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "operator/print/clsPrintDialogs.h"
 #include "operator/print/modPrintSelection.h"
 #include "operator/window/frmHistory.h"
@@ -203,7 +203,7 @@ void frmOperator::buildMenus()
     // The user picks the device, captures, edits the picture and saves it
     // where they choose.
     mnuCaptureImage = add(tools, "mnuCaptureImage", "Capt&ure Image...",
-                          [this] { modImageDialogs::captureImageToFile(QString(), QString(), true, true, this); },
+                          [this] { modDialogs::captureImageToFile(QString(), 0, QString(), true, true, this); },
                           "Ctrl+I");
     tools->addSeparator();
     mnuToolsHistory = add(tools, "mnuToolsHistory", "&History...", &frmOperator::cmdHistory_Click);
