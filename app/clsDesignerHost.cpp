@@ -7,13 +7,10 @@
 #include "app/modMainCommon.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/main/modDesignerUIState.h"
-#include "dialogs/preferences/frmOptions.h"
 #include "shell/databases/clsAdminAccUser.h"
-#include "shell/help/frmAbout.h"
 #include "shell/help/modHelp.h"
 #include "shell/help/modHelpTopics.h"
 #include "shell/startup/modProductLabelCommon.h"
-#include "shell/update/frmSoftwareUpdate.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
@@ -121,8 +118,7 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
     } else if (command == QLatin1String("Welcome")) {
         modWelcomeLauncher::showWelcomeDialog(qobject_cast<frmMain*>(owner), true);
     } else if (command == QLatin1String("mnuOptions")) {
-        frmOptions dialog(owner);
-        dialog.exec();
+        modDialogs::showOptionsDialog(window, owner);
     } else if (command == QLatin1String("HelpContents")) {
         modHelp::showHelpContents();
     } else if (command == QLatin1String("HelpIndex")) {
@@ -140,11 +136,9 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         modCLShare::showMessage(modProductLabelCommon::getMakerContactText(), mb::OKOnly | mb::Information, QString(),
                                 false);
     } else if (command == QLatin1String("HelpUpdates")) {
-        frmSoftwareUpdate dialog(owner);
-        dialog.exec();
+        modDialogs::showSoftwareUpdateDialog(owner);
     } else if (command == QLatin1String("HelpAbout")) {
-        frmAbout dialog(owner);
-        dialog.exec();
+        modDialogs::showAboutDialog(owner);
     }
 }
 

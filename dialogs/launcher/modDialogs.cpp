@@ -9,6 +9,11 @@
 #include "designer/surface/jDesignSurface.h"
 #include "designer/surface/modPropertyEditors.h"
 #include "dialogs/data/frmZDOInsertDBField.h"
+#include "dialogs/preferences/frmOptions.h"
+#include "document/clsGridSettings.h"
+#include "shell/help/frmAbout.h"
+#include "shell/preferences/modDefaults.h"
+#include "shell/update/frmSoftwareUpdate.h"
 #include "designer/surface/clsEditOperation.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsPageSettings.h"
@@ -188,6 +193,45 @@ void showCustomTemplateManagerDialog(QWidget* owner)
         frmCustomTemplateManager dialog(clsTemplateDB::getApplicationCatalogue(), owner);
         dialog.initializeValues();
         dialog.exec();
+        return true;
+    });
+}
+
+bool showAboutDialog(QWidget* owner)
+{
+    return launch("modDialogs.showAboutDialog", false, [&] {
+        frmAbout dialog(owner);
+        dialog.exec();
+        return true;
+    });
+}
+
+void showSoftwareUpdateDialog(QWidget* owner)
+{
+    launch("modDialogs.showSoftwareUpdateDialog", false, [&] {
+        frmSoftwareUpdate dialog(owner);
+        dialog.exec();
+        return true;
+    });
+}
+
+void showOptionsDialog(frmOUDoc* window, QWidget* owner)
+{
+    launch("modDialogs.showOptionsDialog", false, [&] {
+        frmOptions dialog(owner);
+        dialog.intializeDialog();
+        dialog.exec();
+        if (!dialog.getExitStatus() || !window)
+            return false;
+        if (const auto grid = window->getGridSettings()) {
+            clsGridSettings options;
+            options.setGridSize(modDefaults::getDefaultGridSize());
+            options.setGridVisibility(modDefaults::getDefaultGridVisibility());
+            options.setGridColor(modDefaults::getDefaultGridColor());
+            options.setGridStyle(modDefaults::getDefaultGridStyle());
+            grid->assignObject(options);
+        }
+        window->surface()->refreshDocument();
         return true;
     });
 }

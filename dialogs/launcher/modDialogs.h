@@ -92,6 +92,14 @@ QString captureImageToFile(const QString& target, int32_t format, const QString&
 // not already end in it (without regard to case).
 QString addImageFileExtension(const QString& path, int32_t format);
 
+// About: true once the box has been closed.
+bool showAboutDialog(QWidget* owner);
+// Software Update; the dialog starts its search when it opens.
+void showSoftwareUpdateDialog(QWidget* owner);
+// Options, filled from the preference records. Confirmed with a document
+// window given, the window's grid takes the user's grid options at once.
+void showOptionsDialog(frmOUDoc* window, QWidget* owner);
+
 // Puts the object property launcher in the design surface's table for
 // every kind that has a dialog.
 void installObjectDialogs();

@@ -16,7 +16,6 @@
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
-#include "shell/help/frmAbout.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/help/modHelp.h"
 #include "shell/startup/modApp.h"
@@ -235,8 +234,7 @@ void frmOperator::buildMenus()
     add(help, "mnuHelpIndex", "&Index...", [] { modHelp::showHelpIndex(); });
     help->addSeparator();
     QAction* about = add(help, "mnuHelpAbout", "&About", [this] {
-        frmAbout dialog(this);
-        dialog.exec();
+        modDialogs::showAboutDialog(this);
     });
     about->setText(modL10::getLocalizedString(QStringLiteral("&About")) + QLatin1Char(' ')
                    + modProductLabelCommon::getProgramName());
