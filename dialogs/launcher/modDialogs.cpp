@@ -236,6 +236,16 @@ void showOptionsDialog(frmOUDoc* window, QWidget* owner)
     });
 }
 
+void showGridPropertiesDialog(frmOUDoc*, QWidget*)
+{
+    showNotAvailableYet();
+}
+
+void showStandardTemplateManagerDialog(QWidget*)
+{
+    showNotAvailableYet();
+}
+
 namespace {
 
 // The picture launchers fail quietly: the caller takes the neutral result

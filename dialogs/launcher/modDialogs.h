@@ -100,6 +100,12 @@ void showSoftwareUpdateDialog(QWidget* owner);
 // window given, the window's grid takes the user's grid options at once.
 void showOptionsDialog(frmOUDoc* window, QWidget* owner);
 
+// Dialogs not built yet: each says so and opens nothing.
+// Grid Properties of the window's document.
+void showGridPropertiesDialog(frmOUDoc* window, QWidget* owner);
+// The manager of the catalogue's standard products.
+void showStandardTemplateManagerDialog(QWidget* owner);
+
 // Puts the object property launcher in the design surface's table for
 // every kind that has a dialog.
 void installObjectDialogs();
