@@ -15,10 +15,7 @@
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
 #include "designer/main/frmMain.h"
-#include "templates/properties/frmDocumentProperties.h"
 #include "templates/welcome/modWelcomeLauncher.h"
-#include "data/session/clsZDOSession.h"
-#include "records/source/modDataSourceDialogs.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/windows/modVisitorWindows.h"
@@ -72,23 +69,7 @@ QStringList clsDesignerHost::availableCommands() const
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
 {
     if (command == QLatin1String("mnuDBSetup")) {
-        // The design's records and its Database Source; the launcher checks
-        // the user's right to set up a data source itself.
-        if (!window)
-            return;
-        bool sourceChanged = false;
-        bool viewChanged = false;
-        modDataSourceDialogs::showDatabaseSetupDialog(window->getDocumentData(), owner, &sourceChanged, &viewChanged);
-        // A new source or a column format changed there is a change of the
-        // design; the records it shows may have changed either way.
-        if (sourceChanged || viewChanged)
-            window->markNeedToSave();
-        if (const auto session = window->getDocumentData()->getZDOSession()) {
-            session->synchronize(true);
-            if (infZDORecordset* rows = session->getRecordset(); rows && rows->isRecordsetOpen())
-                rows->requeryRecordset();
-        }
-        window->surface()->refreshDocument();
+        modDialogs::showDatabaseSetupDialog(window, owner);
     } else if (command == QLatin1String("mnuCaptureImage")) {
         // Device chosen, picture captured and edited, saved where the user
         // chooses.
@@ -108,7 +89,7 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         if (const auto gap = modDialogs::showInterspacingDialog(owner, direction, window->getDisplayUnit()))
             window->surface()->spaceSelection(direction, *gap);
     } else if (command == QLatin1String("mnuDocumentProperties")) {
-        frmDocumentProperties::showDocumentPropertiesDialog(window, owner);
+        modDialogs::showDocumentPropertiesDialog(window, owner);
     } else if (command == QLatin1String("mnuPageSetup")) {
         modDialogs::showPageSetupDialog(window, owner);
     } else if (command == QLatin1String("mnuViewCustomTemplates")) {

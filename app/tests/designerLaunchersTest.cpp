@@ -40,6 +40,8 @@ TEST_F(DesignerLaunchers, EachCommandOpensItsDialogAndClosingItChangesNothing)
         {"mnuOptions", "frmOptions"},
         {"mnuPageSetup", "frmPageSettings"},
         {"mnuViewCustomTemplates", "frmCustomTemplateManager"},
+        {"mnuDocumentProperties", "frmDocumentProperties"},
+        {"mnuDBSetup", "frmDBSetup"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

@@ -8,7 +8,9 @@
 #include "designer/panels/frmSymbols.h"
 #include "designer/surface/jDesignSurface.h"
 #include "designer/surface/modPropertyEditors.h"
+#include "data/session/clsZDOSession.h"
 #include "dialogs/data/frmZDOInsertDBField.h"
+#include "templates/properties/frmDocumentProperties.h"
 #include "dialogs/preferences/frmOptions.h"
 #include "document/clsGridSettings.h"
 #include "shell/help/frmAbout.h"
@@ -193,6 +195,35 @@ void showCustomTemplateManagerDialog(QWidget* owner)
         frmCustomTemplateManager dialog(clsTemplateDB::getApplicationCatalogue(), owner);
         dialog.initializeValues();
         dialog.exec();
+        return true;
+    });
+}
+
+bool showDocumentPropertiesDialog(frmOUDoc* window, QWidget* owner)
+{
+    if (!window)
+        return false;
+    return launch("modDialogs.showDocumentPropertiesDialog", false,
+                  [&] { return frmDocumentProperties::showDocumentPropertiesDialog(window, owner); });
+}
+
+void showDatabaseSetupDialog(frmOUDoc* window, QWidget* owner)
+{
+    if (!window)
+        return;
+    launch("modDialogs.showDatabaseSetupDialog", false, [&] {
+        const auto document = window->getDocumentData();
+        bool sourceChanged = false;
+        bool viewChanged = false;
+        modDataSourceDialogs::showDatabaseSetupDialog(document, owner, &sourceChanged, &viewChanged);
+        if (sourceChanged || viewChanged)
+            window->markNeedToSave();
+        if (const auto session = document->getZDOSession()) {
+            session->synchronize(true);
+            if (infZDORecordset* rows = session->getRecordset(); rows && rows->isRecordsetOpen())
+                rows->requeryRecordset();
+        }
+        window->surface()->refreshDocument();
         return true;
     });
 }

@@ -92,6 +92,14 @@ QString captureImageToFile(const QString& target, int32_t format, const QString&
 // not already end in it (without regard to case).
 QString addImageFileExtension(const QString& path, int32_t format);
 
+// Document Properties of the window's document: true when they changed.
+bool showDocumentPropertiesDialog(frmOUDoc* window, QWidget* owner);
+// Database Setup of the window's document (the dialog checks the user's
+// right to set up a data source). A new source or a changed column format
+// marks the design modified; its records are read again and the design
+// repainted either way.
+void showDatabaseSetupDialog(frmOUDoc* window, QWidget* owner);
+
 // About: true once the box has been closed.
 bool showAboutDialog(QWidget* owner);
 // Software Update; the dialog starts its search when it opens.
