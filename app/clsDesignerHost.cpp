@@ -3,30 +3,19 @@
 
 #include "designer/surface/jDesignSurface.h"
 #include "dialogs/launcher/modDialogs.h"
-#include "images/editor/modImageDialogs.h"
 
 #include "app/modMainCommon.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/main/modDesignerUIState.h"
-#include "dialogs/preferences/frmOptions.h"
-#include "images/editor/modImageDialogs.h"
 #include "shell/databases/clsAdminAccUser.h"
-#include "shell/help/frmAbout.h"
 #include "shell/help/modHelp.h"
 #include "shell/help/modHelpTopics.h"
 #include "shell/startup/modProductLabelCommon.h"
-#include "shell/update/frmSoftwareUpdate.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
 #include "designer/main/frmMain.h"
-#include "templates/catalogue/clsTemplateDB.h"
-#include "templates/managers/frmCustomTemplateManager.h"
-#include "templates/pagesetup/frmPageSettings.h"
-#include "templates/properties/frmDocumentProperties.h"
 #include "templates/welcome/modWelcomeLauncher.h"
-#include "data/session/clsZDOSession.h"
-#include "records/source/modDataSourceDialogs.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/windows/modVisitorWindows.h"
@@ -80,27 +69,11 @@ QStringList clsDesignerHost::availableCommands() const
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
 {
     if (command == QLatin1String("mnuDBSetup")) {
-        // The design's records and its Database Source; the launcher checks
-        // the user's right to set up a data source itself.
-        if (!window)
-            return;
-        bool sourceChanged = false;
-        bool viewChanged = false;
-        modDataSourceDialogs::showDatabaseSetupDialog(window->getDocumentData(), owner, &sourceChanged, &viewChanged);
-        // A new source or a column format changed there is a change of the
-        // design; the records it shows may have changed either way.
-        if (sourceChanged || viewChanged)
-            window->markNeedToSave();
-        if (const auto session = window->getDocumentData()->getZDOSession()) {
-            session->synchronize(true);
-            if (infZDORecordset* rows = session->getRecordset(); rows && rows->isRecordsetOpen())
-                rows->requeryRecordset();
-        }
-        window->surface()->refreshDocument();
+        modDialogs::showDatabaseSetupDialog(window, owner);
     } else if (command == QLatin1String("mnuCaptureImage")) {
         // Device chosen, picture captured and edited, saved where the user
         // chooses.
-        modImageDialogs::captureImageToFile(QString(), QString(), true, true, owner);
+        modDialogs::captureImageToFile(QString(), 0, QString(), true, true, owner);
     } else if (command == QLatin1String("mnuAdminChangePassword")) {
         frmAdminAccChangePassword::changeLoggedInUserPassword(owner);
     } else if (command == QLatin1String("mnuAdminUserAccounts")) {
@@ -116,20 +89,17 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         if (const auto gap = modDialogs::showInterspacingDialog(owner, direction, window->getDisplayUnit()))
             window->surface()->spaceSelection(direction, *gap);
     } else if (command == QLatin1String("mnuDocumentProperties")) {
-        frmDocumentProperties::showDocumentPropertiesDialog(window, owner);
+        modDialogs::showDocumentPropertiesDialog(window, owner);
     } else if (command == QLatin1String("mnuPageSetup")) {
-        frmPageSettings::showPageSettingsDialog(window, owner);
+        modDialogs::showPageSetupDialog(window, owner);
     } else if (command == QLatin1String("mnuViewCustomTemplates")) {
-        frmCustomTemplateManager dialog(clsTemplateDB::getApplicationCatalogue(), owner);
-        dialog.initializeValues();
-        dialog.exec();
+        modDialogs::showCustomTemplateManagerDialog(owner);
     } else if (command == QLatin1String("FileNew")) {
         modWelcomeLauncher::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
     } else if (command == QLatin1String("Welcome")) {
         modWelcomeLauncher::showWelcomeDialog(qobject_cast<frmMain*>(owner), true);
     } else if (command == QLatin1String("mnuOptions")) {
-        frmOptions dialog(owner);
-        dialog.exec();
+        modDialogs::showOptionsDialog(window, owner);
     } else if (command == QLatin1String("HelpContents")) {
         modHelp::showHelpContents();
     } else if (command == QLatin1String("HelpIndex")) {
@@ -147,11 +117,9 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         modCLShare::showMessage(modProductLabelCommon::getMakerContactText(), mb::OKOnly | mb::Information, QString(),
                                 false);
     } else if (command == QLatin1String("HelpUpdates")) {
-        frmSoftwareUpdate dialog(owner);
-        dialog.exec();
+        modDialogs::showSoftwareUpdateDialog(owner);
     } else if (command == QLatin1String("HelpAbout")) {
-        frmAbout dialog(owner);
-        dialog.exec();
+        modDialogs::showAboutDialog(owner);
     }
 }
 

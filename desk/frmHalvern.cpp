@@ -24,7 +24,7 @@
 #include "operator/window/frmHistory.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
-#include "shell/help/frmAbout.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsOptionsDialogs.h"
@@ -251,8 +251,7 @@ void frmHalvern::buildMenus()
                             [] { modHelp::showHelpTopic(kGettingStartedGuide); });
     help->addSeparator();
     add(help, "mnuHelpAbout", "&About Halvern...", [this] {
-        frmAbout about(this);
-        about.exec();
+        modDialogs::showAboutDialog(this);
     });
 }
 

@@ -132,6 +132,49 @@ TEST_F(DesignerPrintSetup, APrinterChosenAloneInPageSetupIsAChangeToSave)
     modMessageBox::recorder().queueReply(mb::No);
 }
 
+// Page Setup checks the layout before applying any of it: a label without
+// a height cannot rescale the designs, so nothing is applied, not even the
+// printer, and the failure is reported under the launcher's name. Cancel
+// leaves the document as it was.
+TEST_F(DesignerPrintSetup, PageSetupAppliesNothingOfALayoutItCannotRescaleTo)
+{
+    frmOUDoc* w = showNewCard();
+    ASSERT_TRUE(w);
+    const auto document = w->getDocumentData();
+    const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    ASSERT_TRUE(printer);
+    printer->setPrinterName(QStringLiteral("Front Desk"));
+
+    whenDialogShows<frmPageSettings>([](frmPageSettings* d) {
+        d->jPageSetup1->setPrinterName(clsPrinter::pdfPrinterName());
+        press(d, "cmdCancel");
+    });
+    main->action(QStringLiteral("mnuPageSetup"))->trigger();
+    EXPECT_EQ(printer->getPrinterName(), QStringLiteral("Front Desk"));
+    EXPECT_FALSE(w->canUndo());
+    EXPECT_FALSE(w->isModified());
+
+    document->getPageSettings()->getTemplateInfo()->getOutlineObject()->setLabelHeight(0);
+    const QString before = document->getPageSettings()->writeObject();
+    const size_t shown = modMessageBox::recorder().shown().size();
+    whenDialogShows<frmPageSettings>([](frmPageSettings* d) {
+        const auto leave = qScopeGuard([d] {
+            if (d->isVisible())
+                d->reject();
+        });
+        d->jPageSetup1->setPrinterName(clsPrinter::pdfPrinterName());
+        press(d, "cmdOk");
+    });
+    main->action(QStringLiteral("mnuPageSetup"))->trigger();
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), shown + 1);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("showPageSetupDialog")))
+        << modMessageBox::recorder().last().text.toStdString();
+    EXPECT_EQ(document->getPageSettings()->writeObject(), before);
+    EXPECT_EQ(printer->getPrinterName(), QStringLiteral("Front Desk"));
+    EXPECT_FALSE(w->canUndo());
+    EXPECT_FALSE(w->isModified());
+}
+
 TEST_F(DesignerPrintSetup, PrintCellEditsTheLayersPrintConditionAsOneStep)
 {
     frmOUDoc* w = showNewCard();

@@ -4,6 +4,9 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "designer/panels/infDataFieldDialogs.h"
 #include "dialogs/launcher/clsDialogLauncher.h"
+#include "dialogs/launcher/modDialogs.h"
+#include "texts/modCatalogue.h"
+#include "texts/modPropertyDialogsKeys.h"
 #include "app/tests/headlessProgram.h"
 #include "document/modObjectKinds.h"
 #include "app/modAppRoot.h"
@@ -1103,6 +1106,27 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         EXPECT_TRUE(window.action(QString::fromLatin1(ready))->isEnabled()) << ready;
     EXPECT_TRUE(modServices::missingReported().isEmpty())
         << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
+}
+
+// The launchers whose dialogs are not built yet: each says so and opens
+// nothing. This list is what remains to be built.
+TEST_F(ProgramWiring, TheLaunchersWithoutTheirDialogsSaySo)
+{
+    start(modMainTessarySuite::registerProgram);
+    const std::pair<const char*, std::function<void()>> pending[] = {
+        {"showGridPropertiesDialog", [] { modDialogs::showGridPropertiesDialog(nullptr, nullptr); }},
+        {"showStandardTemplateManagerDialog", [] { modDialogs::showStandardTemplateManagerDialog(nullptr); }},
+    };
+    for (const auto& [name, launch] : pending) {
+        SCOPED_TRACE(name);
+        modMessageBox::recorder().clear();
+        launch();
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+        EXPECT_EQ(modMessageBox::recorder().last().text,
+                  modCatalogue::text(modPropertyDialogs::key::dialogNotAvailable));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    modMainCommon::shutdown(QString());
 }
 
 // The label-stock catalogue is opened with the program's databases, from

@@ -8,15 +8,34 @@
 #include "designer/panels/frmSymbols.h"
 #include "designer/surface/jDesignSurface.h"
 #include "designer/surface/modPropertyEditors.h"
+#include "data/session/clsZDOSession.h"
 #include "dialogs/data/frmZDOInsertDBField.h"
+#include "templates/properties/frmDocumentProperties.h"
+#include "dialogs/preferences/frmOptions.h"
+#include "document/clsGridSettings.h"
+#include "shell/help/frmAbout.h"
+#include "shell/preferences/modDefaults.h"
+#include "shell/update/frmSoftwareUpdate.h"
+#include "designer/surface/clsEditOperation.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
+#include "images/editor/modImageDialogs.h"
+#include "print/printers/clsPrinterSettings.h"
 #include "records/source/modDataSourceDialogs.h"
+#include "core/files/modBasicFileOperations.h"
 #include "core/taggedtext/modTaggedField.h"
+#include "platform/runtime/rtError.h"
 #include "platform/runtime/rtVariant.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/managers/frmCustomTemplateManager.h"
+#include "templates/pagesetup/frmPageSettings.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPropertyDialogsKeys.h"
 
 #include <QApplication>
+#include <stdexcept>
 
 namespace modDialogs {
 
@@ -105,6 +124,209 @@ std::optional<int32_t> showInterspacingDialog(QWidget* owner, int32_t direction,
         if (!dialog.getExitStatus())
             return std::nullopt;
         return static_cast<int32_t>(rt::roundHalfEven(dialog.getSpacing()));
+    });
+}
+
+bool showPageSetupDialog(frmOUDoc* window, QWidget* owner)
+{
+    if (!window)
+        return false;
+    return launch("modDialogs.showPageSetupDialog", false, [&] {
+        const auto document = window->getDocumentData();
+        const auto page = document ? document->getPageSettings() : nullptr;
+        const auto designs = document ? std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns()) : nullptr;
+        if (!page || !designs)
+            return false;
+        frmPageSettings dialog(owner);
+        dialog.setDocumentData(document);
+        dialog.setPageSetting(page.get());
+        dialog.exec();
+        if (!dialog.getExitStatus())
+            return false;
+        const auto edited = dialog.getPageSettings();
+
+        // Checked before anything is applied: the designs are rescaled by
+        // new size over old, which needs a label size on both sides.
+        const double oldWidth = page->getDocumentWidth();
+        const double oldHeight = page->getDocumentHeight();
+        const double newWidth = edited->getDocumentWidth();
+        const double newHeight = edited->getDocumentHeight();
+        if (!(oldWidth > 0 && oldHeight > 0 && newWidth > 0 && newHeight > 0)) {
+            rt::raise(rt::errDivisionByZero);
+            throw std::runtime_error("page without a label size");
+        }
+
+        // The continuous-feed wizard may have chosen the printer for the
+        // strip. Like a printer chosen in the Print dialog, it is a change
+        // of the design to be saved, though not a step of the edit history.
+        const auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+        bool printerChanged = false;
+        if (printer && !dialog.getPrinterName().isEmpty() && dialog.getPrinterName() != printer->getPrinterName()) {
+            printer->setPrinterName(dialog.getPrinterName());
+            printerChanged = true;
+        }
+        if (edited->writeObject() == page->writeObject()) {
+            if (printerChanged)
+                window->markNeedToSave();
+            return printerChanged;
+        }
+
+        // The new layout and the designs rescaled to it are one step.
+        clsPageSettings oldPage;
+        oldPage.assignObject(*page);
+        clsCollDesigns oldDesigns;
+        oldDesigns.assignObject(*designs);
+        auto info = std::make_shared<clsTemplateInfo>();
+        info->assignObject(*edited->getTemplateInfo());
+        page->setTemplateInfo(info);
+        designs->rescale(newWidth / oldWidth, newHeight / oldHeight);
+        auto step = std::make_shared<clsEditOperation>();
+        step->defineOperationRescaleDocument(oldPage, *page, oldDesigns, *designs);
+        window->surface()->recordOperation(step);
+        window->markNeedToSave();
+        window->zoomToFit();
+        return true;
+    });
+}
+
+void showCustomTemplateManagerDialog(QWidget* owner)
+{
+    launch("modDialogs.showCustomTemplateManagerDialog", false, [&] {
+        frmCustomTemplateManager dialog(clsTemplateDB::getApplicationCatalogue(), owner);
+        dialog.initializeValues();
+        dialog.exec();
+        return true;
+    });
+}
+
+bool showDocumentPropertiesDialog(frmOUDoc* window, QWidget* owner)
+{
+    if (!window)
+        return false;
+    return launch("modDialogs.showDocumentPropertiesDialog", false,
+                  [&] { return frmDocumentProperties::showDocumentPropertiesDialog(window, owner); });
+}
+
+void showDatabaseSetupDialog(frmOUDoc* window, QWidget* owner)
+{
+    if (!window)
+        return;
+    launch("modDialogs.showDatabaseSetupDialog", false, [&] {
+        const auto document = window->getDocumentData();
+        bool sourceChanged = false;
+        bool viewChanged = false;
+        modDataSourceDialogs::showDatabaseSetupDialog(document, owner, &sourceChanged, &viewChanged);
+        if (sourceChanged || viewChanged)
+            window->markNeedToSave();
+        if (const auto session = document->getZDOSession()) {
+            session->synchronize(true);
+            if (infZDORecordset* rows = session->getRecordset(); rows && rows->isRecordsetOpen())
+                rows->requeryRecordset();
+        }
+        window->surface()->refreshDocument();
+        return true;
+    });
+}
+
+bool showAboutDialog(QWidget* owner)
+{
+    return launch("modDialogs.showAboutDialog", false, [&] {
+        frmAbout dialog(owner);
+        dialog.exec();
+        return true;
+    });
+}
+
+void showSoftwareUpdateDialog(QWidget* owner)
+{
+    launch("modDialogs.showSoftwareUpdateDialog", false, [&] {
+        frmSoftwareUpdate dialog(owner);
+        dialog.exec();
+        return true;
+    });
+}
+
+void showOptionsDialog(frmOUDoc* window, QWidget* owner)
+{
+    launch("modDialogs.showOptionsDialog", false, [&] {
+        frmOptions dialog(owner);
+        dialog.intializeDialog();
+        dialog.exec();
+        if (!dialog.getExitStatus() || !window)
+            return false;
+        if (const auto grid = window->getGridSettings()) {
+            clsGridSettings options;
+            options.setGridSize(modDefaults::getDefaultGridSize());
+            options.setGridVisibility(modDefaults::getDefaultGridVisibility());
+            options.setGridColor(modDefaults::getDefaultGridColor());
+            options.setGridStyle(modDefaults::getDefaultGridStyle());
+            grid->assignObject(options);
+        }
+        window->surface()->refreshDocument();
+        return true;
+    });
+}
+
+void showGridPropertiesDialog(frmOUDoc*, QWidget*)
+{
+    showNotAvailableYet();
+}
+
+void showStandardTemplateManagerDialog(QWidget*)
+{
+    showNotAvailableYet();
+}
+
+namespace {
+
+// The picture launchers fail quietly: the caller takes the neutral result
+// as nothing captured or nothing edited.
+template <class Result, class Body>
+Result quietly(Result neutral, Body body)
+{
+    try {
+        return body();
+    } catch (const std::exception&) {
+        rt::clearError();
+        return neutral;
+    }
+}
+
+} // namespace
+
+PicturePtr showImageEditorDialog(PicturePtr picture, bool enableCrop, clsImageAttributes* attributes,
+                                 QWidget* owner)
+{
+    return quietly(PicturePtr(), [&] {
+        return modImageDialogs::showImageEditorDialog(std::move(picture), enableCrop, attributes, owner);
+    });
+}
+
+PicturePtr showCaptureImageDialog(const QString& device, bool showDevices, int32_t afterCapture, QWidget* owner)
+{
+    return quietly(PicturePtr(), [&] {
+        return modImageDialogs::showCaptureImageDialog(device, showDevices, afterCapture == 1, owner);
+    });
+}
+
+QString addImageFileExtension(const QString& path, int32_t format)
+{
+    static const char* const extensions[] = {".bmp", ".jpg", ".png", ".tif"};
+    if (format < 0 || format > 3)
+        return path;
+    const QString extension = QString::fromLatin1(extensions[format]);
+    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
+}
+
+QString captureImageToFile(const QString& target, int32_t format, const QString& device, bool showDevices,
+                           bool edit, QWidget* owner)
+{
+    return quietly(QString(), [&] {
+        // Without a usable file name the user chooses where the picture goes.
+        const QString path = modBasicFileOperations::isValidFileName(target, true)
+                                 ? addImageFileExtension(target, format)
+                                 : QString();
+        return modImageDialogs::captureImageToFile(path, device, showDevices, edit, owner);
     });
 }
 

@@ -6,6 +6,7 @@
 // which keeps its identity), then destroyed before the launcher returns.
 // A failure in any step is reported under the launcher's name and the
 // caller gets the launcher's neutral result; nothing of the dialog remains.
+#include "graphics/clsStdPicture.h"
 #include "texts/modCLShare.h"
 
 #include <QString>
@@ -16,7 +17,9 @@
 
 class QWidget;
 class clsDocument;
+class clsImageAttributes;
 class clsObject;
+class frmOUDoc;
 class infRichTextBox;
 
 namespace modDialogs {
@@ -56,6 +59,60 @@ bool showObjectPropertiesDialog(QWidget* owner, clsObject& object);
 // The gap for spacing the selection (direction 0 horizontal, else
 // vertical), in whole mils; nothing on Cancel.
 std::optional<int32_t> showInterspacingDialog(QWidget* owner, int32_t direction, int32_t displayUnit);
+
+// Page Setup for the window's document. The edited layout is checked
+// first: a layout without a label size, before or after, changes nothing
+// and is reported. An accepted change applies the page settings, the
+// printer and the designs rescaled to the new label size as one undo step
+// and marks the document modified. True when anything changed.
+bool showPageSetupDialog(frmOUDoc* window, QWidget* owner);
+
+// The template library of the user's own products; the dialog stores its
+// changes in the catalogue itself.
+void showCustomTemplateManagerDialog(QWidget* owner);
+
+// The picture editor on a copy of the picture: the edited picture, none on
+// Cancel. Accepted, the editor's settings are copied into the attributes
+// given (when given). A failure gives none without a message.
+PicturePtr showImageEditorDialog(PicturePtr picture, bool enableCrop, clsImageAttributes* attributes,
+                                 QWidget* owner);
+// A picture from a device: from the named one at once when it is listed
+// and the choice need not be shown, else through Capture Image. With
+// afterCapture 1 the picture then goes through the editor (crop on); none
+// when nothing came or the editor was cancelled. Failures are silent.
+PicturePtr showCaptureImageDialog(const QString& device, bool showDevices, int32_t afterCapture, QWidget* owner);
+// Captures (and edits, when asked) a picture and writes it: to the target
+// path with the format's extension (0 .bmp, 1 .jpg, 2 .png, 3 .tif) added
+// unless it ends in it, or, when the target has no usable file name, where
+// the user chooses. The path of the file written; empty when nothing was
+// captured, the user cancelled or the file could not be written.
+QString captureImageToFile(const QString& target, int32_t format, const QString& device, bool showDevices,
+                           bool edit, QWidget* owner);
+// The target path with the image format's extension added when it does
+// not already end in it (without regard to case).
+QString addImageFileExtension(const QString& path, int32_t format);
+
+// Document Properties of the window's document: true when they changed.
+bool showDocumentPropertiesDialog(frmOUDoc* window, QWidget* owner);
+// Database Setup of the window's document (the dialog checks the user's
+// right to set up a data source). A new source or a changed column format
+// marks the design modified; its records are read again and the design
+// repainted either way.
+void showDatabaseSetupDialog(frmOUDoc* window, QWidget* owner);
+
+// About: true once the box has been closed.
+bool showAboutDialog(QWidget* owner);
+// Software Update; the dialog starts its search when it opens.
+void showSoftwareUpdateDialog(QWidget* owner);
+// Options, filled from the preference records. Confirmed with a document
+// window given, the window's grid takes the user's grid options at once.
+void showOptionsDialog(frmOUDoc* window, QWidget* owner);
+
+// Dialogs not built yet: each says so and opens nothing.
+// Grid Properties of the window's document.
+void showGridPropertiesDialog(frmOUDoc* window, QWidget* owner);
+// The manager of the catalogue's standard products.
+void showStandardTemplateManagerDialog(QWidget* owner);
 
 // Puts the object property launcher in the design surface's table for
 // every kind that has a dialog.

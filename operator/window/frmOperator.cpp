@@ -5,7 +5,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
-#include "images/editor/modImageDialogs.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "operator/print/clsPrintDialogs.h"
 #include "operator/print/modPrintSelection.h"
 #include "operator/window/frmHistory.h"
@@ -16,7 +16,6 @@
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
-#include "shell/help/frmAbout.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/help/modHelp.h"
 #include "shell/startup/modApp.h"
@@ -203,7 +202,7 @@ void frmOperator::buildMenus()
     // The user picks the device, captures, edits the picture and saves it
     // where they choose.
     mnuCaptureImage = add(tools, "mnuCaptureImage", "Capt&ure Image...",
-                          [this] { modImageDialogs::captureImageToFile(QString(), QString(), true, true, this); },
+                          [this] { modDialogs::captureImageToFile(QString(), 0, QString(), true, true, this); },
                           "Ctrl+I");
     tools->addSeparator();
     mnuToolsHistory = add(tools, "mnuToolsHistory", "&History...", &frmOperator::cmdHistory_Click);
@@ -235,8 +234,7 @@ void frmOperator::buildMenus()
     add(help, "mnuHelpIndex", "&Index...", [] { modHelp::showHelpIndex(); });
     help->addSeparator();
     QAction* about = add(help, "mnuHelpAbout", "&About", [this] {
-        frmAbout dialog(this);
-        dialog.exec();
+        modDialogs::showAboutDialog(this);
     });
     about->setText(modL10::getLocalizedString(QStringLiteral("&About")) + QLatin1Char(' ')
                    + modProductLabelCommon::getProgramName());

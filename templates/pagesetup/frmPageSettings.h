@@ -1,15 +1,12 @@
 #pragma once
 // "Page Settings": the page setup control over a copy of a document's page
 // settings, with "Select Template ..." to start again from a catalogue
-// product. showPageSettingsDialog applies an accepted change to a document
-// window as one step of its edit history, rescaling the designs to the new
-// label size.
+// product. The caller applies an accepted change to the document.
 #include <QDialog>
 #include <memory>
 
 class clsDocument;
 class clsPageSettings;
-class frmOUDoc;
 class jPageSetup;
 class QPushButton;
 
@@ -27,9 +24,6 @@ public:
     std::shared_ptr<clsPageSettings> getPageSettings() const { return m_pageSettings; }
     QString getPrinterName() const;
     bool getExitStatus() const { return m_exitStatus; }
-
-    // Runs the dialog on the window's document; true when the page changed.
-    static bool showPageSettingsDialog(frmOUDoc* window, QWidget* owner);
 
     jPageSetup* jPageSetup1 = nullptr;
     QPushButton* cmdChangeTemplate = nullptr;
