@@ -95,6 +95,7 @@
 #include "data/session/frmZDOOptions.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
+#include "records/structure/frmZDOTableSetup.h"
 #include "records/source/frmZDOAuthentication.h"
 #include "data/sources/frmZDODSNAdmin.h"
 #include "data/sources/frmZDODataLink.h"
@@ -1288,6 +1289,7 @@ const std::vector<WindowCase>& windows()
              d->initializeDialog();
              return d;
          }},
+        {"frmZDOTableSetup", [] { return new frmZDOTableSetup; }},
     };
     return list;
 }
