@@ -95,6 +95,8 @@
 #include "data/session/frmZDOOptions.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
+#include "records/structure/frmZDOAddFields.h"
+#include "records/structure/frmZDOFieldSetup.h"
 #include "records/structure/frmZDOTableSetup.h"
 #include "records/source/frmZDOAuthentication.h"
 #include "data/sources/frmZDODSNAdmin.h"
@@ -1290,6 +1292,8 @@ const std::vector<WindowCase>& windows()
              return d;
          }},
         {"frmZDOTableSetup", [] { return new frmZDOTableSetup; }},
+        {"frmZDOFieldSetup", [] { return new frmZDOFieldSetup; }},
+        {"frmZDOAddFields", [] { return new frmZDOAddFields; }},
     };
     return list;
 }

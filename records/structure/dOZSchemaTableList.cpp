@@ -7,7 +7,9 @@
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
+#include "records/structure/frmZDOFieldSetup.h"
 #include "records/structure/modStructureNames.h"
+#include "data/catalog/clsZDOXTable.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
@@ -43,9 +45,6 @@ dOZSchemaTableList::dOZSchemaTableList(QWidget* parent) : QWidget(parent)
     cmdRenameTable = button("cmdRenameTable", "&Rename");
     cmdDeleteTable = button("cmdDeleteTable", "&Delete");
     cmdFieldStructure = button("cmdFieldStructure", "&Modify");
-    // Columns are looked at and changed in their own window, which this
-    // program does not offer yet: the button stays out of sight.
-    cmdFieldStructure->hide();
     auto* row = new QHBoxLayout(fraButtons);
     row->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : {cmdAddTable, cmdRenameTable, cmdDeleteTable, cmdFieldStructure})
@@ -60,6 +59,8 @@ dOZSchemaTableList::dOZSchemaTableList(QWidget* parent) : QWidget(parent)
     connect(cmdAddTable, &QPushButton::clicked, this, &dOZSchemaTableList::cmdAddTable_Click);
     connect(cmdRenameTable, &QPushButton::clicked, this, &dOZSchemaTableList::cmdRenameTable_Click);
     connect(cmdDeleteTable, &QPushButton::clicked, this, &dOZSchemaTableList::cmdDeleteTable_Click);
+    connect(cmdFieldStructure, &QPushButton::clicked, this, &dOZSchemaTableList::cmdFieldStructure_Click);
+    connect(lstTables, &QListWidget::itemDoubleClicked, this, &dOZSchemaTableList::cmdFieldStructure_Click);
 }
 
 QString dOZSchemaTableList::kvqListCaption() const { return lblListCaption->text(); }
@@ -181,7 +182,18 @@ bool dOZSchemaTableList::addTable()
     return true;
 }
 
-void dOZSchemaTableList::cmdAddTable_Click() { addTable(); }
+void dOZSchemaTableList::cmdAddTable_Click()
+{
+    if (addTable())
+        askToAddFields();
+}
+
+void dOZSchemaTableList::askToAddFields()
+{
+    const QString table = currentTable();
+    if (!table.isEmpty() && modMSGDB::confirmAddFieldsToTable(table))
+        cmdFieldStructure_Click();
+}
 
 void dOZSchemaTableList::cmdRenameTable_Click()
 {
@@ -266,7 +278,17 @@ bool dOZSchemaTableList::deleteTable(const QString& name)
     return true;
 }
 
-void dOZSchemaTableList::cmdFieldStructure_Click() {}
+void dOZSchemaTableList::cmdFieldStructure_Click()
+{
+    const QString table = currentTable();
+    if (!m_document || !session())
+        return;
+    if (!frmZDOFieldSetup::showFieldSetup(window(), m_document, table, m_ignoreDocumentLinks))
+        return;
+    m_tableModified = true;
+    if (table == m_associatedTable)
+        m_associatedChanged = true;
+}
 
 void dOZSchemaTableList::showEvent(QShowEvent* event)
 {
@@ -277,8 +299,23 @@ void dOZSchemaTableList::showEvent(QShowEvent* event)
     clsZDOSession* s = session();
     if (!s || !s->isLinked())
         return;
-    // A database without tables asks for the first one's name once the
-    // window is up.
-    if (!s->getCatalog()->containsTablesOfTableType(0) && canModifyTableStructure())
-        QTimer::singleShot(0, this, [this] { addTable(); });
+    if (!canModifyTableStructure())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        clsZDOSession* s = session();
+        if (!s)
+            return;
+        bool needsFields = false;
+        if (s->getCatalog()->containsTablesOfTableType(0)) {
+            const ZDOXTableListPtr tables = s->getCatalog()->getZDOXTableList();
+            const clsZDOXTable* table = tables ? tables->getTable(currentTable()) : nullptr;
+            const auto columns = table ? table->getZDOXColumnList(s->getSchema(), false) : nullptr;
+            needsFields = table && (!columns || columns->getNumberOfColumns() == 0);
+        } else {
+            // A database without tables asks for the first one's name.
+            needsFields = addTable();
+        }
+        if (needsFields)
+            askToAddFields();
+    });
 }
