@@ -218,8 +218,7 @@ void frmZDOFieldSetup::cmdRename_Click()
     if (oldName.isEmpty() || !canModifyFields())
         return;
     const QString typed = modMSGDB::promptForFieldName(nullptr, oldName);
-    // A change of letter case alone is no rename.
-    if (typed.isEmpty() || typed.compare(oldName, Qt::CaseInsensitive) == 0)
+    if (typed.isEmpty() || typed == oldName)
         return;
     QString error;
     const QString newName = modStructureNames::validate(typed, &error);
@@ -231,7 +230,18 @@ void frmZDOFieldSetup::cmdRename_Click()
     if (isTableInLinkedSource() && !m_ignoreDocumentLinks && m_document->containsDBField(oldName)
         && !modMSGDB::confirmChangeLinkedField(oldName))
         return;
-    if (!s->getCatalog()->editColumn(oldName, newName, m_tableName)) {
+    // Engines that compare column names without regard to case refuse a
+    // rename to the same name in other letters: it goes by a free name.
+    bool renamed = false;
+    if (newName.compare(oldName, Qt::CaseInsensitive) == 0) {
+        const QString step = oldName + QStringLiteral("_renaming");
+        renamed = s->getCatalog()->editColumn(oldName, step, m_tableName)
+            && (s->getCatalog()->editColumn(step, newName, m_tableName)
+                || (s->getCatalog()->editColumn(step, oldName, m_tableName), false));
+    } else {
+        renamed = s->getCatalog()->editColumn(oldName, newName, m_tableName);
+    }
+    if (!renamed) {
         showSchemaError();
         return;
     }

@@ -311,9 +311,11 @@ TEST_F(TableSetup, FieldSetupRenamesAndDeletesColumns)
     form.initializeColumnSetup(document, QStringLiteral("Badges"), false);
     ASSERT_EQ(form.msgColumns->rowCount(), 2);
     form.msgColumns->setCurrentCell(1, 0);
+    // A change of letter case alone is a rename too.
     answers = {QStringLiteral("HOLDER")};
     QTest::mouseClick(form.cmdRename, Qt::LeftButton);
-    EXPECT_FALSE(form.isColumnModified());
+    EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), (QStringList{QStringLiteral("Code"), QStringLiteral("HOLDER")}));
+    EXPECT_TRUE(form.isColumnModified());
     answers = {QStringLiteral("Owner")};
     QTest::mouseClick(form.cmdRename, Qt::LeftButton);
     EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), (QStringList{QStringLiteral("Code"), QStringLiteral("Owner")}));
