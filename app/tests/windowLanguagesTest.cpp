@@ -95,6 +95,9 @@
 #include "data/session/frmZDOOptions.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
+#include "records/structure/frmZDOAddFields.h"
+#include "records/structure/frmZDOFieldSetup.h"
+#include "records/structure/frmZDOTableSetup.h"
 #include "records/source/frmZDOAuthentication.h"
 #include "data/sources/frmZDODSNAdmin.h"
 #include "data/sources/frmZDODataLink.h"
@@ -1288,6 +1291,9 @@ const std::vector<WindowCase>& windows()
              d->initializeDialog();
              return d;
          }},
+        {"frmZDOTableSetup", [] { return new frmZDOTableSetup; }},
+        {"frmZDOFieldSetup", [] { return new frmZDOFieldSetup; }},
+        {"frmZDOAddFields", [] { return new frmZDOAddFields; }},
     };
     return list;
 }

@@ -8,6 +8,7 @@
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
 #include "records/source/modDataSourceDialogs.h"
+#include "records/structure/frmZDOTableSetup.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
@@ -38,6 +39,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     QMenu* file = mnuBar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     mnuDataSource = item(file, "mnuDataSource", "&Database source...", QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuTableSetup = item(file, "mnuTableSetup", "&Table Setup...");
     mnuPrint = item(file, "mnuPrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     mnuClose = item(file, "mnuClose", "Clos&e", QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -81,6 +83,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     connect(mnuDataSource, &QAction::triggered, this, &frmDBSetup::cmdDataSource_Click);
     connect(cmdDataSource, &QPushButton::clicked, this, &frmDBSetup::cmdDataSource_Click);
     connect(jMessage1, &jMessage::buttonClicked, this, &frmDBSetup::cmdDataSource_Click);
+    connect(mnuTableSetup, &QAction::triggered, this, &frmDBSetup::mnuTableSetup_Click);
     connect(mnuPrint, &QAction::triggered, jDBEditor1, &jDBEditor::executePrint);
     connect(mnuClose, &QAction::triggered, this, &frmDBSetup::reject);
     connect(mnuFirst, &QAction::triggered, jDBEditor1, &jDBEditor::moveToFirst);
@@ -120,6 +123,7 @@ bool frmDBSetup::isRecordViewChanged() const
 void frmDBSetup::configureEditorUI()
 {
     mnuDataSource->setVisible(m_allowDataManagement);
+    mnuTableSetup->setVisible(m_allowDataManagement);
     cmdDataSource->setVisible(m_allowDataManagement);
     clsZDOSession* session = m_document->getZDOSession().get();
     if (session)
@@ -187,6 +191,7 @@ void frmDBSetup::reconfigureActionMenu(int32_t action)
         a->setEnabled(browsing && !jDBEditor1->isHidden());
     const bool mayChangeSource = browsing && modDataSourceDialogs::maySetUpDataSource();
     mnuDataSource->setEnabled(mayChangeSource);
+    mnuTableSetup->setEnabled(mayChangeSource);
     cmdDataSource->setEnabled(mayChangeSource);
     jMessage1->enableButton(modDataSourceDialogs::maySetUpDataSource());
 }
@@ -199,6 +204,21 @@ void frmDBSetup::cmdDataSource_Click()
         m_sourceChanged = true;
         configureEditorUI();
     }
+}
+
+void frmDBSetup::mnuTableSetup_Click()
+{
+    if (!m_document || !m_allowDataManagement || !modDataSourceDialogs::maySetUpDataSource()
+        || jDBEditor1->getRecordAction() != jDBEditor::ActionView)
+        return;
+    clsZDOSession* session = m_document->getZDOSession().get();
+    const QString linked = session ? session->getCommand()->getLinkedTable() : QString();
+    const frmZDOTableSetup::Result result = frmZDOTableSetup::showTableSetup(this, m_document, linked, false);
+    if (!result.tableModified)
+        return;
+    if (result.associatedTableChanged)
+        m_sourceChanged = true;
+    configureEditorUI();
 }
 
 void frmDBSetup::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }

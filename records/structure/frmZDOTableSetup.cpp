@@ -1,0 +1,53 @@
+#include "records/structure/frmZDOTableSetup.h"
+
+#include "records/structure/dOZSchemaTableList.h"
+#include "shell/help/modHelp.h"
+#include "texts/modL10.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmZDOTableSetup::frmZDOTableSetup(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmZDOTableSetup"));
+    setWindowTitle(QStringLiteral("Table Setup..."));
+    dOZSchemaTableList1 = new dOZSchemaTableList(this);
+    dOZSchemaTableList1->setObjectName(QStringLiteral("dOZSchemaTableList1"));
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdHelp->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    buttons->addWidget(cmdHelp);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(dOZSchemaTableList1, 1);
+    box->addLayout(buttons);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdHelp, &QPushButton::clicked, this,
+            [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
+    modL10::localizeForm(this);
+}
+
+void frmZDOTableSetup::initializeTableSetup(std::shared_ptr<clsDocument> document, const QString& associatedTable,
+                                            bool ignoreDocumentLinks)
+{
+    dOZSchemaTableList1->initializeUI(std::move(document), -1, associatedTable, ignoreDocumentLinks);
+}
+
+QString frmZDOTableSetup::getSelectedTable() const { return dOZSchemaTableList1->getSelectedTable(); }
+bool frmZDOTableSetup::isTableModified() const { return dOZSchemaTableList1->isTableModified(); }
+bool frmZDOTableSetup::hasAssociatedTableChanged() const { return dOZSchemaTableList1->hasAssociatedTableChanged(); }
+
+frmZDOTableSetup::Result frmZDOTableSetup::showTableSetup(QWidget* parent, std::shared_ptr<clsDocument> document,
+                                                          const QString& associatedTable, bool ignoreDocumentLinks)
+{
+    frmZDOTableSetup form(parent);
+    form.initializeTableSetup(std::move(document), associatedTable, ignoreDocumentLinks);
+    form.exec();
+    return {form.getSelectedTable(), form.isTableModified(), form.hasAssociatedTableChanged()};
+}

@@ -1,0 +1,374 @@
+// Table Setup, Field Setup and Add Column over a real SQLite file, driven
+// as a user drives them: tables added, renamed and deleted, columns added,
+// renamed and deleted, hostile names refused or kept as one identifier, the
+// linked table's deletion, and an AutoNumber the file cannot make.
+#include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOSession.h"
+#include "data/sources/clsZDOAddress.h"
+#include "document/clsDocument.h"
+#include "records/structure/dOZSchemaTableList.h"
+#include "records/structure/frmZDOAddFields.h"
+#include "records/structure/frmZDOFieldSetup.h"
+#include "records/structure/frmZDOTableSetup.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/infMessageBox.h"
+#include "texts/modTextsDialogs.h"
+#include "widgets/controls/jSpinText.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `act` on the next visible dialog of type T, once it is up.
+template <class T>
+void whenShown(std::function<void(T*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(d);
+                return;
+            }
+    });
+    timer->start();
+}
+
+class TableSetup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = dir.filePath(QStringLiteral("cards.db"));
+        seed({"CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)", "CREATE TABLE Badges (Code TEXT)"});
+        document = std::make_shared<clsDocument>();
+        clsZDOSession* session = document->getZDOSession().get();
+        session->getAddress()->setDBType(1);
+        session->getAddress()->setConnectionSettings(path);
+        session->getCommand()->setLinkedTable(QStringLiteral("People"));
+        modMessageBox::recorder().clear();
+        answers.clear();
+        modTextsDialogs::setInputBox([this](const QString&, const QString&, const QString& proposed, QString& answer) {
+            proposals.push_back(proposed);
+            if (answers.empty())
+                return false;
+            answer = answers.front();
+            answers.pop_front();
+            return true;
+        });
+    }
+    void TearDown() override { modTextsDialogs::setInputBox({}); }
+
+    void seed(std::initializer_list<const char*> statements)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql : statements)
+            ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+    }
+
+    // What the file holds, read through a connection of its own.
+    QStringList tablesInFile() const
+    {
+        QStringList out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(path);
+            db.open();
+            out = db.tables();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        out.removeAll(QStringLiteral("sqlite_sequence"));
+        out.sort();
+        return out;
+    }
+    QStringList columnsInFile(const QString& table) const
+    {
+        QStringList out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(path);
+            db.open();
+            const QSqlRecord r = db.record(table);
+            for (int i = 0; i < r.count(); ++i)
+                out << r.fieldName(i);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        return out;
+    }
+
+    static void select(QListWidget* list, const QString& name)
+    {
+        const auto found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->setCurrentItem(found.first());
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::shared_ptr<clsDocument> document;
+    std::deque<QString> answers;
+    QStringList proposals;
+};
+
+TEST_F(TableSetup, AddsATableWithItsColumnsThenRenamesAndDeletesIt)
+{
+    frmZDOTableSetup form;
+    form.initializeTableSetup(document, QStringLiteral("People"), false);
+    dOZSchemaTableList* list = form.dOZSchemaTableList1;
+    EXPECT_EQ(list->lstTables->currentItem()->text(), QStringLiteral("People"));
+    EXPECT_TRUE(list->cmdAddTable->isEnabled());
+
+    // Add: the name, Yes to "add fields?", then in Field Setup the Add Column
+    // dialog opens by itself; one text column, No to more.
+    answers = {QStringLiteral("  Visits  ")};
+    modMessageBox::recorder().queueReply(mb::Yes);
+    modMessageBox::recorder().queueReply(mb::No);
+    bool sawAdd = false;
+    whenShown<frmZDOFieldSetup>([&](frmZDOFieldSetup* fields) {
+        whenShown<frmZDOAddFields>([&sawAdd, fields](frmZDOAddFields* add) {
+            sawAdd = true;
+            EXPECT_EQ(add->txtColumnName->selectedText(), add->txtColumnName->text());
+            add->txtColumnName->setText(QStringLiteral(" Note "));
+            add->cboColumnFormat->setCurrentText(QStringLiteral("Text"));
+            EXPECT_FALSE(add->jstColumnSize->isHidden());
+            QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
+            // After the column: "more?" is answered No, then Close.
+            QTimer::singleShot(50, fields, [fields] {
+                EXPECT_EQ(fields->msgColumns->rowCount(), 1);
+                EXPECT_EQ(fields->msgColumns->item(0, 0)->text(), QStringLiteral("Note"));
+                fields->cmdClose->click();
+            });
+        });
+    });
+    QTest::mouseClick(list->cmdAddTable, Qt::LeftButton);
+    ASSERT_TRUE(sawAdd);
+    EXPECT_EQ(proposals.value(0), QStringLiteral("Table1"));
+    EXPECT_EQ(columnsInFile(QStringLiteral("Visits")), QStringList{QStringLiteral("Note")});
+    EXPECT_EQ(list->lstTables->currentItem()->text(), QStringLiteral("Visits"));
+    EXPECT_TRUE(form.isTableModified());
+    EXPECT_FALSE(form.hasAssociatedTableChanged());
+
+    // A change of letter case alone is no rename; a new name is.
+    answers = {QStringLiteral("VISITS")};
+    QTest::mouseClick(list->cmdRenameTable, Qt::LeftButton);
+    EXPECT_TRUE(tablesInFile().contains(QStringLiteral("Visits")));
+    answers = {QStringLiteral("Stays")};
+    QTest::mouseClick(list->cmdRenameTable, Qt::LeftButton);
+    EXPECT_EQ(tablesInFile(), (QStringList{QStringLiteral("Badges"), QStringLiteral("People"), QStringLiteral("Stays")}));
+    EXPECT_EQ(list->lstTables->currentItem()->text(), QStringLiteral("Stays"));
+
+    // No to the deletion keeps the table; Yes drops it.
+    modMessageBox::recorder().queueReply(mb::No);
+    QTest::mouseClick(list->cmdDeleteTable, Qt::LeftButton);
+    EXPECT_TRUE(tablesInFile().contains(QStringLiteral("Stays")));
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(list->cmdDeleteTable, Qt::LeftButton);
+    EXPECT_EQ(tablesInFile(), (QStringList{QStringLiteral("Badges"), QStringLiteral("People")}));
+    EXPECT_FALSE(form.hasAssociatedTableChanged());
+    EXPECT_EQ(form.getSelectedTable(), QStringLiteral("People"));
+}
+
+TEST_F(TableSetup, RenamingTheAssociatedTableHandsBackItsNewName)
+{
+    frmZDOTableSetup form;
+    form.initializeTableSetup(document, QStringLiteral("People"), false);
+    select(form.dOZSchemaTableList1->lstTables, QStringLiteral("People"));
+    answers = {QStringLiteral("Guests")};
+    QTest::mouseClick(form.dOZSchemaTableList1->cmdRenameTable, Qt::LeftButton);
+    EXPECT_EQ(form.getSelectedTable(), QStringLiteral("Guests"));
+    EXPECT_TRUE(form.isTableModified());
+    EXPECT_TRUE(form.hasAssociatedTableChanged());
+    EXPECT_EQ(document->getZDOSession()->getCommand()->getLinkedTable(), QStringLiteral("Guests"));
+}
+
+TEST_F(TableSetup, HostileTableNamesAreRefusedOrKeptAsOneName)
+{
+    struct Case {
+        QString typed;
+        bool made;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Odd \"quoted\"; DROP TABLE People;--"), true},
+        {QStringLiteral("It's [here]"), true},
+        {QStringLiteral("Tab\there"), false},
+        {QStringLiteral("Bell\x07"), false},
+        {QStringLiteral("Line\nbreak"), false},
+        {QString(256, QLatin1Char('x')), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        modMessageBox::recorder().clear();
+        frmZDOTableSetup form;
+        form.initializeTableSetup(document, QStringLiteral("People"), false);
+        dOZSchemaTableList* list = form.dOZSchemaTableList1;
+        select(list->lstTables, QStringLiteral("Badges"));
+        // The new name goes to Rename straight: the add prompt cuts at 255.
+        answers = {c.typed};
+        QTest::mouseClick(list->cmdRenameTable, Qt::LeftButton);
+        const QStringList tables = tablesInFile();
+        EXPECT_TRUE(tables.contains(QStringLiteral("People")));
+        EXPECT_EQ(tables.contains(c.typed), c.made);
+        EXPECT_EQ(form.isTableModified(), c.made);
+        if (!c.made) {
+            EXPECT_TRUE(tables.contains(QStringLiteral("Badges")));
+            ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+        } else {
+            // Back to the old name for the next case.
+            answers = {QStringLiteral("Badges")};
+            select(list->lstTables, c.typed);
+            QTest::mouseClick(list->cmdRenameTable, Qt::LeftButton);
+        }
+    }
+}
+
+TEST_F(TableSetup, DeletingTheLinkedTableNamesTheSessionsNewTable)
+{
+    frmZDOTableSetup form;
+    form.initializeTableSetup(document, QStringLiteral("People"), false);
+    select(form.dOZSchemaTableList1->lstTables, QStringLiteral("People"));
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(form.dOZSchemaTableList1->cmdDeleteTable, Qt::LeftButton);
+    EXPECT_EQ(tablesInFile(), QStringList{QStringLiteral("Badges")});
+    EXPECT_TRUE(form.isTableModified());
+    EXPECT_TRUE(form.hasAssociatedTableChanged());
+    EXPECT_EQ(form.getSelectedTable(), QStringLiteral("People"));
+    // The last box names the table the session links to now, not People.
+    const QString linked = document->getZDOSession()->getCommand()->getLinkedTable();
+    EXPECT_NE(linked, QStringLiteral("People"));
+    const auto& shown = modMessageBox::recorder().shown();
+    ASSERT_GE(shown.size(), 2u);
+    if (!linked.isEmpty()) {
+        EXPECT_TRUE(shown.back().text.contains(linked)) << shown.back().text.toStdString();
+        EXPECT_FALSE(shown.back().text.contains(QStringLiteral("People")));
+    }
+}
+
+TEST_F(TableSetup, DecliningTheLinkedTablesDeletionChangesNothing)
+{
+    frmZDOTableSetup form;
+    form.initializeTableSetup(document, QStringLiteral("People"), false);
+    select(form.dOZSchemaTableList1->lstTables, QStringLiteral("People"));
+    modMessageBox::recorder().queueReply(mb::No);
+    QTest::mouseClick(form.dOZSchemaTableList1->cmdDeleteTable, Qt::LeftButton);
+    EXPECT_TRUE(tablesInFile().contains(QStringLiteral("People")));
+    EXPECT_FALSE(form.isTableModified());
+    EXPECT_FALSE(form.hasAssociatedTableChanged());
+}
+
+TEST_F(TableSetup, AnEmptyDatabaseAsksForItsFirstTableWhenShown)
+{
+    path = dir.filePath(QStringLiteral("empty.db"));
+    seed({"PRAGMA user_version = 1"});
+    document = std::make_shared<clsDocument>();
+    document->getZDOSession()->getAddress()->setDBType(1);
+    document->getZDOSession()->getAddress()->setConnectionSettings(path);
+    frmZDOTableSetup form;
+    form.initializeTableSetup(document, QString(), false);
+    answers = {QStringLiteral("Guests")};
+    modMessageBox::recorder().queueReply(mb::No);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.isTableModified());
+    EXPECT_EQ(proposals.value(0), QStringLiteral("Table1"));
+    EXPECT_TRUE(form.hasAssociatedTableChanged());
+    EXPECT_EQ(form.dOZSchemaTableList1->lstTables->currentItem()->text(), QStringLiteral("Guests"));
+    // The question about fields came after the table.
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("Guests")));
+    form.hide();
+}
+
+TEST_F(TableSetup, FieldSetupRenamesAndDeletesColumns)
+{
+    seed({"ALTER TABLE Badges ADD COLUMN Holder TEXT"});
+    frmZDOFieldSetup form;
+    form.initializeColumnSetup(document, QStringLiteral("Badges"), false);
+    ASSERT_EQ(form.msgColumns->rowCount(), 2);
+    form.msgColumns->setCurrentCell(1, 0);
+    // A change of letter case alone is a rename too.
+    answers = {QStringLiteral("HOLDER")};
+    QTest::mouseClick(form.cmdRename, Qt::LeftButton);
+    EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), (QStringList{QStringLiteral("Code"), QStringLiteral("HOLDER")}));
+    EXPECT_TRUE(form.isColumnModified());
+    answers = {QStringLiteral("Owner")};
+    QTest::mouseClick(form.cmdRename, Qt::LeftButton);
+    EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), (QStringList{QStringLiteral("Code"), QStringLiteral("Owner")}));
+    EXPECT_EQ(form.msgColumns->item(1, 0)->text(), QStringLiteral("Owner"));
+    answers = {QStringLiteral("Bad\x01name")};
+    QTest::mouseClick(form.cmdRename, Qt::LeftButton);
+    EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), (QStringList{QStringLiteral("Code"), QStringLiteral("Owner")}));
+    modMessageBox::recorder().queueReply(mb::Yes);
+    QTest::mouseClick(form.cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), QStringList{QStringLiteral("Code")});
+    EXPECT_EQ(form.msgColumns->rowCount(), 1);
+    EXPECT_TRUE(form.isColumnModified());
+}
+
+TEST_F(TableSetup, AnAutoNumberTheFileCannotMakeIsRefusedWithAMessage)
+{
+    clsZDOSession* session = document->getZDOSession().get();
+    ASSERT_TRUE(session->isLinked());
+    frmZDOAddFields add;
+    add.initializeAdd(session, QStringLiteral("Badges"));
+    add.txtColumnName->setText(QStringLiteral("Serial"));
+    add.cboColumnFormat->setCurrentText(QStringLiteral("AutoNumber"));
+    EXPECT_TRUE(add.fraDataType->isHidden());
+    QTest::mouseClick(add.cmdAdd, Qt::LeftButton);
+    EXPECT_FALSE(add.getExitStatus());
+    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+    EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), QStringList{QStringLiteral("Code")});
+
+    // Unticking Customize sets start and increment back to 1.
+    add.chkCustomizeAutoNumber->setChecked(true);
+    add.jstSeed->setCurrentValue(100);
+    add.chkCustomizeAutoNumber->setChecked(false);
+    EXPECT_EQ(add.jstSeed->getCurrentValue(), 1);
+
+    // As the first column of a new table the file numbers the rows itself.
+    ASSERT_TRUE(session->getCatalog()->addTable(QStringLiteral("Tickets")));
+    frmZDOAddFields first;
+    first.initializeAdd(session, QStringLiteral("Tickets"));
+    first.txtColumnName->setText(QStringLiteral("ID"));
+    first.cboColumnFormat->setCurrentText(QStringLiteral("AutoNumber"));
+    QTest::mouseClick(first.cmdAdd, Qt::LeftButton);
+    EXPECT_TRUE(first.getExitStatus());
+    seed({"INSERT INTO Tickets DEFAULT VALUES", "INSERT INTO Tickets DEFAULT VALUES"});
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
+    db.setDatabaseName(path);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(QStringLiteral("SELECT MAX(ID) FROM Tickets"), db);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    q = QSqlQuery();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("read"));
+}
+
+} // namespace
