@@ -22,7 +22,9 @@
 #include "visitor/logs/modLogColumnsTable.h"
 #include "visitor/logs/modLogDefinitions.h"
 #include "widgets/controls/modTwips.h"
+#include "widgets/progress/frmProcessProgress.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -341,11 +343,13 @@ void jLogView::printDisplayedLog()
 
 bool jLogView::exportDisplayedLogTo(const QString& path)
 {
-    if (!m_definition || !mayView(*m_definition) || !m_model->hasRows()) {
+    if (!m_definition || !mayView(*m_definition) || !m_model->hasRows() || !m_model->connection()) {
         modMessages::showNoLogEntriesToSaveMessage();
         return false;
     }
-    const LogReportQuery& query = m_model->query();
+    // A copy: the model may be given another report while the export runs.
+    const LogReportQuery query = m_model->query();
+    const auto connection = m_model->connection();
     QList<modZDOExport::Column> columns;
     QList<int> kept;
     for (int i = 0; i < query.columns.size(); ++i)
@@ -353,18 +357,57 @@ bool jLogView::exportDisplayedLogTo(const QString& path)
             kept.append(i);
             columns.append({query.names[i], m_model->headerData(i, Qt::Horizontal).toString(), columnType(query.columns[i])});
         }
-    QList<QVariantList> rows;
-    for (const QVariantList& row : m_model->allRows()) {
-        QVariantList out;
-        for (int i : kept)
-            out.append(row.value(i));
-        rows.append(out);
-    }
     QString separator;
     QString quote;
     modZDOExport::choosePunctuation(path, separator, quote);
     QString error;
-    if (!modZDOExport::exportRows(path, columns, rows, separator, quote, true, &error)) {
+    modZDOExport::Writer writer;
+    if (!writer.open(path, columns, separator, quote, true, &error)) {
+        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        return false;
+    }
+    bool failed = false;
+    bool finished = false;
+    frmProcessProgress dialog(this);
+    connect(&dialog, &frmProcessProgress::startProcess, &dialog, [&] {
+        LogReportQuery::Cursor cursor;
+        qint64 written = 0;
+        QList<QVariantList> page;
+        QList<QVariantList> out;
+        while (!cursor.atEnd && !dialog.wasCancelled()) {
+            page.clear();
+            if (!query.readPage(connection->database(), cursor, kExportBatch, page, &error)) {
+                failed = true;
+                break;
+            }
+            out.clear();
+            out.reserve(page.size());
+            for (const QVariantList& row : page) {
+                QVariantList cells;
+                cells.reserve(kept.size());
+                for (int i : kept)
+                    cells.append(row.value(i));
+                out.append(cells);
+            }
+            writer.writeRows(out);
+            written += page.size();
+            emit exportProgress(written);
+            // Lets the window repaint and Cancel be pressed between batches.
+            QCoreApplication::processEvents();
+        }
+        finished = !failed && !dialog.wasCancelled();
+        dialog.hideForm();
+    });
+    frmProcessProgress::showProcessProgressDialog(dialog, modL10::getLocalizedString(QStringLiteral("Export")),
+                                                  modL10::getLocalizedString(QStringLiteral("Exporting the log...")),
+                                                  QString());
+    if (!finished) {
+        writer.cancel();
+        if (failed)
+            modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        return false;
+    }
+    if (!writer.commit(&error)) {
         modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
         return false;
     }
