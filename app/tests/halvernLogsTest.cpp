@@ -227,8 +227,9 @@ TEST_F(HalvernLogs, ALogExportRunsInBatchesAndCancelLeavesNoPartialFile)
     w->mnuLogReports->trigger();
     ASSERT_TRUE(inWindow);
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
-    // Four of the seeded entries are the Lobby's, with the extra ones.
-    const qint64 total = kExtra + 4;
+    // The definition's defaults take in every entry: the five seeded ones
+    // and the extra ones.
+    const qint64 total = kExtra + 5;
     EXPECT_EQ(batches, (QList<qint64>{jLogView::kExportBatch, 2 * jLogView::kExportBatch, total}));
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

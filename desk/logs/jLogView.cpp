@@ -2,6 +2,7 @@
 
 #include "data/session/modZDOExport.h"
 #include "data/session/modZDOMisc.h"
+#include "desk/logs/clsLogExport.h"
 #include "desk/logs/clsLogReportModel.h"
 #include "desk/logs/jAdminLogDefinitionList.h"
 #include "desk/logs/jLogDateRange.h"
@@ -357,12 +358,9 @@ bool jLogView::exportDisplayedLogTo(const QString& path)
             kept.append(i);
             columns.append({query.names[i], m_model->headerData(i, Qt::Horizontal).toString(), columnType(query.columns[i])});
         }
-    QString separator;
-    QString quote;
-    modZDOExport::choosePunctuation(path, separator, quote);
     QString error;
-    modZDOExport::Writer writer;
-    if (!writer.open(path, columns, separator, quote, true, &error)) {
+    clsLogExport writer(query, connection, kept);
+    if (!writer.open(path, columns, &error)) {
         modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
         return false;
     }
@@ -370,28 +368,12 @@ bool jLogView::exportDisplayedLogTo(const QString& path)
     bool finished = false;
     frmProcessProgress dialog(this);
     connect(&dialog, &frmProcessProgress::startProcess, &dialog, [&] {
-        LogReportQuery::Cursor cursor;
-        qint64 written = 0;
-        QList<QVariantList> page;
-        QList<QVariantList> out;
-        while (!cursor.atEnd && !dialog.wasCancelled()) {
-            page.clear();
-            if (!query.readPage(connection->database(), cursor, kExportBatch, page, &error)) {
+        while (!writer.atEnd() && !dialog.wasCancelled()) {
+            if (!writer.step(kExportBatch, &error)) {
                 failed = true;
                 break;
             }
-            out.clear();
-            out.reserve(page.size());
-            for (const QVariantList& row : page) {
-                QVariantList cells;
-                cells.reserve(kept.size());
-                for (int i : kept)
-                    cells.append(row.value(i));
-                out.append(cells);
-            }
-            writer.writeRows(out);
-            written += page.size();
-            emit exportProgress(written);
+            emit exportProgress(writer.written());
             // Lets the window repaint and Cancel be pressed between batches.
             QCoreApplication::processEvents();
         }
