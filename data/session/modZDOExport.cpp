@@ -78,16 +78,19 @@ void choosePunctuation(const QString& path, QString& separator, QString& quote)
     }
 }
 
-QString cellText(const QVariant& value, int32_t type, const QString& separator, const QString& quote)
+void appendCell(QString& out, const QVariant& value, int32_t type, const QString& separator, const QString& quote)
 {
     const bool blank = rt::isBlank(value) || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
     const bool text = modADODataTypes::isTextDataType(type);
     QString t;
     if (blank)
         t = QString();
-    else if (modADODataTypes::isBinaryDataType(type))
-        return quote.isEmpty() ? QStringLiteral("Binary Data") : quote + QStringLiteral("Binary Data") + quote;
-    else
+    else if (modADODataTypes::isBinaryDataType(type)) {
+        out += quote;
+        out += QStringLiteral("Binary Data");
+        out += quote;
+        return;
+    } else
         t = plainText(value);
     if (text && looksLikeFormula(t))
         t.prepend(u'\'');
@@ -96,10 +99,24 @@ QString cellText(const QVariant& value, int32_t type, const QString& separator, 
         t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         t.replace(u'\n', u' ');
         t.replace(u'\r', u' ');
-        return t;
+        out += t;
+        return;
     }
-    if (text || needsQuotes(t, separator, quote))
-        return quote + QString(t).replace(quote, quote + quote) + quote;
+    if (text || needsQuotes(t, separator, quote)) {
+        out += quote;
+        if (t.contains(quote))
+            t.replace(quote, quote + quote);
+        out += t;
+        out += quote;
+        return;
+    }
+    out += t;
+}
+
+QString cellText(const QVariant& value, int32_t type, const QString& separator, const QString& quote)
+{
+    QString t;
+    appendCell(t, value, type, separator, quote);
     return t;
 }
 
@@ -139,25 +156,32 @@ void Writer::flush()
 {
     if (m_file && !m_buffer.isEmpty())
         m_file->write(m_buffer.toUtf8());
-    m_buffer.clear();
+    // Keeps the buffer's memory for the next rows.
+    m_buffer.truncate(0);
 }
 
 void Writer::writeRows(const QList<QVariantList>& rows)
 {
     if (!m_file)
         return;
-    for (const QVariantList& row : rows) {
-        if (!m_first)
-            m_buffer += QStringLiteral("\r\n");
-        m_first = false;
-        for (qsizetype i = 0; i < m_columns.size(); ++i) {
-            if (i)
-                m_buffer += m_separator;
-            m_buffer += cellText(row.value(i), m_columns[i].type, m_separator, m_quote);
-        }
-        if (m_buffer.size() > 60000)
-            flush();
+    for (const QVariantList& row : rows)
+        writeRow(row);
+}
+
+void Writer::writeRow(const QVariantList& row)
+{
+    if (!m_file)
+        return;
+    if (!m_first)
+        m_buffer += QStringLiteral("\r\n");
+    m_first = false;
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        if (i)
+            m_buffer += m_separator;
+        appendCell(m_buffer, row.value(i), m_columns[i].type, m_separator, m_quote);
     }
+    if (m_buffer.size() > 60000)
+        flush();
 }
 
 bool Writer::commit(QString* error)

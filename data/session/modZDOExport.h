@@ -35,6 +35,8 @@ struct Column {
 // a tab and no quote for any other.
 void choosePunctuation(const QString& path, QString& separator, QString& quote);
 
+// The text of one cell, appended to out.
+void appendCell(QString& out, const QVariant& value, int32_t type, const QString& separator, const QString& quote);
 // The text of one cell.
 QString cellText(const QVariant& value, int32_t type, const QString& separator, const QString& quote);
 
@@ -53,6 +55,7 @@ public:
               bool header, QString* error);
     // Rows hold their values in the order of the columns.
     void writeRows(const QList<QVariantList>& rows);
+    void writeRow(const QVariantList& row);
     bool commit(QString* error);
     void cancel();
 

@@ -1,38 +1,58 @@
 #include "desk/logs/clsLogExport.h"
 
+#include <QSqlError>
+
 bool clsLogExport::open(const QString& path, const QList<modZDOExport::Column>& columns, QString* error)
 {
     QString separator;
     QString quote;
     modZDOExport::choosePunctuation(path, separator, quote);
-    m_cursor = LogReportQuery::Cursor();
+    m_rows.reset();
+    m_atEnd = false;
     m_written = 0;
     return m_writer.open(path, columns, separator, quote, true, error);
 }
 
 bool clsLogExport::step(int batchSize, QString* error)
 {
-    if (m_cursor.atEnd)
+    if (m_atEnd)
         return true;
-    if (!m_connection) {
-        m_cursor.atEnd = true;
-        return false;
+    if (!m_rows) {
+        if (!m_connection || m_query.isEmpty()) {
+            m_atEnd = true;
+            return false;
+        }
+        m_rows = std::make_unique<QSqlQuery>(m_connection->database());
+        m_rows->setForwardOnly(true);
+        bool ok = m_rows->prepare(m_query.orderedSql());
+        for (const QVariant& v : m_query.values)
+            m_rows->addBindValue(v);
+        if (!ok || !m_rows->exec()) {
+            if (error)
+                *error = m_rows->lastError().text();
+            m_rows.reset();
+            m_atEnd = true;
+            return false;
+        }
     }
-    m_page.clear();
-    if (!m_query.readPage(m_connection->database(), m_cursor, batchSize, m_page, error)) {
-        m_cursor.atEnd = true;
-        return false;
+    int read = 0;
+    while (read < batchSize) {
+        if (!m_rows->next()) {
+            m_atEnd = true;
+            const bool failed = m_rows->lastError().isValid();
+            if (failed && error)
+                *error = m_rows->lastError().text();
+            m_rows.reset();
+            if (failed)
+                return false;
+            break;
+        }
+        m_cells.resize(m_kept.size());
+        for (qsizetype k = 0; k < m_kept.size(); ++k)
+            m_cells[k] = m_rows->value(m_kept[k]);
+        m_writer.writeRow(m_cells);
+        ++read;
     }
-    m_out.clear();
-    m_out.reserve(m_page.size());
-    for (const QVariantList& row : m_page) {
-        QVariantList cells;
-        cells.reserve(m_kept.size());
-        for (int i : m_kept)
-            cells.append(row.value(i));
-        m_out.append(std::move(cells));
-    }
-    m_writer.writeRows(m_out);
-    m_written += m_page.size();
+    m_written += read;
     return true;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Writes a log report to a CSV or tab-delimited file a batch of rows at a
-// time, each batch read from the database after the last, so the caller
-// can show progress and stop between batches. Only the chosen columns are
+// time from one forward-only pass over the report's ordered query, so the
+// caller can show progress and stop between batches. Only the chosen columns are
 // written. The file appears when commit succeeds; cancel leaves none.
 #include "data/session/modZDOExport.h"
 #include "platform/ado/adoConnection.h"
 #include "visitor/logs/modAdminQueriesLog.h"
 
+#include <QSqlQuery>
 #include <memory>
 
 class clsLogExport {
@@ -22,7 +23,7 @@ public:
     // Reads and writes the next batch of at most batchSize rows; false
     // (with the engine's error) when the query fails.
     bool step(int batchSize, QString* error);
-    bool atEnd() const { return m_cursor.atEnd; }
+    bool atEnd() const { return m_atEnd; }
     qint64 written() const { return m_written; }
     bool commit(QString* error) { return m_writer.commit(error); }
     void cancel() { m_writer.cancel(); }
@@ -32,8 +33,8 @@ private:
     std::shared_ptr<ado::Connection> m_connection;
     QList<int> m_kept;
     modZDOExport::Writer m_writer;
-    LogReportQuery::Cursor m_cursor;
-    QList<QVariantList> m_page;
-    QList<QVariantList> m_out;
+    std::unique_ptr<QSqlQuery> m_rows;
+    QVariantList m_cells;
+    bool m_atEnd = false;
     qint64 m_written = 0;
 };
