@@ -16,6 +16,7 @@
 #include "operator/report/frmReportPrint.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
+#include "widgets/progress/frmProcessProgress.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAppPrds.h"
 #include "visitor/accounts/clsAdminAccFunctionalGroup.h"
@@ -24,6 +25,7 @@
 #include "shell/preferences/clsReportFields.h"
 #include "visitor/logs/modLogDefinitions.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -164,6 +166,76 @@ TEST_F(HalvernLogs, AReceptionistSetsUpACustomLogDisplaysAndExportsIt)
         QTest::mouseClick(logs->cmdClose, Qt::LeftButton);
     });
     w->mnuLogReports->trigger();
+}
+
+// A long export runs in batches under a progress dialog. Cancel stops it
+// and leaves no file behind, an older file at the path as it was; run to
+// its end, the export holds every row, not only the pages the grid read.
+TEST_F(HalvernLogs, ALogExportRunsInBatchesAndCancelLeavesNoPartialFile)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    constexpr int kExtra = 2 * jLogView::kExportBatch + 500;
+    runSql(company,
+           {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, "
+                           "CardHolderID, RF1, FlagID) SELECT 4, 1, ?, 1, 5, 3, 'C' || i, 'Name ' || i, 0 FROM n")
+                .arg(kExtra)},
+           {{QDateTime::currentDateTime()}});
+    const QString dir = appData() + QStringLiteral("/exports");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString csv = dir + QStringLiteral("/lobby.csv");
+    {
+        QFile old(csv);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older export");
+    }
+    bool inWindow = false;
+    QList<qint64> batches;
+    onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
+        inWindow = true;
+        jLogView* view = logs->jLogView1;
+        onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) {
+            d->txtLogDefinitionName->setText(QStringLiteral("Everything"));
+            d->jLogDateRange1->cboDateRangeOption->setCurrentIndex(1);
+            QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        });
+        QTest::mouseClick(view->jAdminLogDefinitionList1->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+        EXPECT_EQ(view->reportModel()->rowCount(), clsLogReportModel::kPageSize);
+
+        // The user presses Cancel while the first batch is being written.
+        auto cancel = QObject::connect(view, &jLogView::exportProgress, view, [&](qint64 written) {
+            batches << written;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<frmProcessProgress*>(top); d && d->isVisible())
+                    QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        EXPECT_FALSE(view->exportDisplayedLogTo(csv));
+        QObject::disconnect(cancel);
+        EXPECT_EQ(batches, QList<qint64>{jLogView::kExportBatch});
+        QFile kept(csv);
+        EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("older export"));
+        EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("lobby.csv")});
+
+        batches.clear();
+        QObject::connect(view, &jLogView::exportProgress, view, [&](qint64 written) { batches << written; });
+        EXPECT_TRUE(view->exportDisplayedLogTo(csv));
+        QTest::mouseClick(logs->cmdClose, Qt::LeftButton);
+    });
+    w->mnuLogReports->trigger();
+    ASSERT_TRUE(inWindow);
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    // The definition's defaults take in every entry: the five seeded ones
+    // and the extra ones.
+    const qint64 total = kExtra + 5;
+    EXPECT_EQ(batches, (QList<qint64>{jLogView::kExportBatch, 2 * jLogView::kExportBatch, total}));
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.size(), total + 1);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("lobby.csv")});
 }
 
 TEST_F(HalvernLogs, TheCustomLogDialogListsWhatIsMissingAndRefusesATakenName)

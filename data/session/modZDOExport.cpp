@@ -78,16 +78,19 @@ void choosePunctuation(const QString& path, QString& separator, QString& quote)
     }
 }
 
-QString cellText(const QVariant& value, int32_t type, const QString& separator, const QString& quote)
+void appendCell(QString& out, const QVariant& value, int32_t type, const QString& separator, const QString& quote)
 {
     const bool blank = rt::isBlank(value) || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
     const bool text = modADODataTypes::isTextDataType(type);
     QString t;
     if (blank)
         t = QString();
-    else if (modADODataTypes::isBinaryDataType(type))
-        return quote.isEmpty() ? QStringLiteral("Binary Data") : quote + QStringLiteral("Binary Data") + quote;
-    else
+    else if (modADODataTypes::isBinaryDataType(type)) {
+        out += quote;
+        out += QStringLiteral("Binary Data");
+        out += quote;
+        return;
+    } else
         t = plainText(value);
     if (text && looksLikeFormula(t))
         t.prepend(u'\'');
@@ -96,57 +99,120 @@ QString cellText(const QVariant& value, int32_t type, const QString& separator, 
         t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         t.replace(u'\n', u' ');
         t.replace(u'\r', u' ');
-        return t;
+        out += t;
+        return;
     }
-    if (text || needsQuotes(t, separator, quote))
-        return quote + QString(t).replace(quote, quote + quote) + quote;
+    if (text || needsQuotes(t, separator, quote)) {
+        out += quote;
+        if (t.contains(quote))
+            t.replace(quote, quote + quote);
+        out += t;
+        out += quote;
+        return;
+    }
+    out += t;
+}
+
+QString cellText(const QVariant& value, int32_t type, const QString& separator, const QString& quote)
+{
+    QString t;
+    appendCell(t, value, type, separator, quote);
     return t;
+}
+
+Writer::Writer() = default;
+
+Writer::~Writer() { cancel(); }
+
+bool Writer::open(const QString& path, const QList<Column>& columns, const QString& separator, const QString& quote,
+                  bool header, QString* error)
+{
+    m_file = std::make_unique<QSaveFile>(path);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = m_file->errorString();
+        m_file.reset();
+        return false;
+    }
+    m_columns = columns;
+    m_separator = separator;
+    m_quote = quote;
+    m_buffer.clear();
+    m_buffer.reserve(4096);
+    m_first = true;
+    m_file->write("\xEF\xBB\xBF");
+    if (header) {
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (i)
+                m_buffer += separator;
+            m_buffer += cellText(columns[i].caption, 202, separator, quote);
+        }
+        m_first = false;
+    }
+    return true;
+}
+
+void Writer::flush()
+{
+    if (m_file && !m_buffer.isEmpty())
+        m_file->write(m_buffer.toUtf8());
+    // Keeps the buffer's memory for the next rows.
+    m_buffer.truncate(0);
+}
+
+void Writer::writeRows(const QList<QVariantList>& rows)
+{
+    if (!m_file)
+        return;
+    for (const QVariantList& row : rows)
+        writeRow(row);
+}
+
+void Writer::writeRow(const QVariantList& row)
+{
+    if (!m_file)
+        return;
+    if (!m_first)
+        m_buffer += QStringLiteral("\r\n");
+    m_first = false;
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        if (i)
+            m_buffer += m_separator;
+        appendCell(m_buffer, row.value(i), m_columns[i].type, m_separator, m_quote);
+    }
+    if (m_buffer.size() > 60000)
+        flush();
+}
+
+bool Writer::commit(QString* error)
+{
+    if (!m_file)
+        return false;
+    flush();
+    const bool ok = m_file->commit();
+    if (!ok && error)
+        *error = m_file->errorString();
+    m_file.reset();
+    return ok;
+}
+
+void Writer::cancel()
+{
+    if (!m_file)
+        return;
+    m_file->cancelWriting();
+    m_file.reset();
+    m_buffer.clear();
 }
 
 bool exportRows(const QString& path, const QList<Column>& columns, const QList<QVariantList>& rows,
                 const QString& separator, const QString& quote, bool header, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
+    Writer writer;
+    if (!writer.open(path, columns, separator, quote, header, error))
         return false;
-    }
-    QString buffer;
-    buffer.reserve(4096);
-    bool first = true;
-    auto flush = [&] {
-        file.write(buffer.toUtf8());
-        buffer.clear();
-    };
-    file.write("\xEF\xBB\xBF");
-    if (header) {
-        for (qsizetype i = 0; i < columns.size(); ++i) {
-            if (i)
-                buffer += separator;
-            buffer += cellText(columns[i].caption, 202, separator, quote);
-        }
-        first = false;
-    }
-    for (const QVariantList& row : rows) {
-        if (!first)
-            buffer += QStringLiteral("\r\n");
-        first = false;
-        for (qsizetype i = 0; i < columns.size(); ++i) {
-            if (i)
-                buffer += separator;
-            buffer += cellText(row.value(i), columns[i].type, separator, quote);
-        }
-        if (buffer.size() > 60000)
-            flush();
-    }
-    flush();
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    writer.writeRows(rows);
+    return writer.commit(error);
 }
 
 bool exportRecordset(const QString& path, const QList<Column>& columns, const ado::Recordset& recordset,

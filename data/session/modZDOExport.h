@@ -15,6 +15,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <cstdint>
+#include <memory>
+
+class QSaveFile;
 
 namespace ado {
 class Recordset;
@@ -32,8 +35,40 @@ struct Column {
 // a tab and no quote for any other.
 void choosePunctuation(const QString& path, QString& separator, QString& quote);
 
+// The text of one cell, appended to out.
+void appendCell(QString& out, const QVariant& value, int32_t type, const QString& separator, const QString& quote);
 // The text of one cell.
 QString cellText(const QVariant& value, int32_t type, const QString& separator, const QString& quote);
+
+// Writes an export a batch of rows at a time, so a long export can show its
+// progress and be stopped between batches. The file appears only when
+// commit succeeds; cancel (or destroying the writer uncommitted) leaves no
+// file behind and an older file as it was.
+class Writer {
+public:
+    Writer();
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    bool open(const QString& path, const QList<Column>& columns, const QString& separator, const QString& quote,
+              bool header, QString* error);
+    // Rows hold their values in the order of the columns.
+    void writeRows(const QList<QVariantList>& rows);
+    void writeRow(const QVariantList& row);
+    bool commit(QString* error);
+    void cancel();
+
+private:
+    void flush();
+
+    std::unique_ptr<QSaveFile> m_file;
+    QList<Column> m_columns;
+    QString m_separator;
+    QString m_quote;
+    QString m_buffer;
+    bool m_first = true;
+};
 
 bool exportRows(const QString& path, const QList<Column>& columns, const QList<QVariantList>& rows,
                 const QString& separator, const QString& quote, bool header, QString* error);

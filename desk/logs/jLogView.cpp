@@ -2,6 +2,7 @@
 
 #include "data/session/modZDOExport.h"
 #include "data/session/modZDOMisc.h"
+#include "desk/logs/clsLogExport.h"
 #include "desk/logs/clsLogReportModel.h"
 #include "desk/logs/jAdminLogDefinitionList.h"
 #include "desk/logs/jLogDateRange.h"
@@ -22,7 +23,9 @@
 #include "visitor/logs/modLogColumnsTable.h"
 #include "visitor/logs/modLogDefinitions.h"
 #include "widgets/controls/modTwips.h"
+#include "widgets/progress/frmProcessProgress.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -341,11 +344,13 @@ void jLogView::printDisplayedLog()
 
 bool jLogView::exportDisplayedLogTo(const QString& path)
 {
-    if (!m_definition || !mayView(*m_definition) || !m_model->hasRows()) {
+    if (!m_definition || !mayView(*m_definition) || !m_model->hasRows() || !m_model->connection()) {
         modMessages::showNoLogEntriesToSaveMessage();
         return false;
     }
-    const LogReportQuery& query = m_model->query();
+    // A copy: the model may be given another report while the export runs.
+    const LogReportQuery query = m_model->query();
+    const auto connection = m_model->connection();
     QList<modZDOExport::Column> columns;
     QList<int> kept;
     for (int i = 0; i < query.columns.size(); ++i)
@@ -353,18 +358,38 @@ bool jLogView::exportDisplayedLogTo(const QString& path)
             kept.append(i);
             columns.append({query.names[i], m_model->headerData(i, Qt::Horizontal).toString(), columnType(query.columns[i])});
         }
-    QList<QVariantList> rows;
-    for (const QVariantList& row : m_model->allRows()) {
-        QVariantList out;
-        for (int i : kept)
-            out.append(row.value(i));
-        rows.append(out);
-    }
-    QString separator;
-    QString quote;
-    modZDOExport::choosePunctuation(path, separator, quote);
     QString error;
-    if (!modZDOExport::exportRows(path, columns, rows, separator, quote, true, &error)) {
+    clsLogExport writer(query, connection, kept);
+    if (!writer.open(path, columns, &error)) {
+        modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        return false;
+    }
+    bool failed = false;
+    bool finished = false;
+    frmProcessProgress dialog(this);
+    connect(&dialog, &frmProcessProgress::startProcess, &dialog, [&] {
+        while (!writer.atEnd() && !dialog.wasCancelled()) {
+            if (!writer.step(kExportBatch, &error)) {
+                failed = true;
+                break;
+            }
+            emit exportProgress(writer.written());
+            // Lets the window repaint and Cancel be pressed between batches.
+            QCoreApplication::processEvents();
+        }
+        finished = !failed && !dialog.wasCancelled();
+        dialog.hideForm();
+    });
+    frmProcessProgress::showProcessProgressDialog(dialog, modL10::getLocalizedString(QStringLiteral("Export")),
+                                                  modL10::getLocalizedString(QStringLiteral("Exporting the log...")),
+                                                  QString());
+    if (!finished) {
+        writer.cancel();
+        if (failed)
+            modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        return false;
+    }
+    if (!writer.commit(&error)) {
         modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
         return false;
     }

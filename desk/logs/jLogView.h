@@ -37,8 +37,13 @@ public:
     void printDisplayedLog();
     void exportDisplayedLog();
     // Writes the shown report to a file (CSV for ".csv", tab-delimited
-    // otherwise); false with the reason shown.
+    // otherwise), read from the database a batch at a time under a progress
+    // dialog whose Cancel stops it; false with the reason shown, or when
+    // cancelled. A cancelled or failed export leaves no file behind (an
+    // older file at the path stays as it was).
     bool exportDisplayedLogTo(const QString& path);
+    // Rows read and written per step of an export.
+    static constexpr int kExportBatch = 2000;
     void createNewLogDefintion();
     void editSelectedLogDefinition();
     void deleteSelectedLogDefinition();
@@ -67,6 +72,8 @@ public:
 signals:
     void viewRecord(int32_t cardSourceID, const QString& cardHolderID);
     void eveRefreshLogMenu();
+    // After each batch of an export, with the rows written so far.
+    void exportProgress(qint64 rowsWritten);
 
 private:
     void setDefinition(const AdminLogDefinitionPtr& definition);

@@ -1,0 +1,203 @@
+// The Logs window's export and the log cull run at shut-down, over an
+// SQLite company file of person-log rows of this year.
+//
+// Export: 100,000 rows of a log report written to a CSV file in the
+// window's batches; anchor: the same query run alone through Qt SQL in one
+// pass, reading every value.
+//
+// Cull: the company keeps its newest entries and the oldest go; 50,000 and
+// then 100,000 of 1,000,000 rows removed from a fresh copy of the file each
+// time, so the two times show how the cull grows with the rows removed.
+#include "bench/benchAnchor.h"
+
+#include "desk/logs/clsLogExport.h"
+#include "shell/databases/clsAdminDB.h"
+#include "shell/databases/clsDBSession.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
+#include "visitor/logs/modAdminDBILog.h"
+#include "visitor/logs/modAdminQueriesLog.h"
+#include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/store/modCompanySchema.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMap>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+namespace {
+
+QCoreApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "bench_visitor_logs_export";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication a(argc, argv);
+    return a;
+}
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A company file of `rows` log entries this year, built once per size and
+// kept to the end of the process; empty with the reason when it fails.
+QString companyFile(int rows, QString* why)
+{
+    app();
+    static QMap<int, QString> files;
+    if (files.contains(rows))
+        return files.value(rows);
+    const QString path = folder().filePath(QStringLiteral("company%1.kvn").arg(rows));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.close();
+    auto s = std::make_shared<clsDBSession>();
+    s->setFilePath(path);
+    const QString year = QString::number(QDate::currentDate().year());
+    // One entry every 31 seconds from 1 January; nothing left open (the
+    // actions are all check-outs), so the cull may remove every old entry.
+    const QString insert = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, CardHolderID, "
+        "RF1, FlagID) SELECT 1, 1 + i % 2, strftime('%Y-%m-%dT%H:%M:%S.000', '%2-01-01', '+' || (i * 31 % 31536000) "
+        "|| ' seconds'), 1, 1, 1, 'C' || (i % 100000), 'Name, ' || i, 0 FROM n");
+    QString failure;
+    if (!s->synchronize() || !modCompanySchema::createCompanyTables(*s, &failure)
+        || !s->execute(QStringLiteral("INSERT INTO resCardSource (Name) VALUES ('Visitors')"))
+        || !s->execute(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby')"))
+        || !s->execute(insert.arg(rows).arg(year)) || !s->execute(QStringLiteral("ANALYZE"))) {
+        *why = failure.isEmpty() ? s->readErrorMessage() : failure;
+        return QString();
+    }
+    s->close();
+    files.insert(rows, path);
+    return path;
+}
+
+DBSessionPtr openCompany(const QString& path, QString* why)
+{
+    auto s = std::make_shared<clsDBSession>();
+    s->setFilePath(path);
+    if (!s->synchronize()) {
+        *why = s->readErrorMessage();
+        return nullptr;
+    }
+    return s;
+}
+
+void BM_LogExport100kRowsToCsv(benchmark::State& state)
+{
+    constexpr int kRows = 100000;
+    QString why;
+    const QString path = companyFile(kRows, &why);
+    const DBSessionPtr session = path.isEmpty() ? nullptr : openCompany(path, &why);
+    if (!session) {
+        state.SkipWithError(why.toStdString().c_str());
+        return;
+    }
+    const auto connection = session->connection();
+    LogQueryContext context;
+    context.locationID = 1;
+    context.cardSourceID = 1;
+    context.userID = 1;
+    context.reportFieldNames = {QStringLiteral("Name"), QString(), QString(), QString(),
+                                QString(),              QString(), QString(), QString()};
+    clsAdminLogDefinition definition;
+    definition.setID(1);
+    definition.getDateChoice().setDateOption(clsAdminLogChoiceDate::ThisYear);
+    const LogReportQuery query =
+        modAdminQueriesLog::eventLogQuery(definition, context, QString(), ado::Dialect(connection->driver()));
+    QList<int> kept;
+    QList<modZDOExport::Column> columns;
+    for (int i = 0; i < query.names.size(); ++i) {
+        kept << i;
+        columns.append({query.names[i], query.names[i], 202});
+    }
+    const QString csv = folder().filePath(QStringLiteral("export.csv"));
+
+    const auto anchor = [&] {
+        QSqlQuery q(connection->database());
+        q.setForwardOnly(true);
+        q.prepare(query.orderedSql());
+        for (const QVariant& v : query.values)
+            q.addBindValue(v);
+        q.exec();
+        const int width = q.record().count();
+        while (q.next())
+            for (int c = 0; c < width; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+    };
+    const double anchorSeconds = benchAnchor::meanSeconds(anchor);
+    qint64 written = 0;
+    benchAnchor::LoopTimer timer;
+    for (auto _ : state) {
+        clsLogExport out(query, connection, kept);
+        QString error;
+        out.open(csv, columns, &error);
+        while (!out.atEnd() && out.step(2000, &error)) {
+        }
+        out.commit(&error);
+        written = out.written();
+    }
+    if (written != kRows)
+        state.SkipWithError("not every row was exported");
+    benchAnchor::setRatio(state, "qtsql_query", timer.perIteration(state), anchorSeconds);
+}
+
+// The shut-down cull keeping the newest (1,000,000 - removed) entries.
+void BM_LogCullAtShutDown(benchmark::State& state)
+{
+    constexpr int kRows = 1000000;
+    const int removed = static_cast<int>(state.range(0));
+    QString why;
+    const QString source = companyFile(kRows, &why);
+    if (source.isEmpty()) {
+        state.SkipWithError(why.toStdString().c_str());
+        return;
+    }
+    const QString copy = folder().filePath(QStringLiteral("cull.kvn"));
+    clsOptionsHVGlobal options;
+    options.setCullLogsByTotalEntries(true);
+    options.setCullLogsMaxEntries(kRows - removed);
+    int deleted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        QFile::copy(source, copy);
+        auto holder = std::make_shared<clsAdminDB>();
+        holder->setZDOSession(openCompany(copy, &why));
+        clsAdminDBILog logs;
+        logs.setOwnerQuery([h = holder.get()] { return h; });
+        const auto count = [&] {
+            QSqlQuery q(holder->getZDOSession()->connection()->database());
+            q.exec(QStringLiteral("SELECT COUNT(*) FROM logPerson"));
+            return q.next() ? q.value(0).toInt() : -1;
+        };
+        const int before = count();
+        state.ResumeTiming();
+        const bool ok = modAdminDBILog::cullLogs(logs, options, QDateTime::currentDateTime());
+        state.PauseTiming();
+        deleted = before - count();
+        logs.setOwnerQuery(nullptr);
+        holder.reset();
+        state.ResumeTiming();
+        if (!ok) {
+            state.SkipWithError(logs.lastError().toStdString().c_str());
+            return;
+        }
+    }
+    state.counters["rows_removed"] = deleted;
+    state.counters["time_per_row_removed"] =
+        benchmark::Counter(static_cast<double>(deleted), benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK(BM_LogExport100kRowsToCsv)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LogCullAtShutDown)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
