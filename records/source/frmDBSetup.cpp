@@ -7,6 +7,7 @@
 #include "document/clsDocument.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
+#include "records/schema/modSchemaDialogs.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "shell/help/modHelp.h"
 #include "texts/modL10.h"
@@ -38,6 +39,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     QMenu* file = mnuBar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     mnuDataSource = item(file, "mnuDataSource", "&Database source...", QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuCustomJoins = item(file, "mnuCustomJoins", "Custom &Joins...");
     mnuPrint = item(file, "mnuPrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     mnuClose = item(file, "mnuClose", "Clos&e", QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -81,6 +83,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     connect(mnuDataSource, &QAction::triggered, this, &frmDBSetup::cmdDataSource_Click);
     connect(cmdDataSource, &QPushButton::clicked, this, &frmDBSetup::cmdDataSource_Click);
     connect(jMessage1, &jMessage::buttonClicked, this, &frmDBSetup::cmdDataSource_Click);
+    connect(mnuCustomJoins, &QAction::triggered, this, &frmDBSetup::mnuCustomJoins_Click);
     connect(mnuPrint, &QAction::triggered, jDBEditor1, &jDBEditor::executePrint);
     connect(mnuClose, &QAction::triggered, this, &frmDBSetup::reject);
     connect(mnuFirst, &QAction::triggered, jDBEditor1, &jDBEditor::moveToFirst);
@@ -120,6 +123,7 @@ bool frmDBSetup::isRecordViewChanged() const
 void frmDBSetup::configureEditorUI()
 {
     mnuDataSource->setVisible(m_allowDataManagement);
+    mnuCustomJoins->setVisible(m_allowDataManagement);
     cmdDataSource->setVisible(m_allowDataManagement);
     clsZDOSession* session = m_document->getZDOSession().get();
     if (session)
@@ -187,6 +191,7 @@ void frmDBSetup::reconfigureActionMenu(int32_t action)
         a->setEnabled(browsing && !jDBEditor1->isHidden());
     const bool mayChangeSource = browsing && modDataSourceDialogs::maySetUpDataSource();
     mnuDataSource->setEnabled(mayChangeSource);
+    mnuCustomJoins->setEnabled(mayChangeSource);
     cmdDataSource->setEnabled(mayChangeSource);
     jMessage1->enableButton(modDataSourceDialogs::maySetUpDataSource());
 }
@@ -196,6 +201,16 @@ void frmDBSetup::cmdDataSource_Click()
     if (!m_document || jDBEditor1->getRecordAction() != jDBEditor::ActionView)
         return;
     if (modDataSourceDialogs::showDatabaseSourceDialog(m_document, this)) {
+        m_sourceChanged = true;
+        configureEditorUI();
+    }
+}
+
+void frmDBSetup::mnuCustomJoins_Click()
+{
+    if (!m_document || jDBEditor1->getRecordAction() != jDBEditor::ActionView)
+        return;
+    if (modSchemaDialogs::showManageCustomJoinsDialog(m_document, this)) {
         m_sourceChanged = true;
         configureEditorUI();
     }

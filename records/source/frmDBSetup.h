@@ -29,6 +29,7 @@ public:
 
     QMenuBar* mnuBar = nullptr;
     QAction* mnuDataSource = nullptr;
+    QAction* mnuCustomJoins = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuClose = nullptr;
     QAction* mnuFirst = nullptr;
@@ -48,6 +49,7 @@ public:
 
 public slots:
     void cmdDataSource_Click();
+    void mnuCustomJoins_Click();
     void cmdHelp_Click();
 
 private:
