@@ -93,6 +93,8 @@
 #include "barcode/dialogs/frmUccAIData.h"
 #include "barcode/dialogs/frmUccAIList.h"
 #include "data/session/frmZDOOptions.h"
+#include "records/schema/frmZDOSchemaJoin.h"
+#include "records/schema/frmZDOSchemaJoinList.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
 #include "records/source/frmZDOAuthentication.h"
@@ -1286,6 +1288,12 @@ const std::vector<WindowCase>& windows()
         {"frmWatchListSettings", [] {
              auto* d = new frmWatchListSettings;
              d->initializeDialog();
+             return d;
+         }},
+        {"frmZDOSchemaJoin", [] { return new frmZDOSchemaJoin; }},
+        {"frmZDOSchemaJoinList", [] {
+             auto* d = new frmZDOSchemaJoinList;
+             d->initializeDialog(nullptr, nullptr, QString(), QString());
              return d;
          }},
     };
