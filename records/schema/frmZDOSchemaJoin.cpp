@@ -11,6 +11,7 @@
 #include "data/select/clsZDOSelectStatement.h"
 #include "data/session/clsZDOSession.h"
 #include "records/query/dOZFilter.h"
+#include "records/query/jCriteriaGrid.h"
 #include "records/query/modQueryDialogs.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
@@ -52,7 +53,7 @@ frmZDOSchemaJoin::frmZDOSchemaJoin(QWidget* parent) : QDialog(parent)
     lblJoinName->setBuddy(txtJoinName);
     lblLHSTableName->setBuddy(cboLHSTableName);
     lblRHSTableName->setBuddy(cboRHSTableName);
-    lblJoinCondition->setBuddy(dOZFilter1);
+    lblJoinCondition->setBuddy(dOZFilter1->msgFilterCriteria);
 
     auto* form = new QFormLayout;
     form->addRow(lblJoinName, txtJoinName);
@@ -235,7 +236,7 @@ bool frmZDOSchemaJoin::areJoinTablesValid()
 bool frmZDOSchemaJoin::isJoinRelationValid()
 {
     if (!dOZFilter1->isInputValid()) {
-        dOZFilter1->setFocus();
+        dOZFilter1->msgFilterCriteria->setFocus();
         return false;
     }
     clsZDOSchemaJoin join;
@@ -243,7 +244,7 @@ bool frmZDOSchemaJoin::isJoinRelationValid()
     clsZDOSchema* schema = m_session ? m_session->getSchema() : nullptr;
     if (!schema || !join.synchronize(schema) || !join.isJoinValid(schema, false)) {
         modMSGDB::showInvalidJoinRelationshipMessage();
-        dOZFilter1->setFocus();
+        dOZFilter1->msgFilterCriteria->setFocus();
         return false;
     }
     return true;
