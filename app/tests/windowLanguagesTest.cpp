@@ -93,6 +93,8 @@
 #include "barcode/dialogs/frmUccAIData.h"
 #include "barcode/dialogs/frmUccAIList.h"
 #include "data/session/frmZDOOptions.h"
+#include "records/schema/frmZDOSchemaJoin.h"
+#include "records/schema/frmZDOSchemaJoinList.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
 #include "records/structure/frmZDOAddFields.h"
@@ -1294,6 +1296,12 @@ const std::vector<WindowCase>& windows()
         {"frmZDOTableSetup", [] { return new frmZDOTableSetup; }},
         {"frmZDOFieldSetup", [] { return new frmZDOFieldSetup; }},
         {"frmZDOAddFields", [] { return new frmZDOAddFields; }},
+        {"frmZDOSchemaJoin", [] { return new frmZDOSchemaJoin; }},
+        {"frmZDOSchemaJoinList", [] {
+             auto* d = new frmZDOSchemaJoinList;
+             d->initializeDialog(nullptr, nullptr, QString(), QString());
+             return d;
+         }},
     };
     return list;
 }

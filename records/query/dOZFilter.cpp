@@ -4,6 +4,7 @@
 #include "data/catalog/clsZDOXColumn.h"
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/command/clsZDOCommand.h"
+#include "data/select/clsZDOSelectStatement.h"
 #include "data/filter/modZDOMatch.h"
 #include "data/types/modADODataTypes.h"
 #include "records/query/jCriteriaGrid.h"
@@ -159,7 +160,20 @@ void dOZFilter::initializeFilterData(clsZDOCommand* command, const clsZDOFilter*
     {
         FillLock lock(m_filling);
         setKvqFilterUIOption(uiOption);
-        if (command) {
+        if (command && uiOption == 2) {
+            // A join relation: the first table's columns on the left, the
+            // second's on the right, both named with their table.
+            const QStringList& tables = command->getSelectStatement()->getSelectTableChoice()->getTableList();
+            clsZDOSchema* schema = command->getActiveSchema();
+            const auto columnsOf = [&](int index) {
+                ZDOXColumnListPtr list;
+                if (schema && index < tables.size())
+                    list = schema->getZDOXColumnList(tables.at(index), true);
+                return list ? list : std::make_shared<clsZDOXColumnList>();
+            };
+            m_left = columnsOf(0);
+            m_right = columnsOf(1);
+        } else if (command) {
             const ZDOXColumnListPtr all = command->getZDOXColumnList();
             m_left = all ? all->getFilterColumnList() : std::make_shared<clsZDOXColumnList>();
             m_right = std::make_shared<clsZDOXColumnList>();

@@ -7,6 +7,7 @@
 #include "document/clsDocument.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
+#include "records/schema/modSchemaDialogs.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "records/structure/frmZDOTableSetup.h"
 #include "shell/help/modHelp.h"
@@ -40,6 +41,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     file->setObjectName(QStringLiteral("mnuFile"));
     mnuDataSource = item(file, "mnuDataSource", "&Database source...", QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuTableSetup = item(file, "mnuTableSetup", "&Table Setup...");
+    mnuCustomJoins = item(file, "mnuCustomJoins", "Custom &Joins...");
     mnuPrint = item(file, "mnuPrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     mnuClose = item(file, "mnuClose", "Clos&e", QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -84,6 +86,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     connect(cmdDataSource, &QPushButton::clicked, this, &frmDBSetup::cmdDataSource_Click);
     connect(jMessage1, &jMessage::buttonClicked, this, &frmDBSetup::cmdDataSource_Click);
     connect(mnuTableSetup, &QAction::triggered, this, &frmDBSetup::mnuTableSetup_Click);
+    connect(mnuCustomJoins, &QAction::triggered, this, &frmDBSetup::mnuCustomJoins_Click);
     connect(mnuPrint, &QAction::triggered, jDBEditor1, &jDBEditor::executePrint);
     connect(mnuClose, &QAction::triggered, this, &frmDBSetup::reject);
     connect(mnuFirst, &QAction::triggered, jDBEditor1, &jDBEditor::moveToFirst);
@@ -124,6 +127,7 @@ void frmDBSetup::configureEditorUI()
 {
     mnuDataSource->setVisible(m_allowDataManagement);
     mnuTableSetup->setVisible(m_allowDataManagement);
+    mnuCustomJoins->setVisible(m_allowDataManagement);
     cmdDataSource->setVisible(m_allowDataManagement);
     clsZDOSession* session = m_document->getZDOSession().get();
     if (session)
@@ -192,6 +196,7 @@ void frmDBSetup::reconfigureActionMenu(int32_t action)
     const bool mayChangeSource = browsing && modDataSourceDialogs::maySetUpDataSource();
     mnuDataSource->setEnabled(mayChangeSource);
     mnuTableSetup->setEnabled(mayChangeSource);
+    mnuCustomJoins->setEnabled(mayChangeSource);
     cmdDataSource->setEnabled(mayChangeSource);
     jMessage1->enableButton(modDataSourceDialogs::maySetUpDataSource());
 }
@@ -219,6 +224,16 @@ void frmDBSetup::mnuTableSetup_Click()
     if (result.associatedTableChanged)
         m_sourceChanged = true;
     configureEditorUI();
+}
+
+void frmDBSetup::mnuCustomJoins_Click()
+{
+    if (!m_document || jDBEditor1->getRecordAction() != jDBEditor::ActionView)
+        return;
+    if (modSchemaDialogs::showManageCustomJoinsDialog(m_document, this)) {
+        m_sourceChanged = true;
+        configureEditorUI();
+    }
 }
 
 void frmDBSetup::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }

@@ -30,6 +30,7 @@ public:
     QMenuBar* mnuBar = nullptr;
     QAction* mnuDataSource = nullptr;
     QAction* mnuTableSetup = nullptr;
+    QAction* mnuCustomJoins = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuClose = nullptr;
     QAction* mnuFirst = nullptr;
@@ -50,6 +51,7 @@ public:
 public slots:
     void cmdDataSource_Click();
     void mnuTableSetup_Click();
+    void mnuCustomJoins_Click();
     void cmdHelp_Click();
 
 private:

@@ -13,15 +13,11 @@
 
 namespace modDataSourceDialogs {
 
-namespace {
-
 void refuse()
 {
     modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
                             QString(), true);
 }
-
-} // namespace
 
 bool maySetUpDataSource()
 {

@@ -1,0 +1,266 @@
+// Custom joins as a user makes them in the running designer: Database Setup's
+// File > Custom Joins opens Manage Custom Joins, Add opens Custom Join
+// Properties over the design's SQLite file, and the join then serves as the
+// design's linked table through Database Source.
+#include "app/tests/designerWindowFixture.h"
+
+#include "data/command/clsZDOCommand.h"
+#include "data/filter/modZDOMatch.h"
+#include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
+#include "records/query/dOZFilter.h"
+#include "records/schema/frmZDOSchemaJoin.h"
+#include "records/schema/frmZDOSchemaJoinList.h"
+#include "records/source/dOZSession.h"
+#include "records/source/frmDBSetup.h"
+#include "records/source/frmDBSource.h"
+#include "records/tests/criteriaGridDriver.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/modMSGDB.h"
+#include "widgets/controls/jMessage.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+class CustomJoins : public DesignerWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowFixture::SetUp();
+        sqlite = dir.filePath(QStringLiteral("visits.db"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+            db.setDatabaseName(sqlite);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            for (const char* sql : {"CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)",
+                                    "INSERT INTO People (ID, Name) VALUES (1, 'Ana'), (2, 'Bo'), (3, 'Cy')",
+                                    "CREATE TABLE Badges (BadgeID INTEGER PRIMARY KEY, PersonID INTEGER, Code TEXT)",
+                                    "INSERT INTO Badges (PersonID, Code) VALUES (1, 'A7'), (2, 'B8')"})
+                ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+    }
+
+    static clsZDOSession* sessionOf(frmOUDoc* w) { return w->getDocumentData()->getZDOSession().get(); }
+
+    // In Database Source: the SQLite file and the table source whose entry
+    // shows the name, then Ok.
+    void chooseTable(frmDBSource* d, const QString& name, int32_t kind = 0)
+    {
+        dOZSession* c = d->dOZSession1;
+        c->selectDBType(1);
+        if (c->txtLocation(1)->text() != sqlite) {
+            c->txtLocation(1)->clear();
+            QTest::keyClicks(c->txtLocation(1), sqlite);
+        }
+        c->cboLinkedTable->showPopup();
+        c->cboLinkedTable->hidePopup();
+        if (const int k = c->cboTableTypeCategory->findData(kind); k >= 0 && k != c->cboTableTypeCategory->currentIndex()) {
+            c->cboTableTypeCategory->setCurrentIndex(k);
+            emit c->cboTableTypeCategory->activated(k);
+        }
+        const int at = c->cboLinkedTable->findText(name, Qt::MatchContains);
+        if (at < 0) {
+            ADD_FAILURE() << name.toStdString();
+            d->reject();
+            return;
+        }
+        c->cboLinkedTable->setCurrentIndex(at);
+        emit c->cboLinkedTable->activated(at);
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    }
+
+    // Runs body in Database Setup, opened from the designer's menu.
+    void inDatabaseSetup(const std::function<void(frmDBSetup*)>& body)
+    {
+        bool shown = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            shown = true;
+            body(setup);
+            QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(shown);
+    }
+
+    // In Custom Join Properties: the two tables and the relation "left = right".
+    static void relate(frmZDOSchemaJoin* d, const QString& left, const QString& right, const QString& leftColumn,
+                       const QString& rightColumn)
+    {
+        d->cboLHSTableName->setCurrentIndex(d->cboLHSTableName->findText(left));
+        d->cboRHSTableName->setCurrentIndex(d->cboRHSTableName->findText(right));
+        jCriteriaGrid* grid = d->dOZFilter1->msgFilterCriteria;
+        criteriaGridDriver::choose(grid, 0, 1, leftColumn);
+        criteriaGridDriver::choose(grid, 0, 2, modZDO::getCompareMethodName(2));
+        criteriaGridDriver::choose(grid, 0, 3, rightColumn);
+    }
+
+    QTemporaryDir dir;
+    QString sqlite;
+};
+
+TEST_F(CustomJoins, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesignReadsItsJoinedRows)
+{
+    main->show();
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        whenDialogShows<frmDBSource>([this](frmDBSource* d) { chooseTable(d, QStringLiteral("People")); });
+        if (setup->cmdDataSource->isVisible())
+            QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+        else
+            QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+        ASSERT_TRUE(setup->mnuCustomJoins->isEnabled());
+
+        whenDialogShows<frmZDOSchemaJoinList>([&](frmZDOSchemaJoinList* list) {
+            EXPECT_EQ(list->lstJoins->count(), 0);
+            EXPECT_EQ(list->lblMessage->text(), modMSGDB::getMessageClickAddToCreateJoin());
+            whenDialogShows<frmZDOSchemaJoin>([&](frmZDOSchemaJoin* d) {
+                // A new join is offered the next free name and two different tables.
+                EXPECT_EQ(d->txtJoinName->text(), QStringLiteral("$Join1"));
+                EXPECT_NE(d->cboLHSTableName->currentText(), d->cboRHSTableName->currentText());
+                relate(d, QStringLiteral("People"), QStringLiteral("Badges"), QStringLiteral("People.ID"),
+                       QStringLiteral("Badges.PersonID"));
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                EXPECT_TRUE(d->getExitStatus()) << (modMessageBox::recorder().shown().empty()
+                                                        ? std::string()
+                                                        : modMessageBox::recorder().last().text.toStdString());
+                if (d->isVisible())
+                    d->reject();
+            });
+            QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
+            ASSERT_EQ(list->lstJoins->count(), 1);
+            EXPECT_EQ(list->lstJoins->item(0)->text(), QStringLiteral("$Join1"));
+            EXPECT_TRUE(list->txtDescription->toPlainText().contains(QStringLiteral("Badges")));
+            QTest::mouseClick(list->cmdOk, Qt::LeftButton);
+        });
+        setup->mnuCustomJoins->trigger();
+        EXPECT_TRUE(setup->isSourceChanged());
+
+        // The join is offered among the table sources and linked.
+        whenDialogShows<frmDBSource>([this](frmDBSource* d) { chooseTable(d, QStringLiteral("$Join1"), 3); });
+        QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+    });
+
+    clsZDOSession* session = sessionOf(w);
+    EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("$Join1"));
+    infZDORecordset* rows = session->getRecordset();
+    ASSERT_TRUE(rows && rows->isRecordsetOpen());
+    // Cy has no badge: only the two matched pairs are read.
+    EXPECT_EQ(rows->getRecordCount(), 2);
+    QStringList read;
+    for (bool on = rows->moveToFirstRecord(); on && !rows->isEOF(); on = rows->moveToNextRecord())
+        read << rows->getFieldValue(QStringLiteral("Name")).toString() + u'/' +
+                rows->getFieldValue(QStringLiteral("Code")).toString();
+    read.sort();
+    EXPECT_EQ(read, (QStringList{QStringLiteral("Ana/A7"), QStringLiteral("Bo/B8")}));
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// The name rules of Custom Join Properties, checked in the order a user
+// meets them: each refused name keeps the dialog open with its message.
+TEST_F(CustomJoins, JoinNamesAreCheckedOnceTrimmedAndAnEditedJoinMayChangeOnlyItsLetterCase)
+{
+    main->show();
+    clickNew();
+    ASSERT_TRUE(main->activeDocumentWindow());
+    inDatabaseSetup([&](frmDBSetup* setup) {
+        whenDialogShows<frmDBSource>([this](frmDBSource* d) { chooseTable(d, QStringLiteral("People")); });
+        if (setup->cmdDataSource->isVisible())
+            QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+        else
+            QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+
+        whenDialogShows<frmZDOSchemaJoinList>([&](frmZDOSchemaJoinList* list) {
+            whenDialogShows<frmZDOSchemaJoin>([&](frmZDOSchemaJoin* d) {
+                relate(d, QStringLiteral("People"), QStringLiteral("Badges"), QStringLiteral("People.ID"),
+                       QStringLiteral("Badges.PersonID"));
+                d->txtJoinName->setText(QStringLiteral("$Visits"));
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
+            ASSERT_EQ(list->lstJoins->count(), 1);
+
+            // A second join, then the name rules on it.
+            whenDialogShows<frmZDOSchemaJoin>([&](frmZDOSchemaJoin* d) {
+                relate(d, QStringLiteral("Badges"), QStringLiteral("People"), QStringLiteral("Badges.PersonID"),
+                       QStringLiteral("People.ID"));
+                auto& shown = modMessageBox::recorder();
+                const auto tryName = [&](const QString& typed) {
+                    shown.clear();
+                    d->txtJoinName->setText(typed);
+                    QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                    return shown.shown().empty() ? QString() : shown.last().text;
+                };
+                // Blank, with or without spaces: the one missing-name message.
+                EXPECT_TRUE(tryName(QStringLiteral("   ")).contains(QStringLiteral("unique name")));
+                EXPECT_TRUE(d->isVisible());
+                // Without "$": refused, and the box offers the name with it.
+                EXPECT_TRUE(tryName(QStringLiteral("Badges")).contains(QStringLiteral("'$'")));
+                EXPECT_EQ(d->txtJoinName->text(), QStringLiteral("$Badges"));
+                EXPECT_TRUE(tryName(QStringLiteral("$")).contains(QStringLiteral("'$'")));
+                // Another join's name in other letter case and with blanks.
+                EXPECT_TRUE(tryName(QStringLiteral("  $VISITS ")).contains(QStringLiteral("already exists")));
+                EXPECT_TRUE(d->isVisible());
+                // A trimmed new name is stored without its blanks.
+                EXPECT_EQ(tryName(QStringLiteral("  $Badges  ")), QString());
+                EXPECT_TRUE(d->getExitStatus());
+                if (d->isVisible())
+                    d->reject();
+            });
+            QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
+            ASSERT_EQ(list->lstJoins->count(), 2);
+            EXPECT_EQ(list->lstJoins->item(1)->text(), QStringLiteral("$Badges"));
+
+            // The first join renamed in letter case only is accepted.
+            list->lstJoins->setCurrentRow(0);
+            whenDialogShows<frmZDOSchemaJoin>([&](frmZDOSchemaJoin* d) {
+                EXPECT_EQ(d->cboLHSTableName->currentText(), QStringLiteral("People"));
+                EXPECT_EQ(d->cboRHSTableName->currentText(), QStringLiteral("Badges"));
+                d->txtJoinName->setText(QStringLiteral("$VISITS"));
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                EXPECT_TRUE(d->getExitStatus());
+                if (d->isVisible())
+                    d->reject();
+            });
+            QTest::mouseClick(list->cmdEdit, Qt::LeftButton);
+            EXPECT_EQ(list->lstJoins->item(0)->text(), QStringLiteral("$VISITS"));
+
+            // The same table on both sides is refused.
+            whenDialogShows<frmZDOSchemaJoin>([&](frmZDOSchemaJoin* d) {
+                d->cboRHSTableName->setCurrentIndex(d->cboRHSTableName->findText(d->cboLHSTableName->currentText()));
+                modMessageBox::recorder().clear();
+                QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+                EXPECT_FALSE(d->getExitStatus());
+                ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+                EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("cannot be the same")));
+                d->reject();
+            });
+            QTest::mouseClick(list->cmdEdit, Qt::LeftButton);
+            // Cancel: the list stays unchanged and Ok hands back all of it.
+            EXPECT_EQ(list->lstJoins->count(), 2);
+            QTest::mouseClick(list->cmdOk, Qt::LeftButton);
+        });
+        setup->mnuCustomJoins->trigger();
+    });
+    const auto* joins = dynamic_cast<const clsZDOSchemaJoinList*>(
+        sessionOf(main->activeDocumentWindow())->getSchema()->getJoinSources());
+    ASSERT_TRUE(joins);
+    EXPECT_TRUE(joins->getJoinByName(QStringLiteral("$VISITS")));
+    EXPECT_TRUE(joins->getJoinByName(QStringLiteral("$Badges")));
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+} // namespace

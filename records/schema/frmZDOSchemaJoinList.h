@@ -1,0 +1,56 @@
+#pragma once
+// "Manage Custom Joins": the custom joins of a document's data session in
+// a list with Add, Edit and Delete and a description of the chosen join.
+// It works on a copy of the joins; the caller applies the list after Ok.
+#include "data/select/clsZDOSchemaJoin.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class clsZDOSession;
+
+class frmZDOSchemaJoinList : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmZDOSchemaJoinList(QWidget* parent = nullptr);
+
+    // linkedTable: the document's associated table source, to tell when it
+    // was edited or deleted.
+    void initializeDialog(clsZDOSession* session, const clsZDOSchemaJoinList* joins, const QString& selected,
+                          const QString& linkedTable);
+    // True only after Ok with the list changed.
+    bool getExitStatus() const { return m_exit && m_changed; }
+    const clsZDOSchemaJoinList& getSchemaJoinList() const { return m_joins; }
+    bool isListChanged() const { return m_changed; }
+    // The associated join was edited (renamed or not) or deleted.
+    bool hasAssociatedTableChanged() const { return m_associatedChanged; }
+    QString getSelectedJoin() const;
+
+    QListWidget* lstJoins = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QLabel* lblMessage = nullptr;
+    QPlainTextEdit* txtDescription = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+private:
+    void fillList(const QString& selected);
+    void showDescription();
+    void addItem();
+    void editItem();
+    void deleteItem();
+    QString newJoinName() const;
+
+    clsZDOSession* m_session = nullptr;
+    clsZDOSchemaJoinList m_joins;
+    QString m_linkedTable;
+    bool m_changed = false;
+    bool m_associatedChanged = false;
+    bool m_exit = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The launchers of the custom join windows. Changing the joins changes the
+// data source's setup, so each checks the user's right to set up a data
+// source itself.
+#include <QString>
+#include <memory>
+
+class QWidget;
+class clsDocument;
+class clsItemDesc;
+class clsItemDescList;
+class clsZDOSession;
+
+namespace modSchemaDialogs {
+
+// "Custom Join Properties" on entry. proposedName fills the name box of a
+// new entry. True after Ok: entry then holds the validated name and join.
+bool showSchemaJoinDialog(clsZDOSession* session, const clsItemDescList* existing, clsItemDesc& entry,
+                          const QString& proposedName, QWidget* owner);
+
+// "Manage Custom Joins" for the document's data session. On Ok with
+// changes the schema takes the new joins. True when the joins changed.
+bool showManageCustomJoinsDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner);
+
+} // namespace modSchemaDialogs
