@@ -42,6 +42,8 @@
 #include "records/editor/jDBEditor.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/rules/clsAdminDBIRes.h"
+#include "shell/databases/clsAdminAccUser.h"
 #include "visitor/logs/modAdminDBILog.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
 #include "visitor/company/modCompanyQueries.h"
@@ -370,9 +372,52 @@ public:
     void actionCompleted(int32_t actionType, const QList<QVariant>&) override
     {
         m_window->statusBar()->showMessage(modCaptionsCommon::getActionCompletedCaption(actionType));
+        // The deleted people's own rules and alerts go with them.
+        const CardholderGroupPtr group = m_group();
+        if (actionType != ActionDelete || !group)
+            return;
+        QStringList ids;
+        for (const QString& id : std::as_const(m_deletedIDs))
+            if (!id.isEmpty())
+                ids << id;
+        const auto res = std::dynamic_pointer_cast<clsAdminDBIRes>(modApp::getDBIRes());
+        if (res && !ids.isEmpty() && !res->deletePersonalScopes(group->getID(), ids))
+            modCLShare::showMessage(res->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
     }
-    void logRecords(int32_t, const QList<QVariant>&) override {}
-    bool removeRecordDependants(const QList<QVariant>&) override { return true; }
+    // Each record added, changed, deleted or printed is a person log entry
+    // of the group at this desk's location.
+    void logRecords(int32_t logAction, const QList<QVariant>& keys) override
+    {
+        const auto log = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+        const CardholderGroupPtr group = m_group();
+        const auto* desk = qobject_cast<frmHalvern*>(m_window);
+        if (!log || !group)
+            return;
+        const auto user = modApp::getAdminAccUser();
+        for (const QVariant& key : keys) {
+            clsAdminLogPerson entry;
+            entry.action = static_cast<::LogAction>(logAction);
+            entry.dateOfEvent = QDateTime::currentDateTime();
+            entry.userID = user ? user->getUserID() : 0;
+            entry.locationID = desk ? desk->getCurrentLocationID() : 0;
+            entry.cardSourceID = group->getID();
+            entry.cardHolderID =
+                logAction == LogDelete ? m_deletedIDs.value(key.toString()) : cardholderID(key);
+            if (!log->addPersonLogEntry(entry)) {
+                modCLShare::showMessage(log->lastError(), mb::OKOnly | mb::Exclamation, QString(), false);
+                return;
+            }
+        }
+    }
+    // Read while the rows still exist: the log and the personal scopes use
+    // the card IDs once the deletion went through.
+    bool removeRecordDependants(const QList<QVariant>& keys) override
+    {
+        m_deletedIDs.clear();
+        for (const QVariant& key : keys)
+            m_deletedIDs.insert(key.toString(), cardholderID(key));
+        return true;
+    }
     // The group's badge design prints the chosen records: they become its
     // print selection, found by the table's key column or by the card ID.
     bool printRecords(const QList<QVariant>& keys) override
@@ -468,6 +513,7 @@ private:
     QList<QVariant> m_grantedKeys;
     bool m_inRequest = false;
     int32_t m_finishedAtOnce = -1;
+    QHash<QString, QString> m_deletedIDs;
 };
 
 } // namespace

@@ -391,8 +391,9 @@ TEST_F(FrontDesk, AVisitorAddedInTheRecordsTabChecksIn)
     scan(w, QStringLiteral("42"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     EXPECT_EQ(w->lblScanMessage->text(), QStringLiteral("Access Granted"));
-    // One granted check-in of the new card ID.
-    EXPECT_EQ(log().rfind("4|1|42|", 0), 0u) << log();
+    // The added record is logged, then one granted check-in of the new
+    // card ID.
+    EXPECT_EQ(log().rfind("0|1|42|0\n4|1|42|", 0), 0u) << log();
 }
 
 // A personal pass that starts on the first check-in starts only with a
@@ -515,6 +516,12 @@ TEST_F(FrontDesk, ARecordIsDeletedOnlyAfterItsAlertsAreAcknowledged)
     EXPECT_FALSE(messenger->isWaiting());
     EXPECT_EQ(shown().size(), 1u);
     EXPECT_EQ(names(), "");
+    // Each deletion is logged with the person's card ID, and Ada's own
+    // alert went with her.
+    const QString companyFile = modFilePathsCommon::getAdminDBPath();
+    EXPECT_EQ(sqlite3(companyFile, QStringLiteral("SELECT CardHolderID FROM logPerson WHERE ActionID = 2 ORDER BY ID")),
+              "7\n007");
+    EXPECT_EQ(sqlite3(companyFile, QStringLiteral("SELECT COUNT(*) FROM resAlertScope WHERE CardHolderID = '7'")), "0");
 }
 
 // A group-wide alert on adding holds the new record, entry open, until it
