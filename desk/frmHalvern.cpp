@@ -19,7 +19,6 @@
 #include "desk/modDeskOptions.h"
 #include "desk/modDeskTexts.h"
 #include "desk/rules/modRuleDialogs.h"
-#include "operator/print/clsPrintDialogs.h"
 #include "operator/print/modPrintSelection.h"
 #include "operator/window/frmHistory.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -433,17 +432,7 @@ public:
         QList<QVariant> values;
         for (const QVariant& key : keys)
             values << (table->keyIsColumn() ? key : QVariant(cardholderID(key)));
-        const int32_t found = modPrintSelection::selectByColumn(*session, column, values);
-        if (found < 0) {
-            modCLShare::showMessage(session->readErrorMessage(), mb::OKOnly | mb::Exclamation, QString(), false);
-            return false;
-        }
-        if (found == 0) {
-            modMessages::showInvalidCardholderIDMessage();
-            return false;
-        }
-        clsPrintDialogs dialogs;
-        return dialogs.showPrintDialog(group->getDocument(), m_window, false).printed;
+        return modPrintSelection::printRecords(group->getDocument(), *session, column, values, m_window).printed;
     }
 
 private:

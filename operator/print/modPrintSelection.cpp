@@ -2,6 +2,10 @@
 
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
+#include "operator/print/clsPrintDialogs.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modMessages.h"
 
 #include <QHash>
 
@@ -37,6 +41,22 @@ QList<QVariant> selectedValues(clsZDOSession& session, const QString& column)
         if (records->setAbsolutePosition(selection->getItem(place)))
             values << records->getFieldValue(column);
     return values;
+}
+
+infPrintDialogs::Result printRecords(const std::shared_ptr<clsDocument>& design, clsZDOSession& session,
+                                     const QString& column, const QList<QVariant>& values, QWidget* owner)
+{
+    const int32_t found = selectByColumn(session, column, values);
+    if (found < 0) {
+        modCLShare::showMessage(session.readErrorMessage(), mb::OKOnly | mb::Exclamation, QString(), false);
+        return {};
+    }
+    if (found == 0) {
+        modMessages::showInvalidCardholderIDMessage();
+        return {};
+    }
+    clsPrintDialogs dialogs;
+    return dialogs.showPrintDialog(design, owner, false);
 }
 
 } // namespace modPrintSelection

@@ -551,18 +551,7 @@ bool frmOperator::printRecords(const QList<QVariant>& keys)
     QList<QVariant> values;
     for (const QVariant& key : keys)
         values << (table->keyIsColumn() ? key : QVariant(cardholderIDOf(key)));
-    const int32_t found = modPrintSelection::selectByColumn(*session, column, values);
-    if (found < 0) {
-        modCLShare::showMessage(session->readErrorMessage(), mb::OKOnly | mb::Exclamation, QString(), false);
-        return false;
-    }
-    if (found == 0) {
-        modMessages::showInvalidCardholderIDMessage();
-        return false;
-    }
-    // The editor chose the records: the dialog offers no other selection.
-    clsPrintDialogs dialogs;
-    const auto result = dialogs.showPrintDialog(group->getDocument(), this, false);
+    const auto result = modPrintSelection::printRecords(group->getDocument(), *session, column, values, this);
     // The job moved the start cell or the user chose another printer: the
     // group's badge document is written back with the group.
     if (result.modified || result.printed)
