@@ -207,26 +207,18 @@ void frmOperator::buildMenus()
     tools->addSeparator();
     mnuToolsHistory = add(tools, "mnuToolsHistory", "&History...", &frmOperator::cmdHistory_Click);
 
-    QMenu* admin = menuBar()->addMenu(QStringLiteral("&Admin"));
-    mnuNewCompany = add(admin, "mnuNewCompany", "&New Company...", [this] { modCompanyForm::createCompany(*this); });
-    mnuOpenCompany = add(admin, "mnuOpenCompany", "&Open Company...",
-                         [this] { modCompanyForm::openCompany(*this, false, false); }, "Ctrl+O");
-    mnuOpenSample = add(admin, "mnuOpenSample", "Open Sa&mple Company...",
-                        [this] { modCompanyForm::openCompany(*this, true, false); });
-    mnuOpenLast = add(admin, "mnuOpenLast", "Open &Last Company...",
-                      [this] { modCompanyForm::openCompany(*this, false, true); });
-    mnuCloseCompany = add(admin, "mnuCloseCompany", "&Close Company", [this] { modCompanyForm::closeCompany(*this); });
-    mnuSaveCompanyAs =
-        add(admin, "mnuSaveCompanyAs", "&Save Company As...", [this] { modCompanyForm::saveCompanyAs(*this); });
-    admin->addSeparator();
-    mnuCompanySetup =
-        add(admin, "mnuCompanySetup", "Company S&etup...", [this] { modCompanyForm::showCompanySetup(*this); });
-    mnuLocalSettings =
-        add(admin, "mnuLocalSettings", "&Local Settings...", [this] { modCompanyForm::showLocalSettings(*this); });
-    mnuUserAccounts =
-        add(admin, "mnuUserAccounts", "&User Accounts...", [this] { modCompanyForm::showUserAccounts(*this); });
-    mnuChangePassword =
-        add(admin, "mnuChangePassword", "Change &Password...", [this] { modCompanyForm::changePassword(*this); });
+    const modCompanyForm::AdminMenu admin = modCompanyForm::addAdminMenu(menuBar(), *this, this);
+    mnuNewCompany = admin.newCompany;
+    mnuOpenCompany = admin.openCompany;
+    mnuOpenSample = admin.openSample;
+    mnuOpenLast = admin.openLast;
+    mnuCloseCompany = admin.closeCompany;
+    mnuSaveCompanyAs = admin.saveCompanyAs;
+    mnuCompanySetup = admin.companySetup;
+    mnuLocalSettings = admin.localSettings;
+    mnuUserAccounts = admin.userAccounts;
+    mnuChangePassword = admin.changePassword;
+    mnuOpenCompany->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     QAction* contents = add(help, "mnuHelpContents", "&Contents...", [] { modHelp::showHelpContents(); });

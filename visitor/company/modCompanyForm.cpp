@@ -12,6 +12,10 @@
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jMessage.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
 namespace modCompanyForm {
 namespace {
 
@@ -270,6 +274,31 @@ void setCompanyStatusMessage(jMessage& banner, const QString& text, int32_t acti
     banner.setActionCode(actionCode);
     banner.setMessage(QString(), text);
     banner.setKvqShowButton(actionCode != 0);
+}
+
+AdminMenu addAdminMenu(QMenuBar* bar, infCompanyForm& form, QWidget* window)
+{
+    QMenu* admin = bar->addMenu(QStringLiteral("&Admin"));
+    const auto add = [admin, window](const char* name, const char* text, std::function<void()> run) {
+        QAction* a = admin->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(name));
+        QObject::connect(a, &QAction::triggered, window, std::move(run));
+        return a;
+    };
+    infCompanyForm* f = &form;
+    AdminMenu m;
+    m.newCompany = add("mnuNewCompany", "&New Company...", [f] { createCompany(*f); });
+    m.openCompany = add("mnuOpenCompany", "&Open Company...", [f] { openCompany(*f, false, false); });
+    m.openSample = add("mnuOpenSample", "Open Sa&mple Company...", [f] { openCompany(*f, true, false); });
+    m.openLast = add("mnuOpenLast", "Open &Last Company...", [f] { openCompany(*f, false, true); });
+    m.closeCompany = add("mnuCloseCompany", "&Close Company", [f] { closeCompany(*f); });
+    m.saveCompanyAs = add("mnuSaveCompanyAs", "&Save Company As...", [f] { saveCompanyAs(*f); });
+    admin->addSeparator();
+    m.companySetup = add("mnuCompanySetup", "Company S&etup...", [f] { showCompanySetup(*f); });
+    m.localSettings = add("mnuLocalSettings", "&Local Settings...", [f] { showLocalSettings(*f); });
+    m.userAccounts = add("mnuUserAccounts", "&User Accounts...", [f] { showUserAccounts(*f); });
+    m.changePassword = add("mnuChangePassword", "Change &Password...", [f] { changePassword(*f); });
+    return m;
 }
 
 } // namespace modCompanyForm

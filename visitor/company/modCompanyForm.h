@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <functional>
 
+class QAction;
+class QMenuBar;
+class QWidget;
 class infCompanyForm;
 class jMessage;
 
@@ -59,6 +62,22 @@ bool processMessageAction(infCompanyForm& form);
 // a company was opened or created); accounts changed there are read again.
 bool offerAccountSetup(infCompanyForm& form);
 bool refreshCompanyStatusMessage(infCompanyForm& form);
+
+// The Admin menu of those commands, as every visitor-desk window has it;
+// each runs on the form, the window being the actions' context.
+struct AdminMenu {
+    QAction* newCompany = nullptr;
+    QAction* openCompany = nullptr;
+    QAction* openSample = nullptr;
+    QAction* openLast = nullptr;
+    QAction* closeCompany = nullptr;
+    QAction* saveCompanyAs = nullptr;
+    QAction* companySetup = nullptr;
+    QAction* localSettings = nullptr;
+    QAction* userAccounts = nullptr;
+    QAction* changePassword = nullptr;
+};
+AdminMenu addAdminMenu(QMenuBar* bar, infCompanyForm& form, QWidget* window);
 
 bool checkCompanyStatus(jMessage& banner);
 void setCompanyStatusMessage(jMessage& banner, const QString& text, int32_t actionCode);
