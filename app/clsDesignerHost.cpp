@@ -63,7 +63,7 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuAdminChangePassword"),
             QStringLiteral("mnuSpacingHorizontal"),
             QStringLiteral("mnuSpacingVertical"), QStringLiteral("mnuCaptureImage"), QStringLiteral("mnuPageSetup"),
-            QStringLiteral("mnuViewCustomTemplates")};
+            QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuStandardTemplates")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
@@ -94,6 +94,8 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         modDialogs::showPageSetupDialog(window, owner);
     } else if (command == QLatin1String("mnuViewCustomTemplates")) {
         modDialogs::showCustomTemplateManagerDialog(owner);
+    } else if (command == QLatin1String("mnuStandardTemplates")) {
+        modDialogs::showStandardTemplateManagerDialog(owner);
     } else if (command == QLatin1String("FileNew")) {
         modWelcomeLauncher::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
     } else if (command == QLatin1String("Welcome")) {

@@ -40,6 +40,7 @@ TEST_F(DesignerLaunchers, EachCommandOpensItsDialogAndClosingItChangesNothing)
         {"mnuOptions", "frmOptions"},
         {"mnuPageSetup", "frmPageSettings"},
         {"mnuViewCustomTemplates", "frmCustomTemplateManager"},
+        {"mnuStandardTemplates", "frmStandardTemplateManager"},
         {"mnuDocumentProperties", "frmDocumentProperties"},
         {"mnuDBSetup", "frmDBSetup"},
     };

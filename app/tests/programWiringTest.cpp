@@ -1115,7 +1115,6 @@ TEST_F(ProgramWiring, TheLaunchersWithoutTheirDialogsSaySo)
     start(modMainTessarySuite::registerProgram);
     const std::pair<const char*, std::function<void()>> pending[] = {
         {"showGridPropertiesDialog", [] { modDialogs::showGridPropertiesDialog(nullptr, nullptr); }},
-        {"showStandardTemplateManagerDialog", [] { modDialogs::showStandardTemplateManagerDialog(nullptr); }},
     };
     for (const auto& [name, launch] : pending) {
         SCOPED_TRACE(name);

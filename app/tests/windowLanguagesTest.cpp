@@ -171,6 +171,7 @@
 #include "templates/managers/frmCustomTemplateManager.h"
 #include "templates/managers/frmExportTemplates.h"
 #include "templates/managers/frmLabelProduct.h"
+#include "templates/managers/frmStandardTemplateManager.h"
 #include "templates/pagesetup/frmPageSettings.h"
 #include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/welcome/frmWelcome.h"
@@ -529,6 +530,14 @@ std::shared_ptr<clsTemplateDB> walkCatalogue()
     auto catalogue = std::make_shared<clsTemplateDB>();
     catalogue->openFile(path);
     return catalogue;
+}
+
+QWidget* standardTemplateManagerOnTab(int tab)
+{
+    auto* f = new frmStandardTemplateManager(walkCatalogue());
+    f->initializeValues();
+    f->sstMasterTable->setCurrentIndex(tab);
+    return f;
 }
 
 // The new-document wizard on one of its pages.
@@ -1302,6 +1311,9 @@ const std::vector<WindowCase>& windows()
              d->initializeDialog(nullptr, nullptr, QString(), QString());
              return d;
          }},
+        {"frmStandardTemplateManager groups", [] { return standardTemplateManagerOnTab(0); }},
+        {"frmStandardTemplateManager categories", [] { return standardTemplateManagerOnTab(1); }},
+        {"frmStandardTemplateManager products", [] { return standardTemplateManagerOnTab(2); }},
     };
     return list;
 }

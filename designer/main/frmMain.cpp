@@ -95,7 +95,8 @@ const QStringList& hostedCommands()
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
 
         QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),
-        QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuOptions"), QStringLiteral("mnuAdminNew"),
+        QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuStandardTemplates"), QStringLiteral("mnuOptions"),
+        QStringLiteral("mnuAdminNew"),
         QStringLiteral("mnuAdminOpen"), QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"),
         QStringLiteral("mnuAdminClose"), QStringLiteral("mnuAdminSaveAs"), QStringLiteral("mnuAdminSetup"),
         QStringLiteral("mnuAdminLocalSettings"), QStringLiteral("mnuAdminUserAccounts"),

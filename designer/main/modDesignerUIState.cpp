@@ -182,7 +182,9 @@ void applyCompanyState(const DesignerUIState& s, const ActionLookup& find)
 {
     const Items i(find);
     const bool company = s.companyLoaded;
-    i.enabled({"mnuFileLogOut", "ViewToolBars", "mnuCaptureImage", "mnuViewCustomTemplates", "mnuOptions"}, company);
+    i.enabled({"mnuFileLogOut", "ViewToolBars", "mnuCaptureImage", "mnuViewCustomTemplates", "mnuStandardTemplates",
+               "mnuOptions"},
+              company);
     i.enabled({"mnuAdminOpenLast"}, !company);
     i.enabled({"mnuAdminClose", "mnuAdminSaveAs", "mnuAdminSetup", "mnuAdminLocalSettings", "mnuAdminUserAccounts",
                "mnuAdminChangePassword"},

@@ -135,6 +135,7 @@ inline constexpr MenuRow kMenus[] = {
     {"", "mnuTools", u"&Tools", "", "", Entry::Submenu},
     {"mnuTools", "mnuCaptureImage", u"Capt&ure Image...", "Ctrl+I", "camera-photo", Entry::Item},
     {"mnuTools", "mnuViewCustomTemplates", u"Te&mplate Library...", "", "", Entry::Item},
+    {"mnuTools", "mnuStandardTemplates", u"Manage &Standard Templates...", "", "", Entry::Item},
     {"mnuTools", "sepTools3", u"-", "", "", Entry::Separator},
     {"mnuTools", "mnuOptions", u"Optio&ns...", "", "preferences-system", Entry::Item},
 

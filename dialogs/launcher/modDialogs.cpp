@@ -29,6 +29,7 @@
 #include "platform/runtime/rtVariant.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/managers/frmCustomTemplateManager.h"
+#include "templates/managers/frmStandardTemplateManager.h"
 #include "templates/pagesetup/frmPageSettings.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCatalogue.h"
@@ -272,9 +273,14 @@ void showGridPropertiesDialog(frmOUDoc*, QWidget*)
     showNotAvailableYet();
 }
 
-void showStandardTemplateManagerDialog(QWidget*)
+void showStandardTemplateManagerDialog(QWidget* owner)
 {
-    showNotAvailableYet();
+    launch("modDialogs.showStandardTemplateManagerDialog", false, [&] {
+        frmStandardTemplateManager dialog(clsTemplateDB::getApplicationCatalogue(), owner);
+        dialog.initializeValues();
+        dialog.exec();
+        return true;
+    });
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "records/textfile/frmTextFileFormat.h"
 
+#include "templates/viewer/frmViewContents.h"
 #include "data/catalog/clsZDOXColumn.h"
 #include "data/sources/modZDODBTypeText.h"
 #include "data/sources/modZDOFileImport.h"
@@ -80,7 +81,9 @@ frmTextFileFormat::frmTextFileFormat(QWidget* parent) : QDialog(parent)
     cmdAutoScanFields->setObjectName(QStringLiteral("cmdAutoScanFields"));
     cmdPreview = new QPushButton(QStringLiteral("&Preview"), this);
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
-    for (QPushButton* b : {cmdAddField, cmdRemoveField, cmdAutoScanFields, cmdPreview})
+    cmdViewFile = new QPushButton(QStringLiteral("&View File..."), this);
+    cmdViewFile->setObjectName(QStringLiteral("cmdViewFile"));
+    for (QPushButton* b : {cmdAddField, cmdRemoveField, cmdAutoScanFields, cmdPreview, cmdViewFile})
         b->setAutoDefault(false);
     grdPreview = new QTableWidget(this);
     grdPreview->setObjectName(QStringLiteral("grdPreview"));
@@ -92,6 +95,7 @@ frmTextFileFormat::frmTextFileFormat(QWidget* parent) : QDialog(parent)
     fieldButtons->addWidget(cmdRemoveField);
     fieldButtons->addWidget(cmdAutoScanFields);
     fieldButtons->addStretch();
+    fieldButtons->addWidget(cmdViewFile);
     fieldButtons->addWidget(cmdPreview);
     auto* buttons = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
     auto* top = new QVBoxLayout(this);
@@ -110,6 +114,8 @@ frmTextFileFormat::frmTextFileFormat(QWidget* parent) : QDialog(parent)
     });
     connect(cmdAutoScanFields, &QPushButton::clicked, this, &frmTextFileFormat::cmdAutoScanFields_Click);
     connect(cmdPreview, &QPushButton::clicked, this, &frmTextFileFormat::preview);
+    // The data file being described, as it stands.
+    connect(cmdViewFile, &QPushButton::clicked, this, [this] { frmViewContents::showContentsForFile(m_path, this); });
     connect(cmdOK, &QPushButton::clicked, this, &frmTextFileFormat::cmdOK_Click);
     modL10::localizeForm(this);
     grdFields->setHorizontalHeaderLabels({modL10::getLocalizedString(QStringLiteral("Field")),

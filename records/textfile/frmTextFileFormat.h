@@ -45,6 +45,7 @@ public:
     QPushButton* cmdRemoveField = nullptr;
     QPushButton* cmdAutoScanFields = nullptr;
     QPushButton* cmdPreview = nullptr;
+    QPushButton* cmdViewFile = nullptr;
     QTableWidget* grdPreview = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;

@@ -354,15 +354,19 @@ QList<QPair<QString, QString>> clsTemplateDB::findProducts(const Criteria& crite
 
 bool clsTemplateDB::inTransaction(const std::function<bool()>& work)
 {
+    if (m_session && m_transactionDepth > 0)
+        return work();
     if (!m_session || !m_session->execute(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     bool ok = false;
+    ++m_transactionDepth;
     try {
         ok = work();
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsTemplateDB.transaction"), &e);
         ok = false;
     }
+    --m_transactionDepth;
     if (ok && m_session->execute(QStringLiteral("COMMIT")))
         return true;
     m_session->execute(QStringLiteral("ROLLBACK"));
@@ -472,4 +476,315 @@ bool clsTemplateDB::isCustomProduct(const QString& productName) const
         if (!customCategories().contains(c, Qt::CaseInsensitive))
             return false;
     return true;
+}
+
+namespace {
+
+// The queries and parameters of one kind of named entry (a group, a
+// category, a product) and of its members (the next kind).
+struct EntryKind {
+    const char16_t* read;
+    const char16_t* insert;
+    const char16_t* update;
+    const char16_t* remove;
+    const char16_t* nameParameter;
+    const char16_t* descriptionParameter;
+    const char16_t* memberParameter;
+    const char16_t* memberPresent;
+    const char16_t* insertMember;
+    const char16_t* removeMember;
+    const char16_t* removeAllMembers;
+};
+
+constexpr EntryKind kKinds[] = {
+    {u"getGroupDataForGroupName", u"insertGroup", u"updateGroup", u"deleteGroup", u"group_name_",
+     u"group_description_", u"category_name_", u"getCategoryDataForCategoryName", u"insertGroupedCategories",
+     u"deleteGroupedCategoriesForSelectedCategory", u"deleteGroupedCategoriesForGroup"},
+    {u"getCategoryDataForCategoryName", u"insertCategory", u"updateCategory", u"deleteCategory", u"category_name_",
+     u"description_", u"product_name_", u"getProductDataForProductName", u"insertCategorizedProduct",
+     u"deleteCategorizedProductsForSelectedProduct", u"deleteCategorizedProductsForCategory"},
+    // Products are only members here: presence is all that is asked.
+    {u"getProductDataForProductName", nullptr, nullptr, nullptr, u"product_name_", nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr},
+};
+
+QString q(const char16_t* text) { return QString::fromUtf16(text); }
+
+QVariant descriptionValue(const QString& description)
+{
+    return description.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(description);
+}
+
+} // namespace
+
+QStringList clsTemplateDB::getUnassignedCategories() const
+{
+    return names(QStringLiteral("qryUnassignedCategories"), {});
+}
+
+bool clsTemplateDB::isEntryPresent(int kind, const QString& name) const
+{
+    const EntryKind& k = kKinds[kind];
+    ado::QueryResult rows;
+    return !name.trimmed().isEmpty() && runQuery(q(k.read), {{q(k.nameParameter), key(name)}}, &rows)
+        && !rows.rows.isEmpty();
+}
+
+std::optional<clsGroupInfo> clsTemplateDB::getGroupData(const QString& groupName) const
+{
+    ado::QueryResult rows;
+    if (!runQuery(QStringLiteral("getGroupDataForGroupName"), {{QStringLiteral("group_name_"), key(groupName)}}, &rows)
+        || rows.rows.isEmpty())
+        return std::nullopt;
+    return clsGroupInfo(rows.rows.first().value(0).toString(), rows.rows.first().value(1).toString());
+}
+
+std::optional<clsCategoryInfo> clsTemplateDB::getCategoryData(const QString& categoryName) const
+{
+    ado::QueryResult rows;
+    if (!runQuery(QStringLiteral("getCategoryDataForCategoryName"),
+                  {{QStringLiteral("category_name_"), key(categoryName)}}, &rows)
+        || rows.rows.isEmpty())
+        return std::nullopt;
+    return clsCategoryInfo(rows.rows.first().value(0).toString(), rows.rows.first().value(1).toString());
+}
+
+bool clsTemplateDB::addEntry(int kind, QString& name, const QString& description)
+{
+    name = name.trimmed();
+    if (name.isEmpty() || isEntryPresent(kind, name))
+        return false;
+    const EntryKind& k = kKinds[kind];
+    return inTransaction([&] {
+        return runQuery(q(k.insert),
+                        {{q(k.nameParameter), key(name)},
+                         {q(k.nameParameter) + QStringLiteral("display_"), name},
+                         {q(k.descriptionParameter), descriptionValue(description)}},
+                        nullptr);
+    });
+}
+
+bool clsTemplateDB::updateEntry(int kind, QString& name, const QString& description, const QString& oldName)
+{
+    name = name.trimmed();
+    if (name.isEmpty() || !isEntryPresent(kind, oldName))
+        return false;
+    if (key(name) != key(oldName) && isEntryPresent(kind, name))
+        return false;
+    const EntryKind& k = kKinds[kind];
+    return inTransaction([&] {
+        return runQuery(q(k.update),
+                        {{q(k.nameParameter), key(oldName)},
+                         {QStringLiteral("new_") + q(k.nameParameter), key(name)},
+                         {QStringLiteral("new_") + q(k.nameParameter) + QStringLiteral("display_"), name},
+                         {q(k.descriptionParameter), descriptionValue(description)}},
+                        nullptr)
+            && m_session->lastRowsAffected() == 1;
+    });
+}
+
+bool clsTemplateDB::deleteEntry(int kind, const QString& name)
+{
+    if (!isEntryPresent(kind, name))
+        return false;
+    const EntryKind& k = kKinds[kind];
+    // The memberships go with the entry (the keys cascade).
+    return inTransaction([&] {
+        return runQuery(q(k.remove), {{q(k.nameParameter), key(name)}}, nullptr) && m_session->lastRowsAffected() == 1;
+    });
+}
+
+bool clsTemplateDB::addGroup(clsGroupInfo& group)
+{
+    QString name = group.getName();
+    const bool added = addEntry(0, name, group.getDescription());
+    group.setName(name);
+    return added;
+}
+
+bool clsTemplateDB::updateGroup(clsGroupInfo& group, const QString& oldName)
+{
+    QString name = group.getName();
+    const bool updated = updateEntry(0, name, group.getDescription(), oldName);
+    group.setName(name);
+    return updated;
+}
+
+bool clsTemplateDB::deleteGroup(const QString& groupName) { return deleteEntry(0, groupName); }
+
+bool clsTemplateDB::addCategory(clsCategoryInfo& category)
+{
+    QString name = category.getName();
+    const bool added = addEntry(1, name, category.getDescription());
+    category.setName(name);
+    return added;
+}
+
+bool clsTemplateDB::updateCategory(clsCategoryInfo& category, const QString& oldName)
+{
+    QString name = category.getName();
+    const bool updated = updateEntry(1, name, category.getDescription(), oldName);
+    category.setName(name);
+    return updated;
+}
+
+bool clsTemplateDB::deleteCategory(const QString& categoryName) { return deleteEntry(1, categoryName); }
+
+bool clsTemplateDB::isMember(int kind, const QString& owner, const QString& member) const
+{
+    if (kind == 1)
+        return isProductPresentInCategory(owner, member);
+    ado::QueryResult rows;
+    return runQuery(QStringLiteral("qryGetGroupedCategoryProductForGroupAndCategory"),
+                    {{QStringLiteral("group_name_"), key(owner)}, {QStringLiteral("category_name_"), key(member)}},
+                    &rows)
+        && !rows.rows.isEmpty();
+}
+
+bool clsTemplateDB::isCategoryPresentInGroup(const QString& groupName, const QString& categoryName) const
+{
+    return isMember(0, groupName, categoryName);
+}
+
+bool clsTemplateDB::addCategoryInGroup(const QString& groupName, const QString& categoryName)
+{
+    if (!isGroupPresent(groupName) || !isCategoryPresent(categoryName) || isMember(0, groupName, categoryName))
+        return false;
+    return changeMembers(0, groupName, {categoryName}, true);
+}
+
+bool clsTemplateDB::replaceMembers(int kind, const QString& owner, const QStringList& members)
+{
+    if (!isEntryPresent(kind, owner))
+        return false;
+    const EntryKind& k = kKinds[kind];
+    return inTransaction([&] {
+        if (!runQuery(q(k.removeAllMembers), {{q(k.nameParameter), key(owner)}}, nullptr))
+            return false;
+        for (const QString& member : members) {
+            ado::QueryResult rows;
+            if (!runQuery(q(k.memberPresent), {{q(k.memberParameter), key(member)}}, &rows))
+                return false;
+            if (rows.rows.isEmpty())
+                continue;
+            if (!runQuery(q(k.insertMember), {{q(k.nameParameter), key(owner)}, {q(k.memberParameter), key(member)}},
+                          nullptr))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool clsTemplateDB::changeMembers(int kind, const QString& owner, const QStringList& members, bool add)
+{
+    if (!isEntryPresent(kind, owner))
+        return false;
+    const EntryKind& k = kKinds[kind];
+    return inTransaction([&] {
+        for (const QString& member : members) {
+            if (!isEntryPresent(kind + 1, member) || isMember(kind, owner, member) == add)
+                continue;
+            if (!runQuery(q(add ? k.insertMember : k.removeMember),
+                          {{q(k.nameParameter), key(owner)}, {q(k.memberParameter), key(member)}}, nullptr))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool clsTemplateDB::moveMembers(int kind, const QString& destination, const QString& source,
+                                const QStringList& members)
+{
+    if (!isEntryPresent(kind, destination) || key(destination) == key(source))
+        return false;
+    const EntryKind& k = kKinds[kind];
+    const bool fromOwner = !source.trimmed().isEmpty();
+    return inTransaction([&] {
+        for (const QString& member : members) {
+            if (!isEntryPresent(kind + 1, member))
+                continue;
+            if (!isMember(kind, destination, member)
+                && !runQuery(q(k.insertMember),
+                             {{q(k.nameParameter), key(destination)}, {q(k.memberParameter), key(member)}}, nullptr))
+                return false;
+            // Taken out of the source only once it is in the destination.
+            if (!isMember(kind, destination, member))
+                return false;
+            if (fromOwner
+                && !runQuery(q(k.removeMember), {{q(k.nameParameter), key(source)}, {q(k.memberParameter), key(member)}},
+                             nullptr))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool clsTemplateDB::updateGroupCategoriesForGroupName(const QString& groupName, const QStringList& categoryNames)
+{
+    return replaceMembers(0, groupName, categoryNames);
+}
+
+bool clsTemplateDB::updateCategorizedProductsForCategory(const QString& categoryName, const QStringList& productNames)
+{
+    return replaceMembers(1, categoryName, productNames);
+}
+
+bool clsTemplateDB::addSelectedCategoriesInGroup(const QString& groupName, const QStringList& categoryNames)
+{
+    return changeMembers(0, groupName, categoryNames, true);
+}
+
+bool clsTemplateDB::deleteSelectedCategoriesFromGroup(const QString& groupName, const QStringList& categoryNames)
+{
+    return changeMembers(0, groupName, categoryNames, false);
+}
+
+bool clsTemplateDB::addSelectedProductsInCategory(const QString& categoryName, const QStringList& productNames)
+{
+    return changeMembers(1, categoryName, productNames, true);
+}
+
+bool clsTemplateDB::deleteSelectedProductsFromCategory(const QString& categoryName, const QStringList& productNames)
+{
+    return changeMembers(1, categoryName, productNames, false);
+}
+
+bool clsTemplateDB::moveCategoriesToGroup(const QString& destination, const QString& source,
+                                          const QStringList& categoryNames)
+{
+    return moveMembers(0, destination, source, categoryNames);
+}
+
+bool clsTemplateDB::moveProductsToCategory(const QString& destination, const QString& source,
+                                           const QStringList& productNames)
+{
+    return moveMembers(1, destination, source, productNames);
+}
+
+bool clsTemplateDB::addCategory(clsCategoryInfo& category, const QString& groupName)
+{
+    if (!groupName.trimmed().isEmpty() && !isGroupPresent(groupName))
+        return false;
+    return inTransaction([&] {
+        return addCategory(category)
+            && (groupName.trimmed().isEmpty() || changeMembers(0, groupName, {category.getName()}, true));
+    });
+}
+
+bool clsTemplateDB::duplicateGroup(const QString& source, clsGroupInfo& copy)
+{
+    if (!isGroupPresent(source))
+        return false;
+    const QStringList members = getCategoriesInGroup(source);
+    return inTransaction([&] { return addGroup(copy) && replaceMembers(0, copy.getName(), members); });
+}
+
+bool clsTemplateDB::duplicateCategory(const QString& source, clsCategoryInfo& copy, const QString& groupName)
+{
+    if (!isCategoryPresent(source))
+        return false;
+    const QStringList members = getProductsInCategory(source);
+    return inTransaction([&] {
+        return addCategory(copy, groupName) && replaceMembers(1, copy.getName(), members);
+    });
 }

@@ -12,12 +12,15 @@
 #include "document/infDocumentServices.h"
 #include "shell/databases/clsDBSession.h"
 #include "shell/databases/infProgramDatabase.h"
+#include "templates/catalogue/clsCategoryInfo.h"
+#include "templates/catalogue/clsGroupInfo.h"
 
 #include <QList>
 #include <QPair>
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class clsTemplateInfo;
 class clsCollObj;
@@ -66,6 +69,7 @@ public:
     QStringList getProductsInGroup(const QString& groupName) const;
     QStringList getProductsInCategory(const QString& categoryName) const;
     QStringList getUnassignedProducts() const;
+    QStringList getUnassignedCategories() const;
 
     // Find Template's criteria: words of a product or category name ("*"
     // and "?" as wildcards, every other character literal), a label width
@@ -97,6 +101,52 @@ public:
     // Files the product into the category; true when it is filed there.
     bool addProductInCategory(const QString& categoryName, const QString& productName);
     QStringList getCategoriesOfProduct(const QString& productName) const;
+
+    // Groups and categories. Each edit is one transaction; names are
+    // trimmed (the trimmed name is written back into the record), kept
+    // unique without regard to case, and an empty description is stored as
+    // Null. A refused edit writes nothing and answers false.
+    std::optional<clsGroupInfo> getGroupData(const QString& groupName) const;
+    std::optional<clsCategoryInfo> getCategoryData(const QString& categoryName) const;
+    bool addGroup(clsGroupInfo& group);
+    // Renames and describes the group of the old name; a change of letter
+    // case alone is allowed. Its categories stay with it.
+    bool updateGroup(clsGroupInfo& group, const QString& oldName);
+    // Deletes the group; its categories stay in the catalogue.
+    bool deleteGroup(const QString& groupName);
+    bool addCategory(clsCategoryInfo& category);
+    // Adds the category filed into the group (none when the name is empty),
+    // all or nothing.
+    bool addCategory(clsCategoryInfo& category, const QString& groupName);
+    // A new group (category) holding the source's categories (products),
+    // and for a category filed into the group named; all or nothing.
+    bool duplicateGroup(const QString& source, clsGroupInfo& copy);
+    bool duplicateCategory(const QString& source, clsCategoryInfo& copy, const QString& groupName);
+    bool updateCategory(clsCategoryInfo& category, const QString& oldName);
+    // Deletes the category; its products stay in the catalogue.
+    bool deleteCategory(const QString& categoryName);
+    bool isCategoryPresentInGroup(const QString& groupName, const QString& categoryName) const;
+    // Files the category into the group; false when either is missing or
+    // the category is there already.
+    bool addCategoryInGroup(const QString& groupName, const QString& categoryName);
+    // The group (category) then holds exactly the named categories
+    // (products) that exist; names of no entry are passed over. All or
+    // nothing: a failure keeps the old members.
+    bool updateGroupCategoriesForGroupName(const QString& groupName, const QStringList& categoryNames);
+    bool updateCategorizedProductsForCategory(const QString& categoryName, const QStringList& productNames);
+    // Adds the named entries that exist and are not members yet, or takes
+    // out those that are members; other names are passed over.
+    bool addSelectedCategoriesInGroup(const QString& groupName, const QStringList& categoryNames);
+    bool deleteSelectedCategoriesFromGroup(const QString& groupName, const QStringList& categoryNames);
+    bool addSelectedProductsInCategory(const QString& categoryName, const QStringList& productNames);
+    bool deleteSelectedProductsFromCategory(const QString& categoryName, const QStringList& productNames);
+    // Moves the named categories (products) from the source into the
+    // destination: each is filed into the destination first and taken out
+    // of the source only once it is there, all in one transaction. An empty
+    // source (the unassigned entries) takes nothing out. A destination that
+    // does not exist moves nothing.
+    bool moveCategoriesToGroup(const QString& destination, const QString& source, const QStringList& categoryNames);
+    bool moveProductsToCategory(const QString& destination, const QString& source, const QStringList& productNames);
     // A product of the catalogue that is filed only into the custom
     // categories; any other present product is standard stock, which
     // imports and customising never replace.
@@ -112,7 +162,18 @@ public:
 private:
     bool inTransaction(const std::function<bool()>& work);
     bool addRegions(const clsCollObj& regions, const QString& productName);
+    // Groups (kind 0) and categories (kind 1) share their edits.
+    bool addEntry(int kind, QString& name, const QString& description);
+    bool updateEntry(int kind, QString& name, const QString& description, const QString& oldName);
+    bool deleteEntry(int kind, const QString& name);
+    bool isEntryPresent(int kind, const QString& name) const;
+    bool isMember(int kind, const QString& owner, const QString& member) const;
+    bool replaceMembers(int kind, const QString& owner, const QStringList& members);
+    bool changeMembers(int kind, const QString& owner, const QStringList& members, bool add);
+    bool moveMembers(int kind, const QString& destination, const QString& source, const QStringList& members);
     QStringList names(const QString& query, const Parameters& parameters) const;
 
     DBSessionPtr m_session;
+    // A transaction inside another joins it.
+    int m_transactionDepth = 0;
 };

@@ -1,5 +1,7 @@
 #include "templates/managers/frmLabelProduct.h"
 
+#include "templates/catalogue/clsTemplateDBManager.h"
+
 #include "document/clsTemplateInfo.h"
 #include "templates/pagesetup/modDialogButtons.h"
 #include "shell/startup/modProductBuildCommon.h"
@@ -174,6 +176,12 @@ void frmLabelProduct::cmdOk_Click()
 {
     if (getProductName().isEmpty()) {
         modMSGTemplate::showEnterProductNameMessage();
+        refuse();
+        return;
+    }
+    // The template lists show these texts as fixed entries above the names.
+    if (clsTemplateDBManager::isReservedWord(getProductName())) {
+        modMSGTemplate::showReservedNewProductNameMessage(getProductName());
         refuse();
         return;
     }

@@ -66,7 +66,8 @@ QStringList exportProducts(clsTemplateDB& catalogue, const QStringList& productN
     return failed;
 }
 
-QStringList importTemplateFiles(clsTemplateDB& catalogue, const QStringList& files, const QString& category)
+QStringList importTemplateFiles(clsTemplateDB& catalogue, const QStringList& files, const QString& category,
+                                bool replaceStandard)
 {
     QStringList imported;
     QString invalid;
@@ -83,7 +84,7 @@ QStringList importTemplateFiles(clsTemplateDB& catalogue, const QStringList& fil
         bool stored = false;
         if (!catalogue.isProductPresent(name)) {
             stored = catalogue.addProduct(record, QString());
-        } else if (!catalogue.isCustomProduct(name)) {
+        } else if (!replaceStandard && !catalogue.isCustomProduct(name)) {
             appendLine(standard, name);
             continue;
         } else {

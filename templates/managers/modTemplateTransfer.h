@@ -16,8 +16,11 @@ QStringList exportProducts(clsTemplateDB& catalogue, const QStringList& productN
 
 // Reads each file into the catalogue and files the products into the
 // category; a file that is no template is refused with the others in one
-// message. Returns the names of the products imported.
-QStringList importTemplateFiles(clsTemplateDB& catalogue, const QStringList& files, const QString& category);
+// message. Returns the names of the products imported. A product of the
+// standard stock is replaced (after asking) only when replaceStandard is
+// set: the standard template manager maintains that stock.
+QStringList importTemplateFiles(clsTemplateDB& catalogue, const QStringList& files, const QString& category,
+                                bool replaceStandard = false);
 
 // The file name a product is exported under: the characters no file name
 // may hold become "_", trimmed and cut to 231 characters, no extension.

@@ -1,0 +1,232 @@
+// "Manage Standard Templates" opened from Tessary's Tools menu and used as
+// a user uses it: names typed into the prompt, groups and categories added,
+// renamed, moved and deleted, products moved out of "Unassigned Products"
+// and template files imported over a standard product; every change is in
+// the program's catalogue file at once.
+#include "app/tests/designerWindowFixture.h"
+#include "document/clsTemplateInfo.h"
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/managers/frmStandardTemplateManager.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/infMessageBox.h"
+#include "texts/modTextsDialogs.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StandardTemplateManager : public DesignerWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowFixture::SetUp();
+        catalogue = clsTemplateDB::getApplicationCatalogue();
+        ASSERT_TRUE(catalogue && catalogue->isLinked());
+        modTextsDialogs::setInputBox([this](const QString& prompt, const QString&, const QString& proposed,
+                                            QString& answer) {
+            prompts.push_back(prompt);
+            proposals.push_back(proposed);
+            if (answers.empty())
+                return false;
+            answer = answers.front();
+            answers.pop_front();
+            return true;
+        });
+        modMessageBox::recorder().clear();
+    }
+    void TearDown() override
+    {
+        modTextsDialogs::setInputBox({});
+        DesignerWindowFixture::TearDown();
+    }
+
+    // Opens the dialog from the Tools menu, runs the steps in it and closes it.
+    void run(const std::function<void(frmStandardTemplateManager*)>& steps)
+    {
+        bool ran = false;
+        whenDialogShows<frmStandardTemplateManager>([&](frmStandardTemplateManager* d) {
+            steps(d);
+            ran = true;
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        QAction* command = main->action(QStringLiteral("mnuStandardTemplates"));
+        ASSERT_TRUE(command && command->isEnabled());
+        command->trigger();
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+
+    static void clickItem(QListWidget* list, const QString& text, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        const auto found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, list->visualItemRect(found.first()).center());
+    }
+
+    static QStringList texts(const QListWidget* list)
+    {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+
+    static QStringList texts(const QComboBox* box)
+    {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    }
+
+    std::shared_ptr<clsTemplateDB> catalogue;
+    std::deque<QString> answers;
+    QStringList prompts;
+    QStringList proposals;
+};
+
+TEST_F(StandardTemplateManager, GroupsAreAddedRenamedAndRefusedWithTheirMessages)
+{
+    answers = {QStringLiteral("  Wristbands  "), QStringLiteral(" all products "), QStringLiteral("Labels"),
+               QStringLiteral("Bands")};
+    run([&](frmStandardTemplateManager* d) {
+        EXPECT_EQ(d->sstMasterTable->currentIndex(), 0);
+        EXPECT_EQ(d->cboGroups->currentText(), QStringLiteral("All Categories"));
+        EXPECT_EQ(d->cboCategories->currentText(), QStringLiteral("All Products"));
+        EXPECT_FALSE(d->cmdMoveToGroup->isEnabled());
+        EXPECT_FALSE(d->cmdMoveToCategory->isEnabled());
+
+        QTest::mouseClick(d->cmdAddGroup, Qt::LeftButton);
+        EXPECT_EQ(d->lstGroups->currentItem()->text(), QStringLiteral("Wristbands"));
+        EXPECT_TRUE(texts(d->cboGroups).contains(QStringLiteral("Wristbands")));
+
+        // A fixed entry's name and an existing group's name are refused, each with its message.
+        for (const char* title : {"Reserved Word", "Group Exists"}) {
+            modMessageBox::recorder().clear();
+            QTest::mouseClick(d->cmdAddGroup, Qt::LeftButton);
+            ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u) << title;
+            EXPECT_EQ(modMessageBox::recorder().last().title, QString::fromLatin1(title));
+        }
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+
+        clickItem(d->lstGroups, QStringLiteral("Wristbands"));
+        QTest::mouseClick(d->cmdRenameGroup, Qt::LeftButton);
+        EXPECT_EQ(d->lstGroups->currentItem()->text(), QStringLiteral("Bands"));
+        // Cancelling the prompt changes nothing.
+        QTest::mouseClick(d->cmdAddGroup, Qt::LeftButton);
+
+        // Two groups selected: only Delete is offered.
+        clickItem(d->lstGroups, QStringLiteral("Labels"), Qt::ControlModifier);
+        EXPECT_TRUE(d->cmdDeleteGroup->isEnabled());
+        EXPECT_FALSE(d->cmdRenameGroup->isEnabled());
+        EXPECT_FALSE(d->cmdDuplicateGroup->isEnabled());
+    });
+    EXPECT_EQ(proposals.first(), QStringLiteral("Group1"));
+    EXPECT_TRUE(prompts.at(3).contains(QStringLiteral("'Wristbands'")));
+    EXPECT_EQ(catalogue->getAllGroups(), (QStringList{QStringLiteral("Bands"), QStringLiteral("ID Cards"),
+                                                      QStringLiteral("Labels")}));
+}
+
+TEST_F(StandardTemplateManager, CategoriesFollowTheGroupShownAndMoveBetweenGroups)
+{
+    const QStringList idCards = catalogue->getCategoriesInGroup(QStringLiteral("ID Cards"));
+    answers = {QStringLiteral("Event Passes")};
+    run([&](frmStandardTemplateManager* d) {
+        clickItem(d->lstGroups, QStringLiteral("ID Cards"));
+        d->sstMasterTable->setCurrentIndex(1);
+        EXPECT_EQ(d->cboGroups->currentText(), QStringLiteral("ID Cards"));
+        EXPECT_EQ(texts(d->lstCategories), idCards);
+        // Never the group shown nor a fixed entry as a destination.
+        EXPECT_EQ(texts(d->cboMoveToGroup), (QStringList{QStringLiteral("Select..."), QStringLiteral("Labels")}));
+
+        // A category added while a group is shown is filed under it.
+        QTest::mouseClick(d->cmdAddCategory, Qt::LeftButton);
+        EXPECT_EQ(d->lstCategories->currentItem()->text(), QStringLiteral("Event Passes"));
+        EXPECT_TRUE(catalogue->isCategoryPresentInGroup(QStringLiteral("ID Cards"), QStringLiteral("Event Passes")));
+
+        clickItem(d->lstCategories, QStringLiteral("Event Passes"));
+        ASSERT_TRUE(d->cmdMoveToGroup->isEnabled());
+        QTest::mouseClick(d->cmdMoveToGroup, Qt::LeftButton);
+        EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("Please select a destination group."));
+        EXPECT_TRUE(catalogue->isCategoryPresentInGroup(QStringLiteral("ID Cards"), QStringLiteral("Event Passes")));
+
+        d->cboMoveToGroup->setCurrentIndex(1);
+        modMessageBox::recorder().queueReply(mb::Yes);
+        QTest::mouseClick(d->cmdMoveToGroup, Qt::LeftButton);
+        EXPECT_FALSE(texts(d->lstCategories).contains(QStringLiteral("Event Passes")));
+        EXPECT_TRUE(catalogue->isCategoryPresentInGroup(QStringLiteral("Labels"), QStringLiteral("Event Passes")));
+        EXPECT_FALSE(catalogue->isCategoryPresentInGroup(QStringLiteral("ID Cards"), QStringLiteral("Event Passes")));
+
+        // Deleting the group shown puts the selector back on all categories.
+        d->sstMasterTable->setCurrentIndex(0);
+        clickItem(d->lstGroups, QStringLiteral("ID Cards"));
+        modMessageBox::recorder().queueReply(mb::Yes);
+        QTest::mouseClick(d->cmdDeleteGroup, Qt::LeftButton);
+        EXPECT_EQ(texts(d->lstGroups), QStringList{QStringLiteral("Labels")});
+        EXPECT_EQ(d->cboGroups->currentText(), QStringLiteral("Labels"));
+        clickItem(d->lstGroups, QStringLiteral("Labels"));
+        d->cboGroups->setCurrentIndex(0);
+        d->sstMasterTable->setCurrentIndex(1);
+        EXPECT_EQ(texts(d->lstCategories), catalogue->getAllCategories());
+        EXPECT_FALSE(d->cmdMoveToGroup->isEnabled());
+    });
+    EXPECT_FALSE(catalogue->isGroupPresent(QStringLiteral("ID Cards")));
+    for (const QString& c : idCards)
+        EXPECT_TRUE(catalogue->isCategoryPresent(c)) << c.toStdString();
+}
+
+TEST_F(StandardTemplateManager, ProductsMoveOutOfUnassignedAndImportsReplaceAStandardProductWhenAsked)
+{
+    const QString stock = QStringLiteral("CR80 - Slot Punch");
+    const QString category = catalogue->getCategoriesOfProduct(stock).first();
+    auto loose = catalogue->getLabelData(stock);
+    loose->setProductName(QStringLiteral("Loose Stock"));
+    ASSERT_TRUE(catalogue->addProduct(*loose, QString()));
+
+    QTemporaryDir dir;
+    auto changed = catalogue->getLabelData(stock);
+    changed->setColumns(7);
+    const QString file = dir.filePath(QStringLiteral("stock.kvr"));
+    ASSERT_TRUE(changed->writeToFile(file));
+    const QString damaged = dir.filePath(QStringLiteral("damaged.kvr"));
+    QFile(damaged).open(QIODevice::WriteOnly);
+
+    run([&](frmStandardTemplateManager* d) {
+        d->sstMasterTable->setCurrentIndex(2);
+        d->cboCategories->setCurrentIndex(1);
+        EXPECT_EQ(d->cboCategories->currentText(), QStringLiteral("Unassigned Products"));
+        EXPECT_TRUE(texts(d->lstProducts).contains(QStringLiteral("Loose Stock")));
+        clickItem(d->lstProducts, QStringLiteral("Loose Stock"));
+        ASSERT_TRUE(d->cmdMoveToCategory->isEnabled());
+        d->cboMoveToCategory->setCurrentIndex(d->cboMoveToCategory->findText(category));
+        modMessageBox::recorder().queueReply(mb::Yes);
+        QTest::mouseClick(d->cmdMoveToCategory, Qt::LeftButton);
+        EXPECT_FALSE(texts(d->lstProducts).contains(QStringLiteral("Loose Stock")));
+        EXPECT_TRUE(catalogue->isProductPresentInCategory(category, QStringLiteral("Loose Stock")));
+
+        // No keeps the standard product; Yes replaces it.
+        d->cboCategories->setCurrentIndex(d->cboCategories->findText(category));
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::No);
+        EXPECT_TRUE(d->importTemplateFiles({file}).isEmpty());
+        EXPECT_EQ(catalogue->getLabelData(stock)->getColumns(), 1);
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::Yes);
+        EXPECT_EQ(d->importTemplateFiles({damaged, file}), QStringList{stock});
+        EXPECT_EQ(catalogue->getLabelData(stock)->getColumns(), 7);
+        EXPECT_EQ(d->lstProducts->currentItem()->text(), stock);
+        QStringList titles;
+        for (const auto& shown : modMessageBox::recorder().shown())
+            titles << shown.title;
+        EXPECT_TRUE(titles.contains(QStringLiteral("Invalid template files")));
+        EXPECT_TRUE(titles.contains(QStringLiteral("Product(s) Imported")));
+    });
+}
+
+} // namespace

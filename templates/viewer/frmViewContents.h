@@ -1,0 +1,23 @@
+#pragma once
+// "Contents of [path]": the text of one file, shown as it stands (markup
+// is not interpreted), read-only. Nothing shown here is written back.
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class frmViewContents : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmViewContents(QWidget* parent = nullptr);
+
+    // Shows the file under its path; a file that cannot be read leaves the
+    // text empty.
+    void initializeUI(const QString& path);
+
+    // Opens the viewer on the file when it exists (modal); false otherwise.
+    static bool showContentsForFile(const QString& path, QWidget* owner);
+
+    QPlainTextEdit* rtfContents = nullptr;
+    QPushButton* cmdClose = nullptr;
+};
