@@ -172,6 +172,7 @@
 #include "templates/managers/frmExportTemplates.h"
 #include "templates/managers/frmLabelProduct.h"
 #include "templates/managers/frmStandardTemplateManager.h"
+#include "templates/viewer/frmViewContents.h"
 #include "templates/pagesetup/frmPageSettings.h"
 #include "templates/pagesetup/frmSelectTemplate.h"
 #include "templates/welcome/frmWelcome.h"
@@ -1314,6 +1315,7 @@ const std::vector<WindowCase>& windows()
         {"frmStandardTemplateManager groups", [] { return standardTemplateManagerOnTab(0); }},
         {"frmStandardTemplateManager categories", [] { return standardTemplateManagerOnTab(1); }},
         {"frmStandardTemplateManager products", [] { return standardTemplateManagerOnTab(2); }},
+        {"frmViewContents", [] { return new frmViewContents; }},
     };
     return list;
 }

@@ -6,6 +6,8 @@
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
 #include "records/textfile/frmTextFileFormat.h"
+#include "shell/tests/modalDriver.h"
+#include "templates/viewer/frmViewContents.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -156,6 +159,39 @@ TEST_F(TextFileFormat, AutoScanFindsTheFieldsAndAsksBeforeReplacingThem)
     }
     QTest::mouseClick(d.cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(ini));
+}
+
+// "View File..." shows the data file as it stands, markup as text; Esc
+// closes the viewer and the file is untouched.
+TEST_F(TextFileFormat, ViewFileShowsTheDataFileAsItStands)
+{
+    const QByteArray bytes = "{\\rtf1 \\b Caf\xc3\xa9};3\r\n<b>x</b>;4\r\n";
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    frmTextFileFormat d;
+    ASSERT_TRUE(d.initialize(csv));
+    QString title;
+    QString shown;
+    QSize smallest;
+    whenDialogShows<frmViewContents>([&](frmViewContents* v) {
+        title = v->windowTitle();
+        shown = v->rtfContents->toPlainText();
+        EXPECT_TRUE(v->rtfContents->isReadOnly());
+        v->resize(10, 10);
+        smallest = v->size();
+        QTest::keyClick(v, Qt::Key_Escape);
+    });
+    QTest::mouseClick(d.cmdViewFile, Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Contents of [%1]").arg(QDir::toNativeSeparators(csv)));
+    EXPECT_EQ(shown, QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_GE(smallest.width(), 300);
+    EXPECT_GE(smallest.height(), 300);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(readAll(csv), bytes);
+    EXPECT_FALSE(frmViewContents::showContentsForFile(dir.filePath(QStringLiteral("missing.csv")), nullptr));
 }
 
 } // namespace

@@ -95,9 +95,9 @@ frmTextFileFormat::frmTextFileFormat(QWidget* parent) : QDialog(parent)
     fieldButtons->addWidget(cmdRemoveField);
     fieldButtons->addWidget(cmdAutoScanFields);
     fieldButtons->addStretch();
-    fieldButtons->addWidget(cmdViewFile);
     fieldButtons->addWidget(cmdPreview);
     auto* buttons = modQueryDialogs::makeButtons(this, cmdOK, cmdCancel, cmdHelp);
+    buttons->insertWidget(0, cmdViewFile);
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
     top->addWidget(grdFields, 1);
