@@ -6,12 +6,15 @@
 #include "app/tests/designerWindowFixture.h"
 #include "document/clsTemplateInfo.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/managers/frmItemList.h"
+#include "templates/managers/frmLabelProduct.h"
 #include "templates/managers/frmStandardTemplateManager.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 #include "texts/modTextsDialogs.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -227,6 +230,47 @@ TEST_F(StandardTemplateManager, ProductsMoveOutOfUnassignedAndImportsReplaceASta
         EXPECT_TRUE(titles.contains(QStringLiteral("Invalid template files")));
         EXPECT_TRUE(titles.contains(QStringLiteral("Product(s) Imported")));
     });
+}
+
+// Add under a category: Copy Data From takes another product's layout; a
+// fixed entry's name is refused; the new product is filed under the
+// category shown and selected.
+TEST_F(StandardTemplateManager, AProductAddedWithCopiedDataIsFiledUnderTheCategoryShown)
+{
+    const QString stock = QStringLiteral("CR80 - Slot Punch");
+    const QString category = catalogue->getCategoriesOfProduct(stock).first();
+    QString reservedTitle;
+    run([&](frmStandardTemplateManager* d) {
+        d->sstMasterTable->setCurrentIndex(2);
+        d->cboCategories->setCurrentIndex(d->cboCategories->findText(category));
+        whenDialogShows<frmLabelProduct>([&](frmLabelProduct* product) {
+            ASSERT_TRUE(product->cmdCopyDataFrom->isVisible());
+            whenDialogShows<frmItemList>([&](frmItemList* list) {
+                EXPECT_EQ(list->windowTitle(), QStringLiteral("Copy Data From..."));
+                const auto found = list->lstList->findItems(stock, Qt::MatchExactly);
+                if (found.size() == 1)
+                    list->lstList->setCurrentItem(found.first());
+                QTest::mouseClick(list->cmdOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(product->cmdCopyDataFrom, Qt::LeftButton);
+            EXPECT_EQ(product->txtName->text(), stock);
+            product->txtName->setText(QStringLiteral("unassigned products"));
+            modMessageBox::recorder().clear();
+            QTest::mouseClick(product->cmdOk, Qt::LeftButton);
+            if (!modMessageBox::recorder().shown().empty())
+                reservedTitle = modMessageBox::recorder().last().title;
+            product->txtName->setText(QStringLiteral("Slot Punch Copy"));
+            QTest::mouseClick(product->cmdOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdAddProduct, Qt::LeftButton);
+        EXPECT_EQ(d->lstProducts->currentItem()->text(), QStringLiteral("Slot Punch Copy"));
+    });
+    EXPECT_EQ(reservedTitle, QStringLiteral("Reserved Word"));
+    EXPECT_FALSE(catalogue->isProductPresent(QStringLiteral("Unassigned Products")));
+    ASSERT_TRUE(catalogue->isProductPresentInCategory(category, QStringLiteral("Slot Punch Copy")));
+    auto copy = catalogue->getLabelData(QStringLiteral("Slot Punch Copy"));
+    copy->setProductName(stock);
+    EXPECT_EQ(copy->writeObject(), catalogue->getLabelData(stock)->writeObject());
 }
 
 } // namespace

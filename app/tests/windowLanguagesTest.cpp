@@ -171,6 +171,7 @@
 #include "templates/managers/frmCustomTemplateManager.h"
 #include "templates/managers/frmExportTemplates.h"
 #include "templates/managers/frmLabelProduct.h"
+#include "templates/managers/frmItemList.h"
 #include "templates/managers/frmStandardTemplateManager.h"
 #include "templates/viewer/frmViewContents.h"
 #include "templates/pagesetup/frmPageSettings.h"
@@ -1316,6 +1317,11 @@ const std::vector<WindowCase>& windows()
         {"frmStandardTemplateManager categories", [] { return standardTemplateManagerOnTab(1); }},
         {"frmStandardTemplateManager products", [] { return standardTemplateManagerOnTab(2); }},
         {"frmViewContents", [] { return new frmViewContents; }},
+        {"frmItemList", [] {
+             auto* f = new frmItemList(walkCatalogue());
+             f->initializeUIForProducts(modL10::tr(QStringLiteral("Copy Data From...")));
+             return f;
+         }},
     };
     return list;
 }

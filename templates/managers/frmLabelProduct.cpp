@@ -1,6 +1,7 @@
 #include "templates/managers/frmLabelProduct.h"
 
 #include "templates/catalogue/clsTemplateDBManager.h"
+#include "templates/managers/frmItemList.h"
 
 #include "document/clsTemplateInfo.h"
 #include "templates/pagesetup/modDialogButtons.h"
@@ -35,17 +36,22 @@ frmLabelProduct::frmLabelProduct(std::shared_ptr<clsTemplateDB> catalogue, QWidg
     (new QVBoxLayout(fraProductData))->addWidget(jPageSetup1);
     chkAddToCustom = new QCheckBox(QStringLiteral("Add To C&ustom Templates"), this);
     chkAddToCustom->setObjectName(QStringLiteral("chkAddToCustom"));
+    cmdCopyDataFrom = new QPushButton(QStringLiteral("Copy Data F&rom..."), this);
+    cmdCopyDataFrom->setObjectName(QStringLiteral("cmdCopyDataFrom"));
+    cmdCopyDataFrom->setAutoDefault(false);
     const auto buttons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
     cmdOk = buttons.ok;
     cmdCancel = buttons.cancel;
     cmdHelp = buttons.help;
     connect(cmdOk, &QPushButton::clicked, this, &frmLabelProduct::cmdOk_Click);
+    connect(cmdCopyDataFrom, &QPushButton::clicked, this, &frmLabelProduct::cmdCopyDataFrom_Click);
 
     auto* name = new QHBoxLayout;
     name->addWidget(lblName);
     name->addWidget(txtName, 1);
     auto* row = new QHBoxLayout;
     row->addWidget(chkAddToCustom);
+    row->addWidget(cmdCopyDataFrom);
     row->addStretch();
     for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
         row->addWidget(b);
@@ -73,6 +79,20 @@ void frmLabelProduct::setDialogMode(Mode mode)
         caption = modCaptionsCommon::getCaptionUpdate();
     cmdOk->setText(caption);
     chkAddToCustom->setVisible(mode == Mode::Customize);
+    cmdCopyDataFrom->setVisible(mode != Mode::Customize);
+}
+
+void frmLabelProduct::cmdCopyDataFrom_Click()
+{
+    const QString chosen = frmItemList::chooseProduct(m_catalogue, modL10::tr(QStringLiteral("Copy Data From...")), this);
+    if (chosen.isEmpty())
+        return;
+    // The copied name stays in the box for the user to change before OK; a
+    // product gone meanwhile gives a new template.
+    const auto product = m_catalogue ? m_catalogue->getLabelData(chosen) : nullptr;
+    showProductData(product.get());
+    txtName->setFocus();
+    txtName->selectAll();
 }
 
 void frmLabelProduct::showProductData(const clsTemplateInfo* templateInfo)

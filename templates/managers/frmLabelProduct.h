@@ -40,12 +40,15 @@ public:
     QLineEdit* txtName = nullptr;
     jPageSetup* jPageSetup1 = nullptr;
     QCheckBox* chkAddToCustom = nullptr;
+    QPushButton* cmdCopyDataFrom = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;
 
 public slots:
     void cmdOk_Click();
+    // Fills the name and layout from another product of the catalogue.
+    void cmdCopyDataFrom_Click();
 
 private:
     void setDialogMode(Mode mode);

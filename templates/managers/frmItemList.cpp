@@ -1,0 +1,61 @@
+#include "templates/managers/frmItemList.h"
+
+#include "templates/catalogue/clsTemplateDB.h"
+#include "templates/pagesetup/modDialogButtons.h"
+#include "texts/modL10.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmItemList::frmItemList(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent)
+    : QDialog(parent), m_catalogue(std::move(catalogue))
+{
+    setObjectName(QStringLiteral("frmItemList"));
+    lstList = new QListWidget(this);
+    lstList->setObjectName(QStringLiteral("lstList"));
+    lstList->setMinimumSize(260, 280);
+    modL10::setDoNotTranslate(lstList);
+    const auto buttons = modDialogButtons::addOkCancelHelp(this, "cmdOk", "Ok");
+    cmdOk = buttons.ok;
+    cmdCancel = buttons.cancel;
+    cmdHelp = buttons.help;
+    auto accept = [this] {
+        m_exitStatus = !getListItemName().isEmpty();
+        QDialog::accept();
+    };
+    connect(cmdOk, &QPushButton::clicked, this, accept);
+    connect(lstList, &QListWidget::itemDoubleClicked, this, accept);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : {cmdOk, cmdCancel, cmdHelp})
+        row->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstList, 1);
+    layout->addLayout(row);
+    modL10::localizeForm(this);
+}
+
+void frmItemList::initializeUIForProducts(const QString& caption)
+{
+    setWindowTitle(caption);
+    lstList->clear();
+    if (m_catalogue)
+        lstList->addItems(m_catalogue->getAllProducts());
+    lstList->setCurrentRow(lstList->count() ? 0 : -1);
+}
+
+QString frmItemList::getListItemName() const
+{
+    const QListWidgetItem* item = lstList->currentItem();
+    return item ? item->text() : QString();
+}
+
+QString frmItemList::chooseProduct(std::shared_ptr<clsTemplateDB> catalogue, const QString& caption, QWidget* owner)
+{
+    frmItemList dialog(std::move(catalogue), owner);
+    dialog.initializeUIForProducts(caption);
+    dialog.exec();
+    return dialog.getExitStatus() ? dialog.getListItemName() : QString();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A list of every product of the label-stock catalogue to pick one from
+// ("Copy Data From..." of the label product dialog).
+#include <QDialog>
+#include <memory>
+
+class clsTemplateDB;
+class QListWidget;
+class QPushButton;
+
+class frmItemList : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmItemList(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent = nullptr);
+
+    // Lists the products, the first one current, under the caption given.
+    void initializeUIForProducts(const QString& caption);
+    bool getExitStatus() const { return m_exitStatus; }
+    // The current product; empty when the list is empty.
+    QString getListItemName() const;
+
+    // Asks for a product; the name, or empty when none was chosen.
+    static QString chooseProduct(std::shared_ptr<clsTemplateDB> catalogue, const QString& caption, QWidget* owner);
+
+    QListWidget* lstList = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+private:
+    std::shared_ptr<clsTemplateDB> m_catalogue;
+    bool m_exitStatus = false;
+};
