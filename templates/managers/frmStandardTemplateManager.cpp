@@ -110,6 +110,15 @@ QHBoxLayout* moveRow(QPushButton* move, QComboBox* target)
 
 int selectedCount(const QListWidget* box) { return int(box->selectedItems().size()); }
 
+// The entry named (any case), else the first.
+int rowToSelect(const QStringList& names, const QString& select)
+{
+    for (int i = 0; i < names.size(); ++i)
+        if (same(names.at(i), select))
+            return i;
+    return names.isEmpty() ? -1 : 0;
+}
+
 } // namespace
 
 frmStandardTemplateManager::frmStandardTemplateManager(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent)
@@ -203,42 +212,31 @@ frmStandardTemplateManager::frmStandardTemplateManager(std::shared_ptr<clsTempla
         if (!m_filling)
             applyCategorySelector();
     });
-    connect(lstGroups, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_filling)
-            refreshGroupUIButtons();
-    });
-    connect(lstGroups, &QListWidget::itemClicked, this, [this] {
-        if (!m_filling)
-            refreshGroupUIButtons();
-    });
-    connect(lstCategories, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_filling)
-            refreshCategoryUIButtons();
-    });
-    connect(lstCategories, &QListWidget::itemClicked, this, [this] {
-        if (!m_filling)
-            refreshCategoryUIButtons();
-    });
-    connect(lstProducts, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_filling)
-            refreshProductUIButtons();
-    });
-    connect(lstProducts, &QListWidget::itemClicked, this, [this] {
-        if (!m_filling)
-            refreshProductUIButtons();
-    });
-    connect(lstGroups, &QListWidget::itemDoubleClicked, this, [this] {
-        if (selectedCount(lstGroups) == 1)
-            cmdRenameGroup_Click();
-    });
-    connect(lstCategories, &QListWidget::itemDoubleClicked, this, [this] {
-        if (selectedCount(lstCategories) == 1)
-            cmdRenameCategory_Click();
-    });
-    connect(lstProducts, &QListWidget::itemDoubleClicked, this, [this] {
-        if (selectedCount(lstProducts) == 1)
-            cmdEditProduct_Click();
-    });
+    // A click or a change of selection sets the list's buttons (and the next
+    // tab's selector); a double click on one entry renames or edits it.
+    const struct {
+        QListWidget* list;
+        void (frmStandardTemplateManager::*refresh)();
+        void (frmStandardTemplateManager::*open)();
+    } lists[] = {
+        {lstGroups, &frmStandardTemplateManager::refreshGroupButtons, &frmStandardTemplateManager::cmdRenameGroup_Click},
+        {lstCategories, &frmStandardTemplateManager::refreshCategoryButtons,
+         &frmStandardTemplateManager::cmdRenameCategory_Click},
+        {lstProducts, &frmStandardTemplateManager::refreshProductUIButtons,
+         &frmStandardTemplateManager::cmdEditProduct_Click},
+    };
+    for (const auto& l : lists) {
+        auto refresh = [this, refresh = l.refresh] {
+            if (!m_filling)
+                (this->*refresh)();
+        };
+        connect(l.list, &QListWidget::itemSelectionChanged, this, refresh);
+        connect(l.list, &QListWidget::itemClicked, this, refresh);
+        connect(l.list, &QListWidget::itemDoubleClicked, this, [this, list = l.list, open = l.open] {
+            if (selectedCount(list) == 1)
+                (this->*open)();
+        });
+    }
     modL10::localizeForm(this);
 }
 
@@ -268,11 +266,7 @@ void frmStandardTemplateManager::fillBox(QListWidget* box, const QStringList& na
     QScopedValueRollback<int> lock(m_filling, m_filling + 1);
     box->clear();
     box->addItems(names);
-    int row = names.isEmpty() ? -1 : 0;
-    for (int i = 0; i < names.size(); ++i)
-        if (same(names.at(i), select))
-            row = i;
-    box->setCurrentRow(row);
+    box->setCurrentRow(rowToSelect(names, select));
 }
 
 void frmStandardTemplateManager::fillBox(QComboBox* box, const QStringList& names, const QString& select)
@@ -280,11 +274,7 @@ void frmStandardTemplateManager::fillBox(QComboBox* box, const QStringList& name
     QScopedValueRollback<int> lock(m_filling, m_filling + 1);
     box->clear();
     box->addItems(names);
-    int row = names.isEmpty() ? -1 : 0;
-    for (int i = 0; i < names.size(); ++i)
-        if (same(names.at(i), select))
-            row = i;
-    box->setCurrentIndex(row);
+    box->setCurrentIndex(rowToSelect(names, select));
 }
 
 void frmStandardTemplateManager::fillGroups(const QString& select)
@@ -360,6 +350,9 @@ void frmStandardTemplateManager::applyCategorySelector()
     m_appliedCategoryChoice = cboCategories->currentText();
 }
 
+void frmStandardTemplateManager::refreshGroupButtons() { refreshGroupUIButtons(); }
+void frmStandardTemplateManager::refreshCategoryButtons() { refreshCategoryUIButtons(); }
+
 void frmStandardTemplateManager::refreshGroupUIButtons(bool followInSelector)
 {
     QScopedValueRollback<int> lock(m_filling, m_filling + 1);
@@ -389,9 +382,7 @@ void frmStandardTemplateManager::refreshCategoryUIButtons(bool followInSelector)
         if (const QListWidgetItem* current = lstCategories->currentItem(); current && followInSelector)
             modListControls::selectItemByText(cboCategories, current->text());
     }
-    const bool movable = selectedCount(lstCategories) > 0 && !same(cboGroups->currentText(), M::kAllCategories);
-    cmdMoveToGroup->setEnabled(movable);
-    cboMoveToGroup->setEnabled(movable);
+    enableCategoryMoveToControls();
 }
 
 void frmStandardTemplateManager::refreshProductUIButtons()
@@ -407,24 +398,34 @@ void frmStandardTemplateManager::refreshProductUIButtons()
         cmdEditProduct->setEnabled(n > 0 && s == 1);
         cmdDuplicateProduct->setEnabled(n > 0 && s == 1);
     }
-    const bool movable = selectedCount(lstProducts) > 0 && !same(cboCategories->currentText(), M::kAllProducts);
-    cmdMoveToCategory->setEnabled(movable);
-    cboMoveToCategory->setEnabled(movable);
+    enableProductMoveToControls();
 }
 
-void frmStandardTemplateManager::refreshCategoryMoveToControls()
+// Moves start from a group (category) or the unassigned entries, never from all.
+void frmStandardTemplateManager::enableCategoryMoveToControls()
 {
     const bool movable = selectedCount(lstCategories) > 0 && !same(cboGroups->currentText(), M::kAllCategories);
     cmdMoveToGroup->setEnabled(movable);
     cboMoveToGroup->setEnabled(movable);
+}
+
+void frmStandardTemplateManager::refreshCategoryMoveToControls()
+{
+    enableCategoryMoveToControls();
     fillMoveToCombo(cboGroups, cboMoveToGroup);
 }
 
-void frmStandardTemplateManager::refreshProductMoveToControls()
+// Moves start from a group (category) or the unassigned entries, never from all.
+void frmStandardTemplateManager::enableProductMoveToControls()
 {
     const bool movable = selectedCount(lstProducts) > 0 && !same(cboCategories->currentText(), M::kAllProducts);
     cmdMoveToCategory->setEnabled(movable);
     cboMoveToCategory->setEnabled(movable);
+}
+
+void frmStandardTemplateManager::refreshProductMoveToControls()
+{
+    enableProductMoveToControls();
     fillMoveToCombo(cboCategories, cboMoveToCategory);
 }
 

@@ -93,6 +93,10 @@ private:
     void refreshGroupUIButtons(bool followInSelector = true);
     void refreshCategoryUIButtons(bool followInSelector = true);
     void refreshProductUIButtons();
+    void refreshGroupButtons();
+    void refreshCategoryButtons();
+    void enableCategoryMoveToControls();
+    void enableProductMoveToControls();
     void refreshCategoryMoveToControls();
     void refreshProductMoveToControls();
     QString askName(const QString& prompt, const QString& title, const QString& proposed, const QString& current = {});

@@ -72,9 +72,11 @@ TEST_F(CatalogueEdits, NamesAreTrimmedUniqueInAnyCaseAndNeverAReservedWord)
         SCOPED_TRACE(refused);
         clsGroupInfo g(QString::fromLatin1(refused));
         EXPECT_FALSE(manager.addGroup(g));
+    }
+    for (const char* refused : {" unassigned products ", "ALL PRODUCTS", "Select...", " "}) {
+        SCOPED_TRACE(refused);
         clsCategoryInfo c(QString::fromLatin1(refused));
-        if (QString::fromLatin1(refused).trimmed().compare(QStringLiteral("wristbands"), Qt::CaseInsensitive) != 0)
-            EXPECT_FALSE(manager.addCategory(c));
+        EXPECT_FALSE(manager.addCategory(c));
     }
     EXPECT_EQ(db->getAllGroups().size(), groups);
     EXPECT_EQ(db->getAllCategories().size(), categories);
