@@ -6,6 +6,7 @@
 #include "app/tests/designerWindowFixture.h"
 #include "document/clsTemplateInfo.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/chooser/frmFindTemplate.h"
 #include "templates/managers/frmItemList.h"
 #include "templates/managers/frmLabelProduct.h"
 #include "templates/managers/frmStandardTemplateManager.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -229,6 +231,19 @@ TEST_F(StandardTemplateManager, ProductsMoveOutOfUnassignedAndImportsReplaceASta
             titles << shown.title;
         EXPECT_TRUE(titles.contains(QStringLiteral("Invalid template files")));
         EXPECT_TRUE(titles.contains(QStringLiteral("Product(s) Imported")));
+
+        // Found from all products: the selector turns to the product's category.
+        d->cboCategories->setCurrentIndex(0);
+        whenDialogShows<frmFindTemplate>([](frmFindTemplate* find) {
+            QTest::keyClicks(find->txtProductName, QStringLiteral("Loose Stock"));
+            if (find->lvwResults->topLevelItemCount() > 0)
+                find->lvwResults->setCurrentItem(find->lvwResults->topLevelItem(0));
+            QTest::mouseClick(find->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdSearch, Qt::LeftButton);
+        EXPECT_EQ(d->cboCategories->currentText(), category);
+        EXPECT_EQ(d->lstProducts->selectedItems().size(), 1);
+        EXPECT_EQ(d->lstProducts->currentItem()->text(), QStringLiteral("Loose Stock"));
     });
 }
 

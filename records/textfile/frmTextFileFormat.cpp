@@ -1,11 +1,11 @@
 #include "records/textfile/frmTextFileFormat.h"
 
-#include "templates/viewer/frmViewContents.h"
 #include "data/catalog/clsZDOXColumn.h"
 #include "data/sources/modZDODBTypeText.h"
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
 #include "records/query/modQueryDialogs.h"
+#include "templates/viewer/frmViewContents.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"

@@ -1,9 +1,8 @@
 #include "templates/managers/frmLabelProduct.h"
 
+#include "document/clsTemplateInfo.h"
 #include "templates/catalogue/clsTemplateDBManager.h"
 #include "templates/managers/frmItemList.h"
-
-#include "document/clsTemplateInfo.h"
 #include "templates/pagesetup/modDialogButtons.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "templates/catalogue/clsTemplateDB.h"
