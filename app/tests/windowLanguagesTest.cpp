@@ -81,6 +81,7 @@
 #include "records/lists/frmDropDownListProperties.h"
 #include "records/lists/frmDropDownListsSetup.h"
 #include "records/forms/frmZDORecordView.h"
+#include "records/forms/frmZDORecordViewCustomization.h"
 #include "data/session/clsZDORecordView.h"
 #include "records/find/frmZDOFind.h"
 #include "records/query/frmZDOFilter.h"
@@ -1300,6 +1301,14 @@ const std::vector<WindowCase>& windows()
         {"frmZDOSchemaJoinList", [] {
              auto* d = new frmZDOSchemaJoinList;
              d->initializeDialog(nullptr, nullptr, QString(), QString());
+             return d;
+         }},
+        {"frmZDORecordViewCustomization", [] {
+             auto* d = new frmZDORecordViewCustomization;
+             // A copy: the walk's arranging never changes the shared view.
+             static clsZDORecordView view;
+             view.assignObject(*formRecordView());
+             d->initializeDialog(&view, {"id", "name", "badge"}, {}, {{"name", "Ann"}, {"badge", "B1"}});
              return d;
          }},
     };
