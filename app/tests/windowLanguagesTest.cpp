@@ -81,6 +81,7 @@
 #include "records/lists/frmDropDownListProperties.h"
 #include "records/lists/frmDropDownListsSetup.h"
 #include "records/forms/frmZDORecordView.h"
+#include "records/forms/frmZDORecordViewCustomization.h"
 #include "data/session/clsZDORecordView.h"
 #include "records/find/frmZDOFind.h"
 #include "records/query/frmZDOFilter.h"
@@ -1321,6 +1322,14 @@ const std::vector<WindowCase>& windows()
              auto* f = new frmItemList(walkCatalogue());
              f->initializeUIForProducts(modL10::tr(QStringLiteral("Copy Data From...")));
              return f;
+         }},
+        {"frmZDORecordViewCustomization", [] {
+             auto* d = new frmZDORecordViewCustomization;
+             // A copy: the walk's arranging never changes the shared view.
+             static clsZDORecordView view;
+             view.assignObject(*formRecordView());
+             d->initializeDialog(&view, {"id", "name", "badge"}, {}, {{"name", "Ann"}, {"badge", "B1"}});
+             return d;
          }},
     };
     return list;

@@ -51,6 +51,8 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     cmdCancel = button(this, "cmdCancel", "&Cancel");
     cmdTabOrder = button(this, "cmdTabOrder", "Tab &Order...");
     cmdTabOrder->hide();
+    cmdCustomizeLayout = button(this, "cmdCustomizeLayout", "Customize &Layout...");
+    cmdCustomizeLayout->hide();
     lblToolbarMessage = new QLabel(this);
     lblToolbarMessage->setObjectName(QStringLiteral("lblToolbarMessage"));
     lblToolbarMessage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
@@ -91,6 +93,7 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     dOZFilterChoiceSelection1->hide();
     toolbar->addWidget(dOZFilterChoiceSelection1);
     toolbar->addWidget(cmdTabOrder);
+    toolbar->addWidget(cmdCustomizeLayout);
     toolbar->addWidget(jDBView1);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(jRecordSelector1);
@@ -112,6 +115,7 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     });
     connect(cmdCancel, &QPushButton::clicked, this, &jDBEditor::executeCancel);
     connect(cmdTabOrder, &QPushButton::clicked, this, &jDBEditor::showTabOrder);
+    connect(cmdCustomizeLayout, &QPushButton::clicked, this, &jDBEditor::showRecordViewCustomizationDialog);
     connect(jRecordSelector1, &jRecordSelector::selectionChanged, this, &jDBEditor::refreshUI);
     connect(jRecordSelector1, &jRecordSelector::currentRecordChanged, this, [this] {
         if (m_action != ActionView)
@@ -144,6 +148,7 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
         refreshUI();
         return false;
     }
+    jRecordData1->setStoredPlaces(m_view && !m_view->getUseDefaultPositions());
     jRecordData1->setColumns(m_table->columns(), attributes, pictureColumns());
     jRecordData1->setReadOnlySource(m_table->isReadOnly());
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
@@ -174,6 +179,8 @@ void jDBEditor::refreshUI()
     jDBView1->initializeView(m_recordViewMode);
     cmdTabOrder->setVisible(m_view != nullptr);
     cmdTabOrder->setEnabled(browsing && bound);
+    cmdCustomizeLayout->setVisible(m_view != nullptr);
+    cmdCustomizeLayout->setEnabled(browsing && bound);
     if (browsing)
         lblToolbarMessage->clear();
 }
@@ -501,6 +508,7 @@ void jDBEditor::setRecordView(clsZDORecordView* view)
         m_lists->readObject(view->getDropDownListsBlock());
     jRecordData1->setDropDownLists(m_lists);
     if (m_table && m_table->isOpen()) {
+        jRecordData1->setStoredPlaces(view && !view->getUseDefaultPositions());
         jRecordData1->setColumns(m_table->columns(), m_attributes, pictureColumns());
         jRecordData1->setReadOnlySource(m_table->isReadOnly());
         refreshUI();
@@ -624,6 +632,7 @@ void jDBEditor::rebuildForm()
     for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
         if (const auto a = list.getColumnAttriubtesAtIndex(i))
             m_attributes.push_back(*a);
+    jRecordData1->setStoredPlaces(!m_view->getUseDefaultPositions());
     jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), m_attributes, pictureColumns());
     refreshUI();
 }
@@ -631,6 +640,23 @@ void jDBEditor::rebuildForm()
 bool jDBEditor::showTabOrder()
 {
     if (!m_view || m_action != ActionView || !modRecordFormDialogs::showTabOrderDialog(m_view, this))
+        return false;
+    m_viewChanged = true;
+    rebuildForm();
+    applyRecordView();
+    showCurrentInPanel();
+    return true;
+}
+
+bool jDBEditor::showRecordViewCustomizationDialog()
+{
+    if (!m_view || !m_table || !m_table->isOpen())
+        return false;
+    // A pending entry is given up first, as the dialog rebuilds the form.
+    if (m_action != ActionView)
+        executeCancel();
+    if (!modRecordFormDialogs::showRecordViewCustomizationDialog(m_view, m_table->columns(), pictureColumns(),
+                                                                 jRecordData1->values(false), this))
         return false;
     m_viewChanged = true;
     rebuildForm();

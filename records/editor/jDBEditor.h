@@ -89,6 +89,8 @@ public:
     QPushButton* cmdCancel = nullptr;
     // The form's tab order; shown while a record view is set.
     QPushButton* cmdTabOrder = nullptr;
+    // The form's layout; shown while a record view is set.
+    QPushButton* cmdCustomizeLayout = nullptr;
     QLabel* lblToolbarMessage = nullptr;
     // The filter button; its host shows it with the command it filters.
     dOZFilterChoiceSelection* dOZFilterChoiceSelection1 = nullptr;
@@ -114,6 +116,8 @@ public:
     bool showColumnFormat(const QString& columnName);
     // Opens the Tab Order dialog on the record view; true when OK set it.
     bool showTabOrder();
+    // Opens Customize Layout on the record view; true when OK kept it.
+    bool showRecordViewCustomizationDialog();
     bool isRecordViewChanged() const { return m_viewChanged; }
 
 signals:

@@ -5,7 +5,9 @@
 #include "images/editor/modImageDialogs.h"
 #include "images/files/modImageFiles.h"
 #include "records/editor/jPictureEntry.h"
+#include "records/forms/jRecordFrame.h"
 #include "records/forms/jRecordItem.h"
+#include "records/forms/modRecordFormLayout.h"
 #include "records/forms/modRecordEntry.h"
 #include "records/lists/clsDropDownLists.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -53,6 +55,9 @@ void jRecordData::setColumns(const QStringList& columns, const std::vector<clsZD
 {
     while (m_form->rowCount() > 0)
         m_form->removeRow(0);
+    for (QWidget* frame : m_frames)
+        delete frame;
+    m_frames.clear();
     m_items.clear();
     m_attributes.clear();
     m_columns = columns;
@@ -96,11 +101,57 @@ void jRecordData::setColumns(const QStringList& columns, const std::vector<clsZD
             if (auto menu = imagePathMenu(it))
                 menu->exec(it->cmdImagePath->mapToGlobal(it->cmdImagePath->rect().bottomLeft()));
         });
-        m_form->addRow(item->lblFieldName, item);
-        m_form->setRowVisible(item, a.getColumnName().isEmpty() || a.getIsVisible());
+        const bool visible = a.getColumnName().isEmpty() || a.getIsVisible();
+        if (m_storedPlaces) {
+            auto* frame = new jRecordFrame(item, this);
+            frame->setVisible(visible);
+            m_frames.push_back(frame);
+        } else {
+            m_form->addRow(item->lblFieldName, item);
+            m_form->setRowVisible(item, visible);
+        }
         m_items.insert(c, item);
     }
+    if (m_storedPlaces)
+        placeStoredItems();
+    else
+        setMinimumSize(0, 0);
     setEditable(false);
+}
+
+void jRecordData::placeStoredItems()
+{
+    namespace L = modRecordFormLayout;
+    const int dpi = logicalDpiX();
+    std::vector<L::Item> places;
+    for (QWidget* w : m_frames) {
+        const auto* frame = static_cast<jRecordFrame*>(w);
+        const jRecordItem* item = frame->item();
+        const clsZDOColumnAttributes a = m_attributes.value(item->columnName().toLower());
+        L::Item place;
+        place.column = item->columnName();
+        place.image = item->kind() == jRecordItem::Kind::Picture;
+        place.visible = a.getColumnName().isEmpty() || a.getIsVisible();
+        const QSize hint = frame->sizeHint();
+        place.minimum = QSize(std::max(L::toTwips(hint.width(), dpi), L::kTextColumnWidth - L::kMargin),
+                              L::toTwips(hint.height(), dpi));
+        const clsColumnBounds& b = a.getColumnBounds();
+        place.stored = QRect(b.getX(), b.getY(), b.getWidth(), b.getHeight());
+        place.storedSet = !a.getColumnName().isEmpty() && !b.isSameAs(clsColumnBounds());
+        places.push_back(place);
+    }
+    L::positionItems(places, false, L::toTwips(std::max(width(), 600), dpi), L::toTwips(std::max(height(), 400), dpi));
+    QRect extent;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const QRect& b = places[i].bounds;
+        const QRect pixels(L::toPixels(b.x(), dpi), L::toPixels(b.y(), dpi), std::max(1, L::toPixels(b.width(), dpi)),
+                           std::max(1, L::toPixels(b.height(), dpi)));
+        m_frames[i]->setGeometry(pixels);
+        if (m_frames[i]->isVisibleTo(this))
+            extent = extent.united(pixels);
+    }
+    // The scroll area around the form scrolls to the farthest item.
+    setMinimumSize(extent.right() + 1 + L::toPixels(L::kMargin, dpi), extent.bottom() + 1 + L::toPixels(L::kMargin, dpi));
 }
 
 QLineEdit* jRecordData::entry(const QString& column) const

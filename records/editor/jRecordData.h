@@ -32,6 +32,12 @@ public:
     // Picture columns (binary) get a picture item.
     void setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes = {},
                     const QStringList& pictureColumns = {});
+    // True: the next setColumns puts each item (caption and input) where
+    // its column's stored bounds say, as the layout editor left it, and
+    // the items without stored bounds below them; false: the items stand
+    // one under the other in a form that fits their texts.
+    void setStoredPlaces(bool on) { m_storedPlaces = on; }
+    bool usesStoredPlaces() const { return m_storedPlaces; }
     void showRow(const clsKeyedTable::Row* row, const QStringList& columns);
     // Empties the items; for a new record the columns' default values
     // are entered.
@@ -74,7 +80,12 @@ private:
     void savePicture(jRecordItem* item);
     QString fieldText(const QString& column) const;
 
+    void placeStoredItems();
+
     QFormLayout* m_form = nullptr;
+    // The boxes of the items while they stand at stored places.
+    std::vector<QWidget*> m_frames;
+    bool m_storedPlaces = false;
     QStringList m_columns;
     QHash<QString, jRecordItem*> m_items;
     QHash<QString, clsZDOColumnAttributes> m_attributes;

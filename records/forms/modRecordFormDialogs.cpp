@@ -2,6 +2,7 @@
 
 #include "records/forms/frmAutoTabOrder.h"
 #include "records/forms/frmZDORecordView.h"
+#include "records/forms/frmZDORecordViewCustomization.h"
 #include "records/lists/frmDropDownListProperties.h"
 #include "records/lists/frmDropDownListsSetup.h"
 
@@ -15,6 +16,18 @@ bool showTabOrderDialog(clsZDORecordView* view, QWidget* parent)
     dialog.initializeFormat(view);
     dialog.exec();
     return dialog.isFormatModified();
+}
+
+bool showRecordViewCustomizationDialog(clsZDORecordView* view, const QStringList& columns,
+                                       const QStringList& pictureColumns, const QHash<QString, QVariant>& values,
+                                       QWidget* parent)
+{
+    if (!view || columns.isEmpty())
+        return false;
+    frmZDORecordViewCustomization dialog(parent);
+    dialog.initializeDialog(view, columns, pictureColumns, values);
+    dialog.exec();
+    return dialog.getExitStatus();
 }
 
 int32_t showAutoTabOrderDialog(QWidget* parent)

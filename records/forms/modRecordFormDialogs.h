@@ -10,7 +10,18 @@ class QWidget;
 class clsDropDownLists;
 class clsZDORecordView;
 
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+
 namespace modRecordFormDialogs {
+
+// "Customize Layout" on the record view (edited in place) for a table of
+// those columns, showing those values; true when OK kept the layout,
+// false when Cancel put the view back as it was.
+bool showRecordViewCustomizationDialog(clsZDORecordView* view, const QStringList& columns,
+                                       const QStringList& pictureColumns, const QHash<QString, QVariant>& values,
+                                       QWidget* parent);
 
 // True when OK wrote a (possibly unchanged) order into the view.
 bool showTabOrderDialog(clsZDORecordView* view, QWidget* parent);

@@ -1,69 +1,29 @@
 #include "records/schema/frmZDOSchemaJoinList.h"
 
-#include "data/catalog/clsZDOSchema.h"
-#include "data/catalog/modZDOTableSources.h"
-#include "data/session/clsZDOSession.h"
 #include "records/query/modQueryDialogs.h"
-#include "records/schema/modSchemaDialogs.h"
+#include "records/schema/dOZSchemaJoinList.h"
 #include "texts/modL10.h"
-#include "texts/modMSGDB.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 frmZDOSchemaJoinList::frmZDOSchemaJoinList(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmZDOSchemaJoinList"));
     setWindowTitle(QStringLiteral("Manage Custom Joins"));
-    lstJoins = new QListWidget(this);
-    lstJoins->setObjectName(QStringLiteral("lstJoins"));
-    lstJoins->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdEdit = new QPushButton(QStringLiteral("&Edit"), this);
-    cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
-    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    for (QPushButton* p : {cmdAdd, cmdEdit, cmdDelete})
-        p->setAutoDefault(false);
-    lblMessage = new QLabel(this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    lblMessage->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    lblMessage->setWordWrap(true);
-    txtDescription = new QPlainTextEdit(this);
-    txtDescription->setObjectName(QStringLiteral("txtDescription"));
-    txtDescription->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    txtDescription->setReadOnly(true);
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(cmdAdd);
-    side->addWidget(cmdEdit);
-    side->addWidget(cmdDelete);
-    side->addStretch();
-    auto* body = new QHBoxLayout;
-    body->addWidget(lstJoins, 1);
-    body->addLayout(side);
-    auto* desc = new QVBoxLayout;
-    desc->addWidget(lblMessage);
-    desc->addWidget(txtDescription, 1);
-    body->addLayout(desc, 2);
+    jDOSJLJoins = new dOZSchemaJoinList(this);
+    lstJoins = jDOSJLJoins->lstJoins;
+    cmdAdd = jDOSJLJoins->cmdAdd;
+    cmdEdit = jDOSJLJoins->cmdEdit;
+    cmdDelete = jDOSJLJoins->cmdDelete;
+    lblMessage = jDOSJLJoins->lblMessage;
+    txtDescription = jDOSJLJoins->txtDescription;
     auto* row = modQueryDialogs::makeButtons(this, cmdOk, cmdCancel, cmdHelp);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     auto* top = new QVBoxLayout(this);
-    top->addLayout(body, 1);
+    top->addWidget(jDOSJLJoins, 1);
     top->addLayout(row);
     setMinimumSize(600, 320);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmZDOSchemaJoinList::addItem);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmZDOSchemaJoinList::editItem);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmZDOSchemaJoinList::deleteItem);
-    connect(lstJoins, &QListWidget::itemDoubleClicked, this, &frmZDOSchemaJoinList::editItem);
-    connect(lstJoins, &QListWidget::currentRowChanged, this, &frmZDOSchemaJoinList::showDescription);
     connect(cmdOk, &QPushButton::clicked, this, [this] {
         m_exit = true;
         accept();
@@ -74,106 +34,30 @@ frmZDOSchemaJoinList::frmZDOSchemaJoinList(QWidget* parent) : QDialog(parent)
 void frmZDOSchemaJoinList::initializeDialog(clsZDOSession* session, const clsZDOSchemaJoinList* joins,
                                             const QString& selected, const QString& linkedTable)
 {
-    m_session = session;
-    if (joins)
-        m_joins.assignObject(*joins);
-    m_linkedTable = linkedTable;
-    fillList(selected);
+    jDOSJLJoins->initializeUI(session, joins, selected, linkedTable, false);
+}
+
+bool frmZDOSchemaJoinList::getExitStatus() const
+{
+    return m_exit && jDOSJLJoins->isListChanged();
+}
+
+const clsZDOSchemaJoinList& frmZDOSchemaJoinList::getSchemaJoinList() const
+{
+    return jDOSJLJoins->getSchemaJoinList();
+}
+
+bool frmZDOSchemaJoinList::isListChanged() const
+{
+    return jDOSJLJoins->isListChanged();
+}
+
+bool frmZDOSchemaJoinList::hasAssociatedTableChanged() const
+{
+    return jDOSJLJoins->hasAssociatedTableChanged();
 }
 
 QString frmZDOSchemaJoinList::getSelectedJoin() const
 {
-    const QListWidgetItem* item = lstJoins->currentItem();
-    return item ? item->text() : QString();
-}
-
-void frmZDOSchemaJoinList::fillList(const QString& selected)
-{
-    const QSignalBlocker block(lstJoins);
-    lstJoins->clear();
-    for (int32_t i = 1; i <= m_joins.getNumberOfJoins(); ++i) {
-        const ItemDescPtr entry = m_joins.getJoinItemDescAtIndex(i);
-        if (!entry)
-            continue;
-        lstJoins->addItem(entry->getName());
-        if (entry->getName().compare(selected, Qt::CaseInsensitive) == 0)
-            lstJoins->setCurrentRow(lstJoins->count() - 1);
-    }
-    showDescription();
-}
-
-void frmZDOSchemaJoinList::showDescription()
-{
-    const bool any = lstJoins->count() > 0;
-    const clsZDOSchemaJoin* join = m_joins.getJoinByName(getSelectedJoin());
-    cmdEdit->setEnabled(join != nullptr);
-    cmdDelete->setEnabled(lstJoins->currentItem() != nullptr);
-    if (!join) {
-        lblMessage->setText(any ? modMSGDB::getMessageSelectJoinToView() : modMSGDB::getMessageClickAddToCreateJoin());
-        lblMessage->show();
-        txtDescription->clear();
-        return;
-    }
-    lblMessage->hide();
-    QString relation;
-    if (const infZDOCondition* filter = join->getFilter())
-        relation = filter->getCondition(QString(), QString());
-    txtDescription->setPlainText(modZDOTableSources::getTableNameWithCategory(join->getLHSTableName(), 0) + u'\n'
-                                 + modZDOTableSources::getTableNameWithCategory(join->getRHSTableName(), 0) + u'\n'
-                                 + relation);
-}
-
-QString frmZDOSchemaJoinList::newJoinName() const
-{
-    // The base name followed by the largest number after it in a name, plus 1.
-    const QString base = modZDOTableSources::getJoinBaseName();
-    const QRegularExpression pattern(u'^' + QRegularExpression::escape(base) + QStringLiteral("(\\d+)$"),
-                                     QRegularExpression::CaseInsensitiveOption);
-    qint64 largest = 0;
-    for (int32_t i = 1; i <= m_joins.getNumberOfJoins(); ++i)
-        if (const ItemDescPtr entry = m_joins.getJoinItemDescAtIndex(i))
-            if (const auto match = pattern.match(entry->getName()); match.hasMatch())
-                largest = std::max(largest, match.captured(1).toLongLong());
-    return base + QString::number(largest + 1);
-}
-
-void frmZDOSchemaJoinList::addItem()
-{
-    clsItemDesc entry;
-    entry.setItem(std::make_shared<clsZDOSchemaJoin>());
-    if (!modSchemaDialogs::showSchemaJoinDialog(m_session, m_joins.getItemDescList(), entry, newJoinName(), this))
-        return;
-    m_joins.addJoinItemDesc(&entry);
-    m_changed = true;
-    fillList(entry.getName());
-}
-
-void frmZDOSchemaJoinList::editItem()
-{
-    const ItemDescPtr stored = m_joins.getJoinItemDescByName(getSelectedJoin());
-    if (!stored || !dynamic_cast<const clsZDOSchemaJoin*>(stored->getItem().get()))
-        return;
-    const QString oldName = stored->getName();
-    clsItemDesc entry;
-    entry.assignObject(*stored);
-    if (!modSchemaDialogs::showSchemaJoinDialog(m_session, m_joins.getItemDescList(), entry, QString(), this))
-        return;
-    stored->assignObject(entry);
-    m_changed = true;
-    // Editing the associated join changes what the document reads, renamed or not.
-    if (!m_linkedTable.isEmpty() && oldName.compare(m_linkedTable, Qt::CaseInsensitive) == 0)
-        m_associatedChanged = true;
-    fillList(entry.getName());
-}
-
-void frmZDOSchemaJoinList::deleteItem()
-{
-    const QString name = getSelectedJoin();
-    if (name.isEmpty() || !modMSGDB::confirmDeleteTable(3, name))
-        return;
-    m_joins.removeJoinByName(name);
-    m_changed = true;
-    if (!m_linkedTable.isEmpty() && name.compare(m_linkedTable, Qt::CaseInsensitive) == 0)
-        m_associatedChanged = true;
-    fillList(QString());
+    return jDOSJLJoins->getSelectedJoin();
 }

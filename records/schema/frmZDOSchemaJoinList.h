@@ -11,6 +11,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class clsZDOSession;
+class dOZSchemaJoinList;
 
 class frmZDOSchemaJoinList : public QDialog {
     Q_OBJECT
@@ -22,13 +23,15 @@ public:
     void initializeDialog(clsZDOSession* session, const clsZDOSchemaJoinList* joins, const QString& selected,
                           const QString& linkedTable);
     // True only after Ok with the list changed.
-    bool getExitStatus() const { return m_exit && m_changed; }
-    const clsZDOSchemaJoinList& getSchemaJoinList() const { return m_joins; }
-    bool isListChanged() const { return m_changed; }
+    bool getExitStatus() const;
+    const clsZDOSchemaJoinList& getSchemaJoinList() const;
+    bool isListChanged() const;
     // The associated join was edited (renamed or not) or deleted.
-    bool hasAssociatedTableChanged() const { return m_associatedChanged; }
+    bool hasAssociatedTableChanged() const;
     QString getSelectedJoin() const;
 
+    dOZSchemaJoinList* jDOSJLJoins = nullptr;
+    // The list's own controls.
     QListWidget* lstJoins = nullptr;
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdEdit = nullptr;
@@ -40,17 +43,5 @@ public:
     QPushButton* cmdHelp = nullptr;
 
 private:
-    void fillList(const QString& selected);
-    void showDescription();
-    void addItem();
-    void editItem();
-    void deleteItem();
-    QString newJoinName() const;
-
-    clsZDOSession* m_session = nullptr;
-    clsZDOSchemaJoinList m_joins;
-    QString m_linkedTable;
-    bool m_changed = false;
-    bool m_associatedChanged = false;
     bool m_exit = false;
 };

@@ -4,6 +4,7 @@
 #include "data/catalog/clsZDOSchema.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
+#include "records/schema/frmZDOSchema.h"
 #include "records/schema/frmZDOSchemaJoin.h"
 #include "records/schema/frmZDOSchemaJoinList.h"
 #include "records/source/modDataSourceDialogs.h"
@@ -64,6 +65,32 @@ bool showManageCustomJoinsDialog(const std::shared_ptr<clsDocument>& document, Q
         return true;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("modSchemaDialogs.showManageCustomJoinsDialog"), &e);
+    }
+    return false;
+}
+
+bool showZDOSchemaDialog(const std::shared_ptr<clsDocument>& document, QString& tableName,
+                         bool suppressLinkedMessages, bool* associatedChanged, QWidget* owner)
+{
+    if (!document || !document->getZDOSession())
+        return false;
+    // The lists create, rename and drop tables in the database itself.
+    if (!modDataSourceDialogs::maySetUpDataSource()) {
+        modDataSourceDialogs::refuse();
+        return false;
+    }
+    try {
+        frmZDOSchema dialog(owner);
+        dialog.initializeDialog(document, tableName, suppressLinkedMessages);
+        dialog.exec();
+        if (!dialog.isTableModified())
+            return false;
+        tableName = dialog.getSelectedTable();
+        if (associatedChanged)
+            *associatedChanged = dialog.hasAssociatedTableChanged();
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("modSchemaDialogs.showZDOSchemaDialog"), &e);
     }
     return false;
 }

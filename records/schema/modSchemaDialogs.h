@@ -22,4 +22,11 @@ bool showSchemaJoinDialog(clsZDOSession* session, const clsItemDescList* existin
 // changes the schema takes the new joins. True when the joins changed.
 bool showManageCustomJoinsDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner);
 
+// "Database Schema" for the document. When tables or joins changed there:
+// tableName becomes the table chosen in the dialog, associatedChanged
+// (when given) whether the document's associated table was touched, and
+// the result is true; otherwise both stay as they were.
+bool showZDOSchemaDialog(const std::shared_ptr<clsDocument>& document, QString& tableName,
+                         bool suppressLinkedMessages, bool* associatedChanged, QWidget* owner);
+
 } // namespace modSchemaDialogs

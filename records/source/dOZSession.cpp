@@ -15,6 +15,7 @@
 #include "data/sources/modZDODBTypes.h"
 #include "designer/files/modSessionImport.h"
 #include "document/clsDocument.h"
+#include "records/schema/modSchemaDialogs.h"
 #include "records/source/modConnectProbe.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "records/textfile/frmTextFileFormat.h"
@@ -218,6 +219,10 @@ dOZSession::dOZSession(QWidget* parent)
         connect(cboLinkedTable, &jDropDownList::dropDown, this, &dOZSession::cboLinkedTable_DropDown);
     }
 
+    cmdSchema = named(new QPushButton(QStringLiteral("&Schema..."), this), "cmdSchema");
+    cmdSchema->setAutoDefault(false);
+    connect(cmdSchema, &QPushButton::clicked, this, &dOZSession::cmdSchema_Click);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* typeRow = new QHBoxLayout;
@@ -227,7 +232,11 @@ dOZSession::dOZSession(QWidget* parent)
     layout->addWidget(fraSource);
     layout->addWidget(fraAuthentication);
     layout->addWidget(fraCategory);
-    layout->addWidget(fraSourceTable);
+    // Flat files have no table box but a schema all the same.
+    auto* tableRow = new QHBoxLayout;
+    tableRow->addWidget(fraSourceTable, 1);
+    tableRow->addWidget(cmdSchema);
+    layout->addLayout(tableRow);
     layout->addStretch();
     setMinimumSize(429, 203);
 
@@ -271,6 +280,43 @@ void dOZSession::setShowSampleDB(bool show)
 {
     m_showSampleDB = show;
     refreshDBTypeList();
+}
+
+void dOZSession::setShowTableSetupButton(bool show)
+{
+    m_showTableSetupButton = show;
+    cmdSchema->setVisible(show);
+}
+
+void dOZSession::cmdSchema_Click()
+{
+    try {
+        if (!m_document || !isInputDBPathValid())
+            return;
+        const bool readOnly = m_session->getConnection()->getConnectionOptions()->getIsReadOnly();
+        const clsZDOSchema* schema = m_session->getSchema();
+        if (!readOnly && schema && schema->getCatalog() && !schema->getCatalog()->containsTablesOfTableType(0)
+            && !modMSGDB::confirmCreateTable())
+            return;
+        // The dialog works on the document's session: it takes the choice
+        // made here (Cancel of the host puts the old one back).
+        m_document->setZDOSession(m_session);
+        m_document->getZDOSession()->synchronize(false);
+        QString table = getSelectedTableName();
+        const bool sameSource = m_session->getAddress()->isSameAs(m_initialAddress.get());
+        bool associatedChanged = false;
+        modSchemaDialogs::showZDOSchemaDialog(m_document, table, sameSource ? m_suppressLinkedMessages : true,
+                                              &associatedChanged, this);
+        // The tables, joins and linked table as the dialog left them.
+        m_session->getConnection()->closeConnection();
+        m_session->assignObject(m_document->getZDOSession().get());
+        m_session->synchronize(false);
+        fillTableList(m_session.get(), m_session->getCommand()->getLinkedTable());
+        if (associatedChanged)
+            emit associatedTableChanged();
+    } catch (const std::exception& e) {
+        reportCaught("cmdSchema_Click", e);
+    }
 }
 
 void dOZSession::refreshDBTypeList()

@@ -38,6 +38,9 @@ public:
 
     bool getShowSampleDB() const { return m_showSampleDB; }
     void setShowSampleDB(bool show);
+    // Whether "Schema..." is offered (Database Schema on the chosen source).
+    bool getShowTableSetupButton() const { return m_showTableSetupButton; }
+    void setShowTableSetupButton(bool show);
 
     // Copies the document's session into the control's working copy and
     // shows it. suppressLinkedMessages is kept for the schema windows.
@@ -81,6 +84,7 @@ public:
     QComboBox* cboTableTypeCategory = nullptr;
     QWidget* fraSourceTable = nullptr;
     jDropDownList* cboLinkedTable = nullptr;
+    QPushButton* cmdSchema = nullptr;
 
 signals:
     void associatedTableChanged();
@@ -119,6 +123,7 @@ private:
     void cmdDSNAdmin_Click();
     void jlblAuthentication_clicked();
     void cboFileFormat_Click();
+    void cmdSchema_Click();
 
     std::shared_ptr<clsDocument> m_document;
     std::shared_ptr<clsZDOSession> m_session;
@@ -126,6 +131,7 @@ private:
     QString m_initialLinkedTable;
     bool m_suppressLinkedMessages = false;
     bool m_showSampleDB = true;
+    bool m_showTableSetupButton = true;
     int32_t m_shownType = 0;
     int m_lock = 0;
     struct FilePage {

@@ -6,6 +6,7 @@
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
+#include "records/schema/modSchemaDialogs.h"
 #include "records/source/dOZSession.h"
 #include "records/source/modSourceWindowParts.h"
 #include "shell/help/modHelp.h"
@@ -81,16 +82,30 @@ void frmDBSource::cmdOk_Click()
 {
     if (!m_document || !dOZSession1->isUserInputValid())
         return;
-    const std::shared_ptr<clsZDOSession> session = dOZSession1->readZDOSession();
+    std::shared_ptr<clsZDOSession> session = dOZSession1->readZDOSession();
     if (!session)
         return;
-    // A source without plain tables is accepted as it is: its first table
-    // comes with the schema windows. Read-only and flat-file sources are
+    // A source without plain tables is offered one through Database
+    // Schema; No accepts it as it is. Read-only and flat-file sources are
     // never asked.
     const bool readOnly = session->getConnection()->getConnectionOptions()->getIsReadOnly();
     if (!readOnly && !session->getAddress()->isFlatFileDatabase() && session->getSchema()
-        && session->getSchema()->getCatalog() && !session->getSchema()->getCatalog()->containsTablesOfTableType(0))
-        modMSGDB::showNoTablesDefinedMessage();
+        && session->getSchema()->getCatalog() && !session->getSchema()->getCatalog()->containsTablesOfTableType(0)
+        && modMSGDB::confirmCreateTable()) {
+        m_document->setZDOSession(session);
+        const auto tables = session->getCommand()->getZDOXTableList();
+        QString table = tables ? tables->getFirstTableName() : QString();
+        bool associatedChanged = false;
+        if (modSchemaDialogs::showZDOSchemaDialog(m_document, table, false, &associatedChanged, this))
+            m_associatedTableChanged = associatedChanged;
+        dOZSession1->intializeZDOSession(m_document, false);
+        // The user completes the choice with the tables now present.
+        if (!dOZSession1->isUserInputValid())
+            return;
+        session = dOZSession1->readZDOSession();
+        if (!session)
+            return;
+    }
     m_document->setZDOSession(session);
     m_document->getZDOSession()->synchronize(true);
     if (const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser()))

@@ -1,0 +1,493 @@
+#include "records/forms/jRecordCustomize.h"
+
+#include "data/format/clsDBColumnFormatText.h"
+#include "data/session/clsZDORecordView.h"
+#include "data/types/modADODataTypes.h"
+#include "records/format/modZDOColumnDialogs.h"
+#include "records/forms/jRecordFrame.h"
+#include "records/forms/jRecordItem.h"
+#include "records/lists/clsDropDownLists.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace L = modRecordFormLayout;
+
+jRecordCustomize::jRecordCustomize(QWidget* parent) : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("jRecordCustomize1"));
+    picRecords = new QWidget;
+    picRecords->setObjectName(QStringLiteral("picRecords"));
+    picRecords->setFocusPolicy(Qt::StrongFocus);
+    picRecords->setAutoFillBackground(true);
+    picRecords->installEventFilter(this);
+    setWidget(picRecords);
+    setWidgetResizable(false);
+    setFocusProxy(picRecords);
+    m_band = new QRubberBand(QRubberBand::Rectangle, picRecords);
+    m_band->hide();
+}
+
+jRecordCustomize::~jRecordCustomize() = default;
+
+int jRecordCustomize::dpi() const
+{
+    return logicalDpiX();
+}
+
+void jRecordCustomize::initializeData(clsZDORecordView* view, const QStringList& columns,
+                                      const QStringList& pictureColumns, const QHash<QString, QVariant>& values)
+{
+    m_view = view;
+    m_columns = columns;
+    m_pictureColumns = pictureColumns;
+    m_values = values;
+}
+
+jRecordFrame* jRecordCustomize::frame(int32_t index) const
+{
+    return index >= 0 && size_t(index) < m_frames.size() ? m_frames[size_t(index)] : nullptr;
+}
+
+int32_t jRecordCustomize::indexOfColumn(const QString& column) const
+{
+    for (size_t i = 0; i < m_frames.size(); ++i)
+        if (m_frames[i]->item()->columnName().compare(column, Qt::CaseInsensitive) == 0)
+            return int32_t(i);
+    return -1;
+}
+
+QRect jRecordCustomize::itemBounds(int32_t index) const
+{
+    return index >= 0 && size_t(index) < m_bounds.size() ? m_bounds[size_t(index)] : QRect();
+}
+
+void jRecordCustomize::rearrangeUI()
+{
+    for (jRecordFrame* f : m_frames)
+        delete f;
+    m_frames.clear();
+    m_bounds.clear();
+    if (!m_view)
+        return;
+    m_lists = std::make_shared<clsDropDownLists>();
+    m_lists->readObject(m_view->getDropDownListsBlock());
+    // The record view's order, then the columns it does not describe.
+    QStringList ordered;
+    const clsZDOColumnAttributesList& list = m_view->getColumnAttributesList();
+    for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
+        if (const auto a = list.getColumnAttriubtesAtIndex(i))
+            for (const QString& c : m_columns)
+                if (c.compare(a->getColumnName().section(QLatin1Char('.'), -1), Qt::CaseInsensitive) == 0
+                    && !ordered.contains(c))
+                    ordered << c;
+    for (const QString& c : m_columns)
+        if (!ordered.contains(c))
+            ordered << c;
+
+    std::vector<L::Item> places;
+    for (const QString& c : std::as_const(ordered)) {
+        const auto described = m_view->getColumnAttributes(c);
+        const clsZDOColumnAttributes a = described ? *described : clsZDOColumnAttributes();
+        clsDropDownListProperties* dropDown = nullptr;
+        if (const auto* text = dynamic_cast<const clsDBColumnFormatText*>(a.getColumnFormatObject()))
+            if (const auto desc = m_lists->getDropDownListDesc(text->getDropDownListName()))
+                dropDown = desc->getDropDownListProperties();
+        auto* item = new jRecordItem;
+        item->initializeUI(c, a, m_pictureColumns.contains(c), dropDown);
+        if (m_values.contains(c))
+            item->showValue(m_values.value(c));
+        item->setEditable(false);
+        auto* f = new jRecordFrame(item, picRecords);
+        // The editor takes every click and key: the inputs only show.
+        f->setAttribute(Qt::WA_TransparentForMouseEvents);
+        for (QWidget* w : f->findChildren<QWidget*>())
+            w->setFocusPolicy(Qt::NoFocus);
+        f->setBorder(jRecordFrame::Border::Unselected);
+        f->show();
+        m_frames.push_back(f);
+
+        L::Item place;
+        place.column = c;
+        place.image = item->kind() == jRecordItem::Kind::Picture;
+        // Hidden columns are arranged too: they stand after the others.
+        place.visible = !described || a.getIsVisible();
+        const QSize hint = f->sizeHint();
+        place.minimum = QSize(std::max(L::toTwips(hint.width(), dpi()), L::kTextColumnWidth - L::kMargin),
+                              L::toTwips(hint.height(), dpi()));
+        const clsColumnBounds& b = a.getColumnBounds();
+        place.stored = QRect(b.getX(), b.getY(), b.getWidth(), b.getHeight());
+        place.storedSet = described && !b.isSameAs(clsColumnBounds());
+        places.push_back(place);
+    }
+    const QSize host = viewport()->size();
+    L::positionItems(places, m_view->getUseDefaultPositions(), L::toTwips(std::max(host.width(), 600), dpi()),
+                     L::toTwips(std::max(host.height(), 400), dpi()));
+    for (size_t i = 0; i < places.size(); ++i) {
+        m_bounds.push_back(places[i].bounds);
+        placeFrame(int32_t(i));
+        // Items placed below the stored ones keep that place from now on.
+        const QRect& b = places[i].bounds;
+        if (places[i].placedByDefault && !m_view->getUseDefaultPositions())
+            m_view->repositionColumnBounds(places[i].column, b.x(), b.y(), b.width(), b.height());
+    }
+    // A selection of items that are gone is dropped.
+    std::vector<int32_t> kept;
+    for (int32_t index : m_selected)
+        if (size_t(index) < m_frames.size())
+            kept.push_back(index);
+    if (kept.size() != m_selected.size()) {
+        m_selected = kept;
+        emit eveSelectionChanged(m_selected);
+    }
+    refreshBorders();
+    fitSurface();
+    m_band->raise();
+}
+
+void jRecordCustomize::resizeMe()
+{
+    fitSurface();
+}
+
+void jRecordCustomize::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    fitSurface();
+}
+
+void jRecordCustomize::resetCustomization()
+{
+    if (m_view)
+        m_view->setUseDefaultPositions(true);
+}
+
+void jRecordCustomize::placeFrame(int32_t index)
+{
+    const QRect& b = m_bounds[size_t(index)];
+    m_frames[size_t(index)]->setGeometry(L::toPixels(b.x(), dpi()), L::toPixels(b.y(), dpi()),
+                                         std::max(1, L::toPixels(b.width(), dpi())),
+                                         std::max(1, L::toPixels(b.height(), dpi())));
+}
+
+void jRecordCustomize::fitSurface()
+{
+    QRect extent(0, 0, 1, 1);
+    for (jRecordFrame* f : m_frames)
+        extent = extent.united(f->geometry());
+    const int margin = L::toPixels(L::kMargin, dpi());
+    const QSize view = viewport()->size();
+    picRecords->resize(std::max(view.width(), extent.right() + 1 + margin),
+                       std::max(view.height(), extent.bottom() + 1 + margin));
+}
+
+QSize jRecordCustomize::areaTwips() const
+{
+    return QSize(L::toTwips(picRecords->width(), dpi()), L::toTwips(picRecords->height(), dpi()));
+}
+
+int32_t jRecordCustomize::itemAt(const QPoint& surfacePoint) const
+{
+    // The item in front wins: the last one placed.
+    for (size_t i = m_frames.size(); i-- > 0;)
+        if (m_frames[i]->geometry().contains(surfacePoint))
+            return int32_t(i);
+    return -1;
+}
+
+bool jRecordCustomize::isSelected(int32_t index) const
+{
+    return std::find(m_selected.begin(), m_selected.end(), index) != m_selected.end();
+}
+
+void jRecordCustomize::refreshBorders()
+{
+    for (size_t i = 0; i < m_frames.size(); ++i) {
+        const auto index = int32_t(i);
+        m_frames[i]->setBorder(!isSelected(index)  ? jRecordFrame::Border::Unselected
+                               : index == m_primary ? jRecordFrame::Border::Primary
+                                                    : jRecordFrame::Border::Selected);
+    }
+}
+
+void jRecordCustomize::addToSelection(int32_t index)
+{
+    if (!frame(index) || isSelected(index))
+        return;
+    m_selected.push_back(index);
+    refreshBorders();
+    emit eveSelectionChanged(m_selected);
+}
+
+void jRecordCustomize::removeFromSelection(int32_t index)
+{
+    const auto at = std::find(m_selected.begin(), m_selected.end(), index);
+    if (at != m_selected.end())
+        m_selected.erase(at);
+    refreshBorders();
+    emit eveSelectionChanged(m_selected);
+}
+
+void jRecordCustomize::unselectAll()
+{
+    m_selected.clear();
+    refreshBorders();
+    emit eveSelectionChanged(m_selected);
+}
+
+void jRecordCustomize::setPrimarySelection(int32_t index)
+{
+    if (!frame(index))
+        return;
+    m_primary = index;
+    refreshBorders();
+}
+
+bool jRecordCustomize::arrange(L::Arrange command)
+{
+    if (!L::arrange(command, m_bounds, m_selected, m_primary, areaTwips()))
+        return false;
+    for (int32_t index : m_selected)
+        placeFrame(index);
+    storeSelectedItemBounds();
+    return true;
+}
+
+void jRecordCustomize::storeSelectedItemBounds()
+{
+    if (!m_view)
+        return;
+    // Leaving default positions keeps every item where it stands now.
+    std::vector<int32_t> stored = m_selected;
+    if (m_view->getUseDefaultPositions()) {
+        stored.clear();
+        for (size_t i = 0; i < m_frames.size(); ++i)
+            stored.push_back(int32_t(i));
+    }
+    for (int32_t index : stored) {
+        const QRect& b = m_bounds[size_t(index)];
+        m_view->repositionColumnBounds(m_frames[size_t(index)]->item()->columnName(), b.x(), b.y(), b.width(),
+                                       b.height());
+    }
+    m_view->setUseDefaultPositions(false);
+    fitSurface();
+}
+
+void jRecordCustomize::moveSelection(int32_t dx, int32_t dy)
+{
+    if (m_startPoints.size() != m_selected.size())
+        return;
+    int32_t left = std::numeric_limits<int32_t>::max();
+    int32_t top = std::numeric_limits<int32_t>::max();
+    for (const QPoint& p : m_startPoints) {
+        left = std::min(left, p.x());
+        top = std::min(top, p.y());
+    }
+    dx = std::max(dx, -left);
+    dy = std::max(dy, -top);
+    for (size_t i = 0; i < m_selected.size(); ++i) {
+        m_bounds[size_t(m_selected[i])].moveTopLeft(m_startPoints[i] + QPoint(dx, dy));
+        placeFrame(m_selected[i]);
+    }
+}
+
+void jRecordCustomize::showFieldProperties()
+{
+    if (m_selected.size() == 1)
+        editFieldProperties(m_selected.front());
+}
+
+void jRecordCustomize::editFieldProperties(int32_t index)
+{
+    const jRecordFrame* f = frame(index);
+    const auto attributes = f && m_view ? m_view->getColumnAttributes(f->item()->columnName()) : nullptr;
+    QString lists;
+    if (!attributes || !modZDOColumnDialogs::showZDOColumnAttributesDialog(attributes.get(), this, m_view, &lists))
+        return;
+    if (!lists.isEmpty())
+        m_view->setDropDownListsBlock(lists);
+    // The item again for the changed attributes, where it stood.
+    const QRect b = m_bounds[size_t(index)];
+    m_view->repositionColumnBounds(f->item()->columnName(), b.x(), b.y(), b.width(), b.height());
+    const bool defaults = m_view->getUseDefaultPositions();
+    rearrangeUI();
+    m_view->setUseDefaultPositions(defaults);
+    emit columnAttributesModified();
+}
+
+bool jRecordCustomize::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != picRecords)
+        return QScrollArea::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: mousePress(static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::MouseMove: mouseMove(static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::MouseButtonRelease: mouseRelease(static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int32_t index = itemAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && index >= 0)
+            editFieldProperties(index);
+        return true;
+    }
+    case QEvent::ContextMenu: {
+        auto* menu = static_cast<QContextMenuEvent*>(event);
+        // From the keyboard: over the primary item, when there is a selection.
+        if (menu->reason() != QContextMenuEvent::Mouse && !m_selected.empty()) {
+            const int32_t at = isSelected(m_primary) ? m_primary : m_selected.front();
+            emit eveShowPopupMenu(picRecords->mapToGlobal(m_frames[size_t(at)]->geometry().center()));
+        }
+        return true;
+    }
+    case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
+    default: return QScrollArea::eventFilter(watched, event);
+    }
+}
+
+void jRecordCustomize::mousePress(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const int32_t index = itemAt(at);
+    picRecords->setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::RightButton) {
+        // Only over a selected item.
+        if (index >= 0 && isSelected(index))
+            emit eveShowPopupMenu(event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool modifier = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    m_pressing = true;
+    m_dragging = false;
+    m_pressPoint = at;
+    m_pressIndex = index;
+    m_pressAdded = false;
+    if (index < 0) {
+        if (!modifier)
+            unselectAll();
+        m_banding = true;
+        m_band->setGeometry(QRect(at, QSize()));
+        m_band->show();
+        m_band->raise();
+        return;
+    }
+    if (modifier) {
+        // Shift or Ctrl toggles the item, on the release.
+        return;
+    }
+    if (!isSelected(index)) {
+        unselectAll();
+        addToSelection(index);
+        setPrimarySelection(index);
+        m_pressAdded = true;
+    }
+    m_startPoints.clear();
+    for (int32_t i : m_selected)
+        m_startPoints.push_back(m_bounds[size_t(i)].topLeft());
+}
+
+void jRecordCustomize::mouseMove(QMouseEvent* event)
+{
+    if (!m_pressing || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint at = event->position().toPoint();
+    if (m_banding) {
+        m_band->setGeometry(QRect(m_pressPoint, at).normalized());
+        return;
+    }
+    if (m_pressIndex < 0 || !isSelected(m_pressIndex))
+        return;
+    if (!m_dragging && (at - m_pressPoint).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_dragging = true;
+    const QPoint offset = at - m_pressPoint;
+    moveSelection(L::toTwips(offset.x(), dpi()), L::toTwips(offset.y(), dpi()));
+    ensureVisible(at.x(), at.y(), 10, 10);
+}
+
+void jRecordCustomize::mouseRelease(QMouseEvent* event)
+{
+    if (!m_pressing || event->button() != Qt::LeftButton)
+        return;
+    m_pressing = false;
+    const bool modifier = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (m_banding) {
+        m_banding = false;
+        const QRect band = m_band->geometry();
+        m_band->hide();
+        int32_t first = -1;
+        for (size_t i = 0; i < m_frames.size(); ++i)
+            if (m_frames[i]->geometry().intersects(band) && !isSelected(int32_t(i))) {
+                addToSelection(int32_t(i));
+                if (first < 0)
+                    first = int32_t(i);
+            }
+        if (first >= 0 && !isSelected(m_primary))
+            setPrimarySelection(first);
+        return;
+    }
+    if (m_dragging) {
+        m_dragging = false;
+        storeSelectedItemBounds();
+        return;
+    }
+    if (m_pressIndex < 0)
+        return;
+    if (modifier) {
+        if (isSelected(m_pressIndex)) {
+            removeFromSelection(m_pressIndex);
+        } else {
+            addToSelection(m_pressIndex);
+            setPrimarySelection(m_pressIndex);
+        }
+    } else if (!m_pressAdded) {
+        setPrimarySelection(m_pressIndex);
+    }
+}
+
+bool jRecordCustomize::keyPress(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_A && event->modifiers() == Qt::ControlModifier) {
+        for (size_t i = 0; i < m_frames.size(); ++i)
+            addToSelection(int32_t(i));
+        return true;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        // Steps through the items; past the last (or first) the focus
+        // leaves the editor as usual.
+        const int32_t current = isSelected(m_primary) ? m_primary : -1;
+        const int32_t next = key == Qt::Key_Tab ? current + 1 : (current < 0 ? int32_t(m_frames.size()) : current) - 1;
+        if (next < 0 || size_t(next) >= m_frames.size())
+            return false;
+        unselectAll();
+        addToSelection(next);
+        setPrimarySelection(next);
+        ensureWidgetVisible(m_frames[size_t(next)]);
+        return true;
+    }
+    QPoint step;
+    switch (key) {
+    case Qt::Key_Left: step = QPoint(-1, 0); break;
+    case Qt::Key_Right: step = QPoint(1, 0); break;
+    case Qt::Key_Up: step = QPoint(0, -1); break;
+    case Qt::Key_Down: step = QPoint(0, 1); break;
+    default: return false;
+    }
+    if (m_selected.empty())
+        return true;
+    // One pixel a press.
+    m_startPoints.clear();
+    for (int32_t i : m_selected)
+        m_startPoints.push_back(m_bounds[size_t(i)].topLeft());
+    moveSelection(L::toTwips(step.x(), dpi()), L::toTwips(step.y(), dpi()));
+    storeSelectedItemBounds();
+    return true;
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The record form's layout editor: one field item per column over a form
+// area, each where the record view places it. The user selects items
+// (click; Shift or Ctrl adds and removes; a rubber band on the free area
+// selects every item it touches; Tab and Shift+Tab step through them,
+// Ctrl+A takes all), drags the selection (or moves it with the arrow
+// keys), and arranges it with the alignment, spacing and same-width
+// commands. Every change is written at once into the record view: each
+// item's bounds into its column's attributes, and default positions off.
+// No item is ever put at a negative left or top.
+#include "records/forms/modRecordFormLayout.h"
+
+#include <QHash>
+#include <QPoint>
+#include <QScrollArea>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+class QRubberBand;
+class clsDropDownLists;
+class clsZDORecordView;
+class jRecordFrame;
+
+class jRecordCustomize : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit jRecordCustomize(QWidget* parent = nullptr);
+    ~jRecordCustomize() override;
+
+    // The record view to edit in place, the table's columns (those of
+    // picture data apart) and the values the items show.
+    void initializeData(clsZDORecordView* view, const QStringList& columns, const QStringList& pictureColumns,
+                        const QHash<QString, QVariant>& values);
+    // One item per column again, placed as the record view says; the
+    // selection is kept.
+    void rearrangeUI();
+    // Fits the form area to the window and the items.
+    void resizeMe();
+    // Default positions on; nothing moves until rearrangeUI.
+    void resetCustomization();
+
+    // Runs an arrangement command over the selection and stores it; false
+    // when too few items are selected.
+    bool arrange(modRecordFormLayout::Arrange command);
+    // The field properties of the one selected item.
+    void showFieldProperties();
+
+    const std::vector<int32_t>& getSelectedIndices() const { return m_selected; }
+    int32_t getPrimarySelectedIndex() const { return m_primary; }
+    void addToSelection(int32_t index);
+    void removeFromSelection(int32_t index);
+    void unselectAll();
+    void setPrimarySelection(int32_t index);
+
+    int32_t itemCount() const { return int32_t(m_frames.size()); }
+    jRecordFrame* frame(int32_t index) const;
+    int32_t indexOfColumn(const QString& column) const;
+    // The item's place in twips of the form area.
+    QRect itemBounds(int32_t index) const;
+
+    QWidget* picRecords = nullptr;
+
+signals:
+    void eveShowPopupMenu(const QPoint& globalPosition);
+    void eveSelectionChanged(const std::vector<int32_t>& selection);
+    void columnAttributesModified();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void mousePress(QMouseEvent* event);
+    void mouseMove(QMouseEvent* event);
+    void mouseRelease(QMouseEvent* event);
+    bool keyPress(QKeyEvent* event);
+    void editFieldProperties(int32_t index);
+    // Writes the selected items' bounds (every item's, when the view still
+    // used default positions) and switches default positions off.
+    void storeSelectedItemBounds();
+    // Moves the selection from where the drag started by the offset in
+    // twips, the group kept at or right of and below the area's origin.
+    void moveSelection(int32_t dx, int32_t dy);
+    void placeFrame(int32_t index);
+    void fitSurface();
+    int32_t itemAt(const QPoint& surfacePoint) const;
+    bool isSelected(int32_t index) const;
+    void refreshBorders();
+    QSize areaTwips() const;
+    int dpi() const;
+
+    clsZDORecordView* m_view = nullptr;
+    QStringList m_columns;
+    QStringList m_pictureColumns;
+    QHash<QString, QVariant> m_values;
+    std::shared_ptr<clsDropDownLists> m_lists;
+    std::vector<jRecordFrame*> m_frames;
+    std::vector<QRect> m_bounds;
+    std::vector<int32_t> m_selected;
+    // Where each selected item stood when the drag began.
+    std::vector<QPoint> m_startPoints;
+    int32_t m_primary = 0;
+    QRubberBand* m_band = nullptr;
+    QPoint m_pressPoint;
+    int32_t m_pressIndex = -1;
+    bool m_pressing = false;
+    bool m_dragging = false;
+    bool m_banding = false;
+    bool m_pressAdded = false;
+};

@@ -1,0 +1,420 @@
+// The record form's layout: default and stored places, the arrangement
+// commands, and the Customize Layout dialog as the user reaches it from
+// the record editor (drag, select, align, OK, Cancel, close box, reset,
+// revert), with the form that shows the kept layout afterwards.
+#include "data/attributes/clsZDOColumnAttributes.h"
+#include "data/modDataRegistration.h"
+#include "data/session/clsZDORecordView.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
+#include "records/forms/frmZDORecordViewCustomization.h"
+#include "records/forms/jRecordCustomize.h"
+#include "records/forms/jRecordFrame.h"
+#include "records/forms/jRecordItem.h"
+#include "records/forms/modRecordFormLayout.h"
+#include "records/lists/clsDropDownLists.h"
+#include "records/tests/recordTestSupport.h"
+#include "texts/clsRecordingMessageBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace L = modRecordFormLayout;
+using A = modRecordFormLayout::Arrange;
+
+namespace {
+
+L::Item textItem(const char* column, int32_t height = 400)
+{
+    L::Item item;
+    item.column = QString::fromLatin1(column);
+    item.minimum = QSize(3000, height);
+    return item;
+}
+
+L::Item imageItem(const char* column)
+{
+    L::Item item = textItem(column);
+    item.image = true;
+    return item;
+}
+
+} // namespace
+
+TEST(RecordFormLayout, TheDefaultPictureSideFollowsTheHostsWidthAndHeight)
+{
+    struct Case {
+        int32_t width;
+        int32_t height;
+        int32_t images;
+        int32_t side;
+    };
+    const Case cases[] = {
+        // Halved width 7097.5 rounds to the even 7098, capped at 6594, less 475.
+        {20000, 10000, 1, 6119},
+        {8000, 10000, 1, 2000},
+        // The height shared by two pictures: round((4700 - 230) / 2).
+        {20000, 5000, 2, 2235},
+        // Never below the minimum however many pictures share the height.
+        {20000, 3000, 5, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " " << c.images);
+        EXPECT_EQ(L::defaultImageSide(c.width, c.height, c.images), c.side);
+    }
+}
+
+TEST(RecordFormLayout, DefaultPlacesStackTextLeftAndPicturesBesideThem)
+{
+    std::vector<L::Item> items = {textItem("a"), textItem("b", 500), imageItem("photo"), textItem("c")};
+    items[0].storedSet = true;
+    items[0].stored = QRect(4000, 4000, 100, 100);
+    L::positionItems(items, true, 20000, 10000);
+    // Stored bounds are ignored while default positions are on.
+    EXPECT_EQ(items[0].bounds, QRect(150, 150, 3000, 400));
+    EXPECT_EQ(items[1].bounds, QRect(150, 550, 3000, 500));
+    EXPECT_EQ(items[2].bounds, QRect(5390, 150, 6119, 6119));
+    EXPECT_EQ(items[3].bounds, QRect(150, 1050, 3000, 400));
+    for (const L::Item& item : items)
+        EXPECT_TRUE(item.placedByDefault) << item.column.toStdString();
+}
+
+TEST(RecordFormLayout, StoredPlacesStayAndTheOthersFollowBelowTheLowest)
+{
+    std::vector<L::Item> items = {textItem("stored"), textItem("new"), textItem("hidden"), textItem("zero")};
+    items[0].storedSet = true;
+    items[0].stored = QRect(2000, 1000, 2500, 400);
+    items[2].visible = false;
+    // Width and height 0 keep the item's own size.
+    items[3].storedSet = true;
+    items[3].stored = QRect(300, 200, 0, 0);
+    L::positionItems(items, false, 20000, 10000);
+    EXPECT_EQ(items[0].bounds, QRect(2000, 1000, 2500, 400));
+    EXPECT_FALSE(items[0].placedByDefault);
+    EXPECT_EQ(items[3].bounds, QRect(300, 200, 3000, 400));
+    EXPECT_EQ(items[1].bounds, QRect(150, 1400, 3000, 400));
+    EXPECT_TRUE(items[1].placedByDefault);
+    // Hidden items come after every visible default item.
+    EXPECT_EQ(items[2].bounds, QRect(150, 1800, 3000, 400));
+}
+
+TEST(RecordFormLayout, ArrangementCommandsMoveTheSelectionAndNeverOffTheForm)
+{
+    struct Case {
+        const char* name;
+        A command;
+        std::vector<QRect> rects;
+        std::vector<int32_t> selection;
+        int32_t primary;
+        bool acts;
+        std::vector<QRect> expected;
+    };
+    const QRect r0(0, 0, 500, 300);
+    const Case cases[] = {
+        {"one item aligns nothing", A::AlignLefts, {QRect(100, 0, 500, 300), QRect(900, 0, 500, 300)}, {1}, 0, false,
+         {QRect(100, 0, 500, 300), QRect(900, 0, 500, 300)}},
+        {"two items make no equal spacing", A::HorizontalEqual, {r0, QRect(900, 0, 500, 300)}, {0, 1}, 0, false,
+         {r0, QRect(900, 0, 500, 300)}},
+        // The reference centre 250.5 goes to the even 250.
+        {"centres on the primary", A::AlignCenters, {QRect(100, 0, 301, 300), QRect(2000, 0, 100, 300)}, {1, 0}, 0,
+         true, {QRect(100, 0, 301, 300), QRect(200, 0, 100, 300)}},
+        {"the primary is the reference even when not selected", A::AlignTops,
+         {QRect(0, 700, 500, 300), QRect(0, 100, 500, 300), QRect(0, 2000, 500, 300)}, {1, 2}, 0, true,
+         {QRect(0, 700, 500, 300), QRect(0, 700, 500, 300), QRect(0, 700, 500, 300)}},
+        {"a wide item aligned right of a narrow one stops at the left edge", A::AlignRights,
+         {QRect(100, 0, 300, 300), QRect(2000, 0, 3000, 300)}, {0, 1}, 0, true,
+         {QRect(100, 0, 300, 300), QRect(0, 0, 3000, 300)}},
+        {"a tall item aligned to the bottom of a short one stops at the top", A::AlignBottoms,
+         {QRect(0, 100, 300, 200), QRect(900, 900, 300, 2000)}, {0, 1}, 0, true,
+         {QRect(0, 100, 300, 200), QRect(900, 0, 300, 2000)}},
+        {"same width as the primary", A::SameWidth, {QRect(0, 0, 800, 300), QRect(0, 500, 200, 300)}, {0, 1}, 0,
+         true, {QRect(0, 0, 800, 300), QRect(0, 500, 800, 300)}},
+        {"equal horizontal spacing", A::HorizontalEqual,
+         {QRect(0, 0, 500, 300), QRect(1000, 0, 500, 300), QRect(5000, 0, 500, 300)}, {2, 0, 1}, 0, true,
+         {QRect(0, 0, 500, 300), QRect(2500, 0, 500, 300), QRect(5000, 0, 500, 300)}},
+        {"decrease leaves an item closer than a step", A::HorizontalDecrease,
+         {QRect(0, 0, 100, 300), QRect(150, 0, 100, 300), QRect(1000, 0, 100, 300), QRect(2000, 0, 100, 300)},
+         {0, 1, 2, 3}, 0, true,
+         {QRect(0, 0, 100, 300), QRect(150, 0, 100, 300), QRect(800, 0, 100, 300), QRect(1600, 0, 100, 300)}},
+        {"increase stops at the right edge and the next still moves", A::HorizontalIncrease,
+         {QRect(0, 0, 100, 300), QRect(9800, 0, 100, 300), QRect(9850, 0, 100, 300)}, {0, 1, 2}, 0, true,
+         {QRect(0, 0, 100, 300), QRect(9900, 0, 100, 300), QRect(9900, 0, 100, 300)}},
+        {"remove spacing puts items edge to edge in left order", A::HorizontalRemove,
+         {QRect(300, 0, 400, 300), QRect(2000, 0, 500, 300), QRect(900, 0, 600, 300)}, {0, 1, 2}, 0, true,
+         {QRect(300, 0, 400, 300), QRect(1300, 0, 500, 300), QRect(700, 0, 600, 300)}},
+        {"remove vertical spacing", A::VerticalRemove,
+         {QRect(0, 1000, 100, 300), QRect(0, 200, 100, 400)}, {0, 1}, 0, true,
+         {QRect(0, 600, 100, 300), QRect(0, 200, 100, 400)}},
+        {"decrease vertical spacing cannot go above the top", A::VerticalDecrease,
+         {QRect(0, 0, 100, 100), QRect(0, 200, 100, 100), QRect(0, 300, 100, 100), QRect(0, 400, 100, 100)},
+         {0, 1, 2, 3}, 0, true,
+         {QRect(0, 0, 100, 100), QRect(0, 0, 100, 100), QRect(0, 0, 100, 100), QRect(0, 0, 100, 100)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QRect> rects = c.rects;
+        EXPECT_EQ(L::arrange(c.command, rects, c.selection, c.primary, QSize(10000, 8000)), c.acts);
+        EXPECT_EQ(rects, c.expected);
+    }
+}
+
+// The people table with a photo column, in the record editor over a
+// record view, as the records window shows it.
+class CustomizeLayout : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        modDataRegistration::registerClasses();
+        clsDropDownLists::registerClasses();
+        QString why;
+        ASSERT_TRUE(db.open("sqlite", 3, &why)) << why.toStdString();
+        recordTests::exec(db.desk, QStringLiteral("ALTER TABLE people ADD COLUMN photo BLOB"));
+        const std::pair<const char*, const char*> columns[] = {
+            {"id", "3"}, {"name", "202"}, {"badge", "202"}, {"visits", "3"}, {"seen", "135"}, {"photo", "205"}};
+        for (const auto& [name, type] : columns) {
+            clsZDOColumnAttributes a;
+            a.setColumnInfo(QString::fromLatin1(name), QString::fromLatin1(type), false);
+            view.getColumnAttributesList().add(&a);
+            attributes.push_back(a);
+        }
+        editor = std::make_unique<jDBEditor>();
+        jDBEditor::Rights rights;
+        rights.allowAdd = rights.allowModify = true;
+        ASSERT_TRUE(editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")),
+                                               rights, nullptr, attributes));
+        editor->setRecordView(&view);
+        editor->resize(900, 700);
+        editor->show();
+        modMessageBox::recorder().clear();
+    }
+
+    // Opens Customize Layout from the editor's button, lets act drive it,
+    // and returns what the editor reported.
+    bool customize(const std::function<void(frmZDORecordViewCustomization*)>& act)
+    {
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmZDORecordViewCustomization*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            reached = true;
+            act(d);
+            if (d->isVisible())
+                d->reject();
+        });
+        EXPECT_TRUE(editor->cmdCustomizeLayout->isVisible());
+        QTest::mouseClick(editor->cmdCustomizeLayout, Qt::LeftButton);
+        EXPECT_TRUE(reached);
+        return editor->isRecordViewChanged();
+    }
+
+    static QPoint centreOf(jRecordCustomize* e, const char* column)
+    {
+        return e->frame(e->indexOfColumn(QString::fromLatin1(column)))->geometry().center();
+    }
+
+    static void click(jRecordCustomize* e, const char* column, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(e->picRecords, Qt::LeftButton, modifiers, centreOf(e, column));
+    }
+
+    static void drag(jRecordCustomize* e, const QPoint& from, const QPoint& to)
+    {
+        QTest::mousePress(e->picRecords, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), e->picRecords->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e->picRecords, &move);
+        QTest::mouseRelease(e->picRecords, Qt::LeftButton, {}, to);
+    }
+
+    clsColumnBounds bounds(const char* column) const
+    {
+        return view.getColumnAttributes(QString::fromLatin1(column))->getColumnBounds();
+    }
+
+    recordTests::PeopleDatabase db;
+    std::vector<clsZDOColumnAttributes> attributes;
+    clsZDORecordView view;
+    std::unique_ptr<jDBEditor> editor;
+};
+
+TEST_F(CustomizeLayout, CommandsAreEnabledByHowManyItemsAreSelected)
+{
+    customize([](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        struct Step {
+            std::function<void()> select;
+            bool align;
+            bool equal;
+            bool properties;
+        };
+        const Step steps[] = {
+            {[&] {}, false, false, false},
+            {[&] { click(e, "name"); }, false, false, true},
+            {[&] { click(e, "badge", Qt::ControlModifier); }, true, false, false},
+            {[&] { click(e, "visits", Qt::ShiftModifier); }, true, true, false},
+            // Ctrl on a selected item takes it out again.
+            {[&] { click(e, "visits", Qt::ControlModifier); }, true, false, false},
+        };
+        for (const Step& s : steps) {
+            s.select();
+            SCOPED_TRACE(e->getSelectedIndices().size());
+            for (const char* name : {"mnuAlignLefts", "mnuVerticalSpacingRemove", "mnuMakeSameSizeWidth"})
+                EXPECT_EQ(d->action(QString::fromLatin1(name))->isEnabled(), s.align) << name;
+            EXPECT_EQ(d->action(QStringLiteral("mnuHorizontalSpacingMakeEqual"))->isEnabled(), s.equal);
+            EXPECT_EQ(d->action(QStringLiteral("mnuFieldProperties"))->isEnabled(), s.properties);
+            EXPECT_TRUE(d->action(QStringLiteral("mnuLayoutRevert"))->isEnabled());
+        }
+        // A right click on an item that is not selected shows no menu.
+        QTest::mousePress(e->picRecords, Qt::RightButton, {}, centreOf(e, "seen"));
+        EXPECT_FALSE(d->mnuPopupMenu->isVisible());
+    });
+}
+
+// Dragging an item and aligning two by the menu; OK keeps the layout and
+// the record form then shows the fields where the editor left them.
+TEST_F(CustomizeLayout, OkKeepsTheArrangedLayoutAndTheFormShowsIt)
+{
+    const bool changed = customize([](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const QPoint from = centreOf(e, "badge");
+        drag(e, from, from + QPoint(200, 40));
+        // Far up and left of the form: the item stops at its edge.
+        const QPoint at = centreOf(e, "visits");
+        drag(e, at, at - QPoint(5000, 5000));
+        click(e, "badge");
+        click(e, "visits", Qt::ControlModifier);
+        ASSERT_TRUE(d->action(QStringLiteral("mnuAlignTops"))->isEnabled());
+        d->action(QStringLiteral("mnuAlignTops"))->trigger();
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        EXPECT_TRUE(d->getExitStatus());
+    });
+    EXPECT_TRUE(changed);
+    EXPECT_FALSE(view.getUseDefaultPositions());
+    const clsColumnBounds badge = bounds("badge");
+    const clsColumnBounds visits = bounds("visits");
+    // Dragged right by 200 pixels (3000 twips at 96 dpi) from the text column.
+    const int dpi = editor->logicalDpiX();
+    EXPECT_EQ(badge.getX(), L::kMargin + L::toTwips(200, dpi));
+    EXPECT_EQ(visits.getX(), 0);
+    // The item added last is the primary, the reference: the badge comes
+    // up to the top the visits were dragged to.
+    EXPECT_EQ(visits.getY(), 0);
+    EXPECT_EQ(badge.getY(), 0);
+    // Every item's place was stored when default positions went off.
+    EXPECT_GT(bounds("photo").getWidth(), 0);
+    EXPECT_EQ(bounds("photo").getX(), L::kImageColumnLeft);
+
+    jRecordData* form = editor->jRecordData1;
+    ASSERT_TRUE(form->usesStoredPlaces());
+    const QWidget* frame = form->item(QStringLiteral("badge"))->parentWidget();
+    EXPECT_EQ(frame->geometry().topLeft(),
+              QPoint(L::toPixels(badge.getX(), dpi), L::toPixels(badge.getY(), dpi)));
+    EXPECT_EQ(form->item(QStringLiteral("visits"))->parentWidget()->x(), 0);
+    // The form grows to the farthest item so its scroll area reaches it.
+    EXPECT_GE(form->minimumWidth(), frame->geometry().right());
+}
+
+TEST_F(CustomizeLayout, CancelAndTheCloseBoxWithoutChangesGiveTheViewBackAsItWas)
+{
+    view.setPreviewDimensions(10, 20, 300, 400);
+    clsZDORecordView before;
+    before.assignObject(view);
+    // Cancel after a drag and an alignment.
+    EXPECT_FALSE(customize([](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        drag(e, centreOf(e, "name"), centreOf(e, "name") + QPoint(100, 100));
+        e->addToSelection(e->indexOfColumn(QStringLiteral("badge")));
+        e->arrange(A::AlignLefts);
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        EXPECT_FALSE(d->getExitStatus());
+    }));
+    EXPECT_TRUE(view.isSameAs(&before));
+    EXPECT_TRUE(view.getUseDefaultPositions());
+    EXPECT_FALSE(editor->jRecordData1->usesStoredPlaces());
+    // The close box with nothing changed closes without a question.
+    EXPECT_FALSE(customize([](frmZDORecordViewCustomization* d) { d->close(); }));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+    EXPECT_TRUE(view.isSameAs(&before));
+}
+
+TEST_F(CustomizeLayout, TheCloseBoxAfterAMoveAsksAndKeepsOrDropsTheLayout)
+{
+    struct Case {
+        int32_t reply;
+        bool kept;
+    };
+    for (const Case c : {Case{mb::No, false}, Case{mb::Yes, true}}) {
+        SCOPED_TRACE(c.reply);
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(c.reply);
+        bool status = !c.kept;
+        customize([&](frmZDORecordViewCustomization* d) {
+            jRecordCustomize* e = d->jRecordCustomize1;
+            drag(e, centreOf(e, "seen"), centreOf(e, "seen") + QPoint(300, 0));
+            d->close();
+            status = d->getExitStatus();
+        });
+        EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(status, c.kept);
+        EXPECT_EQ(view.getUseDefaultPositions(), !c.kept);
+    }
+}
+
+TEST_F(CustomizeLayout, ResetAndRevertAskFirstAndThenRestore)
+{
+    customize([](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const QRect start = e->itemBounds(e->indexOfColumn(QStringLiteral("name")));
+        drag(e, centreOf(e, "name"), centreOf(e, "name") + QPoint(150, 150));
+        const QRect moved = e->itemBounds(e->indexOfColumn(QStringLiteral("name")));
+        ASSERT_NE(moved, start);
+        // No to each question changes nothing.
+        for (const char* command : {"mnuLayoutDefault", "mnuLayoutRevert"}) {
+            modMessageBox::recorder().queueReply(mb::No);
+            d->action(QString::fromLatin1(command))->trigger();
+            EXPECT_EQ(e->itemBounds(e->indexOfColumn(QStringLiteral("name"))), moved) << command;
+        }
+        modMessageBox::recorder().queueReply(mb::Yes);
+        d->action(QStringLiteral("mnuLayoutDefault"))->trigger();
+        EXPECT_EQ(e->itemBounds(e->indexOfColumn(QStringLiteral("name"))), start);
+        drag(e, centreOf(e, "name"), centreOf(e, "name") + QPoint(150, 150));
+        modMessageBox::recorder().queueReply(mb::Yes);
+        d->action(QStringLiteral("mnuLayoutRevert"))->trigger();
+        EXPECT_EQ(e->itemBounds(e->indexOfColumn(QStringLiteral("name"))), start);
+        EXPECT_TRUE(d->isVisible());
+    });
+    EXPECT_TRUE(view.getUseDefaultPositions());
+}
+
+// Without a mouse: Tab picks items, Ctrl+A takes them all, the arrow keys
+// move them, and the menu key opens the commands over the selection.
+TEST_F(CustomizeLayout, TheKeyboardSelectsAndMovesItems)
+{
+    customize([](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        e->picRecords->setFocus();
+        QTest::keyClick(e->picRecords, Qt::Key_Tab);
+        QTest::keyClick(e->picRecords, Qt::Key_Tab);
+        ASSERT_EQ(e->getSelectedIndices(), std::vector<int32_t>{1});
+        const QRect before = e->itemBounds(1);
+        QTest::keyClick(e->picRecords, Qt::Key_Right);
+        EXPECT_EQ(e->itemBounds(1).left(), before.left() + L::toTwips(1, e->logicalDpiX()));
+        // Left from the left edge of the form goes no further.
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(e->picRecords, Qt::Key_Left);
+        EXPECT_EQ(e->itemBounds(1).left(), 0);
+        QTest::keyClick(e->picRecords, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(int32_t(e->getSelectedIndices().size()), e->itemCount());
+        EXPECT_TRUE(d->action(QStringLiteral("mnuHorizontalSpacingMakeEqual"))->isEnabled());
+        QTimer::singleShot(0, [d] { d->mnuPopupMenu->close(); });
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(1, 1), e->picRecords->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(e->picRecords, &menu);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_FALSE(view.getUseDefaultPositions());
+}
