@@ -2,7 +2,7 @@
 
 #include "platform/runtime/rtError.h"
 #include "desk/admin/frmAdminAccChangePassword.h"
-#include "desk/admin/frmAdminResCardSourceList.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/frmHalvern.h"
 #include "desk/frmLocalSettings.h"
@@ -53,8 +53,9 @@ void installCompanyDialogs(QWidget* (*owner)())
     dialogs.userAccounts = [owner](int32_t userID) { modVisitorWindows::showUserAccounts(owner(), userID); };
     dialogs.changePassword = [owner] { return frmAdminAccChangePassword::changeLoggedInUserPassword(owner()); };
     dialogs.cardSourceList = [owner](int32_t cardSourceID) {
-        return frmAdminResCardSourceList::showCardSourceListDialog(owner(), cardSourceID);
+        return modDialogs::showCardSourceListDialog(cardSourceID, owner());
     };
+    dialogs.login = [] { return modDialogs::showLoginDialog(); };
     dialogs.accountSetup = [owner](std::function<void(bool)> done) {
         return owner() && modVisitorWindows::offerAccountSetupLater(owner(), std::move(done));
     };

@@ -18,7 +18,6 @@
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
 #include "desk/modDeskTexts.h"
-#include "desk/rules/modRuleDialogs.h"
 #include "operator/print/modPrintSelection.h"
 #include "operator/window/frmHistory.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -1067,9 +1066,9 @@ void frmHalvern::showPersonalList(bool alerts)
         return;
     }
     if (alerts)
-        modRuleDialogs::showAlertListDialog(this, 1, 1, m_group->getID(), m_cardHolderID);
+        modDialogs::showAlertListDialog(1, 1, m_group->getID(), m_cardHolderID, this);
     else
-        modRuleDialogs::showAccessRuleListDialog(this, 1, 1, m_group->getID(), m_cardHolderID);
+        modDialogs::showAccessRuleListDialog(1, 1, m_group->getID(), m_cardHolderID, this);
 }
 
 void frmHalvern::cmdCheckOut_Click() { runCheck(false); }

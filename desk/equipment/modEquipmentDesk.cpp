@@ -67,16 +67,6 @@ void showStoreError(const clsCompanyStore* store)
     modCaptionsCommon::showDataErrorText(text);
 }
 
-bool showAddEquipmentDialog(QWidget* owner, clsAdminResEquipment& item, bool edit, const QString& proposedTag)
-{
-    frmAdminResEquipment dialog(owner);
-    dialog.initializeEquipmentUI(item, edit, proposedTag);
-    if (dialog.exec() != QDialog::Accepted || !dialog.getExitStatus())
-        return false;
-    item.assignObject(dialog.getEquipment());
-    return true;
-}
-
 namespace {
 
 // The item's history in the History window, for users who may see the

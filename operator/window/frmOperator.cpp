@@ -6,7 +6,6 @@
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
 #include "dialogs/launcher/modDialogs.h"
-#include "operator/print/clsPrintDialogs.h"
 #include "operator/print/modPrintSelection.h"
 #include "operator/window/frmHistory.h"
 #include "operator/window/jAdminResCardSourceCombo.h"
