@@ -3,9 +3,7 @@
 #include "platform/runtime/rtError.h"
 #include "desk/admin/frmAdminAccChangePassword.h"
 #include "dialogs/launcher/modDialogs.h"
-#include "desk/frmCompanySetup.h"
 #include "desk/frmHalvern.h"
-#include "desk/frmLocalSettings.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/windows/modVisitorWindows.h"
 #include "app/modMainCommon.h"
@@ -42,15 +40,9 @@ void registerProgram()
 void installCompanyDialogs(QWidget* (*owner)())
 {
     modCompanyForm::Dialogs dialogs;
-    dialogs.companySetup = [owner] {
-        frmCompanySetup dialog(owner());
-        return dialog.exec() == QDialog::Accepted;
-    };
-    dialogs.localSettings = [owner] {
-        frmLocalSettings dialog(owner());
-        return dialog.exec() == QDialog::Accepted;
-    };
-    dialogs.userAccounts = [owner](int32_t userID) { modVisitorWindows::showUserAccounts(owner(), userID); };
+    dialogs.companySetup = [owner] { return modDialogs::showCompanySetupDialog(owner()); };
+    dialogs.localSettings = [owner] { return modDialogs::showLocalSettingsDialog(owner()); };
+    dialogs.userAccounts = [owner](int32_t userID) { modDialogs::showUserListDialog(userID, owner()); };
     dialogs.changePassword = [owner] { return frmAdminAccChangePassword::changeLoggedInUserPassword(owner()); };
     dialogs.cardSourceList = [owner](int32_t cardSourceID) {
         return modDialogs::showCardSourceListDialog(cardSourceID, owner());

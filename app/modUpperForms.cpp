@@ -1,5 +1,6 @@
 #include "app/modUpperForms.h"
 
+#include "desk/admin/frmAdminAccChangePassword.h"
 #include "desk/admin/frmAdminResCardSourceList.h"
 #include "desk/admin/frmAdminResLocation.h"
 #include "desk/admin/frmReportFields.h"
@@ -12,6 +13,11 @@
 #include "desk/rules/frmAdminResAccessRuleList.h"
 #include "desk/rules/frmAdminResAlert.h"
 #include "desk/rules/frmAdminResAlertList.h"
+#include "desk/frmCompanySetup.h"
+#include "desk/frmLocalSettings.h"
+#include "desk/frmWatchListSettings.h"
+#include "operator/window/frmHistory.h"
+#include "shell/databases/clsAdminAccUser.h"
 #include "dialogs/launcher/modDialogForms.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "document/clsPrintability.h"
@@ -179,6 +185,37 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         dialog.initializeDialog(nameToSelect);
         showModal(dialog);
         return dialog.wasListModified();
+    };
+    f.changePassword = [](clsAdminAccUser& account, QWidget* owner) {
+        frmAdminAccChangePassword dialog(owner);
+        dialog.initializeData(&account);
+        showModal(dialog);
+        if (!dialog.getExitStatus())
+            return false;
+        account.assignObject(&dialog.getUser());
+        return true;
+    };
+    f.companySetup = [](QWidget* owner) {
+        frmCompanySetup dialog(owner);
+        return showModal(dialog) == QDialog::Accepted;
+    };
+    f.localSettings = [](QWidget* owner) {
+        frmLocalSettings dialog(owner);
+        return showModal(dialog) == QDialog::Accepted;
+    };
+    f.watchListSettings = [](QWidget* owner) {
+        frmWatchListSettings dialog(owner);
+        dialog.initializeDialog();
+        return showModal(dialog) == QDialog::Accepted && dialog.getExitStatus();
+    };
+    f.history = [](int32_t locationID, int32_t cardSourceID, const modDialogForms::HistoryQuery& query,
+                   QWidget* owner) {
+        frmHistory dialog(owner);
+        if (query.equipment)
+            dialog.initializeEquipmentDialog(locationID, cardSourceID, {query.sql, query.values});
+        else
+            dialog.initializeDialog(locationID, cardSourceID, {query.sql, query.values});
+        showModal(dialog);
     };
 }
 

@@ -1052,9 +1052,8 @@ void frmHalvern::mnuHistory_Click()
         modDeskTexts::showNotPermitted();
         return;
     }
-    frmHistory history(this);
-    history.initializeDialog(m_locationID, m_group->getID(), frmHistory::personHistory(m_group->getID(), m_cardHolderID));
-    history.exec();
+    const frmHistory::Query query = frmHistory::personHistory(m_group->getID(), m_cardHolderID);
+    modDialogs::showHistoryDialog(m_locationID, m_group->getID(), query.sql, query.values, false, this);
 }
 
 void frmHalvern::showPersonalList(bool alerts)

@@ -7,7 +7,10 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "document/clsPrintability.h"
 #include "document/clsTemplateInfo.h"
+#include "desk/frmCompanySetup.h"
+#include "operator/print/frmPrintOptions.h"
 #include "platform/ado/adoConnection.h"
+#include "shell/databases/clsAdminAccUser.h"
 #include "platform/ado/adoRecordset.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -97,6 +100,8 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
     clsAdminResEquipment equipment;
     clsAdminResAccessRule rule;
     clsAdminResAlert alert;
+    clsAdminAccUser account;
+    account.setUserName(QStringLiteral("ann"));
 
     struct Case {
         const char* launcher;
@@ -143,6 +148,21 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          [&] { return modDialogs::showCardSourceListDialog(0, w); }, false, false},
         {"showEquipmentLabelListDialog", "frmAdminPrdEquipmentLabels",
          [&] { return modDialogs::showEquipmentLabelListDialog(QString(), w); }, false, true},
+        {"showUserListDialog", "frmAdminAccUserList", [&] {
+             modDialogs::showUserListDialog(0, w);
+             return false;
+         },
+         false, true},
+        {"showChangePasswordDialog", "frmAdminAccChangePassword",
+         [&] { return modDialogs::showChangePasswordDialog(&account, w); }, false, true},
+        {"showCompanySetupDialog", "frmCompanySetup", [&] { return modDialogs::showCompanySetupDialog(w); }, true,
+         true},
+        {"showLocalSettingsDialog", "frmLocalSettings", [&] { return modDialogs::showLocalSettingsDialog(w); }, false,
+         true},
+        {"showWatchListSettingsDialog", "frmWatchListSettings",
+         [&] { return modDialogs::showWatchListSettingsDialog(w); }, false, true},
+        {"showHistoryDialog", "frmHistory",
+         [&] { return modDialogs::showHistoryDialog(1, 1, QStringLiteral("SELECT 1"), {}, false, w); }, false, true},
         {"showProcessProgressDialog", "frmProcessProgress", [&] {
              frmProcessProgress progress(w);
              modDialogs::showProcessProgressDialog(progress, QStringLiteral("Find"), QStringLiteral("Searching"),
@@ -152,7 +172,8 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          false, true},
     };
     const QString before = location.writeObject() + equipment.writeObject() + rule.writeObject() +
-                           alert.writeObject() + printability.writeObject() + templateInfo.writeObject();
+                           alert.writeObject() + printability.writeObject() + templateInfo.writeObject() +
+                           account.getPassword();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.launcher);
         modMessageBox::recorder().clear();
@@ -177,9 +198,59 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         }
     }
     EXPECT_EQ(location.writeObject() + equipment.writeObject() + rule.writeObject() + alert.writeObject() +
-                  printability.writeObject() + templateInfo.writeObject(),
+                  printability.writeObject() + templateInfo.writeObject() + account.getPassword(),
               before);
     EXPECT_EQ(printer, QStringLiteral("kept"));
+}
+
+// The launchers that need something to work on show nothing without it,
+// and a second Company Setup started while one is open is refused with the
+// message, leaving the first one as it was.
+TEST_F(DialogLaunchers, WithoutWhatTheyNeedOrWhileCompanySetupIsOpenTheyShowNothing)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(modDialogs::showPrintDialog(nullptr, true, w).printed);
+    EXPECT_FALSE(modDialogs::showPrintOptionsDialog(nullptr, 1, w));
+    EXPECT_FALSE(modDialogs::showPreviewDialog(nullptr, w));
+    EXPECT_FALSE(modDialogs::showChangePasswordDialog(nullptr, w));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+
+    bool second = true;
+    bool stillOpen = false;
+    QStringList told;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        second = modDialogs::showCompanySetupDialog(w);
+        stillOpen = d->isVisible();
+        for (const auto& box : modMessageBox::recorder().shown())
+            told << box.text;
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    EXPECT_TRUE(modDialogs::showCompanySetupDialog(w));
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Configuration feature is not completely available for you.")});
+}
+
+// Print Options confirmed marks the document as needing to be saved;
+// closed, it leaves the document as it was.
+TEST_F(DialogLaunchers, ConfirmedPrintOptionsMarkTheDocumentModified)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        auto document = std::make_shared<clsDocument>();
+        onDialog<frmPrintOptions>([confirm](frmPrintOptions* d) {
+            if (confirm)
+                d->cmdOK_Click();
+            else
+                d->close();
+        });
+        EXPECT_EQ(modDialogs::showPrintOptionsDialog(document, 1, w), confirm);
+        EXPECT_EQ(document->getNeedToSave(), confirm);
+    }
 }
 
 } // namespace

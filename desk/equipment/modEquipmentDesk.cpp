@@ -2,6 +2,7 @@
 
 #include "desk/modDeskTexts.h"
 #include "operator/window/frmHistory.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 
 #include "desk/equipment/frmAdminResEquipment.h"
@@ -77,9 +78,8 @@ void showEquipmentHistory(QWidget* owner, int32_t equipmentID, int32_t locationI
         modDeskTexts::showNotPermitted();
         return;
     }
-    frmHistory history(owner);
-    history.initializeEquipmentDialog(locationID, cardSourceID, frmHistory::equipmentHistory(equipmentID));
-    history.exec();
+    const frmHistory::Query query = frmHistory::equipmentHistory(equipmentID);
+    modDialogs::showHistoryDialog(locationID, cardSourceID, query.sql, query.values, true, owner);
 }
 
 HistoryOpener& opener()

@@ -11,12 +11,14 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class QDialog;
 class QWidget;
+class clsAdminAccUser;
 class clsAdminResAccessRule;
 class clsAdminResAlert;
 class clsAdminResEquipment;
@@ -34,6 +36,13 @@ class Recordset;
 namespace modDialogForms {
 
 using DocumentPtr = std::shared_ptr<clsDocument>;
+
+// A history query and the values bound to its placeholders, in order.
+struct HistoryQuery {
+    QString sql;
+    QVariantList values;
+    bool equipment = false;
+};
 
 struct Forms {
     // frmPrint: its three flags as they stood when it closed.
@@ -81,6 +90,16 @@ struct Forms {
     std::function<bool(int32_t cardSourceID, QWidget*)> cardSourceList;
     // Equipment Labels: whether the label list was changed.
     std::function<bool(const QString& nameToSelect, QWidget*)> equipmentLabelList;
+    // Change Password on the account: accepted, the edited account (its new
+    // password hash) is copied in.
+    std::function<bool(clsAdminAccUser&, QWidget*)> changePassword;
+    // Company Setup and Local Settings: whether they were confirmed.
+    std::function<bool(QWidget*)> companySetup;
+    std::function<bool(QWidget*)> localSettings;
+    // Watch List Settings: whether they were stored with OK.
+    std::function<bool(QWidget*)> watchListSettings;
+    // History over the query's rows (an equipment item's columns when asked).
+    std::function<void(int32_t locationID, int32_t cardSourceID, const HistoryQuery&, QWidget*)> history;
 };
 
 // The root fills the table once at start-up.

@@ -4,6 +4,8 @@
 #include "document/clsPrintability.h"
 #include "images/preview/frmImagePreview.h"
 #include "shell/startup/frmLogin.h"
+#include "texts/modMessages.h"
+#include "visitor/windows/frmAdminAccUserList.h"
 #include "widgets/progress/frmProcessProgress.h"
 
 #include "designer/dialogs/frmSpacing.h"
@@ -251,6 +253,66 @@ bool showCardSourceListDialog(int32_t cardSourceID, QWidget* owner)
         rt::clearError();
         return false;
     }
+}
+
+void showUserListDialog(int32_t userIDToSelect, QWidget* owner)
+{
+    // Step by step: the list stores its own changes; nothing is read back.
+    launch("modDialogs.showUserListDialog", false, [&] {
+        frmAdminAccUserList dialog(owner);
+        dialog.initializeUI(userIDToSelect);
+        showModal(dialog);
+        return true;
+    });
+}
+
+bool showChangePasswordDialog(clsAdminAccUser* account, QWidget* owner)
+{
+    if (!account)
+        return false;
+    return launch("modDialogs.showChangePasswordDialog", false,
+                  [&] { return need(forms().changePassword, "frmAdminAccChangePassword")(*account, owner); });
+}
+
+bool showCompanySetupDialog(QWidget* owner)
+{
+    // One Company Setup at a time: a second one, started from a window the
+    // first left reachable, would store over the first's changes.
+    static bool open = false;
+    if (open) {
+        modMessages::showConfigurationNotAvailableMessage();
+        return false;
+    }
+    open = true;
+    const bool shown = launch("modDialogs.showCompanySetupDialog", false,
+                              [&] {
+                                  need(forms().companySetup, "frmCompanySetup")(owner);
+                                  return true;
+                              });
+    open = false;
+    return shown;
+}
+
+bool showLocalSettingsDialog(QWidget* owner)
+{
+    return launch("modDialogs.showLocalSettingsDialog", false,
+                  [&] { return need(forms().localSettings, "frmLocalSettings")(owner); });
+}
+
+bool showWatchListSettingsDialog(QWidget* owner)
+{
+    return launch("modDialogs.showWatchListSettingsDialog", false,
+                  [&] { return need(forms().watchListSettings, "frmWatchListSettings")(owner); });
+}
+
+bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,
+                       bool equipment, QWidget* owner)
+{
+    launch("modDialogs.showHistoryDialog", false, [&] {
+        need(forms().history, "frmHistory")(locationID, cardSourceID, {sql, values, equipment}, owner);
+        return true;
+    });
+    return false;
 }
 
 bool showEquipmentLabelListDialog(const QString& nameToSelect, QWidget* owner)

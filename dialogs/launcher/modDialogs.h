@@ -23,6 +23,7 @@
 
 class QDialog;
 class QWidget;
+class clsAdminAccUser;
 class clsAdminResAccessRule;
 class clsAdminResAlert;
 class clsAdminResEquipment;
@@ -124,6 +125,22 @@ bool showReportFieldsDialog(QWidget* owner);
 bool showCardSourceListDialog(int32_t cardSourceID, QWidget* owner);
 // Equipment Labels: true when the label list was changed.
 bool showEquipmentLabelListDialog(const QString& nameToSelect, QWidget* owner);
+// User Accounts, with the account given selected first.
+void showUserListDialog(int32_t userIDToSelect, QWidget* owner);
+// Change Password on the account (a copy of the stored one): confirmed,
+// the account takes the new password's hash. No account: nothing shown.
+bool showChangePasswordDialog(clsAdminAccUser* account, QWidget* owner);
+// Company Setup: true when it was shown. While one is already open a
+// second is refused with "Configuration feature is not completely
+// available for you." and the result is false.
+bool showCompanySetupDialog(QWidget* owner);
+// Local Settings: true after Save.
+bool showLocalSettingsDialog(QWidget* owner);
+// Watch List Settings: true after OK.
+bool showWatchListSettingsDialog(QWidget* owner);
+// History of a person, a record or an equipment item; false in every case.
+bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,
+                       bool equipment, QWidget* owner);
 
 // Choose Color for a colour 0x00BBGGRR: the chosen colour, nothing on Cancel.
 std::optional<int32_t> showColorDialog(QWidget* owner, int32_t color);
