@@ -18,7 +18,6 @@
 #include "templates/welcome/modWelcomeLauncher.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
-#include "visitor/windows/modVisitorWindows.h"
 
 bool clsDesignerHost::isCompanyLoaded() const { return modApp::getAdminDB() != nullptr; }
 
@@ -78,7 +77,7 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         frmAdminAccChangePassword::changeLoggedInUserPassword(owner);
     } else if (command == QLatin1String("mnuAdminUserAccounts")) {
         // The windows check the user's right to manage accounts themselves.
-        modVisitorWindows::showUserAccounts(owner, 0);
+        modDialogs::showUserListDialog(0, owner);
     } else if (command == QLatin1String("EditProperties")) {
         if (window)
             window->editObjectProperties();

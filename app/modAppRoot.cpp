@@ -1,7 +1,6 @@
 #include "app/modAppRoot.h"
 
 #include "app/clsPendingLayers.h"
-#include "images/preview/clsImagePreviewDialog.h"
 #include "app/frmDatabasePassword.h"
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
@@ -34,12 +33,9 @@
 #include "objects/text/modTextRegistration.h"
 #include "shell/startup/infCompanyFileChooser.h"
 #include "print/modPrintRegistration.h"
-#include "operator/print/clsContinuousFeedDialog.h"
-#include "operator/print/clsPrintDialogs.h"
-#include "operator/print/clsPrintabilityDialog.h"
+#include "app/modUpperForms.h"
 #include "records/query/clsConditionFilterDialog.h"
 #include "operator/window/clsOptionsHistory.h"
-#include "operator/report/clsReportPrintDialog.h"
 #include "shell/databases/infLoginAccounts.h"
 #include "visitor/company/modCompanyClasses.h"
 #include "images/idscan/modScanner.h"
@@ -167,14 +163,15 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDataFieldDialogs>::install(launcher);
     Service<infMagStripeEditor>::install(launcher);
     Service<infZDOFindDialogs>::install(launcher);
-    Service<infImagePreviewDialog>::install(std::make_shared<clsImagePreviewDialog>());
-    Service<infZDOReportPrinter>::install(std::make_shared<clsReportPrintDialog>());
+    Service<infImagePreviewDialog>::install(launcher);
+    Service<infZDOReportPrinter>::install(launcher);
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
-    Service<infPrintDialogs>::install(std::make_shared<clsPrintDialogs>());
-    Service<infContinuousFeedDialog>::install(std::make_shared<clsContinuousFeedDialog>());
-    Service<infPrintabilityDialog>::install(std::make_shared<clsPrintabilityDialog>());
+    Service<infPrintDialogs>::install(launcher);
+    Service<infContinuousFeedDialog>::install(launcher);
+    Service<infPrintabilityDialog>::install(launcher);
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     modDialogs::installObjectDialogs();
+    modUpperForms::install();
 }
 
 void assemble(std::function<QWidget*()> mainWindow)

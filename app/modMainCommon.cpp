@@ -6,7 +6,7 @@
 #include "core/container/modCipherSettings.h"
 #include "graphics/modColor.h"
 #include "platform/runtime/rtError.h"
-#include "shell/startup/frmLogin.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "shell/startup/frmSplashScreen.h"
 #include "shell/help/modHelp.h"
 #include <QDir>
@@ -39,9 +39,7 @@ BuildHooks& hooks()
 
 bool showDefaultLoginDialog()
 {
-    frmLogin dialog;
-    dialog.exec();
-    return dialog.getExitStatus();
+    return modDialogs::showLoginDialog();
 }
 
 void showDefaultSplashScreen()

@@ -2,10 +2,8 @@
 
 #include "platform/runtime/rtError.h"
 #include "desk/admin/frmAdminAccChangePassword.h"
-#include "desk/admin/frmAdminResCardSourceList.h"
-#include "desk/frmCompanySetup.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "desk/frmHalvern.h"
-#include "desk/frmLocalSettings.h"
 #include "visitor/company/modCompanyForm.h"
 #include "visitor/windows/modVisitorWindows.h"
 #include "app/modMainCommon.h"
@@ -42,19 +40,14 @@ void registerProgram()
 void installCompanyDialogs(QWidget* (*owner)())
 {
     modCompanyForm::Dialogs dialogs;
-    dialogs.companySetup = [owner] {
-        frmCompanySetup dialog(owner());
-        return dialog.exec() == QDialog::Accepted;
-    };
-    dialogs.localSettings = [owner] {
-        frmLocalSettings dialog(owner());
-        return dialog.exec() == QDialog::Accepted;
-    };
-    dialogs.userAccounts = [owner](int32_t userID) { modVisitorWindows::showUserAccounts(owner(), userID); };
+    dialogs.companySetup = [owner] { return modDialogs::showCompanySetupDialog(owner()); };
+    dialogs.localSettings = [owner] { return modDialogs::showLocalSettingsDialog(owner()); };
+    dialogs.userAccounts = [owner](int32_t userID) { modDialogs::showUserListDialog(userID, owner()); };
     dialogs.changePassword = [owner] { return frmAdminAccChangePassword::changeLoggedInUserPassword(owner()); };
     dialogs.cardSourceList = [owner](int32_t cardSourceID) {
-        return frmAdminResCardSourceList::showCardSourceListDialog(owner(), cardSourceID);
+        return modDialogs::showCardSourceListDialog(cardSourceID, owner());
     };
+    dialogs.login = [] { return modDialogs::showLoginDialog(); };
     dialogs.accountSetup = [owner](std::function<void(bool)> done) {
         return owner() && modVisitorWindows::offerAccountSetupLater(owner(), std::move(done));
     };

@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <optional>
 
-#include "desk/admin/frmReportFields.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "desk/admin/jFieldMapping.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
@@ -308,7 +308,7 @@ void frmCardholderGroup::cmdReportFields_Click()
     jFieldMapping1->readValuesFromUI(chosen);
     for (int32_t i = 1; i <= chosen.getNumberOfTokenValuePairs() && i <= m_reportFieldRows.size(); ++i)
         m_reportFields.setField(m_reportFieldRows[i - 1], chosen.getValueAtIndex(i).toString());
-    if (frmReportFields::showReportFieldsDialog(this))
+    if (modDialogs::showReportFieldsDialog(this))
         writeValuesToReportFieldsUI(true);
 }
 

@@ -6,7 +6,7 @@
 
 #include "visitor/settings/clsOptionsHVGlobal.h"
 
-#include "desk/admin/frmReportFields.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "dialogs/preferences/jSecurityPolicy.h"
 #include "shell/preferences/clsSecurityPolicy.h"
 #include "desk/admin/jAdminResCardSourceList.h"
@@ -150,7 +150,7 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     logsLayout->addWidget(fraCull);
     cmdReportFields = new QPushButton(QStringLiteral("R&eport Fields..."), logs);
     cmdReportFields->setObjectName(QStringLiteral("cmdReportFields"));
-    connect(cmdReportFields, &QPushButton::clicked, this, [this] { frmReportFields::showReportFieldsDialog(this); });
+    connect(cmdReportFields, &QPushButton::clicked, this, [this] { modDialogs::showReportFieldsDialog(this); });
     logsLayout->addWidget(cmdReportFields, 0, Qt::AlignLeft);
     logsLayout->addStretch(1);
     stkCategories->addWidget(logs);

@@ -18,7 +18,6 @@
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
 #include "desk/modDeskTexts.h"
-#include "desk/rules/modRuleDialogs.h"
 #include "operator/print/modPrintSelection.h"
 #include "operator/window/frmHistory.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -1053,9 +1052,8 @@ void frmHalvern::mnuHistory_Click()
         modDeskTexts::showNotPermitted();
         return;
     }
-    frmHistory history(this);
-    history.initializeDialog(m_locationID, m_group->getID(), frmHistory::personHistory(m_group->getID(), m_cardHolderID));
-    history.exec();
+    const frmHistory::Query query = frmHistory::personHistory(m_group->getID(), m_cardHolderID);
+    modDialogs::showHistoryDialog(m_locationID, m_group->getID(), query.sql, query.values, false, this);
 }
 
 void frmHalvern::showPersonalList(bool alerts)
@@ -1067,9 +1065,9 @@ void frmHalvern::showPersonalList(bool alerts)
         return;
     }
     if (alerts)
-        modRuleDialogs::showAlertListDialog(this, 1, 1, m_group->getID(), m_cardHolderID);
+        modDialogs::showAlertListDialog(1, 1, m_group->getID(), m_cardHolderID, this);
     else
-        modRuleDialogs::showAccessRuleListDialog(this, 1, 1, m_group->getID(), m_cardHolderID);
+        modDialogs::showAccessRuleListDialog(1, 1, m_group->getID(), m_cardHolderID, this);
 }
 
 void frmHalvern::cmdCheckOut_Click() { runCheck(false); }

@@ -1,7 +1,7 @@
 #include "desk/frmManageWatchList.h"
 
 #include "data/session/clsZDOSession.h"
-#include "desk/frmWatchListSettings.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "desk/modDeskTexts.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/infRecordEditorHost.h"
@@ -100,9 +100,7 @@ void frmManageWatchList::cmdWatchListSettings_Click()
 {
     if (!jDBEditor1->executePendingAction() || !mayManage())
         return;
-    frmWatchListSettings dialog(this);
-    dialog.initializeDialog();
-    if (dialog.exec() == QDialog::Accepted && dialog.getExitStatus())
+    if (modDialogs::showWatchListSettingsDialog(this))
         openTable();
 }
 

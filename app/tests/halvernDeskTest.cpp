@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include "desk/frmLocalSettings.h"
 #include "shell/filedialogs/frmCommonDialog.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
 #include "desk/frmManageWatchList.h"
@@ -1692,7 +1693,7 @@ TEST_F(EquipmentDesk, AnItemWhoseLocationIsGoneKeepsItUntilAnotherIsChosen)
     const auto resources = modEquipmentDesk::resources();
     ASSERT_TRUE(resources->deleteLocation(6));
     onDialog<frmEquipmentMigrator>([](frmEquipmentMigrator* d) { QTest::keyClick(d, Qt::Key_Escape); });
-    frmEquipmentMigrator::showForDeletedLocation(w, 6, QStringLiteral("Dock"));
+    EXPECT_TRUE(modDialogs::showEquipmentMigratorDialog(6, QStringLiteral("Dock"), w));
     EXPECT_EQ(resources->getEquipmentFromID(2)->locationID, 6);
     onDialog<frmEquipmentMigrator>([](frmEquipmentMigrator* d) {
         EXPECT_TRUE(d->lblDescription->text().contains(QStringLiteral("Dock")));
@@ -1700,7 +1701,7 @@ TEST_F(EquipmentDesk, AnItemWhoseLocationIsGoneKeepsItUntilAnotherIsChosen)
         d->optRelocateEquipment->setChecked(true);
         QTest::mouseClick(d->cmdClose, Qt::LeftButton);
     });
-    frmEquipmentMigrator::showForDeletedLocation(w, 6, QStringLiteral("Dock"));
+    EXPECT_TRUE(modDialogs::showEquipmentMigratorDialog(6, QStringLiteral("Dock"), w));
     EXPECT_EQ(resources->getEquipmentFromID(2)->locationID, 5);
 }
 

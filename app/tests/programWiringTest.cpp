@@ -33,7 +33,6 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
-#include "images/preview/clsImagePreviewDialog.h"
 #include "operator/print/frmPrintability.h"
 #include "widgets/printability/jPrintability.h"
 #include "records/clsRecordsWindow.h"
@@ -896,8 +895,7 @@ TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
 TEST_F(ProgramWiring, PrintTimePromptsAskThroughTheProgressWindow)
 {
     start(modMainTessarySuite::registerProgram);
-    EXPECT_NE(dynamic_cast<clsImagePreviewDialog*>(modServices::Service<infImagePreviewDialog>::get("test")),
-              nullptr);
+    EXPECT_NE(dynamic_cast<clsDialogLauncher*>(modServices::Service<infImagePreviewDialog>::get("test")), nullptr);
     auto document = std::make_shared<clsDocument>();
     const auto field = std::dynamic_pointer_cast<infFillInField>(
         modClasses::kvqCreateObject(QStringLiteral("clsVFFillIn")));

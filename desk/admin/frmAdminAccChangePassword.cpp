@@ -1,5 +1,7 @@
 #include "desk/admin/frmAdminAccChangePassword.h"
 
+#include "dialogs/launcher/modDialogs.h"
+
 #include "desk/admin/modAdminWindows.h"
 #include "shell/databases/modPasswordHash.h"
 #include "shell/startup/modApp.h"
@@ -141,13 +143,10 @@ bool frmAdminAccChangePassword::changeLoggedInUserPassword(QWidget* parent)
         modMessages::showPasswordNotChangedMessage();
         return false;
     }
-    frmAdminAccChangePassword dialog(parent);
-    dialog.initializeData(stored.get());
-    dialog.exec();
-    if (!dialog.getExitStatus())
-        return false;
     clsAdminAccUser changed;
-    changed.assignObject(&dialog.getUser());
+    changed.assignObject(stored.get());
+    if (!modDialogs::showChangePasswordDialog(&changed, parent))
+        return false;
     if (!acc->modifyUser(changed)) {
         modMessages::showPasswordNotChangedMessage();
         return false;

@@ -31,10 +31,3 @@ void frmAdminResCardSourceList::initializeDialog(int32_t cardSourceID)
 
 bool frmAdminResCardSourceList::isSetupChanged() const { return jAdminResCardSourceList1->isSetupChanged(); }
 
-bool frmAdminResCardSourceList::showCardSourceListDialog(QWidget* parent, int32_t cardSourceID)
-{
-    frmAdminResCardSourceList dialog(parent);
-    dialog.initializeDialog(cardSourceID);
-    dialog.exec();
-    return dialog.isSetupChanged();
-}

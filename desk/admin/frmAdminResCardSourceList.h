@@ -16,9 +16,6 @@ public:
     void initializeDialog(int32_t cardSourceID);
     bool isSetupChanged() const;
 
-    // The dialog for one use; true when a group was added, changed or deleted.
-    static bool showCardSourceListDialog(QWidget* parent, int32_t cardSourceID);
-
     jAdminResCardSourceList* jAdminResCardSourceList1 = nullptr;
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdClose = nullptr;

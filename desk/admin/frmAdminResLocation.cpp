@@ -183,13 +183,3 @@ void frmAdminResLocation::cmdCancel_Click()
 
 void frmAdminResLocation::cmdHelp_Click() { modAdminWindows::showHelp(this); }
 
-bool frmAdminResLocation::showLocationDialog(QWidget* parent, clsAdminResLocation& location, bool editMode)
-{
-    frmAdminResLocation dialog(parent);
-    dialog.initializeHVLocation(&location, editMode);
-    dialog.exec();
-    if (!dialog.getExitStatus())
-        return false;
-    location.assignObject(&dialog.getLocation());
-    return true;
-}

@@ -27,10 +27,6 @@ public:
     const clsAdminResLocation& getLocation() const { return m_location; }
     bool getExitStatus() const { return m_exitStatus; }
 
-    // Loads the dialog for one use; true when the location was stored, and
-    // then location holds the stored record.
-    static bool showLocationDialog(QWidget* parent, clsAdminResLocation& location, bool editMode);
-
     QTabWidget* SSTab1 = nullptr;
     QLabel* lblLocationName = nullptr;
     QLineEdit* txtLocationName = nullptr;

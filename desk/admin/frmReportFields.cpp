@@ -50,18 +50,3 @@ void frmReportFields::reject()
     QDialog::reject();
 }
 
-bool frmReportFields::showReportFieldsDialog(QWidget* parent)
-{
-    const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
-    if (!global)
-        return false;
-    const auto held = std::dynamic_pointer_cast<clsReportFields>(global->getMember(clsAdminPrdGlobal::ReportFields));
-    frmReportFields dialog(parent);
-    dialog.initializeReportFields(held.get());
-    dialog.exec();
-    if (!dialog.getExitStatus() || !modAdminWindows::mayChangeCompanySetup())
-        return false;
-    const ReportFieldsPtr changed = dialog.getReportFields();
-    global->setMember(clsAdminPrdGlobal::ReportFields, changed.get());
-    return true;
-}

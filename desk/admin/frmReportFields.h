@@ -20,10 +20,6 @@ public:
     bool getExitStatus() const;
     ReportFieldsPtr getReportFields() const;
 
-    // The company-wide captions in the dialog; true when they were changed
-    // and stored back into the company-wide preferences.
-    static bool showReportFieldsDialog(QWidget* parent);
-
     jReportFields* jReportFields1 = nullptr;
     QFrame* fraBottomButtons = nullptr;
     QPushButton* cmdOk = nullptr;

@@ -1,9 +1,8 @@
 #include "desk/admin/jAdminResLocationList.h"
 
-#include "desk/equipment/frmEquipmentMigrator.h"
 
 #include "core/collections/clsItemDescList.h"
-#include "desk/admin/frmAdminResLocation.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "desk/admin/modAdminWindows.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -69,7 +68,7 @@ void jAdminResLocationList::jItemDesc1_addItem(ItemDescPtr& item, bool& succeede
     if (!item)
         return;
     auto location = std::make_shared<clsAdminResLocation>();
-    if (!frmAdminResLocation::showLocationDialog(window(), *location, false))
+    if (!modDialogs::showLocationDialog(*location, false, window()))
         return;
     item->setID(location->getID());
     item->setName(location->getName());
@@ -85,7 +84,7 @@ void jAdminResLocationList::jItemDesc1_editItem(ItemDescPtr& item, bool& succeed
         return;
     clsAdminResLocation location;
     location.assignObject(stored.get());
-    if (!frmAdminResLocation::showLocationDialog(window(), location, true))
+    if (!modDialogs::showLocationDialog(location, true, window()))
         return;
     item->setID(location.getID());
     item->setName(location.getName());
@@ -116,5 +115,5 @@ void jAdminResLocationList::offerEquipmentOf(int32_t locationID, const QString& 
 {
     // The items of the deleted location are moved to another one, deleted
     // or left where they are, as the user chooses.
-    frmEquipmentMigrator::showForDeletedLocation(this, locationID, locationName);
+    modDialogs::showEquipmentMigratorDialog(locationID, locationName, this);
 }

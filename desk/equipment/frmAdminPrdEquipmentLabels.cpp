@@ -142,14 +142,6 @@ frmAdminPrdEquipmentLabels::frmAdminPrdEquipmentLabels(QWidget* parent) : QDialo
     setEditMode(false);
 }
 
-bool frmAdminPrdEquipmentLabels::showEquipmentLabelListDialog(QWidget* owner, const QString& nameToSelect)
-{
-    frmAdminPrdEquipmentLabels dialog(owner);
-    dialog.initializeDialog(nameToSelect);
-    dialog.exec();
-    return dialog.wasListModified();
-}
-
 void frmAdminPrdEquipmentLabels::initializeDialog(const QString& nameToSelect)
 {
     if (const auto list = companyList())

@@ -32,9 +32,6 @@ public:
     // Takes the design as the label's design (Import).
     void useDesign(const std::shared_ptr<clsDocument>& design);
 
-    // Opens the dialog: true when the list was changed and stored.
-    static bool showEquipmentLabelListDialog(QWidget* owner, const QString& nameToSelect);
-
     QListWidget* lstLabels = nullptr;
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdEdit = nullptr;

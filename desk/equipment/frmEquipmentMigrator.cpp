@@ -81,17 +81,6 @@ void frmEquipmentMigrator::initializeDialog(const QString& oldLocationName, cons
     optRelocateEquipment->setEnabled(cboNewLocations->count() > 0);
 }
 
-void frmEquipmentMigrator::showForDeletedLocation(QWidget* owner, int32_t locationID, const QString& locationName)
-{
-    const auto store = modEquipmentDesk::resources();
-    const auto items = store ? store->getAllEquipmentFromLocation(locationID) : std::nullopt;
-    if (!items || items->isEmpty())
-        return;
-    frmEquipmentMigrator dialog(owner);
-    dialog.initializeDialog(locationName, *items);
-    dialog.exec();
-}
-
 void frmEquipmentMigrator::updateLocationBoxState()
 {
     cboNewLocations->setEnabled(optRelocateEquipment->isChecked());

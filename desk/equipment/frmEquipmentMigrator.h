@@ -19,9 +19,6 @@ public:
     explicit frmEquipmentMigrator(QWidget* parent = nullptr);
 
     void initializeDialog(const QString& oldLocationName, const QList<AdminResEquipmentPtr>& equipment);
-    // Opens the dialog for the items of a location deleted (when it had
-    // any): the items still pointing at it are read from the company.
-    static void showForDeletedLocation(QWidget* owner, int32_t locationID, const QString& locationName);
 
     QLabel* lblDescription = nullptr;
     QRadioButton* optRelocateEquipment = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/collections/clsItemDescList.h"
 #include "desk/equipment/modEquipmentDesk.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
@@ -141,7 +142,7 @@ bool jAdminResEquipmentList::runDialog(ItemDescPtr& item, bool edit, const QStri
         if (!item || (edit && !stored))
             return false;
         auto equipment = stored ? std::make_shared<clsAdminResEquipment>(*stored) : std::make_shared<clsAdminResEquipment>();
-        if (!modEquipmentDesk::showAddEquipmentDialog(this, *equipment, edit, QString()))
+        if (!modDialogs::showAddEquipmentDialog(*equipment, edit, QString(), this))
             return false;
         item->setID(equipment->id);
         item->setName(equipment->name);

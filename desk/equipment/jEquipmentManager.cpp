@@ -4,7 +4,7 @@
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDORecordset.h"
-#include "desk/equipment/frmAdminPrdEquipmentLabels.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "desk/equipment/modEquipmentDesk.h"
 #include "desk/modDeskTexts.h"
 #include "document/clsDocument.h"
@@ -378,7 +378,7 @@ void jEquipmentManager::createNewEquipment()
         return;
     }
     clsAdminResEquipment item;
-    if (modEquipmentDesk::showAddEquipmentDialog(this, item, false, QString())) {
+    if (modDialogs::showAddEquipmentDialog(item, false, QString(), this)) {
         const int row = dataRows() + 1;
         msgEquipment->insertRow(row - 1);
         fillEquipmentRow(row, listingOf(item));
@@ -409,7 +409,7 @@ void jEquipmentManager::editSelectedEquipment()
 {
     bool asked = false;
     const AdminResEquipmentPtr item = currentItemToChange(asked);
-    if (item && modEquipmentDesk::showAddEquipmentDialog(this, *item, true, QString()))
+    if (item && modDialogs::showAddEquipmentDialog(*item, true, QString(), this))
         fillEquipmentRow(m_currentRow, listingOf(*item));
     if (asked)
         selectCurrentRow();
@@ -454,7 +454,7 @@ void jEquipmentManager::manageEquipmentLabels()
         modDeskTexts::showNotPermitted();
         return;
     }
-    if (frmAdminPrdEquipmentLabels::showEquipmentLabelListDialog(this, cboLabelChoice->currentText()))
+    if (modDialogs::showEquipmentLabelListDialog(cboLabelChoice->currentText(), this))
         refreshLabelChoice();
     selectCurrentRow();
 }
@@ -494,7 +494,7 @@ void jEquipmentManager::printSelectedLabel()
         selection.setLimits(1, records->getRecordCount());
         selection.addRange(position, position);
         session->setPrintSelection(&selection);
-        modServices::Service<infPrintDialogs>::get("jEquipmentManager.cmdPrintLabel_Click")->showPrintDialog(document, this);
+        modDialogs::showPrintDialog(document, true, this);
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("jEquipmentManager.cmdPrintLabel_Click"), &e);
     }

@@ -1,6 +1,7 @@
 #include "desk/equipment/jEquipmentTrackList.h"
 
 #include "desk/equipment/modEquipmentDesk.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
@@ -97,7 +98,7 @@ void jEquipmentTrackList::cmdSubmit_Click()
     }
     if (!item && modMessages::confirmAddEquipmentNotFound(id)) {
         auto added = std::make_shared<clsAdminResEquipment>();
-        if (!modEquipmentDesk::showAddEquipmentDialog(this, *added, false, id))
+        if (!modDialogs::showAddEquipmentDialog(*added, false, id, this))
             return;
         item = added;
     }

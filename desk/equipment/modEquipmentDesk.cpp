@@ -2,6 +2,7 @@
 
 #include "desk/modDeskTexts.h"
 #include "operator/window/frmHistory.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 
 #include "desk/equipment/frmAdminResEquipment.h"
@@ -67,16 +68,6 @@ void showStoreError(const clsCompanyStore* store)
     modCaptionsCommon::showDataErrorText(text);
 }
 
-bool showAddEquipmentDialog(QWidget* owner, clsAdminResEquipment& item, bool edit, const QString& proposedTag)
-{
-    frmAdminResEquipment dialog(owner);
-    dialog.initializeEquipmentUI(item, edit, proposedTag);
-    if (dialog.exec() != QDialog::Accepted || !dialog.getExitStatus())
-        return false;
-    item.assignObject(dialog.getEquipment());
-    return true;
-}
-
 namespace {
 
 // The item's history in the History window, for users who may see the
@@ -87,9 +78,8 @@ void showEquipmentHistory(QWidget* owner, int32_t equipmentID, int32_t locationI
         modDeskTexts::showNotPermitted();
         return;
     }
-    frmHistory history(owner);
-    history.initializeEquipmentDialog(locationID, cardSourceID, frmHistory::equipmentHistory(equipmentID));
-    history.exec();
+    const frmHistory::Query query = frmHistory::equipmentHistory(equipmentID);
+    modDialogs::showHistoryDialog(locationID, cardSourceID, query.sql, query.values, true, owner);
 }
 
 HistoryOpener& opener()

@@ -31,11 +31,6 @@ QString statusText(bool checkedIn);
 // The store's refusal in a message box (the fallback when it gave none).
 void showStoreError(const clsCompanyStore* store);
 
-// The equipment dialog on the item: adds it (edit false, the proposed
-// tag shown) or changes it; true when it was stored, the item then holding
-// what was stored (with its new ID after an add).
-bool showAddEquipmentDialog(QWidget* owner, clsAdminResEquipment& item, bool edit, const QString& proposedTag);
-
 // The history of one item, for the window that shows logs; until one is
 // installed the equipment windows offer no history.
 using HistoryOpener = std::function<void(QWidget* owner, int32_t equipmentID, int32_t locationID, int32_t cardSourceID)>;

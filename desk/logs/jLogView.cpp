@@ -6,6 +6,7 @@
 #include "desk/logs/clsLogReportModel.h"
 #include "desk/logs/jAdminLogDefinitionList.h"
 #include "desk/logs/jLogDateRange.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "desk/logs/jLogFilterLists.h"
 #include "platform/ado/adoRecordset.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -380,7 +381,7 @@ bool jLogView::exportDisplayedLogTo(const QString& path)
         finished = !failed && !dialog.wasCancelled();
         dialog.hideForm();
     });
-    frmProcessProgress::showProcessProgressDialog(dialog, modL10::getLocalizedString(QStringLiteral("Export")),
+    modDialogs::showProcessProgressDialog(dialog, modL10::getLocalizedString(QStringLiteral("Export")),
                                                   modL10::getLocalizedString(QStringLiteral("Exporting the log...")),
                                                   QString());
     if (!finished) {

@@ -1,7 +1,7 @@
 #include "desk/rules/frmAdminResAccessRuleList.h"
 
 #include "desk/rules/jAdminResAccessRuleList.h"
-#include "desk/rules/modRuleDialogs.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "desk/rules/modRuleWindows.h"
 #include "texts/modL10.h"
 

@@ -2,7 +2,9 @@
 
 #include "core/collections/clsEventLock.h"
 #include "desk/rules/clsScopedItems.h"
-#include "desk/rules/modRuleDialogs.h"
+#include "dialogs/launcher/modDialogs.h"
+#include "visitor/rules/clsAdminResAccessRule.h"
+#include "visitor/rules/clsAdminResAlert.h"
 #include "desk/rules/modRuleWindows.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
@@ -152,8 +154,8 @@ QList<AdminResAccessRulePtr> jAdminResAccessRuleList::getAccessRuleList() const
 
 bool jAdminResAccessRuleList::runDialog(clsAdminResAccessRule& rule, bool isEdit)
 {
-    return modRuleDialogs::showAccessRuleDialog(this, rule, m_style, isEdit, m_cardSourceID, m_cardHolderID,
-                                                jItemDescList1->getItemDescList().get(), m_session);
+    return modDialogs::showAccessRuleDialog(rule, m_style, isEdit, m_cardSourceID, m_cardHolderID,
+                                                jItemDescList1->getItemDescList().get(), m_session, this);
 }
 
 void jAdminResAccessRuleList::jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded)

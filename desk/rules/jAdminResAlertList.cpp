@@ -2,7 +2,9 @@
 
 #include "core/collections/clsEventLock.h"
 #include "desk/rules/clsScopedItems.h"
-#include "desk/rules/modRuleDialogs.h"
+#include "dialogs/launcher/modDialogs.h"
+#include "visitor/rules/clsAdminResAccessRule.h"
+#include "visitor/rules/clsAdminResAlert.h"
 #include "desk/rules/modRuleWindows.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
@@ -178,8 +180,8 @@ QList<AdminResAlertPtr> jAdminResAlertList::getAlertList() const
 
 bool jAdminResAlertList::runDialog(clsAdminResAlert& alert, bool isEdit)
 {
-    return modRuleDialogs::showAlertDialog(this, alert, isEdit, m_type, m_cardSourceID, m_cardHolderID,
-                                           jItemDescList1->getItemDescList().get(), m_session);
+    return modDialogs::showAlertDialog(alert, isEdit, m_type, m_cardSourceID, m_cardHolderID,
+                                           jItemDescList1->getItemDescList().get(), m_session, this);
 }
 
 void jAdminResAlertList::jItemDescList1_addItem(ItemDescPtr& item, bool& succeeded)

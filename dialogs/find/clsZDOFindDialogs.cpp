@@ -2,6 +2,7 @@
 
 #include "data/filter/clsZDOFind.h"
 #include "dialogs/find/frmZDOFindCriteria.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "widgets/progress/frmProcessProgress.h"
 
 #include <QApplication>
@@ -27,5 +28,5 @@ void clsZDOFindDialogs::showProcessProgress(infZDOFindProcess& process, const QS
         dialog.hideForm();
     });
     QObject::connect(&dialog, &frmProcessProgress::endProcess, &dialog, [&] { process.endProcess(); });
-    frmProcessProgress::showProcessProgressDialog(dialog, title, message, progressCaption);
+    modDialogs::showProcessProgressDialog(dialog, title, message, progressCaption);
 }

@@ -2,6 +2,8 @@
 
 #include "dialogs/launcher/modDialogs.h"
 
+#include <QApplication>
+
 std::optional<int32_t> clsDialogLauncher::chooseColor(QWidget* parent, int32_t color)
 {
     return modDialogs::showColorDialog(parent, color);
@@ -21,4 +23,34 @@ QString clsDialogLauncher::showInsertDBFieldDialog(const std::shared_ptr<clsDocu
 bool clsDialogLauncher::showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner)
 {
     return modDialogs::showDatabaseSourceDialog(document, owner);
+}
+
+infPrintDialogs::Result clsDialogLauncher::showPrintDialog(const std::shared_ptr<clsDocument>& document,
+                                                           QWidget* owner)
+{
+    return modDialogs::showPrintDialog(document, true, owner);
+}
+
+void clsDialogLauncher::showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns,
+                                              int32_t locationId, int32_t cardSourceId)
+{
+    modDialogs::showPrintReportDialog(records, columns, locationId, cardSourceId, QApplication::activeWindow());
+}
+
+bool clsDialogLauncher::showPrintabilityDialog(const QString& title, const QString& appliesTo,
+                                               clsZDOSession* session, clsPrintability& printability,
+                                               QWidget* owner)
+{
+    return modDialogs::showPrintabilityDialog(title, appliesTo, session, printability, owner);
+}
+
+bool clsDialogLauncher::showContinuousFeedDialog(clsTemplateInfo& templateInfo, int32_t& displayUnit,
+                                                 QString& printerName, QWidget* owner)
+{
+    return modDialogs::showContinuousFeedDialog(templateInfo, displayUnit, printerName, owner);
+}
+
+QVariant clsDialogLauncher::showImagePreviewDialog(const QVariant& image, QWidget* owner)
+{
+    return modDialogs::showImagePreviewDialog(image, owner);
 }

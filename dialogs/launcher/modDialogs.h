@@ -9,14 +9,34 @@
 #include "graphics/clsStdPicture.h"
 #include "texts/modCLShare.h"
 
+#include "data/session/modZDOExport.h"
+#include "print/dialogs/infPrintDialogs.h"
+
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QDialog;
 class QWidget;
+class clsAdminAccUser;
+class clsAdminResAccessRule;
+class clsAdminResAlert;
+class clsAdminResEquipment;
+class clsAdminResLocation;
 class clsDocument;
+class clsItemDescList;
+class clsPrintability;
+class clsTemplateInfo;
+class clsZDOSession;
+class frmProcessProgress;
+namespace ado {
+class Recordset;
+}
 class clsImageAttributes;
 class clsObject;
 class frmOUDoc;
@@ -40,6 +60,87 @@ Result launch(const char* location, Result neutral, Body body)
 // Tells the user that the dialog another part of the program brings is
 // not there yet.
 void showNotAvailableYet();
+
+// Shows a loaded form modally and answers its exec code; every launcher
+// shows its form through here.
+int showModal(QDialog& dialog);
+// For tests: runs just before each form shows. A throw from it stands for
+// a form that fails while it is being shown.
+void setBeforeShow(std::function<void(QDialog&)> hook);
+
+// Print for the document, with "Select..." for the records when asked.
+// The three flags as the dialog left them; a document whose print
+// settings changed is marked as needing to be saved. No document: nothing.
+infPrintDialogs::Result showPrintDialog(const std::shared_ptr<clsDocument>& document, bool recordSelection,
+                                        QWidget* owner);
+// Print Options of the document on the given tabs (1 copies, 2 printer
+// setup). Confirmed, the document is marked as needing to be saved.
+bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int32_t tabs, QWidget* owner);
+// Print Preview of the document: true once it has been shown and closed.
+bool showPreviewDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner);
+// Print Report over the records: true once it has been closed.
+bool showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns, int32_t locationID,
+                           int32_t cardSourceID, QWidget* owner);
+// Print Condition: confirmed, the edited condition is copied into the one
+// given and the result is true.
+bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
+                            clsPrintability& printability, QWidget* owner);
+// Continuous Feed wizard: on Finish the template, the display unit and the
+// printer name are replaced by the wizard's; otherwise nothing changes.
+bool showContinuousFeedDialog(clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
+                              QWidget* owner);
+// Image Preview of a picture value: the new value when a changed picture
+// was accepted, else an empty text.
+QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner);
+// The progress window of a long task, on the caller's own form (the caller
+// runs the task on its start signal and hides the form when done).
+void showProcessProgressDialog(frmProcessProgress& dialog, const QString& title, const QString& message,
+                               const QString& progressCaption);
+// Log in: true when a user logged in.
+bool showLoginDialog();
+
+// Halvern's administration dialogs. The record dialogs edit a copy and,
+// accepted, copy it into the record given (which keeps its identity).
+bool showLocationDialog(clsAdminResLocation& location, bool edit, QWidget* owner);
+// Relocate Equipment? for the items still at a deleted location; true once
+// it has closed (nothing to relocate: nothing shown, false).
+bool showEquipmentMigratorDialog(int32_t locationID, const QString& locationName, QWidget* owner);
+bool showAddEquipmentDialog(clsAdminResEquipment& item, bool edit, const QString& assetID, QWidget* owner);
+// The lists of one group's (scope 0) or one cardholder's (scope 1) rules
+// and alerts: true when anything was changed.
+bool showAccessRuleListDialog(int32_t selectID, int32_t scope, int32_t cardSourceID, const QString& cardHolderID,
+                              QWidget* owner);
+bool showAlertListDialog(int32_t selectID, int32_t scope, int32_t cardSourceID, const QString& cardHolderID,
+                         QWidget* owner);
+bool showAccessRuleDialog(clsAdminResAccessRule& rule, int32_t scope, bool edit, int32_t cardSourceID,
+                          const QString& cardHolderID, const clsItemDescList* entries, clsZDOSession* session,
+                          QWidget* owner);
+bool showAlertDialog(clsAdminResAlert& alert, bool edit, int32_t scope, int32_t cardSourceID,
+                     const QString& cardHolderID, const clsItemDescList* entries, clsZDOSession* session,
+                     QWidget* owner);
+// Report Fields of the company-wide preferences: true when changed
+// captions were confirmed and taken.
+bool showReportFieldsDialog(QWidget* owner);
+// Manage Cardholder Groups: true when the groups were changed.
+bool showCardSourceListDialog(int32_t cardSourceID, QWidget* owner);
+// Equipment Labels: true when the label list was changed.
+bool showEquipmentLabelListDialog(const QString& nameToSelect, QWidget* owner);
+// User Accounts, with the account given selected first.
+void showUserListDialog(int32_t userIDToSelect, QWidget* owner);
+// Change Password on the account (a copy of the stored one): confirmed,
+// the account takes the new password's hash. No account: nothing shown.
+bool showChangePasswordDialog(clsAdminAccUser* account, QWidget* owner);
+// Company Setup: true when it was shown. While one is already open a
+// second is refused with "Configuration feature is not completely
+// available for you." and the result is false.
+bool showCompanySetupDialog(QWidget* owner);
+// Local Settings: true after Save.
+bool showLocalSettingsDialog(QWidget* owner);
+// Watch List Settings: true after OK.
+bool showWatchListSettingsDialog(QWidget* owner);
+// History of a person, a record or an equipment item; false in every case.
+bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,
+                       bool equipment, QWidget* owner);
 
 // Choose Color for a colour 0x00BBGGRR: the chosen colour, nothing on Cancel.
 std::optional<int32_t> showColorDialog(QWidget* owner, int32_t color);

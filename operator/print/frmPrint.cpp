@@ -1,7 +1,6 @@
 #include "operator/print/frmPrint.h"
 
-#include "operator/print/frmPreview.h"
-#include "operator/print/frmPrintOptions.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "operator/print/frmZDORecordSelection.h"
 #include "operator/print/jPrinterSettings.h"
 
@@ -542,10 +541,7 @@ void frmPrint::cmdSetup_Click()
 bool frmPrint::showPrintOptions(int32_t tabs)
 {
     commitTypedValues();
-    frmPrintOptions options(this);
-    options.setDocument(m_document, tabs);
-    options.exec();
-    return options.getExitStatus();
+    return modDialogs::showPrintOptionsDialog(m_document, tabs, this);
 }
 
 void frmPrint::cmdPreview_Click()
@@ -553,10 +549,7 @@ void frmPrint::cmdPreview_Click()
     commitTypedValues();
     if (!isReadyToPrint())
         return;
-    frmPreview preview(this);
-    preview.setDocument(m_document);
-    preview.exec();
-    m_previewed = true;
+    m_previewed = modDialogs::showPreviewDialog(m_document, this);
 }
 
 void frmPrint::cmdCancel_Click()

@@ -50,6 +50,13 @@ QAction* action(QToolBar* bar, const char* name, const QString& icon, const QStr
 
 } // namespace
 
+// The page box loses the focus while the window is taken down; what it
+// then signals must not reach a preview already half destroyed.
+jPrintPreview::~jPrintPreview()
+{
+    disconnect(txtPageNumber, nullptr, this, nullptr);
+}
+
 jPrintPreview::jPrintPreview(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jPrintPreview"));

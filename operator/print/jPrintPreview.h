@@ -25,6 +25,7 @@ public:
     static constexpr int32_t kZooms[] = {5, 10, 25, 50, 75, 100, 200};
 
     explicit jPrintPreview(QWidget* parent = nullptr);
+    ~jPrintPreview() override;
 
     // Binds the document and renders its first page at the fitting zoom.
     void setDocument(const std::shared_ptr<clsDocument>& document);

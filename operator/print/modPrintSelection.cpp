@@ -2,7 +2,7 @@
 
 #include "core/collections/clsSelectionList.h"
 #include "data/session/clsZDOSession.h"
-#include "operator/print/clsPrintDialogs.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modMessages.h"
@@ -55,8 +55,7 @@ infPrintDialogs::Result printRecords(const std::shared_ptr<clsDocument>& design,
         modMessages::showInvalidCardholderIDMessage();
         return {};
     }
-    clsPrintDialogs dialogs;
-    return dialogs.showPrintDialog(design, owner, false);
+    return modDialogs::showPrintDialog(design, false, owner);
 }
 
 } // namespace modPrintSelection

@@ -1,7 +1,7 @@
 #include "operator/report/frmReportPrint.h"
 
 #include "document/clsDocument.h"
-#include "operator/print/frmPrintOptions.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "platform/ado/adoRecordset.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -181,10 +181,7 @@ void frmReportPrint::cmdPrintSetup_Click()
 {
     auto document = std::make_shared<clsDocument>();
     document->getPrinterSettings()->assignObject(*m_settings);
-    frmPrintOptions dialog(this);
-    dialog.setDocument(document, 2);
-    dialog.exec();
-    if (!dialog.getExitStatus())
+    if (!modDialogs::showPrintOptionsDialog(document, 2, this))
         return;
     const auto chosen = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
     if (chosen)

@@ -6,7 +6,6 @@
 #include "data/session/clsZDOSession.h"
 #include "document/clsDocument.h"
 #include "dialogs/launcher/modDialogs.h"
-#include "operator/print/clsPrintDialogs.h"
 #include "operator/print/modPrintSelection.h"
 #include "operator/window/frmHistory.h"
 #include "operator/window/jAdminResCardSourceCombo.h"
@@ -574,9 +573,8 @@ void frmOperator::cmdHistory_Click()
         showNotPermitted();
         return;
     }
-    frmHistory history(this);
-    history.initializeDialog(m_locationID, group, frmHistory::recordHistory(group, currentCardholderID()));
-    history.exec();
+    const frmHistory::Query query = frmHistory::recordHistory(group, currentCardholderID());
+    modDialogs::showHistoryDialog(m_locationID, group, query.sql, query.values, false, this);
 }
 
 // The operator starts by finding a record.

@@ -1,0 +1,232 @@
+#include "app/modUpperForms.h"
+
+#include "desk/admin/frmAdminAccChangePassword.h"
+#include "desk/admin/frmAdminResCardSourceList.h"
+#include "desk/admin/frmAdminResLocation.h"
+#include "desk/admin/frmReportFields.h"
+#include "desk/admin/modAdminWindows.h"
+#include "desk/equipment/frmAdminPrdEquipmentLabels.h"
+#include "desk/equipment/frmAdminResEquipment.h"
+#include "desk/equipment/frmEquipmentMigrator.h"
+#include "desk/equipment/modEquipmentDesk.h"
+#include "desk/rules/frmAdminResAccessRule.h"
+#include "desk/rules/frmAdminResAccessRuleList.h"
+#include "desk/rules/frmAdminResAlert.h"
+#include "desk/rules/frmAdminResAlertList.h"
+#include "desk/frmCompanySetup.h"
+#include "desk/frmLocalSettings.h"
+#include "desk/frmWatchListSettings.h"
+#include "operator/window/frmHistory.h"
+#include "shell/databases/clsAdminAccUser.h"
+#include "dialogs/launcher/modDialogForms.h"
+#include "dialogs/launcher/modDialogs.h"
+#include "document/clsPrintability.h"
+#include "document/clsTemplateInfo.h"
+#include "operator/print/frmContinuousFeed.h"
+#include "operator/print/frmPreview.h"
+#include "operator/print/frmPrint.h"
+#include "operator/print/frmPrintOptions.h"
+#include "operator/print/frmPrintability.h"
+#include "operator/report/frmReportPrint.h"
+#include "shell/preferences/clsAdminPrdGlobal.h"
+#include "shell/startup/modApp.h"
+
+namespace modUpperForms {
+namespace {
+
+using modDialogs::showModal;
+
+void fillPrintForms(modDialogForms::Forms& f)
+{
+    f.print = [](const modDialogForms::DocumentPtr& document, bool recordSelection, QWidget* owner) {
+        std::shared_ptr<clsDocument> target = document;
+        frmPrint dialog(owner);
+        dialog.setDocument(target);
+        dialog.showRecordSelectionButton(recordSelection);
+        showModal(dialog);
+        infPrintDialogs::Result result;
+        result.printed = dialog.isPrinted();
+        result.previewed = dialog.isPreviewed();
+        result.modified = dialog.isModified();
+        return result;
+    };
+    f.printOptions = [](const modDialogForms::DocumentPtr& document, int32_t tabs, QWidget* owner) {
+        frmPrintOptions dialog(owner);
+        dialog.setDocument(document, tabs);
+        showModal(dialog);
+        return dialog.getExitStatus();
+    };
+    f.preview = [](const modDialogForms::DocumentPtr& document, QWidget* owner) {
+        frmPreview dialog(owner);
+        dialog.setDocument(document);
+        showModal(dialog);
+    };
+    f.printReport = [](ado::Recordset& records, const QList<modZDOExport::Column>& columns, int32_t locationID,
+                       int32_t cardSourceID, QWidget* owner) {
+        frmReportPrint dialog(owner);
+        dialog.initializeDialog(&records, columns, locationID, cardSourceID);
+        showModal(dialog);
+    };
+    f.printability = [](const QString& title, const QString& appliesTo, clsZDOSession* session,
+                        const clsPrintability& printability, QWidget* owner) -> std::shared_ptr<clsPrintability> {
+        frmPrintability dialog(owner);
+        dialog.initializePrintability(title, appliesTo, session, &printability);
+        showModal(dialog);
+        if (!dialog.getExitStatus() || !dialog.getPrintability())
+            return nullptr;
+        auto edited = std::make_shared<clsPrintability>();
+        edited->assignObject(*dialog.getPrintability());
+        return edited;
+    };
+    f.continuousFeed = [](clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
+                          QWidget* owner) {
+        frmContinuousFeed wizard(owner);
+        wizard.initializeValuesForContinuousFeed(templateInfo, displayUnit, printerName);
+        showModal(wizard);
+        if (!wizard.getExitStatus() || !wizard.getProductInfo())
+            return false;
+        templateInfo.assignObject(*wizard.getProductInfo());
+        displayUnit = wizard.getMeasuringUnit();
+        printerName = wizard.getPrinterName();
+        return true;
+    };
+}
+
+void fillAdministrationForms(modDialogForms::Forms& f)
+{
+    f.location = [](clsAdminResLocation& location, bool edit, QWidget* owner) {
+        frmAdminResLocation dialog(owner);
+        dialog.initializeHVLocation(&location, edit);
+        showModal(dialog);
+        if (!dialog.getExitStatus())
+            return false;
+        location.assignObject(&dialog.getLocation());
+        return true;
+    };
+    f.equipmentMigrator = [](int32_t locationID, const QString& locationName, QWidget* owner) {
+        const auto store = modEquipmentDesk::resources();
+        const auto items = store ? store->getAllEquipmentFromLocation(locationID) : std::nullopt;
+        if (!items || items->isEmpty())
+            return false;
+        frmEquipmentMigrator dialog(owner);
+        dialog.initializeDialog(locationName, *items);
+        showModal(dialog);
+        return true;
+    };
+    f.equipment = [](clsAdminResEquipment& item, bool edit, const QString& assetID, QWidget* owner) {
+        frmAdminResEquipment dialog(owner);
+        dialog.initializeEquipmentUI(item, edit, assetID);
+        if (showModal(dialog) != QDialog::Accepted || !dialog.getExitStatus())
+            return false;
+        item.assignObject(dialog.getEquipment());
+        return true;
+    };
+    f.accessRuleList = [](int32_t selectID, int32_t scope, int32_t cardSourceID, const QString& cardHolderID,
+                          QWidget* owner) {
+        frmAdminResAccessRuleList dialog(owner);
+        dialog.initializeDialog(selectID, scope, cardSourceID, cardHolderID);
+        showModal(dialog);
+        return dialog.areRulesChanged();
+    };
+    f.alertList = [](int32_t selectID, int32_t scope, int32_t cardSourceID, const QString& cardHolderID,
+                     QWidget* owner) {
+        frmAdminResAlertList dialog(owner);
+        dialog.initializeDialog(selectID, scope, cardSourceID, cardHolderID);
+        showModal(dialog);
+        return dialog.areAlertsChanged();
+    };
+    f.accessRule = [](clsAdminResAccessRule& rule, int32_t scope, bool edit, int32_t cardSourceID,
+                      const QString& cardHolderID, const clsItemDescList* entries, clsZDOSession* session,
+                      QWidget* owner) {
+        frmAdminResAccessRule dialog(owner);
+        dialog.initializeResAccessRule(rule, edit, scope, cardSourceID, cardHolderID, entries, session);
+        showModal(dialog);
+        if (!dialog.getExitStatus())
+            return false;
+        rule.assignObject(dialog.getAccessRule());
+        return true;
+    };
+    f.alert = [](clsAdminResAlert& alert, bool edit, int32_t scope, int32_t cardSourceID,
+                 const QString& cardHolderID, const clsItemDescList* entries, clsZDOSession* session,
+                 QWidget* owner) {
+        frmAdminResAlert dialog(owner);
+        dialog.initializeDialog(alert, edit, scope, cardSourceID, cardHolderID, entries, session);
+        showModal(dialog);
+        if (!dialog.getIsOKClicked())
+            return false;
+        alert.assignObject(dialog.getAlert());
+        return true;
+    };
+    // The company-wide captions; changed ones are taken only from a user who
+    // may change the company setup.
+    f.reportFields = [](QWidget* owner) {
+        const auto global = std::dynamic_pointer_cast<clsAdminPrdGlobal>(modApp::getPrdGlobal());
+        if (!global)
+            return false;
+        const auto held =
+            std::dynamic_pointer_cast<clsReportFields>(global->getMember(clsAdminPrdGlobal::ReportFields));
+        frmReportFields dialog(owner);
+        dialog.initializeReportFields(held.get());
+        showModal(dialog);
+        if (!dialog.getExitStatus() || !modAdminWindows::mayChangeCompanySetup())
+            return false;
+        const ReportFieldsPtr changed = dialog.getReportFields();
+        global->setMember(clsAdminPrdGlobal::ReportFields, changed.get());
+        return true;
+    };
+    f.cardSourceList = [](int32_t cardSourceID, QWidget* owner) {
+        frmAdminResCardSourceList dialog(owner);
+        dialog.initializeDialog(cardSourceID);
+        showModal(dialog);
+        return dialog.isSetupChanged();
+    };
+    f.equipmentLabelList = [](const QString& nameToSelect, QWidget* owner) {
+        frmAdminPrdEquipmentLabels dialog(owner);
+        dialog.initializeDialog(nameToSelect);
+        showModal(dialog);
+        return dialog.wasListModified();
+    };
+    f.changePassword = [](clsAdminAccUser& account, QWidget* owner) {
+        frmAdminAccChangePassword dialog(owner);
+        dialog.initializeData(&account);
+        showModal(dialog);
+        if (!dialog.getExitStatus())
+            return false;
+        account.assignObject(&dialog.getUser());
+        return true;
+    };
+    f.companySetup = [](QWidget* owner) {
+        frmCompanySetup dialog(owner);
+        return showModal(dialog) == QDialog::Accepted;
+    };
+    f.localSettings = [](QWidget* owner) {
+        frmLocalSettings dialog(owner);
+        return showModal(dialog) == QDialog::Accepted;
+    };
+    f.watchListSettings = [](QWidget* owner) {
+        frmWatchListSettings dialog(owner);
+        dialog.initializeDialog();
+        return showModal(dialog) == QDialog::Accepted && dialog.getExitStatus();
+    };
+    f.history = [](int32_t locationID, int32_t cardSourceID, const modDialogForms::HistoryQuery& query,
+                   QWidget* owner) {
+        frmHistory dialog(owner);
+        if (query.equipment)
+            dialog.initializeEquipmentDialog(locationID, cardSourceID, {query.sql, query.values});
+        else
+            dialog.initializeDialog(locationID, cardSourceID, {query.sql, query.values});
+        showModal(dialog);
+    };
+}
+
+} // namespace
+
+void install()
+{
+    modDialogForms::Forms f;
+    fillPrintForms(f);
+    fillAdministrationForms(f);
+    modDialogForms::setForms(std::move(f));
+}
+
+} // namespace modUpperForms

@@ -1,0 +1,256 @@
+// Every launcher as the visitor program installs it: it opens its dialog,
+// closing the dialog gives the launcher's neutral result and changes
+// nothing, and a dialog that fails while it opens is reported under the
+// launcher's name (or, for the quiet ones, not at all), leaving no dialog
+// open and the caller with the neutral result.
+#include "app/tests/halvernTestSupport.h"
+#include "dialogs/launcher/modDialogs.h"
+#include "document/clsPrintability.h"
+#include "document/clsTemplateInfo.h"
+#include "desk/frmCompanySetup.h"
+#include "operator/print/frmPrintOptions.h"
+#include "platform/ado/adoConnection.h"
+#include "shell/databases/clsAdminAccUser.h"
+#include "platform/ado/adoRecordset.h"
+#include "shell/tests/modalDriver.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "visitor/rules/clsAdminResAccessRule.h"
+#include "visitor/rules/clsAdminResAlert.h"
+#include "visitor/rules/clsAdminResEquipment.h"
+#include "visitor/rules/clsAdminResLocation.h"
+#include "widgets/progress/frmProcessProgress.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+class DialogLaunchers : public HalvernProgram {
+protected:
+    void TearDown() override
+    {
+        modDialogs::setBeforeShow({});
+        HalvernProgram::TearDown();
+    }
+};
+
+// Closes the named dialog through its window frame once it shows.
+void closeWhenShown(const QString& name, bool& opened)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, &opened] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == name && top->isVisible() && top->isModal()) {
+                timer->stop();
+                timer->deleteLater();
+                opened = true;
+                top->close();
+                return;
+            }
+    });
+    timer->start();
+}
+
+bool isShown(const char* dialog)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(dialog) && top->isVisible())
+            return true;
+    return false;
+}
+
+// One row of a log table for the report dialog.
+std::shared_ptr<ado::Connection> logConnection(const QString& path)
+{
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("launcherLog"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE Log (ID INTEGER PRIMARY KEY, Last TEXT)")));
+        EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO Log VALUES (1, 'Lee')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("launcherLog"));
+    auto connection = std::make_shared<ado::Connection>();
+    EXPECT_TRUE(connection->open(QStringLiteral("Data Source=") + path));
+    return connection;
+}
+
+TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailureIsReportedUnderItsName)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    QTemporaryDir folder;
+    ado::Recordset records;
+    ASSERT_TRUE(records.open(logConnection(folder.filePath(QStringLiteral("log.db"))),
+                             QStringLiteral("SELECT ID, Last FROM Log")));
+    const QList<modZDOExport::Column> columns = {{QStringLiteral("Last"), QStringLiteral("Last"), 202}};
+
+    auto document = std::make_shared<clsDocument>();
+    clsPrintability printability;
+    clsTemplateInfo templateInfo;
+    int32_t unit = 0;
+    QString printer = QStringLiteral("kept");
+    clsAdminResLocation location;
+    clsAdminResEquipment equipment;
+    clsAdminResAccessRule rule;
+    clsAdminResAlert alert;
+    clsAdminAccUser account;
+    account.setUserName(QStringLiteral("ann"));
+
+    struct Case {
+        const char* launcher;
+        const char* dialog;
+        // Runs the launcher; answers its result as the caller reads it.
+        std::function<bool()> launch;
+        // What closing the dialog gives (a "shown" launcher answers true).
+        bool closed;
+        // The quiet launchers report nothing on a failure.
+        bool reported;
+    };
+    const Case cases[] = {
+        {"showPrintDialog", "frmPrint", [&] { return modDialogs::showPrintDialog(document, true, w).printed; }, false,
+         true},
+        {"showPrintOptionsDialog", "frmPrintOptions",
+         [&] { return modDialogs::showPrintOptionsDialog(document, 1, w); }, false, true},
+        {"showPreviewDialog", "frmPreview", [&] { return modDialogs::showPreviewDialog(document, w); }, true, true},
+        {"showPrintReportDialog", "frmReportPrint",
+         [&] { return modDialogs::showPrintReportDialog(records, columns, 1, 1, w); }, true, true},
+        {"showPrintabilityDialog", "frmPrintability",
+         [&] { return modDialogs::showPrintabilityDialog(QString(), QStringLiteral("layer"), nullptr, printability, w); },
+         false, true},
+        {"showContinuousFeedDialog", "frmContinuousFeed",
+         [&] { return modDialogs::showContinuousFeedDialog(templateInfo, unit, printer, w); }, false, true},
+        {"showImagePreviewDialog", "frmImagePreview",
+         [&] { return !modDialogs::showImagePreviewDialog(QVariant(), w).toString().isEmpty(); }, false, false},
+        {"showLoginDialog", "frmLogin", [&] { return modDialogs::showLoginDialog(); }, false, true},
+        {"showLocationDialog", "frmAdminResLocation", [&] { return modDialogs::showLocationDialog(location, false, w); },
+         false, true},
+        {"showAddEquipmentDialog", "frmAdminResEquipment",
+         [&] { return modDialogs::showAddEquipmentDialog(equipment, false, QStringLiteral("A-1"), w); }, false, true},
+        {"showAccessRuleListDialog", "frmAdminResAccessRuleList",
+         [&] { return modDialogs::showAccessRuleListDialog(0, 0, 1, QString(), w); }, false, true},
+        {"showAlertListDialog", "frmAdminResAlertList",
+         [&] { return modDialogs::showAlertListDialog(0, 0, 1, QString(), w); }, false, true},
+        {"showAccessRuleDialog", "frmAdminResAccessRule",
+         [&] { return modDialogs::showAccessRuleDialog(rule, 0, false, 1, QString(), nullptr, nullptr, w); }, false,
+         true},
+        {"showAlertDialog", "frmAdminResAlert",
+         [&] { return modDialogs::showAlertDialog(alert, false, 0, 1, QString(), nullptr, nullptr, w); }, false, true},
+        {"showReportFieldsDialog", "frmReportFields", [&] { return modDialogs::showReportFieldsDialog(w); }, false,
+         true},
+        {"showCardSourceListDialog", "frmAdminResCardSourceList",
+         [&] { return modDialogs::showCardSourceListDialog(0, w); }, false, false},
+        {"showEquipmentLabelListDialog", "frmAdminPrdEquipmentLabels",
+         [&] { return modDialogs::showEquipmentLabelListDialog(QString(), w); }, false, true},
+        {"showUserListDialog", "frmAdminAccUserList", [&] {
+             modDialogs::showUserListDialog(0, w);
+             return false;
+         },
+         false, true},
+        {"showChangePasswordDialog", "frmAdminAccChangePassword",
+         [&] { return modDialogs::showChangePasswordDialog(&account, w); }, false, true},
+        {"showCompanySetupDialog", "frmCompanySetup", [&] { return modDialogs::showCompanySetupDialog(w); }, true,
+         true},
+        {"showLocalSettingsDialog", "frmLocalSettings", [&] { return modDialogs::showLocalSettingsDialog(w); }, false,
+         true},
+        {"showWatchListSettingsDialog", "frmWatchListSettings",
+         [&] { return modDialogs::showWatchListSettingsDialog(w); }, false, true},
+        {"showHistoryDialog", "frmHistory",
+         [&] { return modDialogs::showHistoryDialog(1, 1, QStringLiteral("SELECT 1"), {}, false, w); }, false, true},
+        {"showProcessProgressDialog", "frmProcessProgress", [&] {
+             frmProcessProgress progress(w);
+             modDialogs::showProcessProgressDialog(progress, QStringLiteral("Find"), QStringLiteral("Searching"),
+                                                   QStringLiteral("Records"));
+             return progress.isVisible();
+         },
+         false, true},
+    };
+    const QString before = location.writeObject() + equipment.writeObject() + rule.writeObject() +
+                           alert.writeObject() + printability.writeObject() + templateInfo.writeObject() +
+                           account.getPassword();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.launcher);
+        modMessageBox::recorder().clear();
+        bool opened = false;
+        closeWhenShown(QString::fromLatin1(c.dialog), opened);
+        EXPECT_EQ(c.launch(), c.closed);
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(isShown(c.dialog));
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+
+        modDialogs::setBeforeShow([](QDialog&) { throw std::runtime_error("the form failed"); });
+        EXPECT_FALSE(c.launch());
+        modDialogs::setBeforeShow({});
+        EXPECT_FALSE(isShown(c.dialog));
+        if (c.reported) {
+            ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("modDialogs.") +
+                                                                       QString::fromLatin1(c.launcher)))
+                << modMessageBox::recorder().last().text.toStdString();
+        } else {
+            EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+        }
+    }
+    EXPECT_EQ(location.writeObject() + equipment.writeObject() + rule.writeObject() + alert.writeObject() +
+                  printability.writeObject() + templateInfo.writeObject() + account.getPassword(),
+              before);
+    EXPECT_EQ(printer, QStringLiteral("kept"));
+}
+
+// The launchers that need something to work on show nothing without it,
+// and a second Company Setup started while one is open is refused with the
+// message, leaving the first one as it was.
+TEST_F(DialogLaunchers, WithoutWhatTheyNeedOrWhileCompanySetupIsOpenTheyShowNothing)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    modMessageBox::recorder().clear();
+    EXPECT_FALSE(modDialogs::showPrintDialog(nullptr, true, w).printed);
+    EXPECT_FALSE(modDialogs::showPrintOptionsDialog(nullptr, 1, w));
+    EXPECT_FALSE(modDialogs::showPreviewDialog(nullptr, w));
+    EXPECT_FALSE(modDialogs::showChangePasswordDialog(nullptr, w));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+
+    bool second = true;
+    bool stillOpen = false;
+    QStringList told;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        second = modDialogs::showCompanySetupDialog(w);
+        stillOpen = d->isVisible();
+        for (const auto& box : modMessageBox::recorder().shown())
+            told << box.text;
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    EXPECT_TRUE(modDialogs::showCompanySetupDialog(w));
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Configuration feature is not completely available for you.")});
+}
+
+// Print Options confirmed marks the document as needing to be saved;
+// closed, it leaves the document as it was.
+TEST_F(DialogLaunchers, ConfirmedPrintOptionsMarkTheDocumentModified)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        auto document = std::make_shared<clsDocument>();
+        onDialog<frmPrintOptions>([confirm](frmPrintOptions* d) {
+            if (confirm)
+                d->cmdOK_Click();
+            else
+                d->close();
+        });
+        EXPECT_EQ(modDialogs::showPrintOptionsDialog(document, 1, w), confirm);
+        EXPECT_EQ(document->getNeedToSave(), confirm);
+    }
+}
+
+} // namespace

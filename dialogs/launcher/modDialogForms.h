@@ -1,0 +1,120 @@
+#pragma once
+// The forms of the windows above the launcher (the operator's print and
+// report dialogs, Halvern's administration dialogs) as the launcher opens
+// them. The composition root fills one entry per form with the code that
+// builds it, hands it the launcher's arguments, shows it through
+// modDialogs::showModal and reads it back; the launchers of modDialogs keep
+// the rest of the protocol (guards, follow-ups, the error path under their
+// own name). An entry nobody filled is an error at its first use.
+#include "data/session/modZDOExport.h"
+#include "print/dialogs/infPrintDialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QWidget;
+class clsAdminAccUser;
+class clsAdminResAccessRule;
+class clsAdminResAlert;
+class clsAdminResEquipment;
+class clsAdminResLocation;
+class clsDocument;
+class clsItemDescList;
+class clsPrintability;
+class clsTemplateInfo;
+class clsZDOSession;
+
+namespace ado {
+class Recordset;
+}
+
+namespace modDialogForms {
+
+using DocumentPtr = std::shared_ptr<clsDocument>;
+
+// A history query and the values bound to its placeholders, in order.
+struct HistoryQuery {
+    QString sql;
+    QVariantList values;
+    bool equipment = false;
+};
+
+struct Forms {
+    // frmPrint: its three flags as they stood when it closed.
+    std::function<infPrintDialogs::Result(const DocumentPtr&, bool recordSelection, QWidget*)> print;
+    // frmPrintOptions on the given tabs: its exit status.
+    std::function<bool(const DocumentPtr&, int32_t tabs, QWidget*)> printOptions;
+    // frmPreview of the document.
+    std::function<void(const DocumentPtr&, QWidget*)> preview;
+    // frmReportPrint over the records.
+    std::function<void(ado::Recordset&, const QList<modZDOExport::Column>&, int32_t locationID,
+                       int32_t cardSourceID, QWidget*)>
+        printReport;
+    // frmPrintability: the edited condition when accepted, else none.
+    std::function<std::shared_ptr<clsPrintability>(const QString& title, const QString& appliesTo, clsZDOSession*,
+                                                   const clsPrintability&, QWidget*)>
+        printability;
+    // frmContinuousFeed: accepted, the three values are replaced.
+    std::function<bool(clsTemplateInfo&, int32_t& displayUnit, QString& printerName, QWidget*)> continuousFeed;
+
+    // frmAdminResLocation: accepted, the edited location is copied in.
+    std::function<bool(clsAdminResLocation&, bool edit, QWidget*)> location;
+    // frmEquipmentMigrator for the equipment left at a deleted location:
+    // false when none was left and nothing was shown.
+    std::function<bool(int32_t locationID, const QString& locationName, QWidget*)> equipmentMigrator;
+    // frmAdminResEquipment: accepted, the edited item is copied in.
+    std::function<bool(clsAdminResEquipment&, bool edit, const QString& assetID, QWidget*)> equipment;
+    // The rule and alert lists: whether anything was changed.
+    std::function<bool(int32_t selectID, int32_t scope, int32_t cardSourceID, const QString& cardHolderID,
+                       QWidget*)>
+        accessRuleList;
+    std::function<bool(int32_t selectID, int32_t scope, int32_t cardSourceID, const QString& cardHolderID,
+                       QWidget*)>
+        alertList;
+    // One rule or alert: accepted, the stored record is copied in.
+    std::function<bool(clsAdminResAccessRule&, int32_t scope, bool edit, int32_t cardSourceID,
+                       const QString& cardHolderID, const clsItemDescList*, clsZDOSession*, QWidget*)>
+        accessRule;
+    std::function<bool(clsAdminResAlert&, bool edit, int32_t scope, int32_t cardSourceID, const QString& cardHolderID,
+                       const clsItemDescList*, clsZDOSession*, QWidget*)>
+        alert;
+    // frmReportFields: true when changed captions were confirmed and stored
+    // in the company-wide preferences.
+    std::function<bool(QWidget*)> reportFields;
+    // Manage Cardholder Groups: whether the groups were changed.
+    std::function<bool(int32_t cardSourceID, QWidget*)> cardSourceList;
+    // Equipment Labels: whether the label list was changed.
+    std::function<bool(const QString& nameToSelect, QWidget*)> equipmentLabelList;
+    // Change Password on the account: accepted, the edited account (its new
+    // password hash) is copied in.
+    std::function<bool(clsAdminAccUser&, QWidget*)> changePassword;
+    // Company Setup and Local Settings: whether they were confirmed.
+    std::function<bool(QWidget*)> companySetup;
+    std::function<bool(QWidget*)> localSettings;
+    // Watch List Settings: whether they were stored with OK.
+    std::function<bool(QWidget*)> watchListSettings;
+    // History over the query's rows (an equipment item's columns when asked).
+    std::function<void(int32_t locationID, int32_t cardSourceID, const HistoryQuery&, QWidget*)> history;
+};
+
+// The root fills the table once at start-up.
+void setForms(Forms forms);
+const Forms& forms();
+
+[[noreturn]] void missing(const char* form);
+
+// The entry, or an error naming the form when nobody filled it.
+template <class Entry>
+const Entry& need(const Entry& entry, const char* form)
+{
+    if (!entry)
+        missing(form);
+    return entry;
+}
+
+} // namespace modDialogForms
