@@ -6,6 +6,7 @@
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
 #include "app/clsDesignerHost.h"
+#include "app/clsDeskWindows.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
 
@@ -174,6 +175,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infContinuousFeedDialog>::install(std::make_shared<clsContinuousFeedDialog>());
     Service<infPrintabilityDialog>::install(std::make_shared<clsPrintabilityDialog>());
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
+    Service<infDeskWindows>::install(std::make_shared<clsDeskWindows>());
     modDialogs::installObjectDialogs();
 }
 
@@ -222,6 +224,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infConditionFilterDialog>(),
         check<infDesignerHost>(),
         check<infPrintDialogs>(),
+        check<infDeskWindows>(),
     };
 }
 
