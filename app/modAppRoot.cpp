@@ -5,6 +5,7 @@
 #include "app/clsZDOConnectPrompt.h"
 #include "core/taggedtext/modOldDocumentHooks.h"
 #include "app/clsDesignerHost.h"
+#include "app/clsDeskWindows.h"
 #include "document/clsObjectWithDataMaker.h"
 #include "document/clsOldDocumentUpgrade.h"
 
@@ -170,6 +171,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infContinuousFeedDialog>::install(launcher);
     Service<infPrintabilityDialog>::install(launcher);
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
+    Service<infDeskWindows>::install(std::make_shared<clsDeskWindows>());
     modDialogs::installObjectDialogs();
     modUpperForms::install();
 }
@@ -219,6 +221,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infConditionFilterDialog>(),
         check<infDesignerHost>(),
         check<infPrintDialogs>(),
+        check<infDeskWindows>(),
     };
 }
 

@@ -1,7 +1,7 @@
 // Page changes in the print preview of a 30-up sheet bound to cardholders
-// with photos, against the print engine drawing the same pages into an
-// image of the same size (the anchor, run in the same process on other
-// pages of the job).
+// with a photo each (every record's photo is its own), against the print
+// engine drawing the same page into an image of the same size (the anchor),
+// the two interleaved in one run over pages neither has drawn before.
 #include "bench/benchAnchor.h"
 #include "bench/benchProgram.h"
 #include "core/collections/clsSelectionList.h"
@@ -30,8 +30,8 @@
 namespace {
 
 constexpr int kRecords = 3000;
-constexpr int kPhotos = 10;
 constexpr int kPerSheet = 30;
+constexpr int kPages = kRecords / kPerSheet;
 
 QString makeDatabase(const QString& folder)
 {
@@ -43,13 +43,10 @@ QString makeDatabase(const QString& folder)
         QSqlQuery q(db);
         q.exec(QStringLiteral("CREATE TABLE Cardholders (ID INTEGER PRIMARY KEY, Photo BLOB)"));
         db.transaction();
-        std::vector<QByteArray> photos;
-        for (int i = 0; i < kPhotos; ++i)
-            photos.push_back(benchProgram::photo(i, 240, 300));
         q.prepare(QStringLiteral("INSERT INTO Cardholders VALUES (?, ?)"));
         for (int id = 1; id <= kRecords; ++id) {
             q.addBindValue(id);
-            q.addBindValue(photos[static_cast<size_t>(id % kPhotos)]);
+            q.addBindValue(benchProgram::photo(id, 240, 300));
             q.exec();
         }
         db.commit();
@@ -92,42 +89,72 @@ std::shared_ptr<clsDocument> makeSheet(const QString& database)
 
 } // namespace
 
-static void BM_PreviewPageChange(benchmark::State& state)
+namespace {
+
+// The sheet and its preview, made once for both runs. They stay until the
+// process ends (the widget cannot outlive the application object); the
+// folder with the database goes at exit.
+struct Sheet {
+    std::shared_ptr<clsDocument> document;
+    jPrintPreview* preview = nullptr;
+    QSize size;
+};
+
+Sheet& sheet()
 {
-    QTemporaryDir dir;
-    const auto document = makeSheet(makeDatabase(dir.path()));
-    jPrintPreview preview;
-    preview.setDocument(document);
-    const int pages = preview.pageCount();
-    const QSize size = preview.pageImage().size();
-    // The anchor draws the pages of the job's second half; the preview
-    // walks through its first half.
-    int anchorPage = pages / 2;
-    const double anchor = benchAnchor::meanSeconds([&] {
-        anchorPage = anchorPage + 1 > pages ? pages / 2 + 1 : anchorPage + 1;
-        QImage page(size, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        page.setDotsPerMeterX(3937);
-        page.setDotsPerMeterY(3937);
-        auto target = std::make_shared<clsDrawTarget>(&page);
-        clsPrintEngine engine;
-        engine.previewCurrentPage(target, document, document->getSessionRecordset(), anchorPage, 0,
-                                  false, false);
-        target->hdc()->end();
-    });
-    int page = 1;
-    bool ok = true;
-    const benchAnchor::LoopTimer timer;
-    for (auto _ : state) {
-        page = page + 1 > pages / 2 ? 1 : page + 1;
-        ok = preview.goToPage(page) && !preview.isPageFailed() && ok;
+    static QTemporaryDir dir;
+    static Sheet* s = [] {
+        auto* made = new Sheet;
+        made->document = makeSheet(makeDatabase(dir.path()));
+        made->preview = new jPrintPreview;
+        made->preview->setDocument(made->document);
+        made->size = made->preview->pageImage().size();
+        return made;
+    }();
+    return *s;
+}
+
+// The engine alone on page i + 1, with a job of its own (nothing decoded
+// before).
+bool enginePage(size_t i)
+{
+    Sheet& s = sheet();
+    QImage page(s.size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(3937);
+    page.setDotsPerMeterY(3937);
+    auto target = std::make_shared<clsDrawTarget>(&page);
+    clsPrintEngine engine;
+    const bool ok = engine.previewCurrentPage(target, s.document, s.document->getSessionRecordset(),
+                                              static_cast<int32_t>(i) + 1, 0, false, false);
+    target->hdc()->end();
+    benchmark::DoNotOptimize(page.constBits());
+    return ok;
+}
+
+void previewPageChange(benchmark::State& state, bool first)
+{
+    Sheet& s = sheet();
+    if (s.preview->pageCount() != kPages) {
+        state.SkipWithError("the sheet does not have the expected pages");
+        return;
     }
-    benchAnchor::setRatio(state, "engine_page", timer.perIteration(state), anchor);
+    bool ok = true;
+    // The preview shows page 1 already: it starts on the second page, the
+    // anchor with it.
+    benchAnchor::runInterleaved(
+        state, "engine_page", kPages - 1, 11, first,
+        [&](size_t i) { ok = s.preview->goToPage(static_cast<int32_t>(i) + 2) && !s.preview->isPageFailed() && ok; },
+        [&](size_t i) { ok = enginePage(i + 1) && ok; });
     if (!ok)
         state.SkipWithError("a page failed to render");
-    std::printf("%d-up sheet, %d pages: %.3g ms per page change, the engine alone %.3g ms\n", kPerSheet, pages,
-                timer.perIteration(state) * 1000, anchor * 1000);
+    std::printf("%s: %d-up sheet, %d pages, a photo per label: preview / engine alone = %.2f\n",
+                first ? "first" : "again", kPerSheet, kPages, state.counters["x_engine_page"].value);
 }
-BENCHMARK(BM_PreviewPageChange)->Unit(benchmark::kMillisecond);
+
+const bool registered =
+    (benchAnchor::registerFirstAndRepeated("PreviewPageChange", "30up_photos", previewPageChange), true);
+
+} // namespace
 
 int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

@@ -10,6 +10,19 @@
 #include "app/tests/halvernTestSupport.h"
 #include "desk/admin/frmAdminResCardSourceList.h"
 #include "desk/admin/jAdminResCardSourceList.h"
+#include "desk/logs/clsLogReportModel.h"
+#include "desk/logs/frmAdminLogView.h"
+#include "desk/logs/jAdminLogDefinitionList.h"
+#include "desk/logs/jLogView.h"
+#include "desk/scan/frmScanner.h"
+#include "desk/scan/jIDScanPanel.h"
+#include "data/session/clsZDORecordView.h"
+#include "images/idscan/modScannerScanShell.h"
+#include "images/idscan/tests/idDocumentFixtures.h"
+#include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/logs/modLogDefinitions.h"
+#include <QListWidget>
+#include <QTableView>
 #include "widgets/lists/jItemDescList.h"
 #include <QGroupBox>
 #include <QTreeWidget>
@@ -474,6 +487,162 @@ TEST_F(OperatorWindow, TheGroupButtonManagesTheCardholderGroups)
     const QString company = modFilePathsCommon::getAdminDBPath();
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT Name FROM resCardSource")), "Staff");
     EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT COUNT(*) FROM resAccessRule")), "0");
+}
+
+// Tools > Logs opens the Logs window over the selected group at this
+// terminal's location. Opening a logged person's row there closes it, makes
+// the person's group current and shows the record; a person whose record
+// is gone is reported.
+TEST_F(OperatorWindow, ALoggedPersonOpensTheirGroupAndRecord)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    int32_t visitors = 0;
+    ASSERT_TRUE(res->addCardSource(QStringLiteral("Visitors"),
+                                   clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {}).toUtf8(),
+                                   badge(database), {-1}, visitors));
+    w->reloadForm();
+    ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
+    clsAdminLogDefinition everything;
+    everything.setName(QStringLiteral("Everything"));
+    everything.getCardSourceChoice().setOption(clsAdminLogChoiceIDs::All);
+    QString error;
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, everything, &error)) << error.toStdString();
+    const auto log = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog());
+    ASSERT_TRUE(log);
+    const auto logPerson = [&](int32_t cardSource, const QString& id) {
+        clsAdminLogPerson entry;
+        entry.action = LogAction::PrintRecord;
+        entry.dateOfEvent = QDateTime::currentDateTime();
+        entry.locationID = w->getLocationID();
+        entry.userID = modApp::getAdminAccUser()->getUserID();
+        entry.cardSourceID = cardSource;
+        entry.cardHolderID = id;
+        ASSERT_TRUE(log->addPersonLogEntry(entry)) << log->lastError().toStdString();
+    };
+    logPerson(visitors, cardID(5));
+    logPerson(group, QStringLiteral("C9999"));
+
+    struct Case {
+        const char* name;
+        QString cardHolderID;
+        int32_t group;
+        int key;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a person of another group", cardID(5), visitors, 5, nullptr},
+        {"a person whose record is gone", QStringLiteral("C9999"), group, -1, "Not a valid Cardholder ID."},
+    };
+    ASSERT_TRUE(w->mnuToolsLogs->isVisible());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modMessageBox::recorder().clear();
+        bool opened = false;
+        onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
+            jLogView* view = logs->jLogView1;
+            view->jAdminLogDefinitionList1->lsvLogs->setCurrentRow(0);
+            QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+            const clsLogReportModel* model = view->reportModel();
+            for (int row = 0; row < model->rowCount(); ++row)
+                if (model->value(row, QStringLiteral("logPerson.CardHolderID")).toString() == c.cardHolderID) {
+                    opened = true;
+                    view->jrsLog->setCurrentIndex(view->jrsLog->model()->index(row, 0));
+                    QTest::keyClick(view->jrsLog, Qt::Key_Return);
+                    break;
+                }
+            if (!opened)
+                logs->reject();
+        });
+        w->mnuToolsLogs->trigger();
+        ASSERT_TRUE(opened) << "the person's row was not listed";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the Logs window closed";
+        EXPECT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), c.group);
+        if (c.message) {
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_EQ(shown().front().text, QString::fromLatin1(c.message));
+        } else {
+            EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+            EXPECT_EQ(w->jDBEditor_CardHolder->currentKey().toInt(), c.key);
+        }
+    }
+}
+
+// The scanner frame at the bar's end: "..." maps the licence's fields to
+// the group's columns and the mapping is stored with the group's badge
+// design; Scan ID fills only a record being added or changed, and asks the
+// company file for the user's roles on the group when it runs.
+TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    auto* scanner = dynamic_cast<jIDScanPanel*>(w->fraScanner);
+    ASSERT_TRUE(scanner) << "the program installs the desk's scanner frame";
+    QTemporaryDir dir;
+    const QImage barcode = idfixtures::pdf417(
+        idfixtures::aamvaText(8, {{"DAQ", "T64235789"}, {"DCS", "SAMPLE"}, {"DAC", "ANDREW"}, {"DBB", "06061986"},
+                                  {"DCG", "USA"}}),
+        dir);
+    ASSERT_FALSE(barcode.isNull());
+    const QString card = dir.filePath(QStringLiteral("card.png"));
+    ASSERT_TRUE(idfixtures::licenceCard(barcode).save(card));
+    modScannerScanShell::unloadScanShellLibraries();
+    modScannerScanShell::setDocumentSource(card);
+
+    modMessageBox::recorder().clear();
+    modMessageBox::recorder().queueReply(mb::Yes);
+    onDialog<frmScanner>([](frmScanner* d) {
+        d->cboProcessingType->setCurrentIndex(d->cboProcessingType->findText(QStringLiteral("Barcode")));
+        emit d->cboProcessingType->activated(d->cboProcessingType->currentIndex());
+        d->tabMain->setCurrentIndex(1);
+        QTableWidget* grid = d->msgFieldMapping;
+        for (const auto& [column, caption] : {std::pair{"First", "First Name"}, std::pair{"Last", "Last Name"}})
+            for (int row = 0; row < grid->rowCount(); ++row)
+                if (grid->item(row, 0)->text() == QLatin1String(column)) {
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                                      grid->visualRect(grid->model()->index(row, 0)).center());
+                    QComboBox* box = d->cboScannerTextFields;
+                    box->setCurrentIndex(box->findText(QString::fromLatin1(caption)));
+                    emit box->activated(box->currentIndex());
+                }
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(scanner->cmdScannerSettings->isEnabled());
+    QTest::mouseClick(scanner->cmdScannerSettings, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 1u) << "only the question";
+    const auto stored = clsOperatorCardSource::load(group);
+    ASSERT_TRUE(stored && stored->getZDOSession());
+    const auto* view = dynamic_cast<clsZDORecordView*>(stored->getZDOSession()->getRecordView());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getColumnAttributes(QStringLiteral("Last"))->getScannerField(), 30);
+
+    // Browsing, nothing is scanned into; adding, the licence fills the record.
+    EXPECT_FALSE(scanner->cmdScan->isEnabled());
+    w->mnuAdd->trigger();
+    ASSERT_EQ(w->jDBEditor_CardHolder->getRecordAction(), jDBEditor::ActionAdd);
+    ASSERT_TRUE(scanner->cmdScan->isEnabled());
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(scanner->cmdScan, Qt::LeftButton);
+    jRecordData* record = w->jDBEditor_CardHolder->jRecordData1;
+    EXPECT_EQ(record->entry(QStringLiteral("First"))->text(), QStringLiteral("ANDREW"));
+    EXPECT_EQ(record->entry(QStringLiteral("Last"))->text(), QStringLiteral("SAMPLE"));
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    QTest::keyClicks(record->entry(QStringLiteral("CardID")), QStringLiteral("C2000"));
+    w->mnuSave->trigger();
+    EXPECT_EQ(sqlite3(database, QStringLiteral("SELECT First, Last FROM Cardholders WHERE CardID = 'C2000'")),
+              "ANDREW|SAMPLE");
+    EXPECT_FALSE(scanner->cmdScan->isEnabled());
+
+    // The group's roles taken away while a record is being added: the scan
+    // is refused and fills nothing.
+    w->mnuAdd->trigger();
+    ASSERT_EQ(w->jDBEditor_CardHolder->getRecordAction(), jDBEditor::ActionAdd);
+    ASSERT_TRUE(acc->setCardSourcePermissions(group, {}));
+    modMessageBox::recorder().clear();
+    QTest::mouseClick(scanner->cmdScan, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().front().text, QStringLiteral("You do not have permission to do this."));
+    EXPECT_TRUE(record->entry(QStringLiteral("Last"))->text().isEmpty());
 }
 
 } // namespace

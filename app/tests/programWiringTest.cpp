@@ -34,6 +34,10 @@
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "operator/print/frmPrintability.h"
+#include "operator/window/frmOperator.h"
+#include "app/clsDeskWindows.h"
+#include "desk/logs/frmAdminLogView.h"
+#include "desk/scan/jIDScanPanel.h"
 #include "widgets/printability/jPrintability.h"
 #include "records/clsRecordsWindow.h"
 #include <QPlainTextEdit>
@@ -1104,6 +1108,31 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
         EXPECT_TRUE(window.action(QString::fromLatin1(ready))->isEnabled()) << ready;
     EXPECT_TRUE(modServices::missingReported().isEmpty())
         << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
+}
+
+// The operator window reaches the visitor desk's Logs window and scanner
+// frame, which sit above it, through the windows the program installs.
+TEST_F(ProgramWiring, TheOperatorWindowOpensTheDesksLogsAndScannerFrame)
+{
+    start(modMainTessarySuite::registerProgram);
+    infDeskWindows* desk = modServices::Service<infDeskWindows>::get("test");
+    ASSERT_NE(dynamic_cast<clsDeskWindows*>(desk), nullptr);
+    frmOperator window;
+    EXPECT_NE(dynamic_cast<jIDScanPanel*>(window.fraScanner), nullptr);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* logs = qobject_cast<frmAdminLogView*>(QApplication::activeModalWidget());
+        shown = logs != nullptr;
+        if (logs)
+            logs->cmdClose->click();
+    });
+    bool recordAsked = false;
+    desk->showLogView(&window, 0, 0, [&](int32_t, const QString&) { recordAsked = true; });
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(recordAsked) << "closed without choosing a person";
+    EXPECT_TRUE(modServices::missingReported().isEmpty())
+        << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
+    modMainCommon::shutdown(QString());
 }
 
 // The launchers whose dialogs are not built yet: each says so and opens

@@ -1,6 +1,8 @@
 #include "desk/scan/jIDScanPanel.h"
 
 #include "data/session/clsZDORecordView.h"
+#include "data/session/clsZDOSession.h"
+#include "document/clsDocument.h"
 #include "desk/modDeskTexts.h"
 #include "desk/scan/frmScanner.h"
 #include "desk/scan/modScanToRecord.h"
@@ -38,34 +40,42 @@ jIDScanPanel::jIDScanPanel(jDBEditor* editor, QWidget* parent)
     modL10::localizeForm(this);
 }
 
-void jIDScanPanel::setGroup(CardholderGroupPtr group)
+void jIDScanPanel::setGroup(const CardholderGroupPtr& group)
 {
-    m_group = std::move(group);
-    const bool linked = m_group && m_group->isLinked();
-    cmdScan->setEnabled(linked);
-    cmdScannerSettings->setEnabled(linked && modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup));
+    setBadge(group ? group->getDocument() : nullptr, group && group->isLinked(), [group](QString& error) {
+        if (group->saveDocument())
+            return true;
+        error = group->getError();
+        return false;
+    });
+}
+
+void jIDScanPanel::setBadge(std::shared_ptr<clsDocument> document, bool linked,
+                            std::function<bool(QString& error)> saveDocument)
+{
+    m_document = std::move(document);
+    m_linked = m_document && linked;
+    m_saveDocument = std::move(saveDocument);
+    cmdScan->setEnabled(m_linked);
+    cmdScannerSettings->setEnabled(m_linked && modCompanyRights::isAllowed(modCompanyRights::Right::CompanySetup));
     refreshFeedTimer();
 }
 
-namespace {
-
-clsZDORecordView* recordView(const CardholderGroupPtr& group)
+clsZDORecordView* jIDScanPanel::recordView() const
 {
-    return group && group->isLinked() ? dynamic_cast<clsZDORecordView*>(group->getZDOSession()->getRecordView())
-                                      : nullptr;
+    const clsZDOSession* session = m_linked ? m_document->getZDOSession().get() : nullptr;
+    return session ? dynamic_cast<clsZDORecordView*>(session->getRecordView()) : nullptr;
 }
-
-} // namespace
 
 std::shared_ptr<infScanner> jIDScanPanel::scanner() const
 {
-    return m_group ? std::dynamic_pointer_cast<infScanner>(m_group->getScanner()) : nullptr;
+    return m_document ? std::dynamic_pointer_cast<infScanner>(m_document->getScanner()) : nullptr;
 }
 
 void jIDScanPanel::refreshFeedTimer()
 {
     const auto settings = scanner();
-    if (settings && settings->getAutoFeed() && modScannerScanShell::isScanShellLoaded() && recordView(m_group))
+    if (settings && settings->getAutoFeed() && modScannerScanShell::isScanShellLoaded() && recordView())
         tmrFeed->start();
     else
         tmrFeed->stop();
@@ -87,8 +97,11 @@ void jIDScanPanel::tmrFeed_Timer()
 void jIDScanPanel::cmdScan_Click()
 {
     const auto settings = scanner();
-    clsZDORecordView* view = recordView(m_group);
+    clsZDORecordView* view = recordView();
     if (m_scanning || !settings || !view)
+        return;
+    // The rights of the window that holds the editor, asked again now.
+    if (m_mayScan && !m_mayScan())
         return;
     if (!modScannerScanShell::isScanShellReady())
         return;
@@ -119,7 +132,7 @@ void jIDScanPanel::cmdScannerSettings_Click()
         return;
     }
     const auto settings = scanner();
-    clsZDORecordView* view = recordView(m_group);
+    clsZDORecordView* view = recordView();
     if (!settings || !view)
         return;
     if (!modScannerScanShell::isScanShellReady())
@@ -128,8 +141,9 @@ void jIDScanPanel::cmdScannerSettings_Click()
     const QString before = view->writeObject();
     modScanDialogs::showScannerConfigurationDialog(window(), settings, view);
     if (view->writeObject() != before) {
-        if (!m_group->saveDocument())
-            modCaptionsCommon::showDataErrorText(m_group->getError());
+        QString error;
+        if ((!m_saveDocument || !m_saveDocument(error)) && !error.isEmpty())
+            modCaptionsCommon::showDataErrorText(error);
         emit recordViewChanged();
     }
     refreshFeedTimer();

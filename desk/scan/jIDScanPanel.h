@@ -5,6 +5,7 @@
 // automatic feed on, a document fed while a record is being added or
 // changed is scanned into it without a button press.
 #include "desk/clsCardholderGroupBinding.h"
+#include "operator/window/infDeskWindows.h"
 
 #include <QWidget>
 
@@ -12,14 +13,21 @@ class QPushButton;
 class QTimer;
 class jDBEditor;
 
-class jIDScanPanel : public QWidget {
+class jIDScanPanel : public QWidget, public infIDScanPanel {
     Q_OBJECT
 public:
     explicit jIDScanPanel(jDBEditor* editor, QWidget* parent = nullptr);
 
-    void setGroup(CardholderGroupPtr group);
-    // Starts or stops the feed timer as the settings say.
-    void refreshFeedTimer();
+    void setGroup(const CardholderGroupPtr& group);
+
+    // infIDScanPanel
+    QWidget* panelWidget() override { return this; }
+    QPushButton* scanButton() const override { return cmdScan; }
+    QPushButton* settingsButton() const override { return cmdScannerSettings; }
+    void setBadge(std::shared_ptr<clsDocument> document, bool linked,
+                  std::function<bool(QString& error)> saveDocument) override;
+    void setScanPermission(std::function<bool()> mayScan) override { m_mayScan = std::move(mayScan); }
+    void refreshFeedTimer() override;
 
     QPushButton* cmdScan = nullptr;
     QPushButton* cmdScannerSettings = nullptr;
@@ -35,8 +43,12 @@ signals:
 private:
     void tmrFeed_Timer();
     std::shared_ptr<class infScanner> scanner() const;
+    class clsZDORecordView* recordView() const;
 
     jDBEditor* m_editor;
-    CardholderGroupPtr m_group;
+    std::shared_ptr<clsDocument> m_document;
+    bool m_linked = false;
+    std::function<bool(QString&)> m_saveDocument;
+    std::function<bool()> m_mayScan;
     bool m_scanning = false;
 };

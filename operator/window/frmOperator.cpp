@@ -8,6 +8,7 @@
 #include "dialogs/launcher/modDialogs.h"
 #include "operator/print/modPrintSelection.h"
 #include "operator/window/frmHistory.h"
+#include "operator/window/infDeskWindows.h"
 #include "operator/window/jAdminResCardSourceCombo.h"
 #include "records/clsRecordsWindow.h"
 #include "records/editor/jDBEditor.h"
@@ -23,6 +24,7 @@
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "texts/modServices.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 #include "visitor/company/modCompanyForm.h"
@@ -146,17 +148,22 @@ QWidget* frmOperator::buildWork()
     txtScan->setObjectName(QStringLiteral("txtScan"));
     txtScan->setToolTip(QStringLiteral("Swipe a card or type its ID and press Enter."));
     lblScan->setBuddy(txtScan);
-    cmdScanDocument = new QPushButton(QStringLiteral("Find"), fraWork);
-    cmdScanDocument->setObjectName(QStringLiteral("cmdScanDocument"));
-    cmdScanDocument->setAutoDefault(false);
+    cmdFind = new QPushButton(QStringLiteral("Find"), fraWork);
+    cmdFind->setObjectName(QStringLiteral("cmdFind"));
+    cmdFind->setAutoDefault(false);
     bar->addWidget(lblScan);
     bar->addWidget(txtScan);
-    bar->addWidget(cmdScanDocument);
+    bar->addWidget(cmdFind);
+    if (auto* desk = modServices::Service<infDeskWindows>::get("frmOperator.buildWork")) {
+        fraScanner = desk->createIDScanPanel(jDBEditor_CardHolder, fraWork);
+        fraScanner->setScanPermission([this] { return mayScan(); });
+        bar->addWidget(fraScanner->panelWidget());
+    }
     layout->addLayout(bar);
 
     connect(cmdHistory, &QPushButton::clicked, this, &frmOperator::cmdHistory_Click);
     connect(txtScan, &QLineEdit::returnPressed, this, &frmOperator::txtScan_Submit);
-    connect(cmdScanDocument, &QPushButton::clicked, this, &frmOperator::txtScan_Submit);
+    connect(cmdFind, &QPushButton::clicked, this, &frmOperator::txtScan_Submit);
     return fraWork;
 }
 
@@ -204,6 +211,7 @@ void frmOperator::buildMenus()
                           [this] { modDialogs::captureImageToFile(QString(), 0, QString(), true, true, this); },
                           "Ctrl+I");
     tools->addSeparator();
+    mnuToolsLogs = add(tools, "mnuToolsLogs", "Log&s...", &frmOperator::mnuToolsLogs_Click);
     mnuToolsHistory = add(tools, "mnuToolsHistory", "&History...", &frmOperator::cmdHistory_Click);
 
     const modCompanyForm::AdminMenu admin = modCompanyForm::addAdminMenu(menuBar(), *this, this);
@@ -287,6 +295,9 @@ void frmOperator::writeValuesToUI()
     jAdminResCardSourceCombo1->loadCardSources();
     stkMain->setCurrentWidget(fraWork);
     m_recordsShown = true;
+    // The user's own roles, whatever the group's.
+    if (fraScanner)
+        fraScanner->panelWidget()->setVisible(modAdminAccRoles::getAllowAdd() || modAdminAccRoles::getAllowModify());
     enableCompanyMenus();
     refreshRecordsUI();
     QApplication::restoreOverrideCursor();
@@ -309,6 +320,8 @@ void frmOperator::refreshRecordsUI()
     clsZDOSession* session = group ? group->getZDOSession() : nullptr;
     if (!group) {
         jDBEditor_CardHolder->initializeDBEditor(nullptr, {}, this);
+        if (fraScanner)
+            fraScanner->setBadge(nullptr, false, {});
         enableRecordTools(false);
         return;
     }
@@ -324,6 +337,12 @@ void frmOperator::refreshRecordsUI()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
     const bool bound = jDBEditor_CardHolder->initializeDBEditor(table, rights, this, attributes);
+    if (fraScanner)
+        // A changed field mapping is written back with the badge document.
+        fraScanner->setBadge(group->getDocument(), table != nullptr, [group](QString&) {
+            group->markDesignChanged();
+            return group->saveDesign();
+        });
     enableRecordTools(bound);
 }
 
@@ -379,12 +398,17 @@ void frmOperator::enableRecordTools(bool enabled)
     for (QAction* a : {mnuFirst, mnuPrevious, mnuNext, mnuLast, mnuFind, mnuFindPrevious, mnuFindNext, mnuModify,
                        mnuDelete, mnuAdd, mnuSave, mnuCancel, mnuPrint})
         a->setEnabled(enabled);
-    const bool history = enabled && (modAdminAccRoles::getAllowViewAllLogs() || modAdminAccRoles::getAllowViewLocalLog());
+    const bool history = enabled && isLogViewAllowed();
     cmdHistory->setVisible(history);
-    mnuToolsHistory->setVisible(history);
-    mnuToolsHistory->setEnabled(history);
+    for (QAction* a : {mnuToolsLogs, mnuToolsHistory}) {
+        a->setVisible(history);
+        a->setEnabled(history);
+    }
     txtScan->setEnabled(enabled);
-    cmdScanDocument->setEnabled(enabled);
+    cmdFind->setEnabled(enabled);
+    if (fraScanner)
+        fraScanner->settingsButton()->setEnabled(enabled && fraScanner->settingsButton()->isEnabled());
+    setScanState(enabled ? jDBEditor_CardHolder->getRecordAction() : jDBEditor::ActionView);
     if (enabled)
         refreshRecordCommandMenus();
 }
@@ -417,8 +441,33 @@ void frmOperator::recordActionChanged(int32_t action)
     // No other group while a record is being entered.
     jAdminResCardSourceCombo1->setEnabled(action == jDBEditor::ActionView);
     txtScan->setEnabled(m_recordsShown && action == jDBEditor::ActionView);
-    cmdScanDocument->setEnabled(txtScan->isEnabled());
+    cmdFind->setEnabled(txtScan->isEnabled());
+    setScanState(action);
     refreshRecordCommandMenus();
+}
+
+void frmOperator::setScanState(int32_t action)
+{
+    if (!fraScanner)
+        return;
+    const bool entering = action == jDBEditor::ActionAdd || action == jDBEditor::ActionModify;
+    fraScanner->scanButton()->setEnabled(m_recordsShown && entering && jDBEditor_CardHolder->table());
+    fraScanner->refreshFeedTimer();
+}
+
+bool frmOperator::mayScan() const
+{
+    const int32_t action = jDBEditor_CardHolder->getRecordAction();
+    if ((action == jDBEditor::ActionAdd || action == jDBEditor::ActionModify)
+        && rolesForSelectedGroup().isAllowed(action == jDBEditor::ActionAdd ? Role::Add : Role::Modify))
+        return true;
+    showNotPermitted();
+    return false;
+}
+
+bool frmOperator::isLogViewAllowed() const
+{
+    return modAdminAccRoles::getAllowViewAllLogs() || modAdminAccRoles::getAllowViewLocalLog();
 }
 
 void frmOperator::mnuSave_Click()
@@ -569,12 +618,41 @@ void frmOperator::cmdHistory_Click()
     const int32_t group = jAdminResCardSourceCombo1->getSelectedID();
     if (group <= 0)
         return;
-    if (!modAdminAccRoles::getAllowViewAllLogs() && !modAdminAccRoles::getAllowViewLocalLog()) {
+    if (!isLogViewAllowed()) {
         showNotPermitted();
         return;
     }
     const frmHistory::Query query = frmHistory::recordHistory(group, currentCardholderID());
     modDialogs::showHistoryDialog(m_locationID, group, query.sql, query.values, false, this);
+}
+
+void frmOperator::mnuToolsLogs_Click()
+{
+    const int32_t group = jAdminResCardSourceCombo1->getSelectedID();
+    if (m_locationID <= 0 || group <= 0)
+        return;
+    if (!isLogViewAllowed()) {
+        modMessages::showNoLogViewPermissionMessage();
+        return;
+    }
+    if (auto* desk = modServices::Service<infDeskWindows>::get("frmOperator.mnuToolsLogs_Click"))
+        desk->showLogView(this, group, m_locationID, [this](int32_t cardSourceID, const QString& cardHolderID) {
+            viewLoggedRecord(cardSourceID, cardHolderID);
+        });
+}
+
+void frmOperator::viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID)
+{
+    // A record being entered is finished or cancelled first.
+    if (jDBEditor_CardHolder->getRecordAction() != jDBEditor::ActionView
+        || !jAdminResCardSourceCombo1->hasCardSource(cardSourceID)
+        || !jAdminResCardSourceCombo1->selectCardSourceID(cardSourceID))
+        return;
+    const OperatorCardSourcePtr group = getSelectedCardSource();
+    const QString column = group ? group->getKeyFields().getIDField() : QString();
+    if (column.isEmpty() || cardHolderID.isEmpty()
+        || !jDBEditor_CardHolder->findMatchingRecord(column, cardHolderID, true))
+        modMessages::showInvalidCardholderIDMessage();
 }
 
 // The operator starts by finding a record.

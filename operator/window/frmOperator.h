@@ -23,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QStackedWidget;
 class clsEventQueue;
+class infIDScanPanel;
 class jAdminResCardSourceCombo;
 class jDBEditor;
 
@@ -62,8 +63,11 @@ public:
     jAdminResCardSourceCombo* jAdminResCardSourceCombo1 = nullptr;
     jDBEditor* jDBEditor_CardHolder = nullptr;
     QLineEdit* txtScan = nullptr;
-    QPushButton* cmdScanDocument = nullptr;
+    QPushButton* cmdFind = nullptr;
     QPushButton* cmdHistory = nullptr;
+    // "Scan ID" and the scanner settings at the bar's right end; none when
+    // the program has not installed the desk's windows.
+    infIDScanPanel* fraScanner = nullptr;
 
     QAction* mnuLogOut = nullptr;
     QAction* mnuExit = nullptr;
@@ -81,6 +85,7 @@ public:
     QAction* mnuCancel = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuCaptureImage = nullptr;
+    QAction* mnuToolsLogs = nullptr;
     QAction* mnuToolsHistory = nullptr;
     QAction* mnuNewCompany = nullptr;
     QAction* mnuOpenCompany = nullptr;
@@ -96,7 +101,11 @@ public:
 public slots:
     void txtScan_Submit();
     void cmdHistory_Click();
+    void mnuToolsLogs_Click();
     void mnuSave_Click();
+    // A person chosen in the Logs window: the group becomes current and the
+    // editor moves to the record of that card ID.
+    void viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -114,6 +123,11 @@ private:
     void refreshRecordCommandMenus();
     void enableCompanyMenus();
     void recordActionChanged(int32_t action);
+    // Scanning fills only a record being added or changed, for a user whose
+    // roles on the group allow that now.
+    void setScanState(int32_t action);
+    bool mayScan() const;
+    bool isLogViewAllowed() const;
     // The user's roles for the selected group, read from the company file
     // now; nothing allowed when they cannot be read.
     clsAdminAccRoles rolesForSelectedGroup() const;
