@@ -18,6 +18,14 @@ sqlite3_stmt* sqliteStatement(const QSqlQuery& query)
     return *static_cast<sqlite3_stmt* const*>(handle.constData());
 }
 
+bool isAscii(const unsigned char* text, int bytes)
+{
+    unsigned char any = 0;
+    for (int i = 0; i < bytes; ++i)
+        any |= text[i];
+    return any < 0x80;
+}
+
 // A column of the current row as Qt's SQLite driver gives it: integers as
 // 64-bit numbers, reals as doubles, Null as a null text, blobs as bytes and
 // everything else as text.
@@ -33,9 +41,16 @@ QVariant sqliteCell(sqlite3_stmt* statement, int column)
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
                                    sqlite3_column_bytes(statement, column)));
-    default:
+    default: {
+        // Plain ASCII text (most of a log) is widened here; any other text
+        // is converted by the engine, as Qt has it do.
+        const auto* text = sqlite3_column_text(statement, column);
+        const int bytes = sqlite3_column_bytes(statement, column);
+        if (text && isAscii(text, bytes))
+            return QVariant(QString::fromLatin1(reinterpret_cast<const char*>(text), bytes));
         return QVariant(QString(static_cast<const QChar*>(sqlite3_column_text16(statement, column)),
                                 sqlite3_column_bytes16(statement, column) / static_cast<int>(sizeof(QChar))));
+    }
     }
 }
 
