@@ -4,8 +4,13 @@
 // report is the anchor, printed in the same process before the larger one
 // on its own file: the ratio of the peaks shows whether the report's memory
 // grows with its rows (it should stay within 1.2x).
+//
+// The Logs window's path: the same logs printed from rows read a page at a
+// time by key (clsLogReportRows), so the peak counts the reading of the
+// rows as well, and must still not grow with them.
 #include "bench/benchAnchor.h"
 #include "bench/benchProgram.h"
+#include "desk/logs/clsLogReportRows.h"
 #include "operator/report/clsReportPrint.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoRecordset.h"
@@ -80,7 +85,78 @@ Run printLog(const QString& database, const QString& pdf)
     return run;
 }
 
+// Prints the log from rows read in pages of 1,000 by ID, as the Logs window
+// does; the reading is part of the measured run.
+Run printLogInSteps(const QString& database, const QString& pdf)
+{
+    auto connection = std::make_shared<ado::Connection>();
+    connection->open(QStringLiteral("Data Source=") + database);
+    // The engine's page cache fills as the file is read, up to its fixed
+    // bound (2 MB), whatever the report: it is filled here, before the
+    // measured run, so the peak is the report's own.
+    {
+        QSqlQuery scan(connection->database());
+        scan.exec(QStringLiteral("SELECT COUNT(Comments), MAX(Last) FROM Log"));
+        scan.next();
+    }
+    const QStringList names{QStringLiteral("ID"),   QStringLiteral("Action"),   QStringLiteral("Result"),
+                            QStringLiteral("Location"), QStringLiteral("Operator"), QStringLiteral("Grp"),
+                            QStringLiteral("Card"), QStringLiteral("First"),    QStringLiteral("Last"),
+                            QStringLiteral("Comments"), QStringLiteral("Desk"),     QStringLiteral("Amount")};
+    LogReportQuery query;
+    query.sql = QStringLiteral("SELECT %1, ID AS ReportRowKey FROM Log WHERE 1 = 1").arg(names.join(QStringLiteral(", ")));
+    query.names = names;
+    query.keyColumn = QStringLiteral("ID");
+    QList<int> kept;
+    QList<modZDOExport::Column> columns;
+    for (int i = 0; i < names.size(); ++i) {
+        kept << i;
+        columns.append({names[i], names[i], names[i] == QLatin1String("Amount") ? 5 : 202});
+    }
+    auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    printer->setOutputFileName(pdf);
+    Run run;
+    const double start = benchAnchor::cpuNow();
+    run.peak = benchAnchor::peakBytes([&] {
+        clsLogReportRows rows(query, connection, kept, 1000);
+        clsReportPrint report;
+        report.initializePrint(&rows, printer, columns);
+        clsReportPrint::Options options;
+        options.grid = 3;
+        report.setOptions(options);
+        if (!report.printReport())
+            std::fprintf(stderr, "the report did not print: %s\n", qPrintable(report.lastError()));
+        run.pages = report.pagesPrinted();
+    });
+    run.seconds = benchAnchor::secondsSince(start);
+    return run;
+}
+
 } // namespace
+
+static void BM_LogReportPrintInSteps(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString small = makeLog(dir.path(), 5000);
+    const QString large = makeLog(dir.path(), 50000);
+    printLogInSteps(makeLog(dir.path(), 50), dir.filePath(QStringLiteral("warm.pdf")));
+    Run five;
+    Run fifty;
+    for (auto _ : state) {
+        five = printLogInSteps(small, dir.filePath(QStringLiteral("small.pdf")));
+        fifty = printLogInSteps(large, dir.filePath(QStringLiteral("large.pdf")));
+    }
+    state.counters["pages_per_s_5k"] = five.seconds > 0 ? five.pages / five.seconds : 0;
+    state.counters["pages_per_s_50k"] = fifty.seconds > 0 ? fifty.pages / fifty.seconds : 0;
+    state.counters["peak_MB_5k"] = five.peak / 1048576.0;
+    state.counters["peak_MB_50k"] = fifty.peak / 1048576.0;
+    state.counters["x_peak_5k"] = five.peak > 0 ? fifty.peak / five.peak : 0;
+    std::printf("in steps: 5,000 rows: %d pages, %.1f pages/s, peak %.1f MB; 50,000 rows: %d pages, %.1f pages/s, "
+                "peak %.1f MB\n",
+                five.pages, five.pages / five.seconds, five.peak / 1048576.0, fifty.pages, fifty.pages / fifty.seconds,
+                fifty.peak / 1048576.0);
+}
+BENCHMARK(BM_LogReportPrintInSteps)->Iterations(1)->Unit(benchmark::kSecond);
 
 static void BM_ReportPrintFiftyThousandRows(benchmark::State& state)
 {

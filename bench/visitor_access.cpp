@@ -3,7 +3,11 @@
 // company of 100 access rules, 100,000 cardholders and 1,000,000 log rows,
 // on an SQLite company file and on a PostgreSQL server started here;
 // anchor: the same five queries run alone through Qt SQL, reading every
-// value. And the login check of one of 500 users; anchor: one indexed
+// value. The swipe at the desk: that decision, granted, and the check-in's
+// log entry written as the desk writes it (in its own transaction); anchor:
+// the same five queries and the same insert in a transaction, alone. The
+// denying rules ran out in 2021, so they are read and weighed but every
+// cardholder is let in and each side runs every query. And the login check of one of 500 users; anchor: one indexed
 // lookup of the stored password plus one PBKDF2 verification. Both sides
 // run interleaved in the same loop, each on its own cardholder or user.
 #include "bench/benchAnchor.h"
@@ -17,6 +21,7 @@
 #include "shell/databases/clsAdminAccUser.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/logs/clsAdminDBILog.h"
+#include "visitor/logs/clsAdminLogPerson.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
 #include "visitor/rules/modAdminResAccessRule.h"
@@ -76,7 +81,10 @@ struct Company {
             rule.allowAccess = i % 2 == 0;
             rule.startOption = clsAdminResAccessRule::StartSpecificDate;
             rule.startDate = QDate(2020, 1, 1);
-            rule.neverExpires = true;
+            // The denying rules are over: read and weighed, they let the
+            // decision go on to the allowing ones.
+            rule.neverExpires = rule.allowAccess;
+            rule.endDate = QDate(2021, 1, 1);
             clsAdminResScope scope;
             scope.cardSourceID = 1;
             scope.locationID = i % 3 == 0 ? 0 : 1;
@@ -148,6 +156,26 @@ struct Company {
                            "WHERE r.AllowAccess = ? AND s.CardSourceID = ? AND (s.CardHolderID IS NULL OR s.CardHolderID = ?)"),
             {yes, 1, holderID});
         run(rules.arg(QStringLiteral("(s.CardHolderID IS NULL OR s.CardHolderID = ?)")), {yes, 1, holderID, 1});
+    }
+
+    // The check-in's log entry alone: one insert in its own transaction.
+    void anchorLogInsert(const QString& holderID, const QDateTime& when)
+    {
+        const bool sqlite = plain.driverName() == QLatin1String("QSQLITE");
+        plain.transaction();
+        QSqlQuery q(plain);
+        q.prepare(QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, "
+                                 "CardHolderID, RF1, RF2, RF3, RF4, RF5, RF6, RF7, RF8, Comments, FlagID) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  + (sqlite ? QString() : QStringLiteral(" RETURNING ID")));
+        const QVariantList values{6, 1, sqlite ? QVariant(when.toString(Qt::ISODateWithMs)) : QVariant(when), 1, 1, 1,
+                                  holderID, QString(), QString(), QString(), QString(), QString(), QString(),
+                                  QString(), QString(), QString(), 0};
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        q.exec();
+        benchmark::DoNotOptimize(sqlite ? q.lastInsertId() : (q.next() ? q.value(0) : QVariant()));
+        plain.commit();
     }
 
     void anchorLogin(const QString& user, const QString& password)
@@ -266,6 +294,57 @@ void decide(benchmark::State& state, Company* (*companyOf)(QString*))
     benchAnchor::setRatio(state, "qtsql_queries", ours, anchor);
 }
 
+// A card swiped at the desk (check-out not recorded, its default): the
+// decision and, granted, the "Check In Only" entry in the log.
+void swipe(benchmark::State& state, Company* (*companyOf)(QString*))
+{
+    QString why;
+    Company* c = companyOf(&why);
+    if (!c) {
+        state.SkipWithError(why.toStdString().c_str());
+        return;
+    }
+    const QDateTime now(QDate(2026, 3, 4), QTime(10, 0));
+    double ours = 0;
+    double anchor = 0;
+    int n = 0;
+    int granted = 0;
+    for (auto _ : state) {
+        const QString mine = QStringLiteral("C%1").arg(n * 997 % kCardholders);
+        const QString theirs = QStringLiteral("C%1").arg((n * 997 + 499) % kCardholders);
+        ++n;
+        double start = benchAnchor::cpuNow();
+        benchmark::DoNotOptimize(c->log->getCurrentCheckIn(1, mine));
+        modAdminResAccessRule::CheckInRequest request;
+        request.cardSourceID = 1;
+        request.cardHolderID = mine;
+        request.locationID = 1;
+        const auto decision = modAdminResAccessRule::decideCheckIn(*c->res, request, now);
+        clsAdminLogPerson entry;
+        entry.action = decision.granted ? LogAction::CheckInOnly : LogAction::CheckIn;
+        entry.result = decision.granted ? LogResult::Succeeded : LogResult::Failed;
+        entry.dateOfEvent = now;
+        entry.userID = 1;
+        entry.locationID = 1;
+        entry.cardSourceID = 1;
+        entry.cardHolderID = mine;
+        if (c->log->inTransaction([&] { return c->log->addPersonLogEntry(entry); }) && decision.granted)
+            ++granted;
+        ours += benchAnchor::secondsSince(start);
+        state.PauseTiming();
+        start = benchAnchor::cpuNow();
+        c->anchorDecision(theirs);
+        c->anchorLogInsert(theirs, now);
+        anchor += benchAnchor::secondsSince(start);
+        state.ResumeTiming();
+    }
+    if (granted != n) {
+        state.SkipWithError("a swipe was not granted and logged");
+        return;
+    }
+    benchAnchor::setRatio(state, "qtsql_queries_and_insert", ours, anchor);
+}
+
 void login(benchmark::State& state)
 {
     QString why;
@@ -297,9 +376,13 @@ void login(benchmark::State& state)
 void BM_AccessDecisionSQLite(benchmark::State& state) { decide(state, sqliteCompany); }
 void BM_AccessDecisionPostgreSQL(benchmark::State& state) { decide(state, postgresCompany); }
 void BM_LoginOf500Users(benchmark::State& state) { login(state); }
+void BM_SwipeToAccessGrantedSQLite(benchmark::State& state) { swipe(state, sqliteCompany); }
+void BM_SwipeToAccessGrantedPostgreSQL(benchmark::State& state) { swipe(state, postgresCompany); }
 
 BENCHMARK(BM_AccessDecisionSQLite)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_AccessDecisionPostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_SwipeToAccessGrantedSQLite)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_SwipeToAccessGrantedPostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_LoginOf500Users)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace

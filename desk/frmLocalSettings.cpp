@@ -1,5 +1,6 @@
 #include "desk/frmLocalSettings.h"
 
+#include "desk/logs/jWeekdaySettings.h"
 #include "desk/modDeskOptions.h"
 
 #include "platform/runtime/rtDate.h"
@@ -11,10 +12,12 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/company/modCompanyQueries.h"
+#include "visitor/settings/clsOptionsCalendar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpinBox>
@@ -24,6 +27,14 @@
 namespace {
 
 using modDeskOptions::hvLocal;
+
+// The weekend of this workstation's location; nullptr while no preferences
+// are loaded (or their calendar block is of a class not registered).
+std::shared_ptr<clsOptionsCalendar> calendar()
+{
+    const auto local = modDeskOptions::prdLocal();
+    return local ? std::dynamic_pointer_cast<clsOptionsCalendar>(local->getOptionsCalendar()) : nullptr;
+}
 
 std::shared_ptr<clsRegistryDBIApp> settingsStore()
 {
@@ -70,6 +81,12 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     autoRow->addWidget(txtAutoCheckOutTime);
     autoRow->addStretch(1);
     layout->addLayout(autoRow);
+    auto* fraCalendar = new QGroupBox(QStringLiteral("Calendar Settings"), this);
+    fraCalendar->setObjectName(QStringLiteral("fraCalendar"));
+    auto* calendarLayout = new QVBoxLayout(fraCalendar);
+    jWeekdaySettings1 = new jWeekdaySettings(fraCalendar);
+    calendarLayout->addWidget(jWeekdaySettings1);
+    layout->addWidget(fraCalendar);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
@@ -97,6 +114,7 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     txtAutoCheckOutTime->setEnabled(chkAutoCheckOut->isChecked());
     cboTimeoutAction->setCurrentIndex(options ? qBound(0, options->getTimeoutAction(), 2) : 0);
     txtAutoCheckInOutDelay->setValue(options ? options->getAutoCheckInOutDelay() : 0);
+    jWeekdaySettings1->initializeUI(calendar().get());
 }
 
 void frmLocalSettings::cmdSave_Click()
@@ -109,6 +127,8 @@ void frmLocalSettings::cmdSave_Click()
             modL10::getLocalizedString(QStringLiteral("Choose this workstation's location.")));
         return;
     }
+    if (!jWeekdaySettings1->savePreferences(calendar().get()))
+        return;
     options->setEnableCheckOut(chkEnableCheckOut->isChecked());
     options->setEnableAutoCheckOut(chkAutoCheckOut->isChecked());
     options->setTimeoutAction(cboTimeoutAction->currentIndex());

@@ -1,8 +1,9 @@
 #pragma once
 // Local Settings: what this workstation does: its location, whether it
 // records check-outs, what a scanned card does on its own, and the
-// check-out of everybody still in at a set time of day. Save writes the location to the settings store and the options
-// to the workstation's preferences.
+// check-out of everybody still in at a set time of day, and which days of
+// the week are its weekend. Save writes the location to the settings store
+// and the options to the workstation's preferences.
 #include <QDialog>
 
 class QCheckBox;
@@ -10,6 +11,7 @@ class QComboBox;
 class QPushButton;
 class QSpinBox;
 class QTimeEdit;
+class jWeekdaySettings;
 
 class frmLocalSettings : public QDialog {
     Q_OBJECT
@@ -22,6 +24,7 @@ public:
     QTimeEdit* txtAutoCheckOutTime = nullptr;
     QComboBox* cboTimeoutAction = nullptr;
     QSpinBox* txtAutoCheckInOutDelay = nullptr;
+    jWeekdaySettings* jWeekdaySettings1 = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdCancel = nullptr;
 

@@ -49,6 +49,7 @@
 #include <QStatusBar>
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
+#include "desk/logs/jWeekdaySettings.h"
 #include "desk/modDeskOptions.h"
 #include "desk/modCardholderFiles.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
@@ -57,12 +58,12 @@
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "visitor/company/clsWatchListSettings.h"
 #include "visitor/rules/clsAdminDBIRes.h"
+#include "visitor/settings/clsOptionsCalendar.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/company/modCompanyForm.h"
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QCheckBox>
 
 namespace {
 
@@ -127,13 +128,29 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
               QStringLiteral("Location has not been assigned to this terminal. Please assign a location to this terminal."));
 
     // Local Settings, through the banner's button: this desk is at the
-    // Lobby and records check-outs.
+    // Lobby, records check-outs and has Friday and Saturday as its weekend.
     onDialog<frmLocalSettings>([](frmLocalSettings* d) {
         d->cboLocation->setCurrentText(QStringLiteral("Lobby"));
         d->chkEnableCheckOut->setChecked(true);
+        for (int i = 1; i <= 7; ++i) {
+            const int32_t day = d->jWeekdaySettings1->weekdayOfBox(i);
+            d->jWeekdaySettings1->chkWeekend[static_cast<size_t>(i)]->setChecked(day == 6 || day == 7);
+        }
         QTest::mouseClick(d->cmdSave, Qt::LeftButton);
     });
     QTest::mouseClick(w->jMessage1->cmdButton, Qt::LeftButton);
+    {
+        const auto calendar =
+            std::dynamic_pointer_cast<clsOptionsCalendar>(modDeskOptions::prdLocal()->getOptionsCalendar());
+        ASSERT_TRUE(calendar);
+        EXPECT_EQ(calendar->getWeekends(), (QVariantList{QStringLiteral("6"), QStringLiteral("7")}));
+        // Rules for the weekend or the working days now go by this week.
+        clsAdminResAccessRule rule;
+        rule.daysOption = clsAdminResAccessRule::Weekends;
+        EXPECT_EQ(rule.effectiveDays(), (QList<int32_t>{6, 7}));
+        rule.daysOption = clsAdminResAccessRule::Weekdays;
+        EXPECT_EQ(rule.effectiveDays(), (QList<int32_t>{1, 2, 3, 4, 5}));
+    }
     ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
     const QString location = QString::fromStdString(sqlite3(company, QStringLiteral("SELECT ID FROM resLocation")));
     const QString group = QString::fromStdString(sqlite3(company, QStringLiteral("SELECT ID FROM resCardSource")));

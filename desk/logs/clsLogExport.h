@@ -3,12 +3,17 @@
 // time from one forward-only pass over the report's ordered query, so the
 // caller can show progress and stop between batches. Only the chosen columns are
 // written. The file appears when commit succeeds; cancel leaves none.
+// On an SQLite file the rows after the first are read straight from the
+// engine's statement (Qt prepares, binds and runs it), skipping the SQL
+// module's per-row copies; each cell is the value Qt would have given.
 #include "data/session/modZDOExport.h"
 #include "platform/ado/adoConnection.h"
 #include "visitor/logs/modAdminQueriesLog.h"
 
 #include <QSqlQuery>
 #include <memory>
+
+struct sqlite3_stmt;
 
 class clsLogExport {
 public:
@@ -34,6 +39,10 @@ private:
     QList<int> m_kept;
     modZDOExport::Writer m_writer;
     std::unique_ptr<QSqlQuery> m_rows;
+    // The statement of m_rows on an SQLite file, read directly once Qt has
+    // handed over its first row.
+    sqlite3_stmt* m_statement = nullptr;
+    bool m_direct = false;
     QVariantList m_cells;
     bool m_atEnd = false;
     qint64 m_written = 0;

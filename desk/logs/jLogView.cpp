@@ -1,14 +1,14 @@
 #include "desk/logs/jLogView.h"
 
 #include "data/session/modZDOExport.h"
-#include "data/session/modZDOMisc.h"
 #include "desk/logs/clsLogExport.h"
 #include "desk/logs/clsLogReportModel.h"
+#include "desk/logs/clsLogReportRows.h"
 #include "desk/logs/jAdminLogDefinitionList.h"
 #include "desk/logs/jLogDateRange.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "desk/logs/jLogFilterLists.h"
-#include "platform/ado/adoRecordset.h"
+#include "operator/report/frmReportPrint.h"
 #include "shell/databases/clsAdminAccUser.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/startup/modApp.h"
@@ -329,18 +329,30 @@ void jLogView::printDisplayedLog()
         modMessages::showNoRecordsToPrintMessage();
         return;
     }
-    const LogReportQuery& query = m_model->query();
-    ado::Recordset records;
-    if (!records.open(m_model->connection(),
-                      query.orderedSql(), query.values)) {
-        modMessages::showNoRecordsToPrintMessage();
+    // A copy: the model may be given another report while the dialog is up.
+    const LogReportQuery query = m_model->query();
+    QList<modZDOExport::Column> columns;
+    QList<int> kept;
+    for (int i = 0; i < query.columns.size(); ++i)
+        if (!hiddenColumn(query.columns[i])) {
+            kept.append(i);
+            columns.append({query.names[i], m_model->headerData(i, Qt::Horizontal).toString(), columnType(query.columns[i])});
+        }
+    clsLogReportRows rows(query, m_model->connection(), kept, kPrintPageRows);
+    QVariantList first;
+    QString error;
+    if (!rows.rewind(&error) || !rows.next(first, &error)) {
+        if (!error.isEmpty())
+            modCLShare::showMessage(error, mb::OKOnly | mb::Critical, QString(), false);
+        else
+            modMessages::showNoRecordsToPrintMessage();
         return;
     }
-    QList<modZDOExport::Column> columns;
-    for (int i = 0; i < query.columns.size(); ++i)
-        if (!hiddenColumn(query.columns[i]))
-            columns.append({query.names[i], m_model->headerData(i, Qt::Horizontal).toString(), columnType(query.columns[i])});
-    modZDOMisc::printReport(&columns, &records, m_locationID, m_cardSourceID);
+    if (m_locationID <= 0)
+        return;
+    frmReportPrint dialog(this);
+    dialog.initializeDialog(&rows, columns, m_locationID, m_cardSourceID);
+    dialog.exec();
 }
 
 bool jLogView::exportDisplayedLogTo(const QString& path)

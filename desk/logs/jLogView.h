@@ -44,6 +44,8 @@ public:
     bool exportDisplayedLogTo(const QString& path);
     // Rows read and written per step of an export.
     static constexpr int kExportBatch = 2000;
+    // Rows the printed report reads at a time.
+    static constexpr int kPrintPageRows = 1000;
     void createNewLogDefintion();
     void editSelectedLogDefinition();
     void deleteSelectedLogDefinition();

@@ -38,7 +38,53 @@ QFont reportFont(int32_t points)
 
 const QColor kRuleColour(128, 128, 128);
 
+// A recordset's rows: the given columns' fields of each record, by name.
+class clsRecordsetRows : public infReportRows {
+public:
+    clsRecordsetRows(ado::Recordset* records, const QList<modZDOExport::Column>& columns)
+        : m_records(records), m_columns(columns)
+    {
+    }
+
+    bool rewind(QString*) override
+    {
+        if (!m_records || !m_records->isOpen() || m_records->recordCount() <= 0)
+            return false;
+        m_fieldIndex.clear();
+        for (const auto& column : std::as_const(m_columns)) {
+            const int index = m_records->fieldIndex(column.name);
+            if (index < 0)
+                return false;
+            m_fieldIndex << index;
+        }
+        m_started = false;
+        return m_records->moveFirst() || m_records->isEOF();
+    }
+
+    bool next(QVariantList& cells, QString*) override
+    {
+        if (m_started)
+            m_records->moveNext();
+        m_started = true;
+        if (m_records->isEOF())
+            return false;
+        cells.resize(m_fieldIndex.size());
+        for (qsizetype c = 0; c < m_fieldIndex.size(); ++c)
+            cells[c] = m_records->value(m_fieldIndex[c]);
+        return true;
+    }
+
+private:
+    ado::Recordset* m_records;
+    QList<modZDOExport::Column> m_columns;
+    QList<int> m_fieldIndex;
+    bool m_started = false;
+};
+
 } // namespace
+
+clsReportPrint::clsReportPrint() = default;
+clsReportPrint::~clsReportPrint() = default;
 
 QString clsReportPrint::cellText(const QVariant& value, int32_t adoType)
 {
@@ -105,9 +151,26 @@ clsReportPrint::Plan clsReportPrint::makePlan(const QList<double>& widths, doubl
 
 void clsReportPrint::initializePrint(ado::Recordset* records, PrinterPtr printer, QList<modZDOExport::Column> columns)
 {
-    m_records = records;
+    m_ownRows = records ? std::make_unique<clsRecordsetRows>(records, columns) : nullptr;
+    initializePrint(m_ownRows.get(), std::move(printer), std::move(columns));
+}
+
+void clsReportPrint::initializePrint(infReportRows* rows, PrinterPtr printer, QList<modZDOExport::Column> columns)
+{
+    m_rows = rows;
     m_printer = std::move(printer);
     m_columns = std::move(columns);
+}
+
+// The next row into m_cells; a row that cannot be read stops the job.
+bool clsReportPrint::nextRow()
+{
+    QString error;
+    if (m_rows->next(m_cells, &error))
+        return true;
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+    return false;
 }
 
 void clsReportPrint::loadPrinterOptions()
@@ -141,15 +204,18 @@ void clsReportPrint::measureColumns(const QFont& font)
     if (m_options.captions)
         for (qsizetype c = 0; c < m_columns.size(); ++c)
             widths[c] = std::round(metrics.horizontalAdvance(m_columns[c].caption));
-    for (bool more = m_records->moveFirst(); more && !m_records->isEOF(); more = m_records->moveNext())
-        for (qsizetype c = 0; c < m_columns.size(); ++c) {
-            const double w = std::round(metrics.horizontalAdvance(
-                cellText(m_records->value(m_fieldIndex[c]), m_columns[c].type)));
+    int32_t records = 0;
+    while (nextRow()) {
+        ++records;
+        for (qsizetype c = 0; c < m_columns.size() && c < m_cells.size(); ++c) {
+            const double w = std::round(metrics.horizontalAdvance(cellText(m_cells[c], m_columns[c].type)));
             if (w > widths[c])
                 widths[c] = w;
         }
+    }
     const double rowHeight = std::round(metrics.height()) + 2 * kRuleSpacing;
-    m_plan = makePlan(widths, rowHeight, m_records->recordCount(), m_paper, m_options);
+    m_plan = makePlan(widths, rowHeight, records, m_paper, m_options);
+    m_records = records;
 }
 
 QList<int32_t> clsReportPrint::columnsOfRange(int32_t start, int32_t end) const
@@ -183,7 +249,7 @@ double clsReportPrint::printRow(QPainter& p, double y, int32_t start, int32_t en
     double x = kTableLeft + kFirstTextOffset;
     for (int32_t c : columnsOfRange(start, end)) {
         const QString text = captions ? m_columns[c].caption
-                                      : cellText(m_records->value(m_fieldIndex[c]), m_columns[c].type);
+                                      : cellText(c < m_cells.size() ? m_cells[c] : QVariant(), m_columns[c].type);
         if (!text.isEmpty())
             p.drawText(QPointF(x, baseline), text);
         x += m_plan.widths[c] + kColumnGap;
@@ -192,6 +258,12 @@ double clsReportPrint::printRow(QPainter& p, double y, int32_t start, int32_t en
     if (m_options.grid == 1 || m_options.grid == 3)
         p.drawLine(QPointF(kTableLeft, next - kRuleSpacing), QPointF(x - kFirstTextOffset, next - kRuleSpacing));
     return next;
+}
+
+bool clsReportPrint::rewind()
+{
+    m_cells.clear();
+    return m_rows->rewind(&m_error);
 }
 
 // The vertical rules end at the last row's rule; the top rule spans the
@@ -218,20 +290,17 @@ bool clsReportPrint::printReport()
 {
     m_pagesPrinted = 0;
     m_error.clear();
-    if (!m_records || !m_printer || !m_records->isOpen() || m_records->recordCount() <= 0)
+    if (!m_rows || !m_printer)
         return false;
-    m_fieldIndex.clear();
-    for (const auto& column : std::as_const(m_columns)) {
-        const int index = m_records->fieldIndex(column.name);
-        if (index < 0)
-            return false;
-        m_fieldIndex << index;
-    }
     try {
         m_paper = paperTwips();
         m_font = reportFont(m_options.fontSize);
         m_headerFont = reportFont(kHeaderFontSize);
+        if (!rewind())
+            return false;
         measureColumns(m_font);
+        if (m_records == 0)
+            return false;
         if (m_columns.isEmpty())
             return true;
         if (!m_printer->startDoc(modCaptionsCommon::getCaptionConfidentialReportTitle(), m_paper.width() / 1.44,
@@ -270,16 +339,18 @@ bool clsReportPrint::printReport()
         for (int32_t copy = 1; copy <= m_options.copies; ++copy) {
             int32_t page = 0;
             for (const auto& [start, end] : std::as_const(m_plan.ranges)) {
-                m_records->moveFirst();
+                if (!rewind())
+                    throw std::runtime_error(m_error.toStdString());
+                bool more = nextRow();
                 for (int32_t down = 0; down < m_plan.pagesDown; ++down) {
                     newPage();
                     printPageHeader(*p, ++page, total);
                     double y = kFirstLine;
                     if (m_options.captions)
                         y = printRow(*p, y, start, end, true);
-                    for (int32_t row = 0; row < m_plan.rowsPerPage && !m_records->isEOF(); ++row) {
+                    for (int32_t row = 0; row < m_plan.rowsPerPage && more; ++row) {
                         y = printRow(*p, y, start, end, false);
-                        m_records->moveNext();
+                        more = nextRow();
                     }
                     finishPage(*p, y, start, end);
                 }
@@ -292,9 +363,11 @@ bool clsReportPrint::printReport()
         }
         return true;
     } catch (const std::exception& e) {
+        if (m_error.isEmpty())
+            m_error = QString::fromStdString(e.what());
         modCLShare::reportCaught(QStringLiteral("clsReportPrint.printReport"), &e);
         if (m_printer->isJobOpen())
-            m_printer->endDoc();
+            m_printer->abortDoc();
         return false;
     }
 }

@@ -9,14 +9,17 @@
 // The pages are planned once, before anything is drawn: the column ranges
 // across, the records each page holds and so the page count; the job then
 // prints exactly that plan, so every "of m" is the number of pages printed.
-// Cell texts are measured in one pass and drawn in another; none is kept.
+// Cell texts are measured in one pass and drawn in another; none is kept,
+// and the rows are read again for each pass (see infReportRows).
 #include "data/session/modZDOExport.h"
+#include "operator/report/infReportRows.h"
 #include "print/printers/clsPrinter.h"
 
 #include <QFont>
 #include <QList>
 #include <QSizeF>
 #include <cstdint>
+#include <memory>
 
 class QPainter;
 
@@ -64,15 +67,19 @@ public:
     static Plan makePlan(const QList<double>& widths, double rowHeight, int32_t records, const QSizeF& paperTwips,
                          const Options& options);
 
+    clsReportPrint();
+    ~clsReportPrint();
     // The recordset and printer are borrowed; the recordset is left at its
     // end.
     void initializePrint(ado::Recordset* records, PrinterPtr printer, QList<modZDOExport::Column> columns);
+    // The rows are borrowed and give their cells in the order of columns.
+    void initializePrint(infReportRows* rows, PrinterPtr printer, QList<modZDOExport::Column> columns);
     void setOptions(const Options& options) { m_options = options; }
     // The logged-in user's printer options (defaults without them).
     void loadPrinterOptions();
-    // True when the job ended normally; false (nothing sent) for a missing
-    // or empty recordset, a column not in the recordset or a job that does
-    // not open or fails.
+    // True when the job ended normally; false (nothing sent) for missing or
+    // no rows, a column not in the recordset, rows that cannot be read
+    // (lastError says why) or a job that does not open or fails.
     bool printReport();
     const Plan& plan() const { return m_plan; }
     int32_t pagesPrinted() const { return m_pagesPrinted; }
@@ -82,14 +89,19 @@ private:
     QSizeF paperTwips() const;
     void measureColumns(const QFont& font);
     void printPageHeader(QPainter& p, int32_t page, int32_t total);
+    // The cells of m_cells, or the captions.
     double printRow(QPainter& p, double y, int32_t start, int32_t end, bool captions);
+    bool nextRow();
+    bool rewind();
     void finishPage(QPainter& p, double y, int32_t start, int32_t end);
     QList<int32_t> columnsOfRange(int32_t start, int32_t end) const;
 
-    ado::Recordset* m_records = nullptr;
+    std::unique_ptr<infReportRows> m_ownRows;
+    infReportRows* m_rows = nullptr;
+    QVariantList m_cells;
+    int32_t m_records = 0;
     PrinterPtr m_printer;
     QList<modZDOExport::Column> m_columns;
-    QList<int32_t> m_fieldIndex;
     Options m_options;
     Plan m_plan;
     QFont m_font;

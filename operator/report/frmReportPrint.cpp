@@ -121,10 +121,18 @@ void frmReportPrint::initializeDialog(ado::Recordset* records, const QList<modZD
                                       int32_t locationID, int32_t cardSourceID)
 {
     m_records = records;
+    m_rows = nullptr;
     m_columns = columns;
     m_locationID = locationID;
     m_cardSourceID = cardSourceID;
     writeOptionsToUI();
+}
+
+void frmReportPrint::initializeDialog(infReportRows* rows, const QList<modZDOExport::Column>& columns,
+                                      int32_t locationID, int32_t cardSourceID)
+{
+    initializeDialog(static_cast<ado::Recordset*>(nullptr), columns, locationID, cardSourceID);
+    m_rows = rows;
 }
 
 void frmReportPrint::writeValuesToPrinterUI()
@@ -204,7 +212,10 @@ void frmReportPrint::cmdPrint_Click()
         printer->setOutputFileName(chosenFile);
     }
     clsReportPrint report;
-    report.initializePrint(m_records, printer, m_columns);
+    if (m_rows)
+        report.initializePrint(m_rows, printer, m_columns);
+    else
+        report.initializePrint(m_records, printer, m_columns);
     report.setOptions(optionsFromUI());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_printed = report.printReport();

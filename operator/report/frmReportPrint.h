@@ -30,6 +30,9 @@ public:
 
     void initializeDialog(ado::Recordset* records, const QList<modZDOExport::Column>& columns, int32_t locationID,
                           int32_t cardSourceID);
+    // Rows read a page at a time (borrowed), cells in the order of columns.
+    void initializeDialog(infReportRows* rows, const QList<modZDOExport::Column>& columns, int32_t locationID,
+                          int32_t cardSourceID);
     std::shared_ptr<clsPrinterSettings> printerSettings() const { return m_settings; }
     // Whether Print printed the report.
     bool isPrinted() const { return m_printed; }
@@ -57,6 +60,7 @@ private:
 
     std::shared_ptr<clsPrinterSettings> m_settings;
     ado::Recordset* m_records = nullptr;
+    infReportRows* m_rows = nullptr;
     QList<modZDOExport::Column> m_columns;
     int32_t m_locationID = 0;
     int32_t m_cardSourceID = 0;

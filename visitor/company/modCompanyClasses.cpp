@@ -12,6 +12,7 @@
 #include "visitor/logs/clsAdminLogPerson.h"
 #include "visitor/rules/clsAdminResEquipment.h"
 #include "visitor/settings/clsOptionsHVGlobal.h"
+#include "visitor/settings/clsOptionsCalendar.h"
 #include "visitor/settings/clsSerialAssetTag.h"
 
 namespace modCompanyClasses {
@@ -34,6 +35,7 @@ void registerClasses()
     modClasses::registerClass<clsAdminLogChoiceUser>(QStringLiteral("clsAdminLogChoiceUser"));
     modClasses::registerClass<clsAdminLogChoiceColumn>(QStringLiteral("clsAdminLogChoiceColumn"));
     modClasses::registerClass<clsAdminLogChoiceRFFilters>(QStringLiteral("clsAdminLogChoiceRFFilters"));
+    modClasses::registerClass<clsOptionsCalendar>(QStringLiteral("clsOptionsCalendar"));
     modClasses::registerClass<clsSerialAssetTag>(QStringLiteral("clsSerialAssetTag"));
     modClasses::registerClass<clsAdminResEquipment>(QStringLiteral("clsAdminResEquipment"));
     modClasses::registerClass<clsAdminLogEquipment>(QStringLiteral("clsAdminLogEquipment"));

@@ -4,13 +4,37 @@
 #include "visitor/store/modStoredBlock.h"
 #include "data/filter/modZDOMatch.h"
 #include "platform/runtime/rtDate.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/startup/modApp.h"
+#include "visitor/settings/clsOptionsCalendar.h"
 
 namespace {
 
-// The station's working week: Monday to Friday, the weekend Saturday and
+// The default working week: Monday to Friday, the weekend Saturday and
 // Sunday (day numbers from 1, Sunday).
 const QList<int32_t> kWeekdays{2, 3, 4, 5, 6};
 const QList<int32_t> kWeekends{7, 1};
+
+// The calendar of this workstation's location: its weekend and working
+// days; the default week while no location preferences are loaded.
+const clsOptionsCalendar* locationCalendar()
+{
+    const auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    return local ? dynamic_cast<const clsOptionsCalendar*>(local->getOptionsCalendar().get()) : nullptr;
+}
+
+QList<int32_t> dayNumbers(const QVariantList& days)
+{
+    QList<int32_t> out;
+    for (const QVariant& day : days) {
+        bool ok = false;
+        const double number = day.toString().trimmed().toDouble(&ok);
+        if (ok && number >= 1 && number <= 7 && number == static_cast<int32_t>(number)
+            && !out.contains(static_cast<int32_t>(number)))
+            out.append(static_cast<int32_t>(number));
+    }
+    return out;
+}
 
 QDate readDay(QStringView buffer, QStringView key)
 {
@@ -35,10 +59,14 @@ QList<int32_t> clsAdminResAccessRule::effectiveDays() const
     switch (daysOption) {
     case Everyday:
         return kWeekdays + kWeekends;
-    case Weekdays:
-        return kWeekdays;
-    case Weekends:
-        return kWeekends;
+    case Weekdays: {
+        const clsOptionsCalendar* calendar = locationCalendar();
+        return calendar ? dayNumbers(calendar->getWeekdays()) : kWeekdays;
+    }
+    case Weekends: {
+        const clsOptionsCalendar* calendar = locationCalendar();
+        return calendar ? dayNumbers(calendar->getWeekends()) : kWeekends;
+    }
     default:
         return days;
     }

@@ -51,7 +51,8 @@ public:
     QString endTime = QStringLiteral("11:59:59 PM");
     clsZDOFilter cardHolderFilter;
 
-    // The weekdays the rule is valid on, for its days option.
+    // The weekdays the rule is valid on, for its days option; weekdays and
+    // weekends are those of this workstation's location.
     QList<int32_t> effectiveDays() const;
     // Whether the rule holds at that moment. With a record, the cardholder
     // filter must match its current row; a filter that cannot be evaluated
