@@ -109,7 +109,11 @@ bool showAndWaitForFirstPaint(const std::function<QWidget*()>& show, int timeout
 int checkMainWindow()
 {
     startHeadless();
-    modFirstUseDialogs::setWanted(false);
+    // The dialogs of the first showing are wanted again when the check ends.
+    struct DialogsOff {
+        DialogsOff() { modFirstUseDialogs::setWanted(false); }
+        ~DialogsOff() { modFirstUseDialogs::setWanted(true); }
+    } dialogsOff;
     ModalRefusal refusal;
     if (!modMainCommon::startup())
         return 1;
