@@ -248,18 +248,19 @@ TEST_F(PictureData, AssignCopiesThePictureDeeply)
     EXPECT_EQ(copy.getOriginalSize(), source.getOriginalSize());
 }
 
-// TIFF through Qt's writer; Targa by hand (Qt reads it but has no writer).
-QByteArray tiffFile(const QImage& image)
+// TIFF, PNG and BMP through Qt's writer; Targa by hand (Qt reads it but
+// has no writer).
+QByteArray fileOf(const QImage& image, const char* format)
 {
     QByteArray out;
     QBuffer device(&out);
     device.open(QIODevice::WriteOnly);
-    QImageWriter writer(&device, "tiff");
+    QImageWriter writer(&device, format);
     EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
     return out;
 }
 
-TEST(PictureFile, TiffAndTargaLoadThroughQtsReaders)
+TEST(PictureFile, LosslessFilesLoadThroughQtsReaders)
 {
     QImage image(5, 3, QImage::Format_RGB32);
     for (int y = 0; y < 3; ++y)
@@ -272,7 +273,10 @@ TEST(PictureFile, TiffAndTargaLoadThroughQtsReaders)
     const struct {
         const char* what;
         QByteArray bytes;
-    } cases[] = {{"tiff", tiffFile(image)}, {"targa", hostilePictures::targa(5, 3, 2, pixels)}};
+    } cases[] = {{"tiff", fileOf(image, "tiff")},
+                 {"png", fileOf(image, "png")},
+                 {"bmp", fileOf(image, "bmp")},
+                 {"targa", hostilePictures::targa(5, 3, 2, pixels)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         modPictureFile::Fault fault = modPictureFile::Fault::Undecodable;
