@@ -22,8 +22,8 @@ void setFault(Fault* out, Fault f)
 constexpr int kQtAllocationLimitMb = static_cast<int>(kMaxPixels * 4 / (1024 * 1024));
 
 // The format of the commonest files, by their signature. Named, the reader
-// takes it at once; deciding from the content, it loads every format
-// plugin to ask each whether the file is its own.
+// takes it at once; deciding from the content (or detecting), it loads
+// every format plugin to ask each whether the file is its own.
 QByteArray formatBySignature(const QByteArray& bytes)
 {
     if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
@@ -54,12 +54,15 @@ Picture loadWithQt(const QByteArray& bytes, Fault& fault)
         }
         reader.setFormat("tga");
     } else if (const QByteArray format = formatBySignature(bytes); !format.isEmpty()) {
+        // Only the reader of that format: detecting would ask every plugin.
         reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
         // A file that only starts like one of them is read by its content.
         if (!reader.canRead()) {
             device.seek(0);
             reader.setDevice(&device);
             reader.setFormat(QByteArray());
+            reader.setAutoDetectImageFormat(true);
             reader.setDecideFormatFromContent(true);
         }
     } else {
