@@ -95,8 +95,8 @@ void processCommandLine(const QStringList& arguments)
             // An unreadable or refused start-up file is reported by the reader.
             if (record)
                 modAppStartupFile::readStartupFile(arguments[++i], *record);
-        } else if (option == QLatin1String("check")) {
-            // The headless start-up check, which the program's main runs.
+        } else if (option == QLatin1String("check") || option == QLatin1String("check-window")) {
+            // The headless start-up checks, which the program's main runs.
         } else if (option == QLatin1String("operator")) {
             if (record)
                 record->setAppInterface(clsAppStartup::OperatorInterface);

@@ -3,11 +3,138 @@
 #include "app/modAppRoot.h"
 #include "app/modMainCommon.h"
 #include "core/files/modBasicFileOperations.h"
+#include "shell/startup/modFirstUseDialogs.h"
 #include "texts/infMessageBox.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
 
 namespace modProgramMain {
+namespace {
+
+// Start-up without a person: the company file is not chosen, no login
+// dialog and no splash screen.
+void startHeadless()
+{
+    modAppRoot::useHeadlessChoices();
+    modMainCommon::ShellServices services;
+    services.showLoginDialog = [] { return false; };
+    services.showSplashScreen = [] {};
+    modMainCommon::setShellServices(std::move(services));
+}
+
+// Notes which top-level windows have painted a frame.
+class PaintWatch : public QObject {
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    bool hasPainted(QWidget* window) const { return m_painted.contains(window); }
+    void quitOnPaintOf(QWidget* window, QEventLoop* loop)
+    {
+        m_waitedFor = window;
+        m_loop = loop;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow()) {
+                m_painted.insert(widget);
+                // The loop ends once the frame this paint begins is done.
+                if (widget == m_waitedFor && m_loop)
+                    m_loop->quit();
+            }
+        }
+        return false;
+    }
+
+private:
+    QSet<QWidget*> m_painted;
+    QWidget* m_waitedFor = nullptr;
+    QEventLoop* m_loop = nullptr;
+};
+
+} // namespace
+
+ModalRefusal::ModalRefusal() { qApp->installEventFilter(this); }
+
+ModalRefusal::~ModalRefusal() { qApp->removeEventFilter(this); }
+
+bool ModalRefusal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->isModal()) {
+            m_refused << (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                         : widget->objectName());
+            // Closed from the event loop it runs (a dialog's exec), after
+            // it has finished showing.
+            QTimer::singleShot(0, widget, [widget] { widget->close(); });
+        }
+    }
+    return false;
+}
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+bool showAndWaitForFirstPaint(const std::function<QWidget*()>& show, int timeoutMs)
+{
+    PaintWatch watch;
+    const QPointer<QWidget> window = show();
+    if (!window)
+        return false;
+    if (watch.hasPainted(window))
+        return true;
+    QEventLoop loop;
+    watch.quitOnPaintOf(window, &loop);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return window && watch.hasPainted(window);
+}
+
+int checkMainWindow()
+{
+    startHeadless();
+    // The dialogs of the first showing are wanted again when the check ends.
+    struct DialogsOff {
+        DialogsOff() { modFirstUseDialogs::setWanted(false); }
+        ~DialogsOff() { modFirstUseDialogs::setWanted(true); }
+    } dialogsOff;
+    ModalRefusal refusal;
+    if (!modMainCommon::startup())
+        return 1;
+    const bool painted = showAndWaitForFirstPaint([] {
+        modMainCommon::loadAppSpecificComponents();
+        return modMainCommon::mainWindow();
+    });
+    const double seconds = processCpuSeconds();
+    modMainCommon::shutdown(QString());
+    if (!painted) {
+        std::fprintf(stderr, "The main window did not paint.\n");
+        return 1;
+    }
+    if (!refusal.refused().isEmpty()) {
+        std::fprintf(stderr, "Modal windows opened: %s\n", qPrintable(refusal.refused().join(QStringLiteral(", "))));
+        return 1;
+    }
+    std::printf("main window painted after %.6f s of CPU time\n", seconds);
+    std::fflush(stdout);
+    return 0;
+}
 
 int runProgram(QApplication& app, const QString& name, const std::function<void()>& registerProgram)
 {
@@ -19,12 +146,11 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
     registerProgram();
     modAppRoot::assemble(modMainCommon::mainWindow);
 
-    if (QCoreApplication::arguments().contains(QStringLiteral("--check"))) {
-        modAppRoot::useHeadlessChoices();
-        modMainCommon::ShellServices services;
-        services.showLoginDialog = [] { return false; };
-        services.showSplashScreen = [] {};
-        modMainCommon::setShellServices(std::move(services));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--check-window")))
+        return checkMainWindow();
+    if (arguments.contains(QStringLiteral("--check"))) {
+        startHeadless();
         if (!modMainCommon::startup())
             return 1;
         modMainCommon::shutdown(QString());

@@ -2,16 +2,51 @@
 // What both programs do between creating the application and its event
 // loop: assemble the layers (classes and services) through the root,
 // register the program's build, then either start and show the main
-// window, or with "--check" run the start-up and the shut-down headless
-// (boxes recorded, no login dialog) and end; --check fails when the
-// start-up does.
+// window, or run headless (boxes recorded, no login dialog) and end:
+// - "--check" runs the start-up and the shut-down; it fails when the
+//   start-up does;
+// - "--check-window" also opens the program's main window, without the
+//   dialogs of its first showing, waits for its first painted frame, prints
+//   the process's CPU time up to that frame and shuts down; it fails when
+//   the start-up fails, no window paints or any modal window shows (the
+//   window is closed at once, so the run never waits for an answer).
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QApplication;
+class QWidget;
 
 namespace modProgramMain {
 
 int runProgram(QApplication& app, const QString& name, const std::function<void()>& registerProgram);
+
+// The "--check-window" run of the registered program; its exit code.
+int checkMainWindow();
+
+// Runs show (which shows a window and returns it) and then the event loop
+// until that window has painted its first frame, at most timeoutMs; true
+// when it painted.
+bool showAndWaitForFirstPaint(const std::function<QWidget*()>& show, int timeoutMs = 60000);
+
+// The CPU time of this process so far (every thread), in seconds.
+double processCpuSeconds();
+
+// While it lives, every modal window that shows is closed at once and its
+// name kept: a headless run has nobody to answer it.
+class ModalRefusal : public QObject {
+public:
+    ModalRefusal();
+    ~ModalRefusal() override;
+    const QStringList& refused() const { return m_refused; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QStringList m_refused;
+};
 
 } // namespace modProgramMain

@@ -28,6 +28,7 @@
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/preferences/clsOptionsHVLocal.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modFirstUseDialogs.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -1122,7 +1123,10 @@ void frmHalvern::showEvent(QShowEvent* event)
     m_activatedOnce = true;
     if (getSelectedTab() == PersonInOut)
         txtScan->setFocus();
-    // The welcome dialog first; the account setup invitation after it.
+    // The welcome dialog first; the account setup invitation after it
+    // (neither in the headless check of the window).
+    if (!modFirstUseDialogs::areWanted())
+        return;
     QTimer::singleShot(0, this, [this] {
         if (frmHalvernWizard* wizard = modHalvernWizard::showIfWanted(this, this))
             connect(wizard, &QDialog::finished, this,

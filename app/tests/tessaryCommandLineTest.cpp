@@ -42,6 +42,7 @@ TEST_F(TessaryCommandLine, OptionsDocumentsAndStrayArguments)
         {"nothing", {}, 0, 0, {}, {}},
         {"two designs in order", {QStringLiteral("/a/b c.kvq"), QStringLiteral("second.KVQ")}, 0, 0,
          {QStringLiteral("/a/b c.kvq"), QStringLiteral("second.KVQ")}, {}},
+        {"headless checks", {QStringLiteral("--check"), QStringLiteral("--check-window")}, 0, 0, {}, {}},
         {"operator", {QStringLiteral("/operator")}, 1, 0, {}, {}},
         {"edit only", {QStringLiteral("/EditOnly"), QStringLiteral("badge.kvq")}, 0, 1, {QStringLiteral("badge.kvq")}, {}},
         {"equipment label", {QStringLiteral("--equipmentlabel")}, 0, 3, {}, {}},

@@ -21,6 +21,22 @@ void setFault(Fault* out, Fault f)
 // Qt's limit is in MiB of decoded pixels; ours in pixels of 32 bits.
 constexpr int kQtAllocationLimitMb = static_cast<int>(kMaxPixels * 4 / (1024 * 1024));
 
+// The format of the commonest files, by their signature. Named, the reader
+// takes it at once; deciding from the content (or detecting), it loads
+// every format plugin to ask each whether the file is its own.
+QByteArray formatBySignature(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return QByteArrayLiteral("png");
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return QByteArrayLiteral("jpeg");
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (bytes.startsWith("BM"))
+        return QByteArrayLiteral("bmp");
+    return {};
+}
+
 Picture loadWithQt(const QByteArray& bytes, Fault& fault)
 {
     QBuffer device;
@@ -28,6 +44,7 @@ Picture loadWithQt(const QByteArray& bytes, Fault& fault)
     if (!device.open(QIODevice::ReadOnly))
         return nullptr;
     QImageReader reader(&device);
+    reader.setAllocationLimit(kQtAllocationLimitMb);
     // A Targa file has no signature at its start (its first bytes pass for
     // a cursor); its version 2 footer names it.
     if (isTargaFile(bytes)) {
@@ -36,9 +53,21 @@ Picture loadWithQt(const QByteArray& bytes, Fault& fault)
             return nullptr;
         }
         reader.setFormat("tga");
-    } else
+    } else if (const QByteArray format = formatBySignature(bytes); !format.isEmpty()) {
+        // Only the reader of that format: detecting would ask every plugin.
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+        // A file that only starts like one of them is read by its content.
+        if (!reader.canRead()) {
+            device.seek(0);
+            reader.setDevice(&device);
+            reader.setFormat(QByteArray());
+            reader.setAutoDetectImageFormat(true);
+            reader.setDecideFormatFromContent(true);
+        }
+    } else {
         reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(kQtAllocationLimitMb);
+    }
     if (!reader.canRead())
         return nullptr;
     const QSize stated = reader.size();

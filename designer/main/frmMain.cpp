@@ -32,6 +32,7 @@
 #include "shell/preferences/clsOptionsDialogs.h"
 #include "shell/help/frmTooltip.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modFirstUseDialogs.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
@@ -1273,12 +1274,13 @@ void frmMain::firstActivation()
     }
     documentsFromCommandLine().clear();
     // The Tip of the Day and the welcome screen follow the workstation's
-    // options.
-    if (const auto options = dialogOptions(); options && options->getShowTipsDialog()) {
+    // options (none in the headless check of the window).
+    const bool dialogsWanted = modFirstUseDialogs::areWanted();
+    if (const auto options = dialogOptions(); dialogsWanted && options && options->getShowTipsDialog()) {
         frmTooltip tips(this);
         tips.exec();
     }
-    if (const auto options = dialogOptions(); options && options->getShowWelcomeDialog())
+    if (const auto options = dialogOptions(); dialogsWanted && options && options->getShowWelcomeDialog())
         if (auto* host = Service<infDesignerHost>::find(); host && host->availableCommands().contains(QStringLiteral("Welcome")))
             runHost(QStringLiteral("Welcome"));
     auto user = userPreferences();

@@ -140,14 +140,13 @@ void clsAppPrds::load(Row row, int32_t id, infPersistent& held, State& state)
         return;
     }
     const auto dbi = dbiPrd();
-    const PersistentPtr fresh = clsAdminDBIPrd::newRecord(row);
     PersistentPtr stored;
     clsAdminDBIPrd::ReadInfo info;
     // A workstation without a location has no row: nothing to read.
     const bool hasRow = row == Row::Global || id >= 1;
     if (dbi && hasRow)
         stored = dbi->getPrdRecord(row, id, nullptr, &info);
-    held.assignObject(stored ? *stored : *fresh);
+    held.assignObject(stored ? *stored : *clsAdminDBIPrd::newRecord(row));
     state.id = id;
     // A damaged row is read: it holds nothing to keep, and the next save
     // replaces it with what the held record has.

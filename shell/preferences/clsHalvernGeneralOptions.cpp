@@ -8,6 +8,8 @@
 #include "texts/modL10.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 namespace {
 
@@ -21,9 +23,20 @@ modPictureFile::Picture clsHalvernGeneralOptions::getBuiltInScanImage()
 {
     const QString path = modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/")
         + QString::fromLatin1(modProductLabelConstants::kHalvernBackgroundScanImage) + QStringLiteral(".png");
-    if (!QFileInfo(path).isFile())
-        return nullptr;
-    return modPictureFile::loadPictureFile(path);
+    // Every options record starts with the picture: the shipped file is
+    // read once; each record gets its own copy of it.
+    static QMutex mutex;
+    static QHash<QString, QImage> read;
+    const QMutexLocker lock(&mutex);
+    auto found = read.constFind(path);
+    if (found == read.constEnd()) {
+        QImage image;
+        if (QFileInfo(path).isFile())
+            if (const modPictureFile::Picture picture = modPictureFile::loadPictureFile(path))
+                image = *picture;
+        found = read.insert(path, image);
+    }
+    return found->isNull() ? nullptr : std::make_shared<QImage>(*found);
 }
 
 void clsHalvernGeneralOptions::setBackgroundScanImage(modPictureFile::Picture picture)

@@ -2,6 +2,7 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOPicture.h"
 #include "core/container/modCompression.h"
+#include "core/container/modCompressionPicture.h"
 #include "core/container/modPictureFile.h"
 #include "platform/runtime/rtCodePage.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -247,18 +248,19 @@ TEST_F(PictureData, AssignCopiesThePictureDeeply)
     EXPECT_EQ(copy.getOriginalSize(), source.getOriginalSize());
 }
 
-// TIFF through Qt's writer; Targa by hand (Qt reads it but has no writer).
-QByteArray tiffFile(const QImage& image)
+// TIFF, PNG and BMP through Qt's writer; Targa by hand (Qt reads it but
+// has no writer).
+QByteArray fileOf(const QImage& image, const char* format)
 {
     QByteArray out;
     QBuffer device(&out);
     device.open(QIODevice::WriteOnly);
-    QImageWriter writer(&device, "tiff");
+    QImageWriter writer(&device, format);
     EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
     return out;
 }
 
-TEST(PictureFile, TiffAndTargaLoadThroughQtsReaders)
+TEST(PictureFile, LosslessFilesLoadThroughQtsReaders)
 {
     QImage image(5, 3, QImage::Format_RGB32);
     for (int y = 0; y < 3; ++y)
@@ -271,7 +273,10 @@ TEST(PictureFile, TiffAndTargaLoadThroughQtsReaders)
     const struct {
         const char* what;
         QByteArray bytes;
-    } cases[] = {{"tiff", tiffFile(image)}, {"targa", hostilePictures::targa(5, 3, 2, pixels)}};
+    } cases[] = {{"tiff", fileOf(image, "tiff")},
+                 {"png", fileOf(image, "png")},
+                 {"bmp", fileOf(image, "bmp")},
+                 {"targa", hostilePictures::targa(5, 3, 2, pixels)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         modPictureFile::Fault fault = modPictureFile::Fault::Undecodable;
@@ -357,6 +362,60 @@ TEST(PictureFile, MetafilesAreDrawnThroughTheMetafileConverter)
     // A cut metafile is reported as undecodable, not as another picture.
     EXPECT_FALSE(modPictureFile::loadPictureBytes(redWmf().left(24), &fault));
     EXPECT_EQ(fault, modPictureFile::Fault::Undecodable);
+}
+
+} // namespace
+
+namespace {
+
+// The packed file of a picture is reused only while the picture is the
+// same: a change made through QImage or to its memory directly is packed
+// again, and a picture written as it was read keeps the file it came from.
+TEST(PackedPictureReuse, FollowsEveryChangeOfThePicture)
+{
+    auto unpack = [](QByteArray compressed, int32_t fileSize) {
+        Picture out;
+        EXPECT_TRUE(modCompression::compressedBytesToPicture(out, fileSize, compressed));
+        return out;
+    };
+    Picture picture = noisePicture(false);
+    QByteArray first;
+    int32_t firstSize = 0;
+    ASSERT_TRUE(modCompression::pictureToCompressedBytes(first, picture, firstSize));
+
+    picture->setPixel(5, 5, qRgb(1, 2, 3));
+    QByteArray second;
+    int32_t secondSize = 0;
+    ASSERT_TRUE(modCompression::pictureToCompressedBytes(second, picture, secondSize));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(unpack(second, secondSize)->pixel(5, 5), qRgb(1, 2, 3));
+
+    // An image over memory it does not own, changed behind its back.
+    std::vector<uint32_t> memory(16 * 16, 0xFF000000u);
+    auto outside = std::make_shared<QImage>(reinterpret_cast<const uchar*>(memory.data()), 16, 16,
+                                            QImage::Format_RGB32);
+    QByteArray before, after;
+    int32_t size = 0;
+    ASSERT_TRUE(modCompression::pictureToCompressedBytes(before, outside, size));
+    memory[0] = 0xFFFFFFFFu;
+    ASSERT_TRUE(modCompression::pictureToCompressedBytes(after, outside, size));
+    EXPECT_EQ(unpack(after, size)->pixel(0, 0), 0xFFFFFFFFu);
+
+    // A PNG file, packed as another program would: read and written again
+    // unchanged, the same bytes.
+    QByteArray png;
+    QBuffer device(&png);
+    device.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&device, "png").write(*noisePicture(true)));
+    QByteArray stored;
+    ASSERT_TRUE(modCompression::compressBytes(stored, png));
+    Picture read = unpack(stored, static_cast<int32_t>(png.size()));
+    ASSERT_TRUE(read);
+    QByteArray written;
+    int32_t writtenSize = 0;
+    ASSERT_TRUE(modCompression::pictureToCompressedBytes(written, read, writtenSize));
+    EXPECT_EQ(written, stored);
+    EXPECT_EQ(writtenSize, png.size());
 }
 
 } // namespace
