@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace modBarcodeText {
 namespace {
@@ -41,14 +42,6 @@ struct CharShape {
     int8_t state = 0; // 0 unknown, 1 usable, -1 unusable
 };
 
-// What the layout does to two characters side by side: the gap it puts
-// between them beyond the first one's advance (kerning), or unusable when
-// it changes their glyphs (ligatures, contextual forms).
-struct PairShape {
-    double kern = 0.0;
-    bool usable = false;
-};
-
 // One glyph of one text drawn over one plain colour: the pixels its ink
 // changes, kept as a block relative to the glyph's whole-pixel origin (the
 // text's corner moved by the glyph's whole pixels).
@@ -70,6 +63,7 @@ size_t qHash(const GlyphKey& k, size_t seed = 0)
 struct GlyphBlock {
     QImage pixels; // empty when the glyph has no ink
     QRect rect; // where the pixels go, relative to the glyph's whole-pixel origin
+    QByteArray mask; // per pixel of rect, row by row: 1 where the ink reaches
     bool usable = true; // false when the ink may reach past the rendered block
 };
 
@@ -82,8 +76,10 @@ struct CachedFont {
     QString key; // the face and pixel height
     QRawFont raw; // the font every usable character's glyph comes from
     std::array<CharShape, 256> chars;
-    QHash<quint16, PairShape> pairs;
+    QHash<quint16, double> pairs; // the gap the layout adds between two characters
+    bool pairwise = true; // no layout seen placing a pair by more than its two characters
     QHash<GlyphKey, GlyphBlock> blocks;
+    QHash<int32_t, std::array<int8_t, 64>> steps; // see fractionSteps
     qsizetype blockBytes = 0;
 };
 
@@ -194,32 +190,11 @@ const CharShape& charShape(CachedFont& f, char16_t u)
     return c;
 }
 
-const PairShape& pairShape(CachedFont& f, char16_t a, char16_t b)
-{
-    const quint16 key = static_cast<quint16>(a << 8 | b);
-    if (auto found = f.pairs.constFind(key); found != f.pairs.constEnd())
-        return found.value();
-    PairShape pair;
-    const CharShape &first = charShape(f, a), &second = charShape(f, b);
-    const QChar both[2] = {QChar(a), QChar(b)};
-    const ShapedText two = layoutText(f, QString(both, 2));
-    if (first.state == 1 && second.state == 1 && two.runs.size() == 1 && two.runs.front().rawFont() == f.raw) {
-        const QList<quint32> glyphs = two.runs.front().glyphIndexes();
-        const QList<QPointF> at = two.runs.front().positions();
-        if (glyphs.size() == 2 && at.size() == 2 && glyphs[0] == first.glyph && glyphs[1] == second.glyph &&
-            at[0] == QPointF(0, 0) && at[1].y() == 0.0 && two.advance == at[1].x() + second.advance) {
-            pair.kern = at[1].x() - first.advance;
-            pair.usable = true;
-        }
-    }
-    return f.pairs.insert(key, pair).value();
-}
-
-// A plain Latin-1 text laid out from its characters' and neighbours'
-// shapes, as the font's layout places them when no more than two
-// characters at a time interact (kerning pairs): the layout of a whole text
-// is then only asked once for each character and each pair. False for a
-// text the shapes do not cover.
+// A plain Latin-1 text laid out from its characters' shapes and the gaps
+// between neighbours, as the font's layout places it when no more than two
+// characters at a time interact (kerning pairs): a text is laid out whole
+// only when it holds a pair not seen before, and its layout teaches the
+// gaps of its pairs. False for a text the shapes do not cover.
 struct QuickText {
     QVarLengthArray<quint32, 64> glyphs;
     QVarLengthArray<double, 64> xs;
@@ -227,29 +202,67 @@ struct QuickText {
     double advance = 0.0;
 };
 
+quint16 pairKey(QChar a, QChar b) { return static_cast<quint16>(a.unicode() << 8 | b.unicode()); }
+
+// The text's own layout as a quick text, when it gives each character its
+// own glyph on one baseline; the gaps between its pairs are learnt from it.
+bool learnFromLayout(CachedFont& f, const QString& text, QuickText& out)
+{
+    const ShapedText& shaped = shapedText(f, text);
+    const qsizetype n = text.size();
+    if (shaped.runs.size() != 1 || shaped.runs.front().rawFont() != f.raw)
+        return false;
+    const QList<quint32> glyphs = shaped.runs.front().glyphIndexes();
+    const QList<QPointF> at = shaped.runs.front().positions();
+    if (glyphs.size() != n || at.size() != n)
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (glyphs[i] != out.glyphs[i] || at[i].y() != 0.0)
+            return false;
+    for (qsizetype i = 0; i < n; ++i)
+        out.xs[i] = at[i].x();
+    out.advance = shaped.advance;
+    if (at[0].x() != 0.0 || shaped.advance != at[n - 1].x() + out.shapes[n - 1]->advance)
+        return true;
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const double kern = at[i + 1].x() - at[i].x() - out.shapes[i]->advance;
+        const auto known = f.pairs.constFind(pairKey(text.at(i), text.at(i + 1)));
+        if (known == f.pairs.constEnd()) {
+            f.pairs.insert(pairKey(text.at(i), text.at(i + 1)), kern);
+        } else if (known.value() != kern) {
+            // The font places a pair by more than its two characters: its
+            // texts are laid out whole from now on.
+            f.pairwise = false;
+            return true;
+        }
+    }
+    return true;
+}
+
 bool quickLayout(CachedFont& f, const QString& text, QuickText& out)
 {
-    if (!shortcutsOn || text.isEmpty())
+    if (!shortcutsOn || !f.pairwise || text.isEmpty())
         return false;
     const qsizetype n = text.size();
     out.glyphs.resize(n);
     out.xs.resize(n);
     out.shapes.resize(n);
-    double x = 0.0;
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = text.at(i).unicode();
-        const CharShape& c = charShape(f, u);
+        const CharShape& c = charShape(f, text.at(i).unicode());
         if (c.state != 1)
             return false;
         out.glyphs[i] = c.glyph;
-        out.xs[i] = x;
         out.shapes[i] = &c;
-        x += c.advance;
+    }
+    double x = 0.0;
+    for (qsizetype i = 0; i < n; ++i) {
+        out.xs[i] = x;
+        x += out.shapes[i]->advance;
         if (i + 1 < n) {
-            const PairShape& pair = pairShape(f, u, text.at(i + 1).unicode());
-            if (!pair.usable)
-                return false;
-            x += pair.kern;
+            const auto kern = f.pairs.constFind(pairKey(text.at(i), text.at(i + 1)));
+            if (kern == f.pairs.constEnd())
+                return learnFromLayout(f, text, out);
+            x += kern.value();
         }
     }
     out.advance = x;
@@ -297,54 +310,106 @@ QGlyphRun runOf(const CachedFont& f, const quint32* glyphs, const double* xs, qs
 // text (each glyph of a run is blended on its own), on a picture of that
 // colour reaching two pixels past the glyph's box, then cut to the pixels
 // the ink changed.
+// One glyph drawn alone over one colour at a position past whole pixels
+// (fraction 64ths), on a picture covering area (pixels relative to the
+// glyph's whole-pixel origin): the way the painter paints it within its
+// text, where each glyph of a run is blended on its own.
+QImage renderGlyph(const CachedFont& f, quint32 glyph, int32_t fraction, const QRect& area, const QColor& ink,
+                   quint32 back, QImage::Format format, QPainter::RenderHints hints)
+{
+    QImage drawn(area.size(), format);
+    drawn.fill(back);
+    QPainter painter(&drawn);
+    painter.setRenderHints(hints);
+    painter.translate(-area.left(), -area.top());
+    const double x = fraction / 64.0;
+    paintRuns(painter, f, {runOf(f, &glyph, &x, 1)}, ink);
+    return drawn;
+}
+
+// The painter places glyphs at a few steps within a pixel, not at every
+// 64th: the positions that draw alike are found once per font by drawing a
+// few glyphs of different outlines at every 64th. Each position is kept as
+// the first 64th that draws like it, so a glyph has a block per step only.
+const std::array<int8_t, 64>& fractionSteps(CachedFont& f, QImage::Format format, QPainter::RenderHints hints)
+{
+    const int32_t key = int32_t(format) << 16 | int32_t(hints);
+    if (auto found = f.steps.constFind(key); found != f.steps.constEnd())
+        return found.value();
+    std::vector<std::array<QImage, 64>> drawn;
+    for (char16_t probe : {u'O', u'l', u'W', u'1', u'e', u'/'}) {
+        const CharShape& c = charShape(f, probe);
+        if (c.state != 1)
+            continue;
+        const QRect area = c.box.translated(0, f.metrics.ascent()).toAlignedRect().adjusted(-2, -2, 3, 2);
+        std::array<QImage, 64>& images = drawn.emplace_back();
+        for (int32_t k = 0; k < 64; ++k)
+            images[k] = renderGlyph(f, c.glyph, k, area, QColor(Qt::black), 0xFFFFFFFFu, format, hints);
+    }
+    std::array<int8_t, 64> steps;
+    for (int32_t k = 0; k < 64; ++k) {
+        steps[k] = static_cast<int8_t>(k);
+        for (int32_t j = 0; j < k; ++j) {
+            if (steps[j] != j)
+                continue;
+            bool alike = !drawn.empty();
+            for (const auto& images : drawn)
+                alike = alike && images[j] == images[k];
+            if (alike) {
+                steps[k] = static_cast<int8_t>(j);
+                break;
+            }
+        }
+    }
+    return f.steps.insert(key, steps).value();
+}
+
 GlyphKey glyphBlock(CachedFont& f, const CharShape& c, int32_t fraction, quint32 under, const QColor& colour,
                     QImage::Format format, QPainter::RenderHints hints)
 {
+    fraction = fractionSteps(f, format, hints)[fraction & 63];
     const GlyphKey key{c.glyph, fraction, under, colour.rgba(), int32_t(format), int32_t(hints)};
     if (f.blocks.contains(key))
         return key;
-    // A few megabytes: every character a run of labels shows, in a few
-    // positions and colours.
+    // A few megabytes: every character a run of labels shows, at each
+    // step and in a few colours.
     constexpr qsizetype kBudget = 8 * 1024 * 1024;
     if (f.blockBytes > kBudget) {
         f.blocks.clear();
         f.blockBytes = 0;
     }
-    const double dx = fraction / 64.0, ascent = f.metrics.ascent();
-    const QRect area = c.box.translated(dx, ascent).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect area = c.box.translated(fraction / 64.0, f.metrics.ascent()).toAlignedRect().adjusted(-2, -2, 2, 2);
     const auto render = [&](const QColor& ink, quint32 back) {
-        QImage drawn(area.size(), format);
-        drawn.fill(back);
-        QPainter painter(&drawn);
-        painter.setRenderHints(hints);
-        painter.translate(-area.left(), -area.top());
-        const double x = dx;
-        paintRuns(painter, f, {runOf(f, &c.glyph, &x, 1)}, ink);
-        return drawn;
+        return renderGlyph(f, c.glyph, fraction, area, ink, back, format, hints);
     };
     // The pixels the glyph's ink reaches: a faint edge may leave one colour
     // as it was and change another, so the glyph is also drawn black on
     // white and white on black.
     const QImage drawn = render(colour, under);
     const QImage dark = render(QColor(Qt::black), 0xFFFFFFFFu), light = render(QColor(Qt::white), 0xFF000000u);
+    const auto reached = [&](int x, int y) {
+        return reinterpret_cast<const quint32*>(drawn.constScanLine(y))[x] != under ||
+               (reinterpret_cast<const quint32*>(dark.constScanLine(y))[x] | 0xFF000000u) != 0xFFFFFFFFu ||
+               (reinterpret_cast<const quint32*>(light.constScanLine(y))[x] | 0xFF000000u) != 0xFF000000u;
+    };
     int left = drawn.width(), right = -1, top = drawn.height(), bottom = -1;
-    for (int y = 0; y < drawn.height(); ++y) {
-        const auto* line = reinterpret_cast<const quint32*>(drawn.constScanLine(y));
-        const auto* onWhite = reinterpret_cast<const quint32*>(dark.constScanLine(y));
-        const auto* onBlack = reinterpret_cast<const quint32*>(light.constScanLine(y));
+    for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x)
-            if (line[x] != under || (onWhite[x] | 0xFF000000u) != 0xFFFFFFFFu || (onBlack[x] | 0xFF000000u) != 0xFF000000u) {
+            if (reached(x, y)) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
-    }
     GlyphBlock made;
     if (right >= 0) {
         made.usable = left > 0 && top > 0 && right < drawn.width() - 1 && bottom < drawn.height() - 1;
         const QRect ink(QPoint(left, top), QPoint(right, bottom));
         made.pixels = drawn.copy(ink);
         made.rect = ink.translated(area.topLeft());
-        f.blockBytes += made.pixels.sizeInBytes();
+        made.mask.resize(ink.width() * ink.height());
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                made.mask[y * ink.width() + x] = reached(ink.left() + x, ink.top() + y) ? 1 : 0;
+        f.blockBytes += made.pixels.sizeInBytes() + made.mask.size();
     }
     f.blocks.insert(key, made);
     return key;
@@ -359,7 +424,11 @@ bool copyGlyphBlocks(clsDrawTarget* target, QPainter* painter, int32_t x, int32_
 {
     QImage* image = target->image();
     gdi::Surface* dc = target->hdc();
-    if (!image || !image->isDetached() || f.spec.xScale != 1.0 || dc->clipRegion() || painter->hasClipping() ||
+    // The painter draws glyphs of 64 pixels and more as outlines, whole
+    // runs at once, rather than blending each glyph's kept coverage.
+    constexpr int kLargestBlendedGlyph = 63;
+    if (!image || !image->isDetached() || f.spec.xScale != 1.0 || f.spec.font.pixelSize() > kLargestBlendedGlyph ||
+        dc->clipRegion() || painter->hasClipping() ||
         !painter->transform().isIdentity() || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
         painter->opacity() != 1.0 ||
         (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
@@ -386,18 +455,33 @@ bool copyGlyphBlocks(clsDrawTarget* target, QPainter* painter, int32_t x, int32_
     }
     QVarLengthArray<const GlyphBlock*, 64> blocks(n);
     QVarLengthArray<QRect, 64> places(n);
-    int32_t inkRight = INT32_MIN;
+    // A glyph whose block overlaps another's is copied only where its ink
+    // reaches; two glyphs' inks reaching one pixel are left to the painter,
+    // which blends the second over the first.
+    QVarLengthArray<bool, 64> masked(n);
+    const auto reaches = [&](qsizetype i, const QPoint& at) {
+        const QRect& r = places[i];
+        return blocks[i]->mask.at((at.y() - r.top()) * r.width() + (at.x() - r.left())) != 0;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const auto found = f.blocks.constFind(keys[i]);
         if (found == f.blocks.constEnd() || !found->usable)
             return false;
         blocks[i] = &found.value();
         places[i] = found->rect.translated(origins[i]);
+        masked[i] = false;
         if (found->pixels.isNull())
             continue;
-        if (places[i].left() <= inkRight)
-            return false;
-        inkRight = places[i].right();
+        for (qsizetype j = 0; j < i; ++j) {
+            const QRect both = places[i] & places[j];
+            if (blocks[j]->pixels.isNull() || both.isEmpty())
+                continue;
+            masked[i] = masked[j] = true;
+            for (int y = both.top(); y <= both.bottom(); ++y)
+                for (int x = both.left(); x <= both.right(); ++x)
+                    if (reaches(i, {x, y}) && reaches(j, {x, y}))
+                        return false;
+        }
     }
     // Each glyph is blended over what lies under it, so its block gives
     // what drawing it there gives only over the block's plain colour.
@@ -422,6 +506,18 @@ bool copyGlyphBlocks(clsDrawTarget* target, QPainter* painter, int32_t x, int32_
             continue;
         const QImage& block = blocks[i]->pixels;
         const int skipX = visible.left() - places[i].left(), skipY = visible.top() - places[i].top();
+        if (masked[i]) {
+            const int width = places[i].width();
+            for (int row = 0; row < visible.height(); ++row) {
+                auto* to = reinterpret_cast<quint32*>(bits + (visible.top() + row) * stride) + visible.left();
+                const auto* from = reinterpret_cast<const quint32*>(block.constScanLine(skipY + row)) + skipX;
+                const char* reached = blocks[i]->mask.constData() + (skipY + row) * width + skipX;
+                for (int k = 0; k < visible.width(); ++k)
+                    if (reached[k])
+                        to[k] = from[k];
+            }
+            continue;
+        }
         for (int row = 0; row < visible.height(); ++row)
             std::memcpy(reinterpret_cast<quint32*>(bits + (visible.top() + row) * stride) + visible.left(),
                         reinterpret_cast<const quint32*>(block.constScanLine(skipY + row)) + skipX,
