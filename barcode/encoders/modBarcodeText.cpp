@@ -445,8 +445,8 @@ bool copyGlyphBlocks(clsDrawTarget* target, QPainter* painter, int32_t x, int32_
         origins[i] = QPoint(x + static_cast<int32_t>(whole), y);
         if (i == 0) {
             // The colour under the text, taken where its first glyph lies.
-            const QRect probe = QRect(origins[i] + text.shapes[i]->box.toAlignedRect().center(), QSize(1, 1)) &
-                                image->rect();
+            const QRect box = text.shapes[i]->box.translated(0, f.metrics.ascent()).toAlignedRect();
+            const QRect probe = QRect(origins[i] + box.center(), QSize(1, 1)) & image->rect();
             if (probe.isEmpty())
                 return false;
             under = reinterpret_cast<const quint32*>(image->constScanLine(probe.top()))[probe.left()];
