@@ -305,11 +305,6 @@ QGlyphRun runOf(const CachedFont& f, const quint32* glyphs, const double* xs, qs
     return run;
 }
 
-// Makes the block of one glyph drawn over a plain colour at a position past whole
-// pixels: the glyph painted alone, the way the painter paints it within its
-// text (each glyph of a run is blended on its own), on a picture of that
-// colour reaching two pixels past the glyph's box, then cut to the pixels
-// the ink changed.
 // One glyph drawn alone over one colour at a position past whole pixels
 // (fraction 64ths), on a picture covering area (pixels relative to the
 // glyph's whole-pixel origin): the way the painter paints it within its
@@ -364,13 +359,11 @@ const std::array<int8_t, 64>& fractionSteps(CachedFont& f, QImage::Format format
     return f.steps.insert(key, steps).value();
 }
 
-GlyphKey glyphBlock(CachedFont& f, const CharShape& c, int32_t fraction, quint32 under, const QColor& colour,
-                    QImage::Format format, QPainter::RenderHints hints)
+// Makes the block of one glyph drawn over a plain colour at one step past
+// whole pixels: the glyph drawn alone on a picture of that colour reaching
+// two pixels past the glyph's box, cut to the pixels its ink reaches.
+void makeGlyphBlock(CachedFont& f, const CharShape& c, const GlyphKey& key, const QColor& colour)
 {
-    fraction = fractionSteps(f, format, hints)[fraction & 63];
-    const GlyphKey key{c.glyph, fraction, under, colour.rgba(), int32_t(format), int32_t(hints)};
-    if (f.blocks.contains(key))
-        return key;
     // A few megabytes: every character a run of labels shows, at each
     // step and in a few colours.
     constexpr qsizetype kBudget = 8 * 1024 * 1024;
@@ -378,6 +371,10 @@ GlyphKey glyphBlock(CachedFont& f, const CharShape& c, int32_t fraction, quint32
         f.blocks.clear();
         f.blockBytes = 0;
     }
+    const int32_t fraction = key.fraction;
+    const quint32 under = key.under;
+    const auto format = static_cast<QImage::Format>(key.format);
+    const auto hints = QPainter::RenderHints(key.hints);
     const QRect area = c.box.translated(fraction / 64.0, f.metrics.ascent()).toAlignedRect().adjusted(-2, -2, 2, 2);
     const auto render = [&](const QColor& ink, quint32 back) {
         return renderGlyph(f, c.glyph, fraction, area, ink, back, format, hints);
@@ -412,7 +409,6 @@ GlyphKey glyphBlock(CachedFont& f, const CharShape& c, int32_t fraction, quint32
         f.blockBytes += made.pixels.sizeInBytes() + made.mask.size();
     }
     f.blocks.insert(key, made);
-    return key;
 }
 
 // Copies the text's glyph blocks to an image whose pixels under the
@@ -434,26 +430,47 @@ bool copyGlyphBlocks(clsDrawTarget* target, QPainter* painter, int32_t x, int32_
         (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied))
         return false;
     const qsizetype n = text.glyphs.size();
-    // Each glyph's block and where it goes on the image. The blocks are
-    // made first and looked up after: making one may move the others.
+    const QRect picture = image->rect();
+    const qsizetype stride = image->bytesPerLine();
+    const uchar* const constBits = image->constBits();
+    const auto pixelAt = [&](int px, int py) {
+        return reinterpret_cast<const quint32*>(constBits + py * stride) + px;
+    };
+    // The colour under the text, taken where its first glyph lies.
+    const QRect firstBox = text.shapes[0]->box.translated(0, f.metrics.ascent()).toAlignedRect();
+    const QPoint probe = QPoint(x + static_cast<int32_t>(std::floor(text.xs[0])), y) + firstBox.center();
+    if (!picture.contains(probe))
+        return false;
+    const quint32 under = *pixelAt(probe.x(), probe.y());
+    const QPainter::RenderHints hints = painter->renderHints();
+    const std::array<int8_t, 64>& steps = fractionSteps(f, image->format(), hints);
+    // Each glyph's block and where it goes on the image. A missing block is
+    // made, and the blocks looked up again after: making one may move the
+    // others.
     QVarLengthArray<GlyphKey, 64> keys(n);
     QVarLengthArray<QPoint, 64> origins(n);
-    quint32 under = 0;
+    QVarLengthArray<const GlyphBlock*, 64> blocks(n);
+    bool madeAny = false;
     for (qsizetype i = 0; i < n; ++i) {
         const double whole = std::floor(text.xs[i]);
         const auto fraction = static_cast<int32_t>(std::lround((text.xs[i] - whole) * 64.0));
         origins[i] = QPoint(x + static_cast<int32_t>(whole), y);
-        if (i == 0) {
-            // The colour under the text, taken where its first glyph lies.
-            const QRect box = text.shapes[i]->box.translated(0, f.metrics.ascent()).toAlignedRect();
-            const QRect probe = QRect(origins[i] + box.center(), QSize(1, 1)) & image->rect();
-            if (probe.isEmpty())
-                return false;
-            under = reinterpret_cast<const quint32*>(image->constScanLine(probe.top()))[probe.left()];
+        keys[i] = GlyphKey{text.glyphs[i], steps[fraction & 63], under, colour.rgba(), int32_t(image->format()),
+                           int32_t(hints)};
+        const auto found = f.blocks.constFind(keys[i]);
+        if (found != f.blocks.constEnd()) {
+            blocks[i] = &found.value();
+        } else {
+            makeGlyphBlock(f, *text.shapes[i], keys[i], colour);
+            madeAny = true;
         }
-        keys[i] = glyphBlock(f, *text.shapes[i], fraction, under, colour, image->format(), painter->renderHints());
     }
-    QVarLengthArray<const GlyphBlock*, 64> blocks(n);
+    for (qsizetype i = 0; i < n && madeAny; ++i) {
+        const auto found = f.blocks.constFind(keys[i]);
+        if (found == f.blocks.constEnd())
+            return false;
+        blocks[i] = &found.value();
+    }
     QVarLengthArray<QRect, 64> places(n);
     // A glyph whose block overlaps another's is copied only where its ink
     // reaches; two glyphs' inks reaching one pixel are left to the painter,
@@ -463,65 +480,70 @@ bool copyGlyphBlocks(clsDrawTarget* target, QPainter* painter, int32_t x, int32_
         const QRect& r = places[i];
         return blocks[i]->mask.at((at.y() - r.top()) * r.width() + (at.x() - r.left())) != 0;
     };
+    QRect all;
     for (qsizetype i = 0; i < n; ++i) {
-        const auto found = f.blocks.constFind(keys[i]);
-        if (found == f.blocks.constEnd() || !found->usable)
+        if (!blocks[i]->usable)
             return false;
-        blocks[i] = &found.value();
-        places[i] = found->rect.translated(origins[i]);
+        places[i] = blocks[i]->rect.translated(origins[i]);
         masked[i] = false;
-        if (found->pixels.isNull())
+        if (blocks[i]->pixels.isNull())
             continue;
-        for (qsizetype j = 0; j < i; ++j) {
+        all |= places[i];
+        for (qsizetype j = i - 1; j >= 0; --j) {
             const QRect both = places[i] & places[j];
             if (blocks[j]->pixels.isNull() || both.isEmpty())
                 continue;
             masked[i] = masked[j] = true;
-            for (int y = both.top(); y <= both.bottom(); ++y)
-                for (int x = both.left(); x <= both.right(); ++x)
-                    if (reaches(i, {x, y}) && reaches(j, {x, y}))
+            for (int py = both.top(); py <= both.bottom(); ++py)
+                for (int px = both.left(); px <= both.right(); ++px)
+                    if (reaches(i, {px, py}) && reaches(j, {px, py}))
                         return false;
         }
     }
     // Each glyph is blended over what lies under it, so its block gives
-    // what drawing it there gives only over the block's plain colour.
-    for (qsizetype i = 0; i < n; ++i) {
-        const QRect visible = places[i] & image->rect();
-        if (blocks[i]->pixels.isNull() || visible.isEmpty())
-            continue;
+    // what drawing it there gives only over the block's plain colour: the
+    // rectangle around all the glyphs is checked first, in whole lines,
+    // then (when something lies between the glyphs) each glyph's own.
+    const auto plain = [&](const QRect& area) {
+        const QRect visible = area & picture;
         for (int row = visible.top(); row <= visible.bottom(); ++row) {
-            const auto* line = reinterpret_cast<const quint32*>(image->constScanLine(row)) + visible.left();
+            const quint32* line = pixelAt(visible.left(), row);
             quint32 differs = 0; // a whole line at a time, which vectorises
             for (int k = 0; k < visible.width(); ++k)
                 differs |= line[k] ^ under;
             if (differs)
                 return false;
         }
-    }
+        return true;
+    };
+    if (!plain(all))
+        for (qsizetype i = 0; i < n; ++i)
+            if (!blocks[i]->pixels.isNull() && !plain(places[i]))
+                return false;
     uchar* bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
     for (qsizetype i = 0; i < n; ++i) {
-        const QRect visible = places[i] & image->rect();
+        const QRect visible = places[i] & picture;
         if (blocks[i]->pixels.isNull() || visible.isEmpty())
             continue;
         const QImage& block = blocks[i]->pixels;
         const int skipX = visible.left() - places[i].left(), skipY = visible.top() - places[i].top();
+        const qsizetype blockStride = block.bytesPerLine();
+        const uchar* blockBits = block.constBits() + skipY * blockStride + skipX * qsizetype(sizeof(quint32));
+        uchar* to = bits + visible.top() * stride + visible.left() * qsizetype(sizeof(quint32));
         if (masked[i]) {
             const int width = places[i].width();
-            for (int row = 0; row < visible.height(); ++row) {
-                auto* to = reinterpret_cast<quint32*>(bits + (visible.top() + row) * stride) + visible.left();
-                const auto* from = reinterpret_cast<const quint32*>(block.constScanLine(skipY + row)) + skipX;
-                const char* reached = blocks[i]->mask.constData() + (skipY + row) * width + skipX;
+            const char* reached = blocks[i]->mask.constData() + skipY * width + skipX;
+            for (int row = 0; row < visible.height(); ++row, to += stride, blockBits += blockStride, reached += width) {
+                auto* line = reinterpret_cast<quint32*>(to);
+                const auto* from = reinterpret_cast<const quint32*>(blockBits);
                 for (int k = 0; k < visible.width(); ++k)
                     if (reached[k])
-                        to[k] = from[k];
+                        line[k] = from[k];
             }
             continue;
         }
-        for (int row = 0; row < visible.height(); ++row)
-            std::memcpy(reinterpret_cast<quint32*>(bits + (visible.top() + row) * stride) + visible.left(),
-                        reinterpret_cast<const quint32*>(block.constScanLine(skipY + row)) + skipX,
-                        static_cast<size_t>(visible.width()) * sizeof(quint32));
+        for (int row = 0; row < visible.height(); ++row, to += stride, blockBits += blockStride)
+            std::memcpy(to, blockBits, static_cast<size_t>(visible.width()) * sizeof(quint32));
     }
     return true;
 }
