@@ -64,6 +64,7 @@ struct GlyphBlock {
     QImage pixels; // empty when the glyph has no ink
     QRect rect; // where the pixels go, relative to the glyph's whole-pixel origin
     QByteArray mask; // per pixel of rect, row by row: 1 where the ink reaches
+    bool inked = false; // pixels is not empty
     bool usable = true; // false when the ink may reach past the rendered block
 };
 
@@ -402,6 +403,7 @@ void makeGlyphBlock(CachedFont& f, const CharShape& c, const GlyphKey& key, cons
         const QRect ink(QPoint(left, top), QPoint(right, bottom));
         made.pixels = drawn.copy(ink);
         made.rect = ink.translated(area.topLeft());
+        made.inked = true;
         made.mask.resize(ink.width() * ink.height());
         for (int y = 0; y < ink.height(); ++y)
             for (int x = 0; x < ink.width(); ++x)
@@ -480,25 +482,30 @@ bool copyGlyphBlocks(clsDrawTarget* target, QPainter* painter, int32_t x, int32_
         const QRect& r = places[i];
         return blocks[i]->mask.at((at.y() - r.top()) * r.width() + (at.x() - r.left())) != 0;
     };
+    // rightMost[i]: the rightmost column of the inked blocks up to glyph i,
+    // so the search for blocks a glyph's overlaps stops early.
+    QVarLengthArray<int32_t, 64> rightMost(n);
     QRect all;
     for (qsizetype i = 0; i < n; ++i) {
         if (!blocks[i]->usable)
             return false;
         places[i] = blocks[i]->rect.translated(origins[i]);
         masked[i] = false;
-        if (blocks[i]->pixels.isNull())
+        rightMost[i] = i > 0 ? rightMost[i - 1] : INT32_MIN;
+        if (!blocks[i]->inked)
             continue;
         all |= places[i];
-        for (qsizetype j = i - 1; j >= 0; --j) {
-            const QRect both = places[i] & places[j];
-            if (blocks[j]->pixels.isNull() || both.isEmpty())
+        for (qsizetype j = i - 1; j >= 0 && rightMost[j] >= places[i].left(); --j) {
+            if (!blocks[j]->inked || !places[i].intersects(places[j]))
                 continue;
+            const QRect both = places[i].intersected(places[j]);
             masked[i] = masked[j] = true;
             for (int py = both.top(); py <= both.bottom(); ++py)
                 for (int px = both.left(); px <= both.right(); ++px)
                     if (reaches(i, {px, py}) && reaches(j, {px, py}))
                         return false;
         }
+        rightMost[i] = std::max(rightMost[i], places[i].right());
     }
     // Each glyph is blended over what lies under it, so its block gives
     // what drawing it there gives only over the block's plain colour: the
@@ -518,12 +525,12 @@ bool copyGlyphBlocks(clsDrawTarget* target, QPainter* painter, int32_t x, int32_
     };
     if (!plain(all))
         for (qsizetype i = 0; i < n; ++i)
-            if (!blocks[i]->pixels.isNull() && !plain(places[i]))
+            if (blocks[i]->inked && !plain(places[i]))
                 return false;
     uchar* bits = image->bits();
     for (qsizetype i = 0; i < n; ++i) {
         const QRect visible = places[i] & picture;
-        if (blocks[i]->pixels.isNull() || visible.isEmpty())
+        if (!blocks[i]->inked || visible.isEmpty())
             continue;
         const QImage& block = blocks[i]->pixels;
         const int skipX = visible.left() - places[i].left(), skipY = visible.top() - places[i].top();
