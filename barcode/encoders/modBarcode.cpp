@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace modBarcode {
 namespace {
@@ -181,7 +182,10 @@ bool drawBarsOnBackground(const BarCanvas& c, const QString& stream, int32_t sta
         const quint32 bar = gdi::toQColor(c.fore).rgba();
         const quint32 space = gdi::toQColor(back->colour).rgba();
         const int32_t width = right - left;
-        QVector<quint32> rows[8];
+        // The prepared rows are kept from drawing to drawing, so a drawing
+        // allocates nothing.
+        thread_local std::vector<quint32> rows[8];
+        bool ready[8] = {false, false, false, false, false, false, false, false};
         uchar* bits = image->bits();
         const qsizetype stride = image->bytesPerLine();
         for (int32_t y = firstRow; y < endRow; ++y) {
@@ -189,9 +193,10 @@ bool drawBarsOnBackground(const BarCanvas& c, const QString& stream, int32_t sta
             for (int k = 0; k < 3; ++k)
                 if (present[k] && y >= c.boxY + spans[k].y0 && y < c.boxY + spans[k].y1)
                     mask |= 1 << k;
-            QVector<quint32>& row = rows[mask];
-            if (row.isEmpty()) {
-                row.fill(space, width);
+            std::vector<quint32>& row = rows[mask];
+            if (!ready[mask]) {
+                ready[mask] = true;
+                row.assign(static_cast<size_t>(width), space);
                 if (mask) {
                     int32_t x = x0;
                     for (QChar ch : stream) {
@@ -205,7 +210,7 @@ bool drawBarsOnBackground(const BarCanvas& c, const QString& stream, int32_t sta
                     }
                 }
             }
-            std::memcpy(reinterpret_cast<quint32*>(bits + y * stride) + left, row.constData(),
+            std::memcpy(reinterpret_cast<quint32*>(bits + y * stride) + left, row.data(),
                         static_cast<size_t>(width) * sizeof(quint32));
         }
     }

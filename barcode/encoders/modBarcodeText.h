@@ -21,5 +21,10 @@ int32_t textWidthPixels(clsDrawTarget* target, const QString& fontName, double p
 // turned counter-clockwise by angle degrees about that corner.
 bool drawTextPixels(clsDrawTarget* target, int32_t x, int32_t y, const QString& text, const QString& fontName,
                     double points, gdi::ColorRef colour, int32_t angle);
+// With the shortcuts on (the default), plain Latin-1 texts are laid out
+// from the shapes of their characters and character pairs, and drawn by
+// copying each glyph's pixels kept for the colour under it. Off, every
+// text is laid out and painted by the painter's own text engine.
+void setShortcuts(bool on);
 
 } // namespace modBarcodeText

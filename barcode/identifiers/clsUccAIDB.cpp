@@ -140,6 +140,7 @@ void clsUccAIDB::buildFlatRules()
         rules.lotNumber = spec.containsLotNumber();
         rules.decimalInfo = spec.containsDecimalInfo();
         rules.maxDecimal = spec.getMaxDecimal();
+        rules.format = spec.getFormat();
         flat.push_back(rules);
         index[static_cast<size_t>(key)] = static_cast<int16_t>(flat.size());
     }

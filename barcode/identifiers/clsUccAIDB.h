@@ -77,6 +77,7 @@ public:
         bool lotNumber = false;   // stored form ends in "x"
         bool decimalInfo = false; // stored form ends in "y"
         int32_t maxDecimal = -1;  // highest decimal position of the family
+        QString format;           // the data's format, as modUccAIFormat reads it
     };
     // True when every stored AI could be put in the flat look-up (the table
     // is open and read); flatRules() then answers for any AI as typed.

@@ -336,6 +336,8 @@ int32_t clsBarcodeUcc128::checkData(const QString& raw, const clsBarcodeProperti
     const auto t = table();
     if (!t || !t->isLinked())
         return diNoAITable;
+    if (t->hasFlatRules())
+        return checkDataWithFlatRules(raw, properties, *t, detail);
     const QStringList pieces = raw.split(QLatin1Char('('));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const qsizetype close = pieces[i].indexOf(QLatin1Char(')'));
@@ -365,6 +367,45 @@ int32_t clsBarcodeUcc128::checkData(const QString& raw, const clsBarcodeProperti
         }
     }
     modBarcodeUcc128::insertFNC1CharsAndRemoveBrackets(data, t.get());
+    if (!modBarcodeCode128::canEncode(data, m_codeSet)) {
+        if (detail)
+            *detail = QString::number(m_codeSet);
+        return diInvalidCharacters;
+    }
+    return diNone;
+}
+
+int32_t clsBarcodeUcc128::checkDataWithFlatRules(const QString& raw, const clsBarcodeProperties* properties,
+                                                  const clsUccAIDB& t, QString* detail) const
+{
+    // The same checks as above, on the table's flat rules and without
+    // copying the pieces.
+    int32_t issue = diNone;
+    modBarcode::forEachPiece(raw, QLatin1Char('('), [&](QStringView piece, int32_t, bool) {
+        const qsizetype close = piece.indexOf(u')');
+        if (issue != diNone || close < 0 || t.flatRules(piece.left(close)))
+            return;
+        if (detail)
+            *detail = piece.left(close).toString();
+        issue = diUnknownAI;
+    });
+    if (issue != diNone)
+        return issue;
+    QString data = getRefinedData(raw, properties);
+    modBarcode::forEachPiece(data, QLatin1Char('('), [&](QStringView element, int32_t, bool) {
+        const qsizetype close = element.indexOf(u')');
+        if (issue != diNone || close < 0)
+            return;
+        const clsUccAIDB::FlatRules* rules = t.flatRules(element.left(close));
+        if (rules && !rules->format.isEmpty() && !modUccAIFormat::matchesFormat(rules->format, element.mid(close + 1))) {
+            if (detail)
+                *detail = element.left(close).toString() + kIssueDetailSeparator + rules->format;
+            issue = diAIDataFormat;
+        }
+    });
+    if (issue != diNone)
+        return issue;
+    modBarcodeUcc128::insertFNC1CharsAndRemoveBrackets(data, &t);
     if (!modBarcodeCode128::canEncode(data, m_codeSet)) {
         if (detail)
             *detail = QString::number(m_codeSet);

@@ -42,6 +42,9 @@ private:
     void appendRefinedElement(QString& out, QStringView element, bool pad, const clsUccAIDB& table) const;
     QString refineAIData(const clsUccAISpec& spec, QString& ai, bool pad, const QString& data) const;
     QString padElementsForCodeSetC(const QString& refined, const clsUccAIDB* table) const;
+    // checkData by the table's flat rules (the table has them).
+    int32_t checkDataWithFlatRules(const QString& raw, const clsBarcodeProperties* properties, const clsUccAIDB& t,
+                                   QString* detail) const;
 
     int32_t m_codeSet;
     mutable EncodingMemo m_memo;

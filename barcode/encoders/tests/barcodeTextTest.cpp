@@ -108,3 +108,54 @@ TEST_F(BarcodeText, KeptRunsAndBlocksGiveThePaintersPixels)
                   static_cast<int32_t>(rt::roundHalfEven(QFontMetricsF(font.font).horizontalAdvance(text) * font.xScale)));
     }
 }
+
+// Many distinct texts, as a print job with distinct data draws them: each
+// text's pairs are either learnt from its own layout or taken from what
+// earlier texts taught, and the glyphs are copied from kept blocks, some
+// of them overlapping their neighbours' (kerned capitals, italic-like
+// serifs, large sizes). Every text must still match the painter's drawing
+// and the font's width.
+TEST_F(BarcodeText, DistinctTextsGiveThePaintersPixelsAndWidths)
+{
+    struct Face {
+        const char* face;
+        double points;
+    };
+    const Face faces[] = {{"Arial", 10}, {"Arial", 6}, {"DejaVu Serif", 11}, {"Arial", 14.5}, {"Arial", 28}};
+    static const char kCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -/.#()fiflAVWTLYo";
+    uint32_t seed = 12345u;
+    const auto next = [&] {
+        seed ^= seed << 13, seed ^= seed >> 17, seed ^= seed << 5;
+        return seed;
+    };
+    const QRgb ink = qRgb(0, 0, 0), back = qRgb(255, 255, 255);
+    for (const Face& face : faces) {
+        SCOPED_TRACE(face.face + std::string(" ") + std::to_string(face.points));
+        const QString name = QString::fromLatin1(face.face);
+        const gdi::FontSpec font = fontOf(name, face.points);
+        const int line = qCeil(QFontMetricsF(font.font).height()) + 2;
+        for (int round = 0; round < 6; ++round) {
+            QImage ours = picture(false, back), theirs = picture(false, back);
+            QStringList texts;
+            for (int y = 0; y + line < ours.height(); y += line) {
+                QString text;
+                for (int k = 2 + static_cast<int>(next() % 18); k > 0; --k)
+                    text += QLatin1Char(kCharacters[next() % (sizeof(kCharacters) - 1)]);
+                texts << text;
+                const int x = 5 + static_cast<int>(next() % 40);
+                clsDrawTarget target(&ours);
+                ASSERT_TRUE(modBarcodeText::drawTextPixels(&target, x, y, text, name, face.points, gdi::rgb(0, 0, 0), 0));
+                paintText(theirs, x, y, text, font, ink, 0);
+                EXPECT_EQ(modBarcodeText::textWidthPixels(&target, name, face.points, text),
+                          static_cast<int32_t>(
+                              rt::roundHalfEven(QFontMetricsF(font.font).horizontalAdvance(text) * font.xScale)))
+                    << text.toStdString();
+            }
+            int differing = 0;
+            for (int y = 0; y < ours.height(); ++y)
+                for (int x = 0; x < ours.width(); ++x)
+                    differing += ours.pixel(x, y) != theirs.pixel(x, y);
+            EXPECT_EQ(differing, 0) << texts.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}

@@ -83,6 +83,7 @@ TEST_F(AITable, FlatRulesAgreeWithTheStoredRulesOfEveryIdentifier)
         EXPECT_EQ(flat->predefined, spec->getHasPredefinedLength()) << ai.toStdString();
         EXPECT_EQ(flat->lotNumber, spec->containsLotNumber()) << ai.toStdString();
         EXPECT_EQ(flat->decimalInfo, spec->containsDecimalInfo()) << ai.toStdString();
+        EXPECT_EQ(flat->format, spec->getFormat()) << ai.toStdString();
     }
     // A copy answers from its own rules.
     clsUccAIDB copy;
