@@ -84,7 +84,7 @@ std::shared_ptr<clsDocument> makeSheet(const QString& database)
     image.reshape(50, 50, 700, 900);
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otDBImage, &image);
-    designs->getCurrentDesign()->getLayers(0)->getLayerItem(1)->getObjects()->addObject(object);
+    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
     session->getPrintSelection()->clear();
     session->getPrintSelection()->addRange(1, kRecords);
     return document;
@@ -111,7 +111,7 @@ static void BM_PreviewPageChange(benchmark::State& state)
         page.setDotsPerMeterY(3937);
         auto target = std::make_shared<clsDrawTarget>(&page);
         clsPrintEngine engine;
-        engine.previewCurrentPage(target, document, document->getSessionRecordset(), anchorPage, 0,
+        engine.previewCurrentPage(target, document, document->getSessionRecordset(), anchorPage, PrintSide::front,
                                   false, false);
         target->hdc()->end();
     });
