@@ -77,7 +77,7 @@ void fill(jDesignSurface& surface, const QImage& a, const QImage& b)
 {
     auto design = surface.currentDesign();
     design->setDoubleSided(true);
-    for (int side : {1, 0}) {
+    for (const DesignSide side : {DesignSide::back, DesignSide::front}) {
         design->setDesignSide(side);
         auto objects = surface.currentObjects();
         for (const Shape& s : kShapes) {

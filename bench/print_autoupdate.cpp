@@ -80,7 +80,7 @@ std::shared_ptr<clsDocument> makeCard(const QString& database, const QString& pd
     field.getCompositeField().getVFList()->addVariableField(QStringLiteral("Last"), last);
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otTextField, &field);
-    design.getLayers(0)->getLayerItem(1)->getObjects()->addObject(object);
+    design.getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
 
     auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
     printer->setOutputFileName(pdf);
@@ -96,7 +96,7 @@ double printSeconds(const QString& database, const QString& pdf, int cards, bool
     auto document = makeCard(database, pdf, cards);
     const double start = benchAnchor::cpuNow();
     clsPrintEngine engine;
-    ok = engine.printPages(document, 1, cards, 0, false, 300, false, false) && ok;
+    ok = engine.printPages(document, 1, cards, PrintSide::front, false, 300, false, false) && ok;
     return benchAnchor::secondsSince(start);
 }
 

@@ -81,7 +81,7 @@ void addObject(clsDesign& design, int32_t type, const infDesignObject& data)
 {
     auto object = std::make_shared<clsObject>();
     object->setObjectData(type, &data);
-    design.getLayers(0)->getLayerItem(1)->getObjects()->addObject(object);
+    design.getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
 }
 
 std::shared_ptr<clsVFDatabase> column(const QString& name)
@@ -177,7 +177,7 @@ static void BM_PrintDatabaseCardsToPdf(benchmark::State& state)
         auto document = makeCard(database, pdf);
         state.ResumeTiming();
         clsPrintEngine engine;
-        ok = engine.printPages(document, 1, kCards, 0, false, 300, false, false) && ok;
+        ok = engine.printPages(document, 1, kCards, PrintSide::front, false, 300, false, false) && ok;
     }
     const double seconds = timer.perIteration(state);
     const double cardsPerSecond = seconds > 0 ? kCards / seconds : 0.0;
@@ -220,7 +220,7 @@ static void BM_PrintCardsPeak(benchmark::State& state)
         records->getSelectionList()->addRange(1, cards);
         peak = benchAnchor::peakBytes([&] {
             clsPrintEngine engine;
-            ok = engine.printPages(document, 1, cards, 0, false, 300, false, false) && ok;
+            ok = engine.printPages(document, 1, cards, PrintSide::front, false, 300, false, false) && ok;
         });
     }
     if (cards == 1000)

@@ -81,7 +81,7 @@ std::shared_ptr<clsDocument> makeSheet(const QString& database)
     image.reshape(50, 50, 700, 900);
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otDBImage, &image);
-    designs->getCurrentDesign()->getLayers(0)->getLayerItem(1)->getObjects()->addObject(object);
+    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
     session->getPrintSelection()->clear();
     session->getPrintSelection()->addRange(1, kRecords);
     return document;
@@ -126,7 +126,7 @@ bool enginePage(size_t i)
     auto target = std::make_shared<clsDrawTarget>(&page);
     clsPrintEngine engine;
     const bool ok = engine.previewCurrentPage(target, s.document, s.document->getSessionRecordset(),
-                                              static_cast<int32_t>(i) + 1, 0, false, false);
+                                              static_cast<int32_t>(i) + 1, PrintSide::front, false, false);
     target->hdc()->end();
     benchmark::DoNotOptimize(page.constBits());
     return ok;

@@ -8,6 +8,7 @@
 #include "core/taggedtext/infPersistent.h"
 #include "core/taggedtext/modBufferIOView.h"
 #include "document/clsCollLayers.h"
+#include "graphics/clsDesignContext.h"
 
 #include <QVariant>
 #include <cstdint>
@@ -32,16 +33,16 @@ public:
 
     QString getObjectName() const override { return m_name; }
     void setObjectName(const QString& name) override { m_name = name; }
-    int32_t getDesignSide() const { return m_side; }
-    void setDesignSide(int32_t side) { m_side = side; }
+    // The side shown: the back when the stored side is 1, else the front.
+    DesignSide getDesignSide() const { return m_side == 1 ? DesignSide::back : DesignSide::front; }
+    void setDesignSide(DesignSide side) { m_side = static_cast<int32_t>(side); }
     bool getDoubleSided() const { return m_doubleSided; }
     void setDoubleSided(bool on) { m_doubleSided = on; }
 
     // The design's own collections (not copies).
     CollLayersPtr getFrontLayers() const { return m_front; }
     CollLayersPtr getBackLayers() const { return m_back; }
-    // 0 the front, any other side the back.
-    CollLayersPtr getLayers(int32_t side) const { return side == 0 ? m_front : m_back; }
+    CollLayersPtr getLayers(DesignSide side) const { return side == DesignSide::front ? m_front : m_back; }
     // The back when the design side is 1, the front otherwise.
     CollLayersPtr getCurrentLayers() const { return m_side == 1 ? m_back : m_front; }
     // Copies the collection in; nullptr makes a new one, hands it back and
@@ -84,6 +85,7 @@ private:
     QString m_name;
     CollLayersPtr m_front;
     CollLayersPtr m_back;
+    // As stored, so an unknown number is written back as it was read.
     int32_t m_side = 0;
     bool m_doubleSided = false;
 };

@@ -69,7 +69,7 @@ bool drawFrontSide(const clsDocument& document, QImage& canvas)
                                                          const_cast<clsDocument*>(&document)));
         context.setDrawMode(clsDrawContext::dmDesign);
         context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
-        context.getDesignContext().setDesignSide(0);
+        context.getDesignContext().setDesignSide(DesignSide::front);
         context.getDesignContext().setDrawBackground(true);
         drawn = front->translucentDraw(context, nullptr);
         clip.restoreClipRegion();

@@ -1,13 +1,16 @@
 #pragma once
-// Which side of a design a pass draws (0 front, 1 back) and whether it
-// draws the side's background first. A new context draws the front with
-// its background, as a print job's context does.
+// Which side of a design a pass draws and whether it draws the side's
+// background first. A new context draws the front with its background, as
+// a print job's context does.
 #include <cstdint>
+
+// A side of a card or label. Documents store it as 0 (front) and 1 (back).
+enum class DesignSide : int32_t { front = 0, back = 1 };
 
 class clsDesignContext {
 public:
-    int32_t getDesignSide() const { return m_designSide; }
-    void setDesignSide(int32_t side) { m_designSide = side; }
+    DesignSide getDesignSide() const { return m_designSide; }
+    void setDesignSide(DesignSide side) { m_designSide = side; }
     bool getDrawBackground() const { return m_drawBackground; }
     void setDrawBackground(bool on) { m_drawBackground = on; }
 
@@ -19,6 +22,6 @@ public:
     }
 
 private:
-    int32_t m_designSide = 0;
+    DesignSide m_designSide = DesignSide::front;
     bool m_drawBackground = true;
 };

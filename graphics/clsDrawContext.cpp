@@ -78,9 +78,10 @@ void clsDrawContext::assignObject(const clsDrawContext* source)
     m_dataSet.assignObject(&source->m_dataSet);
 }
 
-void clsDrawContext::batchInitialize(std::shared_ptr<clsDocument> document, DrawMode drawMode, int32_t deviceType,
-                                     std::shared_ptr<clsDrawTarget> deviceObject, int32_t designSide,
-                                     bool drawBackground, std::shared_ptr<clsZDORecordset> records)
+void clsDrawContext::batchInitialize(std::shared_ptr<clsDocument> document, DrawMode drawMode,
+                                     clsDrawDevice::DeviceType deviceType, std::shared_ptr<clsDrawTarget> deviceObject,
+                                     DesignSide designSide, bool drawBackground,
+                                     std::shared_ptr<clsZDORecordset> records)
 {
     try {
         setDocument(std::move(document));

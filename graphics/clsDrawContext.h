@@ -81,8 +81,8 @@ public:
 
     // Sets document, mode, device, design side and background; the data set
     // takes the records (live data of a bound document: its session's).
-    void batchInitialize(std::shared_ptr<clsDocument> document, DrawMode drawMode, int32_t deviceType,
-                         std::shared_ptr<clsDrawTarget> deviceObject, int32_t designSide, bool drawBackground,
+    void batchInitialize(std::shared_ptr<clsDocument> document, DrawMode drawMode, clsDrawDevice::DeviceType deviceType,
+                         std::shared_ptr<clsDrawTarget> deviceObject, DesignSide designSide, bool drawBackground,
                          std::shared_ptr<clsZDORecordset> records);
 
 private:

@@ -9,7 +9,7 @@ void clsDrawDevice::assignObject(const clsDrawDevice* source)
     m_hPrinter = source->m_hPrinter;
 }
 
-void clsDrawDevice::setDeviceObject(int32_t deviceType, std::shared_ptr<clsDrawTarget> deviceObject)
+void clsDrawDevice::setDeviceObject(DeviceType deviceType, std::shared_ptr<clsDrawTarget> deviceObject)
 {
     m_deviceType = deviceType;
     m_deviceObject = std::move(deviceObject);

@@ -1,6 +1,6 @@
 #pragma once
-// Where a draw pass draws: a picture box (type 0: a window's back-buffer
-// or an off-screen picture) or the printer (type 1), and the handle of a
+// Where a draw pass draws: a picture box (a window's back-buffer or an
+// off-screen picture) or the printer, and the handle of a
 // raw print job open on that printer, which the spooler sets and clears.
 #include <cstdint>
 #include <memory>
@@ -9,7 +9,9 @@ class clsDrawTarget;
 
 class clsDrawDevice {
 public:
-    enum DeviceType : int32_t { dtPictureBox = 0, dtPrinter = 1 };
+    enum class DeviceType : int32_t { pictureBox = 0, printer = 1 };
+    static constexpr DeviceType dtPictureBox = DeviceType::pictureBox;
+    static constexpr DeviceType dtPrinter = DeviceType::printer;
 
     // Copies the type, the device object and the printer handle; no source
     // changes nothing.
@@ -17,14 +19,14 @@ public:
     // The held object; printers are chosen per job, so a device without one
     // draws nowhere.
     std::shared_ptr<clsDrawTarget> getDeviceObject() const { return m_deviceObject; }
-    void setDeviceObject(int32_t deviceType, std::shared_ptr<clsDrawTarget> deviceObject);
-    int32_t getDeviceType() const { return m_deviceType; }
-    void setDeviceType(int32_t deviceType) { m_deviceType = deviceType; }
+    void setDeviceObject(DeviceType deviceType, std::shared_ptr<clsDrawTarget> deviceObject);
+    DeviceType getDeviceType() const { return m_deviceType; }
+    void setDeviceType(DeviceType deviceType) { m_deviceType = deviceType; }
     int32_t getHPrinter() const { return m_hPrinter; }
     void setHPrinter(int32_t handle) { m_hPrinter = handle; }
 
 private:
-    int32_t m_deviceType = dtPictureBox;
+    DeviceType m_deviceType = dtPictureBox;
     std::shared_ptr<clsDrawTarget> m_deviceObject;
     int32_t m_hPrinter = 0;
 };

@@ -74,7 +74,7 @@ void addObject(clsDesign& design, int32_t type, const infDesignObject& data)
 {
     auto object = std::make_shared<clsObject>();
     object->setObjectData(type, &data);
-    design.getLayers(0)->getLayerItem(1)->getObjects()->addObject(object);
+    design.getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
 }
 
 // A CR80 card: the last name at the top, a Code 128 of the card ID below.

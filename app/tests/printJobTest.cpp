@@ -205,7 +205,10 @@ void addObject(clsDesign& design, int32_t side, int32_t type, const infDesignObj
 {
     auto object = std::make_shared<clsObject>();
     object->setObjectData(type, &data);
-    design.getLayers(side)->getLayerItem(1)->getObjects()->addObject(object);
+    design.getLayers(side == 1 ? DesignSide::back : DesignSide::front)
+        ->getLayerItem(1)
+        ->getObjects()
+        ->addObject(object);
 }
 
 void addText(clsDesign& design, int32_t side, int32_t x, int32_t y, const QString& text,
@@ -400,7 +403,7 @@ void printRecordsToPdf(const std::shared_ptr<clsDocument>& document, const QStri
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
     selectAll(*document, count);
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
     ASSERT_EQ(pdfPages(pdf), count);
 }
 
@@ -521,7 +524,7 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
     ASSERT_TRUE(sheets->isLinkedWithDB());
     selectAll(*sheets);
     clsPrintEngine sheetEngine;
-    ASSERT_TRUE(sheetEngine.printPages(sheets, 1, 9999, 0, false, 300, false, false));
+    ASSERT_TRUE(sheetEngine.printPages(sheets, 1, 9999, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(sheetEngine.getOutcome(), clsPrintEngine::Outcome::printed);
     constexpr int kPerSheet = 8;
     constexpr int kSheets = kRecords / kPerSheet;
@@ -533,7 +536,7 @@ TEST_F(PrintJob, AThousandRecordsOnLabelSheetsAndTwoSidedCards)
                                QString::number(5001 + kRecords));
     selectAll(*cards);
     clsPrintEngine cardEngine;
-    ASSERT_TRUE(cardEngine.printPages(cards, 1, 9999, 2, false, 300, false, false));
+    ASSERT_TRUE(cardEngine.printPages(cards, 1, 9999, PrintSide::both, false, 300, false, false));
     EXPECT_EQ(cardEngine.getOutcome(), clsPrintEngine::Outcome::printed);
     ASSERT_EQ(pdfPages(cardPdf), 2 * kRecords);
     const QDate dayAfter = QDate::currentDate();
@@ -662,7 +665,7 @@ TEST_F(PrintJob, TextAndBarcodeTakeARecordsColumnASerialAndTheDate)
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
     selectAll(*document, 3);
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
     const QString date = dateText(QDate::currentDate());
     const QStringList texts = pageTexts(pdf);
     ASSERT_EQ(texts.size(), 3);
@@ -702,7 +705,7 @@ TEST_F(PrintJob, ASerialInABarcodeAloneNumbersEachLabel)
             options->setCopies(copies);
             printer->setOutputFileName(pdf);
             clsPrintEngine engine;
-            ASSERT_TRUE(engine.printPages(document, 1, 99, 0, asPicture, 300, false, false));
+            ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, asPicture, 300, false, false));
             ASSERT_EQ(pdfPages(pdf), 1);
             const QTemporaryDir pictures;
             const Raster raster(pdf, 1, pictures.path());
@@ -736,7 +739,7 @@ TEST_F(PrintJob, ASerialInTextIsANewCardPictureOnEveryLabel)
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
     std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(2);
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, true, 300, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, true, 300, false, false));
     const QTemporaryDir pictures;
     const Raster raster(pdf, 1, pictures.path());
     ASSERT_EQ(raster.count(), 1);
@@ -802,7 +805,7 @@ TEST_F(PrintJob, AStripeAloneBindsTheCardToItsRecordsAndEncodesEveryCard)
     settings->setPrinterType(0);
     selectAll(*document, 3);
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(pdfPages(pdf), 3);
     QFile sent(pdf + QStringLiteral(".stripe"));
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
@@ -841,7 +844,7 @@ namespace {
 class StopAtLabel : public infPrintProgress {
 public:
     explicit StopAtLabel(int32_t label) : m_label(label) {}
-    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t, CollLayersPtr&, bool& cancelCurrentJob,
+    bool shouldPrintingBeStopped(clsDrawContext& context, DesignSide, CollLayersPtr&, bool& cancelCurrentJob,
                                  bool&) override
     {
         cancelCurrentJob = false;
@@ -880,7 +883,7 @@ TEST_F(PrintJob, AStoppedJobsNextJobGoesOnWithTheNextSerialNumber)
         StopAtLabel stop(8);
         clsPrintEngine stopped;
         stopped.setProgress(&stop);
-        ASSERT_TRUE(stopped.printPages(document, 1, 99, 0, false, 300, false, false));
+        ASSERT_TRUE(stopped.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
         EXPECT_EQ(stopped.getOutcome(), clsPrintEngine::Outcome::stopped);
         ASSERT_EQ(pdfPages(first), 7);
 
@@ -888,7 +891,7 @@ TEST_F(PrintJob, AStoppedJobsNextJobGoesOnWithTheNextSerialNumber)
             ->getPrinterObject()
             ->setOutputFileName(second);
         clsPrintEngine next;
-        ASSERT_TRUE(next.printPages(document, 1, 99, 0, false, 300, false, false));
+        ASSERT_TRUE(next.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
         std::vector<int> serials = serialsIn(first);
         const std::vector<int> more = serialsIn(second);
         serials.insert(serials.end(), more.begin(), more.end());
@@ -918,7 +921,7 @@ TEST_F(PrintJob, ASerialNumberThatCannotBeComputedStopsTheJob)
     printer->setOutputFileName(pdf);
     std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings())->setPrinterObject(printer);
     clsPrintEngine engine;
-    EXPECT_FALSE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
     EXPECT_FALSE(QFile::exists(pdf));
     ASSERT_FALSE(shown().empty());
@@ -935,7 +938,7 @@ TEST_F(PrintJob, CopiesOfARecordFollowEachOther)
     std::dynamic_pointer_cast<clsPrintOptions>(document->getPrintOptions())->setCopies(2);
     selectAll(*document, 3);
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
     const QStringList texts = pageTexts(pdf);
     ASSERT_EQ(texts.size(), 6);
     for (int label = 1; label <= 6; ++label) {
@@ -994,7 +997,7 @@ TEST_F(PrintJob, PrintedRecordsGetTheirAutoUpdateFields)
         selectAll(*document, c.records);
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         clsPrintEngine engine;
-        ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("printJobCounted"));
         {
             db.setDatabaseName(database);
@@ -1025,7 +1028,7 @@ class StopOrCancelAt : public infPrintProgress {
 public:
     int32_t label = 0;
     bool cancel = false;
-    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t, CollLayersPtr&, bool& cancelCurrentJob,
+    bool shouldPrintingBeStopped(clsDrawContext& context, DesignSide, CollLayersPtr&, bool& cancelCurrentJob,
                                  bool&) override
     {
         const bool now = context.getPrintContext().getLabelCounter().getNowPrinting() == label;
@@ -1066,7 +1069,7 @@ TEST_F(PrintJob, RecordsAreMarkedPrintedOnlyWhenThePrinterTookTheirCards)
         progress.cancel = c.cancel;
         clsPrintEngine engine;
         engine.setProgress(&progress);
-        engine.printPages(document, 1, 99, c.twoSided ? 2 : 0, false, 300, false, false);
+        engine.printPages(document, 1, 99, c.twoSided ? PrintSide::both : PrintSide::front, false, 300, false, false);
         EXPECT_EQ(engine.getRecordsMarkedPrinted(), c.printed);
     }
     // A preview marks nothing.
@@ -1076,7 +1079,7 @@ TEST_F(PrintJob, RecordsAreMarkedPrintedOnlyWhenThePrinterTookTheirCards)
     {
         auto target = std::make_shared<clsDrawTarget>(&picture);
         clsPrintEngine engine;
-        EXPECT_TRUE(engine.previewCurrentPage(target, document, document->getSessionRecordset(), 2, 0,
+        EXPECT_TRUE(engine.previewCurrentPage(target, document, document->getSessionRecordset(), 2, PrintSide::front,
                                               false, false));
         target->hdc()->end();
         EXPECT_TRUE(engine.getRecordsMarkedPrinted().empty());
@@ -1098,7 +1101,7 @@ TEST_F(PrintJob, EachRecordPrintsTheQuantityItsRowAsks)
     session->getDBQuantity()->setApplyToPrinting(true);
     ASSERT_TRUE(session->synchronizeDBQuantity());
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
     const QStringList texts = pageTexts(pdf);
     const int expected[] = {1, 1, 2, 3, 3, 3};
     ASSERT_EQ(texts.size(), 6);
@@ -1462,7 +1465,7 @@ TEST_F(PrintJob, DISABLED_PrintsTheSavedDocumentItIsGiven)
     std::fputs("printing\n", stdout);
     std::fflush(stdout);
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 9999, 0, false, 300, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 9999, PrintSide::front, false, 300, false, false));
 }
 
 // Jobs of 200 cards are killed at random points, then printed again: the
@@ -1552,7 +1555,7 @@ namespace {
 class ServerGoesAway : public infPrintProgress {
 public:
     ServerGoesAway(TempPostgres& server, int32_t label) : m_server(server), m_label(label) {}
-    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t, CollLayersPtr&, bool& cancelCurrentJob,
+    bool shouldPrintingBeStopped(clsDrawContext& context, DesignSide, CollLayersPtr&, bool& cancelCurrentJob,
                                  bool&) override
     {
         cancelCurrentJob = false;
@@ -1613,7 +1616,7 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
     ServerGoesAway progress(server, 700);
     clsPrintEngine engine;
     engine.setProgress(&progress);
-    EXPECT_FALSE(engine.printPages(document, 1, 9999, 0, false, 300, false, false));
+    EXPECT_FALSE(engine.printPages(document, 1, 9999, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
     EXPECT_FALSE(QFile::exists(pdf));
     ASSERT_FALSE(shown().empty());
@@ -1621,6 +1624,6 @@ TEST_F(PrintJob, ALostDatabaseConnectionStopsTheJobWithItsError)
     EXPECT_FALSE(session->peekErrorMessage().isEmpty());
     // The serial numbers did not move past cards that were never printed.
     clsPrintEngine again;
-    EXPECT_FALSE(again.printPages(document, 1, 9999, 0, false, 300, false, false));
+    EXPECT_FALSE(again.printPages(document, 1, 9999, PrintSide::front, false, 300, false, false));
     EXPECT_FALSE(document->getNeedToSave());
 }

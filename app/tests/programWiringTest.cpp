@@ -887,7 +887,7 @@ TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
     pdf->setOutputFileName(dir.filePath(QStringLiteral("job.pdf")));
     settings->setPrinterObject(pdf);
     clsPrintEngine engine;
-    EXPECT_TRUE(engine.printPages(document, 1, 3, 0, false, 300, false, false));
+    EXPECT_TRUE(engine.printPages(document, 1, 3, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
     EXPECT_EQ(engine.getPagesPrinted(), 3);
     EXPECT_GT(QFileInfo(pdf->outputFileName()).size(), 0);
@@ -910,7 +910,7 @@ TEST_F(ProgramWiring, PrintTimePromptsAskThroughTheProgressWindow)
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otTextField, &text);
     const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
-    const CollLayersPtr layers = designs->getCurrentDesign()->getLayers(0);
+    const CollLayersPtr layers = designs->getCurrentDesign()->getLayers(DesignSide::front);
     layers->getLayerItem(1)->getObjects()->addObject(object);
     ASSERT_TRUE(document->requiresPrompting());
 
@@ -929,7 +929,8 @@ TEST_F(ProgramWiring, PrintTimePromptsAskThroughTheProgressWindow)
         window.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
     });
     answer.start(5);
-    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, document, nullptr, nullptr, 1, 1, 0, true));
+    EXPECT_TRUE(
+        window.spawnPrintTask(frmPrintProgress::taskPrint, document, nullptr, nullptr, 1, 1, PrintSide::front, true));
     EXPECT_TRUE(window.isPromptLayout());
     EXPECT_EQ(window.getOutcome(), clsPrintEngine::Outcome::printed);
     const ArrayListPtr fields = layers->getObjectsOfType(infDesignObject::otPromptedFields);

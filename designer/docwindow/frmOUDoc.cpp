@@ -112,13 +112,13 @@ std::shared_ptr<clsCollDesigns> frmOUDoc::getDesigns() const
 
 std::shared_ptr<clsDesign> frmOUDoc::getCurrentDesign() const { return m_surface->currentDesign(); }
 
-int32_t frmOUDoc::getCurrentDesignSide() const { return m_surface->currentSide(); }
+DesignSide frmOUDoc::getCurrentDesignSide() const { return m_surface->currentSide(); }
 
-void frmOUDoc::setCurrentDesignSide(int32_t side)
+void frmOUDoc::setCurrentDesignSide(DesignSide side)
 {
     if (auto design = getCurrentDesign()) {
         m_surface->unselectAll();
-        design->setDesignSide(side == 0 ? 0 : 1);
+        design->setDesignSide(side);
         m_surface->refreshDocument();
     }
 }
@@ -145,11 +145,11 @@ void frmOUDoc::setDocumentDoubleSided(bool doubleSided)
 {
     setDoubleSided(doubleSided);
     if (auto printer = std::dynamic_pointer_cast<clsPrinterSettings>(m_document->getPrinterSettings()))
-        printer->setPrintSide(doubleSided ? 2 : 0);
+        printer->setPrintSide(doubleSided ? PrintSide::both : PrintSide::front);
     if (doubleSided)
         return;
-    if (getCurrentDesignSide() != 0)
-        setCurrentDesignSide(0);
+    if (getCurrentDesignSide() != DesignSide::front)
+        setCurrentDesignSide(DesignSide::front);
     m_surface->history().clearHistoryOfBackLayers();
     emit historyChanged();
     emit modifiedChanged(true);

@@ -7,6 +7,7 @@
 // reported through signals; the window never reaches up to the main window.
 #include "designer/surface/modDesignTools.h"
 #include "document/clsDocument.h"
+#include "graphics/clsDesignContext.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -51,9 +52,9 @@ public:
     void setDisplayUnit(int32_t unit);
     std::shared_ptr<clsCollDesigns> getDesigns() const;
     std::shared_ptr<clsDesign> getCurrentDesign() const;
-    int32_t getCurrentDesignSide() const;
+    DesignSide getCurrentDesignSide() const;
     // Shows the other side of the current design (0 front, 1 back).
-    void setCurrentDesignSide(int32_t side);
+    void setCurrentDesignSide(DesignSide side);
     std::shared_ptr<clsCollLayers> getDocLayers() const;
     std::shared_ptr<clsLayer> getCurrentLayer() const;
     std::shared_ptr<clsCollObj> getSelectedObjects() const;

@@ -81,7 +81,7 @@ QToolBar* makeToolBar(QWidget* parent, const char* name, const Button* buttons, 
     return bar;
 }
 
-QPixmap thumbnail(const DocumentPtr& document, int32_t side, clsObject& object)
+QPixmap thumbnail(const DocumentPtr& document, DesignSide side, clsObject& object)
 {
     QImage image(kThumbWidth, kThumbHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -109,7 +109,7 @@ QPixmap thumbnail(const DocumentPtr& document, int32_t side, clsObject& object)
 // The whole page of a layer, in a square of this many screen pixels.
 constexpr int kLayerPreview = 50;
 
-QPixmap layerPreview(const DocumentPtr& document, int32_t side, clsLayer& layer, int32_t pageWidth,
+QPixmap layerPreview(const DocumentPtr& document, DesignSide side, clsLayer& layer, int32_t pageWidth,
                      int32_t pageHeight, QColor background)
 {
     if (pageWidth <= 0 || pageHeight <= 0)
@@ -389,7 +389,7 @@ void frmLayers::fillObjects()
     lblObjectMessage->setVisible(layer && empty);
     if (!list)
         return;
-    const int32_t side = m_window->getCurrentDesignSide();
+    const DesignSide side = m_window->getCurrentDesignSide();
     QFont bold = grdObjects->font();
     bold.setBold(true);
     const QPalette palette = grdObjects->palette();

@@ -795,7 +795,7 @@ void frmMain::hideDesignerUI()
     modDesignerUIState::applyAdminVisibility(s, find);
 }
 
-void frmMain::setDesignSide(int32_t side)
+void frmMain::setDesignSide(DesignSide side)
 {
     frmOUDoc* w = activeDocumentWindow();
     if (!w)
@@ -1178,8 +1178,8 @@ void frmMain::connectCommands()
             w->surface()->update();
         refreshUIControls();
     });
-    on("mnuFrontSide", [this] { setDesignSide(0); });
-    on("mnuBackSide", [this] { setDesignSide(1); });
+    on("mnuFrontSide", [this] { setDesignSide(DesignSide::front); });
+    on("mnuBackSide", [this] { setDesignSide(DesignSide::back); });
     onWindow("mnuZoomIn", [](frmOUDoc& w) { w.zoomIn(); });
     onWindow("mnuZoomOut", [](frmOUDoc& w) { w.zoomOut(); });
     on("mnuFitToScreen", [this] { fitActiveWindowToScreen(); });

@@ -86,7 +86,7 @@ public:
     DesignerUIState currentState() const;
 
     void refreshRecentFilesList();
-    void setDesignSide(int32_t side);
+    void setDesignSide(DesignSide side);
     void arrangeDocumentWindows(int16_t arrangement);
     void fitActiveWindowToScreen();
     void showMessageBanner(bool show);

@@ -119,8 +119,8 @@ void refresh(const DesignerUIState& s, const Items& i)
     i.enabled({"mnuUngroup"}, n == 1 && s.activeIsGroup);
 
     i.enabled({"mnuFrontSide", "mnuBackSide"}, s.doubleSided);
-    i.checked({"mnuFrontSide"}, s.doubleSided && s.side == 0);
-    i.checked({"mnuBackSide"}, s.doubleSided && s.side == 1);
+    i.checked({"mnuFrontSide"}, s.doubleSided && s.side == DesignSide::front);
+    i.checked({"mnuBackSide"}, s.doubleSided && s.side == DesignSide::back);
     i.enabled({"mnuZoomIn"}, !s.atMaximumZoom);
     i.enabled({"mnuZoomOut"}, !s.atMinimumZoom);
     i.checked({"mnuRuler"}, s.rulerVisible);

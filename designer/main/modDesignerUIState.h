@@ -4,6 +4,8 @@
 // program's state. The window takes the snapshot (company, user, active
 // document window, selection, history, zoom) and applies it; tests apply
 // snapshots to a bare set of actions.
+#include "graphics/clsDesignContext.h"
+
 #include <QSet>
 #include <QString>
 #include <cstdint>
@@ -39,7 +41,7 @@ struct DesignerUIState {
     bool activeIsGroup = false;
     int32_t layerObjectCount = 0;
     bool doubleSided = false;
-    int32_t side = 0;
+    DesignSide side = DesignSide::front;
     bool atMaximumZoom = false;
     bool atMinimumZoom = false;
     bool lockObjects = false;

@@ -53,7 +53,8 @@ void clsEditHistory::clearHistoryOfBackLayers()
 {
     auto dropBack = [](std::deque<EditOperationPtr>& stack) {
         std::erase_if(stack, [](const EditOperationPtr& op) {
-            return op->getOperationType() != clsEditOperation::RescaleDocument && op->getDesignSide() == 1;
+            return op->getOperationType() != clsEditOperation::RescaleDocument &&
+                   op->getDesignSide() == DesignSide::back;
         });
     };
     dropBack(m_backward);

@@ -27,7 +27,7 @@ std::shared_ptr<const infDocumentDesigns> snapshotDesigns(const infDocumentDesig
     return copy;
 }
 
-CollLayersPtr layersAt(const clsDocument& document, int32_t designIndex, int32_t side)
+CollLayersPtr layersAt(const clsDocument& document, int32_t designIndex, DesignSide side)
 {
     auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document.getDesigns());
     if (!designs)
@@ -36,7 +36,7 @@ CollLayersPtr layersAt(const clsDocument& document, int32_t designIndex, int32_t
     return design ? design->getLayers(side) : nullptr;
 }
 
-CollObjPtr objectsAt(const clsDocument& document, int32_t designIndex, int32_t side, int32_t layerPosition)
+CollObjPtr objectsAt(const clsDocument& document, int32_t designIndex, DesignSide side, int32_t layerPosition)
 {
     auto layers = layersAt(document, designIndex, side);
     auto layer = layers ? layers->getLayerItem(layerPosition) : nullptr;
@@ -108,7 +108,7 @@ std::shared_ptr<clsBoundingBox> grownArea(const clsObject* object)
 
 } // namespace
 
-void clsEditOperation::place(int32_t kind, int32_t designIndex, int32_t side, int32_t oldLayer, int32_t newLayer,
+void clsEditOperation::place(int32_t kind, int32_t designIndex, DesignSide side, int32_t oldLayer, int32_t newLayer,
                              int32_t oldObject, int32_t newObject)
 {
     m_kind = kind;
@@ -120,21 +120,21 @@ void clsEditOperation::place(int32_t kind, int32_t designIndex, int32_t side, in
     m_newObject = newObject;
 }
 
-void clsEditOperation::defineOperationAddLayer(int32_t designIndex, int32_t side, const clsLayer& newLayer,
+void clsEditOperation::defineOperationAddLayer(int32_t designIndex, DesignSide side, const clsLayer& newLayer,
                                                int32_t position)
 {
     place(AddLayer, designIndex, side, 0, position, 0, 0);
     m_newLayerCopy = snapshot(newLayer);
 }
 
-void clsEditOperation::defineOperationDeleteLayer(int32_t designIndex, int32_t side, const clsLayer& oldLayer,
+void clsEditOperation::defineOperationDeleteLayer(int32_t designIndex, DesignSide side, const clsLayer& oldLayer,
                                                   int32_t position)
 {
     place(DeleteLayer, designIndex, side, position, 0, 0, 0);
     m_oldLayerCopy = snapshot(oldLayer);
 }
 
-void clsEditOperation::defineOperationModifyLayer(int32_t designIndex, int32_t side, const clsLayer& oldLayer,
+void clsEditOperation::defineOperationModifyLayer(int32_t designIndex, DesignSide side, const clsLayer& oldLayer,
                                                   const clsLayer& newLayer, int32_t position)
 {
     place(ModifyLayer, designIndex, side, position, position, 0, 0);
@@ -142,27 +142,27 @@ void clsEditOperation::defineOperationModifyLayer(int32_t designIndex, int32_t s
     m_newLayerCopy = snapshot(newLayer);
 }
 
-void clsEditOperation::defineOperationRepositionLayer(int32_t designIndex, int32_t side, int32_t oldPosition,
+void clsEditOperation::defineOperationRepositionLayer(int32_t designIndex, DesignSide side, int32_t oldPosition,
                                                       int32_t newPosition)
 {
     place(RepositionLayer, designIndex, side, oldPosition, newPosition, 0, 0);
 }
 
-void clsEditOperation::defineOperationAddObject(int32_t designIndex, int32_t side, int32_t layerPosition,
+void clsEditOperation::defineOperationAddObject(int32_t designIndex, DesignSide side, int32_t layerPosition,
                                                 const clsObject& newObject, int32_t objectPosition)
 {
     place(AddObject, designIndex, side, layerPosition, layerPosition, 0, objectPosition);
     m_newObjectCopy = snapshot(newObject);
 }
 
-void clsEditOperation::defineOperationDeleteObject(int32_t designIndex, int32_t side, int32_t layerPosition,
+void clsEditOperation::defineOperationDeleteObject(int32_t designIndex, DesignSide side, int32_t layerPosition,
                                                    const clsObject& oldObject, int32_t objectPosition)
 {
     place(DeleteObject, designIndex, side, layerPosition, layerPosition, objectPosition, 0);
     m_oldObjectCopy = snapshot(oldObject);
 }
 
-void clsEditOperation::defineOperationModifyObject(int32_t designIndex, int32_t side, int32_t layerPosition,
+void clsEditOperation::defineOperationModifyObject(int32_t designIndex, DesignSide side, int32_t layerPosition,
                                                    const clsObject& oldObject, const clsObject& newObject,
                                                    int32_t objectPosition)
 {
@@ -171,7 +171,7 @@ void clsEditOperation::defineOperationModifyObject(int32_t designIndex, int32_t 
     m_newObjectCopy = snapshot(newObject);
 }
 
-void clsEditOperation::defineOperationRepositionObject(int32_t designIndex, int32_t side, int32_t layerPosition,
+void clsEditOperation::defineOperationRepositionObject(int32_t designIndex, DesignSide side, int32_t layerPosition,
                                                        int32_t oldPosition, int32_t newPosition)
 {
     place(RepositionObject, designIndex, side, layerPosition, layerPosition, oldPosition, newPosition);
@@ -181,7 +181,7 @@ void clsEditOperation::defineOperationRescaleDocument(const clsPageSettings& old
                                                       const infDocumentDesigns& oldDesigns,
                                                       const infDocumentDesigns& newDesigns)
 {
-    place(RescaleDocument, 0, 0, 0, 0, 0, 0);
+    place(RescaleDocument, 0, DesignSide::front, 0, 0, 0, 0);
     m_oldPage = snapshot(oldPage);
     m_newPage = snapshot(newPage);
     m_oldDesigns = snapshotDesigns(oldDesigns);

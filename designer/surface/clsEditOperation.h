@@ -10,6 +10,7 @@
 // Objects are found by their name (unique in their layer) and only then by
 // position, so a step still lands on its object when the order was changed
 // by a step that could not be replayed.
+#include "graphics/clsDesignContext.h"
 #include "graphics/clsUpdateArea.h"
 
 #include <cstdint>
@@ -40,7 +41,7 @@ public:
 
     int32_t getOperationType() const { return m_kind; }
     int32_t getDesignIndex() const { return m_designIndex; }
-    int32_t getDesignSide() const { return m_side; }
+    DesignSide getDesignSide() const { return m_side; }
     int32_t getOldLayerPosition() const { return m_oldLayer; }
     int32_t getNewLayerPosition() const { return m_newLayer; }
     int32_t getOldObjectPosition() const { return m_oldObject; }
@@ -48,18 +49,18 @@ public:
 
     // Each definition copies the layers, objects, page settings and designs
     // it is given at once; the live ones may be passed.
-    void defineOperationAddLayer(int32_t designIndex, int32_t side, const clsLayer& newLayer, int32_t position);
-    void defineOperationDeleteLayer(int32_t designIndex, int32_t side, const clsLayer& oldLayer, int32_t position);
-    void defineOperationModifyLayer(int32_t designIndex, int32_t side, const clsLayer& oldLayer,
+    void defineOperationAddLayer(int32_t designIndex, DesignSide side, const clsLayer& newLayer, int32_t position);
+    void defineOperationDeleteLayer(int32_t designIndex, DesignSide side, const clsLayer& oldLayer, int32_t position);
+    void defineOperationModifyLayer(int32_t designIndex, DesignSide side, const clsLayer& oldLayer,
                                     const clsLayer& newLayer, int32_t position);
-    void defineOperationRepositionLayer(int32_t designIndex, int32_t side, int32_t oldPosition, int32_t newPosition);
-    void defineOperationAddObject(int32_t designIndex, int32_t side, int32_t layerPosition, const clsObject& newObject,
-                                  int32_t objectPosition = 1);
-    void defineOperationDeleteObject(int32_t designIndex, int32_t side, int32_t layerPosition,
+    void defineOperationRepositionLayer(int32_t designIndex, DesignSide side, int32_t oldPosition, int32_t newPosition);
+    void defineOperationAddObject(int32_t designIndex, DesignSide side, int32_t layerPosition,
+                                  const clsObject& newObject, int32_t objectPosition = 1);
+    void defineOperationDeleteObject(int32_t designIndex, DesignSide side, int32_t layerPosition,
                                      const clsObject& oldObject, int32_t objectPosition);
-    void defineOperationModifyObject(int32_t designIndex, int32_t side, int32_t layerPosition,
+    void defineOperationModifyObject(int32_t designIndex, DesignSide side, int32_t layerPosition,
                                      const clsObject& oldObject, const clsObject& newObject, int32_t objectPosition);
-    void defineOperationRepositionObject(int32_t designIndex, int32_t side, int32_t layerPosition,
+    void defineOperationRepositionObject(int32_t designIndex, DesignSide side, int32_t layerPosition,
                                          int32_t oldPosition, int32_t newPosition);
     void defineOperationRescaleDocument(const clsPageSettings& oldPage, const clsPageSettings& newPage,
                                         const infDocumentDesigns& oldDesigns, const infDocumentDesigns& newDesigns);
@@ -86,12 +87,12 @@ private:
     bool apply(clsDocument& document, bool undo) const;
     bool applyToObjects(clsCollObj& objects, bool undo) const;
     bool applyToLayers(clsCollLayers& layers, bool undo) const;
-    void place(int32_t kind, int32_t designIndex, int32_t side, int32_t oldLayer, int32_t newLayer,
+    void place(int32_t kind, int32_t designIndex, DesignSide side, int32_t oldLayer, int32_t newLayer,
                int32_t oldObject, int32_t newObject);
 
     int32_t m_kind = None;
     int32_t m_designIndex = 0;
-    int32_t m_side = 0;
+    DesignSide m_side = DesignSide::front;
     int32_t m_oldLayer = 0;
     int32_t m_newLayer = 0;
     int32_t m_oldObject = 0;

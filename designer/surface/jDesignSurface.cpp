@@ -87,10 +87,10 @@ int32_t jDesignSurface::currentDesignIndex() const
     return designs ? designs->getCurrentDesignIndex() : 0;
 }
 
-int32_t jDesignSurface::currentSide() const
+DesignSide jDesignSurface::currentSide() const
 {
     auto design = currentDesign();
-    return design && design->getDesignSide() == 1 ? 1 : 0;
+    return design ? design->getDesignSide() : DesignSide::front;
 }
 
 std::shared_ptr<clsCollLayers> jDesignSurface::currentLayers() const

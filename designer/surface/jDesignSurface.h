@@ -66,7 +66,7 @@ public:
     // The parts of the document the surface works on; nullptr when missing.
     std::shared_ptr<clsDesign> currentDesign() const;
     int32_t currentDesignIndex() const;
-    int32_t currentSide() const;
+    DesignSide currentSide() const;
     std::shared_ptr<clsCollLayers> currentLayers() const;
     std::shared_ptr<clsLayer> currentLayer() const;
     int32_t currentLayerIndex() const;

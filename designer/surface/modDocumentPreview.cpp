@@ -27,7 +27,7 @@ QPainterPath labelShape(const DocumentPtr& document)
     return shape;
 }
 
-QImage generateDocumentPreview(const DocumentPtr& document, int32_t designSide, int32_t maxWidth, int32_t maxHeight,
+QImage generateDocumentPreview(const DocumentPtr& document, DesignSide designSide, int32_t maxWidth, int32_t maxHeight,
                                QColor background, bool keepNaturalSize)
 {
     auto designs = document ? std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns()) : nullptr;
@@ -41,8 +41,8 @@ QImage generateDocumentPreview(const DocumentPtr& document, int32_t designSide, 
                                           keepNaturalSize) ||
         width <= 0 || height <= 0)
         return {};
-    const int32_t shownSide = design->getDesignSide();
-    design->setDesignSide(designSide == 0 ? 0 : 1);
+    const DesignSide shownSide = design->getDesignSide();
+    design->setDesignSide(designSide);
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(background);
     try {

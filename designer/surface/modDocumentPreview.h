@@ -3,6 +3,7 @@
 // thumbnails, the open dialogs and exports: the label in white on the
 // background colour with its objects drawn as printed (live data).
 #include "document/clsDocument.h"
+#include "graphics/clsDesignContext.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,7 +20,7 @@ QPainterPath labelShape(const DocumentPtr& document);
 // maxHeight pixels. keepNaturalSize keeps a label that fits at one pixel a
 // mil; otherwise the label is scaled to fill the box on one axis. The
 // document's shown side is left as it was. A null image on failure.
-QImage generateDocumentPreview(const DocumentPtr& document, int32_t designSide, int32_t maxWidth, int32_t maxHeight,
+QImage generateDocumentPreview(const DocumentPtr& document, DesignSide designSide, int32_t maxWidth, int32_t maxHeight,
                                QColor background, bool keepNaturalSize);
 
 } // namespace modDocumentPreview

@@ -36,14 +36,12 @@ TEST(Design, SidesAndTheQueryRule)
 {
     const TestKinds kinds;
     clsDesign design;
-    EXPECT_EQ(design.getDesignSide(), 0);
+    EXPECT_EQ(design.getDesignSide(), DesignSide::front);
     EXPECT_FALSE(design.getDoubleSided());
     EXPECT_NE(design.getFrontLayers(), design.getBackLayers());
     EXPECT_EQ(design.getCurrentLayers(), design.getFrontLayers());
-    design.setDesignSide(2);
-    EXPECT_EQ(design.getCurrentLayers(), design.getFrontLayers());
-    EXPECT_EQ(design.getLayers(2), design.getBackLayers());
-    design.setDesignSide(1);
+    EXPECT_EQ(design.getLayers(DesignSide::back), design.getBackLayers());
+    design.setDesignSide(DesignSide::back);
     EXPECT_EQ(design.getCurrentLayers(), design.getBackLayers());
 
     // Only a double-sided design asks its back side.
@@ -65,7 +63,7 @@ TEST(Design, SidesAndTheQueryRule)
 TEST(Design, LayersOfTheCurrentSide)
 {
     clsDesign design;
-    design.setDesignSide(1);
+    design.setDesignSide(DesignSide::back);
     EXPECT_TRUE(design.addLayerToDesign(1, std::make_shared<clsLayer>()));
     EXPECT_EQ(design.getBackLayers()->getNumberOfLayers(), 2);
     EXPECT_EQ(design.getFrontLayers()->getNumberOfLayers(), 1);
@@ -91,7 +89,7 @@ TEST(Design, BlockRoundTripAndReading)
     const TestKinds kinds;
     clsDesign design;
     design.setObjectName(QStringLiteral("Staff <2024>"));
-    design.setDesignSide(1);
+    design.setDesignSide(DesignSide::back);
     design.setDoubleSided(true);
     design.getBackLayers()->addLayer(std::make_shared<clsLayer>());
     addLinkedBox(*design.getFrontLayers());
@@ -110,7 +108,21 @@ TEST(Design, BlockRoundTripAndReading)
         d.readObject(QStringLiteral("<Design><DoubleSided>%1</DoubleSided>\r\n</Design>\r\n")
                          .arg(QString::fromLatin1(c.doubleSided)));
         EXPECT_EQ(d.getDoubleSided(), c.expected) << c.doubleSided;
-        EXPECT_EQ(d.getDesignSide(), 0);
+        EXPECT_EQ(d.getDesignSide(), DesignSide::front);
+    }
+
+    // A stored side other than 1 shows the front and is written back as it
+    // was read.
+    for (const char* stored : {"0", "2", "-7"}) {
+        SCOPED_TRACE(stored);
+        QString text = design.writeObject();
+        text.replace(QStringLiteral("<DesignSide>1</DesignSide>"),
+                     QStringLiteral("<DesignSide>%1</DesignSide>").arg(QString::fromLatin1(stored)));
+        clsDesign d;
+        d.readObject(text);
+        EXPECT_EQ(d.getDesignSide(), DesignSide::front);
+        EXPECT_EQ(d.getCurrentLayers(), d.getFrontLayers());
+        EXPECT_EQ(d.writeObject(), text);
     }
 
     // A design without a name of its own does not take an object's name.

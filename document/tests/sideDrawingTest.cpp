@@ -146,7 +146,7 @@ TEST_F(SideDrawing, TwoSidedDesignRendersToPngWithATranslucentLayer)
     QTemporaryDir dir;
     const QImage front = render([&](clsDrawContext& c) { EXPECT_TRUE(document->translucentDraw(c, nullptr)); });
     ASSERT_TRUE(front.save(dir.filePath(QStringLiteral("front.png")), "PNG"));
-    design->setDesignSide(1);
+    design->setDesignSide(DesignSide::back);
     EXPECT_FALSE(document->isTranslucent());
     const QImage back = render([&](clsDrawContext& c) { EXPECT_TRUE(document->translucentDraw(c, nullptr)); });
     ASSERT_TRUE(back.save(dir.filePath(QStringLiteral("back.png")), "PNG"));
@@ -164,7 +164,7 @@ TEST_F(SideDrawing, TwoSidedDesignRendersToPngWithATranslucentLayer)
     EXPECT_TRUE(near(b, 40, 30, 0xFFFFFF));
 
     // Plain drawing paints the translucent layer as if it were opaque.
-    design->setDesignSide(0);
+    design->setDesignSide(DesignSide::front);
     const QImage plain = render([&](clsDrawContext& c) { document->draw(c); });
     EXPECT_TRUE(near(plain, 40, 30, kGreen));
 }

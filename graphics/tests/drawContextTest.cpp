@@ -41,19 +41,23 @@ TEST_F(DrawContextTest, ThermalPrinterOnlyForLiveDataOnAJobsLabelPrinter)
 {
     struct Case {
         int32_t drawMode;
-        int32_t deviceType;
+        clsDrawDevice::DeviceType deviceType;
         bool thermalJob;
         bool expected;
     };
     const Case cases[] = {
-        {1, 1, true, true}, {0, 1, true, false}, {1, 0, true, false}, {1, 1, false, false},
+        {1, clsDrawDevice::dtPrinter, true, true},
+        {0, clsDrawDevice::dtPrinter, true, false},
+        {1, clsDrawDevice::dtPictureBox, true, false},
+        {1, clsDrawDevice::dtPrinter, false, false},
     };
     for (const Case& c : cases) {
         clsDrawContext ctx;
         ctx.setDrawMode(clsDrawContext::drawModeOf(c.drawMode));
         ctx.getDrawDevice().setDeviceObject(c.deviceType, nullptr);
         ctx.getPrintContext().setPrinter(c.thermalJob ? 7 : 3, c.thermalJob);
-        EXPECT_EQ(ctx.isThermalPrinter(), c.expected) << c.drawMode << " " << c.deviceType << " " << c.thermalJob;
+        EXPECT_EQ(ctx.isThermalPrinter(), c.expected)
+            << c.drawMode << " " << static_cast<int>(c.deviceType) << " " << c.thermalJob;
         // Every copy of the context belongs to the same job.
         clsDrawContext copy;
         copy.assignObject(&ctx);
@@ -63,7 +67,7 @@ TEST_F(DrawContextTest, ThermalPrinterOnlyForLiveDataOnAJobsLabelPrinter)
     // Outside a job there is no printer.
     clsDrawContext design;
     design.setDrawMode(clsDrawContext::dmLiveData);
-    design.getDrawDevice().setDeviceObject(1, nullptr);
+    design.getDrawDevice().setDeviceObject(clsDrawDevice::dtPrinter, nullptr);
     EXPECT_FALSE(design.isThermalPrinter());
 }
 
@@ -143,12 +147,13 @@ TEST_F(DrawContextTest, BatchInitializeSetsThePassAndTakesTheRecordsGiven)
     for (const auto mode : {clsDrawContext::dmDesign, clsDrawContext::dmLiveData}) {
         const bool live = mode == clsDrawContext::dmLiveData;
         clsDrawContext ctx;
-        ctx.batchInitialize(doc, mode, clsDrawDevice::dtPictureBox, target, 2, true, live ? records : nullptr);
+        ctx.batchInitialize(doc, mode, clsDrawDevice::dtPictureBox, target, DesignSide::back, true,
+                            live ? records : nullptr);
         EXPECT_EQ(ctx.getDataSet().getRecords(), live ? records : nullptr);
         EXPECT_EQ(ctx.getDocument(), doc);
         EXPECT_EQ(ctx.getDrawMode(), mode);
         EXPECT_EQ(ctx.getDrawDevice().getDeviceObject(), target);
-        EXPECT_EQ(ctx.getDesignContext().getDesignSide(), 2);
+        EXPECT_EQ(ctx.getDesignContext().getDesignSide(), DesignSide::back);
         EXPECT_TRUE(ctx.getDesignContext().getDrawBackground());
     }
 }
@@ -163,10 +168,10 @@ TEST_F(DrawContextTest, SettersCopyAndAssignSharesOnlyTheDocument)
     EXPECT_EQ(ctx.getDrawAttributes().getOpacity(), 10);
 
     clsDesignContext design;
-    design.setDesignSide(1);
+    design.setDesignSide(DesignSide::back);
     ctx.setDesignContext(&design);
-    design.setDesignSide(5);
-    EXPECT_EQ(ctx.getDesignContext().getDesignSide(), 1);
+    design.setDesignSide(DesignSide::front);
+    EXPECT_EQ(ctx.getDesignContext().getDesignSide(), DesignSide::back);
 
     clsPrintContext print;
     print.getLabelCounter().setNowPrinting(3);
@@ -219,7 +224,7 @@ TEST_F(DrawContextTest, DataSetDesignContextAndJobStateFollowTheirCopyRules)
     EXPECT_EQ(copy.getDataSet().getRecords(), records);
 
     const clsDesignContext fresh;
-    EXPECT_EQ(fresh.getDesignSide(), 0);
+    EXPECT_EQ(fresh.getDesignSide(), DesignSide::front);
     EXPECT_TRUE(fresh.getDrawBackground());
 
     EXPECT_EQ(ctx.getPrintContext().getJobState(), nullptr);

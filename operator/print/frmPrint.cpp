@@ -479,9 +479,9 @@ void frmPrint::cmdPrint_Click()
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         frmPrintProgress progress(this);
-        progress.spawnPrintTask(frmPrintProgress::taskPrint, m_document, nullptr, nullptr,
-                                jSpinText_StartPage->value(), jSpinText_EndPage->value(),
-                                settings ? settings->getPrintSide() : 0, true);
+        progress.spawnPrintTask(frmPrintProgress::taskPrint, m_document, nullptr, nullptr, jSpinText_StartPage->value(),
+                                jSpinText_EndPage->value(), settings ? settings->getPrintSide() : PrintSide::front,
+                                true);
         QApplication::restoreOverrideCursor();
         // The next job asks for its own file.
         if (!chosenFile.isEmpty())

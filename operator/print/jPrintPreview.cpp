@@ -151,7 +151,7 @@ void jPrintPreview::setDocument(const std::shared_ptr<clsDocument>& document)
         const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(m_document->getDesigns());
         const auto design = designs ? designs->getCurrentDesign() : nullptr;
         if (design && design->getDoubleSided())
-            m_side = design->getDesignSide();
+            m_side = design->getDesignSide() == DesignSide::back ? 1 : 0;
     }
     generatePreview();
     selectFitZoom();
@@ -237,8 +237,8 @@ bool jPrintPreview::redrawPage()
         if (!m_pictures)
             m_pictures = std::make_shared<clsPrintJobState>();
         m_progress->setJobState(m_pictures);
-        m_progress->spawnPrintTask(frmPrintProgress::taskPreview, m_document, target,
-                                   m_document->getSessionRecordset(), m_page, m_page, m_side, false);
+        m_progress->spawnPrintTask(frmPrintProgress::taskPreview, m_document, target, m_document->getSessionRecordset(),
+                                   m_page, m_page, m_side == 1 ? PrintSide::back : PrintSide::front, false);
         rendered = m_progress->getOutcome() == clsPrintEngine::Outcome::printed;
         target->hdc()->end();
     }

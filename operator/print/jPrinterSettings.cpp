@@ -82,7 +82,7 @@ void jPrinterSettings::initializeData(const clsPrinterSettings& settings, bool d
     fillPrinterNames(cboPrinterNames, m_settings->getPrinterName());
     cboCropMarks->setCurrentIndex(std::clamp(m_settings->getCropMarks(), 0, 3));
     cboPrintMethod->setCurrentIndex(!m_settings->getPrintAsGraphics() ? 0 : m_settings->getPrintInverted() ? 2 : 1);
-    cboPrintSide->setCurrentIndex(std::clamp(m_settings->getPrintSide(), 0, 2));
+    cboPrintSide->setCurrentIndex(modPrintSide::toStored(m_settings->getPrintSide()));
     cboPrintSide->setEnabled(doubleSided);
     cboSpoolOption->setCurrentIndex(m_settings->getSpoolEachPage() ? 1 : 0);
     fillPrinterLists();
@@ -126,7 +126,7 @@ std::shared_ptr<clsPrinterSettings> jPrinterSettings::getPrinterSettings()
     m_settings->setPrintAsGraphics(cboPrintMethod->currentIndex() > 0);
     m_settings->setPrintInverted(cboPrintMethod->currentIndex() == 2);
     if (cboPrintSide->isEnabled())
-        m_settings->setPrintSide(cboPrintSide->currentIndex());
+        m_settings->setPrintSide(modPrintSide::fromStored(cboPrintSide->currentIndex()));
     m_settings->setSpoolEachPage(cboSpoolOption->currentIndex() == 1);
     return m_settings;
 }

@@ -3,7 +3,8 @@
 // outside files (Excel workbooks through FreeXL, WMF pictures through
 // libwmf), with a time limit that grows with the file; the decoder limits
 // its own CPU time and address space (768 MB) before it reads the file.
-// A child that fails, crashes, runs out of memory or out of time means the
+// A child that fails, crashes, runs out of memory or out of time, or
+// answers more than a file of its size can hold, means the
 // file is damaged: the library's faults never reach the program.
 #include <QByteArray>
 #include <QString>
@@ -15,8 +16,15 @@ enum class Outcome { read, damaged, unavailable };
 
 // Runs the decoder with the arguments, input on its standard input; its
 // standard output in `output` when it read the file. `inputSize` (the
-// file's size when the decoder reads a path) sets the time limit.
+// file's size when the decoder reads a path) sets the time limit and the
+// most the answer may hold (answerLimit); a longer answer, like a child
+// that fails, means the file is damaged.
 Outcome run(const QStringList& arguments, const QByteArray& input, qint64 inputSize, QByteArray& output);
+Outcome run(const QStringList& arguments, const QByteArray& input, qint64 inputSize, qint64 maxAnswer,
+            QByteArray& output);
+
+// Bytes the decoder may answer for a file of that size.
+qint64 answerLimit(qint64 inputSize);
 
 // Milliseconds a file of that size may take.
 int timeLimitMs(qint64 inputSize);

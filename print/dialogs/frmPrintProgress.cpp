@@ -146,7 +146,7 @@ void frmPrintProgress::buildPromptFrame()
 bool frmPrintProgress::spawnPrintTask(int32_t printTask, const std::shared_ptr<clsDocument>& document,
                                       const std::shared_ptr<clsDrawTarget>& previewPicture,
                                       const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage,
-                                      int32_t endPage, int32_t printSide, bool showPrompts)
+                                      int32_t endPage, PrintSide printSide, bool showPrompts)
 {
     m_cancelled = false;
     m_applyToAll = false;
@@ -176,7 +176,7 @@ bool frmPrintProgress::spawnPrintTask(int32_t printTask, const std::shared_ptr<c
 void frmPrintProgress::runTask(int32_t printTask, const std::shared_ptr<clsDocument>& document,
                                const std::shared_ptr<clsDrawTarget>& previewPicture,
                                const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage, int32_t endPage,
-                               int32_t printSide, bool showPrompts)
+                               PrintSide printSide, bool showPrompts)
 {
     m_task = printTask;
     m_isActive = true;
@@ -241,7 +241,7 @@ void frmPrintProgress::setStatus(const QString& page, const QString& label)
     }
 }
 
-bool frmPrintProgress::shouldPrintingBeStopped(clsDrawContext& context, int32_t side, CollLayersPtr& layers,
+bool frmPrintProgress::shouldPrintingBeStopped(clsDrawContext& context, DesignSide side, CollLayersPtr& layers,
                                                bool& cancelCurrentJob, bool& freezePrompting)
 {
     // Without prompts the counters and Stop/Cancel need no more than a look
@@ -322,7 +322,7 @@ void frmPrintProgress::waitForUserResponse(clsDrawContext& context, CollLayersPt
         jUserForm1->readUserResponse(layers);
 }
 
-void frmPrintProgress::previewLabelLayout(int32_t side, int32_t cell)
+void frmPrintProgress::previewLabelLayout(DesignSide side, int32_t cell)
 {
     try {
         const auto page = m_document ? m_document->getPageSettings() : nullptr;
@@ -334,7 +334,7 @@ void frmPrintProgress::previewLabelLayout(int32_t side, int32_t cell)
         const int32_t widthMils = fraPreview->width() * kTwipsPerPixel * 1000 / 1440;
         const int32_t heightMils = fraPreview->height() * kTwipsPerPixel * 1000 / 1440;
         const PicturePtr picture =
-            tpl->generatePagePreview(true, cell, cell, downColumns, side == 1, widthMils, heightMils);
+            tpl->generatePagePreview(true, cell, cell, downColumns, side == DesignSide::back, widthMils, heightMils);
         if (!picture || picture->image().isNull())
             return;
         const QImage scaled = picture->image().scaled(fraPreview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);

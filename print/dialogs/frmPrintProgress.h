@@ -47,7 +47,7 @@ public:
     bool spawnPrintTask(int32_t printTask, const std::shared_ptr<clsDocument>& document,
                         const std::shared_ptr<clsDrawTarget>& previewPicture,
                         const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage, int32_t endPage,
-                        int32_t printSide, bool showPrompts);
+                        PrintSide printSide, bool showPrompts);
     // The job state the runs start from (clsPrintEngine::setJobState).
     void setJobState(std::shared_ptr<clsPrintJobState> state) { m_jobState = std::move(state); }
     // What the last run came to.
@@ -56,8 +56,8 @@ public:
     // Whether the last run used the prompt layout.
     bool isPromptLayout() const { return m_promptRequired; }
 
-    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t side, CollLayersPtr& layers, bool& cancelCurrentJob,
-                                 bool& freezePrompting) override;
+    bool shouldPrintingBeStopped(clsDrawContext& context, DesignSide side, CollLayersPtr& layers,
+                                 bool& cancelCurrentJob, bool& freezePrompting) override;
 
     jUserForm* userForm() const { return jUserForm1; }
     // The wait before the time-out question (tests shorten it).
@@ -80,7 +80,7 @@ private:
     void runTask(int32_t printTask, const std::shared_ptr<clsDocument>& document,
                  const std::shared_ptr<clsDrawTarget>& previewPicture,
                  const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage, int32_t endPage,
-                 int32_t printSide, bool showPrompts);
+                 PrintSide printSide, bool showPrompts);
     void buildProgressFrame();
     void buildPromptFrame();
     void printEngineResize();
@@ -89,7 +89,7 @@ private:
     bool confirmMagStripe(const clsDocument& document, const clsPrinterSettings* settings);
     void setPromptEnabled(bool on);
     void waitForUserResponse(clsDrawContext& context, CollLayersPtr& layers);
-    void previewLabelLayout(int32_t side, int32_t cell);
+    void previewLabelLayout(DesignSide side, int32_t cell);
 
     QWidget* fraProgress = nullptr;
     QWidget* fraPrompt = nullptr;

@@ -36,8 +36,8 @@ void reportFailure(const char* location, const std::exception* e)
 
 void clsPrintEngine::prepareDrawContext(clsDrawContext& context, const std::shared_ptr<clsDocument>& document,
                                         const std::shared_ptr<clsZDORecordset>& recordset,
-                                        const std::shared_ptr<clsDrawTarget>& device,
-                                        clsDrawContext::DrawMode drawMode, int32_t deviceType)
+                                        const std::shared_ptr<clsDrawTarget>& device, clsDrawContext::DrawMode drawMode,
+                                        clsDrawDevice::DeviceType deviceType)
 {
     context.setDocument(document);
     context.getDataSet().setRecords(recordset);
@@ -98,7 +98,7 @@ bool clsPrintEngine::computeCopies(clsDrawContext& context, bool showPrompts, bo
 }
 
 bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, int32_t startPage, int32_t endPage,
-                                int32_t printSide, bool printAsGraphics, int32_t printDPI, bool spoolEachPage,
+                                PrintSide printSide, bool printAsGraphics, int32_t printDPI, bool spoolEachPage,
                                 bool showPrompts)
 {
     m_outcome = Outcome::failed;
@@ -171,11 +171,11 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
         // A page is started on the printer when its first label is about to
         // be drawn (processPage), so a Stop between pages leaves no blank
         // page or card behind.
-        const auto printSideOfPage = [&](int32_t side) {
+        const bool duplex = printSide == PrintSide::both;
+        const auto printSideOfPage = [&](DesignSide side) {
             m_pageToStart = true;
             m_pageStarted = false;
-            const PageResult r =
-                processPage(context, side, printDPI, printAsGraphics, showPrompts, false, printSide == 2);
+            const PageResult r = processPage(context, side, printDPI, printAsGraphics, showPrompts, false, duplex);
             m_pageToStart = false;
             return r;
         };
@@ -190,13 +190,12 @@ bool clsPrintEngine::printPages(const std::shared_ptr<clsDocument>& document, in
                     pc.setDuplicateCopies(1);
                     modKVH::kvhApplyCopies(context);
                 }
-                modKVH::setDuplex(printer.get(), printSide == 2);
-                const int32_t side = printSide == 2 ? 0 : printSide;
-                PageResult r = printSideOfPage(side);
+                modKVH::setDuplex(printer.get(), duplex);
+                PageResult r = printSideOfPage(modPrintSide::firstSide(printSide));
                 const bool frontPrinted = m_pageStarted;
-                if (r == PageResult::ok && printSide == 2) {
+                if (r == PageResult::ok && duplex) {
                     modKVH::kvhEndPage(context);
-                    r = printSideOfPage(1);
+                    r = printSideOfPage(DesignSide::back);
                 }
                 if (r == PageResult::cancelled)
                     return abandon(Outcome::cancelled);
@@ -332,7 +331,7 @@ void clsPrintEngine::SerialReservation::release()
 bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<clsDrawTarget>& destDevice,
                                         const std::shared_ptr<clsDocument>& document,
                                         const std::shared_ptr<clsZDORecordset>& recordset, int32_t pageNo,
-                                        int32_t printSide, bool printAsGraphics, bool showPrompts)
+                                        PrintSide printSide, bool printAsGraphics, bool showPrompts)
 {
     m_outcome = Outcome::failed;
     if (!document || !destDevice)
@@ -347,8 +346,8 @@ bool clsPrintEngine::previewCurrentPage(const std::shared_ptr<clsDrawTarget>& de
         const int32_t total = controller->getTotalLabelsToPrint();
         pc.getLabelCounter().initialize(1, total, total);
         const int32_t dpi = static_cast<int32_t>(std::lround(modMeasurements::convertMilsToPixels(1000)));
-        const PageResult r =
-            processPage(context, printSide, dpi, printAsGraphics, showPrompts, true, printSide == 2);
+        const PageResult r = processPage(context, modPrintSide::firstSide(printSide), dpi, printAsGraphics, showPrompts,
+                                         true, printSide == PrintSide::both);
         m_outcome = r == PageResult::ok        ? Outcome::printed
                     : r == PageResult::stopped ? Outcome::stopped
                     : r == PageResult::cancelled ? Outcome::cancelled

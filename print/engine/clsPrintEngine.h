@@ -18,6 +18,7 @@
 #include "graphics/clsDrawContext.h"
 #include "print/engine/clsPaperMetrics.h"
 #include "print/engine/clsPrintedRecords.h"
+#include "print/printers/modPrintSide.h"
 
 #include <QImage>
 #include <cstdint>
@@ -47,11 +48,12 @@ public:
     // printer of the document's printer settings. True when at least one
     // page was printed and the job was kept (finished or stopped).
     bool printPages(const std::shared_ptr<clsDocument>& document, int32_t startPage, int32_t endPage,
-                    int32_t printSide, bool printAsGraphics, int32_t printDPI, bool spoolEachPage, bool showPrompts);
-    // Draws page pageNo, side printSide, into the picture.
+                    PrintSide printSide, bool printAsGraphics, int32_t printDPI, bool spoolEachPage, bool showPrompts);
+    // Draws page pageNo into the picture: its back when the job prints the
+    // back alone, else its front.
     bool previewCurrentPage(const std::shared_ptr<clsDrawTarget>& destDevice,
                             const std::shared_ptr<clsDocument>& document,
-                            const std::shared_ptr<clsZDORecordset>& recordset, int32_t pageNo, int32_t printSide,
+                            const std::shared_ptr<clsZDORecordset>& recordset, int32_t pageNo, PrintSide printSide,
                             bool printAsGraphics, bool showPrompts);
     // Builds the job's context every object drawn reads: the document, the
     // records (standing on the record printed), the printer's type and
@@ -60,7 +62,7 @@ public:
     void prepareDrawContext(clsDrawContext& context, const std::shared_ptr<clsDocument>& document,
                             const std::shared_ptr<clsZDORecordset>& recordset,
                             const std::shared_ptr<clsDrawTarget>& device, clsDrawContext::DrawMode drawMode,
-                            int32_t deviceType);
+                            clsDrawDevice::DeviceType deviceType);
     // A dotted light-grey outline of the paper's printable area.
     void drawBorderForPrintableArea(const clsPaperMetrics* paperMetrics, clsDrawTarget* destDevice);
 
@@ -88,7 +90,7 @@ private:
 
     bool computeCopies(clsDrawContext& context, bool showPrompts, bool spoolEachPage, int32_t startPage,
                        int32_t endPage, int32_t& pages, int32_t& copies);
-    PageResult processPage(clsDrawContext& context, int32_t side, int32_t printDPI, bool printAsGraphics,
+    PageResult processPage(clsDrawContext& context, DesignSide side, int32_t printDPI, bool printAsGraphics,
                            bool showPrompts, bool isPreview, bool isDuplex);
     // On the front of a card on a card printer: the document's magnetic
     // stripe, when a track is enabled, goes to the printer's encoder.

@@ -72,7 +72,7 @@ int32_t roundMils(double v)
 
 } // namespace
 
-clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, int32_t side, int32_t printDPI,
+clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, DesignSide side, int32_t printDPI,
                                                        bool printAsGraphics, bool showPrompts, bool isPreview,
                                                        bool isDuplex)
 {
@@ -156,10 +156,10 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
                 m_pageStarted = true;
             }
             // The card's magnetic stripe is encoded while its front prints.
-            if (side == 0 && !printMagStripe(context))
+            if (side == DesignSide::front && !printMagStripe(context))
                 return PageResult::failed;
-            if (!positionAndProcessLabel(context, layers, printAsGraphics ? &card : nullptr, side == 1, downColumns,
-                                         printAsGraphics, printInverted))
+            if (!positionAndProcessLabel(context, layers, printAsGraphics ? &card : nullptr, side == DesignSide::back,
+                                         downColumns, printAsGraphics, printInverted))
                 return PageResult::failed;
             // A field without its value (a serial number that could not be
             // computed) would print a wrong or repeated label: the job stops;
@@ -173,7 +173,7 @@ clsPrintEngine::PageResult clsPrintEngine::processPage(clsDrawContext& context, 
             if (controller->isPullingFromDB() && reportReadFailure(context))
                 return PageResult::failed;
             m_lastLabel = {pc.getLabelCounter().getNowPrinting(), record};
-            if (controller->isLinkedWithDB() && !isPreview && (!isDuplex || side == 1))
+            if (controller->isLinkedWithDB() && !isPreview && (!isDuplex || side == DesignSide::back))
                 m_pendingRecordUpdates.push_back(record);
             anyCell = true;
         }

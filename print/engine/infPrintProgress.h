@@ -5,6 +5,7 @@
 // ends normally after the labels already drawn) or to cancel (the job is
 // dropped). The layers may come back replaced by the ones it answers.
 #include "document/clsCollLayers.h"
+#include "graphics/clsDesignContext.h"
 
 #include <cstdint>
 
@@ -13,6 +14,6 @@ class clsDrawContext;
 class infPrintProgress {
 public:
     virtual ~infPrintProgress() = default;
-    virtual bool shouldPrintingBeStopped(clsDrawContext& context, int32_t side, CollLayersPtr& layers,
+    virtual bool shouldPrintingBeStopped(clsDrawContext& context, DesignSide side, CollLayersPtr& layers,
                                          bool& cancelCurrentJob, bool& freezePrompting) = 0;
 };

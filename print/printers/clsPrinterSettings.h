@@ -10,6 +10,7 @@
 #include "core/taggedtext/infPersistent.h"
 #include "print/engine/clsPaperMetrics.h"
 #include "print/printers/clsPrinter.h"
+#include "print/printers/modPrintSide.h"
 #include "print/thermal/clsEPL2.h"
 #include "print/thermal/clsZPL2.h"
 
@@ -51,9 +52,9 @@ public:
     void setCropMarks(int32_t kind) { m_f.cropMarks = kind; }
     bool getSpoolEachPage() const { return m_f.spoolEachPage; }
     void setSpoolEachPage(bool on) { m_f.spoolEachPage = on; }
-    int32_t getPrintSide() const { return m_f.printSide; }
-    void setPrintSide(int32_t side) { m_f.printSide = side; }
-    bool isFrontSide() const { return m_f.printSide == 0; }
+    PrintSide getPrintSide() const { return modPrintSide::fromStored(m_f.printSide); }
+    void setPrintSide(PrintSide side) { m_f.printSide = modPrintSide::toStored(side); }
+    bool isFrontSide() const { return getPrintSide() == PrintSide::front; }
     double getXCalibration() const { return m_f.xCalibration; }
     void setXCalibration(double v) { m_f.xCalibration = v; }
     double getYCalibration() const { return m_f.yCalibration; }
@@ -95,7 +96,7 @@ private:
         bool printInverted = false;
         int32_t cropMarks = 0;
         bool spoolEachPage = false;
-        int32_t printSide = 0;
+        int32_t printSide = 0; // as stored: a number read is written back as it was
         double xCalibration = 0;
         double yCalibration = 0;
         int32_t printQuality = 0;

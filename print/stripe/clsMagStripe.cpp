@@ -161,7 +161,7 @@ bool clsMagStripe::draw(clsDrawContext& context)
     if (context.getDrawDevice().getDeviceType() == clsDrawDevice::dtPrinter)
         return modMagStripe::encodeMagStripe(context, texts[0], texts[1], texts[2], m_coercivity);
     // On the screen the stripe is shown on the back of the card only.
-    if (context.getDesignContext().getDesignSide() != 1)
+    if (context.getDesignContext().getDesignSide() != DesignSide::back)
         return false;
     const std::shared_ptr<clsDrawTarget> target = context.getDrawDevice().getDeviceObject();
     if (!target)

@@ -205,7 +205,7 @@ TEST_F(CupsScheduler, AJobArrivesWithItsTrayAndMediaTypeAndChangesNoDefault)
     settingsOf(*document)->synchronizeWithPrinter();
     ASSERT_EQ(settingsOf(*document)->getPrinterName(), kRawQueue);
     clsPrintEngine engine;
-    EXPECT_TRUE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+    EXPECT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
     ASSERT_TRUE(m_printer.waitForJobs(1)) << m_scheduler->log().right(2000).toStdString();
     EXPECT_TRUE(m_printer.jobs()[0].startsWith("%PDF"));
 

@@ -68,7 +68,7 @@ std::shared_ptr<clsDocument> serialCard()
     auto object = std::make_shared<clsObject>();
     object->setObjectData(infDesignObject::otTextField, &text);
     const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
-    designs->getCurrentDesign()->getLayers(0)->getLayerItem(1)->getObjects()->addObject(object);
+    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(object);
     return document;
 }
 
@@ -82,7 +82,7 @@ public:
         : m_scheduler(scheduler), m_printer(printer), m_path(std::move(path)), m_refuseAt(refuseAtLabel)
     {
     }
-    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t, CollLayersPtr&, bool& cancelCurrentJob,
+    bool shouldPrintingBeStopped(clsDrawContext& context, DesignSide, CollLayersPtr&, bool& cancelCurrentJob,
                                  bool&) override
     {
         cancelCurrentJob = false;
@@ -134,7 +134,7 @@ TEST(PagePerDocument, EachAcceptedPageMovesTheSerialsInTheFileAndARefusedPagePut
     WatchTheFile watch(scheduler, printer, kvq, 3);
     clsPrintEngine engine;
     engine.setProgress(&watch);
-    EXPECT_FALSE(engine.printPages(document, 1, 99, 0, false, 300, true, false));
+    EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, true, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
     EXPECT_EQ(printer.jobs().size(), 2);
 

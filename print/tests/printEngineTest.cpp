@@ -48,7 +48,7 @@ public:
     int32_t stopAtLabel = 0;
     bool cancel = false;
     int polls = 0;
-    bool shouldPrintingBeStopped(clsDrawContext& context, int32_t, CollLayersPtr&, bool& cancelCurrentJob,
+    bool shouldPrintingBeStopped(clsDrawContext& context, DesignSide, CollLayersPtr&, bool& cancelCurrentJob,
                                  bool&) override
     {
         ++polls;
@@ -82,7 +82,7 @@ TEST_F(PrintEngine, LabelSheetHonoursCopiesStartCellAndCrossMarks)
     printToPdf(*document, pdfPath());
 
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
     // Nine labels from cell 2 of six-cell sheets: cells 2 to 6, then 1 to 4.
     ASSERT_EQ(pdfPages(pdfPath()), 2);
@@ -127,7 +127,7 @@ TEST_F(PrintEngine, TwoSidedCardsPrintFrontThenBackForEachCopy)
     printToPdf(*document, pdfPath());
 
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 2, 2, false, 300, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 2, PrintSide::both, false, 300, false, false));
     ASSERT_EQ(pdfPages(pdfPath()), 4);
     const QSizeF points = pdfPageSize(pdfPath());
     // The PDF's page box is in whole points.
@@ -150,7 +150,7 @@ TEST_F(PrintEngine, PrintingAsGraphicsPaintsTheCardPictureMirroredWhenInverted)
         settingsOf(*document)->setPrintInverted(inverted);
         printToPdf(*document, pdfPath());
         clsPrintEngine engine;
-        ASSERT_TRUE(engine.printPages(document, 1, 1, 0, true, 150, false, false));
+        ASSERT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, true, 150, false, false));
         const QImage image = rasterise(pdfPath(), 1);
         EXPECT_EQ(colourAt(image, 800, 1000), inverted ? kWhite : kRed);
         EXPECT_EQ(colourAt(image, 2600, 1000), inverted ? kRed : kWhite);
@@ -188,7 +188,7 @@ TEST_F(PrintEngine, StopKeepsThePrintedLabelsAndCancelDropsTheJob)
         progress.cancel = c.cancel;
         clsPrintEngine engine;
         engine.setProgress(&progress);
-        EXPECT_EQ(engine.printPages(document, 1, 2, 0, false, 300, false, false), c.pagesKept > 0);
+        EXPECT_EQ(engine.printPages(document, 1, 2, PrintSide::front, false, 300, false, false), c.pagesKept > 0);
         EXPECT_EQ(engine.getOutcome(), c.outcome);
         EXPECT_EQ(progress.polls, c.stopAtLabel);
         if (!c.cancel) {
@@ -222,12 +222,16 @@ TEST_F(PrintEngine, TheFileKeepsWhatAJobMovedAndADroppedJobKeepsTheEarlierPdf)
     document->setFilePath(kvq);
     const auto frontObjects = [](const clsDocument& d) {
         const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(d.getDesigns());
-        return designs->getCurrentDesign()->getLayers(0)->getLayerItem(1)->getObjects()->getNumberOfObjects();
+        return designs->getCurrentDesign()
+            ->getLayers(DesignSide::front)
+            ->getLayerItem(1)
+            ->getObjects()
+            ->getNumberOfObjects();
     };
     // An edit the user has not saved: a second box on the front.
     const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
     ObjectPtr unsaved = filledBox(1000, 0, 500, 500, kBlue);
-    designs->getCurrentDesign()->getLayers(0)->getLayerItem(1)->getObjects()->addObject(unsaved);
+    designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(unsaved);
     ASSERT_EQ(frontObjects(*document), 2);
     const auto startCellInFile = [&] {
         clsDocument reread;
@@ -243,7 +247,7 @@ TEST_F(PrintEngine, TheFileKeepsWhatAJobMovedAndADroppedJobKeepsTheEarlierPdf)
     // Four labels: the next job starts at the fifth cell, in memory and in the file.
     optionsOf(*document)->setCopies(4);
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(optionsOf(*document)->getStartPrintingAt(), 5);
     EXPECT_EQ(startCellInFile(), 5);
     EXPECT_TRUE(document->getNeedToSave());
@@ -269,7 +273,8 @@ TEST_F(PrintEngine, TheFileKeepsWhatAJobMovedAndADroppedJobKeepsTheEarlierPdf)
         progress.cancel = c.cancel;
         clsPrintEngine again;
         again.setProgress(&progress);
-        EXPECT_FALSE(again.printPages(document, c.startPage, c.startPage + 1, 0, false, 300, false, false));
+        EXPECT_FALSE(
+            again.printPages(document, c.startPage, c.startPage + 1, PrintSide::front, false, 300, false, false));
         EXPECT_EQ(again.getPagesPrinted(), 0);
         EXPECT_EQ(optionsOf(*document)->getStartPrintingAt(), 5);
         EXPECT_EQ(startCellInFile(), 5);
@@ -285,12 +290,12 @@ TEST_F(PrintEngine, TheSidesBackgroundIsPrinted)
 {
     auto document = makeDocument(kCard, kRed);
     const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
-    const CollLayersPtr front = designs->getCurrentDesign()->getLayers(0);
+    const CollLayersPtr front = designs->getCurrentDesign()->getLayers(DesignSide::front);
     front->setApplyBackgroundColor(true);
     front->setBackgroundColor(kBlue);
     printToPdf(*document, pdfPath());
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
     const QImage image = rasterise(pdfPath(), 1);
     EXPECT_EQ(colourAt(image, 800, 1000), kRed);
     EXPECT_EQ(colourAt(image, 2500, 1000), kBlue);
@@ -303,7 +308,7 @@ TEST_F(PrintEngine, ALabelBeyondThePageIsReportedAndFailsTheJob)
     auto document = makeDocument(stock, kRed);
     printToPdf(*document, pdfPath());
     clsPrintEngine engine;
-    EXPECT_FALSE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+    EXPECT_FALSE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
     EXPECT_FALSE(QFile::exists(pdfPath()));
     ASSERT_FALSE(modMessageBox::recorder().shown().empty());
@@ -313,10 +318,10 @@ TEST_F(PrintEngine, ALabelBeyondThePageIsReportedAndFailsTheJob)
 TEST_F(PrintEngine, NoPrinterAndNoDocumentFailBeforeAnyPage)
 {
     clsPrintEngine engine;
-    EXPECT_FALSE(engine.printPages(nullptr, 1, 1, 0, false, 300, false, false));
+    EXPECT_FALSE(engine.printPages(nullptr, 1, 1, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::failed);
     auto document = makeDocument(kCard, kRed);
-    EXPECT_FALSE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+    EXPECT_FALSE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(engine.getPagesPrinted(), 0);
 }
 
@@ -331,7 +336,7 @@ TEST_F(PrintEngine, PreviewDrawsOnePageWithLabelOutlinesAndNoOffsets)
     {
         auto target = std::make_shared<clsDrawTarget>(&picture);
         clsPrintEngine engine;
-        EXPECT_TRUE(engine.previewCurrentPage(target, document, nullptr, 1, 0, false, false));
+        EXPECT_TRUE(engine.previewCurrentPage(target, document, nullptr, 1, PrintSide::front, false, false));
         target->hdc()->end();
     }
     EXPECT_EQ(colourAt(picture, cellCorner(1).x() + 500, cellCorner(1).y() + 500), kRed);
@@ -390,7 +395,7 @@ TEST_F(PrintEngine, TheStripeGoesToCardPrintersOnlyWhileTheFrontPrints)
         settingsOf(*document)->setPrinterType(c.printerType);
 
         clsPrintEngine engine;
-        ASSERT_TRUE(engine.printPages(document, 1, 1, 0, false, 300, false, false));
+        ASSERT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, false, 300, false, false));
         QFile sent(path + QStringLiteral(".stripe"));
         EXPECT_EQ(sent.exists(), c.stripeSent);
         if (c.stripeSent) {
@@ -428,7 +433,7 @@ TEST_F(PrintEngine, EveryCardsStripeIsKeptBesideThePrintedFileInOrder)
     QByteArray sent[2];
     for (QByteArray& commands : sent) {
         clsPrintEngine engine;
-        ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+        ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
         EXPECT_EQ(pdfPages(pdfPath()), 3);
         QFile file(pdfPath() + QStringLiteral(".stripe"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -449,7 +454,7 @@ TEST_F(PrintEngine, EveryCardsStripeIsKeptBesideThePrintedFileInOrder)
     progress.cancel = true;
     clsPrintEngine engine;
     engine.setProgress(&progress);
-    EXPECT_FALSE(engine.printPages(document, 1, 99, 0, false, 300, false, false));
+    EXPECT_FALSE(engine.printPages(document, 1, 99, PrintSide::front, false, 300, false, false));
     EXPECT_EQ(bytesOf(pdfPath()), earlierPdf);
     EXPECT_EQ(bytesOf(pdfPath() + QStringLiteral(".stripe")), sent[1]);
     EXPECT_FALSE(QFile::exists(pdfPath() + QStringLiteral(".stripe.part")));

@@ -145,7 +145,7 @@ TEST(PrinterSettings, BlocksRoundTripAndMissingKeysKeepTheRecordsRules)
     EXPECT_EQ(s.getBinNumber(), 3);
     EXPECT_EQ(s.getPaperNumber(), 9);
     EXPECT_EQ(s.getCropMarks(), 2);
-    EXPECT_EQ(s.getPrintSide(), 2);
+    EXPECT_EQ(s.getPrintSide(), PrintSide::both);
     EXPECT_DOUBLE_EQ(s.getXCalibration(), 12.5);
     EXPECT_TRUE(s.getPrintAsGraphics());
     EXPECT_TRUE(s.getSpoolEachPage());
@@ -164,13 +164,23 @@ TEST(PrinterSettings, BlocksRoundTripAndMissingKeysKeepTheRecordsRules)
     EXPECT_DOUBLE_EQ(again.getYCalibration(), -3);
 
     clsPrinterSettings sparse;
-    sparse.setPrintSide(2);
+    sparse.setPrintSide(PrintSide::both);
     sparse.readObject(QStringLiteral("<Printer>\r\n<PrinterName>x</PrinterName>\r\n</Printer>\r\n"));
     EXPECT_EQ(sparse.getBinNumber(), 1);
     EXPECT_EQ(sparse.getPaperTypeNumber(), 1);
     EXPECT_EQ(sparse.getPaperNumber(), 1);
     EXPECT_EQ(sparse.getPrinterType(), 9);
-    EXPECT_EQ(sparse.getPrintSide(), 0);
+    EXPECT_EQ(sparse.getPrintSide(), PrintSide::front);
+
+    // A side number of no meaning prints the front, and a block changed
+    // elsewhere keeps the number it read.
+    QString odd = stored;
+    odd.replace(QStringLiteral("<PrintSide>2</PrintSide>"), QStringLiteral("<PrintSide>7</PrintSide>"));
+    clsPrinterSettings unknown;
+    unknown.readObject(odd);
+    EXPECT_EQ(unknown.getPrintSide(), PrintSide::front);
+    unknown.setCropMarks(1);
+    EXPECT_TRUE(unknown.writeObject().contains(QStringLiteral("<PrintSide>7</PrintSide>")));
 }
 
 TEST(PrinterSettings, AnOldDocumentsPrinterSectionBecomesThePrinterBlock)

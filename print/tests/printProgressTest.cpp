@@ -40,16 +40,18 @@ TEST(PrintProgress, StopKeepsTheJobCancelDropsItAndTheWindowCloses)
         modMessageBox::recorder().queueReply(mb::Yes);
         frmPrintProgress window;
         QTimer::singleShot(0, &window, c.cancel ? &frmPrintProgress::cmdCancel_Click : &frmPrintProgress::cmdStop_Click);
-        EXPECT_EQ(window.spawnPrintTask(frmPrintProgress::taskPrint, document, nullptr, nullptr, 1, 2, 0, true),
+        EXPECT_EQ(window.spawnPrintTask(frmPrintProgress::taskPrint, document, nullptr, nullptr, 1, 2, PrintSide::front,
+                                        true),
                   c.result);
         EXPECT_EQ(window.getOutcome(), c.outcome);
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(QFile::exists(path), c.fileKept);
     }
     frmPrintProgress window;
-    EXPECT_FALSE(window.spawnPrintTask(frmPrintProgress::taskPrint, nullptr, nullptr, nullptr, 1, 1, 0, true));
+    EXPECT_FALSE(
+        window.spawnPrintTask(frmPrintProgress::taskPrint, nullptr, nullptr, nullptr, 1, 1, PrintSide::front, true));
     EXPECT_FALSE(window.spawnPrintTask(7, makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed), nullptr, nullptr, 1, 1,
-                                       0, true));
+                                       PrintSide::front, true));
 }
 
 // A stripe track on a printer that is no card printer asks before the job:
@@ -82,7 +84,8 @@ TEST(PrintProgress, AStripeOnAPrinterWithoutStripesIsConfirmedFirst)
         modMessageBox::recorder().clear();
         modMessageBox::recorder().queueReply(c.reply);
         frmPrintProgress window;
-        EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, document, nullptr, nullptr, 1, 1, 0, false));
+        EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, document, nullptr, nullptr, 1, 1,
+                                          PrintSide::front, false));
         EXPECT_EQ(window.getOutcome(), c.outcome);
         const auto& shown = modMessageBox::recorder().shown();
         const bool asked = std::any_of(shown.begin(), shown.end(), [](const clsRecordingMessageBox::Shown& s) {

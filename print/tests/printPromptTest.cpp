@@ -316,14 +316,16 @@ struct PromptJob {
         registerFields();
         const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
         ObjectPtr text = fillInText({{"Name"}}, 3000, 600);
-        designs->getCurrentDesign()->getLayers(0)->getLayerItem(1)->getObjects()->addObject(text);
+        designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(text);
         optionsOf(*document)->setCopies(labels);
         printToPdf(*document, path);
         modMessageBox::recorder().clear();
     }
     CollLayersPtr front() const
     {
-        return std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())->getCurrentDesign()->getLayers(0);
+        return std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())
+            ->getCurrentDesign()
+            ->getLayers(DesignSide::front);
     }
 };
 
@@ -366,7 +368,8 @@ TEST(PrintPrompt, ARealJobAsksEachLabelAndPrintsTheAnswersWithoutSavingThem)
     const QString designsBefore = job.document->getDesigns()->writeObject();
     frmPrintProgress window;
     Answerer answers(window, {QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carol")});
-    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, job.document, nullptr, nullptr, 1, 99, 0, true));
+    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, job.document, nullptr, nullptr, 1, 99,
+                                      PrintSide::front, true));
     EXPECT_TRUE(window.isPromptLayout());
     EXPECT_EQ(window.getOutcome(), clsPrintEngine::Outcome::printed);
     EXPECT_EQ(answers.prompts, 3);
@@ -384,7 +387,8 @@ TEST(PrintPrompt, ARealJobAsksEachLabelAndPrintsTheAnswersWithoutSavingThem)
     PromptJob quiet(2);
     frmPrintProgress plain;
     Answerer none(plain, {QStringLiteral("Never")});
-    EXPECT_TRUE(plain.spawnPrintTask(frmPrintProgress::taskPrint, quiet.document, nullptr, nullptr, 1, 99, 0, false));
+    EXPECT_TRUE(plain.spawnPrintTask(frmPrintProgress::taskPrint, quiet.document, nullptr, nullptr, 1, 99,
+                                     PrintSide::front, false));
     EXPECT_FALSE(plain.isPromptLayout());
     EXPECT_EQ(none.prompts, 0);
     EXPECT_EQ(pdfPageTexts(quiet.path).size(), 2);
@@ -398,14 +402,16 @@ TEST(PrintPrompt, AnswersAppliedToAllRemainingLabelsAreAskedOncePerRun)
     frmPrintProgress window;
     Answerer answers(window, {QStringLiteral("Dana"), QStringLiteral("Eve")});
     answers.applyToAll = true;
-    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, job.document, nullptr, nullptr, 1, 99, 0, true));
+    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, job.document, nullptr, nullptr, 1, 99,
+                                      PrintSide::front, true));
     EXPECT_EQ(answers.prompts, 1);
     const QStringList pages = pdfPageTexts(job.path);
     ASSERT_EQ(pages.size(), 3);
     for (const QString& page : pages)
         EXPECT_TRUE(page.contains(QStringLiteral("Dana")));
     // The next run asks again.
-    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, job.document, nullptr, nullptr, 1, 99, 0, true));
+    EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, job.document, nullptr, nullptr, 1, 99,
+                                      PrintSide::front, true));
     EXPECT_EQ(answers.prompts, 2);
 }
 
@@ -445,7 +451,8 @@ TEST(PrintPrompt, APromptThatTimesOutStopsTheJobAndNeverReusesEarlierAnswers)
                 answers.names << QStringLiteral("Bob");
         });
         late.start();
-        EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, job.document, nullptr, nullptr, 1, 99, 0, true));
+        EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, job.document, nullptr, nullptr, 1, 99,
+                                          PrintSide::front, true));
         EXPECT_EQ(window.getOutcome(), c.outcome);
         ASSERT_FALSE(modMessageBox::recorder().shown().empty());
         EXPECT_EQ(modMessageBox::recorder().shown().front().title, QStringLiteral("Timeout!"));

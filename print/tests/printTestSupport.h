@@ -89,11 +89,11 @@ inline std::shared_ptr<clsDocument> makeDocument(const Stock& stock, int32_t fro
     const auto w = static_cast<int32_t>(stock.labelWidth);
     const auto h = static_cast<int32_t>(stock.labelHeight);
     ObjectPtr front = filledBox(0, 0, w / 2, h, frontColor);
-    design->getLayers(0)->getLayerItem(1)->getObjects()->addObject(front);
+    design->getLayers(DesignSide::front)->getLayerItem(1)->getObjects()->addObject(front);
     if (backColor >= 0) {
         design->setDoubleSided(true);
         ObjectPtr back = filledBox(0, 0, w, h, backColor);
-        design->getLayers(1)->getLayerItem(1)->getObjects()->addObject(back);
+        design->getLayers(DesignSide::back)->getLayerItem(1)->getObjects()->addObject(back);
     }
     return document;
 }

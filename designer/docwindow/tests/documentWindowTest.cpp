@@ -81,12 +81,12 @@ TEST_F(DocumentWindow, AccessorsReachTheShownSide)
     const clsBoundingBox page = surface()->documentBounds();
     EXPECT_EQ(window->getDocWidth(), page.getWidth());
     EXPECT_EQ(window->getDocHeight(), page.getHeight());
-    EXPECT_EQ(window->getCurrentDesignSide(), 0);
+    EXPECT_EQ(window->getCurrentDesignSide(), DesignSide::front);
     ASSERT_TRUE(surface()->addObject(infDesignObject::otEllipse));
     window->setDoubleSided(true);
-    window->setCurrentDesignSide(1);
+    window->setCurrentDesignSide(DesignSide::back);
     EXPECT_TRUE(window->canUndo()) << "showing the other side keeps the history";
-    EXPECT_EQ(window->getCurrentDesignSide(), 1);
+    EXPECT_EQ(window->getCurrentDesignSide(), DesignSide::back);
     EXPECT_EQ(window->getDocLayers(), window->getCurrentDesign()->getBackLayers());
     ASSERT_TRUE(surface()->addObject(infDesignObject::otRectangle));
     EXPECT_EQ(window->getCurrentDesign()->getFrontLayers()->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
@@ -94,7 +94,7 @@ TEST_F(DocumentWindow, AccessorsReachTheShownSide)
 
     // Going single-sided shows the front and forgets the back's steps.
     window->setDocumentDoubleSided(false);
-    EXPECT_EQ(window->getCurrentDesignSide(), 0);
+    EXPECT_EQ(window->getCurrentDesignSide(), DesignSide::front);
     EXPECT_EQ(surface()->history().getBackwardHistoryCount(), 1);
     EXPECT_EQ(surface()->history().getPreviousOperationType(), clsEditOperation::AddObject);
     EXPECT_TRUE(window->isModified());

@@ -88,7 +88,7 @@ std::vector<Case> cases()
     single.doubleSided = false;
     DesignerUIState maxZoom = window(0);
     maxZoom.atMaximumZoom = true;
-    maxZoom.side = 1;
+    maxZoom.side = DesignSide::back;
     DesignerUIState editOnly = window(0);
     editOnly.designMode = 1;
     DesignerUIState equipment = window(0);

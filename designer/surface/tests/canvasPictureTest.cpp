@@ -142,23 +142,27 @@ TEST_F(CanvasPicture, PreviewsDrawEitherSideWithinTheAskedSize)
     front->setProperty(infDesignObject::pidFillPattern, 0);
     front->setProperty(infDesignObject::pidFillColor, 0x0000FF);
     window->setDocumentDoubleSided(true);
-    window->setCurrentDesignSide(1);
+    window->setCurrentDesignSide(DesignSide::back);
     ObjectPtr back = add(1, page.getWidth() - 1000, 0, 1000, page.getHeight());
     back->setProperty(infDesignObject::pidFillPattern, 0);
     back->setProperty(infDesignObject::pidFillColor, 0xFF0000);
-    window->setCurrentDesignSide(0);
+    window->setCurrentDesignSide(DesignSide::front);
 
-    const QImage a = modDocumentPreview::generateDocumentPreview(window->documentData(), 0, 200, 200, Qt::gray, false);
+    const QImage a = modDocumentPreview::generateDocumentPreview(window->documentData(), DesignSide::front, 200, 200,
+                                                                 Qt::gray, false);
     // Scaled to fill the width, the aspect kept.
     ASSERT_EQ(a.width(), 200);
     EXPECT_NEAR(a.height(), 200.0 * page.getHeight() / page.getWidth(), 1.0);
     EXPECT_EQ(a.pixelColor(10, 60), QColor(255, 0, 0));
     EXPECT_EQ(a.pixelColor(190, 60), QColor(Qt::white));
-    const QImage b = modDocumentPreview::generateDocumentPreview(window->documentData(), 1, 200, 200, Qt::gray, false);
+    const QImage b = modDocumentPreview::generateDocumentPreview(window->documentData(), DesignSide::back, 200, 200,
+                                                                 Qt::gray, false);
     EXPECT_EQ(b.pixelColor(190, 60), QColor(0, 0, 255));
     EXPECT_EQ(b.pixelColor(10, 60), QColor(Qt::white));
-    EXPECT_EQ(window->getCurrentDesignSide(), 0);
-    EXPECT_TRUE(modDocumentPreview::generateDocumentPreview(window->documentData(), 0, 0, 100, Qt::gray, false).isNull());
+    EXPECT_EQ(window->getCurrentDesignSide(), DesignSide::front);
+    EXPECT_TRUE(
+        modDocumentPreview::generateDocumentPreview(window->documentData(), DesignSide::front, 0, 100, Qt::gray, false)
+            .isNull());
 }
 
 TEST_F(CanvasPicture, ARoundLabelCastsARoundShadowAndCutsItsGridAndPreview)
@@ -196,8 +200,8 @@ TEST_F(CanvasPicture, ARoundLabelCastsARoundShadowAndCutsItsGridAndPreview)
 
     // The preview keeps its background outside the label and cuts the
     // objects to it.
-    const QImage preview =
-        modDocumentPreview::generateDocumentPreview(window->documentData(), 0, 400, 400, Qt::gray, false);
+    const QImage preview = modDocumentPreview::generateDocumentPreview(window->documentData(), DesignSide::front, 400,
+                                                                       400, Qt::gray, false);
     ASSERT_FALSE(preview.isNull());
     EXPECT_EQ(preview.pixelColor(2, 2), QColor(Qt::gray));
     EXPECT_EQ(preview.pixelColor(preview.width() - 3, preview.height() - 3), QColor(Qt::gray));

@@ -38,7 +38,7 @@ protected:
         auto layers = surface()->currentLayers();
         layers->addLayerAtPosition(1, std::make_shared<clsLayer>(layer));
         auto step = std::make_shared<clsEditOperation>();
-        step->defineOperationAddLayer(1, 0, layer, 1);
+        step->defineOperationAddLayer(1, DesignSide::front, layer, 1);
         return step;
     }
 };
@@ -80,7 +80,7 @@ TEST_F(EditHistory, StacksLevelsAndFailedSteps)
     clsEditHistory refused;
     clsLayer only;
     auto step = std::make_shared<clsEditOperation>();
-    step->defineOperationAddLayer(1, 0, only, 1);
+    step->defineOperationAddLayer(1, DesignSide::front, only, 1);
     refused.pushOperation(step);
     EXPECT_FALSE(refused.undoLastOperation(single));
     EXPECT_EQ(refused.getBackwardHistoryCount(), 1);
@@ -142,13 +142,13 @@ TEST_F(EditHistory, StepsNameTheAreaToRepaint)
     ObjectPtr moved = makeObject(1, 1100, 1000, 200, 100);
     ObjectPtr far = makeObject(1, 2500, 1800, 200, 100);
     clsEditOperation added;
-    added.defineOperationAddObject(1, 0, 1, *near);
+    added.defineOperationAddObject(1, DesignSide::front, 1, *near);
     clsEditOperation overlapping;
-    overlapping.defineOperationModifyObject(1, 0, 1, *near, *moved, 1);
+    overlapping.defineOperationModifyObject(1, DesignSide::front, 1, *near, *moved, 1);
     clsEditOperation apart;
-    apart.defineOperationModifyObject(1, 0, 1, *near, *far, 1);
+    apart.defineOperationModifyObject(1, DesignSide::front, 1, *near, *far, 1);
     clsEditOperation layer;
-    layer.defineOperationRepositionLayer(1, 0, 1, 2);
+    layer.defineOperationRepositionLayer(1, DesignSide::front, 1, 2);
     const clsEditOperation none;
     struct Case {
         const clsEditOperation* step;
@@ -173,12 +173,12 @@ TEST_F(EditHistory, BackSideStepsAreDroppedInOrder)
     clsLayer layer;
     for (int side : {0, 1, 0, 1}) {
         auto step = std::make_shared<clsEditOperation>();
-        step->defineOperationRepositionLayer(1, side, side + 1, 1);
+        step->defineOperationRepositionLayer(1, side == 1 ? DesignSide::back : DesignSide::front, side + 1, 1);
         history.pushOperation(step);
     }
     history.clearHistoryOfBackLayers();
     ASSERT_EQ(history.getBackwardHistoryCount(), 2);
-    EXPECT_EQ(history.previousOperation()->getDesignSide(), 0);
+    EXPECT_EQ(history.previousOperation()->getDesignSide(), DesignSide::front);
 }
 
 TEST_F(EditHistory, RandomEditSequencesUndoAndRedoToTheSavedText)

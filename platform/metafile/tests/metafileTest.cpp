@@ -1,4 +1,5 @@
 #include "platform/metafile/mfMetafile.h"
+#include "platform/decoder/dcDecoder.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -160,3 +161,25 @@ TEST(Metafile, AnEmfHeaderThatPointsOutsideItselfIsDamaged)
 }
 
 } // namespace
+
+// The decoder's answer is taken only up to a limit: an answer beyond it
+// (here a picture's SVG against a limit a few bytes long) is a damaged file
+// and nothing of it is kept.
+TEST(Metafile, ADecoderAnswerBeyondItsLimitIsDamaged)
+{
+    const QByteArray wmf = redWmf();
+    QByteArray svg;
+    ASSERT_EQ(dcDecoder::run({QStringLiteral("wmf")}, wmf, wmf.size(), svg), dcDecoder::Outcome::read);
+    ASSERT_GT(svg.size(), 32);
+
+    QByteArray cut("left over");
+    EXPECT_EQ(dcDecoder::run({QStringLiteral("wmf")}, wmf, wmf.size(), 32, cut), dcDecoder::Outcome::damaged);
+    EXPECT_TRUE(cut.isEmpty());
+    QByteArray exact;
+    EXPECT_EQ(dcDecoder::run({QStringLiteral("wmf")}, wmf, wmf.size(), svg.size(), exact), dcDecoder::Outcome::read);
+    EXPECT_EQ(exact, svg);
+
+    // The limit grows with the file but never without end.
+    EXPECT_LT(dcDecoder::answerLimit(1000), dcDecoder::answerLimit(1 << 20));
+    EXPECT_EQ(dcDecoder::answerLimit(qint64(1) << 40), dcDecoder::answerLimit(qint64(1) << 41));
+}

@@ -139,7 +139,7 @@ namespace {
 
 // The stripe drawn on a white canvas of 10 mils a pixel for one side of
 // the card.
-QImage drawStripe(const std::shared_ptr<clsDocument>& document, clsMagStripe& stripe, int32_t side, int width,
+QImage drawStripe(const std::shared_ptr<clsDocument>& document, clsMagStripe& stripe, DesignSide side, int width,
                   int height)
 {
     QImage canvas(width, height, QImage::Format_RGB32);
@@ -188,10 +188,10 @@ TEST(MagStripe, TheScreenShowsABandFittedToTheCardOnTheBackOnly)
         track->getCompositeField().setCompositeText(QStringLiteral("SMITH^JOHN"));
         const int w = static_cast<int>(c.width / 10), h = static_cast<int>(c.height / 10);
 
-        const QImage front = drawStripe(document, stripe, 0, w, h);
+        const QImage front = drawStripe(document, stripe, DesignSide::front, w, h);
         EXPECT_EQ(darkPixels(front, 0, 0, w, h), 0);
 
-        const QImage back = drawStripe(document, stripe, 1, w, h);
+        const QImage back = drawStripe(document, stripe, DesignSide::back, w, h);
         EXPECT_EQ((std::array<int32_t, 4>{stripe.getLeft(), stripe.getTop(), stripe.getWidth(), stripe.getHeight()}),
                   c.box);
         const int x0 = c.box[0] / 10, y0 = c.box[1] / 10, x1 = (c.box[0] + c.box[2]) / 10,
@@ -210,5 +210,5 @@ TEST(MagStripe, TheScreenShowsABandFittedToTheCardOnTheBackOnly)
     // No track enabled: nothing is shown.
     const auto document = printTest::makeDocument({3375, 2125, 1, 1, 3375, 2125}, 0xFFFFFF);
     clsMagStripe idle;
-    EXPECT_EQ(darkPixels(drawStripe(document, idle, 1, 337, 212), 0, 0, 337, 212), 0);
+    EXPECT_EQ(darkPixels(drawStripe(document, idle, DesignSide::back, 337, 212), 0, 0, 337, 212), 0);
 }

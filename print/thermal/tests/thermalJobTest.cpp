@@ -50,7 +50,7 @@ TEST_F(ThermalJob, ZPL2LabelJobArrivesWithHeaderFormatAndQuantity)
     optionsOf(*document)->setCopies(3);
     // One label per page: three pages.
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 203, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 203, false, false));
     const QByteArray job = written();
     // The header once, then one stored format holding the black box over
     // the left half of the label (1000 x 1000 mils: 203 x 203 dots in rows
@@ -72,7 +72,7 @@ TEST_F(ThermalJob, EPL2LabelJobClearsAndPrintsEachPage)
     auto document = labelDocument(modThermalJob::ptEPL2);
     optionsOf(*document)->setCopies(2);
     clsPrintEngine engine;
-    ASSERT_TRUE(engine.printPages(document, 1, 99, 0, false, 203, false, false));
+    ASSERT_TRUE(engine.printPages(document, 1, 99, PrintSide::front, false, 203, false, false));
     const QByteArray job = written();
     ASSERT_TRUE(job.startsWith("\r\nOD\r\nQ203,25\r\nq406\r\nS3\r\nD7\r\nZT\r\nJF\r\nN\r\nGW0,0,28,203,")) << job.left(80).data();
     EXPECT_TRUE(job.endsWith("\r\nP1\r\n"));

@@ -313,7 +313,7 @@ protected:
         const Stock stock{4000, 2000, 1, 1, 4000, 2000};
         auto document = makeDocument(stock, 0);
         const auto designs = std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns());
-        const auto objects = designs->getCurrentDesign()->getLayers(0)->getLayerItem(1)->getObjects();
+        const auto objects = designs->getCurrentDesign()->getLayers(DesignSide::front)->getLayerItem(1)->getObjects();
         objects->clearAllObjects();
         for (const QPoint& corner : {QPoint(100, 100), QPoint(3500, 100), QPoint(100, 1500), QPoint(3500, 1500),
                                      QPoint(1800, 900)}) {
@@ -341,7 +341,7 @@ protected:
         settingsOf(*document)->setPrinterObject(printer);
         settingsOf(*document)->setPrinterType(printerType);
         clsPrintEngine engine;
-        EXPECT_TRUE(engine.printPages(document, 1, 1, 0, false, 203, false, false));
+        EXPECT_TRUE(engine.printPages(document, 1, 1, PrintSide::front, false, 203, false, false));
         EXPECT_EQ(engine.getOutcome(), clsPrintEngine::Outcome::printed);
         QFile file(printer->outputFileName());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
