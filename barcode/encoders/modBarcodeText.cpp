@@ -81,12 +81,14 @@ struct CachedFont {
     bool pairwise = true; // no layout seen placing a pair by more than its two characters
     QHash<GlyphKey, GlyphBlock> blocks;
     QHash<int32_t, std::array<int8_t, 64>> steps; // see fractionSteps
-    qsizetype blockBytes = 0;
 };
+
+QHash<QString, CachedFont> fontCache;
+qsizetype blockBytes = 0; // of every font's glyph blocks
 
 CachedFont& cachedFont(const QString& fontName, double points, double dpi)
 {
-    static QHash<QString, CachedFont> cache;
+    QHash<QString, CachedFont>& cache = fontCache;
     // Successive drawings nearly always ask for the font asked for last.
     static QString lastName;
     static int32_t lastHeight = 0;
@@ -97,8 +99,10 @@ CachedFont& cachedFont(const QString& fontName, double points, double dpi)
     const QString key = fontName + QLatin1Char('/') + QString::number(lf.height);
     auto found = cache.find(key);
     if (found == cache.end()) {
-        if (cache.size() > 64)
+        if (cache.size() > 64) {
             cache.clear();
+            blockBytes = 0;
+        }
         CachedFont made;
         made.spec = gdi::makeFont(lf);
         made.metrics = QFontMetricsF(made.spec.font);
@@ -368,9 +372,10 @@ void makeGlyphBlock(CachedFont& f, const CharShape& c, const GlyphKey& key, cons
     // A few megabytes: every character a run of labels shows, at each
     // step and in a few colours.
     constexpr qsizetype kBudget = 8 * 1024 * 1024;
-    if (f.blockBytes > kBudget) {
-        f.blocks.clear();
-        f.blockBytes = 0;
+    if (blockBytes > kBudget) {
+        for (CachedFont& any : fontCache)
+            any.blocks.clear();
+        blockBytes = 0;
     }
     const int32_t fraction = key.fraction;
     const quint32 under = key.under;
@@ -408,7 +413,7 @@ void makeGlyphBlock(CachedFont& f, const CharShape& c, const GlyphKey& key, cons
         for (int y = 0; y < ink.height(); ++y)
             for (int x = 0; x < ink.width(); ++x)
                 made.mask[y * ink.width() + x] = reached(ink.left() + x, ink.top() + y) ? 1 : 0;
-        f.blockBytes += made.pixels.sizeInBytes() + made.mask.size();
+        blockBytes += made.pixels.sizeInBytes() + made.mask.size();
     }
     f.blocks.insert(key, made);
 }
