@@ -213,7 +213,8 @@ quint16 pairKey(QChar a, QChar b) { return static_cast<quint16>(a.unicode() << 8
 // own glyph on one baseline; the gaps between its pairs are learnt from it.
 bool learnFromLayout(CachedFont& f, const QString& text, QuickText& out)
 {
-    const ShapedText& shaped = shapedText(f, text);
+    // Not kept: once its pairs are learnt, the text is laid out from them.
+    const ShapedText shaped = layoutText(f, text);
     const qsizetype n = text.size();
     if (shaped.runs.size() != 1 || shaped.runs.front().rawFont() != f.raw)
         return false;
