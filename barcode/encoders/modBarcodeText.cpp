@@ -254,6 +254,8 @@ bool quickLayout(CachedFont& f, const QString& text, QuickText& out)
     out.xs.resize(n);
     out.shapes.resize(n);
     for (qsizetype i = 0; i < n; ++i) {
+        if (text.at(i).unicode() > 0xFF)
+            return false;
         const CharShape& c = charShape(f, text.at(i).unicode());
         if (c.state != 1)
             return false;
