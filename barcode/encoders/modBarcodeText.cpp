@@ -616,7 +616,6 @@ bool drawTextPixels(clsDrawTarget* target, int32_t x, int32_t y, const QString& 
     const bool quickly = plain && quickLayout(f, text, quick);
     if (quickly && angle == 0 && copyGlyphBlocks(target, painter, x, y, f, quick, ink))
         return true;
-
     painter->save();
     painter->translate(x, y);
     painter->rotate(-angle);
