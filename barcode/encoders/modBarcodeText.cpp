@@ -81,12 +81,14 @@ struct CachedFont {
     bool pairwise = true; // no layout seen placing a pair by more than its two characters
     QHash<GlyphKey, GlyphBlock> blocks;
     QHash<int32_t, std::array<int8_t, 64>> steps; // see fractionSteps
-    qsizetype blockBytes = 0;
 };
+
+QHash<QString, CachedFont> fontCache;
+qsizetype blockBytes = 0; // of every font's glyph blocks
 
 CachedFont& cachedFont(const QString& fontName, double points, double dpi)
 {
-    static QHash<QString, CachedFont> cache;
+    QHash<QString, CachedFont>& cache = fontCache;
     // Successive drawings nearly always ask for the font asked for last.
     static QString lastName;
     static int32_t lastHeight = 0;
@@ -97,8 +99,10 @@ CachedFont& cachedFont(const QString& fontName, double points, double dpi)
     const QString key = fontName + QLatin1Char('/') + QString::number(lf.height);
     auto found = cache.find(key);
     if (found == cache.end()) {
-        if (cache.size() > 64)
+        if (cache.size() > 64) {
             cache.clear();
+            blockBytes = 0;
+        }
         CachedFont made;
         made.spec = gdi::makeFont(lf);
         made.metrics = QFontMetricsF(made.spec.font);
@@ -209,7 +213,8 @@ quint16 pairKey(QChar a, QChar b) { return static_cast<quint16>(a.unicode() << 8
 // own glyph on one baseline; the gaps between its pairs are learnt from it.
 bool learnFromLayout(CachedFont& f, const QString& text, QuickText& out)
 {
-    const ShapedText& shaped = shapedText(f, text);
+    // Not kept: once its pairs are learnt, the text is laid out from them.
+    const ShapedText shaped = layoutText(f, text);
     const qsizetype n = text.size();
     if (shaped.runs.size() != 1 || shaped.runs.front().rawFont() != f.raw)
         return false;
@@ -249,6 +254,8 @@ bool quickLayout(CachedFont& f, const QString& text, QuickText& out)
     out.xs.resize(n);
     out.shapes.resize(n);
     for (qsizetype i = 0; i < n; ++i) {
+        if (text.at(i).unicode() > 0xFF)
+            return false;
         const CharShape& c = charShape(f, text.at(i).unicode());
         if (c.state != 1)
             return false;
@@ -368,9 +375,10 @@ void makeGlyphBlock(CachedFont& f, const CharShape& c, const GlyphKey& key, cons
     // A few megabytes: every character a run of labels shows, at each
     // step and in a few colours.
     constexpr qsizetype kBudget = 8 * 1024 * 1024;
-    if (f.blockBytes > kBudget) {
-        f.blocks.clear();
-        f.blockBytes = 0;
+    if (blockBytes > kBudget) {
+        for (CachedFont& any : fontCache)
+            any.blocks.clear();
+        blockBytes = 0;
     }
     const int32_t fraction = key.fraction;
     const quint32 under = key.under;
@@ -408,7 +416,7 @@ void makeGlyphBlock(CachedFont& f, const CharShape& c, const GlyphKey& key, cons
         for (int y = 0; y < ink.height(); ++y)
             for (int x = 0; x < ink.width(); ++x)
                 made.mask[y * ink.width() + x] = reached(ink.left() + x, ink.top() + y) ? 1 : 0;
-        f.blockBytes += made.pixels.sizeInBytes() + made.mask.size();
+        blockBytes += made.pixels.sizeInBytes() + made.mask.size();
     }
     f.blocks.insert(key, made);
 }
@@ -608,7 +616,6 @@ bool drawTextPixels(clsDrawTarget* target, int32_t x, int32_t y, const QString& 
     const bool quickly = plain && quickLayout(f, text, quick);
     if (quickly && angle == 0 && copyGlyphBlocks(target, painter, x, y, f, quick, ink))
         return true;
-
     painter->save();
     painter->translate(x, y);
     painter->rotate(-angle);

@@ -2,7 +2,7 @@
 // The one place where a barcode's readable text meets the font renderer:
 // plain one-line text in the barcode's font on the draw surface, measured
 // and drawn in device pixels. Rich-text drawing can later take over behind
-// these three functions without touching the symbologies.
+// these functions without touching the symbologies.
 #include "platform/gdi/gdiTypes.h"
 
 #include <QString>

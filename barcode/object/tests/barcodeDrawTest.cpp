@@ -2,6 +2,7 @@
 // data, print panel 2 in black with the colour kept, a transparent back
 // colour, a refusal told when it reaches the printer, and the direct
 // writes into a picture giving the painter's pixels.
+#include "barcode/encoders/modBarcodeText.h"
 #include "barcode/modBarcodeRegistration.h"
 #include "barcode/symbologies/clsBarcodeProperties.h"
 #include "barcode/symbologies/clsBarcodeUcc128.h"
@@ -173,6 +174,9 @@ TEST_F(BarcodeDraw, DirectWritesGiveThePaintersPixels)
         // reduced bars.
         {Code128, "Quillory Visitor 2024-06-01", 1, white, black, 0, 0.0, 1, 300, 250, 150, 1000, 0.0, false},
         {Code128, "ID-000123", 1, white, black, 0, 0.0, 1, 300, 250, 2600, 1000, 3.0},
+        // Kerned and touching capitals, parentheses reaching out of the band.
+        {Code128, "AVATAR LTD. Wavy (fjord)", 1, white, black},
+        {Code128, "Ty.Yo/WA", 0, yellow, navy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.data) + " symbology " + std::to_string(c.symbology) + " angle " +
@@ -201,11 +205,16 @@ TEST_F(BarcodeDraw, DirectWritesGiveThePaintersPixels)
             for (int y = 0; y < canvas.image.height() && c.busyUnder; y += 7)
                 for (int x = 0; x < canvas.image.width(); ++x)
                     canvas.image.setPixel(x, y, qRgb(x % 256, 40, 200));
-            if (throughPainter)
+            // The painter's own text layout too, not the one built from
+            // the characters' shapes.
+            if (throughPainter) {
                 canvas.target->hdc()->selectClipRegion(QRegion(canvas.image.rect()));
+                modBarcodeText::setShortcuts(false);
+            }
             b.draw(canvas.context);
             // Twice: the second drawing takes the kept text blocks.
             b.draw(canvas.context);
+            modBarcodeText::setShortcuts(true);
             return canvas.image;
         };
         const QImage direct = drawn(false), painted = drawn(true);
