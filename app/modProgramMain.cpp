@@ -1,6 +1,7 @@
 #include "app/modProgramMain.h"
 
 #include "app/modAppRoot.h"
+#include "app/modFirstFrame.h"
 #include "app/modMainCommon.h"
 #include "core/files/modBasicFileOperations.h"
 #include "shell/startup/modFirstUseDialogs.h"
@@ -8,13 +9,10 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QEventLoop>
-#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
-#include <ctime>
 
 namespace modProgramMain {
 namespace {
@@ -29,39 +27,6 @@ void startHeadless()
     services.showSplashScreen = [] {};
     modMainCommon::setShellServices(std::move(services));
 }
-
-// Notes which top-level windows have painted a frame.
-class PaintWatch : public QObject {
-public:
-    PaintWatch() { qApp->installEventFilter(this); }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    bool hasPainted(QWidget* window) const { return m_painted.contains(window); }
-    void quitOnPaintOf(QWidget* window, QEventLoop* loop)
-    {
-        m_waitedFor = window;
-        m_loop = loop;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow()) {
-                m_painted.insert(widget);
-                // The loop ends once the frame this paint begins is done.
-                if (widget == m_waitedFor && m_loop)
-                    m_loop->quit();
-            }
-        }
-        return false;
-    }
-
-private:
-    QSet<QWidget*> m_painted;
-    QWidget* m_waitedFor = nullptr;
-    QEventLoop* m_loop = nullptr;
-};
 
 } // namespace
 
@@ -84,28 +49,6 @@ bool ModalRefusal::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-double processCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-bool showAndWaitForFirstPaint(const std::function<QWidget*()>& show, int timeoutMs)
-{
-    PaintWatch watch;
-    const QPointer<QWidget> window = show();
-    if (!window)
-        return false;
-    if (watch.hasPainted(window))
-        return true;
-    QEventLoop loop;
-    watch.quitOnPaintOf(window, &loop);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    return window && watch.hasPainted(window);
-}
-
 int checkMainWindow()
 {
     startHeadless();
@@ -117,11 +60,11 @@ int checkMainWindow()
     ModalRefusal refusal;
     if (!modMainCommon::startup())
         return 1;
-    const bool painted = showAndWaitForFirstPaint([] {
+    const bool painted = modFirstFrame::showAndWaitForFirstPaint([] {
         modMainCommon::loadAppSpecificComponents();
         return modMainCommon::mainWindow();
     });
-    const double seconds = processCpuSeconds();
+    const double seconds = modFirstFrame::processCpuSeconds();
     modMainCommon::shutdown(QString());
     if (!painted) {
         std::fprintf(stderr, "The main window did not paint.\n");

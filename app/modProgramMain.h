@@ -11,13 +11,11 @@
 //   the start-up fails, no window paints or any modal window shows (the
 //   window is closed at once, so the run never waits for an answer).
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class QApplication;
-class QWidget;
 
 namespace modProgramMain {
 
@@ -25,14 +23,6 @@ int runProgram(QApplication& app, const QString& name, const std::function<void(
 
 // The "--check-window" run of the registered program; its exit code.
 int checkMainWindow();
-
-// Runs show (which shows a window and returns it) and then the event loop
-// until that window has painted its first frame, at most timeoutMs; true
-// when it painted.
-bool showAndWaitForFirstPaint(const std::function<QWidget*()>& show, int timeoutMs = 60000);
-
-// The CPU time of this process so far (every thread), in seconds.
-double processCpuSeconds();
 
 // While it lives, every modal window that shows is closed at once and its
 // name kept: a headless run has nobody to answer it.

@@ -2,6 +2,7 @@
 // window paints without the dialogs of its first showing, and a modal
 // window that opens anyway is closed and named instead of waiting for an
 // answer nobody gives.
+#include "app/modFirstFrame.h"
 #include "app/modMainCommon.h"
 #include "app/modMainHalvern.h"
 #include "app/modMainTessarySuite.h"
@@ -60,8 +61,8 @@ TEST_F(WindowCheck, AModalWindowIsClosedAndNamed)
 TEST_F(WindowCheck, AWindowThatNeverShowsDoesNotPaint)
 {
     QWidget hidden;
-    EXPECT_FALSE(modProgramMain::showAndWaitForFirstPaint([&hidden] { return &hidden; }, 200));
-    EXPECT_FALSE(modProgramMain::showAndWaitForFirstPaint([] { return nullptr; }, 200));
+    EXPECT_FALSE(modFirstFrame::showAndWaitForFirstPaint([&hidden] { return &hidden; }, 200));
+    EXPECT_FALSE(modFirstFrame::showAndWaitForFirstPaint([] { return nullptr; }, 200));
 }
 
 } // namespace

@@ -118,6 +118,8 @@
 #include "designer/files/frmSaveDPI.h"
 #include "designer/surface/frmAddImageOptions.h"
 #include "designer/layers/frmLayers.h"
+#include "designer/docwindow/frmOUDoc.h"
+#include "designer/files/modDesignerFiles.h"
 #include "designer/main/frmMain.h"
 #include "texts/modServices.h"
 #include "desk/frmCardholderGroup.h"
@@ -1330,6 +1332,23 @@ const std::vector<WindowCase>& windows()
              view.assignObject(*formRecordView());
              d->initializeDialog(&view, {"id", "name", "badge"}, {}, {{"name", "Ann"}, {"badge", "B1"}});
              return d;
+         }},
+        // The property bar's controls are made with the first document
+        // window; each is shown here (the tools show some at a time). The
+        // card's caption, which the window's title shows, is its name.
+        {"frmMain with a card", [] {
+             modServices::Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
+             auto* main = new frmMain;
+             clsDocument card;
+             modDesignerFiles::makeBlankCard(card);
+             frmOUDoc* window = main->addDocumentWindow(card, true);
+             modL10::setDoNotTranslate(window);
+             modL10::setDoNotTranslate(window->parentWidget());
+             modL10::setDoNotTranslate(main);
+             auto* controls = main->findChild<QWidget*>(QStringLiteral("fraPropertiesBar"));
+             for (QWidget* control : controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                 control->show();
+             return main;
          }},
     };
     return list;

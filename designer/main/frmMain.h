@@ -144,6 +144,8 @@ private:
     void showBar(const char* menuItem, const char* bar, bool show);
     void createColorPalette();
     void createPropertyControls(QToolBar* bar);
+    // Makes the property controls the first time a document window needs them.
+    void ensurePropertyControls();
     void refreshPropertyControls();
     // The seven property controls, in the bar's order.
     QList<QWidget*> propertyControls() const;

@@ -159,11 +159,21 @@ void frmMain::createColorPalette()
 
 void frmMain::createPropertyControls(QToolBar* bar)
 {
+    // The frame only: its controls (pattern pictures, font lists) are made
+    // when a document window first needs them.
     auto* frame = new QWidget(bar);
     frame->setObjectName(QStringLiteral("fraPropertiesBar"));
     m_propertyFrame = frame;
     auto* layout = new QHBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
+    bar->addWidget(frame);
+}
+
+void frmMain::ensurePropertyControls()
+{
+    if (m_drawPattern)
+        return;
+    QWidget* frame = m_propertyFrame;
     m_drawPattern = new jDrawPattern(frame);
     m_drawPattern->setObjectName(QStringLiteral("jDrawPattern1"));
     m_drawPattern->setShowText(false);
@@ -199,13 +209,13 @@ void frmMain::createPropertyControls(QToolBar* bar)
     m_fontSize->setObjectName(QStringLiteral("jFontSize1"));
     m_fontSize->cboFontSize->setToolTip(modL10::tr(QStringLiteral("Font Size")));
     for (QWidget* w : propertyControls())
-        layout->addWidget(w);
+        frame->layout()->addWidget(w);
     // The user's defaults until a document window shows its own values.
     m_fillPattern->setFillPattern(modDefaults::getDefaultFillPattern());
     m_drawPattern->setDrawPattern(modDefaults::getDefaultDrawPattern());
     m_fontName->setFontName(modDefaults::getDefaultFontName());
     m_fontSize->setFontSize(modDefaults::getDefaultFontSize());
-    bar->addWidget(frame);
+    modL10::localizeControls(propertyControls());
 
     // Each choice becomes the user's default for new objects (the angles
     // excepted), then applies to the selection.
@@ -366,6 +376,7 @@ void frmMain::refreshPropertyControls()
     m_propertyFrame->setEnabled(w != nullptr);
     if (!w)
         return;
+    ensurePropertyControls();
     m_fillingProperties = true;
     const QList<ObjectPtr> selected = selectedObjects();
     int shown = 0;
