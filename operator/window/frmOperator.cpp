@@ -310,6 +310,7 @@ void frmOperator::refreshRecordsUI()
     clsZDOSession* session = group ? group->getZDOSession() : nullptr;
     if (!group) {
         jDBEditor_CardHolder->initializeDBEditor(nullptr, {}, this);
+        jDBEditor_CardHolder->setDocument(nullptr);
         enableRecordTools(false);
         return;
     }
@@ -325,6 +326,7 @@ void frmOperator::refreshRecordsUI()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
     const bool bound = jDBEditor_CardHolder->initializeDBEditor(table, rights, this, attributes);
+    jDBEditor_CardHolder->setDocument(group->getDocument());
     enableRecordTools(bound);
 }
 
