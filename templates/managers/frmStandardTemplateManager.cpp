@@ -524,7 +524,7 @@ void frmStandardTemplateManager::cmdDuplicateGroup_Click()
         if (checkName(true, source, name)) {
             clsGroupInfo copy = m_manager.getGroupData(source).value_or(clsGroupInfo());
             copy.setName(name);
-            if (m_manager.getTemplateDB() && m_manager.getTemplateDB()->duplicateGroup(source, copy)) {
+            if (m_manager.duplicateGroup(source, copy)) {
                 fillGroups(copy.getName());
                 fillBox(cboGroups, m_manager.groupsList(true, true), cboGroups->currentText());
                 fillCategories(QString());
@@ -580,10 +580,9 @@ void frmStandardTemplateManager::cmdAddCategory_Click()
                                  getUniqueCategoryName());
     if (!name.isEmpty()) {
         clsCategoryInfo category(name);
-        if (checkName(false, QString(), name) && m_manager.getTemplateDB()
-            && !M::isReservedWord(name)
-            && m_manager.getTemplateDB()->addCategory(category, isShowingGroup() ? cboGroups->currentText()
-                                                                                       : QString())) {
+        // Filed under the group shown, in the same transaction.
+        const QString group = isShowingGroup() ? cboGroups->currentText() : QString();
+        if (checkName(false, QString(), name) && m_manager.addCategory(category, group)) {
             fillCategories(category.getName());
             fillCategorySelector(cboCategories->currentText());
         }
@@ -627,9 +626,8 @@ void frmStandardTemplateManager::cmdDuplicateCategory_Click()
         if (checkName(false, source, name)) {
             clsCategoryInfo copy = m_manager.getCategoryData(source).value_or(clsCategoryInfo());
             copy.setName(name);
-            if (m_manager.getTemplateDB()
-                && m_manager.getTemplateDB()->duplicateCategory(source, copy,
-                                                                isShowingGroup() ? cboGroups->currentText() : QString())) {
+            // The copy is filed under the group shown only.
+            if (m_manager.duplicateCategory(source, copy, isShowingGroup() ? cboGroups->currentText() : QString())) {
                 fillCategories(copy.getName());
                 fillCategorySelector(cboCategories->currentText());
                 fillProducts(QString());
