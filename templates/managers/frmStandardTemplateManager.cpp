@@ -649,20 +649,36 @@ void frmStandardTemplateManager::cmdDeleteCategory_Click()
 
 void frmStandardTemplateManager::cmdMoveToGroup_Click()
 {
+    moveSelected(false);
+    refreshCategoryUIButtons();
+}
+
+// Files the selected categories (products) into the destination chosen and
+// takes them out of the group (category) shown; the list is then refilled.
+void frmStandardTemplateManager::moveSelected(bool products)
+{
+    QComboBox* target = products ? cboMoveToCategory : cboMoveToGroup;
     if (m_filling)
         return;
-    if (cboMoveToGroup->currentIndex() <= 0) {
-        modMSGTemplate::showNoDestinationGroupMessage();
-        cboMoveToGroup->setFocus();
+    if (target->currentIndex() <= 0) {
+        products ? modMSGTemplate::showNoDestinationCategoryMessage() : modMSGTemplate::showNoDestinationGroupMessage();
+        target->setFocus();
         return;
     }
-    const QString destination = cboMoveToGroup->currentText();
-    if (modMSGTemplate::confirmMoveCategoriesToGroup(destination)) {
+    const QString destination = target->currentText();
+    const bool yes = products ? modMSGTemplate::confirmMoveProductsToCategory(destination)
+                              : modMSGTemplate::confirmMoveCategoriesToGroup(destination);
+    if (!yes)
+        return;
+    if (products) {
+        m_manager.moveSelectedProductsToCategory(destination, cboCategories->currentText(),
+                                                 modListControls::getSelectedItemsCollectionFromListBox(lstProducts));
+        fillProducts(QString());
+    } else {
         m_manager.moveSelectedCategoriesToGroup(destination, cboGroups->currentText(),
                                                 modListControls::getSelectedItemsCollectionFromListBox(lstCategories));
         fillCategories(QString());
     }
-    refreshCategoryUIButtons();
 }
 
 void frmStandardTemplateManager::runProductDialog(ProductCommand command)
@@ -700,19 +716,7 @@ void frmStandardTemplateManager::cmdDeleteProduct_Click()
 
 void frmStandardTemplateManager::cmdMoveToCategory_Click()
 {
-    if (m_filling)
-        return;
-    if (cboMoveToCategory->currentIndex() <= 0) {
-        modMSGTemplate::showNoDestinationCategoryMessage();
-        cboMoveToCategory->setFocus();
-        return;
-    }
-    const QString destination = cboMoveToCategory->currentText();
-    if (modMSGTemplate::confirmMoveProductsToCategory(destination)) {
-        m_manager.moveSelectedProductsToCategory(destination, cboCategories->currentText(),
-                                                 modListControls::getSelectedItemsCollectionFromListBox(lstProducts));
-        fillProducts(QString());
-    }
+    moveSelected(true);
     refreshProductUIButtons();
     refreshProductMoveToControls();
 }
