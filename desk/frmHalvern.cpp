@@ -697,6 +697,8 @@ void frmHalvern::loadRecords()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
     edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
+    // A group without records shows its badge design instead.
+    edtRecords->setDocument(m_group ? m_group->getDocument() : nullptr);
     jIDScanPanel1->setGroup(m_group);
     refreshLookupButton();
 }

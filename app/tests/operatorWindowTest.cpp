@@ -46,6 +46,8 @@
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "records/editor/jDBEditor.h"
+#include "records/list/jRecordSelector.h"
+#include "templates/preview/jDocumentPreview.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "records/editor/jRecordData.h"
 #include "shell/startup/modProductLabelCommon.h"
@@ -358,6 +360,28 @@ TEST_F(OperatorWindow, SwitchingGroupsStoresTheBadgeDesignOrAsksWhenTheStoreRefu
         ASSERT_EQ(shown().size(), 2u);
         EXPECT_EQ(shown().front().text, QStringLiteral("The cardholder group no longer exists."));
     }
+}
+
+// A group without cardholders shows its badge design where the records
+// would stand; adding a record shows the entry form instead.
+TEST_F(OperatorWindow, AGroupWithoutRecordsShowsItsBadgeDesign)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    EXPECT_FALSE(editor->fraPreview->isVisibleTo(w));
+    runSql(database, {QStringLiteral("DELETE FROM Cardholders")});
+    w->reloadForm();
+    ASSERT_TRUE(editor->fraPreview->isVisibleTo(w));
+    EXPECT_FALSE(editor->jRecordSelector1->isVisibleTo(w));
+    const QPixmap shown = editor->jDocumentPreview1->picPreview->pixmap();
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_LE(shown.width(), editor->jDocumentPreview1->width());
+    QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    EXPECT_FALSE(editor->fraPreview->isVisibleTo(w));
+    QTest::mouseClick(editor->cmdCancel, Qt::LeftButton);
+    EXPECT_TRUE(editor->fraPreview->isVisibleTo(w));
 }
 
 // The widths the user gives the history's columns come back in the next

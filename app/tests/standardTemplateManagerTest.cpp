@@ -13,6 +13,7 @@
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 #include "texts/modTextsDialogs.h"
+#include "visitor/accounts/modAdminAccRoles.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -286,6 +287,16 @@ TEST_F(StandardTemplateManager, AProductAddedWithCopiedDataIsFiledUnderTheCatego
     auto copy = catalogue->getLabelData(QStringLiteral("Slot Punch Copy"));
     copy->setProductName(stock);
     EXPECT_EQ(copy->writeObject(), catalogue->getLabelData(stock)->writeObject());
+}
+
+// The command itself checks the design right, whatever started it.
+TEST_F(StandardTemplateManager, AUserWhoMayNotDesignIsRefused)
+{
+    modAdminAccRoles::rememberAccount(nullptr);
+    main->action(QStringLiteral("mnuStandardTemplates"))->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+    EXPECT_EQ(modMessageBox::recorder().last().text, QStringLiteral("You do not have permission to do this."));
 }
 
 } // namespace

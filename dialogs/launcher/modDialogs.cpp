@@ -40,6 +40,8 @@
 #include "templates/managers/frmStandardTemplateManager.h"
 #include "templates/pagesetup/frmPageSettings.h"
 #include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "visitor/accounts/modAdminAccRoles.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPropertyDialogsKeys.h"
 
@@ -552,6 +554,13 @@ void showGridPropertiesDialog(frmOUDoc*, QWidget*)
 
 void showStandardTemplateManagerDialog(QWidget* owner)
 {
+    // The catalogue's stock serves every design of this workstation: only a
+    // user who may design changes it.
+    if (!modAdminAccRoles::getAllowDesign()) {
+        modCLShare::showMessage(QStringLiteral("You do not have permission to do this."), mb::OKOnly | mb::Exclamation,
+                                QString(), true);
+        return;
+    }
     launch("modDialogs.showStandardTemplateManagerDialog", false, [&] {
         frmStandardTemplateManager dialog(clsTemplateDB::getApplicationCatalogue(), owner);
         dialog.initializeValues();

@@ -322,6 +322,7 @@ void frmOperator::refreshRecordsUI()
         jDBEditor_CardHolder->initializeDBEditor(nullptr, {}, this);
         if (fraScanner)
             fraScanner->setBadge(nullptr, false, {});
+        jDBEditor_CardHolder->setDocument(nullptr);
         enableRecordTools(false);
         return;
     }
@@ -343,6 +344,7 @@ void frmOperator::refreshRecordsUI()
             group->markDesignChanged();
             return group->saveDesign();
         });
+    jDBEditor_CardHolder->setDocument(group->getDocument());
     enableRecordTools(bound);
 }
 

@@ -12,6 +12,7 @@
 #include "records/lists/clsDropDownLists.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/list/jRecordSelector.h"
+#include "templates/preview/jDocumentPreview.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
@@ -100,9 +101,16 @@ jDBEditor::jDBEditor(QWidget* parent) : QWidget(parent)
     split->addWidget(panel);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    m_split = split;
+    fraPreview = new QWidget(this);
+    fraPreview->setObjectName(QStringLiteral("fraPreview"));
+    jDocumentPreview1 = new jDocumentPreview(fraPreview);
+    (new QVBoxLayout(fraPreview))->addWidget(jDocumentPreview1);
+    fraPreview->hide();
     auto* top = new QVBoxLayout(this);
     top->addLayout(toolbar);
     top->addWidget(split, 1);
+    top->addWidget(fraPreview, 1);
     top->addWidget(lblFootnote);
 
     connect(cmdAdd, &QPushButton::clicked, this, &jDBEditor::executeAdd);
@@ -183,6 +191,18 @@ void jDBEditor::refreshUI()
     cmdCustomizeLayout->setEnabled(browsing && bound);
     if (browsing)
         lblToolbarMessage->clear();
+    const bool preview = m_document && browsing && !hasRecord;
+    m_split->setVisible(!preview);
+    fraPreview->setVisible(preview);
+    if (preview)
+        jDocumentPreview1->refreshDocumentPreview();
+}
+
+void jDBEditor::setDocument(const std::shared_ptr<clsDocument>& document)
+{
+    m_document = document;
+    jDocumentPreview1->initializeData(document, false);
+    refreshUI();
 }
 
 QList<QVariant> jDBEditor::getActionSelection() const

@@ -22,6 +22,9 @@ class infRecordEditorHost;
 class jDBFind;
 class jDBNavigator;
 class jDBView;
+class jDocumentPreview;
+class clsDocument;
+class QSplitter;
 class clsDropDownLists;
 class jRecordData;
 class jRecordSelector;
@@ -103,6 +106,11 @@ public:
     QLabel* lblFootnote = nullptr;
     // Switches between the form alone and the grid with the form.
     jDBView* jDBView1 = nullptr;
+    // The design the records print on, shown in place of the records when
+    // there is none to show (an empty table, a filter that keeps nothing).
+    QWidget* fraPreview = nullptr;
+    jDocumentPreview* jDocumentPreview1 = nullptr;
+    void setDocument(const std::shared_ptr<clsDocument>& document);
 
     // 0 the single record view (the form), 1 the spreadsheet view.
     void setRecordViewMode(int32_t recordView);
@@ -143,6 +151,8 @@ private:
     QStringList pictureColumns() const;
 
     clsZDORecordView* m_view = nullptr;
+    QSplitter* m_split = nullptr;
+    std::shared_ptr<clsDocument> m_document;
     bool m_viewChanged = false;
     int32_t m_recordViewMode = 1;
     int32_t m_gridPageSize = 50;

@@ -117,6 +117,24 @@ bool clsTemplateDBManager::updateCategory(clsCategoryInfo& category, const QStri
 
 bool clsTemplateDBManager::deleteCategory(const QString& name) { return m_db && m_db->deleteCategory(name); }
 
+bool clsTemplateDBManager::addCategory(clsCategoryInfo& category, const QString& group)
+{
+    category.setName(category.getName().trimmed());
+    return m_db && !isReservedWord(category.getName()) && m_db->addCategory(category, group);
+}
+
+bool clsTemplateDBManager::duplicateGroup(const QString& source, clsGroupInfo& copy)
+{
+    copy.setName(copy.getName().trimmed());
+    return m_db && !isReservedWord(copy.getName()) && m_db->duplicateGroup(source, copy);
+}
+
+bool clsTemplateDBManager::duplicateCategory(const QString& source, clsCategoryInfo& copy, const QString& group)
+{
+    copy.setName(copy.getName().trimmed());
+    return m_db && !isReservedWord(copy.getName()) && m_db->duplicateCategory(source, copy, group);
+}
+
 bool clsTemplateDBManager::addProduct(const clsTemplateInfo& product)
 {
     return m_db && !isReservedWord(product.getProductName()) && m_db->addProduct(product, QString());

@@ -57,6 +57,11 @@ public:
     bool addCategory(clsCategoryInfo& category);
     bool updateCategory(clsCategoryInfo& category, const QString& oldName);
     bool deleteCategory(const QString& name);
+    // The category filed into the group (none for an empty name), and
+    // copies holding the source's members; each all or nothing.
+    bool addCategory(clsCategoryInfo& category, const QString& group);
+    bool duplicateGroup(const QString& source, clsGroupInfo& copy);
+    bool duplicateCategory(const QString& source, clsCategoryInfo& copy, const QString& group);
     bool addProduct(const clsTemplateInfo& product);
     bool updateProduct(const clsTemplateInfo& product, const QString& oldName);
     bool deleteProduct(const QString& name);

@@ -524,7 +524,7 @@ void frmStandardTemplateManager::cmdDuplicateGroup_Click()
         if (checkName(true, source, name)) {
             clsGroupInfo copy = m_manager.getGroupData(source).value_or(clsGroupInfo());
             copy.setName(name);
-            if (m_manager.getTemplateDB() && m_manager.getTemplateDB()->duplicateGroup(source, copy)) {
+            if (m_manager.duplicateGroup(source, copy)) {
                 fillGroups(copy.getName());
                 fillBox(cboGroups, m_manager.groupsList(true, true), cboGroups->currentText());
                 fillCategories(QString());
@@ -580,10 +580,9 @@ void frmStandardTemplateManager::cmdAddCategory_Click()
                                  getUniqueCategoryName());
     if (!name.isEmpty()) {
         clsCategoryInfo category(name);
-        if (checkName(false, QString(), name) && m_manager.getTemplateDB()
-            && !M::isReservedWord(name)
-            && m_manager.getTemplateDB()->addCategory(category, isShowingGroup() ? cboGroups->currentText()
-                                                                                       : QString())) {
+        // Filed under the group shown, in the same transaction.
+        const QString group = isShowingGroup() ? cboGroups->currentText() : QString();
+        if (checkName(false, QString(), name) && m_manager.addCategory(category, group)) {
             fillCategories(category.getName());
             fillCategorySelector(cboCategories->currentText());
         }
@@ -627,9 +626,8 @@ void frmStandardTemplateManager::cmdDuplicateCategory_Click()
         if (checkName(false, source, name)) {
             clsCategoryInfo copy = m_manager.getCategoryData(source).value_or(clsCategoryInfo());
             copy.setName(name);
-            if (m_manager.getTemplateDB()
-                && m_manager.getTemplateDB()->duplicateCategory(source, copy,
-                                                                isShowingGroup() ? cboGroups->currentText() : QString())) {
+            // The copy is filed under the group shown only.
+            if (m_manager.duplicateCategory(source, copy, isShowingGroup() ? cboGroups->currentText() : QString())) {
                 fillCategories(copy.getName());
                 fillCategorySelector(cboCategories->currentText());
                 fillProducts(QString());
@@ -651,20 +649,36 @@ void frmStandardTemplateManager::cmdDeleteCategory_Click()
 
 void frmStandardTemplateManager::cmdMoveToGroup_Click()
 {
+    moveSelected(false);
+    refreshCategoryUIButtons();
+}
+
+// Files the selected categories (products) into the destination chosen and
+// takes them out of the group (category) shown; the list is then refilled.
+void frmStandardTemplateManager::moveSelected(bool products)
+{
+    QComboBox* target = products ? cboMoveToCategory : cboMoveToGroup;
     if (m_filling)
         return;
-    if (cboMoveToGroup->currentIndex() <= 0) {
-        modMSGTemplate::showNoDestinationGroupMessage();
-        cboMoveToGroup->setFocus();
+    if (target->currentIndex() <= 0) {
+        products ? modMSGTemplate::showNoDestinationCategoryMessage() : modMSGTemplate::showNoDestinationGroupMessage();
+        target->setFocus();
         return;
     }
-    const QString destination = cboMoveToGroup->currentText();
-    if (modMSGTemplate::confirmMoveCategoriesToGroup(destination)) {
+    const QString destination = target->currentText();
+    const bool yes = products ? modMSGTemplate::confirmMoveProductsToCategory(destination)
+                              : modMSGTemplate::confirmMoveCategoriesToGroup(destination);
+    if (!yes)
+        return;
+    if (products) {
+        m_manager.moveSelectedProductsToCategory(destination, cboCategories->currentText(),
+                                                 modListControls::getSelectedItemsCollectionFromListBox(lstProducts));
+        fillProducts(QString());
+    } else {
         m_manager.moveSelectedCategoriesToGroup(destination, cboGroups->currentText(),
                                                 modListControls::getSelectedItemsCollectionFromListBox(lstCategories));
         fillCategories(QString());
     }
-    refreshCategoryUIButtons();
 }
 
 void frmStandardTemplateManager::runProductDialog(ProductCommand command)
@@ -702,19 +716,7 @@ void frmStandardTemplateManager::cmdDeleteProduct_Click()
 
 void frmStandardTemplateManager::cmdMoveToCategory_Click()
 {
-    if (m_filling)
-        return;
-    if (cboMoveToCategory->currentIndex() <= 0) {
-        modMSGTemplate::showNoDestinationCategoryMessage();
-        cboMoveToCategory->setFocus();
-        return;
-    }
-    const QString destination = cboMoveToCategory->currentText();
-    if (modMSGTemplate::confirmMoveProductsToCategory(destination)) {
-        m_manager.moveSelectedProductsToCategory(destination, cboCategories->currentText(),
-                                                 modListControls::getSelectedItemsCollectionFromListBox(lstProducts));
-        fillProducts(QString());
-    }
+    moveSelected(true);
     refreshProductUIButtons();
     refreshProductMoveToControls();
 }

@@ -104,6 +104,7 @@ private:
     bool checkName(bool group, const QString& oldName, const QString& newName);
     void deleteSelected(QListWidget* list, bool (*confirm)(), bool (clsTemplateDBManager::*remove)(const QString&));
     void runProductDialog(ProductCommand command);
+    void moveSelected(bool products);
     bool isShowingGroup() const;
     bool isShowingCategory() const;
 

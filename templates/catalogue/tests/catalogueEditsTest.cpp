@@ -173,6 +173,31 @@ TEST_F(CatalogueEdits, AMoveFilesIntoTheDestinationBeforeTakingOutOfTheSource)
     EXPECT_FALSE(db->isCategoryPresentInGroup(kIdCards, kPvc));
 }
 
+TEST_F(CatalogueEdits, ACopyHoldsTheSourcesMembersAndDescriptionOrNothingAtAll)
+{
+    clsCategoryInfo copy = *db->getCategoryData(kPvc);
+    copy.setName(QStringLiteral("PVC Copy"));
+    ASSERT_TRUE(manager.duplicateCategory(kPvc, copy, kLabels));
+    EXPECT_EQ(db->getProductsInCategory(QStringLiteral("PVC Copy")), db->getProductsInCategory(kPvc));
+    EXPECT_EQ(db->getCategoryData(QStringLiteral("PVC Copy"))->getDescription(), QStringLiteral("Card sizes for card printers"));
+    EXPECT_EQ(db->getCategoriesOfProduct(db->getProductsInCategory(kPvc).first()).size(), 2);
+    EXPECT_TRUE(db->isCategoryPresentInGroup(kLabels, QStringLiteral("PVC Copy")));
+    EXPECT_FALSE(db->isCategoryPresentInGroup(kIdCards, QStringLiteral("PVC Copy")));
+
+    // Into a group that does not exist: no category is left behind.
+    clsCategoryInfo stray(QStringLiteral("Stray"));
+    EXPECT_FALSE(manager.duplicateCategory(kPvc, stray, QStringLiteral("No such group")));
+    EXPECT_FALSE(db->isCategoryPresent(QStringLiteral("Stray")));
+    EXPECT_FALSE(manager.addCategory(stray, QStringLiteral("No such group")));
+    EXPECT_FALSE(db->isCategoryPresent(QStringLiteral("Stray")));
+
+    clsGroupInfo group(QStringLiteral("Cards Copy"));
+    ASSERT_TRUE(manager.duplicateGroup(kIdCards, group));
+    EXPECT_EQ(db->getCategoriesInGroup(QStringLiteral("Cards Copy")), db->getCategoriesInGroup(kIdCards));
+    clsGroupInfo taken(QStringLiteral("labels"));
+    EXPECT_FALSE(manager.duplicateGroup(kIdCards, taken));
+}
+
 TEST_F(CatalogueEdits, WithoutACatalogueEveryEditIsRefused)
 {
     clsTemplateDBManager none{std::shared_ptr<clsTemplateDB>()};

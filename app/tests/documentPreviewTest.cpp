@@ -1,0 +1,79 @@
+// The document preview control on a new design of the designer: the side
+// link only for a double-sided design, the label kept at its size or filling
+// the room, and fit to content taking the picture's size once.
+#include "app/tests/designerWindowFixture.h"
+#include "document/clsCollDesigns.h"
+#include "templates/preview/jDocumentPreview.h"
+#include "widgets/controls/jHyperLabel.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DocumentPreview : public DesignerWindowFixture {
+protected:
+    DocumentPtr newDocument()
+    {
+        main->show();
+        clickNew();
+        frmOUDoc* w = main->activeDocumentWindow();
+        return w ? w->documentData() : nullptr;
+    }
+    static DesignPtr design(const DocumentPtr& document)
+    {
+        return std::dynamic_pointer_cast<clsCollDesigns>(document->getDesigns())->getCurrentDesign();
+    }
+};
+
+TEST_F(DocumentPreview, TheSideLinkShowsOnlyForADoubleSidedDesignAndSwitchesSides)
+{
+    const DocumentPtr document = newDocument();
+    ASSERT_TRUE(document);
+    jDocumentPreview preview;
+    preview.resize(300, 300);
+    // The stored properties may be set before there is a document.
+    preview.setAllowExpansion(true);
+    preview.setFitToContent(false);
+    EXPECT_TRUE(preview.picPreview->pixmap().isNull());
+
+    design(document)->setDoubleSided(false);
+    preview.initializeData(document);
+    EXPECT_FALSE(preview.jHyperLabel_DesignSide->isVisibleTo(&preview));
+    EXPECT_FALSE(preview.picPreview->pixmap().isNull());
+
+    design(document)->setDoubleSided(true);
+    preview.initializeData(document);
+    ASSERT_TRUE(preview.jHyperLabel_DesignSide->isVisibleTo(&preview));
+    EXPECT_EQ(preview.jHyperLabel_DesignSide->getKvqText(), QStringLiteral("Show Back Side"));
+    preview.jHyperLabel_DesignSide->cmdAccessor->click();
+    EXPECT_EQ(preview.getDesignSide(), 1);
+    EXPECT_EQ(preview.jHyperLabel_DesignSide->getKvqText(), QStringLiteral("Show Front Side"));
+    EXPECT_EQ(design(document)->getDesignSide(), 0) << "the document's own side is left alone";
+}
+
+TEST_F(DocumentPreview, ExpansionFillsTheRoomAndFitToContentResizesOnce)
+{
+    const DocumentPtr document = newDocument();
+    ASSERT_TRUE(document);
+    design(document)->setDoubleSided(false);
+    jDocumentPreview preview;
+    preview.resize(400, 400);
+    preview.setAllowExpansion(true);
+    preview.initializeData(document);
+    const QSize filled = preview.picPreview->pixmap().size();
+    EXPECT_TRUE(filled.width() == 400 || filled.height() == 400) << filled.width() << "x" << filled.height();
+    // Centred in the control.
+    EXPECT_EQ(preview.picPreview->x(), (400 - filled.width()) / 2);
+
+    QSignalSpy resized(&preview, &jDocumentPreview::eveResized);
+    preview.setFitToContent(true);
+    preview.refreshDocumentPreview(true, false);
+    ASSERT_EQ(resized.count(), 1);
+    EXPECT_EQ(preview.width(), preview.picPreview->pixmap().width());
+    preview.refreshDocumentPreview(true, false);
+    EXPECT_EQ(resized.count(), 1);
+}
+
+} // namespace
