@@ -95,6 +95,7 @@
 #include "barcode/dialogs/frmUccAIList.h"
 #include "data/session/frmZDOOptions.h"
 #include "records/schema/frmZDOSchemaJoin.h"
+#include "records/schema/frmZDOSchema.h"
 #include "records/schema/frmZDOSchemaJoinList.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
@@ -1311,6 +1312,7 @@ const std::vector<WindowCase>& windows()
              d->initializeDialog(&view, {"id", "name", "badge"}, {}, {{"name", "Ann"}, {"badge", "B1"}});
              return d;
          }},
+        {"frmZDOSchema", [] { return new frmZDOSchema; }},
     };
     return list;
 }
