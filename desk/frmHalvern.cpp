@@ -7,10 +7,12 @@
 #include "desk/equipment/jEquipmentTracker.h"
 #include "desk/frmHalvernWizard.h"
 #include "desk/frmLookupRecord.h"
+#include "data/session/clsZDORecordView.h"
 #include "desk/frmManageWatchList.h"
 #include "desk/frmWatchListResults.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jRecordData.h"
+#include "records/source/modDataSourceDialogs.h"
 #include "records/forms/jRecordItem.h"
 #include "desk/jCompanyForm.h"
 #include "desk/logs/frmAdminLogView.h"
@@ -222,6 +224,8 @@ void frmHalvern::buildMenus()
     mnuLogReports = add(tools, "mnuLogReports", "&Log Reports...", &frmHalvern::mnuLogReports_Click);
     mnuWatchList = add(tools, "mnuWatchList", "Manage &Watch List...",
                        [this] { modManageWatchList::showManageWatchListDialog(this); });
+    tools->addSeparator();
+    mnuCustomizeLayout = add(tools, "mnuCustomizeLayout", "Customize &Layout...", &frmHalvern::mnuCustomizeLayout_Click);
 
     const modCompanyForm::AdminMenu admin = modCompanyForm::addAdminMenu(menuBar(), *this, this);
     mnuNewCompany = admin.newCompany;
@@ -696,11 +700,38 @@ void frmHalvern::loadRecords()
     const auto attributes = session && session->getRecordView()
         ? modColumnRules::columnAttributesOf(session->getRecordView()->writeObject())
         : std::vector<clsZDOColumnAttributes>{};
+    // The form places its fields as the group's layout says.
+    edtRecords->setFormLayout(session ? dynamic_cast<const clsZDORecordView*>(session->getRecordView()) : nullptr);
     edtRecords->initializeDBEditor(table, rights, m_recordHost.get(), attributes);
     // A group without records shows its badge design instead.
     edtRecords->setDocument(m_group ? m_group->getDocument() : nullptr);
     jIDScanPanel1->setGroup(m_group);
     refreshLookupButton();
+}
+
+void frmHalvern::mnuCustomizeLayout_Click()
+{
+    // The layout belongs to the group's setup: the right is checked here,
+    // whatever started the command.
+    if (!modDataSourceDialogs::maySetUpDataSource()) {
+        modDataSourceDialogs::refuse();
+        return;
+    }
+    clsZDOSession* session = m_group && m_group->isLinked() ? m_group->getZDOSession() : nullptr;
+    auto* view = session ? dynamic_cast<clsZDORecordView*>(session->getRecordView()) : nullptr;
+    if (!view)
+        return;
+    // On the check-in tabs nobody checks in while the form is arranged.
+    if (const int tab = jHVTabs1->currentIndex(); tab == 0 || tab == 3) {
+        cmdCheckIn->setEnabled(false);
+        cmdCheckOut->setEnabled(false);
+    }
+    if (edtRecords->customizeLayout(view)) {
+        if (!m_group->saveDocument())
+            modCaptionsCommon::showDataErrorText(m_group->getError());
+        loadRecords();
+    }
+    enableCommands();
 }
 
 void frmHalvern::refreshLookupButton()
@@ -750,6 +781,8 @@ void frmHalvern::enableCommands()
     mnuScannerConfiguration->setEnabled(working && !m_busy && jIDScanPanel1->cmdScannerSettings->isEnabled());
     mnuHistory->setEnabled(haveCardholder && mayViewLogs());
     mnuWatchList->setEnabled(company && !m_busy && modAdminAccRoles::isAllowed(Role::ManageWatchList));
+    mnuCustomizeLayout->setEnabled(company && !m_busy && m_group && m_group->isLinked()
+                                   && modAdminAccRoles::isAllowed(Role::SetupDBSource));
     mnuAutoCheckOut->setEnabled(working && !m_busy && m_group && checkOut
                                 && modCompanyRights::isAllowed(modCompanyRights::Right::CheckOut));
     // Scans go on arriving while an attempt waits; they are queued.

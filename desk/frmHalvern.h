@@ -125,6 +125,7 @@ public:
     QAction* mnuScannerConfiguration = nullptr;
     // The watch list's records.
     QAction* mnuWatchList = nullptr;
+    QAction* mnuCustomizeLayout = nullptr;
     // Commands of windows still to come: shown disabled with a tip.
     QList<QAction*> mnuPending;
 
@@ -144,6 +145,9 @@ public slots:
     void mnuAutoCheckOut_Click();
     // The Logs window over the person log, for a user who may view logs.
     void mnuLogReports_Click();
+    // Arranges the record form of the selected cardholder group and stores
+    // it with the group's badge design.
+    void mnuCustomizeLayout_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -50,6 +50,11 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
 #include "desk/logs/jWeekdaySettings.h"
+#include "records/forms/frmZDORecordViewCustomization.h"
+#include "records/forms/jRecordCustomize.h"
+#include "records/forms/jRecordFrame.h"
+#include "data/session/clsZDORecordView.h"
+#include "desk/clsCardholderGroupBinding.h"
 #include "desk/modDeskOptions.h"
 #include "desk/modCardholderFiles.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
@@ -831,6 +836,10 @@ TEST_F(FrontDesk, EveryWayToCheckSomeoneInOrOutAsksForTheRight)
     EXPECT_FALSE(w->mnuWatchList->isEnabled());
     modManageWatchList::showManageWatchListDialog(w);
     EXPECT_EQ(shown().size(), 4u);
+    // Nor arrange the group's record form.
+    EXPECT_FALSE(w->mnuCustomizeLayout->isEnabled());
+    w->mnuCustomizeLayout_Click();
+    EXPECT_EQ(shown().size(), 5u);
     modDeskOptions::hvLocal()->setEnableAutoCheckOut(true);
     modDeskOptions::hvLocal()->setAutoCheckOutTime(rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), QTime(18, 0))));
     QDateTime now(QDate(2026, 12, 18), QTime(17, 0));
@@ -1868,3 +1877,43 @@ TEST_F(EquipmentDesk, CompanySetupListsTheEquipmentAndDeletesAfterAsking)
 
 } // namespace
 
+
+// Tools > Customize Layout on the Records tab: a field dragged and kept
+// with OK is stored with the group's badge design, and the desk's form
+// places it there from then on.
+TEST_F(FrontDesk, ALayoutArrangedFromTheToolsMenuIsStoredWithTheGroup)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    w->selectTab(frmHalvern::PersonRecords);
+    ASSERT_TRUE(w->mnuCustomizeLayout->isEnabled());
+    const int32_t group = w->cboCardSource->currentData().toInt();
+    bool shown = false;
+    onDialog<frmZDORecordViewCustomization>([&shown](frmZDORecordViewCustomization* d) {
+        shown = true;
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const int32_t name = e->indexOfColumn(QStringLiteral("Name"));
+        ASSERT_GE(name, 0);
+        const QPoint from = e->frame(name)->geometry().center();
+        const QPoint to = from + QPoint(100, 20);
+        QTest::mousePress(e->picRecords, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), e->picRecords->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e->picRecords, &move);
+        QTest::mouseRelease(e->picRecords, Qt::LeftButton, {}, to);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    w->mnuCustomizeLayout->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(w->edtRecords->jRecordData1->usesStoredPlaces());
+
+    // Read back from the company file as another desk would.
+    const auto stored = clsCardholderGroupBinding::load(group);
+    ASSERT_TRUE(stored && stored->isLinked());
+    const auto* view = dynamic_cast<const clsZDORecordView*>(stored->getZDOSession()->getRecordView());
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->getUseDefaultPositions());
+    const auto name = view->getColumnAttributes(QStringLiteral("Name"));
+    ASSERT_TRUE(name);
+    EXPECT_GT(name->getColumnBounds().getX(), 150);
+}

@@ -95,6 +95,7 @@
 #include "barcode/dialogs/frmUccAIList.h"
 #include "data/session/frmZDOOptions.h"
 #include "records/schema/frmZDOSchemaJoin.h"
+#include "records/schema/frmZDOSchema.h"
 #include "records/schema/frmZDOSchemaJoinList.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
@@ -1350,6 +1351,7 @@ const std::vector<WindowCase>& windows()
                  control->show();
              return main;
          }},
+        {"frmZDOSchema", [] { return new frmZDOSchema; }},
     };
     return list;
 }

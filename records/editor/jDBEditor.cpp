@@ -156,7 +156,7 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
         refreshUI();
         return false;
     }
-    jRecordData1->setStoredPlaces(m_view && !m_view->getUseDefaultPositions());
+    jRecordData1->setStoredPlaces(usesStoredPlaces());
     jRecordData1->setColumns(m_table->columns(), attributes, pictureColumns());
     jRecordData1->setReadOnlySource(m_table->isReadOnly());
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
@@ -528,7 +528,7 @@ void jDBEditor::setRecordView(clsZDORecordView* view)
         m_lists->readObject(view->getDropDownListsBlock());
     jRecordData1->setDropDownLists(m_lists);
     if (m_table && m_table->isOpen()) {
-        jRecordData1->setStoredPlaces(view && !view->getUseDefaultPositions());
+        jRecordData1->setStoredPlaces(usesStoredPlaces());
         jRecordData1->setColumns(m_table->columns(), m_attributes, pictureColumns());
         jRecordData1->setReadOnlySource(m_table->isReadOnly());
         refreshUI();
@@ -652,7 +652,7 @@ void jDBEditor::rebuildForm()
     for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
         if (const auto a = list.getColumnAttriubtesAtIndex(i))
             m_attributes.push_back(*a);
-    jRecordData1->setStoredPlaces(!m_view->getUseDefaultPositions());
+    jRecordData1->setStoredPlaces(usesStoredPlaces());
     jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), m_attributes, pictureColumns());
     refreshUI();
 }
@@ -668,15 +668,26 @@ bool jDBEditor::showTabOrder()
     return true;
 }
 
-bool jDBEditor::showRecordViewCustomizationDialog()
+bool jDBEditor::usesStoredPlaces() const
 {
-    if (!m_view || !m_table || !m_table->isOpen())
+    const clsZDORecordView* layout = m_view ? m_view : m_layoutView;
+    return layout && !layout->getUseDefaultPositions();
+}
+
+bool jDBEditor::customizeLayout(clsZDORecordView* view)
+{
+    if (!view || !m_table || !m_table->isOpen())
         return false;
     // A pending entry is given up first, as the dialog rebuilds the form.
     if (m_action != ActionView)
         executeCancel();
-    if (!modRecordFormDialogs::showRecordViewCustomizationDialog(m_view, m_table->columns(), pictureColumns(),
-                                                                 jRecordData1->values(false), this))
+    return modRecordFormDialogs::showRecordViewCustomizationDialog(view, m_table->columns(), pictureColumns(),
+                                                                   jRecordData1->values(false), this);
+}
+
+bool jDBEditor::showRecordViewCustomizationDialog()
+{
+    if (!m_view || !customizeLayout(m_view))
         return false;
     m_viewChanged = true;
     rebuildForm();

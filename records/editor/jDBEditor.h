@@ -126,6 +126,12 @@ public:
     bool showTabOrder();
     // Opens Customize Layout on the record view; true when OK kept it.
     bool showRecordViewCustomizationDialog();
+    // Customize Layout on a record view the host keeps (and stores) itself,
+    // for this editor's table and current record; true when OK kept it.
+    bool customizeLayout(clsZDORecordView* view);
+    // Without a record view of its own, the form still places its fields
+    // as this view's layout says; set before initializeDBEditor.
+    void setFormLayout(const clsZDORecordView* view) { m_layoutView = view; }
     bool isRecordViewChanged() const { return m_viewChanged; }
 
 signals:
@@ -153,6 +159,8 @@ private:
     clsZDORecordView* m_view = nullptr;
     QSplitter* m_split = nullptr;
     std::shared_ptr<clsDocument> m_document;
+    const clsZDORecordView* m_layoutView = nullptr;
+    bool usesStoredPlaces() const;
     bool m_viewChanged = false;
     int32_t m_recordViewMode = 1;
     int32_t m_gridPageSize = 50;

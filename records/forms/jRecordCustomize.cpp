@@ -27,6 +27,8 @@ jRecordCustomize::jRecordCustomize(QWidget* parent) : QScrollArea(parent)
     picRecords->setFocusPolicy(Qt::StrongFocus);
     picRecords->setAutoFillBackground(true);
     picRecords->installEventFilter(this);
+    // The cursor shows the sizing handles as the mouse passes them.
+    picRecords->setMouseTracking(true);
     setWidget(picRecords);
     setWidgetResizable(false);
     setFocusProxy(picRecords);
@@ -74,6 +76,8 @@ void jRecordCustomize::rearrangeUI()
         delete f;
     m_frames.clear();
     m_bounds.clear();
+    m_minimum.clear();
+    m_fixedHeight.clear();
     if (!m_view)
         return;
     m_lists = std::make_shared<clsDropDownLists>();
@@ -131,6 +135,8 @@ void jRecordCustomize::rearrangeUI()
                      L::toTwips(std::max(host.height(), 400), dpi()));
     for (size_t i = 0; i < places.size(); ++i) {
         m_bounds.push_back(places[i].bounds);
+        m_minimum.push_back(places[i].image ? QSize(L::kMargin * 4, L::kMargin * 4) : places[i].minimum);
+        m_fixedHeight.push_back(!places[i].image);
         placeFrame(int32_t(i));
         // Items placed below the stored ones keep that place from now on.
         const QRect& b = places[i].bounds;
@@ -321,6 +327,63 @@ void jRecordCustomize::editFieldProperties(int32_t index)
     emit columnAttributesModified();
 }
 
+int32_t jRecordCustomize::handleAt(int32_t index, const QPoint& surfacePoint) const
+{
+    const jRecordFrame* f = frame(index);
+    if (!f || !isSelected(index))
+        return 0;
+    const QRect r = f->geometry();
+    if (!r.contains(surfacePoint))
+        return 0;
+    const int grip = 5;
+    const bool left = surfacePoint.x() < r.left() + grip;
+    const bool right = surfacePoint.x() > r.right() - grip;
+    const bool top = surfacePoint.y() < r.top() + grip;
+    const bool bottom = surfacePoint.y() > r.bottom() - grip;
+    if (top)
+        return left ? 1 : right ? 3 : 2;
+    if (bottom)
+        return left ? 7 : right ? 5 : 6;
+    return left ? 8 : right ? 4 : 0;
+}
+
+void jRecordCustomize::resizeItem(const QPoint& surfacePoint)
+{
+    // The edges each handle moves: left, top, right, bottom.
+    static constexpr bool kMoves[8][4] = {
+        {true, true, false, false}, {false, true, false, false}, {false, true, true, false},
+        {false, false, true, false}, {false, false, true, true},  {false, false, false, true},
+        {true, false, false, true},  {true, false, false, false},
+    };
+    const bool* moves = kMoves[m_resizeHandle - 1];
+    const int32_t index = m_pressIndex;
+    const QPoint offset = surfacePoint - m_pressPoint;
+    const int32_t dx = L::toTwips(offset.x(), dpi());
+    const int32_t dy = m_fixedHeight[size_t(index)] ? 0 : L::toTwips(offset.y(), dpi());
+    int32_t left = m_resizeStart.left() + (moves[0] ? dx : 0);
+    int32_t top = m_resizeStart.top() + (moves[1] ? dy : 0);
+    int32_t right = m_resizeStart.left() + m_resizeStart.width() + (moves[2] ? dx : 0);
+    int32_t bottom = m_resizeStart.top() + m_resizeStart.height() + (moves[3] ? dy : 0);
+    // The moved edge stops at the item's smallest size and at the form's edge.
+    const QSize minimum = m_minimum[size_t(index)];
+    if (right - left < minimum.width()) {
+        if (moves[0])
+            left = right - minimum.width();
+        else
+            right = left + minimum.width();
+    }
+    if (bottom - top < minimum.height()) {
+        if (moves[1])
+            top = bottom - minimum.height();
+        else
+            bottom = top + minimum.height();
+    }
+    left = std::max(0, left);
+    top = std::max(0, top);
+    m_bounds[size_t(index)] = QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
+    placeFrame(index);
+}
+
 bool jRecordCustomize::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != picRecords)
@@ -369,6 +432,14 @@ void jRecordCustomize::mousePress(QMouseEvent* event)
     m_pressPoint = at;
     m_pressIndex = index;
     m_pressAdded = false;
+    m_resizeHandle = modifier ? 0 : handleAt(index, at);
+    if (m_resizeHandle > 0) {
+        // A resize sizes that item alone.
+        unselectAll();
+        addToSelection(index);
+        m_resizeStart = m_bounds[size_t(index)];
+        return;
+    }
     if (index < 0) {
         if (!modifier)
             unselectAll();
@@ -395,9 +466,19 @@ void jRecordCustomize::mousePress(QMouseEvent* event)
 
 void jRecordCustomize::mouseMove(QMouseEvent* event)
 {
-    if (!m_pressing || !(event->buttons() & Qt::LeftButton))
-        return;
     const QPoint at = event->position().toPoint();
+    if (!m_pressing || !(event->buttons() & Qt::LeftButton)) {
+        static constexpr Qt::CursorShape kShapes[9] = {
+            Qt::ArrowCursor,    Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+            Qt::SizeFDiagCursor, Qt::SizeVerCursor,  Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+        };
+        picRecords->setCursor(kShapes[handleAt(itemAt(at), at)]);
+        return;
+    }
+    if (m_resizeHandle > 0) {
+        resizeItem(at);
+        return;
+    }
     if (m_banding) {
         m_band->setGeometry(QRect(m_pressPoint, at).normalized());
         return;
@@ -431,6 +512,11 @@ void jRecordCustomize::mouseRelease(QMouseEvent* event)
             }
         if (first >= 0 && !isSelected(m_primary))
             setPrimarySelection(first);
+        return;
+    }
+    if (m_resizeHandle > 0) {
+        m_resizeHandle = 0;
+        storeSelectedItemBounds();
         return;
     }
     if (m_dragging) {

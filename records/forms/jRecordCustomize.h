@@ -4,7 +4,8 @@
 // (click; Shift or Ctrl adds and removes; a rubber band on the free area
 // selects every item it touches; Tab and Shift+Tab step through them,
 // Ctrl+A takes all), drags the selection (or moves it with the arrow
-// keys), and arranges it with the alignment, spacing and same-width
+// keys), sizes one item by the edges and corners of its selection border,
+// and arranges it with the alignment, spacing and same-width
 // commands. Every change is written at once into the record view: each
 // item's bounds into its column's attributes, and default positions off.
 // No item is ever put at a negative left or top.
@@ -82,6 +83,10 @@ private:
     // Moves the selection from where the drag started by the offset in
     // twips, the group kept at or right of and below the area's origin.
     void moveSelection(int32_t dx, int32_t dy);
+    // The sizing handle of a selected item under the point: 1 to 8
+    // clockwise from the top-left corner, 0 for none.
+    int32_t handleAt(int32_t index, const QPoint& surfacePoint) const;
+    void resizeItem(const QPoint& surfacePoint);
     void placeFrame(int32_t index);
     void fitSurface();
     int32_t itemAt(const QPoint& surfacePoint) const;
@@ -97,6 +102,11 @@ private:
     std::shared_ptr<clsDropDownLists> m_lists;
     std::vector<jRecordFrame*> m_frames;
     std::vector<QRect> m_bounds;
+    // The smallest size of each item; only pictures change their height.
+    std::vector<QSize> m_minimum;
+    std::vector<bool> m_fixedHeight;
+    int32_t m_resizeHandle = 0;
+    QRect m_resizeStart;
     std::vector<int32_t> m_selected;
     // Where each selected item stood when the drag began.
     std::vector<QPoint> m_startPoints;

@@ -411,10 +411,49 @@ TEST_F(CustomizeLayout, TheKeyboardSelectsAndMovesItems)
         QTest::keyClick(e->picRecords, Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(int32_t(e->getSelectedIndices().size()), e->itemCount());
         EXPECT_TRUE(d->action(QStringLiteral("mnuHorizontalSpacingMakeEqual"))->isEnabled());
-        QTimer::singleShot(0, [d] { d->mnuPopupMenu->close(); });
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(1, 1), e->picRecords->mapToGlobal(QPoint(1, 1)));
         QApplication::sendEvent(e->picRecords, &menu);
+        EXPECT_TRUE(d->mnuPopupMenu->isVisible());
+        d->mnuPopupMenu->close();
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     EXPECT_FALSE(view.getUseDefaultPositions());
+}
+
+// The edges and corners of a selected item size it: text items only in
+// width and never below their smallest width, pictures in both directions.
+TEST_F(CustomizeLayout, TheEdgesOfASelectedItemSizeIt)
+{
+    customize([](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const int dpi = e->logicalDpiX();
+        const int32_t name = e->indexOfColumn(QStringLiteral("name"));
+        click(e, "name");
+        const QRect before = e->itemBounds(name);
+        QRect r = e->frame(name)->geometry();
+        // The bottom-right corner: wider, the height stays.
+        drag(e, QPoint(r.right() - 1, r.bottom() - 1), QPoint(r.right() + 49, r.bottom() + 59));
+        EXPECT_EQ(e->itemBounds(name).width(), before.width() + L::toTwips(50, dpi));
+        EXPECT_EQ(e->itemBounds(name).height(), before.height());
+        EXPECT_EQ(e->itemBounds(name).topLeft(), before.topLeft());
+        // The left edge far to the right: it stops at the smallest width,
+        // the right edge stays.
+        const int32_t right = e->itemBounds(name).left() + e->itemBounds(name).width();
+        r = e->frame(name)->geometry();
+        drag(e, QPoint(r.left() + 1, r.center().y()), QPoint(r.left() + 2000, r.center().y()));
+        EXPECT_EQ(e->itemBounds(name).left() + e->itemBounds(name).width(), right);
+        EXPECT_EQ(e->itemBounds(name).width(), before.width());
+
+        const int32_t photo = e->indexOfColumn(QStringLiteral("photo"));
+        click(e, "photo");
+        const QRect picture = e->itemBounds(photo);
+        r = e->frame(photo)->geometry();
+        drag(e, QPoint(r.center().x(), r.bottom() - 1), QPoint(r.center().x(), r.bottom() - 41));
+        EXPECT_EQ(e->itemBounds(photo).height(), picture.height() - L::toTwips(40, dpi));
+        EXPECT_EQ(e->itemBounds(photo).width(), picture.width());
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(view.getColumnAttributes(QStringLiteral("photo"))->getColumnBounds().getHeight(),
+              view.getColumnAttributes(QStringLiteral("photo"))->getColumnBounds().getWidth()
+                  - L::toTwips(40, editor->logicalDpiX()));
 }

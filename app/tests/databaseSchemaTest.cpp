@@ -1,0 +1,248 @@
+// Database Schema as a user reaches it in the running designer: Database
+// Source's Schema button over the design's SQLite file, the three tabs, a
+// table renamed and a custom join added there at once, and the source's
+// table list that shows both afterwards; and Ok on an empty database,
+// which offers a first table through the same dialog.
+#include "app/tests/designerWindowFixture.h"
+
+#include "data/catalog/clsZDOSchema.h"
+#include "data/command/clsZDOCommand.h"
+#include "data/filter/modZDOMatch.h"
+#include "data/session/clsZDOSession.h"
+#include "data/select/clsZDOSchemaJoin.h"
+#include "document/clsDocument.h"
+#include "records/query/dOZFilter.h"
+#include "records/schema/dOZSchemaJoinList.h"
+#include "records/schema/frmZDOSchema.h"
+#include "records/schema/frmZDOSchemaJoin.h"
+#include "records/source/dOZSession.h"
+#include "records/source/frmDBSetup.h"
+#include "records/source/frmDBSource.h"
+#include "records/structure/dOZSchemaTableList.h"
+#include "records/tests/criteriaGridDriver.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/modTextsDialogs.h"
+#include "widgets/controls/jMessage.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <deque>
+
+namespace {
+
+class DatabaseSchema : public DesignerWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DesignerWindowFixture::SetUp();
+        modTextsDialogs::setInputBox([this](const QString&, const QString&, const QString&, QString& answer) {
+            if (answers.empty())
+                return false;
+            answer = answers.front();
+            answers.pop_front();
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        modTextsDialogs::setInputBox({});
+        DesignerWindowFixture::TearDown();
+    }
+
+    QString database(const QString& name, std::initializer_list<const char*> statements)
+    {
+        const QString path = dir.filePath(name);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+            db.setDatabaseName(path);
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            // An empty file is a database too.
+            q.exec(QStringLiteral("PRAGMA user_version = 1"));
+            for (const char* sql : statements)
+                EXPECT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+        return path;
+    }
+
+    static void enterSource(dOZSession* c, const QString& path)
+    {
+        c->selectDBType(1);
+        c->txtLocation(1)->clear();
+        QTest::keyClicks(c->txtLocation(1), path);
+    }
+
+    static QStringList entries(QComboBox* box)
+    {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    }
+
+    // Runs body in Database Source, opened from Database Setup.
+    void inDatabaseSource(const std::function<void(frmDBSource*)>& body)
+    {
+        main->show();
+        clickNew();
+        ASSERT_TRUE(main->activeDocumentWindow());
+        bool shown = false;
+        whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+            whenDialogShows<frmDBSource>([&](frmDBSource* d) {
+                shown = true;
+                body(d);
+                if (d->isVisible())
+                    d->reject();
+            });
+            if (setup->cmdDataSource->isVisible())
+                QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+            else
+                QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+            QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+        });
+        main->action(QStringLiteral("mnuDBSetup"))->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(shown);
+    }
+
+    QTemporaryDir dir;
+    std::deque<QString> answers;
+};
+
+TEST_F(DatabaseSchema, ChangesMadeOnTheTabsReachTheDatabaseAndTheSourcesTableList)
+{
+    const QString path = database(QStringLiteral("visits.db"),
+                                  {"CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)",
+                                   "CREATE TABLE Badges (BadgeID INTEGER PRIMARY KEY, PersonID INTEGER, Code TEXT)"});
+    inDatabaseSource([&](frmDBSource* source) {
+        dOZSession* c = source->dOZSession1;
+        enterSource(c, path);
+        ASSERT_TRUE(c->cmdSchema->isVisible());
+        bool opened = false;
+        whenDialogShows<frmZDOSchema>([&](frmZDOSchema* d) {
+            opened = true;
+            ASSERT_TRUE(d->isTabbed());
+            EXPECT_TRUE(d->SSTab1->isVisible());
+            EXPECT_FALSE(d->jDOSTLTablesForSingularTableTypeSupportDBs->isVisible());
+            EXPECT_EQ(d->SSTab1->currentIndex(), 0);
+            EXPECT_EQ(d->SSTab1->count(), 3);
+            EXPECT_FALSE(d->isTableModified());
+
+            // Badges becomes Cards in the file at once.
+            QListWidget* tables = d->jDOSTLTables->lstTables;
+            const auto found = tables->findItems(QStringLiteral("Badges"), Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            tables->setCurrentItem(found.first());
+            answers = {QStringLiteral("Cards")};
+            QTest::mouseClick(d->jDOSTLTables->cmdRenameTable, Qt::LeftButton);
+            EXPECT_TRUE(d->isTableModified());
+
+            // Leaving the Tables tab shows the joins over the renamed table.
+            d->SSTab1->setCurrentIndex(2);
+            dOZSchemaJoinList* joins = d->jDOSJLJoins;
+            whenDialogShows<frmZDOSchemaJoin>([](frmZDOSchemaJoin* j) {
+                j->cboLHSTableName->setCurrentIndex(j->cboLHSTableName->findText(QStringLiteral("People")));
+                j->cboRHSTableName->setCurrentIndex(j->cboRHSTableName->findText(QStringLiteral("Cards")));
+                jCriteriaGrid* grid = j->dOZFilter1->msgFilterCriteria;
+                criteriaGridDriver::choose(grid, 0, 1, QStringLiteral("People.ID"));
+                criteriaGridDriver::choose(grid, 0, 2, modZDO::getCompareMethodName(2));
+                criteriaGridDriver::choose(grid, 0, 3, QStringLiteral("Cards.PersonID"));
+                QTest::mouseClick(j->cmdOk, Qt::LeftButton);
+                if (j->isVisible())
+                    j->reject();
+            });
+            QTest::mouseClick(joins->cmdAdd, Qt::LeftButton);
+            ASSERT_EQ(joins->lstJoins->count(), 1);
+            // No table was chosen: the chosen join is the answer.
+            EXPECT_EQ(d->getSelectedTable(), QStringLiteral("$Join1"));
+            // Written into the design's session at once, no Ok needed.
+            const auto* stored = dynamic_cast<const clsZDOSchemaJoinList*>(
+                main->activeDocumentWindow()->getDocumentData()->getZDOSession()->getSchema()->getJoinSources());
+            ASSERT_TRUE(stored);
+            EXPECT_EQ(stored->getNumberOfJoins(), 1);
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        QTest::mouseClick(c->cmdSchema, Qt::LeftButton);
+        ASSERT_TRUE(opened);
+        const QStringList listed = entries(c->cboLinkedTable);
+        EXPECT_TRUE(listed.filter(QStringLiteral("Cards")).size() == 1) << listed.join(',').toStdString();
+        EXPECT_TRUE(listed.filter(QStringLiteral("Badges")).isEmpty());
+        // The joins' category lists the new join.
+        const int joinsCategory = c->cboTableTypeCategory->findData(3);
+        ASSERT_GE(joinsCategory, 0);
+        c->cboTableTypeCategory->setCurrentIndex(joinsCategory);
+        emit c->cboTableTypeCategory->activated(joinsCategory);
+        EXPECT_EQ(entries(c->cboLinkedTable).filter(QStringLiteral("$Join1")).size(), 1)
+            << entries(c->cboLinkedTable).join(',').toStdString();
+    });
+}
+
+TEST_F(DatabaseSchema, OkOnADatabaseWithoutTablesOffersTheFirstTableThroughTheSchema)
+{
+    const QString path = database(QStringLiteral("empty.db"), {});
+    inDatabaseSource([&](frmDBSource* source) {
+        dOZSession* c = source->dOZSession1;
+        enterSource(c, path);
+        c->cboLinkedTable->showPopup();
+        c->cboLinkedTable->hidePopup();
+        bool opened = false;
+        whenDialogShows<frmZDOSchema>([&](frmZDOSchema* d) {
+            opened = true;
+            // The table's name, then No to adding fields now.
+            answers = {QStringLiteral("Guests")};
+            modMessageBox::recorder().queueReply(mb::No);
+            QTest::mouseClick(d->jDOSTLTables->cmdAddTable, Qt::LeftButton);
+            EXPECT_TRUE(d->isTableModified());
+            QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+        });
+        modMessageBox::recorder().clear();
+        // Yes to "create a table?".
+        modMessageBox::recorder().queueReply(mb::Yes);
+        QTest::mouseClick(source->cmdOk, Qt::LeftButton);
+        ASSERT_TRUE(opened);
+        if (source->isVisible()) {
+            const int at = c->cboLinkedTable->findText(QStringLiteral("Guests"), Qt::MatchContains);
+            ASSERT_GE(at, 0) << entries(c->cboLinkedTable).join(',').toStdString();
+            c->cboLinkedTable->setCurrentIndex(at);
+            emit c->cboLinkedTable->activated(at);
+            QTest::mouseClick(source->cmdOk, Qt::LeftButton);
+        }
+        EXPECT_TRUE(source->getExitStatus());
+    });
+    EXPECT_EQ(main->activeDocumentWindow()->getDocumentData()->getZDOSession()->getCommand()->getLinkedTable(),
+              QStringLiteral("Guests"));
+    // The design is not saved on closing.
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// Sources without table categories get one list and no tabs; what that
+// list reports is what the dialog reports.
+TEST(DatabaseSchemaArrangement, SourcesWithoutTableCategoriesShowOneListWithoutTabs)
+{
+    struct Case {
+        int32_t type;
+        bool tabbed;
+    };
+    for (const Case c : {Case{1, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.type);
+        auto document = std::make_shared<clsDocument>();
+        document->getZDOSession()->getAddress()->setDBType(c.type);
+        frmZDOSchema d;
+        d.initializeDialog(document, QString(), false);
+        d.show();
+        EXPECT_EQ(d.isTabbed(), c.tabbed);
+        EXPECT_EQ(d.SSTab1->isVisible(), c.tabbed);
+        EXPECT_EQ(d.jDOSTLTablesForSingularTableTypeSupportDBs->isVisible(), !c.tabbed);
+        EXPECT_FALSE(d.isTableModified());
+        EXPECT_TRUE(d.getSelectedTable().isEmpty());
+    }
+}
+
+} // namespace
