@@ -15,6 +15,8 @@
 #include "desk/rules/frmAdminResAlertList.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
+#include "desk/frmManageWatchList.h"
+#include "desk/frmWatchListResults.h"
 #include "desk/frmWatchListSettings.h"
 #include "operator/window/frmHistory.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -207,6 +209,17 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         frmWatchListSettings dialog(owner);
         dialog.initializeDialog();
         return showModal(dialog) == QDialog::Accepted && dialog.getExitStatus();
+    };
+    f.watchListResults = [](const QStringList& columns, const QList<QVariantList>& rows, QWidget* owner) {
+        frmWatchListResults dialog(owner);
+        dialog.initializeDialog(columns, rows);
+        showModal(dialog);
+        return dialog.getIsPersonAllowed();
+    };
+    f.manageWatchList = [](bool showSettingsButton, QWidget* owner) {
+        frmManageWatchList window(owner);
+        if (window.initializeDialog(showSettingsButton))
+            showModal(window);
     };
     f.history = [](int32_t locationID, int32_t cardSourceID, const modDialogForms::HistoryQuery& query,
                    QWidget* owner) {

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <cstdint>
 #include <functional>
@@ -98,6 +99,11 @@ struct Forms {
     std::function<bool(QWidget*)> localSettings;
     // Watch List Settings: whether they were stored with OK.
     std::function<bool(QWidget*)> watchListSettings;
+    // On Watch List over the matching records: whether the user let the
+    // person in.
+    std::function<bool(const QStringList& columns, const QList<QVariantList>& rows, QWidget*)> watchListResults;
+    // The watch list's records (Database Setup over the company's list).
+    std::function<void(bool showSettingsButton, QWidget*)> manageWatchList;
     // History over the query's rows (an equipment item's columns when asked).
     std::function<void(int32_t locationID, int32_t cardSourceID, const HistoryQuery&, QWidget*)> history;
 };

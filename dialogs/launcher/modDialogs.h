@@ -9,12 +9,15 @@
 #include "graphics/clsStdPicture.h"
 #include "texts/modCLShare.h"
 
+#include "core/collections/clsItemDescList.h"
 #include "data/session/modZDOExport.h"
 #include "print/dialogs/infPrintDialogs.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -99,6 +102,20 @@ void showProcessProgressDialog(frmProcessProgress& dialog, const QString& title,
 // Log in: true when a user logged in.
 bool showLoginDialog();
 
+// The editor of a variable field by its kind (1 database field, only with
+// a document; 2 serial number; 3 date; 4 time; 5 fill-in; any other: none,
+// false). Without a descriptor (or list) the editor puts a new one, with a
+// name unique in the list, into the caller's variable, which keeps it also
+// on Cancel; the list itself does not grow. Confirmed, the edited copy is
+// copied into the descriptor the variable then holds and the result is true.
+bool showVFDialog(int32_t kind, ItemDescListPtr& list, ItemDescPtr& descriptor, clsDocument* document,
+                  QWidget* owner);
+bool showVFDatabaseDialog(clsDocument* document, ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
+bool showVFSerialNumberDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
+bool showVFDateDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
+bool showVFTimeDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
+bool showVFFillInDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
+
 // Halvern's administration dialogs. The record dialogs edit a copy and,
 // accepted, copy it into the record given (which keeps its identity).
 bool showLocationDialog(clsAdminResLocation& location, bool edit, QWidget* owner);
@@ -138,6 +155,11 @@ bool showCompanySetupDialog(QWidget* owner);
 bool showLocalSettingsDialog(QWidget* owner);
 // Watch List Settings: true after OK.
 bool showWatchListSettingsDialog(QWidget* owner);
+// On Watch List for a person who matches the watch list's records: true
+// only when the user let the person in (a failure keeps the person out).
+bool showWatchListResultsDialog(const QStringList& columns, const QList<QVariantList>& rows, QWidget* owner);
+// The company's watch list records; true in every case.
+bool showManageWatchListDialog(bool showSettingsButton, QWidget* owner);
 // History of a person, a record or an equipment item; false in every case.
 bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,
                        bool equipment, QWidget* owner);
