@@ -17,6 +17,8 @@
 #include "desk/frmLocalSettings.h"
 #include "desk/frmManageWatchList.h"
 #include "desk/frmWatchListResults.h"
+#include "desk/logs/frmAdminLogDefinition.h"
+#include "desk/scan/frmScanner.h"
 #include "desk/frmWatchListSettings.h"
 #include "operator/window/frmHistory.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -220,6 +222,18 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         frmManageWatchList window(owner);
         if (window.initializeDialog(showSettingsButton))
             showModal(window);
+    };
+    f.scannerConfiguration = [](const ScannerPtr& scanner, clsZDORecordView* recordView, QWidget* owner) {
+        frmScanner dialog(owner);
+        dialog.setData(scanner, recordView);
+        showModal(dialog);
+    };
+    f.logDefinition = [](clsAdminLogDefinition& definition, int32_t cardSourceID, int32_t locationID,
+                         const QStringList& otherNames, QWidget* owner) {
+        frmAdminLogDefinition dialog(owner);
+        dialog.initializeDialog(&definition, cardSourceID, locationID, otherNames);
+        showModal(dialog);
+        return dialog.getExitStatus();
     };
     f.history = [](int32_t locationID, int32_t cardSourceID, const modDialogForms::HistoryQuery& query,
                    QWidget* owner) {

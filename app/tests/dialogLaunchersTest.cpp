@@ -11,6 +11,7 @@
 #include "operator/print/frmPrintOptions.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsAdminAccUser.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
 #include "platform/ado/adoRecordset.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -101,6 +102,8 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
     clsAdminResAccessRule rule;
     clsAdminResAlert alert;
     clsAdminAccUser account;
+    clsAdminLogDefinition definition;
+    definition.setName(QStringLiteral("Visits"));
     account.setUserName(QStringLiteral("ann"));
 
     struct Case {
@@ -163,6 +166,13 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          [&] { return modDialogs::showWatchListSettingsDialog(w); }, false, true},
         {"showHistoryDialog", "frmHistory",
          [&] { return modDialogs::showHistoryDialog(1, 1, QStringLiteral("SELECT 1"), {}, false, w); }, false, true},
+        {"showWatchListResultsDialog", "frmWatchListResults",
+         [&] {
+             return modDialogs::showWatchListResultsDialog({QStringLiteral("First")}, {{QStringLiteral("Anna")}}, w);
+         },
+         false, true},
+        {"showLogDefinitionDialog", "frmAdminLogDefinition",
+         [&] { return modDialogs::showLogDefinitionDialog(&definition, 1, 1, {}, w); }, false, true},
         {"showProcessProgressDialog", "frmProcessProgress", [&] {
              frmProcessProgress progress(w);
              modDialogs::showProcessProgressDialog(progress, QStringLiteral("Find"), QStringLiteral("Searching"),
@@ -173,7 +183,7 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
     };
     const QString before = location.writeObject() + equipment.writeObject() + rule.writeObject() +
                            alert.writeObject() + printability.writeObject() + templateInfo.writeObject() +
-                           account.getPassword();
+                           account.getPassword() + definition.getName();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.launcher);
         modMessageBox::recorder().clear();
@@ -198,7 +208,8 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         }
     }
     EXPECT_EQ(location.writeObject() + equipment.writeObject() + rule.writeObject() + alert.writeObject() +
-                  printability.writeObject() + templateInfo.writeObject() + account.getPassword(),
+                  printability.writeObject() + templateInfo.writeObject() + account.getPassword() +
+                  definition.getName(),
               before);
     EXPECT_EQ(printer, QStringLiteral("kept"));
 }
@@ -215,6 +226,10 @@ TEST_F(DialogLaunchers, WithoutWhatTheyNeedOrWhileCompanySetupIsOpenTheyShowNoth
     EXPECT_FALSE(modDialogs::showPrintOptionsDialog(nullptr, 1, w));
     EXPECT_FALSE(modDialogs::showPreviewDialog(nullptr, w));
     EXPECT_FALSE(modDialogs::showChangePasswordDialog(nullptr, w));
+    EXPECT_FALSE(modDialogs::showLogDefinitionDialog(nullptr, 1, 1, {}, w));
+    clsAdminLogDefinition builtIn;
+    builtIn.setIsBuiltIn(true);
+    EXPECT_FALSE(modDialogs::showLogDefinitionDialog(&builtIn, 1, 1, {}, w));
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 
     bool second = true;

@@ -3,6 +3,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "desk/modDeskTexts.h"
 #include "desk/scan/frmScanner.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "desk/scan/modScanToRecord.h"
 #include "images/idscan/infScanner.h"
 #include "images/idscan/modScannerScanShell.h"
@@ -126,7 +127,7 @@ void jIDScanPanel::cmdScannerSettings_Click()
         return;
     modScanDialogs::applyStoredDocumentSource();
     const QString before = view->writeObject();
-    modScanDialogs::showScannerConfigurationDialog(window(), settings, view);
+    modDialogs::showScannerConfigurationDialog(settings, view, window());
     if (view->writeObject() != before) {
         if (!m_group->saveDocument())
             modCaptionsCommon::showDataErrorText(m_group->getError());

@@ -7,6 +7,7 @@
 // the rest of the protocol (guards, follow-ups, the error path under their
 // own name). An entry nobody filled is an error at its first use.
 #include "data/session/modZDOExport.h"
+#include "images/idscan/infScanner.h"
 #include "print/dialogs/infPrintDialogs.h"
 
 #include <QList>
@@ -20,6 +21,8 @@
 class QDialog;
 class QWidget;
 class clsAdminAccUser;
+class clsAdminLogDefinition;
+class clsZDORecordView;
 class clsAdminResAccessRule;
 class clsAdminResAlert;
 class clsAdminResEquipment;
@@ -104,6 +107,14 @@ struct Forms {
     std::function<bool(const QStringList& columns, const QList<QVariantList>& rows, QWidget*)> watchListResults;
     // The watch list's records (Database Setup over the company's list).
     std::function<void(bool showSettingsButton, QWidget*)> manageWatchList;
+    // Scanner Configuration: on OK the dialog writes the scanner settings and
+    // the field mapping into the two objects itself.
+    std::function<void(const ScannerPtr&, clsZDORecordView*, QWidget*)> scannerConfiguration;
+    // Custom Log on the definition: on Save the dialog writes the choices
+    // into it; whether it was saved.
+    std::function<bool(clsAdminLogDefinition&, int32_t cardSourceID, int32_t locationID, const QStringList& otherNames,
+                       QWidget*)>
+        logDefinition;
     // History over the query's rows (an equipment item's columns when asked).
     std::function<void(int32_t locationID, int32_t cardSourceID, const HistoryQuery&, QWidget*)> history;
 };

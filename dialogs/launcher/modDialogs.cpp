@@ -9,6 +9,7 @@
 #include "fields/kinds/modVariableField.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "widgets/progress/frmProcessProgress.h"
 
@@ -398,6 +399,27 @@ bool showManageWatchListDialog(bool showSettingsButton, QWidget* owner)
         return true;
     });
     return true;
+}
+
+bool showScannerConfigurationDialog(const ScannerPtr& scanner, clsZDORecordView* recordView, QWidget* owner)
+{
+    launch("modDialogs.showScannerConfigurationDialog", false, [&] {
+        need(forms().scannerConfiguration, "frmScanner")(scanner, recordView, owner);
+        return true;
+    });
+    return true;
+}
+
+bool showLogDefinitionDialog(clsAdminLogDefinition* definition, int32_t cardSourceID, int32_t locationID,
+                             const QStringList& otherNames, QWidget* owner)
+{
+    // The built-in logs are not edited.
+    if (!definition || definition->getIsBuiltIn())
+        return false;
+    return launch("modDialogs.showLogDefinitionDialog", false, [&] {
+        return need(forms().logDefinition, "frmAdminLogDefinition")(*definition, cardSourceID, locationID,
+                                                                    otherNames, owner);
+    });
 }
 
 bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,

@@ -11,6 +11,7 @@
 
 #include "core/collections/clsItemDescList.h"
 #include "data/session/modZDOExport.h"
+#include "images/idscan/infScanner.h"
 #include "print/dialogs/infPrintDialogs.h"
 
 #include <QList>
@@ -27,6 +28,8 @@
 class QDialog;
 class QWidget;
 class clsAdminAccUser;
+class clsAdminLogDefinition;
+class clsZDORecordView;
 class clsAdminResAccessRule;
 class clsAdminResAlert;
 class clsAdminResEquipment;
@@ -160,6 +163,14 @@ bool showWatchListSettingsDialog(QWidget* owner);
 bool showWatchListResultsDialog(const QStringList& columns, const QList<QVariantList>& rows, QWidget* owner);
 // The company's watch list records; true in every case.
 bool showManageWatchListDialog(bool showSettingsButton, QWidget* owner);
+// Scanner Configuration of a badge design's scanner settings and its field
+// mapping into the record view; true in every case (Cancel changes
+// nothing).
+bool showScannerConfigurationDialog(const ScannerPtr& scanner, clsZDORecordView* recordView, QWidget* owner);
+// Custom Log on the definition, which the dialog itself changes on Save:
+// true when saved. No definition, or a built-in one: nothing shown, false.
+bool showLogDefinitionDialog(clsAdminLogDefinition* definition, int32_t cardSourceID, int32_t locationID,
+                             const QStringList& otherNames, QWidget* owner);
 // History of a person, a record or an equipment item; false in every case.
 bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,
                        bool equipment, QWidget* owner);
