@@ -62,7 +62,7 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuAdminChangePassword"),
             QStringLiteral("mnuSpacingHorizontal"),
             QStringLiteral("mnuSpacingVertical"), QStringLiteral("mnuCaptureImage"), QStringLiteral("mnuPageSetup"),
-            QStringLiteral("mnuViewCustomTemplates")};
+            QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("TipOfTheDay")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
@@ -117,6 +117,8 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
                                 false);
     } else if (command == QLatin1String("HelpUpdates")) {
         modDialogs::showSoftwareUpdateDialog(owner);
+    } else if (command == QLatin1String("TipOfTheDay")) {
+        modDialogs::showTooltipDialog(owner);
     } else if (command == QLatin1String("HelpAbout")) {
         modDialogs::showAboutDialog(owner);
     }

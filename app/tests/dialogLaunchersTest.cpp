@@ -173,6 +173,11 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          false, true},
         {"showLogDefinitionDialog", "frmAdminLogDefinition",
          [&] { return modDialogs::showLogDefinitionDialog(&definition, 1, 1, {}, w); }, false, true},
+        {"showTooltipDialog", "frmTooltip", [&] {
+             modDialogs::showTooltipDialog(w);
+             return false;
+         },
+         false, true},
         {"showProcessProgressDialog", "frmProcessProgress", [&] {
              frmProcessProgress progress(w);
              modDialogs::showProcessProgressDialog(progress, QStringLiteral("Find"), QStringLiteral("Searching"),

@@ -27,6 +27,7 @@
 #include "dialogs/preferences/frmOptions.h"
 #include "document/clsGridSettings.h"
 #include "shell/help/frmAbout.h"
+#include "shell/help/frmTooltip.h"
 #include "shell/preferences/modDefaults.h"
 #include "shell/update/frmSoftwareUpdate.h"
 #include "designer/surface/clsEditOperation.h"
@@ -627,6 +628,15 @@ bool showAboutDialog(QWidget* owner)
     return launch("modDialogs.showAboutDialog", false, [&] {
         frmAbout dialog(owner);
         dialog.exec();
+        return true;
+    });
+}
+
+void showTooltipDialog(QWidget* owner)
+{
+    launch("modDialogs.showTooltipDialog", false, [&] {
+        frmTooltip dialog(owner);
+        showModal(dialog);
         return true;
     });
 }

@@ -236,6 +236,8 @@ void showDatabaseSetupDialog(frmOUDoc* window, QWidget* owner);
 
 // About: true once the box has been closed.
 bool showAboutDialog(QWidget* owner);
+// Tip of the Day.
+void showTooltipDialog(QWidget* owner);
 // Software Update; the dialog starts its search when it opens.
 void showSoftwareUpdateDialog(QWidget* owner);
 // Options, filled from the preference records. Confirmed with a document
