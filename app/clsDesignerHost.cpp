@@ -15,7 +15,6 @@
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
 #include "designer/main/frmMain.h"
-#include "templates/welcome/modWelcomeLauncher.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 
@@ -94,9 +93,9 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
     } else if (command == QLatin1String("mnuViewCustomTemplates")) {
         modDialogs::showCustomTemplateManagerDialog(owner);
     } else if (command == QLatin1String("FileNew")) {
-        modWelcomeLauncher::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
+        modDialogs::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
     } else if (command == QLatin1String("Welcome")) {
-        modWelcomeLauncher::showWelcomeDialog(qobject_cast<frmMain*>(owner), true);
+        modDialogs::showWelcomeDialog(qobject_cast<frmMain*>(owner), true);
     } else if (command == QLatin1String("mnuOptions")) {
         modDialogs::showOptionsDialog(window, owner);
     } else if (command == QLatin1String("HelpContents")) {

@@ -44,6 +44,7 @@
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/managers/frmCustomTemplateManager.h"
 #include "templates/pagesetup/frmPageSettings.h"
+#include "templates/welcome/modWelcomeLauncher.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCatalogue.h"
 #include "texts/modPropertyDialogsKeys.h"
@@ -630,6 +631,18 @@ bool showAboutDialog(QWidget* owner)
         dialog.exec();
         return true;
     });
+}
+
+bool showNewDocumentDialog(frmMain* main)
+{
+    return launch("modDialogs.showNewDocumentDialog", false,
+                  [&] { return modWelcomeLauncher::showNewDocumentDialog(main); });
+}
+
+void showWelcomeDialog(frmMain* main, bool offerStartUpOption)
+{
+    launch("modDialogs.showWelcomeDialog", false,
+           [&] { return modWelcomeLauncher::showWelcomeDialog(main, offerStartUpOption); });
 }
 
 void showTooltipDialog(QWidget* owner)

@@ -45,6 +45,7 @@ class Recordset;
 }
 class clsImageAttributes;
 class clsObject;
+class frmMain;
 class frmOUDoc;
 class infRichTextBox;
 
@@ -236,6 +237,12 @@ void showDatabaseSetupDialog(frmOUDoc* window, QWidget* owner);
 
 // About: true once the box has been closed.
 bool showAboutDialog(QWidget* owner);
+// The new-document wizard: true when it built a document, now shown in a
+// new window of the main window.
+bool showNewDocumentDialog(frmMain* main);
+// The welcome screen, shown again until the user creates or opens a
+// document or cancels.
+void showWelcomeDialog(frmMain* main, bool offerStartUpOption);
 // Tip of the Day.
 void showTooltipDialog(QWidget* owner);
 // Software Update; the dialog starts its search when it opens.
