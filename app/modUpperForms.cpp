@@ -40,6 +40,15 @@ namespace {
 
 using modDialogs::showModal;
 
+// Copies the form's edited record into the caller's when it was accepted.
+template <class Record>
+bool copiedBack(bool accepted, Record& target, const Record& edited)
+{
+    if (accepted)
+        target.assignObject(edited);
+    return accepted;
+}
+
 void fillPrintForms(modDialogForms::Forms& f)
 {
     f.print = [](const modDialogForms::DocumentPtr& document, bool recordSelection, QWidget* owner) {
@@ -120,10 +129,8 @@ void fillAdministrationForms(modDialogForms::Forms& f)
     f.equipment = [](clsAdminResEquipment& item, bool edit, const QString& assetID, QWidget* owner) {
         frmAdminResEquipment dialog(owner);
         dialog.initializeEquipmentUI(item, edit, assetID);
-        if (showModal(dialog) != QDialog::Accepted || !dialog.getExitStatus())
-            return false;
-        item.assignObject(dialog.getEquipment());
-        return true;
+        const bool accepted = showModal(dialog) == QDialog::Accepted && dialog.getExitStatus();
+        return copiedBack(accepted, item, dialog.getEquipment());
     };
     f.accessRuleList = [](int32_t selectID, int32_t scope, int32_t cardSourceID, const QString& cardHolderID,
                           QWidget* owner) {
@@ -145,10 +152,7 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         frmAdminResAccessRule dialog(owner);
         dialog.initializeResAccessRule(rule, edit, scope, cardSourceID, cardHolderID, entries, session);
         showModal(dialog);
-        if (!dialog.getExitStatus())
-            return false;
-        rule.assignObject(dialog.getAccessRule());
-        return true;
+        return copiedBack(dialog.getExitStatus(), rule, dialog.getAccessRule());
     };
     f.alert = [](clsAdminResAlert& alert, bool edit, int32_t scope, int32_t cardSourceID,
                  const QString& cardHolderID, const clsItemDescList* entries, clsZDOSession* session,
@@ -156,10 +160,7 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         frmAdminResAlert dialog(owner);
         dialog.initializeDialog(alert, edit, scope, cardSourceID, cardHolderID, entries, session);
         showModal(dialog);
-        if (!dialog.getIsOKClicked())
-            return false;
-        alert.assignObject(dialog.getAlert());
-        return true;
+        return copiedBack(dialog.getIsOKClicked(), alert, dialog.getAlert());
     };
     // The company-wide captions; changed ones are taken only from a user who
     // may change the company setup.

@@ -6,36 +6,7 @@
 // modDialogs::showModal and reads it back; the launchers of modDialogs keep
 // the rest of the protocol (guards, follow-ups, the error path under their
 // own name). An entry nobody filled is an error at its first use.
-#include "data/session/modZDOExport.h"
-#include "images/idscan/infScanner.h"
-#include "print/dialogs/infPrintDialogs.h"
-
-#include <QList>
-#include <QString>
-#include <QStringList>
-#include <QVariantList>
-#include <cstdint>
-#include <functional>
-#include <memory>
-
-class QDialog;
-class QWidget;
-class clsAdminAccUser;
-class clsAdminLogDefinition;
-class clsZDORecordView;
-class clsAdminResAccessRule;
-class clsAdminResAlert;
-class clsAdminResEquipment;
-class clsAdminResLocation;
-class clsDocument;
-class clsItemDescList;
-class clsPrintability;
-class clsTemplateInfo;
-class clsZDOSession;
-
-namespace ado {
-class Recordset;
-}
+#include "dialogs/launcher/modDialogTypes.h"
 
 namespace modDialogForms {
 

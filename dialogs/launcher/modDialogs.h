@@ -9,40 +9,12 @@
 #include "graphics/clsStdPicture.h"
 #include "texts/modCLShare.h"
 
-#include "core/collections/clsItemDescList.h"
-#include "data/session/modZDOExport.h"
-#include "images/idscan/infScanner.h"
-#include "print/dialogs/infPrintDialogs.h"
+#include "dialogs/launcher/modDialogTypes.h"
 
-#include <QList>
-#include <QString>
-#include <QStringList>
-#include <QVariant>
-#include <QVariantList>
-#include <cstdint>
 #include <exception>
-#include <functional>
-#include <memory>
 #include <optional>
 
-class QDialog;
-class QWidget;
-class clsAdminAccUser;
-class clsAdminLogDefinition;
-class clsZDORecordView;
-class clsAdminResAccessRule;
-class clsAdminResAlert;
-class clsAdminResEquipment;
-class clsAdminResLocation;
-class clsDocument;
-class clsItemDescList;
-class clsPrintability;
-class clsTemplateInfo;
-class clsZDOSession;
 class frmProcessProgress;
-namespace ado {
-class Recordset;
-}
 class clsImageAttributes;
 class clsObject;
 class frmMain;
