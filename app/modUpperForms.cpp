@@ -13,6 +13,7 @@
 #include "desk/rules/frmAdminResAccessRuleList.h"
 #include "desk/rules/frmAdminResAlert.h"
 #include "desk/rules/frmAdminResAlertList.h"
+#include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/frmManageWatchList.h"
@@ -178,6 +179,10 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         const ReportFieldsPtr changed = dialog.getReportFields();
         global->setMember(clsAdminPrdGlobal::ReportFields, changed.get());
         return true;
+    };
+    f.cardSource = [](int32_t groupID, QWidget* owner) {
+        frmCardholderGroup dialog(groupID, owner);
+        return showModal(dialog) == QDialog::Accepted ? dialog.getGroupID() : 0;
     };
     f.cardSourceList = [](int32_t cardSourceID, QWidget* owner) {
         frmAdminResCardSourceList dialog(owner);

@@ -147,6 +147,8 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          [&] { return modDialogs::showAlertDialog(alert, false, 0, 1, QString(), nullptr, nullptr, w); }, false, true},
         {"showReportFieldsDialog", "frmReportFields", [&] { return modDialogs::showReportFieldsDialog(w); }, false,
          true},
+        {"showCardSourceDialog", "frmCardholderGroup", [&] { return modDialogs::showCardSourceDialog(0, w) != 0; },
+         false, true},
         {"showCardSourceListDialog", "frmAdminResCardSourceList",
          [&] { return modDialogs::showCardSourceListDialog(0, w); }, false, false},
         {"showEquipmentLabelListDialog", "frmAdminPrdEquipmentLabels",

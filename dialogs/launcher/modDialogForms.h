@@ -61,6 +61,9 @@ struct Forms {
     // frmReportFields: true when changed captions were confirmed and stored
     // in the company-wide preferences.
     std::function<bool(QWidget*)> reportFields;
+    // Cardholder Group Properties of the group (0: a new one), which stores
+    // itself: the stored group's ID when confirmed, else 0.
+    std::function<int32_t(int32_t groupID, QWidget*)> cardSource;
     // Manage Cardholder Groups: whether the groups were changed.
     std::function<bool(int32_t cardSourceID, QWidget*)> cardSourceList;
     // Equipment Labels: whether the label list was changed.

@@ -327,6 +327,12 @@ bool showReportFieldsDialog(QWidget* owner)
                   [&] { return need(forms().reportFields, "frmReportFields")(owner); });
 }
 
+int32_t showCardSourceDialog(int32_t groupID, QWidget* owner)
+{
+    return launch("modDialogs.showCardSourceDialog", 0,
+                  [&] { return need(forms().cardSource, "frmCardholderGroup")(groupID, owner); });
+}
+
 bool showCardSourceListDialog(int32_t cardSourceID, QWidget* owner)
 {
     // Silent: the caller refreshes its groups only on true.

@@ -114,6 +114,9 @@ bool showAlertDialog(clsAdminResAlert& alert, bool edit, int32_t scope, int32_t 
 // Report Fields of the company-wide preferences: true when changed
 // captions were confirmed and taken.
 bool showReportFieldsDialog(QWidget* owner);
+// Cardholder Group Properties of the group (0: a new one); the dialog
+// stores the group itself. The stored group's ID when confirmed, else 0.
+int32_t showCardSourceDialog(int32_t groupID, QWidget* owner);
 // Manage Cardholder Groups: true when the groups were changed.
 bool showCardSourceListDialog(int32_t cardSourceID, QWidget* owner);
 // Equipment Labels: true when the label list was changed.
