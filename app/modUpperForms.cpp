@@ -19,6 +19,7 @@
 #include "desk/frmManageWatchList.h"
 #include "desk/frmWatchListResults.h"
 #include "desk/logs/frmAdminLogDefinition.h"
+#include "desk/logs/frmAdminLogView.h"
 #include "desk/scan/frmScanner.h"
 #include "desk/frmWatchListSettings.h"
 #include "operator/window/frmHistory.h"
@@ -35,6 +36,8 @@
 #include "operator/report/frmReportPrint.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
+
+#include <optional>
 
 namespace modUpperForms {
 namespace {
@@ -240,6 +243,20 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         dialog.initializeDialog(&definition, cardSourceID, locationID, otherNames);
         showModal(dialog);
         return dialog.getExitStatus();
+    };
+    f.logView = [](int32_t cardSourceID, int32_t locationID, const modDialogForms::ViewRecord& viewRecord,
+                   QWidget* owner) {
+        frmAdminLogView dialog(owner);
+        dialog.initializeLogView(cardSourceID, locationID);
+        std::optional<std::pair<int32_t, QString>> opened;
+        QObject::connect(&dialog, &frmAdminLogView::viewRecord, &dialog,
+                         [&](int32_t group, const QString& cardHolderID) {
+                             opened = std::make_pair(group, cardHolderID);
+                             dialog.reject();
+                         });
+        showModal(dialog);
+        if (opened && viewRecord)
+            viewRecord(opened->first, opened->second);
     };
     f.history = [](int32_t locationID, int32_t cardSourceID, const modDialogForms::HistoryQuery& query,
                    QWidget* owner) {

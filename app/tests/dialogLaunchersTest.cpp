@@ -8,6 +8,7 @@
 #include "document/clsPrintability.h"
 #include "document/clsTemplateInfo.h"
 #include "desk/frmCompanySetup.h"
+#include "desk/logs/frmAdminLogView.h"
 #include "operator/print/frmPrintOptions.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -175,6 +176,12 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          false, true},
         {"showLogDefinitionDialog", "frmAdminLogDefinition",
          [&] { return modDialogs::showLogDefinitionDialog(&definition, 1, 1, {}, w); }, false, true},
+        {"showLogViewDialog", "frmAdminLogView", [&] {
+             bool viewed = false;
+             modDialogs::showLogViewDialog(1, 1, [&viewed](int32_t, const QString&) { viewed = true; }, w);
+             return viewed;
+         },
+         false, true},
         {"showTooltipDialog", "frmTooltip", [&] {
              modDialogs::showTooltipDialog(w);
              return false;
@@ -273,6 +280,23 @@ TEST_F(DialogLaunchers, ConfirmedPrintOptionsMarkTheDocumentModified)
         EXPECT_EQ(modDialogs::showPrintOptionsDialog(document, 1, w), confirm);
         EXPECT_EQ(document->getNeedToSave(), confirm);
     }
+}
+
+// A row opened in the Logs window closes it and hands its cardholder on:
+// Halvern then shows the person records.
+TEST_F(DialogLaunchers, ARowOpenedInTheLogsClosesThemAndHandsItsCardholderOn)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    onDialog<frmAdminLogView>([](frmAdminLogView* d) { emit d->viewRecord(3, QStringLiteral("C7")); });
+    std::pair<int32_t, QString> viewed;
+    modDialogs::showLogViewDialog(1, 1, [&](int32_t group, const QString& card) { viewed = {group, card}; }, w);
+    EXPECT_EQ(viewed, std::make_pair(3, QStringLiteral("C7")));
+    EXPECT_FALSE(isShown("frmAdminLogView"));
+
+    onDialog<frmAdminLogView>([](frmAdminLogView* d) { emit d->viewRecord(1, QStringLiteral("C1")); });
+    w->mnuLogReports_Click();
+    EXPECT_EQ(w->getSelectedTab(), static_cast<int32_t>(frmHalvern::PersonRecords));
 }
 
 } // namespace

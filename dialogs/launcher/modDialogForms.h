@@ -12,6 +12,9 @@ namespace modDialogForms {
 
 using DocumentPtr = std::shared_ptr<clsDocument>;
 
+// What the log window hands on when the user opens a row.
+using ViewRecord = std::function<void(int32_t cardSourceID, const QString& cardHolderID)>;
+
 // A history query and the values bound to its placeholders, in order.
 struct HistoryQuery {
     QString sql;
@@ -89,6 +92,9 @@ struct Forms {
     std::function<bool(clsAdminLogDefinition&, int32_t cardSourceID, int32_t locationID, const QStringList& otherNames,
                        QWidget*)>
         logDefinition;
+    // Logs of the group at the location; opening a row closes the window and
+    // hands the row's cardholder to viewRecord.
+    std::function<void(int32_t cardSourceID, int32_t locationID, const ViewRecord&, QWidget*)> logView;
     // History over the query's rows (an equipment item's columns when asked).
     std::function<void(int32_t locationID, int32_t cardSourceID, const HistoryQuery&, QWidget*)> history;
 };

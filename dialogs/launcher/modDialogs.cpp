@@ -430,6 +430,16 @@ bool showLogDefinitionDialog(clsAdminLogDefinition* definition, int32_t cardSour
     });
 }
 
+void showLogViewDialog(int32_t cardSourceID, int32_t locationID,
+                       const std::function<void(int32_t cardSourceID, const QString& cardHolderID)>& viewRecord,
+                       QWidget* owner)
+{
+    launch("modDialogs.showLogViewDialog", false, [&] {
+        need(forms().logView, "frmAdminLogView")(cardSourceID, locationID, viewRecord, owner);
+        return true;
+    });
+}
+
 bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,
                        bool equipment, QWidget* owner)
 {

@@ -147,6 +147,11 @@ bool showScannerConfigurationDialog(const ScannerPtr& scanner, clsZDORecordView*
 // true when saved. No definition, or a built-in one: nothing shown, false.
 bool showLogDefinitionDialog(clsAdminLogDefinition* definition, int32_t cardSourceID, int32_t locationID,
                              const QStringList& otherNames, QWidget* owner);
+// Logs of the group at the location. Opening a row closes the window and
+// then hands the row's cardholder to viewRecord (when given).
+void showLogViewDialog(int32_t cardSourceID, int32_t locationID,
+                       const std::function<void(int32_t cardSourceID, const QString& cardHolderID)>& viewRecord,
+                       QWidget* owner);
 // History of a person, a record or an equipment item; false in every case.
 bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,
                        bool equipment, QWidget* owner);
