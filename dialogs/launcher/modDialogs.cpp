@@ -70,6 +70,19 @@ std::function<void(QDialog&)>& beforeShow()
 using modDialogForms::forms;
 using modDialogForms::need;
 
+// The quiet launchers fail without a word: the caller takes the neutral
+// result as nothing chosen (nothing captured, nothing edited).
+template <class Result, class Body>
+Result quietly(Result neutral, Body body)
+{
+    try {
+        return body();
+    } catch (const std::exception&) {
+        rt::clearError();
+        return neutral;
+    }
+}
+
 } // namespace
 
 int showModal(QDialog& dialog)
@@ -152,16 +165,13 @@ bool showContinuousFeedDialog(clsTemplateInfo& templateInfo, int32_t& displayUni
 
 QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner)
 {
-    // Silent: the caller keeps the field's value on an empty answer.
-    try {
+    // The caller keeps the field's value on an empty answer.
+    return quietly(QVariant(QString()), [&] {
         frmImagePreview dialog(owner);
         dialog.setImageBytes(image);
         showModal(dialog);
         return dialog.getExitStatus() ? dialog.getImageBytes() : QVariant(QString());
-    } catch (const std::exception&) {
-        rt::clearError();
-        return QVariant(QString());
-    }
+    });
 }
 
 void showProcessProgressDialog(frmProcessProgress& dialog, const QString& title, const QString& message,
@@ -335,13 +345,9 @@ int32_t showCardSourceDialog(int32_t groupID, QWidget* owner)
 
 bool showCardSourceListDialog(int32_t cardSourceID, QWidget* owner)
 {
-    // Silent: the caller refreshes its groups only on true.
-    try {
-        return need(forms().cardSourceList, "frmAdminResCardSourceList")(cardSourceID, owner);
-    } catch (const std::exception&) {
-        rt::clearError();
-        return false;
-    }
+    // The caller refreshes its groups only on true.
+    return quietly(false,
+                   [&] { return need(forms().cardSourceList, "frmAdminResCardSourceList")(cardSourceID, owner); });
 }
 
 void showUserListDialog(int32_t userIDToSelect, QWidget* owner)
@@ -709,23 +715,6 @@ void showStandardTemplateManagerDialog(QWidget*)
 {
     showNotAvailableYet();
 }
-
-namespace {
-
-// The picture launchers fail quietly: the caller takes the neutral result
-// as nothing captured or nothing edited.
-template <class Result, class Body>
-Result quietly(Result neutral, Body body)
-{
-    try {
-        return body();
-    } catch (const std::exception&) {
-        rt::clearError();
-        return neutral;
-    }
-}
-
-} // namespace
 
 PicturePtr showImageEditorDialog(PicturePtr picture, bool enableCrop, clsImageAttributes* attributes,
                                  QWidget* owner)
