@@ -7,6 +7,7 @@
 // A failure in any step is reported under the launcher's name and the
 // caller gets the launcher's neutral result; nothing of the dialog remains.
 #include "graphics/clsStdPicture.h"
+#include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 
 #include "dialogs/launcher/modDialogTypes.h"
@@ -32,6 +33,19 @@ Result launch(const char* location, Result neutral, Body body)
         return body();
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QString::fromLatin1(location), &e);
+        return neutral;
+    }
+}
+
+// The quiet launchers fail without a word: the caller takes the neutral
+// result as nothing chosen (nothing captured, nothing edited).
+template <class Result, class Body>
+Result quietly(Result neutral, Body body)
+{
+    try {
+        return body();
+    } catch (const std::exception&) {
+        rt::clearError();
         return neutral;
     }
 }
