@@ -15,7 +15,6 @@
 #include "texts/modCLShare.h"
 #include "shell/startup/modApp.h"
 #include "designer/main/frmMain.h"
-#include "templates/welcome/modWelcomeLauncher.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
 
@@ -62,7 +61,8 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuAdminChangePassword"),
             QStringLiteral("mnuSpacingHorizontal"),
             QStringLiteral("mnuSpacingVertical"), QStringLiteral("mnuCaptureImage"), QStringLiteral("mnuPageSetup"),
-            QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuStandardTemplates")};
+            QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuStandardTemplates"),
+            QStringLiteral("TipOfTheDay")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
@@ -96,9 +96,9 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
     } else if (command == QLatin1String("mnuStandardTemplates")) {
         modDialogs::showStandardTemplateManagerDialog(owner);
     } else if (command == QLatin1String("FileNew")) {
-        modWelcomeLauncher::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
+        modDialogs::showNewDocumentDialog(qobject_cast<frmMain*>(owner));
     } else if (command == QLatin1String("Welcome")) {
-        modWelcomeLauncher::showWelcomeDialog(qobject_cast<frmMain*>(owner), true);
+        modDialogs::showWelcomeDialog(qobject_cast<frmMain*>(owner), true);
     } else if (command == QLatin1String("mnuOptions")) {
         modDialogs::showOptionsDialog(window, owner);
     } else if (command == QLatin1String("HelpContents")) {
@@ -119,6 +119,8 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
                                 false);
     } else if (command == QLatin1String("HelpUpdates")) {
         modDialogs::showSoftwareUpdateDialog(owner);
+    } else if (command == QLatin1String("TipOfTheDay")) {
+        modDialogs::showTooltipDialog(owner);
     } else if (command == QLatin1String("HelpAbout")) {
         modDialogs::showAboutDialog(owner);
     }

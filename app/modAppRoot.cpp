@@ -23,7 +23,6 @@
 #include "templates/catalogue/clsTemplateDB.h"
 #include "widgets/controls/infColorDialog.h"
 #include "data/session/clsZDOSession.h"
-#include "fields/dialogs/modFieldDialogs.h"
 #include "fields/infFieldColumns.h"
 #include "records/source/clsDataSourceFieldColumns.h"
 #include "fields/modFieldsRegistration.h"
@@ -95,19 +94,6 @@ public:
     bool canAsk() const override { return false; }
 };
 
-// The text editors open the variable-field layer's dialogs.
-class clsFieldDialogsForTexts : public infVFDialog {
-public:
-    bool showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
-                      const std::shared_ptr<clsDocument>& document) override
-    {
-        // The dialog checks a new name against the fields already listed.
-        ItemDescListPtr list = std::make_shared<clsItemDescList>();
-        list->assignObject(descriptors);
-        return modFieldDialogs::showVFDialog(kind, modShellUiHost::mainWindow(), list, descriptor, document.get());
-    }
-};
-
 template <class I>
 modAppRoot::ServiceCheck check()
 {
@@ -157,8 +143,8 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
     Service<infFieldColumns>::install(std::make_shared<clsDataSourceFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
-    Service<infVFDialog>::install(std::make_shared<clsFieldDialogsForTexts>());
     const auto launcher = std::make_shared<clsDialogLauncher>();
+    Service<infVFDialog>::install(launcher);
     Service<infInsertSymbolDialog>::install(launcher);
     Service<infColorDialog>::install(launcher);
     Service<infDataFieldDialogs>::install(launcher);

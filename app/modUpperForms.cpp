@@ -13,8 +13,14 @@
 #include "desk/rules/frmAdminResAccessRuleList.h"
 #include "desk/rules/frmAdminResAlert.h"
 #include "desk/rules/frmAdminResAlertList.h"
+#include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
+#include "desk/frmManageWatchList.h"
+#include "desk/frmWatchListResults.h"
+#include "desk/logs/frmAdminLogDefinition.h"
+#include "desk/logs/frmAdminLogView.h"
+#include "desk/scan/frmScanner.h"
 #include "desk/frmWatchListSettings.h"
 #include "operator/window/frmHistory.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -31,10 +37,21 @@
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
 
+#include <optional>
+
 namespace modUpperForms {
 namespace {
 
 using modDialogs::showModal;
+
+// Copies the form's edited record into the caller's when it was accepted.
+template <class Record>
+bool copiedBack(bool accepted, Record& target, const Record& edited)
+{
+    if (accepted)
+        target.assignObject(edited);
+    return accepted;
+}
 
 void fillPrintForms(modDialogForms::Forms& f)
 {
@@ -116,10 +133,8 @@ void fillAdministrationForms(modDialogForms::Forms& f)
     f.equipment = [](clsAdminResEquipment& item, bool edit, const QString& assetID, QWidget* owner) {
         frmAdminResEquipment dialog(owner);
         dialog.initializeEquipmentUI(item, edit, assetID);
-        if (showModal(dialog) != QDialog::Accepted || !dialog.getExitStatus())
-            return false;
-        item.assignObject(dialog.getEquipment());
-        return true;
+        const bool accepted = showModal(dialog) == QDialog::Accepted && dialog.getExitStatus();
+        return copiedBack(accepted, item, dialog.getEquipment());
     };
     f.accessRuleList = [](int32_t selectID, int32_t scope, int32_t cardSourceID, const QString& cardHolderID,
                           QWidget* owner) {
@@ -141,10 +156,7 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         frmAdminResAccessRule dialog(owner);
         dialog.initializeResAccessRule(rule, edit, scope, cardSourceID, cardHolderID, entries, session);
         showModal(dialog);
-        if (!dialog.getExitStatus())
-            return false;
-        rule.assignObject(dialog.getAccessRule());
-        return true;
+        return copiedBack(dialog.getExitStatus(), rule, dialog.getAccessRule());
     };
     f.alert = [](clsAdminResAlert& alert, bool edit, int32_t scope, int32_t cardSourceID,
                  const QString& cardHolderID, const clsItemDescList* entries, clsZDOSession* session,
@@ -152,10 +164,7 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         frmAdminResAlert dialog(owner);
         dialog.initializeDialog(alert, edit, scope, cardSourceID, cardHolderID, entries, session);
         showModal(dialog);
-        if (!dialog.getIsOKClicked())
-            return false;
-        alert.assignObject(dialog.getAlert());
-        return true;
+        return copiedBack(dialog.getIsOKClicked(), alert, dialog.getAlert());
     };
     // The company-wide captions; changed ones are taken only from a user who
     // may change the company setup.
@@ -173,6 +182,10 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         const ReportFieldsPtr changed = dialog.getReportFields();
         global->setMember(clsAdminPrdGlobal::ReportFields, changed.get());
         return true;
+    };
+    f.cardSource = [](int32_t groupID, QWidget* owner) {
+        frmCardholderGroup dialog(groupID, owner);
+        return showModal(dialog) == QDialog::Accepted ? dialog.getGroupID() : 0;
     };
     f.cardSourceList = [](int32_t cardSourceID, QWidget* owner) {
         frmAdminResCardSourceList dialog(owner);
@@ -207,6 +220,43 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         frmWatchListSettings dialog(owner);
         dialog.initializeDialog();
         return showModal(dialog) == QDialog::Accepted && dialog.getExitStatus();
+    };
+    f.watchListResults = [](const QStringList& columns, const QList<QVariantList>& rows, QWidget* owner) {
+        frmWatchListResults dialog(owner);
+        dialog.initializeDialog(columns, rows);
+        showModal(dialog);
+        return dialog.getIsPersonAllowed();
+    };
+    f.manageWatchList = [](bool showSettingsButton, QWidget* owner) {
+        frmManageWatchList window(owner);
+        if (window.initializeDialog(showSettingsButton))
+            showModal(window);
+    };
+    f.scannerConfiguration = [](const ScannerPtr& scanner, clsZDORecordView* recordView, QWidget* owner) {
+        frmScanner dialog(owner);
+        dialog.setData(scanner, recordView);
+        showModal(dialog);
+    };
+    f.logDefinition = [](clsAdminLogDefinition& definition, int32_t cardSourceID, int32_t locationID,
+                         const QStringList& otherNames, QWidget* owner) {
+        frmAdminLogDefinition dialog(owner);
+        dialog.initializeDialog(&definition, cardSourceID, locationID, otherNames);
+        showModal(dialog);
+        return dialog.getExitStatus();
+    };
+    f.logView = [](int32_t cardSourceID, int32_t locationID, const modDialogForms::ViewRecord& viewRecord,
+                   QWidget* owner) {
+        frmAdminLogView dialog(owner);
+        dialog.initializeLogView(cardSourceID, locationID);
+        std::optional<std::pair<int32_t, QString>> opened;
+        QObject::connect(&dialog, &frmAdminLogView::viewRecord, &dialog,
+                         [&](int32_t group, const QString& cardHolderID) {
+                             opened = std::make_pair(group, cardHolderID);
+                             dialog.reject();
+                         });
+        showModal(dialog);
+        if (opened && viewRecord)
+            viewRecord(opened->first, opened->second);
     };
     f.history = [](int32_t locationID, int32_t cardSourceID, const modDialogForms::HistoryQuery& query,
                    QWidget* owner) {

@@ -15,7 +15,6 @@
 #include "records/source/modDataSourceDialogs.h"
 #include "records/forms/jRecordItem.h"
 #include "desk/jCompanyForm.h"
-#include "desk/logs/frmAdminLogView.h"
 #include "desk/logs/jLogView.h"
 #include "desk/jHVMessenger.h"
 #include "desk/modDeskOptions.h"
@@ -879,13 +878,8 @@ void frmHalvern::mnuLogReports_Click()
         modMessages::showNoLogViewPermissionMessage();
         return;
     }
-    frmAdminLogView window(this);
-    window.initializeLogView(m_group ? m_group->getID() : -1, m_locationID);
-    connect(&window, &frmAdminLogView::viewRecord, this, [this, &window] {
-        window.reject();
-        selectTab(PersonRecords);
-    });
-    window.exec();
+    modDialogs::showLogViewDialog(m_group ? m_group->getID() : -1, m_locationID,
+                                  [this](int32_t, const QString&) { selectTab(PersonRecords); }, this);
 }
 
 int32_t frmHalvern::getSelectedTab() const { return stkViews->currentIndex(); }

@@ -128,9 +128,7 @@ void showManageWatchListDialog(QWidget* parent, bool showSettingsButton)
         modDeskTexts::showNotPermitted();
         return;
     }
-    frmManageWatchList window(parent);
-    if (window.initializeDialog(showSettingsButton))
-        window.exec();
+    modDialogs::showManageWatchListDialog(showSettingsButton, parent);
 }
 
 } // namespace modManageWatchList

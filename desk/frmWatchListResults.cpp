@@ -1,5 +1,7 @@
 #include "desk/frmWatchListResults.h"
 
+#include "dialogs/launcher/modDialogs.h"
+
 #include "records/editor/jDBNavigator.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
@@ -147,10 +149,7 @@ bool mayAddPerson(QWidget* parent, const QString& firstName, const QString& last
     case clsWatchListSettings::Match::Listed:
         break;
     }
-    frmWatchListResults dialog(parent);
-    dialog.initializeDialog(columns, rows);
-    dialog.exec();
-    return dialog.getIsPersonAllowed();
+    return modDialogs::showWatchListResultsDialog(columns, rows, parent);
 }
 
 } // namespace modWatchListCheck

@@ -8,9 +8,11 @@
 #include "document/clsPrintability.h"
 #include "document/clsTemplateInfo.h"
 #include "desk/frmCompanySetup.h"
+#include "desk/logs/frmAdminLogView.h"
 #include "operator/print/frmPrintOptions.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsAdminAccUser.h"
+#include "visitor/logs/clsAdminLogDefinition.h"
 #include "platform/ado/adoRecordset.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -101,6 +103,8 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
     clsAdminResAccessRule rule;
     clsAdminResAlert alert;
     clsAdminAccUser account;
+    clsAdminLogDefinition definition;
+    definition.setName(QStringLiteral("Visits"));
     account.setUserName(QStringLiteral("ann"));
 
     struct Case {
@@ -144,6 +148,8 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          [&] { return modDialogs::showAlertDialog(alert, false, 0, 1, QString(), nullptr, nullptr, w); }, false, true},
         {"showReportFieldsDialog", "frmReportFields", [&] { return modDialogs::showReportFieldsDialog(w); }, false,
          true},
+        {"showCardSourceDialog", "frmCardholderGroup", [&] { return modDialogs::showCardSourceDialog(0, w) != 0; },
+         false, true},
         {"showCardSourceListDialog", "frmAdminResCardSourceList",
          [&] { return modDialogs::showCardSourceListDialog(0, w); }, false, false},
         {"showEquipmentLabelListDialog", "frmAdminPrdEquipmentLabels",
@@ -163,6 +169,24 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          [&] { return modDialogs::showWatchListSettingsDialog(w); }, false, true},
         {"showHistoryDialog", "frmHistory",
          [&] { return modDialogs::showHistoryDialog(1, 1, QStringLiteral("SELECT 1"), {}, false, w); }, false, true},
+        {"showWatchListResultsDialog", "frmWatchListResults",
+         [&] {
+             return modDialogs::showWatchListResultsDialog({QStringLiteral("First")}, {{QStringLiteral("Anna")}}, w);
+         },
+         false, true},
+        {"showLogDefinitionDialog", "frmAdminLogDefinition",
+         [&] { return modDialogs::showLogDefinitionDialog(&definition, 1, 1, {}, w); }, false, true},
+        {"showLogViewDialog", "frmAdminLogView", [&] {
+             bool viewed = false;
+             modDialogs::showLogViewDialog(1, 1, [&viewed](int32_t, const QString&) { viewed = true; }, w);
+             return viewed;
+         },
+         false, true},
+        {"showTooltipDialog", "frmTooltip", [&] {
+             modDialogs::showTooltipDialog(w);
+             return false;
+         },
+         false, true},
         {"showProcessProgressDialog", "frmProcessProgress", [&] {
              frmProcessProgress progress(w);
              modDialogs::showProcessProgressDialog(progress, QStringLiteral("Find"), QStringLiteral("Searching"),
@@ -173,7 +197,7 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
     };
     const QString before = location.writeObject() + equipment.writeObject() + rule.writeObject() +
                            alert.writeObject() + printability.writeObject() + templateInfo.writeObject() +
-                           account.getPassword();
+                           account.getPassword() + definition.getName();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.launcher);
         modMessageBox::recorder().clear();
@@ -198,7 +222,8 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         }
     }
     EXPECT_EQ(location.writeObject() + equipment.writeObject() + rule.writeObject() + alert.writeObject() +
-                  printability.writeObject() + templateInfo.writeObject() + account.getPassword(),
+                  printability.writeObject() + templateInfo.writeObject() + account.getPassword() +
+                  definition.getName(),
               before);
     EXPECT_EQ(printer, QStringLiteral("kept"));
 }
@@ -215,6 +240,10 @@ TEST_F(DialogLaunchers, WithoutWhatTheyNeedOrWhileCompanySetupIsOpenTheyShowNoth
     EXPECT_FALSE(modDialogs::showPrintOptionsDialog(nullptr, 1, w));
     EXPECT_FALSE(modDialogs::showPreviewDialog(nullptr, w));
     EXPECT_FALSE(modDialogs::showChangePasswordDialog(nullptr, w));
+    EXPECT_FALSE(modDialogs::showLogDefinitionDialog(nullptr, 1, 1, {}, w));
+    clsAdminLogDefinition builtIn;
+    builtIn.setIsBuiltIn(true);
+    EXPECT_FALSE(modDialogs::showLogDefinitionDialog(&builtIn, 1, 1, {}, w));
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 
     bool second = true;
@@ -251,6 +280,23 @@ TEST_F(DialogLaunchers, ConfirmedPrintOptionsMarkTheDocumentModified)
         EXPECT_EQ(modDialogs::showPrintOptionsDialog(document, 1, w), confirm);
         EXPECT_EQ(document->getNeedToSave(), confirm);
     }
+}
+
+// A row opened in the Logs window closes it and hands its cardholder on:
+// Halvern then shows the person records.
+TEST_F(DialogLaunchers, ARowOpenedInTheLogsClosesThemAndHandsItsCardholderOn)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    onDialog<frmAdminLogView>([](frmAdminLogView* d) { emit d->viewRecord(3, QStringLiteral("C7")); });
+    std::pair<int32_t, QString> viewed;
+    modDialogs::showLogViewDialog(1, 1, [&](int32_t group, const QString& card) { viewed = {group, card}; }, w);
+    EXPECT_EQ(viewed, std::make_pair(3, QStringLiteral("C7")));
+    EXPECT_FALSE(isShown("frmAdminLogView"));
+
+    onDialog<frmAdminLogView>([](frmAdminLogView* d) { emit d->viewRecord(1, QStringLiteral("C1")); });
+    w->mnuLogReports_Click();
+    EXPECT_EQ(w->getSelectedTab(), static_cast<int32_t>(frmHalvern::PersonRecords));
 }
 
 } // namespace

@@ -30,7 +30,6 @@
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDialogs.h"
-#include "shell/help/frmTooltip.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modFirstUseDialogs.h"
 #include "shell/startup/modProductLabelCommon.h"
@@ -1273,16 +1272,17 @@ void frmMain::firstActivation()
         return;
     }
     documentsFromCommandLine().clear();
-    // The Tip of the Day and the welcome screen follow the workstation's
-    // options (none in the headless check of the window).
+    // The welcome screen and then the Tip of the Day follow the
+    // workstation's options (neither in the headless check of the window).
     const bool dialogsWanted = modFirstUseDialogs::areWanted();
-    if (const auto options = dialogOptions(); dialogsWanted && options && options->getShowTipsDialog()) {
-        frmTooltip tips(this);
-        tips.exec();
-    }
-    if (const auto options = dialogOptions(); dialogsWanted && options && options->getShowWelcomeDialog())
-        if (auto* host = Service<infDesignerHost>::find(); host && host->availableCommands().contains(QStringLiteral("Welcome")))
-            runHost(QStringLiteral("Welcome"));
+    const auto offered = [](const QString& command) {
+        auto* host = Service<infDesignerHost>::find();
+        return host && host->availableCommands().contains(command);
+    };
+    if (const auto options = dialogOptions(); dialogsWanted && options && options->getShowWelcomeDialog() && offered(QStringLiteral("Welcome")))
+        runHost(QStringLiteral("Welcome"));
+    if (const auto options = dialogOptions(); dialogsWanted && options && options->getShowTipsDialog() && offered(QStringLiteral("TipOfTheDay")))
+        runHost(QStringLiteral("TipOfTheDay"));
     auto user = userPreferences();
     const bool live = user && user->getDrawMode() != 0;
     m_actions.value(QStringLiteral("mnuLiveData"))->setChecked(live);

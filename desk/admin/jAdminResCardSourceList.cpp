@@ -3,7 +3,7 @@
 #include "core/collections/clsItemDescList.h"
 #include "desk/admin/modAdminWindows.h"
 #include "desk/clsCardholderGroupBinding.h"
-#include "desk/frmCardholderGroup.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "images/controls/jDocumentSnapshot.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
@@ -81,11 +81,11 @@ void jAdminResCardSourceList::jItemDesc1_addItem(ItemDescPtr& item, bool& succee
 {
     if (!item)
         return;
-    frmCardholderGroup dialog(0, window());
-    if (dialog.exec() != QDialog::Accepted || dialog.getGroupID() <= 0)
+    const int32_t added = modDialogs::showCardSourceDialog(0, window());
+    if (added <= 0)
         return;
-    const auto group = clsCardholderGroupBinding::load(dialog.getGroupID());
-    item->setID(dialog.getGroupID());
+    const auto group = clsCardholderGroupBinding::load(added);
+    item->setID(added);
     item->setName(group ? group->getName() : QString());
     succeeded = true;
     markChanged();
@@ -95,8 +95,7 @@ void jAdminResCardSourceList::jItemDesc1_editItem(ItemDescPtr& item, bool& succe
 {
     if (!item || item->getID() <= 0)
         return;
-    frmCardholderGroup dialog(item->getID(), window());
-    if (dialog.exec() != QDialog::Accepted)
+    if (modDialogs::showCardSourceDialog(item->getID(), window()) <= 0)
         return;
     if (const auto group = clsCardholderGroupBinding::load(item->getID()))
         item->setName(group->getName());

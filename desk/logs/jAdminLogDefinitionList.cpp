@@ -1,7 +1,7 @@
 #include "desk/logs/jAdminLogDefinitionList.h"
 
 #include "core/collections/clsItemDescList.h"
-#include "desk/logs/frmAdminLogDefinition.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
@@ -130,10 +130,8 @@ QStringList jAdminLogDefinitionList::otherNames(int32_t exceptID) const
 
 bool jAdminLogDefinitionList::runDialog(clsAdminLogDefinition& working)
 {
-    frmAdminLogDefinition dialog(window());
-    dialog.initializeDialog(&working, m_cardSourceID, m_locationID, otherNames(working.getID()));
-    dialog.exec();
-    return dialog.getExitStatus();
+    return modDialogs::showLogDefinitionDialog(&working, m_cardSourceID, m_locationID, otherNames(working.getID()),
+                                               window());
 }
 
 void jAdminLogDefinitionList::createNewLogDefinition()

@@ -466,11 +466,4 @@ void applyStoredDocumentSource()
         modScannerScanShell::setDocumentSource(registry->getValue(kSourceKey));
 }
 
-void showScannerConfigurationDialog(QWidget* parent, const ScannerPtr& scanner, clsZDORecordView* recordView)
-{
-    frmScanner dialog(parent);
-    dialog.setData(scanner, recordView);
-    dialog.exec();
-}
-
 } // namespace modScanDialogs

@@ -83,6 +83,4 @@ namespace modScanDialogs {
 // Gives the driver the page source this desk chose last (kept in the local
 // settings store), when it has none yet.
 void applyStoredDocumentSource();
-// Shows the dialog modally on the scanner settings and the record view.
-void showScannerConfigurationDialog(QWidget* parent, const ScannerPtr& scanner, clsZDORecordView* recordView);
 } // namespace modScanDialogs

@@ -5,6 +5,7 @@
 #include "document/clsDocument.h"
 #include "desk/modDeskTexts.h"
 #include "desk/scan/frmScanner.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "desk/scan/modScanToRecord.h"
 #include "images/idscan/infScanner.h"
 #include "images/idscan/modScannerScanShell.h"
@@ -139,7 +140,7 @@ void jIDScanPanel::cmdScannerSettings_Click()
         return;
     modScanDialogs::applyStoredDocumentSource();
     const QString before = view->writeObject();
-    modScanDialogs::showScannerConfigurationDialog(window(), settings, view);
+    modDialogs::showScannerConfigurationDialog(settings, view, window());
     if (view->writeObject() != before) {
         QString error;
         if ((!m_saveDocument || !m_saveDocument(error)) && !error.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "dialogs/launcher/modDialogs.h"
 
+#include "shell/startup/modShellUiHost.h"
+
 #include <QApplication>
 
 std::optional<int32_t> clsDialogLauncher::chooseColor(QWidget* parent, int32_t color)
@@ -53,4 +55,13 @@ bool clsDialogLauncher::showContinuousFeedDialog(clsTemplateInfo& templateInfo, 
 QVariant clsDialogLauncher::showImagePreviewDialog(const QVariant& image, QWidget* owner)
 {
     return modDialogs::showImagePreviewDialog(image, owner);
+}
+
+bool clsDialogLauncher::showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
+                                     const std::shared_ptr<clsDocument>& document)
+{
+    // The editor checks a new name against the fields already listed.
+    ItemDescListPtr list = std::make_shared<clsItemDescList>();
+    list->assignObject(descriptors);
+    return modDialogs::showVFDialog(kind, list, descriptor, document.get(), modShellUiHost::mainWindow());
 }

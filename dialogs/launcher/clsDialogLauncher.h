@@ -5,6 +5,7 @@
 #include "dialogs/find/clsZDOFindDialogs.h"
 #include "dialogs/thermal/clsThermalDialogs.h"
 #include "data/session/infZDOReportPrinter.h"
+#include "objects/text/infVFDialog.h"
 #include "objects/textinput/infInsertSymbolDialog.h"
 #include "print/dialogs/infContinuousFeedDialog.h"
 #include "print/dialogs/infImagePreviewDialog.h"
@@ -21,8 +22,11 @@ class clsDialogLauncher : public clsThermalDialogs,
                           public infZDOReportPrinter,
                           public infPrintabilityDialog,
                           public infContinuousFeedDialog,
-                          public infImagePreviewDialog {
+                          public infImagePreviewDialog,
+                          public infVFDialog {
 public:
+    bool showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
+                      const std::shared_ptr<clsDocument>& document) override;
     Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
     void showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns,
                                int32_t locationId, int32_t cardSourceId) override;

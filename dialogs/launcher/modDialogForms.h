@@ -6,36 +6,14 @@
 // modDialogs::showModal and reads it back; the launchers of modDialogs keep
 // the rest of the protocol (guards, follow-ups, the error path under their
 // own name). An entry nobody filled is an error at its first use.
-#include "data/session/modZDOExport.h"
-#include "print/dialogs/infPrintDialogs.h"
-
-#include <QList>
-#include <QString>
-#include <QVariantList>
-#include <cstdint>
-#include <functional>
-#include <memory>
-
-class QDialog;
-class QWidget;
-class clsAdminAccUser;
-class clsAdminResAccessRule;
-class clsAdminResAlert;
-class clsAdminResEquipment;
-class clsAdminResLocation;
-class clsDocument;
-class clsItemDescList;
-class clsPrintability;
-class clsTemplateInfo;
-class clsZDOSession;
-
-namespace ado {
-class Recordset;
-}
+#include "dialogs/launcher/modDialogTypes.h"
 
 namespace modDialogForms {
 
 using DocumentPtr = std::shared_ptr<clsDocument>;
+
+// What the log window hands on when the user opens a row.
+using ViewRecord = std::function<void(int32_t cardSourceID, const QString& cardHolderID)>;
 
 // A history query and the values bound to its placeholders, in order.
 struct HistoryQuery {
@@ -86,6 +64,9 @@ struct Forms {
     // frmReportFields: true when changed captions were confirmed and stored
     // in the company-wide preferences.
     std::function<bool(QWidget*)> reportFields;
+    // Cardholder Group Properties of the group (0: a new one), which stores
+    // itself: the stored group's ID when confirmed, else 0.
+    std::function<int32_t(int32_t groupID, QWidget*)> cardSource;
     // Manage Cardholder Groups: whether the groups were changed.
     std::function<bool(int32_t cardSourceID, QWidget*)> cardSourceList;
     // Equipment Labels: whether the label list was changed.
@@ -98,6 +79,22 @@ struct Forms {
     std::function<bool(QWidget*)> localSettings;
     // Watch List Settings: whether they were stored with OK.
     std::function<bool(QWidget*)> watchListSettings;
+    // On Watch List over the matching records: whether the user let the
+    // person in.
+    std::function<bool(const QStringList& columns, const QList<QVariantList>& rows, QWidget*)> watchListResults;
+    // The watch list's records (Database Setup over the company's list).
+    std::function<void(bool showSettingsButton, QWidget*)> manageWatchList;
+    // Scanner Configuration: on OK the dialog writes the scanner settings and
+    // the field mapping into the two objects itself.
+    std::function<void(const ScannerPtr&, clsZDORecordView*, QWidget*)> scannerConfiguration;
+    // Custom Log on the definition: on Save the dialog writes the choices
+    // into it; whether it was saved.
+    std::function<bool(clsAdminLogDefinition&, int32_t cardSourceID, int32_t locationID, const QStringList& otherNames,
+                       QWidget*)>
+        logDefinition;
+    // Logs of the group at the location; opening a row closes the window and
+    // hands the row's cardholder to viewRecord.
+    std::function<void(int32_t cardSourceID, int32_t locationID, const ViewRecord&, QWidget*)> logView;
     // History over the query's rows (an equipment item's columns when asked).
     std::function<void(int32_t locationID, int32_t cardSourceID, const HistoryQuery&, QWidget*)> history;
 };

@@ -1,11 +1,8 @@
 #include "dialogs/launcher/modDialogs.h"
 
-#include "dialogs/launcher/modDialogForms.h"
-#include "document/clsPrintability.h"
 #include "images/preview/frmImagePreview.h"
 #include "shell/startup/frmLogin.h"
-#include "texts/modMessages.h"
-#include "visitor/windows/frmAdminAccUserList.h"
+#include "texts/modL10.h"
 #include "widgets/progress/frmProcessProgress.h"
 
 #include "designer/dialogs/frmSpacing.h"
@@ -22,6 +19,7 @@
 #include "dialogs/preferences/frmOptions.h"
 #include "document/clsGridSettings.h"
 #include "shell/help/frmAbout.h"
+#include "shell/help/frmTooltip.h"
 #include "shell/preferences/modDefaults.h"
 #include "shell/update/frmSoftwareUpdate.h"
 #include "designer/surface/clsEditOperation.h"
@@ -39,6 +37,7 @@
 #include "templates/managers/frmCustomTemplateManager.h"
 #include "templates/managers/frmStandardTemplateManager.h"
 #include "templates/pagesetup/frmPageSettings.h"
+#include "templates/welcome/modWelcomeLauncher.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "visitor/accounts/modAdminAccRoles.h"
@@ -63,9 +62,6 @@ std::function<void(QDialog&)>& beforeShow()
     return hook;
 }
 
-using modDialogForms::forms;
-using modDialogForms::need;
-
 } // namespace
 
 int showModal(QDialog& dialog)
@@ -80,84 +76,16 @@ void setBeforeShow(std::function<void(QDialog&)> hook)
     beforeShow() = std::move(hook);
 }
 
-infPrintDialogs::Result showPrintDialog(const std::shared_ptr<clsDocument>& document, bool recordSelection,
-                                        QWidget* owner)
-{
-    if (!document)
-        return {};
-    // A failure is reported: a print that did not happen is never silent.
-    return launch("modDialogs.showPrintDialog", infPrintDialogs::Result(), [&] {
-        const infPrintDialogs::Result result = need(forms().print, "frmPrint")(document, recordSelection, owner);
-        if (result.modified)
-            document->markNeedToSave();
-        return result;
-    });
-}
-
-bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int32_t tabs, QWidget* owner)
-{
-    if (!document)
-        return false;
-    return launch("modDialogs.showPrintOptionsDialog", false, [&] {
-        if (!need(forms().printOptions, "frmPrintOptions")(document, tabs, owner))
-            return false;
-        document->markNeedToSave();
-        return true;
-    });
-}
-
-bool showPreviewDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner)
-{
-    if (!document)
-        return false;
-    return launch("modDialogs.showPreviewDialog", false, [&] {
-        need(forms().preview, "frmPreview")(document, owner);
-        return true;
-    });
-}
-
-bool showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns, int32_t locationID,
-                           int32_t cardSourceID, QWidget* owner)
-{
-    return launch("modDialogs.showPrintReportDialog", false, [&] {
-        need(forms().printReport, "frmReportPrint")(records, columns, locationID, cardSourceID, owner);
-        return true;
-    });
-}
-
-bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
-                            clsPrintability& printability, QWidget* owner)
-{
-    return launch("modDialogs.showPrintabilityDialog", false, [&] {
-        const auto edited = need(forms().printability, "frmPrintability")(title, appliesTo, session, printability,
-                                                                          owner);
-        if (!edited)
-            return false;
-        printability.assignObject(*edited);
-        return true;
-    });
-}
-
-bool showContinuousFeedDialog(clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
-                              QWidget* owner)
-{
-    return launch("modDialogs.showContinuousFeedDialog", false, [&] {
-        return need(forms().continuousFeed, "frmContinuousFeed")(templateInfo, displayUnit, printerName, owner);
-    });
-}
 
 QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner)
 {
-    // Silent: the caller keeps the field's value on an empty answer.
-    try {
+    // The caller keeps the field's value on an empty answer.
+    return quietly(QVariant(QString()), [&] {
         frmImagePreview dialog(owner);
         dialog.setImageBytes(image);
         showModal(dialog);
         return dialog.getExitStatus() ? dialog.getImageBytes() : QVariant(QString());
-    } catch (const std::exception&) {
-        rt::clearError();
-        return QVariant(QString());
-    }
+    });
 }
 
 void showProcessProgressDialog(frmProcessProgress& dialog, const QString& title, const QString& message,
@@ -183,145 +111,6 @@ bool showLoginDialog()
         showModal(dialog);
         return dialog.getExitStatus();
     });
-}
-
-bool showLocationDialog(clsAdminResLocation& location, bool edit, QWidget* owner)
-{
-    return launch("modDialogs.showLocationDialog", false,
-                  [&] { return need(forms().location, "frmAdminResLocation")(location, edit, owner); });
-}
-
-bool showEquipmentMigratorDialog(int32_t locationID, const QString& locationName, QWidget* owner)
-{
-    return launch("modDialogs.showEquipmentMigratorDialog", false, [&] {
-        return need(forms().equipmentMigrator, "frmEquipmentMigrator")(locationID, locationName, owner);
-    });
-}
-
-bool showAddEquipmentDialog(clsAdminResEquipment& item, bool edit, const QString& assetID, QWidget* owner)
-{
-    return launch("modDialogs.showAddEquipmentDialog", false,
-                  [&] { return need(forms().equipment, "frmAdminResEquipment")(item, edit, assetID, owner); });
-}
-
-bool showAccessRuleListDialog(int32_t selectID, int32_t scope, int32_t cardSourceID, const QString& cardHolderID,
-                              QWidget* owner)
-{
-    return launch("modDialogs.showAccessRuleListDialog", false, [&] {
-        return need(forms().accessRuleList, "frmAdminResAccessRuleList")(selectID, scope, cardSourceID, cardHolderID,
-                                                                         owner);
-    });
-}
-
-bool showAlertListDialog(int32_t selectID, int32_t scope, int32_t cardSourceID, const QString& cardHolderID,
-                         QWidget* owner)
-{
-    return launch("modDialogs.showAlertListDialog", false, [&] {
-        return need(forms().alertList, "frmAdminResAlertList")(selectID, scope, cardSourceID, cardHolderID, owner);
-    });
-}
-
-bool showAccessRuleDialog(clsAdminResAccessRule& rule, int32_t scope, bool edit, int32_t cardSourceID,
-                          const QString& cardHolderID, const clsItemDescList* entries, clsZDOSession* session,
-                          QWidget* owner)
-{
-    return launch("modDialogs.showAccessRuleDialog", false, [&] {
-        return need(forms().accessRule, "frmAdminResAccessRule")(rule, scope, edit, cardSourceID, cardHolderID,
-                                                                 entries, session, owner);
-    });
-}
-
-bool showAlertDialog(clsAdminResAlert& alert, bool edit, int32_t scope, int32_t cardSourceID,
-                     const QString& cardHolderID, const clsItemDescList* entries, clsZDOSession* session,
-                     QWidget* owner)
-{
-    return launch("modDialogs.showAlertDialog", false, [&] {
-        return need(forms().alert, "frmAdminResAlert")(alert, edit, scope, cardSourceID, cardHolderID, entries,
-                                                       session, owner);
-    });
-}
-
-bool showReportFieldsDialog(QWidget* owner)
-{
-    return launch("modDialogs.showReportFieldsDialog", false,
-                  [&] { return need(forms().reportFields, "frmReportFields")(owner); });
-}
-
-bool showCardSourceListDialog(int32_t cardSourceID, QWidget* owner)
-{
-    // Silent: the caller refreshes its groups only on true.
-    try {
-        return need(forms().cardSourceList, "frmAdminResCardSourceList")(cardSourceID, owner);
-    } catch (const std::exception&) {
-        rt::clearError();
-        return false;
-    }
-}
-
-void showUserListDialog(int32_t userIDToSelect, QWidget* owner)
-{
-    // Step by step: the list stores its own changes; nothing is read back.
-    launch("modDialogs.showUserListDialog", false, [&] {
-        frmAdminAccUserList dialog(owner);
-        dialog.initializeUI(userIDToSelect);
-        showModal(dialog);
-        return true;
-    });
-}
-
-bool showChangePasswordDialog(clsAdminAccUser* account, QWidget* owner)
-{
-    if (!account)
-        return false;
-    return launch("modDialogs.showChangePasswordDialog", false,
-                  [&] { return need(forms().changePassword, "frmAdminAccChangePassword")(*account, owner); });
-}
-
-bool showCompanySetupDialog(QWidget* owner)
-{
-    // One Company Setup at a time: a second one, started from a window the
-    // first left reachable, would store over the first's changes.
-    static bool open = false;
-    if (open) {
-        modMessages::showConfigurationNotAvailableMessage();
-        return false;
-    }
-    open = true;
-    const bool shown = launch("modDialogs.showCompanySetupDialog", false,
-                              [&] {
-                                  need(forms().companySetup, "frmCompanySetup")(owner);
-                                  return true;
-                              });
-    open = false;
-    return shown;
-}
-
-bool showLocalSettingsDialog(QWidget* owner)
-{
-    return launch("modDialogs.showLocalSettingsDialog", false,
-                  [&] { return need(forms().localSettings, "frmLocalSettings")(owner); });
-}
-
-bool showWatchListSettingsDialog(QWidget* owner)
-{
-    return launch("modDialogs.showWatchListSettingsDialog", false,
-                  [&] { return need(forms().watchListSettings, "frmWatchListSettings")(owner); });
-}
-
-bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,
-                       bool equipment, QWidget* owner)
-{
-    launch("modDialogs.showHistoryDialog", false, [&] {
-        need(forms().history, "frmHistory")(locationID, cardSourceID, {sql, values, equipment}, owner);
-        return true;
-    });
-    return false;
-}
-
-bool showEquipmentLabelListDialog(const QString& nameToSelect, QWidget* owner)
-{
-    return launch("modDialogs.showEquipmentLabelListDialog", false,
-                  [&] { return need(forms().equipmentLabelList, "frmAdminPrdEquipmentLabels")(nameToSelect, owner); });
 }
 
 std::optional<int32_t> showColorDialog(QWidget* owner, int32_t color)
@@ -517,6 +306,27 @@ bool showAboutDialog(QWidget* owner)
     });
 }
 
+bool showNewDocumentDialog(frmMain* main)
+{
+    return launch("modDialogs.showNewDocumentDialog", false,
+                  [&] { return modWelcomeLauncher::showNewDocumentDialog(main); });
+}
+
+void showWelcomeDialog(frmMain* main, bool offerStartUpOption)
+{
+    launch("modDialogs.showWelcomeDialog", false,
+           [&] { return modWelcomeLauncher::showWelcomeDialog(main, offerStartUpOption); });
+}
+
+void showTooltipDialog(QWidget* owner)
+{
+    launch("modDialogs.showTooltipDialog", false, [&] {
+        frmTooltip dialog(owner);
+        showModal(dialog);
+        return true;
+    });
+}
+
 void showSoftwareUpdateDialog(QWidget* owner)
 {
     launch("modDialogs.showSoftwareUpdateDialog", false, [&] {
@@ -568,23 +378,6 @@ void showStandardTemplateManagerDialog(QWidget* owner)
         return true;
     });
 }
-
-namespace {
-
-// The picture launchers fail quietly: the caller takes the neutral result
-// as nothing captured or nothing edited.
-template <class Result, class Body>
-Result quietly(Result neutral, Body body)
-{
-    try {
-        return body();
-    } catch (const std::exception&) {
-        rt::clearError();
-        return neutral;
-    }
-}
-
-} // namespace
 
 PicturePtr showImageEditorDialog(PicturePtr picture, bool enableCrop, clsImageAttributes* attributes,
                                  QWidget* owner)

@@ -7,38 +7,18 @@
 // A failure in any step is reported under the launcher's name and the
 // caller gets the launcher's neutral result; nothing of the dialog remains.
 #include "graphics/clsStdPicture.h"
+#include "platform/runtime/rtError.h"
 #include "texts/modCLShare.h"
 
-#include "data/session/modZDOExport.h"
-#include "print/dialogs/infPrintDialogs.h"
+#include "dialogs/launcher/modDialogTypes.h"
 
-#include <QList>
-#include <QString>
-#include <QVariant>
-#include <cstdint>
 #include <exception>
-#include <functional>
-#include <memory>
 #include <optional>
 
-class QDialog;
-class QWidget;
-class clsAdminAccUser;
-class clsAdminResAccessRule;
-class clsAdminResAlert;
-class clsAdminResEquipment;
-class clsAdminResLocation;
-class clsDocument;
-class clsItemDescList;
-class clsPrintability;
-class clsTemplateInfo;
-class clsZDOSession;
 class frmProcessProgress;
-namespace ado {
-class Recordset;
-}
 class clsImageAttributes;
 class clsObject;
+class frmMain;
 class frmOUDoc;
 class infRichTextBox;
 
@@ -53,6 +33,19 @@ Result launch(const char* location, Result neutral, Body body)
         return body();
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QString::fromLatin1(location), &e);
+        return neutral;
+    }
+}
+
+// The quiet launchers fail without a word: the caller takes the neutral
+// result as nothing chosen (nothing captured, nothing edited).
+template <class Result, class Body>
+Result quietly(Result neutral, Body body)
+{
+    try {
+        return body();
+    } catch (const std::exception&) {
+        rt::clearError();
         return neutral;
     }
 }
@@ -99,6 +92,20 @@ void showProcessProgressDialog(frmProcessProgress& dialog, const QString& title,
 // Log in: true when a user logged in.
 bool showLoginDialog();
 
+// The editor of a variable field by its kind (1 database field, only with
+// a document; 2 serial number; 3 date; 4 time; 5 fill-in; any other: none,
+// false). Without a descriptor (or list) the editor puts a new one, with a
+// name unique in the list, into the caller's variable, which keeps it also
+// on Cancel; the list itself does not grow. Confirmed, the edited copy is
+// copied into the descriptor the variable then holds and the result is true.
+bool showVFDialog(int32_t kind, ItemDescListPtr& list, ItemDescPtr& descriptor, clsDocument* document,
+                  QWidget* owner);
+bool showVFDatabaseDialog(clsDocument* document, ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
+bool showVFSerialNumberDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
+bool showVFDateDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
+bool showVFTimeDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
+bool showVFFillInDialog(ItemDescListPtr& list, ItemDescPtr& descriptor, QWidget* owner);
+
 // Halvern's administration dialogs. The record dialogs edit a copy and,
 // accepted, copy it into the record given (which keeps its identity).
 bool showLocationDialog(clsAdminResLocation& location, bool edit, QWidget* owner);
@@ -121,6 +128,9 @@ bool showAlertDialog(clsAdminResAlert& alert, bool edit, int32_t scope, int32_t 
 // Report Fields of the company-wide preferences: true when changed
 // captions were confirmed and taken.
 bool showReportFieldsDialog(QWidget* owner);
+// Cardholder Group Properties of the group (0: a new one); the dialog
+// stores the group itself. The stored group's ID when confirmed, else 0.
+int32_t showCardSourceDialog(int32_t groupID, QWidget* owner);
 // Manage Cardholder Groups: true when the groups were changed.
 bool showCardSourceListDialog(int32_t cardSourceID, QWidget* owner);
 // Equipment Labels: true when the label list was changed.
@@ -138,6 +148,24 @@ bool showCompanySetupDialog(QWidget* owner);
 bool showLocalSettingsDialog(QWidget* owner);
 // Watch List Settings: true after OK.
 bool showWatchListSettingsDialog(QWidget* owner);
+// On Watch List for a person who matches the watch list's records: true
+// only when the user let the person in (a failure keeps the person out).
+bool showWatchListResultsDialog(const QStringList& columns, const QList<QVariantList>& rows, QWidget* owner);
+// The company's watch list records; true in every case.
+bool showManageWatchListDialog(bool showSettingsButton, QWidget* owner);
+// Scanner Configuration of a badge design's scanner settings and its field
+// mapping into the record view; true in every case (Cancel changes
+// nothing).
+bool showScannerConfigurationDialog(const ScannerPtr& scanner, clsZDORecordView* recordView, QWidget* owner);
+// Custom Log on the definition, which the dialog itself changes on Save:
+// true when saved. No definition, or a built-in one: nothing shown, false.
+bool showLogDefinitionDialog(clsAdminLogDefinition* definition, int32_t cardSourceID, int32_t locationID,
+                             const QStringList& otherNames, QWidget* owner);
+// Logs of the group at the location. Opening a row closes the window and
+// then hands the row's cardholder to viewRecord (when given).
+void showLogViewDialog(int32_t cardSourceID, int32_t locationID,
+                       const std::function<void(int32_t cardSourceID, const QString& cardHolderID)>& viewRecord,
+                       QWidget* owner);
 // History of a person, a record or an equipment item; false in every case.
 bool showHistoryDialog(int32_t locationID, int32_t cardSourceID, const QString& sql, const QVariantList& values,
                        bool equipment, QWidget* owner);
@@ -203,6 +231,14 @@ void showDatabaseSetupDialog(frmOUDoc* window, QWidget* owner);
 
 // About: true once the box has been closed.
 bool showAboutDialog(QWidget* owner);
+// The new-document wizard: true when it built a document, now shown in a
+// new window of the main window.
+bool showNewDocumentDialog(frmMain* main);
+// The welcome screen, shown again until the user creates or opens a
+// document or cancels.
+void showWelcomeDialog(frmMain* main, bool offerStartUpOption);
+// Tip of the Day.
+void showTooltipDialog(QWidget* owner);
 // Software Update; the dialog starts its search when it opens.
 void showSoftwareUpdateDialog(QWidget* owner);
 // Options, filled from the preference records. Confirmed with a document
