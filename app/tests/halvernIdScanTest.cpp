@@ -145,13 +145,8 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
     ASSERT_TRUE(w);
     w->selectTab(frmHalvern::PersonRecords);
     QTemporaryDir dir;
-    const QImage barcode = idfixtures::pdf417(
-        idfixtures::aamvaText(8, {{"DAQ", "T64235789"}, {"DCS", "SAMPLE"}, {"DAC", "ANDREW"}, {"DBB", "06061986"},
-                                  {"DCG", "USA"}}),
-        dir);
-    ASSERT_FALSE(barcode.isNull());
-    const QString card = dir.filePath(QStringLiteral("card.png"));
-    ASSERT_TRUE(idfixtures::licenceCard(barcode).save(card));
+    const QString card = idfixtures::sampleLicenceFile(dir);
+    ASSERT_FALSE(card.isEmpty());
     modScannerScanShell::unloadScanShellLibraries();
     modScannerScanShell::setDocumentSource(card);
 

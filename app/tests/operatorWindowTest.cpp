@@ -197,6 +197,19 @@ protected:
         return w;
     }
 
+    // A second group, "Visitors", over the same table; the window lists it
+    // and keeps Staff current. Its ID, 0 when it could not be added.
+    int32_t addVisitors(frmOperator* w)
+    {
+        int32_t visitors = 0;
+        if (!res->addCardSource(QStringLiteral("Visitors"),
+                                clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {}).toUtf8(),
+                                badge(database), {-1}, visitors))
+            return 0;
+        w->reloadForm();
+        return w->jAdminResCardSourceCombo1->getSelectedID() == group ? visitors : 0;
+    }
+
     // Records > Print, and Print in the Print dialog, to the PDF file; true
     // when the Print dialog showed.
     bool printBadge(frmOperator* w, const QString& pdf)
@@ -321,12 +334,8 @@ TEST_F(OperatorWindow, SwitchingGroupsStoresTheBadgeDesignOrAsksWhenTheStoreRefu
 {
     frmOperator* w = startOperator();
     ASSERT_TRUE(w);
-    int32_t visitors = 0;
-    ASSERT_TRUE(res->addCardSource(QStringLiteral("Visitors"),
-                                   clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {}).toUtf8(),
-                                   badge(database), {-1}, visitors));
-    w->reloadForm();
-    ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
+    const int32_t visitors = addVisitors(w);
+    ASSERT_GT(visitors, 0);
     const auto printerOf = [](int32_t id) {
         const auto stored = clsOperatorCardSource::load(id);
         return stored && stored->getDocument()
@@ -497,12 +506,8 @@ TEST_F(OperatorWindow, ALoggedPersonOpensTheirGroupAndRecord)
 {
     frmOperator* w = startOperator();
     ASSERT_TRUE(w);
-    int32_t visitors = 0;
-    ASSERT_TRUE(res->addCardSource(QStringLiteral("Visitors"),
-                                   clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {}).toUtf8(),
-                                   badge(database), {-1}, visitors));
-    w->reloadForm();
-    ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
+    const int32_t visitors = addVisitors(w);
+    ASSERT_GT(visitors, 0);
     clsAdminLogDefinition everything;
     everything.setName(QStringLiteral("Everything"));
     everything.getCardSourceChoice().setOption(clsAdminLogChoiceIDs::All);
@@ -579,13 +584,8 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
     auto* scanner = dynamic_cast<jIDScanPanel*>(w->fraScanner);
     ASSERT_TRUE(scanner) << "the program installs the desk's scanner frame";
     QTemporaryDir dir;
-    const QImage barcode = idfixtures::pdf417(
-        idfixtures::aamvaText(8, {{"DAQ", "T64235789"}, {"DCS", "SAMPLE"}, {"DAC", "ANDREW"}, {"DBB", "06061986"},
-                                  {"DCG", "USA"}}),
-        dir);
-    ASSERT_FALSE(barcode.isNull());
-    const QString card = dir.filePath(QStringLiteral("card.png"));
-    ASSERT_TRUE(idfixtures::licenceCard(barcode).save(card));
+    const QString card = idfixtures::sampleLicenceFile(dir);
+    ASSERT_FALSE(card.isEmpty());
     modScannerScanShell::unloadScanShellLibraries();
     modScannerScanShell::setDocumentSource(card);
 

@@ -65,6 +65,17 @@ inline QImage licenceCard(const QImage& barcode)
     return card;
 }
 
+// The back of Andrew Sample's licence (born 6 June 1986) saved as
+// "card.png" in the folder; its path, empty when it could not be made.
+inline QString sampleLicenceFile(const QTemporaryDir& dir)
+{
+    const QImage barcode = pdf417(aamvaText(8, {{"DAQ", "T64235789"}, {"DCS", "SAMPLE"}, {"DAC", "ANDREW"},
+                                                {"DBB", "06061986"}, {"DCG", "USA"}}),
+                                  dir);
+    const QString path = dir.filePath(QStringLiteral("card.png"));
+    return !barcode.isNull() && licenceCard(barcode).save(path) ? path : QString();
+}
+
 // A passport data page (125 x 88 mm at 300 dpi) with its two zone lines
 // along the bottom at the standard pitch of 10 characters per inch.
 inline QImage passportPage(const QString& line1, const QString& line2)
