@@ -145,10 +145,8 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
     ASSERT_TRUE(w);
     w->selectTab(frmHalvern::PersonRecords);
     QTemporaryDir dir;
-    const QString card = idfixtures::sampleLicenceFile(dir);
+    const QString card = idfixtures::feedSampleLicence(dir);
     ASSERT_FALSE(card.isEmpty());
-    modScannerScanShell::unloadScanShellLibraries();
-    modScannerScanShell::setDocumentSource(card);
 
     // The scanner configuration, after the question about loading.
     modMessageBox::recorder().clear();

@@ -584,10 +584,8 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
     auto* scanner = dynamic_cast<jIDScanPanel*>(w->fraScanner);
     ASSERT_TRUE(scanner) << "the program installs the desk's scanner frame";
     QTemporaryDir dir;
-    const QString card = idfixtures::sampleLicenceFile(dir);
+    const QString card = idfixtures::feedSampleLicence(dir);
     ASSERT_FALSE(card.isEmpty());
-    modScannerScanShell::unloadScanShellLibraries();
-    modScannerScanShell::setDocumentSource(card);
 
     modMessageBox::recorder().clear();
     modMessageBox::recorder().queueReply(mb::Yes);
