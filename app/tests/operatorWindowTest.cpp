@@ -8,13 +8,13 @@
 #define ZX_USE_UTF8
 #include "app/modMainTessarySuite.h"
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/scannerDialogDriver.h"
 #include "desk/admin/frmAdminResCardSourceList.h"
 #include "desk/admin/jAdminResCardSourceList.h"
 #include "desk/logs/clsLogReportModel.h"
 #include "desk/logs/frmAdminLogView.h"
 #include "desk/logs/jAdminLogDefinitionList.h"
 #include "desk/logs/jLogView.h"
-#include "desk/scan/frmScanner.h"
 #include "desk/scan/jIDScanPanel.h"
 #include "data/session/clsZDORecordView.h"
 #include "images/idscan/modScannerScanShell.h"
@@ -590,19 +590,9 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
     modMessageBox::recorder().clear();
     modMessageBox::recorder().queueReply(mb::Yes);
     onDialog<frmScanner>([](frmScanner* d) {
-        d->cboProcessingType->setCurrentIndex(d->cboProcessingType->findText(QStringLiteral("Barcode")));
-        emit d->cboProcessingType->activated(d->cboProcessingType->currentIndex());
-        d->tabMain->setCurrentIndex(1);
-        QTableWidget* grid = d->msgFieldMapping;
-        for (const auto& [column, caption] : {std::pair{"First", "First Name"}, std::pair{"Last", "Last Name"}})
-            for (int row = 0; row < grid->rowCount(); ++row)
-                if (grid->item(row, 0)->text() == QLatin1String(column)) {
-                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                                      grid->visualRect(grid->model()->index(row, 0)).center());
-                    QComboBox* box = d->cboScannerTextFields;
-                    box->setCurrentIndex(box->findText(QString::fromLatin1(caption)));
-                    emit box->activated(box->currentIndex());
-                }
+        scannerDialog::readBarcodes(d);
+        scannerDialog::mapRow(d, QStringLiteral("First"), QStringLiteral("First Name"));
+        scannerDialog::mapRow(d, QStringLiteral("Last"), QStringLiteral("Last Name"));
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
     });
     ASSERT_TRUE(scanner->cmdScannerSettings->isEnabled());
