@@ -339,12 +339,7 @@ bool readTextFile(const QString& path, TextFileRead& read, QString* error)
         return fail(error, key::fileCannotBeRead, {path});
     const QByteArray bytes = f.readAll();
     clsTextSchema& schema = read.schema;
-    const bool described = QFileInfo(clsTextSchema::iniPathFor(path)).isFile();
-    schema.readSchema(path);
-    // Without a section the file's first line names its columns, as the
-    // text driver takes such files.
-    if (!described)
-        schema.setColumnHeadersPresent(true);
+    schema.readSchemaAsRead(path);
     const QString text = decodeText(bytes, schema);
     QList<QStringList>& records = read.records;
     clsZDOXColumnList& columns = read.columns;
