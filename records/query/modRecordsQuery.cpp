@@ -64,8 +64,9 @@ modFilterDialogs::Trial tableTrial(clsZDOCommand* command, clsKeyedTable* table)
             return false;
         // The command's read-only trial reads the table through the filter;
         // the list, which reads the same table, then needs only to know it
-        // takes the same condition. Without the command's connection the
-        // list tries the read itself. The list keeps its own filter.
+        // takes typed SQL (one SELECT of this table); criteria it takes as
+        // the command did. Without the command's connection the list tries
+        // the read itself. The list keeps its own filter.
         clsZDOConnection* connection = command->getActiveConnection();
         const bool commandTried = connection && connection->isConnectionOpen();
         if (commandTried && !command->isFilterValid(&f)) {
@@ -73,10 +74,12 @@ modFilterDialogs::Trial tableTrial(clsZDOCommand* command, clsKeyedTable* table)
                 *error = command->readErrorMessage();
             return false;
         }
+        const bool typed = f.getFilterOption() != 1;
+        if (commandTried && !typed)
+            return true;
         const clsZDOSelectStatement* statement = command->getSelectStatement();
-        const bool ok =
-            table->checkFilter(f.getMatchCondition(statement->identifierPrefix(), statement->identifierSuffix()),
-                               f.getFilterOption() != 1, !commandTried);
+        const bool ok = table->checkFilter(
+            f.getMatchCondition(statement->identifierPrefix(), statement->identifierSuffix()), typed, !commandTried);
         if (!ok && error)
             *error = table->lastError();
         return ok;
