@@ -1,5 +1,5 @@
 // Ok in Select Filter on a custom filter (visits >= n) over 100,000 SQLite
-// records, each Ok on a threshold not tried before: the editor's checks,
+// records, each Ok on another threshold: the editor's checks,
 // the command's read-only trial and the record list's rules, then the
 // choice written. Anchor: the trial query, the filter's SELECT that can
 // return no row ("... AND (1 = 0)"), run alone through Qt SQL over the same
