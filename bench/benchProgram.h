@@ -22,14 +22,16 @@
 
 namespace benchProgram {
 
-// A JPEG photo of the given size whose pattern differs for every index.
+// A JPEG photo of the given size whose pattern differs for every index
+// (the blue channel tells apart indexes 256 apart).
 inline QByteArray photo(int index, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            row[x] = qRgb((x + index * 37) & 0xFF, (y * 2 + index * 11) & 0xFF, ((x ^ y) + index * 5) & 0xFF);
+            row[x] = qRgb((x + index * 37) & 0xFF, (y * 2 + index * 11) & 0xFF,
+                          ((x ^ y) + index * 5 + (index >> 8) * 53) & 0xFF);
     }
     QByteArray jpeg;
     QBuffer buffer(&jpeg);

@@ -3,6 +3,7 @@
 // document scanned into a new visitor record through the group's scanner
 // configuration (a licence image, then SANE's test scanner).
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/scannerDialogDriver.h"
 #include "data/attributes/clsZDOColumnAttributesList.h"
 #include "data/session/clsZDORecordView.h"
 #include "desk/frmCompanySetup.h"
@@ -118,26 +119,6 @@ TEST_F(ScanningDesk, CompanySetupSetsTheLookOfTheScanScreen)
     EXPECT_TRUE(options->getScanScreenGraphic());
 }
 
-// Chooses a caption in the cell editor of a grid row, as a user does.
-void mapRow(frmScanner* d, const QString& column, const QString& caption)
-{
-    QTableWidget* grid = d->msgFieldMapping;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        if (grid->item(row, 0)->text() != column)
-            continue;
-        const QRect cell = grid->visualRect(grid->model()->index(row, 0));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QComboBox* editor = d->cboScannerTextFields->isVisible() ? d->cboScannerTextFields : d->cboScannerImageFields;
-        ASSERT_TRUE(editor->isVisible()) << column.toStdString();
-        const int index = editor->findText(caption);
-        ASSERT_GE(index, 0) << caption.toStdString();
-        editor->setCurrentIndex(index);
-        emit editor->activated(index);
-        EXPECT_EQ(grid->item(row, 1)->text(), caption);
-        return;
-    }
-    ADD_FAILURE() << "no row " << column.toStdString();
-}
 
 TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
 {
@@ -145,29 +126,20 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
     ASSERT_TRUE(w);
     w->selectTab(frmHalvern::PersonRecords);
     QTemporaryDir dir;
-    const QImage barcode = idfixtures::pdf417(
-        idfixtures::aamvaText(8, {{"DAQ", "T64235789"}, {"DCS", "SAMPLE"}, {"DAC", "ANDREW"}, {"DBB", "06061986"},
-                                  {"DCG", "USA"}}),
-        dir);
-    ASSERT_FALSE(barcode.isNull());
-    const QString card = dir.filePath(QStringLiteral("card.png"));
-    ASSERT_TRUE(idfixtures::licenceCard(barcode).save(card));
-    modScannerScanShell::unloadScanShellLibraries();
-    modScannerScanShell::setDocumentSource(card);
+    const QString card = idfixtures::feedSampleLicence(dir);
+    ASSERT_FALSE(card.isEmpty());
 
     // The scanner configuration, after the question about loading.
     modMessageBox::recorder().clear();
     modMessageBox::recorder().queueReply(mb::Yes);
     onDialog<frmScanner>([](frmScanner* d) {
         EXPECT_EQ(d->lblDetectedDeviceName->text(), QStringLiteral("card.png"));
-        d->cboProcessingType->setCurrentIndex(d->cboProcessingType->findText(QStringLiteral("Barcode")));
-        emit d->cboProcessingType->activated(d->cboProcessingType->currentIndex());
-        d->tabMain->setCurrentIndex(1);
-        mapRow(d, QStringLiteral("Given"), QStringLiteral("First Name"));
-        mapRow(d, QStringLiteral("Family"), QStringLiteral("Last Name"));
-        mapRow(d, QStringLiteral("Born"), QStringLiteral("Date of Birth"));
-        mapRow(d, QStringLiteral("Portrait"), QStringLiteral("Face"));
-        mapRow(d, QStringLiteral("Page"), QStringLiteral("Scanned Document"));
+        scannerDialog::readBarcodes(d);
+        scannerDialog::mapRow(d, QStringLiteral("Given"), QStringLiteral("First Name"));
+        scannerDialog::mapRow(d, QStringLiteral("Family"), QStringLiteral("Last Name"));
+        scannerDialog::mapRow(d, QStringLiteral("Born"), QStringLiteral("Date of Birth"));
+        scannerDialog::mapRow(d, QStringLiteral("Portrait"), QStringLiteral("Face"));
+        scannerDialog::mapRow(d, QStringLiteral("Page"), QStringLiteral("Scanned Document"));
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
     });
     // The Tools menu opens what the Records tab's "..." button opens.

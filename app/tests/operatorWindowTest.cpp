@@ -8,13 +8,13 @@
 #define ZX_USE_UTF8
 #include "app/modMainTessarySuite.h"
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/scannerDialogDriver.h"
 #include "desk/admin/frmAdminResCardSourceList.h"
 #include "desk/admin/jAdminResCardSourceList.h"
 #include "desk/logs/clsLogReportModel.h"
 #include "desk/logs/frmAdminLogView.h"
 #include "desk/logs/jAdminLogDefinitionList.h"
 #include "desk/logs/jLogView.h"
-#include "desk/scan/frmScanner.h"
 #include "desk/scan/jIDScanPanel.h"
 #include "data/session/clsZDORecordView.h"
 #include "images/idscan/modScannerScanShell.h"
@@ -199,6 +199,19 @@ protected:
         return w;
     }
 
+    // A second group, "Visitors", over the same table; the window lists it
+    // and keeps Staff current. Its ID, 0 when it could not be added.
+    int32_t addVisitors(frmOperator* w)
+    {
+        int32_t visitors = 0;
+        if (!res->addCardSource(QStringLiteral("Visitors"),
+                                clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {}).toUtf8(),
+                                badge(database), {-1}, visitors))
+            return 0;
+        w->reloadForm();
+        return w->jAdminResCardSourceCombo1->getSelectedID() == group ? visitors : 0;
+    }
+
     // Records > Print, and Print in the Print dialog, to the PDF file; true
     // when the Print dialog showed.
     bool printBadge(frmOperator* w, const QString& pdf)
@@ -323,12 +336,8 @@ TEST_F(OperatorWindow, SwitchingGroupsStoresTheBadgeDesignOrAsksWhenTheStoreRefu
 {
     frmOperator* w = startOperator();
     ASSERT_TRUE(w);
-    int32_t visitors = 0;
-    ASSERT_TRUE(res->addCardSource(QStringLiteral("Visitors"),
-                                   clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {}).toUtf8(),
-                                   badge(database), {-1}, visitors));
-    w->reloadForm();
-    ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
+    const int32_t visitors = addVisitors(w);
+    ASSERT_GT(visitors, 0);
     const auto printerOf = [](int32_t id) {
         const auto stored = clsOperatorCardSource::load(id);
         return stored && stored->getDocument()
@@ -521,12 +530,8 @@ TEST_F(OperatorWindow, ALoggedPersonOpensTheirGroupAndRecord)
 {
     frmOperator* w = startOperator();
     ASSERT_TRUE(w);
-    int32_t visitors = 0;
-    ASSERT_TRUE(res->addCardSource(QStringLiteral("Visitors"),
-                                   clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {}).toUtf8(),
-                                   badge(database), {-1}, visitors));
-    w->reloadForm();
-    ASSERT_EQ(w->jAdminResCardSourceCombo1->getSelectedID(), group);
+    const int32_t visitors = addVisitors(w);
+    ASSERT_GT(visitors, 0);
     clsAdminLogDefinition everything;
     everything.setName(QStringLiteral("Everything"));
     everything.getCardSourceChoice().setOption(clsAdminLogChoiceIDs::All);
@@ -603,32 +608,15 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
     auto* scanner = dynamic_cast<jIDScanPanel*>(w->fraScanner);
     ASSERT_TRUE(scanner) << "the program installs the desk's scanner frame";
     QTemporaryDir dir;
-    const QImage barcode = idfixtures::pdf417(
-        idfixtures::aamvaText(8, {{"DAQ", "T64235789"}, {"DCS", "SAMPLE"}, {"DAC", "ANDREW"}, {"DBB", "06061986"},
-                                  {"DCG", "USA"}}),
-        dir);
-    ASSERT_FALSE(barcode.isNull());
-    const QString card = dir.filePath(QStringLiteral("card.png"));
-    ASSERT_TRUE(idfixtures::licenceCard(barcode).save(card));
-    modScannerScanShell::unloadScanShellLibraries();
-    modScannerScanShell::setDocumentSource(card);
+    const QString card = idfixtures::feedSampleLicence(dir);
+    ASSERT_FALSE(card.isEmpty());
 
     modMessageBox::recorder().clear();
     modMessageBox::recorder().queueReply(mb::Yes);
     onDialog<frmScanner>([](frmScanner* d) {
-        d->cboProcessingType->setCurrentIndex(d->cboProcessingType->findText(QStringLiteral("Barcode")));
-        emit d->cboProcessingType->activated(d->cboProcessingType->currentIndex());
-        d->tabMain->setCurrentIndex(1);
-        QTableWidget* grid = d->msgFieldMapping;
-        for (const auto& [column, caption] : {std::pair{"First", "First Name"}, std::pair{"Last", "Last Name"}})
-            for (int row = 0; row < grid->rowCount(); ++row)
-                if (grid->item(row, 0)->text() == QLatin1String(column)) {
-                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                                      grid->visualRect(grid->model()->index(row, 0)).center());
-                    QComboBox* box = d->cboScannerTextFields;
-                    box->setCurrentIndex(box->findText(QString::fromLatin1(caption)));
-                    emit box->activated(box->currentIndex());
-                }
+        scannerDialog::readBarcodes(d);
+        scannerDialog::mapRow(d, QStringLiteral("First"), QStringLiteral("First Name"));
+        scannerDialog::mapRow(d, QStringLiteral("Last"), QStringLiteral("Last Name"));
         QTest::mouseClick(d->cmdOk, Qt::LeftButton);
     });
     ASSERT_TRUE(scanner->cmdScannerSettings->isEnabled());

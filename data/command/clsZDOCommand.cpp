@@ -10,6 +10,8 @@
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 
+#include <optional>
+
 clsZDOCommand::clsZDOCommand()
 {
     m_statement->setOwner(this);
@@ -377,10 +379,14 @@ bool clsZDOCommand::runProbe(const QString& jetText, bool typedSql)
 {
     if (!m_connection || !m_connection->isConnectionOpen())
         return false;
-    // A trial of SQL a user typed runs where it cannot change anything.
-    ado::ReadOnlyScope readOnly(*m_connection->getAdoConnection());
-    if (typedSql && !readOnly.ok())
-        return raiseError(ado::ReadOnlyScope::refusedMessage());
+    // A trial of SQL a user typed runs where it cannot change anything; a
+    // condition made of criteria is ours, its values bound.
+    std::optional<ado::ReadOnlyScope> readOnly;
+    if (typedSql) {
+        readOnly.emplace(*m_connection->getAdoConnection());
+        if (!readOnly->ok())
+            return raiseError(ado::ReadOnlyScope::refusedMessage());
+    }
     QVariantList values;
     m_parameters->setDummyValues();
     for (int32_t i = 1; i <= m_parameters->getNumberOfParameters(); ++i)

@@ -127,16 +127,8 @@ QVariantList clsKeyedTable::withFilter(const QVariantList& binds) const
     return m_filterBinds + binds;
 }
 
-bool clsKeyedTable::setFilter(const QString& condition, bool custom)
+bool clsKeyedTable::translateFilter(const QString& condition, bool custom, QString& sql, QVariantList& binds)
 {
-    if (!m_open)
-        return fail(QStringLiteral("The database is not open."));
-    if (condition.trimmed().isEmpty()) {
-        m_filterSql.clear();
-        m_filterBinds.clear();
-        refresh();
-        return true;
-    }
     QString name = m_table;
     name.replace(QStringLiteral("]"), QStringLiteral("]]"));
     const QString text = QStringLiteral("SELECT %1* FROM [%2] WHERE (%3)")
@@ -154,10 +146,18 @@ bool clsKeyedTable::setFilter(const QString& condition, bool custom)
     static const QRegularExpression select(QStringLiteral("\\bselect\\b"), QRegularExpression::CaseInsensitiveOption);
     if (custom && st.sql.count(select) > 1)
         return fail(QStringLiteral("A custom filter cannot read other tables."));
+    sql = st.sql;
+    binds = st.values;
+    return true;
+}
+
+bool clsKeyedTable::probeFilter(const QString& sql, const QVariantList& binds)
+{
+    // The trial read runs as the filtered reads will: read-only.
     const QString oldSql = m_filterSql;
     const QVariantList oldBinds = m_filterBinds;
-    m_filterSql = st.sql;
-    m_filterBinds = st.values;
+    m_filterSql = sql;
+    m_filterBinds = binds;
     bool ok = false;
     {
         ReadScope scope(*this);
@@ -171,13 +171,40 @@ bool clsKeyedTable::setFilter(const QString& condition, bool custom)
                 fail(q.lastError().text());
         }
     }
-    if (!ok) {
-        m_filterSql = oldSql;
-        m_filterBinds = oldBinds;
-        return false;
+    m_filterSql = oldSql;
+    m_filterBinds = oldBinds;
+    return ok;
+}
+
+bool clsKeyedTable::setFilter(const QString& condition, bool custom)
+{
+    if (!m_open)
+        return fail(QStringLiteral("The database is not open."));
+    if (condition.trimmed().isEmpty()) {
+        m_filterSql.clear();
+        m_filterBinds.clear();
+        refresh();
+        return true;
     }
+    QString sql;
+    QVariantList binds;
+    if (!translateFilter(condition, custom, sql, binds) || !probeFilter(sql, binds))
+        return false;
+    m_filterSql = sql;
+    m_filterBinds = binds;
     refresh();
     return true;
+}
+
+bool clsKeyedTable::checkFilter(const QString& condition, bool custom, bool probe)
+{
+    if (!m_open)
+        return fail(QStringLiteral("The database is not open."));
+    if (condition.trimmed().isEmpty())
+        return true;
+    QString sql;
+    QVariantList binds;
+    return translateFilter(condition, custom, sql, binds) && (!probe || probeFilter(sql, binds));
 }
 
 void clsKeyedTable::refresh()

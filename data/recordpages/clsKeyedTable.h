@@ -66,6 +66,9 @@ public:
     // (typed SQL) may not read another table.
     // An empty condition removes the filter.
     bool setFilter(const QString& condition, bool custom);
+    // Whether setFilter would take the condition, the filter kept as it is:
+    // the same translation and rules, and with probe the same trial read.
+    bool checkFilter(const QString& condition, bool custom, bool probe);
     bool isFiltered() const { return !m_filterSql.isEmpty(); }
 
     // Drops the cached count and page starts (another desk may have changed
@@ -139,6 +142,11 @@ private:
     // Notes the start key of every page in one pass over the keys.
     bool indexPageStarts(int32_t pageSize);
     bool fail(const QString& text);
+    // The condition as the filter's SELECT in the engine's dialect, with its
+    // literals bound; false with lastError() when the rules refuse it.
+    bool translateFilter(const QString& condition, bool custom, QString& sql, QVariantList& binds);
+    // Reads nothing from the table filtered by sql; false with lastError().
+    bool probeFilter(const QString& sql, const QVariantList& binds);
     int32_t sortIndex() const;
 
     std::shared_ptr<ado::Connection> m_connection;

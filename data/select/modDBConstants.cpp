@@ -51,6 +51,10 @@ QString getReplacedDBConstantsText(const QString& text, const QDateTime& now)
 
 QString getReplacedDBConstantsText(const QString& text)
 {
+    // Reading the clock reads the time zone; a text without a constant
+    // needs neither.
+    if (!text.contains(u'$'))
+        return text;
     return getReplacedDBConstantsText(text, QDateTime::currentDateTime());
 }
 

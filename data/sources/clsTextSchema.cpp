@@ -228,6 +228,14 @@ void clsTextSchema::readColumns(const QString& iniPath, const QString& section)
     m_columns->addColumns(each);
 }
 
+void clsTextSchema::readSchemaAsRead(const QString& textFilePath)
+{
+    readSchema(textFilePath);
+    const QString path = iniPathFor(textFilePath);
+    if (!QFileInfo(path).isFile() || !ini::doesIniSectionExist(sectionFor(textFilePath), path))
+        m_headers = true;
+}
+
 void clsTextSchema::readSchema(const QString& textFilePath)
 {
     const QString path = iniPathFor(textFilePath);

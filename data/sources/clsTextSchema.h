@@ -71,6 +71,9 @@ public:
     // From the schema.ini beside the file; the defaults when there is none
     // or it has no section for the file.
     void readSchema(const QString& textFilePath);
+    // The file as it is read: its section, or without one the defaults with
+    // the first line naming the columns, as the text driver takes such files.
+    void readSchemaAsRead(const QString& textFilePath);
     // Nothing is written when the folder does not exist.
     void writeSchema(const QString& textFilePath) const;
 

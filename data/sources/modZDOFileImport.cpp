@@ -157,10 +157,12 @@ int32_t guessColumnType(const QList<QStringList>& records, qsizetype field, cons
     return dated ? ado::adDate : ado::adVarWChar;
 }
 
-QList<QStringList> splitFixed(QStringView text, const clsZDOXColumnList& columns)
+QList<QStringList> splitFixed(QStringView text, const clsZDOXColumnList& columns, qsizetype maxRecords)
 {
     QList<QStringList> out;
-    for (QStringView line : text.split(u'\n')) {
+    for (QStringView line : text.tokenize(u'\n')) {
+        if (maxRecords >= 0 && out.size() >= maxRecords)
+            break;
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (line.isEmpty())
@@ -223,14 +225,15 @@ int32_t typeOfValues(const QList<QVariantList>& rows, int col)
 
 } // namespace
 
-QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar qualifier, bool hasQualifier)
+QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar qualifier, bool hasQualifier,
+                                  qsizetype maxRecords)
 {
     QList<QStringList> records;
     QStringList fields;
     QString field;
     bool quoted = false, fieldStarted = false, any = false;
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n && (maxRecords < 0 || records.size() < maxRecords); ++i) {
         const QChar c = text[i];
         if (quoted) {
             if (c == qualifier) {
@@ -271,7 +274,7 @@ QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar quali
             any = true;
         }
     }
-    if (any || !field.isEmpty()) {
+    if ((any || !field.isEmpty()) && (maxRecords < 0 || records.size() < maxRecords)) {
         fields << field;
         records << fields;
     }
@@ -332,32 +335,31 @@ struct TextFileRead {
     QList<QStringList> records;
 };
 
-bool readTextFile(const QString& path, TextFileRead& read, QString* error)
+// With sample, only the records the types are guessed from are read.
+bool readTextFile(const QString& path, TextFileRead& read, QString* error, bool sample = false)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return fail(error, key::fileCannotBeRead, {path});
     const QByteArray bytes = f.readAll();
     clsTextSchema& schema = read.schema;
-    const bool described = QFileInfo(clsTextSchema::iniPathFor(path)).isFile();
-    schema.readSchema(path);
-    // Without a section the file's first line names its columns, as the
-    // text driver takes such files.
-    if (!described)
-        schema.setColumnHeadersPresent(true);
+    schema.readSchemaAsRead(path);
     const QString text = decodeText(bytes, schema);
     QList<QStringList>& records = read.records;
     clsZDOXColumnList& columns = read.columns;
     columns.assignObject(schema.getColumnList());
+    const qsizetype maxRecords = sample && schema.getMaxScanRows() > 0
+        ? qsizetype(schema.getMaxScanRows()) + (schema.getColumnHeadersPresent() ? 1 : 0)
+        : -1;
     if (schema.getTextFormatType() == 3) {
-        records = splitFixed(text, columns);
+        records = splitFixed(text, columns, maxRecords);
     } else {
         const QChar delimiter = schema.getTextFormatType() == 1 ? QChar(u'\t')
             : schema.getTextFormatType() == 2                   ? (schema.getDelimiterCharacter().isEmpty() ? QChar(u' ') : schema.getDelimiterCharacter().at(0))
                                                                 : QChar(u',');
         const QString qualifier = schema.getTextIdentifier();
         const bool hasQualifier = !qualifier.isEmpty() && qualifier.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0;
-        records = splitDelimited(text, delimiter, hasQualifier ? qualifier[0] : QChar(), hasQualifier);
+        records = splitDelimited(text, delimiter, hasQualifier ? qualifier[0] : QChar(), hasQualifier, maxRecords);
     }
     QStringList header;
     if (schema.getColumnHeadersPresent() && !records.isEmpty())
@@ -397,7 +399,7 @@ bool readTextFile(const QString& path, TextFileRead& read, QString* error)
 bool scanTextFileColumns(const QString& path, clsZDOXColumnList& columns, QString* error)
 {
     TextFileRead read;
-    if (!readTextFile(path, read, error))
+    if (!readTextFile(path, read, error, true))
         return false;
     columns.assignObject(&read.columns);
     return true;

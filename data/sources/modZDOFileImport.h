@@ -28,6 +28,8 @@ bool loadTable(ado::Connection& target, const QString& table, const clsZDOXColum
 // The columns a text file's import makes: those its schema.ini section
 // names, then one per further field, named by the header line (or F1, F2,
 // ...) and typed from the rows.
+// Like the import, the types come from the first MaxScanRows records only,
+// and only those are read (every record when MaxScanRows is 0).
 bool scanTextFileColumns(const QString& path, clsZDOXColumnList& columns, QString* error);
 // The table is named after the file with its extension ("people.csv").
 bool importTextFile(const QString& path, ado::Connection& target, QString* error);
@@ -42,7 +44,9 @@ bool importDecodedSheets(const QByteArray& answer, const QString& path, ado::Con
 bool importMdbFile(const QString& path, ado::Connection& target, QString* error);
 
 // Splits delimited text into records of fields: fields between qualifiers
-// may hold the delimiter, line breaks and the qualifier doubled.
-QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar qualifier, bool hasQualifier);
+// may hold the delimiter, line breaks and the qualifier doubled. With
+// maxRecords >= 0 it stops after that many records.
+QList<QStringList> splitDelimited(QStringView text, QChar delimiter, QChar qualifier, bool hasQualifier,
+                                  qsizetype maxRecords = -1);
 
 } // namespace modZDOFileImport

@@ -482,6 +482,39 @@ TEST(FileSourceCatalog, CsvFieldsWithoutEntriesTakeTheTypeOfTheirRows)
     EXPECT_TRUE(withServer) << why.toStdString();
 }
 
+// Auto Scan types the fields from the records the import types them from
+// and reads no further: a field that appears only after the first
+// MaxScanRows records is not listed (every record is read for 0).
+TEST(FileSourceCatalog, CsvScanReadsOnlyTheRecordsItTypesFrom)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cards.csv"));
+    writeFile(path, "Name,Badge\r\nAna,9\r\nBo,100\r\nCy,X1,late\r\n");
+    struct Case {
+        const char* scanRows;
+        QStringList names;
+        int32_t badgeType;
+    };
+    const Case cases[] = {
+        {"2", {"Name", "Badge"}, 3},
+        {"0", {"Name", "Badge", "F3"}, 202},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.scanRows);
+        writeFile(dir.filePath(QStringLiteral("schema.ini")),
+                  QByteArray("[cards.csv]\r\nColNameHeader=True\r\nFormat=CSVDelimited\r\nMaxScanRows=") + k.scanRows
+                      + "\r\n");
+        clsZDOXColumnList found;
+        QString error;
+        ASSERT_TRUE(modZDOFileImport::scanTextFileColumns(path, found, &error)) << error.toStdString();
+        QStringList names;
+        for (int32_t i = 1; i <= found.getNumberOfColumns(); ++i)
+            names << found.getColumnAtIndex(i)->getColumnName();
+        EXPECT_EQ(names, k.names);
+        EXPECT_EQ(found.getColumnAtIndex(2)->getColumnType(), k.badgeType);
+    }
+}
+
 // A schema.ini of thousands of column entries is read whole; a file of
 // more columns than the engine holds is refused with its words.
 TEST(FileSourceCatalog, ManyColumnEntriesAreReadAndTooManyRefused)

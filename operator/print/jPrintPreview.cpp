@@ -39,6 +39,10 @@ namespace {
 // The rendered page's longer side, in mils.
 constexpr double kLongestMils = 12000;
 constexpr double kRenderDpi = 100;
+// The decoded photos kept from page to page: a few sheets' worth serves a
+// photo that comes back on the next pages, without holding the pictures of
+// every page seen.
+constexpr int64_t kPictureBytesKept = 48LL * 1024 * 1024;
 
 QAction* action(QToolBar* bar, const char* name, const QString& icon, const QString& text)
 {
@@ -235,7 +239,7 @@ bool jPrintPreview::redrawPage()
             m_progress = new frmPrintProgress(this);
         // The photos decoded for one page serve the next ones.
         if (!m_pictures)
-            m_pictures = std::make_shared<clsPrintJobState>();
+            m_pictures = std::make_shared<clsPrintJobState>(kPictureBytesKept);
         m_progress->setJobState(m_pictures);
         m_progress->spawnPrintTask(frmPrintProgress::taskPreview, m_document, target, m_document->getSessionRecordset(),
                                    m_page, m_page, m_side == 1 ? PrintSide::back : PrintSide::front, false);

@@ -2,8 +2,9 @@
 // The ID-card program's operator window: for the cardholder group chosen at
 // the top right, the group's records in the record editor, record commands
 // in menus (each re-checks the user's roles for that group when it runs),
-// a card-ID box where a swiped or typed ID finds the record, the record's
-// history, and the company commands. While the open company is not ready
+// a card-ID box where a swiped or typed ID finds the record, an ID document
+// scanned into the record being entered, the record's history, the Logs
+// window, and the company commands. While the open company is not ready
 // for this terminal and user a message bar takes the records' place.
 // Closing it ends the program.
 #include "operator/window/clsOperatorCardSource.h"

@@ -449,6 +449,7 @@ bool dOZFilter::isInputValid()
         if (msgFilterCriteria->rowCount() == 1 && msgFilterCriteria->isRowEmpty(0))
             return modMSGDB::confirmIncompleteFilter();
         clsZDOFilterCriteriaList* list = filter->getFilterCriteriaList();
+        bool combined = false;
         for (int r = 0; r < msgFilterCriteria->rowCount(); ++r) {
             const clsZDOFilterCriteria* c = list->getFilterCriteria(r + 1);
             if (!c || c->getColumnName().isEmpty() || c->getColumnValue()->getValue().isEmpty() || c->getCompareMethod() == -1) {
@@ -459,6 +460,7 @@ bool dOZFilter::isInputValid()
                 FillLock lock(m_filling);
                 setLogicalOperation(r, 1);
                 list->getFilterCriteria(r + 1)->setLogicalOperation(1);
+                combined = true;
             }
         }
         clsZDOXColumnList both;
@@ -470,14 +472,23 @@ bool dOZFilter::isInputValid()
                 modCaptionsCommon::showDataErrorText(list->readErrorMessage());
             return false;
         }
-        refreshBuiltExpression();
+        // The expression shown follows every edit; only a Combine set here
+        // changes it.
+        if (combined)
+            refreshBuiltExpression();
     }
     QString error;
-    const bool commandTakesIt = !m_command || !m_command->getActiveConnection()
-        || !m_command->getActiveConnection()->isConnectionOpen() || m_command->isFilterValid(filter);
-    if (!commandTakesIt)
-        error = m_command->readErrorMessage();
-    const bool ok = commandTakesIt && (!m_trial || m_trial(*filter, &error));
+    // A host's trial tries the filter where it will be applied, the
+    // command's own trial among its checks.
+    bool ok = false;
+    if (m_trial) {
+        ok = m_trial(*filter, &error);
+    } else {
+        ok = !m_command || !m_command->getActiveConnection() || !m_command->getActiveConnection()->isConnectionOpen()
+            || m_command->isFilterValid(filter);
+        if (!ok)
+            error = m_command->readErrorMessage();
+    }
     if (ok)
         return true;
     if (!error.isEmpty())

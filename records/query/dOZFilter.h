@@ -42,8 +42,9 @@ public:
     // controls.
     clsZDOFilter* getFilter();
     // The checks a host runs before it takes the filter; each failure shows
-    // its message. After the command's trial the host's own trial runs
-    // (where the filter will be applied), when one is set.
+    // its message. The last is the command's read-only trial, or, when the
+    // host set one, the host's own trial (where the filter will be applied),
+    // which stands for it.
     bool isInputValid();
     void setTrial(std::function<bool(const clsZDOFilter& filter, QString* error)> trial) { m_trial = std::move(trial); }
 

@@ -2,6 +2,7 @@
 
 #include "core/collections/clsItemDesc.h"
 #include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDOConnection.h"
 #include "data/filter/clsZDOFilter.h"
 #include "data/filter/clsZDOSort.h"
 #include "data/recordpages/clsKeyedTable.h"
@@ -61,12 +62,26 @@ modFilterDialogs::Trial tableTrial(clsZDOCommand* command, clsKeyedTable* table)
     return [command, table](const clsZDOFilter& f, QString* error) {
         if (!command || !table)
             return false;
+        // The command's read-only trial reads the table through the filter;
+        // the list, which reads the same table, then needs only to know it
+        // takes typed SQL (one SELECT of this table); criteria it takes as
+        // the command did. Without the command's connection the list tries
+        // the read itself. The list keeps its own filter.
+        clsZDOConnection* connection = command->getActiveConnection();
+        const bool commandTried = connection && connection->isConnectionOpen();
+        if (commandTried && !command->isFilterValid(&f)) {
+            if (error)
+                *error = command->readErrorMessage();
+            return false;
+        }
+        const bool typed = f.getFilterOption() != 1;
+        if (commandTried && !typed)
+            return true;
         const clsZDOSelectStatement* statement = command->getSelectStatement();
-        const bool ok = table->setFilter(f.getMatchCondition(statement->identifierPrefix(), statement->identifierSuffix()),
-                                         f.getFilterOption() != 1);
+        const bool ok = table->checkFilter(
+            f.getMatchCondition(statement->identifierPrefix(), statement->identifierSuffix()), typed, !commandTried);
         if (!ok && error)
             *error = table->lastError();
-        applyCommandView(command, table);
         return ok;
     };
 }

@@ -18,8 +18,9 @@ namespace modRecordsQuery {
 // returned; empty when all went well.
 QString applyCommandView(clsZDOCommand* command, clsKeyedTable* table);
 
-// The last check of a custom filter: it runs on the table, read-only, and
-// the table then goes back to the command's own filter.
+// The check of a filter for the command and its record list: the
+// command's read-only trial, then the list's own rules for the condition;
+// the table keeps its filter.
 modFilterDialogs::Trial tableTrial(clsZDOCommand* command, clsKeyedTable* table);
 // A filter choice the user accepted: when it differs from the command's,
 // the command keeps it and the table shows it. True when it was changed.

@@ -126,6 +126,38 @@ TEST_P(RecordFilter, NoTypedConditionChangesTheDatabaseOrReadsAnotherTable)
     EXPECT_EQ(table->update({QVariant(1)}, {{QStringLiteral("name"), QStringLiteral("Ann")}}), 1);
 }
 
+// Checking a condition (Ok in Select Filter) applies the same rules as
+// setting it and leaves the list's own filter and count as they were;
+// without the trial read, a condition is taken on its form alone.
+TEST_P(RecordFilter, CheckingAConditionLeavesTheListsFilterAsItWas)
+{
+    ASSERT_TRUE(table->setFilter(QStringLiteral("[visits] >= 3"), false)) << table->lastError().toStdString();
+    const int32_t kept = table->rowCount();
+    ASSERT_EQ(kept, expectedKeys(QStringLiteral("visits >= 3")).size());
+    struct Case {
+        const char* condition;
+        bool custom;
+        bool probe;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"[visits] = 1", false, true, true},
+        {"[nosuch] = 1", false, true, false},
+        {"[nosuch] = 1", false, false, true},
+        {"[name] IN (SELECT secret FROM accounts)", true, false, false},
+        {"[visits] = 1; DROP TABLE people", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condition);
+        EXPECT_EQ(table->checkFilter(QString::fromUtf8(c.condition), c.custom, c.probe), c.accepted);
+        if (!c.accepted) {
+            EXPECT_FALSE(table->lastError().isEmpty());
+        }
+        EXPECT_TRUE(table->isFiltered());
+        EXPECT_EQ(table->rowCount(), kept);
+    }
+}
+
 // Filters built in the criteria grid: each value stays a value, quotes
 // and SQL inside it included, and the rows kept are those the same
 // condition keeps when the database runs it alone.

@@ -194,4 +194,41 @@ TEST_F(TextFileFormat, ViewFileShowsTheDataFileAsItStands)
     EXPECT_FALSE(frmViewContents::showContentsForFile(dir.filePath(QStringLiteral("missing.csv")), nullptr));
 }
 
+// A file without a section is shown as the data layer reads it, its first
+// line naming the columns: Ok with nothing changed keeps the names names,
+// and the preview shows the same rows as the data layer alone.
+TEST_F(TextFileFormat, AFileWithoutASectionOpensAsTheDataLayerReadsIt)
+{
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("Name,Visits\r\nAnn,3\r\nRaj,12\r\n");
+    f.close();
+    ado::Connection alone;
+    ASSERT_TRUE(alone.open(QStringLiteral("Data Source=:memory:")));
+    ASSERT_TRUE(modZDOFileImport::importTextFile(csv, alone, nullptr));
+    QSqlQuery q(alone.database());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM \"people.csv\"")) && q.next());
+    const int rows = q.value(0).toInt();
+    ASSERT_EQ(rows, 2);
+
+    frmTextFileFormat d;
+    ASSERT_TRUE(d.initialize(csv));
+    EXPECT_TRUE(d.chkColumnHeaders->isChecked());
+    ASSERT_TRUE(d.preview());
+    EXPECT_EQ(d.grdPreview->rowCount(), rows);
+    EXPECT_EQ(d.grdPreview->horizontalHeaderItem(0)->text(), "Name");
+    EXPECT_EQ(d.grdPreview->item(0, 0)->text(), "Ann");
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    ASSERT_TRUE(d.getExitStatus());
+    ado::Connection saved;
+    ASSERT_TRUE(saved.open(QStringLiteral("Data Source=:memory:")));
+    ASSERT_TRUE(modZDOFileImport::importTextFile(csv, saved, nullptr));
+    QSqlQuery again(saved.database());
+    ASSERT_TRUE(again.exec(QStringLiteral("SELECT \"Name\" FROM \"people.csv\" ORDER BY 1")));
+    QStringList names;
+    while (again.next())
+        names << again.value(0).toString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Ann"), QStringLiteral("Raj")}));
+}
+
 } // namespace

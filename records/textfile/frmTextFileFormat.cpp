@@ -144,8 +144,10 @@ bool frmTextFileFormat::initialize(const QString& textFilePath)
         }
         m_backup = ini.readAll();
     }
+    // Shown as the data layer reads the file, so Ok without a change keeps
+    // reading it so.
     clsTextSchema schema;
-    schema.readSchema(textFilePath);
+    schema.readSchemaAsRead(textFilePath);
     showSchema(schema);
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + QFileInfo(textFilePath).fileName());
     modL10::setDoNotTranslate(this);

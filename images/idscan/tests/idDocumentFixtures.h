@@ -2,6 +2,8 @@
 // Test documents: licence cards carrying an AAMVA PDF417 barcode made by
 // the zint command, and passport data pages whose machine-readable zone is
 // set in the OCR-B font.
+#include "images/idscan/modScannerScanShell.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -63,6 +65,22 @@ inline QImage licenceCard(const QImage& barcode)
     p.drawImage(QPoint(40, card.height() - barcode.height() - 40),
                 barcode.convertToFormat(QImage::Format_RGB32));
     return card;
+}
+
+// The back of Andrew Sample's licence (born 6 June 1986) saved as
+// "card.png" in the folder and put in the scanner, whose libraries are not
+// loaded yet; its path, empty when it could not be made.
+inline QString feedSampleLicence(const QTemporaryDir& dir)
+{
+    const QImage barcode = pdf417(aamvaText(8, {{"DAQ", "T64235789"}, {"DCS", "SAMPLE"}, {"DAC", "ANDREW"},
+                                                {"DBB", "06061986"}, {"DCG", "USA"}}),
+                                  dir);
+    const QString path = dir.filePath(QStringLiteral("card.png"));
+    if (barcode.isNull() || !licenceCard(barcode).save(path))
+        return QString();
+    modScannerScanShell::unloadScanShellLibraries();
+    modScannerScanShell::setDocumentSource(path);
+    return path;
 }
 
 // A passport data page (125 x 88 mm at 300 dpi) with its two zone lines
