@@ -1,5 +1,7 @@
 #include "desk/logs/clsLogExport.h"
 
+#include "texts/modL10.h"
+
 #include <QSqlError>
 #include <QSqlResult>
 
@@ -92,6 +94,16 @@ bool clsLogExport::step(int batchSize, QString* error)
         }
         m_statement = sqliteStatement(*m_rows);
         m_direct = false;
+    }
+    // Between batches the window runs events: a connection closed meanwhile
+    // has finalised the statement, which must not be stepped again.
+    if (m_direct && (!m_rows->isActive() || sqliteStatement(*m_rows) != m_statement)) {
+        m_atEnd = true;
+        m_statement = nullptr;
+        m_rows.reset();
+        if (error)
+            *error = modL10::getLocalizedString(QStringLiteral("The company file was closed during the export."));
+        return false;
     }
     int read = 0;
     while (read < batchSize) {
