@@ -168,9 +168,11 @@ struct Company {
                                  "CardHolderID, RF1, RF2, RF3, RF4, RF5, RF6, RF7, RF8, Comments, FlagID) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                   + (sqlite ? QString() : QStringLiteral(" RETURNING ID")));
+        // Empty report fields and comments are stored as empty texts, as
+        // the desk stores them.
+        const QString none = QStringLiteral("");
         const QVariantList values{6, 1, sqlite ? QVariant(when.toString(Qt::ISODateWithMs)) : QVariant(when), 1, 1, 1,
-                                  holderID, QString(), QString(), QString(), QString(), QString(), QString(),
-                                  QString(), QString(), QString(), 0};
+                                  holderID, none, none, none, none, none, none, none, none, none, 0};
         for (const QVariant& v : values)
             q.addBindValue(v);
         q.exec();
