@@ -134,52 +134,36 @@ Run printLogInSteps(const QString& database, const QString& pdf)
 
 } // namespace
 
-static void BM_LogReportPrintInSteps(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    const QString small = makeLog(dir.path(), 5000);
-    const QString large = makeLog(dir.path(), 50000);
-    printLogInSteps(makeLog(dir.path(), 50), dir.filePath(QStringLiteral("warm.pdf")));
-    Run five;
-    Run fifty;
-    for (auto _ : state) {
-        five = printLogInSteps(small, dir.filePath(QStringLiteral("small.pdf")));
-        fifty = printLogInSteps(large, dir.filePath(QStringLiteral("large.pdf")));
-    }
-    state.counters["pages_per_s_5k"] = five.seconds > 0 ? five.pages / five.seconds : 0;
-    state.counters["pages_per_s_50k"] = fifty.seconds > 0 ? fifty.pages / fifty.seconds : 0;
-    state.counters["peak_MB_5k"] = five.peak / 1048576.0;
-    state.counters["peak_MB_50k"] = fifty.peak / 1048576.0;
-    state.counters["x_peak_5k"] = five.peak > 0 ? fifty.peak / five.peak : 0;
-    std::printf("in steps: 5,000 rows: %d pages, %.1f pages/s, peak %.1f MB; 50,000 rows: %d pages, %.1f pages/s, "
-                "peak %.1f MB\n",
-                five.pages, five.pages / five.seconds, five.peak / 1048576.0, fifty.pages, fifty.pages / fifty.seconds,
-                fifty.peak / 1048576.0);
-}
-BENCHMARK(BM_LogReportPrintInSteps)->Iterations(1)->Unit(benchmark::kSecond);
-
-static void BM_ReportPrintFiftyThousandRows(benchmark::State& state)
+// Both sizes printed one way, the smaller first; label names the way in
+// the printed line.
+static void compareSizes(benchmark::State& state, Run (*print)(const QString&, const QString&), const char* label)
 {
     QTemporaryDir dir;
     const QString small = makeLog(dir.path(), 5000);
     const QString large = makeLog(dir.path(), 50000);
     // Fonts and the PDF writer load once, before either measured run.
-    printLog(makeLog(dir.path(), 50), dir.filePath(QStringLiteral("warm.pdf")));
+    print(makeLog(dir.path(), 50), dir.filePath(QStringLiteral("warm.pdf")));
     Run five;
     Run fifty;
     for (auto _ : state) {
-        five = printLog(small, dir.filePath(QStringLiteral("small.pdf")));
-        fifty = printLog(large, dir.filePath(QStringLiteral("large.pdf")));
+        five = print(small, dir.filePath(QStringLiteral("small.pdf")));
+        fifty = print(large, dir.filePath(QStringLiteral("large.pdf")));
     }
     state.counters["pages_per_s_5k"] = five.seconds > 0 ? five.pages / five.seconds : 0;
     state.counters["pages_per_s_50k"] = fifty.seconds > 0 ? fifty.pages / fifty.seconds : 0;
     state.counters["peak_MB_5k"] = five.peak / 1048576.0;
     state.counters["peak_MB_50k"] = fifty.peak / 1048576.0;
     state.counters["x_peak_5k"] = five.peak > 0 ? fifty.peak / five.peak : 0;
-    std::printf("5,000 rows: %d pages, %.1f pages/s, peak %.1f MB; 50,000 rows: %d pages, %.1f pages/s, peak %.1f MB\n",
-                five.pages, five.pages / five.seconds, five.peak / 1048576.0, fifty.pages, fifty.pages / fifty.seconds,
-                fifty.peak / 1048576.0);
+    std::printf("%s5,000 rows: %d pages, %.1f pages/s, peak %.1f MB; 50,000 rows: %d pages, %.1f pages/s, "
+                "peak %.1f MB\n",
+                label, five.pages, five.pages / five.seconds, five.peak / 1048576.0, fifty.pages,
+                fifty.pages / fifty.seconds, fifty.peak / 1048576.0);
 }
+
+static void BM_ReportPrintFiftyThousandRows(benchmark::State& state) { compareSizes(state, printLog, ""); }
 BENCHMARK(BM_ReportPrintFiftyThousandRows)->Iterations(1)->Unit(benchmark::kSecond);
+
+static void BM_LogReportPrintInSteps(benchmark::State& state) { compareSizes(state, printLogInSteps, "in steps: "); }
+BENCHMARK(BM_LogReportPrintInSteps)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

@@ -168,9 +168,11 @@ struct Company {
                                  "CardHolderID, RF1, RF2, RF3, RF4, RF5, RF6, RF7, RF8, Comments, FlagID) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                   + (sqlite ? QString() : QStringLiteral(" RETURNING ID")));
+        // Empty report fields and comments are stored as empty texts, as
+        // the desk stores them.
+        const QString none = QStringLiteral("");
         const QVariantList values{6, 1, sqlite ? QVariant(when.toString(Qt::ISODateWithMs)) : QVariant(when), 1, 1, 1,
-                                  holderID, QString(), QString(), QString(), QString(), QString(), QString(),
-                                  QString(), QString(), QString(), 0};
+                                  holderID, none, none, none, none, none, none, none, none, none, 0};
         for (const QVariant& v : values)
             q.addBindValue(v);
         q.exec();
@@ -260,43 +262,10 @@ Company* postgresCompany(QString* why)
     return company;
 }
 
-void decide(benchmark::State& state, Company* (*companyOf)(QString*))
-{
-    QString why;
-    Company* c = companyOf(&why);
-    if (!c) {
-        state.SkipWithError(why.toStdString().c_str());
-        return;
-    }
-    const QDateTime now(QDate(2026, 3, 4), QTime(10, 0));
-    double ours = 0;
-    double anchor = 0;
-    int n = 0;
-    for (auto _ : state) {
-        // Distinct cardholders for both sides, some with personal rules.
-        const QString mine = QStringLiteral("C%1").arg(n * 997 % kCardholders);
-        const QString theirs = QStringLiteral("C%1").arg((n * 997 + 499) % kCardholders);
-        ++n;
-        double start = benchAnchor::cpuNow();
-        benchmark::DoNotOptimize(c->log->getCurrentCheckIn(1, mine));
-        modAdminResAccessRule::CheckInRequest request;
-        request.cardSourceID = 1;
-        request.cardHolderID = mine;
-        request.locationID = 1;
-        benchmark::DoNotOptimize(modAdminResAccessRule::decideCheckIn(*c->res, request, now));
-        ours += benchAnchor::secondsSince(start);
-        state.PauseTiming();
-        start = benchAnchor::cpuNow();
-        c->anchorDecision(theirs);
-        anchor += benchAnchor::secondsSince(start);
-        state.ResumeTiming();
-    }
-    benchAnchor::setRatio(state, "qtsql_queries", ours, anchor);
-}
-
-// A card swiped at the desk (check-out not recorded, its default): the
-// decision and, granted, the "Check In Only" entry in the log.
-void swipe(benchmark::State& state, Company* (*companyOf)(QString*))
+// The access decision at a check-in; with logEntry, the swipe at the desk
+// (check-out not recorded, its default): the decision and, granted, the
+// "Check In Only" entry in the log, against the same queries and insert.
+void checkIn(benchmark::State& state, Company* (*companyOf)(QString*), bool logEntry)
 {
     QString why;
     Company* c = companyOf(&why);
@@ -310,6 +279,7 @@ void swipe(benchmark::State& state, Company* (*companyOf)(QString*))
     int n = 0;
     int granted = 0;
     for (auto _ : state) {
+        // Distinct cardholders for both sides, some with personal rules.
         const QString mine = QStringLiteral("C%1").arg(n * 997 % kCardholders);
         const QString theirs = QStringLiteral("C%1").arg((n * 997 + 499) % kCardholders);
         ++n;
@@ -320,29 +290,33 @@ void swipe(benchmark::State& state, Company* (*companyOf)(QString*))
         request.cardHolderID = mine;
         request.locationID = 1;
         const auto decision = modAdminResAccessRule::decideCheckIn(*c->res, request, now);
-        clsAdminLogPerson entry;
-        entry.action = decision.granted ? LogAction::CheckInOnly : LogAction::CheckIn;
-        entry.result = decision.granted ? LogResult::Succeeded : LogResult::Failed;
-        entry.dateOfEvent = now;
-        entry.userID = 1;
-        entry.locationID = 1;
-        entry.cardSourceID = 1;
-        entry.cardHolderID = mine;
-        if (c->log->inTransaction([&] { return c->log->addPersonLogEntry(entry); }) && decision.granted)
-            ++granted;
+        benchmark::DoNotOptimize(decision);
+        if (logEntry) {
+            clsAdminLogPerson entry;
+            entry.action = decision.granted ? LogAction::CheckInOnly : LogAction::CheckIn;
+            entry.result = decision.granted ? LogResult::Succeeded : LogResult::Failed;
+            entry.dateOfEvent = now;
+            entry.userID = 1;
+            entry.locationID = 1;
+            entry.cardSourceID = 1;
+            entry.cardHolderID = mine;
+            if (c->log->inTransaction([&] { return c->log->addPersonLogEntry(entry); }) && decision.granted)
+                ++granted;
+        }
         ours += benchAnchor::secondsSince(start);
         state.PauseTiming();
         start = benchAnchor::cpuNow();
         c->anchorDecision(theirs);
-        c->anchorLogInsert(theirs, now);
+        if (logEntry)
+            c->anchorLogInsert(theirs, now);
         anchor += benchAnchor::secondsSince(start);
         state.ResumeTiming();
     }
-    if (granted != n) {
+    if (logEntry && granted != n) {
         state.SkipWithError("a swipe was not granted and logged");
         return;
     }
-    benchAnchor::setRatio(state, "qtsql_queries_and_insert", ours, anchor);
+    benchAnchor::setRatio(state, logEntry ? "qtsql_queries_and_insert" : "qtsql_queries", ours, anchor);
 }
 
 void login(benchmark::State& state)
@@ -373,11 +347,11 @@ void login(benchmark::State& state)
     benchAnchor::setRatio(state, "lookup_plus_pbkdf2", ours, anchor);
 }
 
-void BM_AccessDecisionSQLite(benchmark::State& state) { decide(state, sqliteCompany); }
-void BM_AccessDecisionPostgreSQL(benchmark::State& state) { decide(state, postgresCompany); }
+void BM_AccessDecisionSQLite(benchmark::State& state) { checkIn(state, sqliteCompany, false); }
+void BM_AccessDecisionPostgreSQL(benchmark::State& state) { checkIn(state, postgresCompany, false); }
 void BM_LoginOf500Users(benchmark::State& state) { login(state); }
-void BM_SwipeToAccessGrantedSQLite(benchmark::State& state) { swipe(state, sqliteCompany); }
-void BM_SwipeToAccessGrantedPostgreSQL(benchmark::State& state) { swipe(state, postgresCompany); }
+void BM_SwipeToAccessGrantedSQLite(benchmark::State& state) { checkIn(state, sqliteCompany, true); }
+void BM_SwipeToAccessGrantedPostgreSQL(benchmark::State& state) { checkIn(state, postgresCompany, true); }
 
 BENCHMARK(BM_AccessDecisionSQLite)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_AccessDecisionPostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(1.0);

@@ -9,6 +9,7 @@
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsPrinter.h"
 #include "shell/startup/modApp.h"
+#include "testsupport/pdfPages.h"
 #include "widgets/controls/jFontSize.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoRecordset.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -71,17 +71,6 @@ protected:
     QTemporaryDir dir;
 };
 
-QStringList pageTexts(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(600000);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
 TEST_F(ReportPrint, FiftyThousandRowsNumberEveryPageOfTheWholeReport)
 {
     auto connection = std::make_shared<ado::Connection>();
@@ -106,7 +95,7 @@ TEST_F(ReportPrint, FiftyThousandRowsNumberEveryPageOfTheWholeReport)
     const int32_t ranges = static_cast<int32_t>(report.plan().ranges.size());
     const int32_t pages = report.plan().pagesPerCopy();
     EXPECT_EQ(report.pagesPrinted(), pages);
-    const QStringList texts = pageTexts(pdf);
+    const QStringList texts = pdfPageTexts(pdf);
     ASSERT_EQ(texts.size(), pages);
     const QRegularExpression pageOf(QStringLiteral("Page (\\d+) of (\\d+)"));
     const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s"), QRegularExpression::MultilineOption);
@@ -169,7 +158,7 @@ TEST_F(ReportPrint, TheDialogKeepsTheUsersLayoutChoices)
     EXPECT_TRUE(options->getPrintColumnCaptions());
     EXPECT_EQ(options->getNumberOfCopies(), 2);
     // Two copies, each numbered from its own first page.
-    const QStringList texts = pageTexts(pdf);
+    const QStringList texts = pdfPageTexts(pdf);
     ASSERT_EQ(texts.size(), 2);
     for (const QString& page : texts)
         EXPECT_TRUE(page.contains(QStringLiteral("Page 1 of 1"))) << page.toStdString();

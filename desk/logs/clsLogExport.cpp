@@ -1,5 +1,7 @@
 #include "desk/logs/clsLogExport.h"
 
+#include "texts/modL10.h"
+
 #include <QSqlError>
 #include <QSqlResult>
 
@@ -93,42 +95,47 @@ bool clsLogExport::step(int batchSize, QString* error)
         m_statement = sqliteStatement(*m_rows);
         m_direct = false;
     }
+    // Between batches the window runs events: a connection closed meanwhile
+    // has finalised the statement, which must not be stepped again.
+    if (m_direct && (!m_rows->isActive() || sqliteStatement(*m_rows) != m_statement)) {
+        m_atEnd = true;
+        m_statement = nullptr;
+        m_rows.reset();
+        if (error)
+            *error = modL10::getLocalizedString(QStringLiteral("The company file was closed during the export."));
+        return false;
+    }
     int read = 0;
     while (read < batchSize) {
+        // The end of the rows, or the engine's error (empty at the end).
+        QString failure;
+        bool more = false;
         if (m_direct) {
             const int rc = sqlite3_step(m_statement);
-            if (rc != SQLITE_ROW) {
-                m_atEnd = true;
-                const bool failed = rc != SQLITE_DONE;
-                if (failed && error)
-                    *error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
-                m_statement = nullptr;
-                m_rows.reset();
-                if (failed)
-                    return false;
-                break;
-            }
-            m_cells.resize(m_kept.size());
-            for (qsizetype k = 0; k < m_kept.size(); ++k)
-                m_cells[k] = sqliteCell(m_statement, m_kept[k]);
+            more = rc == SQLITE_ROW;
+            if (!more && rc != SQLITE_DONE)
+                failure = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
         } else {
-            if (!m_rows->next()) {
-                m_atEnd = true;
-                const bool failed = m_rows->lastError().isValid();
-                if (failed && error)
-                    *error = m_rows->lastError().text();
-                m_rows.reset();
-                if (failed)
-                    return false;
-                break;
-            }
-            m_cells.resize(m_kept.size());
-            for (qsizetype k = 0; k < m_kept.size(); ++k)
-                m_cells[k] = m_rows->value(m_kept[k]);
-            // Qt has stepped its statement to this row and holds no other:
-            // the rest are read from the statement itself.
-            m_direct = m_statement != nullptr;
+            more = m_rows->next();
+            if (!more && m_rows->lastError().isValid())
+                failure = m_rows->lastError().text();
         }
+        if (!more) {
+            m_atEnd = true;
+            m_statement = nullptr;
+            m_rows.reset();
+            if (failure.isEmpty())
+                break;
+            if (error)
+                *error = failure;
+            return false;
+        }
+        m_cells.resize(m_kept.size());
+        for (qsizetype k = 0; k < m_kept.size(); ++k)
+            m_cells[k] = m_direct ? sqliteCell(m_statement, m_kept[k]) : m_rows->value(m_kept[k]);
+        // Once Qt has stepped its statement to the first row and holds no
+        // other, the rest are read from the statement itself.
+        m_direct = m_statement != nullptr;
         m_writer.writeRow(m_cells);
         ++read;
     }

@@ -127,9 +127,24 @@ TEST_F(LogExport, TheFileHoldsTheBytesOfTheRowsAsQtReadsThem)
     }
 }
 
-// A query the engine refuses reports its error and leaves no file.
-TEST_F(LogExport, AFailingQueryLeavesNoFile)
+// A query the engine refuses, or a company closed between two batches,
+// reports its error and leaves no file.
+TEST_F(LogExport, AFailingQueryOrAClosedCompanyLeavesNoFile)
 {
+    {
+        const QString path = dir.filePath(QStringLiteral("closed.csv"));
+        clsLogExport out(query, connection, {0, 1});
+        QString error;
+        ASSERT_TRUE(out.open(path, {columns[0], columns[1]}, &error));
+        ASSERT_TRUE(out.step(2, &error)) << error.toStdString();
+        connection->close();
+        EXPECT_FALSE(out.step(2, &error));
+        EXPECT_EQ(error, QStringLiteral("The company file was closed during the export."));
+        EXPECT_TRUE(out.atEnd());
+        out.cancel();
+        EXPECT_FALSE(QFile::exists(path));
+        ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + dir.filePath(QStringLiteral("log.db"))));
+    }
     query.sql = QStringLiteral("SELECT ID, Name FROM Missing WHERE ID > ?");
     const QString path = dir.filePath(QStringLiteral("none.csv"));
     clsLogExport out(query, connection, {0, 1});

@@ -6,13 +6,13 @@
 #include "desk/logs/clsLogReportRows.h"
 #include "operator/report/clsReportPrint.h"
 #include "print/printers/clsPrinter.h"
+#include "testsupport/pdfPages.h"
 #include "shell/databases/clsDBSession.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "visitor/logs/modAdminQueriesLog.h"
 #include "visitor/store/modCompanySchema.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -137,12 +137,7 @@ TEST_F(LogReportRows, ThePrintedReportNumbersItsPagesAndHoldsEveryEntryOnce)
     ASSERT_TRUE(report.printReport()) << report.lastError().toStdString();
     EXPECT_LE(rows.mostRowsHeld(), 40);
 
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
+    const QStringList pages = pdfPageTexts(pdf);
     const int32_t total = report.plan().pagesPerCopy();
     ASSERT_GT(report.plan().pagesDown, 1) << "the fixture spans pages";
     ASSERT_EQ(pages.size(), total);
