@@ -2,7 +2,6 @@
 
 #include "data/sources/frmZDODataLink.h"
 #include "data/sources/frmZDODSNAdmin.h"
-#include "data/types/modZDOListBox.h"
 #include "platform/ado/adoConnectionString.h"
 #include "texts/modCLShare.h"
 
@@ -64,21 +63,17 @@ QStringList getODBCDrivers()
     return out;
 }
 
-void fillBoxWithODBCDataSources(QWidget* box, int32_t kind, const QString& nameToSelect)
+clsBoxList listODBCDataSources(int32_t kind, const QString& nameToSelect)
 {
-    if (!modZDOListBox::isListBox(box))
-        return;
-    modZDOListBox::clear(box);
+    clsBoxList box;
     int32_t selected = -1;
     for (const QString& n : getODBCDataSources(kind)) {
-        const int32_t at = modZDOListBox::addItem(box, n);
+        const int32_t at = box.addItem(n);
         if (!nameToSelect.isEmpty() && n.compare(nameToSelect, Qt::CaseInsensitive) == 0)
             selected = at;
     }
-    if (selected >= 0)
-        modZDOListBox::selectIndex(box, selected);
-    else if (modZDOListBox::count(box) > 0)
-        modZDOListBox::selectIndex(box, 0);
+    box.selectIndex(selected >= 0 ? selected : 0);
+    return box;
 }
 
 bool showDSNAdmin(QWidget* parent)

@@ -11,6 +11,7 @@
 #include "platform/ado/adoConnection.h"
 #include "testsupport/tempPostgres.h"
 
+#include "core/collections/clsBoxList.h"
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
@@ -100,12 +101,11 @@ TEST(ServerCatalog, OdbcDataSourceName)
         GTEST_SKIP() << "the SQLite ODBC driver is not installed";
     ASSERT_TRUE(odbcEnvironment().ready);
 
-    QComboBox box;
-    modZDODBTypeOleODBC::fillBoxWithODBCDataSources(&box, 0, QStringLiteral("payroll"));
+    clsBoxList box = modZDODBTypeOleODBC::listODBCDataSources(0, QStringLiteral("payroll"));
     EXPECT_GE(box.count(), 2);
-    EXPECT_GE(box.findText(QStringLiteral("CardsDSN")), 0);
+    EXPECT_GE(box.texts().indexOf(QStringLiteral("CardsDSN")), 0);
     EXPECT_EQ(box.currentText(), QStringLiteral("Payroll"));
-    modZDODBTypeOleODBC::fillBoxWithODBCDataSources(&box, 0, QStringLiteral("none"));
+    box = modZDODBTypeOleODBC::listODBCDataSources(0, QStringLiteral("none"));
     EXPECT_EQ(box.currentIndex(), 0);
 
     clsZDOSourceConnection source;

@@ -29,6 +29,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMSGFile.h"
+#include "widgets/lists/modListBox.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -117,19 +118,19 @@ dOZSession::dOZSession(QWidget* parent)
         QComboBox* format = nullptr;
         if (type == 2) {
             format = cboExcelFileFormat = named(new QComboBox(page), "cboExcelFileFormat");
-            modZDODBTypeExcel::fillBoxWithFileTypes(format);
+            modListBox::fillBox(format, modZDODBTypeExcel::listFileTypes());
             format->setCurrentIndex(format->count() - 1);
             format->setToolTip(modL10::tr(QStringLiteral("Select the Excel file format.")));
             format->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
         } else if (type == 4) {
             format = cboDbaseFileFormat = named(new QComboBox(page), "cboDbaseFileFormat");
-            modZDODBTypeDbase::fillBoxWithFileTypes(format);
+            modListBox::fillBox(format, modZDODBTypeDbase::listFileTypes());
             format->setCurrentIndex(format->count() - 1);
             format->setToolTip(modL10::tr(QStringLiteral("Select the dBase file format.")));
             format->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
         } else if (type == 5) {
             format = cboFoxproFileFormat = named(new QComboBox(page), "cboFoxproFileFormat");
-            modZDODBTypeFoxpro::fillBoxWithFileTypes(format);
+            modListBox::fillBox(format, modZDODBTypeFoxpro::listFileTypes());
             format->setCurrentIndex(0);
             format->setToolTip(QStringLiteral("Select the Foxpro file format."));
         } else if (type == 3) {
@@ -232,7 +233,7 @@ dOZSession::dOZSession(QWidget* parent)
     setMinimumSize(429, 203);
 
     try {
-        modZDODBTypeOleODBC::fillBoxWithODBCDataSources(cboODBCDataSource, 0, QString());
+        modListBox::fillBox(cboODBCDataSource, modZDODBTypeOleODBC::listODBCDataSources(0, QString()));
         cboODBCDataSource->setCurrentIndex(-1);
     } catch (const std::exception& e) {
         reportCaught("Initialize", e);
@@ -664,7 +665,7 @@ void dOZSession::fillTableList(clsZDOSession* session, const QString& tableName)
         setCaptionInTableBox(modMSGDB::getCaptionSelectTable());
         return;
     }
-    schema->fillBoxWithTablesForCategory(cboLinkedTable, category, tableName);
+    modListBox::fillBox(cboLinkedTable, schema->listTablesForCategory(category, tableName));
     if (cboLinkedTable->count() == 0)
         setCaptionInTableBox(modMSGDB::getCaptionNoTables());
     if (const QString chosen = getSelectedTableName(); !chosen.isEmpty())
@@ -678,7 +679,7 @@ void dOZSession::fillTableTypeCategories()
     if (const auto user = userPreferences())
         if (const auto options = user->getOptionsDatabase())
             stored = options->getTableTypeCategory();
-    modZDOTableSources::fillBoxWithTableTypeCategories(cboTableTypeCategory, stored);
+    modListBox::fillBox(cboTableTypeCategory, modZDOTableSources::listTableTypeCategories(stored));
 }
 
 void dOZSession::clearSourceDependentState()
@@ -724,8 +725,9 @@ void dOZSession::cboTableTypeCategory_Click()
         return;
     Lock lock(this);
     if (clsZDOSchema* schema = m_session->getSchema()) {
-        schema->fillBoxWithTablesForCategory(cboLinkedTable, cboTableTypeCategory->currentData().toInt(),
-                                             m_session->getCommand()->getLinkedTable());
+        modListBox::fillBox(cboLinkedTable,
+                            schema->listTablesForCategory(cboTableTypeCategory->currentData().toInt(),
+                                                          m_session->getCommand()->getLinkedTable()));
         if (cboLinkedTable->count() == 0)
             setCaptionInTableBox(modMSGDB::getCaptionNoTables());
     }
@@ -789,7 +791,7 @@ void dOZSession::cmdDSNAdmin_Click()
     if (modZDODBTypeOleODBC::showDSNAdmin(this)) {
         Lock lock(this);
         const QString current = cboODBCDataSource->currentText();
-        modZDODBTypeOleODBC::fillBoxWithODBCDataSources(cboODBCDataSource, 0, current);
+        modListBox::fillBox(cboODBCDataSource, modZDODBTypeOleODBC::listODBCDataSources(0, current));
         cboODBCDataSource->setCurrentText(current);
     }
     clearSourceDependentState();
