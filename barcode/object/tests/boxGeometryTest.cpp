@@ -34,30 +34,41 @@ std::unique_ptr<infDesignObject> placed(std::unique_ptr<infDesignObject> object)
     return object;
 }
 
+std::unique_ptr<infDesignObject> image(double angle)
+{
+    auto image = std::make_unique<clsImage>();
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    image->setOriginalImage(makePicture(picture, 100, 100));
+    image->setMaintainAspect(false);
+    image->setAngle(angle);
+    return placed(std::move(image));
+}
+
+std::unique_ptr<infDesignObject> barcode(double angle)
+{
+    auto b = std::make_unique<clsBarcode>();
+    b->setSymbology(modBarcodeAttributes::Code128);
+    b->setStaticData(QStringLiteral("1234"));
+    b->getBarcodeProperties()->setAngle(angle);
+    return placed(std::move(b));
+}
+
+std::unique_ptr<infDesignObject> barcode2d(double angle)
+{
+    auto d = std::make_unique<clsBarcode2d>();
+    d->setStaticData(QStringLiteral("A two-dimensional symbol"));
+    d->setAngle(angle);
+    return placed(std::move(d));
+}
+
 std::vector<Kind> kinds()
 {
     return {
         {"rectangle", [] { return placed(std::make_unique<clsRectangle>()); }},
         {"ellipse", [] { return placed(std::make_unique<clsEllipse>()); }},
-        {"image",
-         [] {
-             auto image = std::make_unique<clsImage>();
-             QImage picture(4, 2, QImage::Format_RGB32);
-             picture.fill(Qt::blue);
-             image->setOriginalImage(makePicture(picture, 100, 100));
-             image->setMaintainAspect(false);
-             return placed(std::move(image));
-         }},
-        {"image turned",
-         [] {
-             auto image = std::make_unique<clsImage>();
-             QImage picture(4, 2, QImage::Format_RGB32);
-             picture.fill(Qt::blue);
-             image->setOriginalImage(makePicture(picture, 100, 100));
-             image->setMaintainAspect(false);
-             image->setAngle(90);
-             return placed(std::move(image));
-         }},
+        {"image", [] { return image(0); }},
+        {"image turned", [] { return image(90); }},
         {"text field",
          [] {
              auto text = std::make_unique<clsTextField>();
@@ -65,38 +76,10 @@ std::vector<Kind> kinds()
              text->getTextProperties().getOutlineRect().setBounds(1000, 2000, 1500, 600);
              return std::unique_ptr<infDesignObject>(std::move(text));
          }},
-        {"barcode",
-         [] {
-             auto b = std::make_unique<clsBarcode>();
-             b->setSymbology(modBarcodeAttributes::Code128);
-             b->setStaticData(QStringLiteral("1234"));
-             return placed(std::move(b));
-         },
-         true},
-        {"barcode turned",
-         [] {
-             auto b = std::make_unique<clsBarcode>();
-             b->setSymbology(modBarcodeAttributes::Code128);
-             b->setStaticData(QStringLiteral("1234"));
-             b->getBarcodeProperties()->setAngle(270);
-             return placed(std::move(b));
-         },
-         true},
-        {"2D barcode",
-         [] {
-             auto d = std::make_unique<clsBarcode2d>();
-             d->setStaticData(QStringLiteral("A two-dimensional symbol"));
-             return placed(std::move(d));
-         },
-         true},
-        {"2D barcode turned",
-         [] {
-             auto d = std::make_unique<clsBarcode2d>();
-             d->setStaticData(QStringLiteral("A two-dimensional symbol"));
-             d->setAngle(90);
-             return placed(std::move(d));
-         },
-         true},
+        {"barcode", [] { return barcode(0); }, true},
+        {"barcode turned", [] { return barcode(270); }, true},
+        {"2D barcode", [] { return barcode2d(0); }, true},
+        {"2D barcode turned", [] { return barcode2d(90); }, true},
     };
 }
 
