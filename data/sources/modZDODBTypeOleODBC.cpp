@@ -1,7 +1,5 @@
 #include "data/sources/modZDODBTypeOleODBC.h"
 
-#include "data/sources/frmZDODataLink.h"
-#include "data/sources/frmZDODSNAdmin.h"
 #include "platform/ado/adoConnectionString.h"
 #include "texts/modCLShare.h"
 
@@ -74,36 +72,6 @@ clsBoxList listODBCDataSources(int32_t kind, const QString& nameToSelect)
     }
     box.selectIndex(selected >= 0 ? selected : 0);
     return box;
-}
-
-bool showDSNAdmin(QWidget* parent)
-{
-    try {
-        frmZDODSNAdmin dialog(parent);
-        dialog.exec();
-        return dialog.getChanged();
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("showDSNAdmin"), &e);
-    }
-    return false;
-}
-
-bool showOleDBPrompt(QWidget* parent, QString& connectionString)
-{
-    try {
-        frmZDODataLink dialog(parent);
-        dialog.setConnectionString(connectionString);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        const QString edited = dialog.getConnectionString();
-        if (isSameConnectionString(edited, connectionString))
-            return false;
-        connectionString = edited;
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("showOleDBPrompt"), &e);
-    }
-    return false;
 }
 
 bool isSameConnectionString(const QString& a, const QString& b)

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <cstdint>
 
-class QWidget;
 
 namespace modZDODBTypeOleODBC {
 
@@ -18,12 +17,6 @@ QStringList getODBCDataSources(int32_t kind);
 clsBoxList listODBCDataSources(int32_t kind, const QString& nameToSelect);
 // The ODBC drivers unixODBC knows.
 QStringList getODBCDrivers();
-
-// Opens the data-source dialog; true when the user changed a data source.
-bool showDSNAdmin(QWidget* parent);
-// Opens the connection-string dialog on the string; true, with the new
-// string in place, when it came back changed.
-bool showOleDBPrompt(QWidget* parent, QString& connectionString);
 
 // Whether two strings open the same source: keys and values compared
 // without regard to case, except passwords, which are compared exactly.

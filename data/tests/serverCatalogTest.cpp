@@ -12,7 +12,6 @@
 #include "testsupport/tempPostgres.h"
 
 #include "core/collections/clsBoxList.h"
-#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -123,39 +122,3 @@ TEST(ServerCatalog, OdbcDataSourceName)
     EXPECT_TRUE(cols[2].startsWith(QLatin1String("Photo 205"))) << cols[2].toStdString();
 }
 
-#include "data/sources/frmZDODSNAdmin.h"
-#include "data/sources/frmZDODataLink.h"
-
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTableWidget>
-
-TEST(OdbcDialogs, NewUserDataSourceAndConnectionStringEditor)
-{
-    if (!QFile::exists(kSqliteOdbcDriver))
-        GTEST_SKIP() << "the SQLite ODBC driver is not installed";
-    ASSERT_TRUE(odbcEnvironment().ready);
-    const QTemporaryDir& dir = odbcEnvironment().dir;
-
-    frmZDODSNAdmin admin;
-    ASSERT_GE(admin.cboDriver->findText(QStringLiteral("SQLite3 Test")), 0);
-    admin.cboDriver->setCurrentText(QStringLiteral("SQLite3 Test"));
-    admin.txtName->setText(QStringLiteral("Bad]Name"));
-    admin.cmdAdd_Click();
-    EXPECT_FALSE(admin.getChanged());
-    admin.txtName->setText(QStringLiteral("FrontDesk"));
-    admin.txtDatabase->setText(dir.filePath(QStringLiteral("desk.db")));
-    admin.cmdAdd_Click();
-    EXPECT_TRUE(admin.getChanged());
-    EXPECT_TRUE(modZDODBTypeOleODBC::getODBCDataSources(1).contains(QStringLiteral("FrontDesk")));
-
-    frmZDODataLink link;
-    link.setConnectionString(QStringLiteral("DSN=FrontDesk;UID=ana;PWD=s3cret"));
-    EXPECT_EQ(link.grdPairs->rowCount(), 2);
-    EXPECT_EQ(link.txtPassword->text(), QStringLiteral("s3cret"));
-    EXPECT_EQ(link.txtPassword->echoMode(), QLineEdit::Password);
-    link.txtPassword->setText(QStringLiteral("S3CRET"));
-    EXPECT_EQ(link.getConnectionString(), QStringLiteral("DSN=FrontDesk;UID=ana;Password=S3CRET"));
-    EXPECT_FALSE(modZDODBTypeOleODBC::isSameConnectionString(link.getConnectionString(),
-                                                            QStringLiteral("DSN=FrontDesk;UID=ana;PWD=s3cret")));
-}

@@ -5,7 +5,8 @@
 #include "data/catalog/modZDOTableSources.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
-#include "data/session/frmZDOOptions.h"
+#include "records/source/frmZDOOptions.h"
+#include "records/source/modZDOSourceDialogs.h"
 #include "data/session/modZDOMisc.h"
 #include "data/sources/clsZDOAddress.h"
 #include "data/sources/modZDODBTypeDbase.h"
@@ -781,14 +782,14 @@ void dOZSession::cmdDefineTextFormat_Click()
 void dOZSession::cmdBuild_Click()
 {
     QString cs = txtConnectionString->text();
-    if (modZDODBTypeOleODBC::showOleDBPrompt(this, cs))
+    if (modZDOSourceDialogs::showOleDBPrompt(this, cs))
         txtConnectionString->setText(cs);
     clearSourceDependentState();
 }
 
 void dOZSession::cmdDSNAdmin_Click()
 {
-    if (modZDODBTypeOleODBC::showDSNAdmin(this)) {
+    if (modZDOSourceDialogs::showDSNAdmin(this)) {
         Lock lock(this);
         const QString current = cboODBCDataSource->currentText();
         modListBox::fillBox(cboODBCDataSource, modZDODBTypeOleODBC::listODBCDataSources(0, current));
