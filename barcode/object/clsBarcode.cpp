@@ -229,18 +229,6 @@ void clsBarcode::showIssue(int32_t issue, const QString& detail, clsDrawTarget* 
 
 int32_t clsBarcode::quadrant() const { return modGraphics::getTokenQuadrant(m_properties->getAngle()); }
 
-BoundingBoxPtr clsBarcode::getBoundingBox() const
-{
-    auto box = std::make_shared<clsBoundingBox>(m_box);
-    if (quadrant() % 2 == 1) {
-        box->setWidth(m_box.getHeight());
-        box->setHeight(m_box.getWidth());
-    }
-    return box;
-}
-
-ControlPointsPtr clsBarcode::getControlPoints() const { return getBoundingBox()->getControlPoints(); }
-
 bool clsBarcode::isPointOnObject(int32_t x, int32_t y) const { return getBoundingBox()->isPointInsideBoundingBox(x, y); }
 
 bool clsBarcode::isRectOnObject(const clsBoundingBox* rectangle) const
@@ -261,46 +249,6 @@ std::shared_ptr<clsPoint> clsBarcode::anchor() const
                                          m_properties->getVAlign());
 }
 
-void clsBarcode::applyBounds(int32_t x, int32_t y, int32_t width, int32_t height)
-{
-    const BoundingBoxPtr before = getBoundingBox();
-    if (quadrant() % 2 == 1)
-        m_box.setBounds(x, y, height, width);
-    else
-        m_box.setBounds(x, y, width, height);
-    if (before->getWidth() == width && before->getHeight() == height)
-        return;
-    adjustBounds(getStaticData());
-}
-
-void clsBarcode::move(int32_t dx, int32_t dy)
-{
-    const BoundingBoxPtr b = getBoundingBox();
-    applyBounds(b->getX() + dx, b->getY() + dy, b->getWidth(), b->getHeight());
-}
-
-void clsBarcode::modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax)
-{
-    const BoundingBoxPtr b = getBoundingBox();
-    const int32_t x = std::min(b->getXMin() + dxMin, b->getX() + b->getWidth() + dxMax);
-    const int32_t y = std::min(b->getYMin() + dyMin, b->getY() + b->getHeight() + dyMax);
-    applyBounds(x, y, std::abs(b->getWidth() + dxMax - dxMin), std::abs(b->getHeight() + dyMax - dyMin));
-}
-
-void clsBarcode::resize(int32_t width, int32_t height)
-{
-    const BoundingBoxPtr b = getBoundingBox();
-    applyBounds(b->getX(), b->getY(), width, height);
-}
-
-void clsBarcode::reshape(int32_t x, int32_t y, int32_t width, int32_t height) { applyBounds(x, y, width, height); }
-
-void clsBarcode::rescale(double xScale, double yScale)
-{
-    const BoundingBoxPtr b = getBoundingBox();
-    applyBounds(whole(b->getX() * xScale), whole(b->getY() * yScale), whole(b->getWidth() * xScale),
-                whole(b->getHeight() * yScale));
-}
 
 int32_t clsBarcode::getMinimumWidth(const QString& data) const
 {

@@ -74,23 +74,10 @@ public:
     void setBarcodeProperties(const clsBarcodeProperties* properties);
 
     // Stored box (no fitting) and page box.
-    void setLeft(int32_t v) { m_box.setX(v); }
-    int32_t getLeft() const { return m_box.getX(); }
-    void setTop(int32_t v) { m_box.setY(v); }
-    int32_t getTop() const { return m_box.getY(); }
-    void setWidth(int32_t v) { m_box.setWidth(v); }
+    // The stored box's size, as the symbology measures its bars against it.
     int32_t getWidth() const override { return m_box.getWidth(); }
-    void setHeight(int32_t v) { m_box.setHeight(v); }
     int32_t getHeight() const override { return m_box.getHeight(); }
-    BoundingBoxPtr getPhysicalBoundingBox() const { return std::make_shared<clsBoundingBox>(m_box); }
-    BoundingBoxPtr getBoundingBox() const override;
     BoundingBoxPtr getUpdateArea() const override { return getBoundingBox(); }
-    ControlPointsPtr getControlPoints() const override;
-    void move(int32_t dx, int32_t dy) override;
-    void modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax) override;
-    void resize(int32_t width, int32_t height) override;
-    void reshape(int32_t x, int32_t y, int32_t width, int32_t height) override;
-    void rescale(double xScale, double yScale) override;
     bool isResizable() const override;
     bool isPointOnObject(int32_t x, int32_t y) const override;
     bool isRectOnObject(const clsBoundingBox* rectangle) const override;
@@ -121,16 +108,20 @@ public:
     QVariant getProperty(int32_t id) const override;
     bool isPropertyEditable(int32_t id) const override;
 
+protected:
+    // Turned by 90 or 270 degrees.
+    bool turnedSideways() const override { return quadrant() % 2 == 1; }
+    // A new size fits the symbol into the box around its anchor.
+    void boxResized() override { adjustBounds(getStaticData()); }
+
 private:
     int32_t quadrant() const;
-    void applyBounds(int32_t x, int32_t y, int32_t width, int32_t height);
     std::shared_ptr<clsPoint> anchor() const;
     void setTextFont(const QString& name, int32_t size);
     static QString convertOldUccData(const QString& text);
     void showIssue(int32_t issue, const QString& detail, clsDrawTarget* device) const;
 
     int32_t m_symbology = 0;
-    clsBoundingBox m_box;
     bool m_includeCheckDigit = false;
     SymbologyPtr m_object;
     std::shared_ptr<clsBarcodeProperties> m_properties;

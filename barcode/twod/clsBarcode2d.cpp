@@ -147,18 +147,6 @@ int32_t clsBarcode2d::calculateHeightInModules(bool includeQuietZone) const
 
 int32_t clsBarcode2d::quadrant() const { return modGraphics::getTokenQuadrant(m_angle); }
 
-BoundingBoxPtr clsBarcode2d::getDisplayBoundingBox() const
-{
-    auto box = std::make_shared<clsBoundingBox>(m_box);
-    if (quadrant() % 2 == 1) {
-        box->setWidth(m_box.getHeight());
-        box->setHeight(m_box.getWidth());
-    }
-    return box;
-}
-
-ControlPointsPtr clsBarcode2d::getControlPoints() const { return getDisplayBoundingBox()->getControlPoints(); }
-
 bool clsBarcode2d::isPointOnObject(int32_t x, int32_t y) const
 {
     return getDisplayBoundingBox()->isPointInsideBoundingBox(x, y);
@@ -170,49 +158,6 @@ bool clsBarcode2d::isRectOnObject(const clsBoundingBox* rectangle) const
     return rectangle && rectangle->intersectsWith(page.get());
 }
 
-void clsBarcode2d::modifyDisplayBounds(int32_t x, int32_t y, int32_t width, int32_t height)
-{
-    const BoundingBoxPtr before = getDisplayBoundingBox();
-    if (quadrant() % 2 == 1)
-        m_box.setBounds(x, y, height, width);
-    else
-        m_box.setBounds(x, y, width, height);
-    if (before->getWidth() != width || before->getHeight() != height)
-        adjustBounds(getStaticData());
-}
-
-void clsBarcode2d::move(int32_t dx, int32_t dy)
-{
-    const BoundingBoxPtr b = getDisplayBoundingBox();
-    modifyDisplayBounds(b->getX() + dx, b->getY() + dy, b->getWidth(), b->getHeight());
-}
-
-void clsBarcode2d::modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax)
-{
-    const BoundingBoxPtr b = getDisplayBoundingBox();
-    const int32_t x0 = b->getXMin() + dxMin, x1 = b->getX() + b->getWidth() + dxMax;
-    const int32_t y0 = b->getYMin() + dyMin, y1 = b->getY() + b->getHeight() + dyMax;
-    modifyDisplayBounds(x1 >= x0 ? x0 : x1, y1 >= y0 ? y0 : y1, std::abs(b->getWidth() + dxMax - dxMin),
-                        std::abs(b->getHeight() + dyMax - dyMin));
-}
-
-void clsBarcode2d::resize(int32_t width, int32_t height)
-{
-    const BoundingBoxPtr b = getDisplayBoundingBox();
-    modifyDisplayBounds(b->getX(), b->getY(), width, height);
-}
-
-void clsBarcode2d::reshape(int32_t x, int32_t y, int32_t width, int32_t height)
-{
-    modifyDisplayBounds(x, y, width, height);
-}
-
-void clsBarcode2d::rescale(double xScale, double yScale)
-{
-    const BoundingBoxPtr b = getDisplayBoundingBox();
-    modifyDisplayBounds(whole(b->getX() * xScale), whole(b->getY() * yScale), whole(b->getWidth() * xScale),
-                        whole(b->getHeight() * yScale));
-}
 
 void clsBarcode2d::adjustBounds(const QString& data)
 {

@@ -92,25 +92,9 @@ public:
     double calculateHeight() const { return getRowHeight() * calculateHeightInModules(true); }
     double calculateSymbolHeight() const { return getRowHeight() * calculateHeightInModules(false); }
 
-    // Stored box and display box.
-    void setLeft(int32_t v) { m_box.setX(v); }
-    int32_t getLeft() const { return m_box.getX(); }
-    void setTop(int32_t v) { m_box.setY(v); }
-    int32_t getTop() const { return m_box.getY(); }
-    void setWidth(int32_t v) { m_box.setWidth(v); }
-    int32_t getWidth() const { return m_box.getWidth(); }
-    void setHeight(int32_t v) { m_box.setHeight(v); }
-    int32_t getHeight() const { return m_box.getHeight(); }
-    BoundingBoxPtr getPhysicalBoundingBox() const { return std::make_shared<clsBoundingBox>(m_box); }
-    BoundingBoxPtr getDisplayBoundingBox() const;
-    BoundingBoxPtr getBoundingBox() const override { return getDisplayBoundingBox(); }
-    BoundingBoxPtr getUpdateArea() const override { return getDisplayBoundingBox(); }
-    ControlPointsPtr getControlPoints() const override;
-    void move(int32_t dx, int32_t dy) override;
-    void modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax) override;
-    void resize(int32_t width, int32_t height) override;
-    void reshape(int32_t x, int32_t y, int32_t width, int32_t height) override;
-    void rescale(double xScale, double yScale) override;
+    // The box on the page (the stored box turned with the symbol).
+    BoundingBoxPtr getDisplayBoundingBox() const { return getBoundingBox(); }
+    BoundingBoxPtr getUpdateArea() const override { return getBoundingBox(); }
     bool isResizable() const override { return true; }
     bool isAspectLocked() const override { return m_object && m_object->isAspectLocked(); }
     bool isPointOnObject(int32_t x, int32_t y) const override;
@@ -143,8 +127,13 @@ public:
     QVariant getProperty(int32_t id) const override;
     bool isPropertyEditable(int32_t id) const override;
 
+protected:
+    // Turned by 90 or 270 degrees.
+    bool turnedSideways() const override { return quadrant() % 2 == 1; }
+    // A new size fits the symbol into the box around its anchor.
+    void boxResized() override { adjustBounds(getStaticData()); }
+
 private:
-    void modifyDisplayBounds(int32_t x, int32_t y, int32_t width, int32_t height);
     // Fits the box to the symbol of the last encoding, keeping the point
     // the alignment chooses.
     void fitBoundsToSymbol();
@@ -166,7 +155,6 @@ private:
     double m_angle = 0;
     int32_t m_hAlign = 0;
     int32_t m_vAlign = 0;
-    clsBoundingBox m_box;
     Symbology2dPtr m_object;
     QString m_errorMessage;
     SymbolModules m_symbol;

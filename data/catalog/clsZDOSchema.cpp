@@ -5,7 +5,7 @@
 #include "core/taggedtext/modClasses.h"
 #include "data/catalog/infZDOConnection.h"
 #include "data/catalog/infZDOSchemaEvents.h"
-#include "data/types/modZDOListBox.h"
+#include "core/collections/clsBoxList.h"
 #include "platform/ado/adoConnection.h"
 #include "texts/modCLShare.h"
 
@@ -99,25 +99,26 @@ ZDOXColumnListPtr clsZDOSchema::getZDOXColumnList(const QString& tableName, bool
     return getZDOXTableList(tableName)->getZDOXColumnList(this, prefix);
 }
 
-void clsZDOSchema::fillBoxWithTablesForCategory(QWidget* box, int32_t category, const QString& selected)
+clsBoxList clsZDOSchema::listTablesForCategory(int32_t category, const QString& selected)
 {
+    clsBoxList box;
     try {
         const bool join = isTableAJoin(selected);
         const QString table = join ? QString() : selected;
         const QString joinName = join ? selected : QString();
-        modZDOListBox::clear(box);
         if (category >= 0 && category <= 2) {
             m_catalog->appendBoxWithTableNamesForTableType(box, category, table, false);
         } else if (category == 3) {
             m_joins->appendBoxWithJoinList(box, joinName, false);
-            modZDOListBox::selectFirstWhenNone(box);
+            box.selectFirstWhenNone();
         } else {
             m_catalog->appendBoxWithTableNames(box, table, true);
             m_joins->appendBoxWithJoinList(box, joinName, true);
         }
     } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("clsZDOSchema.fillBoxWithTablesForCategory"), &e);
+        modCLShare::reportCaught(QStringLiteral("clsZDOSchema.listTablesForCategory"), &e);
     }
+    return box;
 }
 
 bool clsZDOSchema::isTableAJoin(const QString& name) const

@@ -6,6 +6,7 @@
 //
 // It handles its catalog's events (keeping the joins in step with renames)
 // and passes them on to its owner, the connection.
+#include "core/collections/clsBoxList.h"
 #include "core/collections/clsEventQueue.h"
 #include "core/taggedtext/infPersistent.h"
 #include "data/catalog/clsZDOXCatalog.h"
@@ -49,7 +50,9 @@ public:
 
     ZDOXTableListPtr getZDOXTableList(const QString& tableName);
     ZDOXColumnListPtr getZDOXColumnList(const QString& tableName, bool prefixTableNames);
-    void fillBoxWithTablesForCategory(QWidget* box, int32_t category, const QString& selected);
+    // The tables of a category (0-2 a table type, 3 the custom joins, any
+    // other all tables with their kind, then the joins), `selected` chosen.
+    clsBoxList listTablesForCategory(int32_t category, const QString& selected);
     bool doesTableExist(const QString& name);
     bool isTableAJoin(const QString& name) const;
     int32_t getTableTypeCategory(const QString& name);

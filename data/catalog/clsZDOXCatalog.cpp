@@ -6,7 +6,7 @@
 #include "data/catalog/infZDOXCatalogEvents.h"
 #include "data/catalog/modZDOQuotedName.h"
 #include "data/sources/clsZDOAddress.h"
-#include "data/types/modZDOListBox.h"
+#include "core/collections/clsBoxList.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoSchema.h"
@@ -313,29 +313,28 @@ ZDOXColumnListPtr clsZDOXCatalog::getZDOXColumnListFromADO(const QString& name, 
     return ordered;
 }
 
-void clsZDOXCatalog::appendItem(QWidget* box, const clsZDOXTable& table, int32_t category, const QString& selected,
+void clsZDOXCatalog::appendItem(clsBoxList& box, const clsZDOXTable& table, int32_t category, const QString& selected,
                                 bool includeCategory)
 {
     const QString text = includeCategory
         ? modCaptionsCommon::getTableSourceKindCaption(category) + QStringLiteral(": ") + table.getTableName()
         : table.getTableName();
-    const int32_t at = modZDOListBox::addItem(box, text, category);
+    const int32_t at = box.addItem(text, category);
     if (table.getTableName().compare(selected, Qt::CaseInsensitive) == 0)
-        modZDOListBox::selectIndex(box, at);
+        box.selectIndex(at);
 }
 
-void clsZDOXCatalog::fillBoxWithTableNames(QWidget* box, const QString& selected, bool includeCategory)
+clsBoxList clsZDOXCatalog::listTableNames(const QString& selected, bool includeCategory)
 {
-    if (!modZDOListBox::isListBox(box))
-        return;
-    modZDOListBox::clear(box);
+    clsBoxList box;
     appendBoxWithTableNames(box, selected, includeCategory);
+    return box;
 }
 
-void clsZDOXCatalog::appendBoxWithTableNames(QWidget* box, const QString& selected, bool includeCategory)
+void clsZDOXCatalog::appendBoxWithTableNames(clsBoxList& box, const QString& selected, bool includeCategory)
 {
     const auto list = getZDOXTableList();
-    if (!modZDOListBox::isListBox(box) || !list)
+    if (!list)
         return;
     for (int32_t i = 1; i <= list->getNumberOfTables(); ++i) {
         const clsZDOXTable* t = list->getTableAtIndex(i);
@@ -343,29 +342,28 @@ void clsZDOXCatalog::appendBoxWithTableNames(QWidget* box, const QString& select
             continue;
         appendItem(box, *t, categoryOf(t->getTableType()), selected, includeCategory);
     }
-    modZDOListBox::selectFirstWhenNone(box);
+    box.selectFirstWhenNone();
 }
 
-void clsZDOXCatalog::fillBoxWithTableNamesForTableType(QWidget* box, int32_t tableType, const QString& selected,
-                                                       bool includeCategory)
+clsBoxList clsZDOXCatalog::listTableNamesForTableType(int32_t tableType, const QString& selected,
+                                                      bool includeCategory)
 {
-    if (!modZDOListBox::isListBox(box))
-        return;
-    modZDOListBox::clear(box);
+    clsBoxList box;
     appendBoxWithTableNamesForTableType(box, tableType, selected, includeCategory);
+    return box;
 }
 
-void clsZDOXCatalog::appendBoxWithTableNamesForTableType(QWidget* box, int32_t tableType, const QString& selected,
+void clsZDOXCatalog::appendBoxWithTableNamesForTableType(clsBoxList& box, int32_t tableType, const QString& selected,
                                                          bool includeCategory)
 {
     const auto list = getZDOXTableList();
-    if (!modZDOListBox::isListBox(box) || !list)
+    if (!list)
         return;
     const auto ofType = list->getZDOXTableListForTableType(tableType);
     for (int32_t i = 1; i <= ofType->getNumberOfTables(); ++i)
         if (const clsZDOXTable* t = ofType->getTableAtIndex(i))
             appendItem(box, *t, categoryOf(tableType), selected, includeCategory);
-    modZDOListBox::selectFirstWhenNone(box);
+    box.selectFirstWhenNone();
 }
 
 bool clsZDOXCatalog::beginEdit()

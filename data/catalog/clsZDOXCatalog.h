@@ -8,13 +8,13 @@
 // eveGetActiveSchema each time. It keeps the table list and the column
 // list of the last table asked for until the next synchronisation or
 // structural change, and the message of its last failure.
+#include "core/collections/clsBoxList.h"
 #include "data/catalog/clsZDOXColumnList.h"
 #include "data/catalog/clsZDOXTableList.h"
 
 #include <QString>
 #include <memory>
 
-class QWidget;
 class clsZDOSchema;
 class infZDOConnection;
 class infZDOXCatalogEvents;
@@ -35,11 +35,12 @@ public:
     // The cached list object for the same name (any case) and type.
     ZDOXColumnListPtr getZDOXColumnList(const QString& tableName, int32_t tableType);
 
-    void fillBoxWithTableNames(QWidget* box, const QString& selected, bool includeCategory);
-    void appendBoxWithTableNames(QWidget* box, const QString& selected, bool includeCategory);
-    void fillBoxWithTableNamesForTableType(QWidget* box, int32_t tableType, const QString& selected,
-                                           bool includeCategory);
-    void appendBoxWithTableNamesForTableType(QWidget* box, int32_t tableType, const QString& selected,
+    // The tables and views (or those of one type), `selected` (any case)
+    // else the first selected; with the category, each name after its kind.
+    clsBoxList listTableNames(const QString& selected, bool includeCategory);
+    void appendBoxWithTableNames(clsBoxList& box, const QString& selected, bool includeCategory);
+    clsBoxList listTableNamesForTableType(int32_t tableType, const QString& selected, bool includeCategory);
+    void appendBoxWithTableNamesForTableType(clsBoxList& box, int32_t tableType, const QString& selected,
                                              bool includeCategory);
 
     // Structural edits: true when made and the change event raised.
@@ -80,7 +81,7 @@ private:
     ZDOXTableListPtr viewsOfSource();
     ZDOXColumnListPtr getZDOXColumnListFromADO(const QString& name, int32_t tableType);
     ZDOXColumnListPtr columnsFromResultSet(const QString& name, int32_t tableType);
-    void appendItem(QWidget* box, const clsZDOXTable& table, int32_t category, const QString& selected,
+    void appendItem(clsBoxList& box, const clsZDOXTable& table, int32_t category, const QString& selected,
                     bool includeCategory);
 
     // Common steps of the edits: ready, not read-only, eveFree, statement.

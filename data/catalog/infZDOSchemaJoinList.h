@@ -6,7 +6,7 @@
 #include "core/taggedtext/infPersistent.h"
 #include "data/catalog/clsZDOXTableList.h"
 
-class QWidget;
+class clsBoxList;
 class clsZDOSchema;
 
 class infZDOSchemaJoinList : public infPersistent {
@@ -20,7 +20,7 @@ public:
     virtual void renameColumn(const QString& table, const QString& oldName, const QString& newName) = 0;
     virtual bool synchronize(clsZDOSchema* schema) = 0;
     virtual bool isSameAs(const infZDOSchemaJoinList* other) const = 0;
-    virtual void appendBoxWithJoinList(QWidget* box, const QString& selected, bool withCaptions) const = 0;
+    virtual void appendBoxWithJoinList(clsBoxList& box, const QString& selected, bool withCaptions) const = 0;
 };
 
 // The stand-in: the stored block, unchanged, and no joins.
@@ -40,7 +40,7 @@ public:
     void renameColumn(const QString&, const QString&, const QString&) override {}
     bool synchronize(clsZDOSchema*) override { return true; }
     bool isSameAs(const infZDOSchemaJoinList* other) const override;
-    void appendBoxWithJoinList(QWidget*, const QString&, bool) const override {}
+    void appendBoxWithJoinList(clsBoxList&, const QString&, bool) const override {}
 
 private:
     QString m_block;

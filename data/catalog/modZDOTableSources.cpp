@@ -1,6 +1,6 @@
 #include "data/catalog/modZDOTableSources.h"
 
-#include "data/types/modZDOListBox.h"
+#include "core/collections/clsBoxList.h"
 #include "texts/modCaptionsCommon.h"
 
 namespace modZDOTableSources {
@@ -30,17 +30,16 @@ QString getTableNameWithoutCategory(const QString& name, int32_t category)
     return name.mid(modCaptionsCommon::getTableSourceKindLabel(category).size());
 }
 
-void fillBoxWithTableTypeCategories(QWidget* box, int32_t category)
+clsBoxList listTableTypeCategories(int32_t category)
 {
-    if (!box)
-        return;
-    modZDOListBox::clear(box);
+    clsBoxList box;
     for (const int32_t c : {-1, 0, 1, 3}) {
-        const int32_t index = modZDOListBox::addItem(box, modCaptionsCommon::getTableSourceKindPluralCaption(c), c);
+        const int32_t index = box.addItem(modCaptionsCommon::getTableSourceKindPluralCaption(c), c);
         if (c == category)
-            modZDOListBox::selectIndex(box, index);
+            box.selectIndex(index);
     }
-    modZDOListBox::selectFirstWhenNone(box);
+    box.selectFirstWhenNone();
+    return box;
 }
 
 int32_t getTableTypeCategory(int32_t tableType)

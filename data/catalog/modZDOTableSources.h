@@ -3,10 +3,11 @@
 // table (category 0), a view (1), a stored query (2) or a custom join (3);
 // custom joins share the tables' name space and begin with "$". Lists show
 // each name behind its kind label ("Table: ", "View: " ...).
+#include "core/collections/clsBoxList.h"
+
 #include <QString>
 #include <cstdint>
 
-class QWidget;
 
 namespace modZDOTableSources {
 
@@ -21,7 +22,7 @@ QString getTableNameWithCategory(const QString& name, int32_t category);
 QString getTableNameWithoutCategory(const QString& name, int32_t category);
 // The kind chooser: all kinds, tables, views and custom joins (queries are
 // not offered); the given category selected, else the first item.
-void fillBoxWithTableTypeCategories(QWidget* box, int32_t category);
+clsBoxList listTableTypeCategories(int32_t category);
 // Catalog table type (0 table, 1 view, 2 query) and category, one to one;
 // any other code is a table.
 int32_t getTableTypeCategory(int32_t tableType);

@@ -15,7 +15,6 @@
 #include "texts/modCLShare.h"
 #include "texts/modMSGDB.h"
 
-#include <QComboBox>
 #include <algorithm>
 
 #include <QDate>
@@ -233,17 +232,18 @@ QList<std::pair<QString, int32_t>> getQuantityColumns(clsZDOSession* session)
     return out;
 }
 
-void fillBoxWithQuantityColumns(QComboBox* box, clsZDOSession* session)
+std::optional<clsBoxList> listQuantityColumns(clsZDOSession* session)
 {
-    infZDORecordset* records = box && session ? session->getRecordset() : nullptr;
+    infZDORecordset* records = session ? session->getRecordset() : nullptr;
     if (!records || !records->getZDOXColumnList())
-        return;
-    box->clear();
+        return std::nullopt;
+    clsBoxList box;
     for (const auto& [name, type] : getQuantityColumns(session))
-        box->addItem(name, type);
+        box.addItem(name, type);
     const clsZDOQuantity* quantity = session->getDBQuantity();
-    const int found = quantity ? box->findText(quantity->getQuantityColumn(), Qt::MatchFixedString | Qt::MatchCaseSensitive) : -1;
-    box->setCurrentIndex(found >= 0 ? found : (box->count() > 0 ? 0 : -1));
+    const int32_t found = quantity ? static_cast<int32_t>(box.texts().indexOf(quantity->getQuantityColumn())) : -1;
+    box.selectIndex(found >= 0 ? found : 0);
+    return box;
 }
 
 int32_t getValidCacheSize(int32_t size) { return std::clamp(size, 1, 100); }

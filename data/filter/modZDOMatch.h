@@ -8,19 +8,20 @@
 // in-memory SQLite database: SQL semantics, every value bound, so the
 // answer is the one an engine gives. A condition that cannot be evaluated
 // (unknown column, bad custom SQL) is an error, never a silent "no".
+#include "core/collections/clsBoxList.h"
 #include "data/filter/clsZDOFilter.h"
 
 #include <QStringList>
 #include <QVariantList>
 #include <QList>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class clsZDOSession;
 class clsZDOXColumn;
 class infZDORecordset;
 
-class QComboBox;
 
 namespace modZDO {
 
@@ -55,10 +56,10 @@ bool isRecordsetSearchable(const infZDORecordset* records);
 // The names and ADO types of the session's numeric and text columns, the
 // choices of a print-quantity column.
 QList<std::pair<QString, int32_t>> getQuantityColumns(clsZDOSession* session);
-// Fills the box with those columns (item data: the ADO type) and selects
-// the session's print-quantity column, or the first entry when it is not
-// among them. A missing box, session or column list leaves the box as it is.
-void fillBoxWithQuantityColumns(QComboBox* box, clsZDOSession* session);
+// Those columns as a list (item data: the ADO type) with the session's
+// print-quantity column selected, or the first entry when it is not among
+// them; nothing without a session or a column list.
+std::optional<clsBoxList> listQuantityColumns(clsZDOSession* session);
 
 // Ranges of the data-session options (time-outs in seconds).
 int32_t getValidCacheSize(int32_t size);

@@ -5,7 +5,7 @@
 #include "data/catalog/infZDOConnection.h"
 #include "data/command/modZDOEngine.h"
 #include "data/select/modZDOSQL.h"
-#include "data/types/modZDOListBox.h"
+#include "core/collections/clsBoxList.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modCLShare.h"
@@ -268,28 +268,19 @@ bool clsZDOSchemaJoinList::isSameAs(const infZDOSchemaJoinList* other) const
     return true;
 }
 
-void clsZDOSchemaJoinList::appendBoxWithJoinList(QWidget* box, const QString& selected, bool withCaptions) const
+void clsZDOSchemaJoinList::appendBoxWithJoinList(clsBoxList& box, const QString& selected, bool withCaptions) const
 {
-    if (!box)
-        return;
     try {
         for (int32_t i = 1; i <= getNumberOfJoins(); ++i) {
             const QString name = getJoinItemDescAtIndex(i)->getName();
             const QString text = withCaptions ? modCaptionsCommon::getTableSourceKindLabel(3) + name : name;
-            const int32_t at = modZDOListBox::addItem(box, text, 3);
+            const int32_t at = box.addItem(text, 3);
             if (name.compare(selected, Qt::CaseInsensitive) == 0)
-                modZDOListBox::selectIndex(box, at);
+                box.selectIndex(at);
         }
-        modZDOListBox::selectFirstWhenNone(box);
+        box.selectFirstWhenNone();
     } catch (const std::exception& e) {
         modCLShare::reportCaught(QStringLiteral("clsZDOSchemaJoinList.appendBoxWithJoinList"), &e);
     }
 }
 
-void clsZDOSchemaJoinList::fillBoxWithJoinList(QWidget* box, const QString& selected, bool withCaptions) const
-{
-    if (!box)
-        return;
-    modZDOListBox::clear(box);
-    appendBoxWithJoinList(box, selected, withCaptions);
-}

@@ -90,8 +90,7 @@ public:
     void renameColumn(const QString& table, const QString& oldName, const QString& newName) override;
     bool synchronize(clsZDOSchema* schema) override;
     bool isSameAs(const infZDOSchemaJoinList* other) const override;
-    void appendBoxWithJoinList(QWidget* box, const QString& selected, bool withCaptions) const override;
-    void fillBoxWithJoinList(QWidget* box, const QString& selected, bool withCaptions) const;
+    void appendBoxWithJoinList(clsBoxList& box, const QString& selected, bool withCaptions) const override;
 
 private:
     ItemDescListPtr m_list = std::make_shared<clsItemDescList>();

@@ -91,8 +91,10 @@ bool clsZDOSession::readObject(const QString& buffer)
     // A stored password is used for this run and dropped at the next save,
     // so such a block is never written back as it was.
     // A block holding its own tag again is damaged: written as read it would
-    // nest once more at every save, so it is written from what was read.
-    const bool nested = inner.contains(QLatin1Char('<') + getSaveTag() + QLatin1Char('>'), Qt::CaseInsensitive);
+    // nest once more at every save, or be cut at its stray closing tag when
+    // read back, so it is written from what was read.
+    const bool nested = inner.contains(QLatin1Char('<') + getSaveTag() + QLatin1Char('>'), Qt::CaseInsensitive)
+        || inner.contains(QStringLiteral("</") + getSaveTag() + QLatin1Char('>'), Qt::CaseInsensitive);
     m_readInner = m_address->getUserPassword().isEmpty() && !nested ? inner : QString();
     m_readAsWritten = writeComponents();
     return true;

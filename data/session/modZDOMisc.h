@@ -10,7 +10,6 @@
 
 #include "data/session/modZDOExport.h"
 
-class QWidget;
 class clsZDOAddress;
 class clsZDOSchema;
 class clsZDOSession;

@@ -47,9 +47,9 @@ QString getFileTypeName(int32_t fileType)
     return modZDOVersionedSettings::fileTypeName(modZDODBTypesTable::kDbaseVersions, fileType);
 }
 
-void fillBoxWithFileTypes(QWidget* box)
+clsBoxList listFileTypes()
 {
-    modZDOVersionedSettings::fillBoxWithVersions(box, modZDODBTypesTable::kDbaseVersions, 2);
+    return modZDOVersionedSettings::listVersions(modZDODBTypesTable::kDbaseVersions, 2);
 }
 
 bool isDataTypeSupported(int32_t adoType)

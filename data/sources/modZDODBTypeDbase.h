@@ -2,10 +2,11 @@
 // The Dbase data-source kind: its versions, the settings text that stores
 // the chosen version with the path ("index", TAB, "path"), and its
 // connection string.
+#include "core/collections/clsBoxList.h"
+
 #include <QString>
 #include <cstdint>
 
-class QWidget;
 
 namespace modZDODBTypeDbase {
 
@@ -20,7 +21,8 @@ QString getConnectionSettings(int32_t fileType, const QString& path);
 int32_t getDriverId(int32_t fileType);
 QString getDriverFileTypeName(int32_t fileType);
 QString getFileTypeName(int32_t fileType);
-void fillBoxWithFileTypes(QWidget* box);
+// The file kinds a user picks from, the usual one selected.
+clsBoxList listFileTypes();
 bool isDataTypeSupported(int32_t adoType);
 // The file name of the path without folder and extension.
 QString getTableName(const QString& settings);

@@ -45,9 +45,9 @@ QString getFileTypeName(int32_t fileType)
     return modZDOVersionedSettings::fileTypeName(modZDODBTypesTable::kExcelVersions, fileType);
 }
 
-void fillBoxWithFileTypes(QWidget* box)
+clsBoxList listFileTypes()
 {
-    modZDOVersionedSettings::fillBoxWithVersions(box, modZDODBTypesTable::kExcelVersions, 5);
+    return modZDOVersionedSettings::listVersions(modZDODBTypesTable::kExcelVersions, 5);
 }
 
 bool isDataTypeSupported(int32_t adoType)

@@ -3,7 +3,6 @@
 #include "data/sources/modZDODBTypes.h"
 #include "data/sources/modZDODBTypesTable.h"
 #include "data/sources/modZDOVersionedSettings.h"
-#include "data/types/modZDOListBox.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,14 +17,13 @@ QString getFileFilter()
                           "*.dbc|Visual FoxPro Free Table (*.dbf)|*.dbf");
 }
 
-void fillBoxWithFileTypes(QWidget* box)
+clsBoxList listFileTypes()
 {
-    if (!modZDOListBox::isListBox(box))
-        return;
-    modZDOListBox::clear(box);
+    clsBoxList box;
     for (const char* k : modZDODBTypesTable::kFoxproKinds)
-        modZDOListBox::addItem(box, QString::fromLatin1(k));
-    modZDOListBox::selectIndex(box, 0);
+        box.addItem(QString::fromLatin1(k));
+    box.selectIndex(0);
+    return box;
 }
 
 QString getConnectionString(const QString& path)

@@ -1,16 +1,18 @@
 #pragma once
 // The Visual FoxPro data-source kind: a database container (.dbc, kind 0)
 // or a free table (.dbf, kind 1), told apart by the path's extension.
+#include "core/collections/clsBoxList.h"
+
 #include <QString>
 #include <cstdint>
 
-class QWidget;
 
 namespace modZDODBTypeFoxpro {
 
 QString getDescription();
 QString getFileFilter();
-void fillBoxWithFileTypes(QWidget* box);
+// The file kinds a user picks from, the usual one selected.
+clsBoxList listFileTypes();
 QString getConnectionString(const QString& path);
 // "DBC" for 0, "DBF" for 1, else empty.
 QString getSourceTypeName(int32_t kind);

@@ -1,8 +1,5 @@
 #include "data/sources/modZDODBTypeOleODBC.h"
 
-#include "data/sources/frmZDODataLink.h"
-#include "data/sources/frmZDODSNAdmin.h"
-#include "data/types/modZDOListBox.h"
 #include "platform/ado/adoConnectionString.h"
 #include "texts/modCLShare.h"
 
@@ -64,51 +61,17 @@ QStringList getODBCDrivers()
     return out;
 }
 
-void fillBoxWithODBCDataSources(QWidget* box, int32_t kind, const QString& nameToSelect)
+clsBoxList listODBCDataSources(int32_t kind, const QString& nameToSelect)
 {
-    if (!modZDOListBox::isListBox(box))
-        return;
-    modZDOListBox::clear(box);
+    clsBoxList box;
     int32_t selected = -1;
     for (const QString& n : getODBCDataSources(kind)) {
-        const int32_t at = modZDOListBox::addItem(box, n);
+        const int32_t at = box.addItem(n);
         if (!nameToSelect.isEmpty() && n.compare(nameToSelect, Qt::CaseInsensitive) == 0)
             selected = at;
     }
-    if (selected >= 0)
-        modZDOListBox::selectIndex(box, selected);
-    else if (modZDOListBox::count(box) > 0)
-        modZDOListBox::selectIndex(box, 0);
-}
-
-bool showDSNAdmin(QWidget* parent)
-{
-    try {
-        frmZDODSNAdmin dialog(parent);
-        dialog.exec();
-        return dialog.getChanged();
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("showDSNAdmin"), &e);
-    }
-    return false;
-}
-
-bool showOleDBPrompt(QWidget* parent, QString& connectionString)
-{
-    try {
-        frmZDODataLink dialog(parent);
-        dialog.setConnectionString(connectionString);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        const QString edited = dialog.getConnectionString();
-        if (isSameConnectionString(edited, connectionString))
-            return false;
-        connectionString = edited;
-        return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("showOleDBPrompt"), &e);
-    }
-    return false;
+    box.selectIndex(selected >= 0 ? selected : 0);
+    return box;
 }
 
 bool isSameConnectionString(const QString& a, const QString& b)

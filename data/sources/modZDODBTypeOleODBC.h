@@ -2,27 +2,21 @@
 // The aids of the ODBC and connection-string kinds: the data-source names
 // unixODBC knows, our dialog for the ODBC data sources of this user, and
 // our dialog that builds a connection string key by key.
+#include "core/collections/clsBoxList.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class QWidget;
 
 namespace modZDODBTypeOleODBC {
 
 // 1 user data sources, 2 system ones, any other value both.
 QStringList getODBCDataSources(int32_t kind);
-// Fills the box with them and makes the one named current (any case), else
-// the first.
-void fillBoxWithODBCDataSources(QWidget* box, int32_t kind, const QString& nameToSelect);
+// Them as a list with the one named selected (any case), else the first.
+clsBoxList listODBCDataSources(int32_t kind, const QString& nameToSelect);
 // The ODBC drivers unixODBC knows.
 QStringList getODBCDrivers();
-
-// Opens the data-source dialog; true when the user changed a data source.
-bool showDSNAdmin(QWidget* parent);
-// Opens the connection-string dialog on the string; true, with the new
-// string in place, when it came back changed.
-bool showOleDBPrompt(QWidget* parent, QString& connectionString);
 
 // Whether two strings open the same source: keys and values compared
 // without regard to case, except passwords, which are compared exactly.

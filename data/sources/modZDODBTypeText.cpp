@@ -1,9 +1,7 @@
 #include "data/sources/modZDODBTypeText.h"
 
 #include "data/sources/modZDODBTypesTable.h"
-#include "data/types/modZDOListBox.h"
 
-#include <QComboBox>
 #include <algorithm>
 #include <iterator>
 
@@ -49,23 +47,13 @@ QString sample(const Sample* table, int32_t count, int32_t format, const QString
     return QString::fromLatin1(table[format].before) + s + QString::fromLatin1(table[format].after);
 }
 
-void fillCurrency(QWidget* box, const Sample* table, int32_t count, const QString& symbol, int32_t selected)
+clsBoxList currencyList(const Sample* table, int32_t count, const QString& symbol, int32_t selected)
 {
-    if (!modZDOListBox::isListBox(box))
-        return;
-    modZDOListBox::clear(box);
-    if (auto* combo = qobject_cast<QComboBox*>(box))
-        combo->setCurrentIndex(-1);
-    bool chosen = false;
-    for (int32_t f = 0; f < count; ++f) {
-        const int32_t at = modZDOListBox::addItem(box, sample(table, count, f, symbol));
-        if (f == selected) {
-            modZDOListBox::selectIndex(box, at);
-            chosen = true;
-        }
-    }
-    if (!chosen)
-        modZDOListBox::selectIndex(box, 0);
+    clsBoxList box;
+    for (int32_t f = 0; f < count; ++f)
+        box.addItem(sample(table, count, f, symbol));
+    box.selectIndex(selected >= 0 && selected < count ? selected : 0);
+    return box;
 }
 
 } // namespace
@@ -147,28 +135,25 @@ QString getNegativeCurrencyFormatSample(int32_t format, const QString& symbol)
     return sample(kNegative, int32_t(std::size(kNegative)), format, symbol);
 }
 
-void fillBoxWithPositiveCurrencyFormats(QWidget* box, const QString& symbol, int32_t selected)
+clsBoxList listPositiveCurrencyFormats(const QString& symbol, int32_t selected)
 {
-    fillCurrency(box, kPositive, int32_t(std::size(kPositive)), symbol, selected);
+    return currencyList( kPositive, int32_t(std::size(kPositive)), symbol, selected);
 }
 
-void fillBoxWithNegativeCurrencyFormats(QWidget* box, const QString& symbol, int32_t selected)
+clsBoxList listNegativeCurrencyFormats(const QString& symbol, int32_t selected)
 {
-    fillCurrency(box, kNegative, int32_t(std::size(kNegative)), symbol, selected);
+    return currencyList( kNegative, int32_t(std::size(kNegative)), symbol, selected);
 }
 
-void fillBoxWithColumnTypeNames(QWidget* box)
+clsBoxList listColumnTypeNames()
 {
-    if (!modZDOListBox::isListBox(box))
-        return;
-    modZDOListBox::clear(box);
+    clsBoxList box;
     const QStringList names = getColumnTypeNames();
     for (const QString& n : names)
-        modZDOListBox::addItem(box, n);
-    if (auto* combo = qobject_cast<QComboBox*>(box))
-        combo->setCurrentText(QStringLiteral("Text"));
-    else
-        modZDOListBox::selectIndex(box, 0);
+        box.addItem(n);
+    // Text, the type most columns have, when there is one.
+    box.selectIndex(std::max<int32_t>(0, static_cast<int32_t>(names.indexOf(QStringLiteral("Text")))));
+    return box;
 }
 
 } // namespace modZDODBTypeText

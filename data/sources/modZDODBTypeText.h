@@ -3,11 +3,12 @@
 // column types a text file can take, the value texts of schema.ini
 // (formats, fixed-length kinds, character sets, column types) and the
 // drop-down lists of the text-file format dialog.
+#include "core/collections/clsBoxList.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class QWidget;
 
 namespace modZDODBTypeText {
 
@@ -28,8 +29,10 @@ int32_t getDataTypeFromTextTypeName(const QString& name);
 QStringList getColumnTypeNames();
 QString getPositiveCurrencyFormatSample(int32_t format, const QString& symbol);
 QString getNegativeCurrencyFormatSample(int32_t format, const QString& symbol);
-void fillBoxWithPositiveCurrencyFormats(QWidget* box, const QString& symbol, int32_t selected);
-void fillBoxWithNegativeCurrencyFormats(QWidget* box, const QString& symbol, int32_t selected);
-void fillBoxWithColumnTypeNames(QWidget* box);
+// The formats' samples with the symbol, `selected` (else the first) selected.
+clsBoxList listPositiveCurrencyFormats(const QString& symbol, int32_t selected);
+clsBoxList listNegativeCurrencyFormats(const QString& symbol, int32_t selected);
+// The column types, "Text" selected.
+clsBoxList listColumnTypeNames();
 
 } // namespace modZDODBTypeText

@@ -1,6 +1,5 @@
 #include "data/sources/modZDOVersionedSettings.h"
 
-#include "data/types/modZDOListBox.h"
 #include "platform/runtime/rtVariant.h"
 
 #include <algorithm>
@@ -61,14 +60,13 @@ QString fileTypeName(Versions versions, int32_t fileType)
     return v ? QString::fromLatin1(v->listEntry) : QString();
 }
 
-void fillBoxWithVersions(QWidget* box, Versions versions, int32_t selected)
+clsBoxList listVersions(Versions versions, int32_t selected)
 {
-    if (!modZDOListBox::isListBox(box))
-        return;
-    modZDOListBox::clear(box);
+    clsBoxList box;
     for (const auto& v : versions)
-        modZDOListBox::addItem(box, QString::fromLatin1(v.listEntry));
-    modZDOListBox::selectIndex(box, selected);
+        box.addItem(QString::fromLatin1(v.listEntry));
+    box.selectIndex(selected);
+    return box;
 }
 
 } // namespace modZDOVersionedSettings

@@ -4,11 +4,12 @@
 // (dBASE, Excel) answers from its table of versions.
 #include "data/sources/modZDODBTypesTable.h"
 
+#include "core/collections/clsBoxList.h"
+
 #include <QString>
 #include <cstdint>
 #include <span>
 
-class QWidget;
 
 namespace modZDOVersionedSettings {
 
@@ -24,8 +25,7 @@ using Versions = std::span<const modZDODBTypesTable::VersionRow>;
 int32_t driverId(Versions versions, int32_t fileType);
 QString driverFileTypeName(Versions versions, int32_t fileType);
 QString fileTypeName(Versions versions, int32_t fileType);
-// Fills a list or combo box with the versions' list entries and selects
-// the entry at `selected`; anything else than a list box is left alone.
-void fillBoxWithVersions(QWidget* box, Versions versions, int32_t selected);
+// The versions' list entries with the entry at `selected` selected.
+clsBoxList listVersions(Versions versions, int32_t selected);
 
 } // namespace modZDOVersionedSettings

@@ -16,7 +16,7 @@
 #include "testsupport/tempPostgres.h"
 #include "texts/clsRecordingMessageBox.h"
 
-#include <QComboBox>
+#include "core/collections/clsBoxList.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,13 +120,12 @@ TEST_F(SQLiteCatalog, ListsTablesViewsColumnsAndKeys)
     EXPECT_EQ(prefixed->getColumnNames(), (QStringList{"Departments.Code", "Departments.Title"}));
     EXPECT_EQ(first->getColumnNames(), (QStringList{"Code", "Title"}));
 
-    QComboBox box;
-    catalog->fillBoxWithTableNames(&box, QStringLiteral("departments"), true);
+    clsBoxList box = catalog->listTableNames(QStringLiteral("departments"), true);
     ASSERT_EQ(box.count(), 3);
-    EXPECT_EQ(box.itemText(2), QStringLiteral("View: Active"));
+    EXPECT_EQ(box.entries()[2].text, QStringLiteral("View: Active"));
     EXPECT_EQ(box.currentText(), QStringLiteral("Table: Departments"));
-    EXPECT_EQ(box.itemData(2).toInt(), 1);
-    schema->fillBoxWithTablesForCategory(&box, 1, QString());
+    EXPECT_EQ(box.entries()[2].data.toInt(), 1);
+    box = schema->listTablesForCategory(1, QString());
     EXPECT_EQ(box.count(), 1);
     EXPECT_EQ(box.currentText(), QStringLiteral("Active"));
 }

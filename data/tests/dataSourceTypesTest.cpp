@@ -8,7 +8,7 @@
 #include "data/sources/modZDODBTypes.h"
 #include "platform/ado/adoConnectionString.h"
 
-#include <QComboBox>
+#include "core/collections/clsBoxList.h"
 #include <gtest/gtest.h>
 
 TEST(DataSourceTypes, NamesFiltersAndPredicates)
@@ -145,27 +145,26 @@ TEST(DataSourceTypes, VersionedSettingsAndAddress)
 
 TEST(DataSourceTypes, VersionBoxesAndCurrencySamples)
 {
-    QComboBox box;
-    modZDODBTypeExcel::fillBoxWithFileTypes(&box);
+    clsBoxList box = modZDODBTypeExcel::listFileTypes();
     EXPECT_EQ(box.count(), 6);
     EXPECT_EQ(box.currentText(), QStringLiteral("Excel 2000"));
-    modZDODBTypeDbase::fillBoxWithFileTypes(&box);
+    box = modZDODBTypeDbase::listFileTypes();
     EXPECT_EQ(box.currentText(), QStringLiteral("dBASE 5.0"));
-    modZDODBTypeFoxpro::fillBoxWithFileTypes(&box);
+    box = modZDODBTypeFoxpro::listFileTypes();
     EXPECT_EQ(box.currentText(), QStringLiteral("Database (*.dbc)"));
 
-    modZDODBTypeText::fillBoxWithPositiveCurrencyFormats(&box, QStringLiteral(" EUR "), 7);
+    box = modZDODBTypeText::listPositiveCurrencyFormats(QStringLiteral(" EUR "), 7);
     ASSERT_EQ(box.count(), 4);
-    EXPECT_EQ(box.itemText(0), QStringLiteral("EUR1"));
-    EXPECT_EQ(box.itemText(3), QStringLiteral("1 EUR"));
+    EXPECT_EQ(box.entries()[0].text, QStringLiteral("EUR1"));
+    EXPECT_EQ(box.entries()[3].text, QStringLiteral("1 EUR"));
     EXPECT_EQ(box.currentIndex(), 0);
-    modZDODBTypeText::fillBoxWithNegativeCurrencyFormats(&box, QStringLiteral("EUR"), 15);
+    box = modZDODBTypeText::listNegativeCurrencyFormats(QStringLiteral("EUR"), 15);
     ASSERT_EQ(box.count(), 16);
-    EXPECT_EQ(box.itemText(0), QStringLiteral("(EUR1)"));
+    EXPECT_EQ(box.entries()[0].text, QStringLiteral("(EUR1)"));
     EXPECT_EQ(box.currentText(), QStringLiteral("(1 EUR)"));
     EXPECT_EQ(modZDODBTypeText::getPositiveCurrencyFormatSample(4, QStringLiteral("$")), QString());
     EXPECT_EQ(modZDODBTypeText::getNegativeCurrencyFormatSample(1, QStringLiteral("   ")), QString());
-    modZDODBTypeText::fillBoxWithColumnTypeNames(&box);
+    box = modZDODBTypeText::listColumnTypeNames();
     EXPECT_EQ(box.count(), 10);
     EXPECT_EQ(box.currentText(), QStringLiteral("Text"));
 }

@@ -8,7 +8,7 @@
 #include "data/catalog/modFieldMapping.h"
 #include "data/catalog/modZDOTableSources.h"
 
-#include <QComboBox>
+#include "core/collections/clsBoxList.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -237,15 +237,14 @@ TEST(TableSources, JoinNamesLabelsAndKindChooser)
     EXPECT_FALSE(isTableTypeListed(2));
     EXPECT_FALSE(isTableTypeTable(1));
 
-    QComboBox box;
-    fillBoxWithTableTypeCategories(&box, 2);
+    clsBoxList box = listTableTypeCategories(2);
     ASSERT_EQ(box.count(), 4);
-    EXPECT_EQ(box.itemText(0), QStringLiteral("<All Table Types>"));
-    EXPECT_EQ(box.itemText(3), QStringLiteral("Custom Joins"));
+    EXPECT_EQ(box.entries()[0].text, QStringLiteral("<All Table Types>"));
+    EXPECT_EQ(box.entries()[3].text, QStringLiteral("Custom Joins"));
     EXPECT_EQ(box.currentIndex(), 0);
-    fillBoxWithTableTypeCategories(&box, 3);
+    box = listTableTypeCategories(3);
     EXPECT_EQ(box.currentIndex(), 3);
-    EXPECT_EQ(box.currentData().toInt(), 3);
+    EXPECT_EQ(box.entries()[box.currentIndex()].data.toInt(), 3);
 }
 
 TEST(FieldMapping, ExactNormalisedAndSynonymPasses)

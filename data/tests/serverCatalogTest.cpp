@@ -11,7 +11,7 @@
 #include "platform/ado/adoConnection.h"
 #include "testsupport/tempPostgres.h"
 
-#include <QComboBox>
+#include "core/collections/clsBoxList.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -100,12 +100,11 @@ TEST(ServerCatalog, OdbcDataSourceName)
         GTEST_SKIP() << "the SQLite ODBC driver is not installed";
     ASSERT_TRUE(odbcEnvironment().ready);
 
-    QComboBox box;
-    modZDODBTypeOleODBC::fillBoxWithODBCDataSources(&box, 0, QStringLiteral("payroll"));
+    clsBoxList box = modZDODBTypeOleODBC::listODBCDataSources(0, QStringLiteral("payroll"));
     EXPECT_GE(box.count(), 2);
-    EXPECT_GE(box.findText(QStringLiteral("CardsDSN")), 0);
+    EXPECT_GE(box.texts().indexOf(QStringLiteral("CardsDSN")), 0);
     EXPECT_EQ(box.currentText(), QStringLiteral("Payroll"));
-    modZDODBTypeOleODBC::fillBoxWithODBCDataSources(&box, 0, QStringLiteral("none"));
+    box = modZDODBTypeOleODBC::listODBCDataSources(0, QStringLiteral("none"));
     EXPECT_EQ(box.currentIndex(), 0);
 
     clsZDOSourceConnection source;
@@ -123,39 +122,3 @@ TEST(ServerCatalog, OdbcDataSourceName)
     EXPECT_TRUE(cols[2].startsWith(QLatin1String("Photo 205"))) << cols[2].toStdString();
 }
 
-#include "data/sources/frmZDODSNAdmin.h"
-#include "data/sources/frmZDODataLink.h"
-
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTableWidget>
-
-TEST(OdbcDialogs, NewUserDataSourceAndConnectionStringEditor)
-{
-    if (!QFile::exists(kSqliteOdbcDriver))
-        GTEST_SKIP() << "the SQLite ODBC driver is not installed";
-    ASSERT_TRUE(odbcEnvironment().ready);
-    const QTemporaryDir& dir = odbcEnvironment().dir;
-
-    frmZDODSNAdmin admin;
-    ASSERT_GE(admin.cboDriver->findText(QStringLiteral("SQLite3 Test")), 0);
-    admin.cboDriver->setCurrentText(QStringLiteral("SQLite3 Test"));
-    admin.txtName->setText(QStringLiteral("Bad]Name"));
-    admin.cmdAdd_Click();
-    EXPECT_FALSE(admin.getChanged());
-    admin.txtName->setText(QStringLiteral("FrontDesk"));
-    admin.txtDatabase->setText(dir.filePath(QStringLiteral("desk.db")));
-    admin.cmdAdd_Click();
-    EXPECT_TRUE(admin.getChanged());
-    EXPECT_TRUE(modZDODBTypeOleODBC::getODBCDataSources(1).contains(QStringLiteral("FrontDesk")));
-
-    frmZDODataLink link;
-    link.setConnectionString(QStringLiteral("DSN=FrontDesk;UID=ana;PWD=s3cret"));
-    EXPECT_EQ(link.grdPairs->rowCount(), 2);
-    EXPECT_EQ(link.txtPassword->text(), QStringLiteral("s3cret"));
-    EXPECT_EQ(link.txtPassword->echoMode(), QLineEdit::Password);
-    link.txtPassword->setText(QStringLiteral("S3CRET"));
-    EXPECT_EQ(link.getConnectionString(), QStringLiteral("DSN=FrontDesk;UID=ana;Password=S3CRET"));
-    EXPECT_FALSE(modZDODBTypeOleODBC::isSameConnectionString(link.getConnectionString(),
-                                                            QStringLiteral("DSN=FrontDesk;UID=ana;PWD=s3cret")));
-}

@@ -4,7 +4,6 @@
 #include "data/catalog/clsZDOParameterList.h"
 #include "data/session/clsZDOOptions.h"
 #include "data/session/clsZDOQuantity.h"
-#include "data/session/frmZDOOptions.h"
 #include "data/session/infZDOQuantitySource.h"
 #include "data/session/modZDOExport.h"
 #include "data/session/modZDOMisc.h"
@@ -18,8 +17,6 @@
 #include "platform/runtime/rtVariant.h"
 #include "texts/clsRecordingMessageBox.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -189,45 +186,6 @@ TEST(PrintQuantity, UnreadableValueDoesNotShiftLaterRecords)
     clsZDOQuantity again;
     again.readObject(old.writeObject());
     EXPECT_EQ(again.getQuantityColumn(), QStringLiteral("Copies"));
-}
-
-TEST(DatabaseOptions, OkKeepsWhatTheDialogDoesNotShow)
-{
-    clsZDOOptions session;
-    session.getCommandOptions()->setCommandTimeout(90);
-    session.getConnectionOptions()->setExclusiveLock(true);
-    session.getRecordsetOptions()->setCacheSize(50);
-    session.getRecordsetOptions()->setImageFormat(0);
-
-    frmZDOOptions dialog;
-    dialog.initializeZDOOptions(&session, 1);
-    ASSERT_EQ(dialog.cboImageFormat->count(), 3);
-    EXPECT_EQ(dialog.cboImageFormat->currentData().toInt(), 0);
-    dialog.chkReadOnly->setChecked(true);
-    dialog.cboImageFormat->setCurrentIndex(dialog.cboImageFormat->findData(2));
-    dialog.cmdOk_Click();
-    ASSERT_TRUE(dialog.getExitStatus());
-    session.assignObject(dialog.getZDOOptions().get());
-    EXPECT_TRUE(session.getConnectionOptions()->getIsReadOnly());
-    EXPECT_EQ(session.getRecordsetOptions()->getImageFormat(), 2);
-    EXPECT_EQ(session.getCommandOptions()->getCommandTimeout(), 90);
-    EXPECT_TRUE(session.getConnectionOptions()->getExclusiveLock());
-    EXPECT_EQ(session.getRecordsetOptions()->getCacheSize(), 50);
-
-    frmZDOOptions text;
-    text.initializeZDOOptions(&session, 3);
-    EXPECT_FALSE(text.cboImageFormat->isVisibleTo(&text));
-    text.cmdCancel_Click();
-    EXPECT_FALSE(text.getExitStatus());
-
-    std::shared_ptr<clsZDORecordsetOptions> none;
-    session.setRecordsetOptions(none);
-    ASSERT_TRUE(none);
-    EXPECT_EQ(session.getRecordsetOptions()->getCacheSize(), 1);
-    auto given = std::make_shared<clsZDOConnectionOptions>();
-    session.setConnectionOptions(given);
-    given->setIsReadOnly(true);
-    EXPECT_FALSE(session.getConnectionOptions()->getIsReadOnly());
 }
 
 // A stored block is read whole: a key it lacks takes its default, not the

@@ -6,7 +6,6 @@
 #include "data/sources/modZDODBTypeText.h"
 #include "data/sources/modZDODBTypes.h"
 #include "data/types/modZDODataTypeFormattingTable.h"
-#include "data/types/modZDOListBox.h"
 #include "texts/modL10.h"
 
 #include <QDate>
@@ -78,11 +77,18 @@ QStringList getDataFormatsForDBType(int32_t dbType)
     return out;
 }
 
-void fillBoxWithDataFormats(QWidget* box, int32_t dbType) { modZDOListBox::fillWith(box, getDataFormatsForDBType(dbType)); }
-
-void fillBoxWithDataTypesForDataFormat(QWidget* box, const QString& dataFormat, int32_t dbType)
+clsBoxList listDataFormats(int32_t dbType)
 {
-    modZDOListBox::fillWith(box, getDataTypesForDataFormat(dbType, dataFormat));
+    clsBoxList box;
+    box.fillWith(getDataFormatsForDBType(dbType));
+    return box;
+}
+
+clsBoxList listDataTypesForDataFormat(const QString& dataFormat, int32_t dbType)
+{
+    clsBoxList box;
+    box.fillWith(getDataTypesForDataFormat(dbType, dataFormat));
+    return box;
 }
 
 bool isAutoNumberDataFormat(const QString& f) { return f == QLatin1String("AutoNumber"); }

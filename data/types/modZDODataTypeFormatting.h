@@ -4,18 +4,20 @@
 // Path", "Binary Data", "Barcode") and, for each, the data types that
 // realise it on the session's kind of data source; the names and
 // descriptions of the data types. Names are compared exactly.
+#include "core/collections/clsBoxList.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class QWidget;
 
 namespace modZDODataTypeFormatting {
 
 QStringList getDataFormatsForDBType(int32_t dbType);
-void fillBoxWithDataFormats(QWidget* box, int32_t dbType);
+// The formats, the first selected.
+clsBoxList listDataFormats(int32_t dbType);
 QStringList getDataTypesForDataFormat(int32_t dbType, const QString& dataFormat);
-void fillBoxWithDataTypesForDataFormat(QWidget* box, const QString& dataFormat, int32_t dbType);
+clsBoxList listDataTypesForDataFormat(const QString& dataFormat, int32_t dbType);
 bool isDataTypeSupportedByDBType(int32_t adoType, int32_t dbType);
 bool isAutoNumberDataFormat(const QString& dataFormat);
 bool isImagePathDataFormat(const QString& dataFormat);

@@ -50,7 +50,7 @@ clsImage::clsImage()
 
 QString clsImage::writeObject() const
 {
-    QString content = modBufferIO::writeElement(u"PhysicalBounds", m_physical.writeObject());
+    QString content = modBufferIO::writeElement(u"PhysicalBounds", m_box.writeObject());
     content += m_draw.writeObject();
     content += modBufferIO::writeValue(u"Angle", m_angle);
     content += modBufferIO::writeBoolean(u"isSourceEditable", m_sourceEditable);
@@ -73,9 +73,9 @@ bool clsImage::readObjectView(QStringView original)
     QStringView buffer = original;
     if (modBufferIO::isElementPresent(buffer, getSaveTag())) {
         if (const auto inner = modBufferIO::elementView(buffer, u"PhysicalBounds"))
-            m_physical.readObject(inner->toString());
+            m_box.readObject(inner->toString());
         else if (const auto box = modBufferIO::elementView(buffer, u"BoundingBox"))
-            m_physical.readObject(box->toString());
+            m_box.readObject(box->toString());
     } else {
         converted = modBufferIO::convertPoundTags(buffer, u"COORDI", u"BoundingBox");
         converted = modBufferIO::convertPoundTags(converted, u"IMGRA", u"Angle");
@@ -85,7 +85,7 @@ bool clsImage::readObjectView(QStringView original)
         converted = modBufferIO::convertPoundTags(converted, u"IMGOP", u"OriginalPath");
         buffer = converted;
         if (const auto old = modShapeSupport::readOldBounds(converted))
-            m_physical = *old;
+            m_box = *old;
     }
     m_draw.readObject(modBufferIO::getElementWithTags(buffer, m_draw.getSaveTag()).toString());
     m_sourceEditable = modBufferIO::readBoolean(buffer, u"isSourceEditable", true);
@@ -114,7 +114,7 @@ bool clsImage::assignObject(const infPersistent& other)
         return false;
     if (source == this)
         return true;
-    m_physical = source->m_physical;
+    m_box = source->m_box;
     m_draw.assignObject(source->m_draw);
     m_angle = source->m_angle;
     m_maintainAspect = source->m_maintainAspect;
@@ -168,41 +168,31 @@ void clsImage::restoreToOriginal()
 {
     const int32_t w = getOriginalWidth();
     const int32_t h = getOriginalHeight();
-    if (m_physical.getWidth() != w || m_physical.getHeight() != h) {
-        m_physical.setWidth(w);
-        m_physical.setHeight(h);
+    if (m_box.getWidth() != w || m_box.getHeight() != h) {
+        m_box.setWidth(w);
+        m_box.setHeight(h);
     }
 }
 
 void clsImage::readjustBounds()
 {
     const auto box = getBoundingBox();
-    m_physical.setWidth(getOriginalWidth());
-    m_physical.setHeight(getOriginalHeight());
-    setBounds(box->getX(), box->getY(), box->getWidth(), box->getHeight());
+    m_box.setWidth(getOriginalWidth());
+    m_box.setHeight(getOriginalHeight());
+    placeBox(box->getX(), box->getY(), box->getWidth(), box->getHeight());
 }
 
-void clsImage::setBounds(int32_t x, int32_t y, int32_t width, int32_t height)
+void clsImage::placeBox(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     if (turnedSideways())
         std::swap(width, height);
-    m_physical.moveTo(x, y);
+    m_box.moveTo(x, y);
     if (isAspectLocked()) {
         restoreToOriginal();
-        m_physical.resizeProportionally(width, height);
+        m_box.resizeProportionally(width, height);
     } else {
-        m_physical.resize(width, height);
+        m_box.resize(width, height);
     }
-}
-
-BoundingBoxPtr clsImage::getBoundingBox() const
-{
-    auto box = std::make_shared<clsBoundingBox>(m_physical);
-    if (turnedSideways()) {
-        box->setWidth(m_physical.getHeight());
-        box->setHeight(m_physical.getWidth());
-    }
-    return box;
 }
 
 BoundingBoxPtr clsImage::getUpdateArea() const
@@ -211,42 +201,6 @@ BoundingBoxPtr clsImage::getUpdateArea() const
     const int32_t w = modShapeSupport::wholeMils(m_draw.getDrawWidth());
     area->expandCentered(w, w);
     return area;
-}
-
-void clsImage::move(int32_t dx, int32_t dy)
-{
-    const auto box = getBoundingBox();
-    const auto x = geoLong::add(box->getX(), dx);
-    const auto y = geoLong::add(box->getY(), dy);
-    if (x && y)
-        setBounds(*x, *y, box->getWidth(), box->getHeight());
-}
-
-void clsImage::modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax)
-{
-    const auto box = getBoundingBox();
-    const auto l = geoLong::add(box->getXMin(), dxMin), r = geoLong::add(box->getXMax(), dxMax);
-    const auto t = geoLong::add(box->getYMin(), dyMin), b = geoLong::add(box->getYMax(), dyMax);
-    const auto w = geoLong::abs(int64_t(box->getWidth()) + dxMax - dxMin);
-    const auto h = geoLong::abs(int64_t(box->getHeight()) + dyMax - dyMin);
-    if (!l || !r || !t || !b || !w || !h)
-        return;
-    setBounds(std::min(*l, *r), std::min(*t, *b), *w, *h);
-}
-
-void clsImage::resize(int32_t width, int32_t height)
-{
-    const auto box = getBoundingBox();
-    setBounds(box->getX(), box->getY(), width, height);
-}
-
-void clsImage::rescale(double xScale, double yScale)
-{
-    const auto box = getBoundingBox();
-    const auto x = geoLong::round(box->getX() * xScale), y = geoLong::round(box->getY() * yScale);
-    const auto w = geoLong::round(box->getWidth() * xScale), h = geoLong::round(box->getHeight() * yScale);
-    if (x && y && w && h)
-        setBounds(*x, *y, *w, *h);
 }
 
 bool clsImage::isPointOnObject(int32_t x, int32_t y) const { return getBoundingBox()->isPointInsideBoundingBox(x, y); }

@@ -9,10 +9,11 @@
 #include "document/clsDrawProperties.h"
 #include "core/taggedtext/modBufferIOView.h"
 #include "document/infDesignObject.h"
+#include "objects/shapes/clsBoxObject.h"
 #include "graphics/clsStdPicture.h"
 #include "shell/preferences/clsMaskProperties.h"
 
-class clsImage : public infDesignObject, public infPersistentView {
+class clsImage : public clsBoxObject, public infPersistentView {
 public:
     clsImage();
 
@@ -50,35 +51,19 @@ public:
     bool isSourceEditable() const { return m_sourceEditable; }
     void setAllowedFormats(int32_t v) { m_allowedFormats = v; }
     int32_t getAllowedFormats() const { return m_allowedFormats; }
-    void setLeft(int32_t v) { m_physical.setX(v); }
-    int32_t getLeft() const { return m_physical.getX(); }
-    void setTop(int32_t v) { m_physical.setY(v); }
-    int32_t getTop() const { return m_physical.getY(); }
-    void setWidth(int32_t v) { m_physical.setWidth(v); }
-    int32_t getWidth() const { return m_physical.getWidth(); }
-    void setHeight(int32_t v) { m_physical.setHeight(v); }
-    int32_t getHeight() const { return m_physical.getHeight(); }
     clsDrawProperties& getDrawProperties() { return m_draw; }
     const clsDrawProperties& getDrawProperties() const { return m_draw; }
     void setDrawProperties(const clsDrawProperties* draw);
     clsMaskProperties& getMaskProperties() { return m_mask; }
     const clsMaskProperties& getMaskProperties() const { return m_mask; }
     void setMaskProperties(const clsMaskProperties* mask) { m_mask.assignObject(mask); }
-    BoundingBoxPtr getPhysicalBoundingBox() const { return std::make_shared<clsBoundingBox>(m_physical); }
 
     // The physical size becomes the picture's own size.
     void restoreToOriginal();
     // Fits the picture's proportions into the current box.
     void readjustBounds();
 
-    BoundingBoxPtr getBoundingBox() const override;
     BoundingBoxPtr getUpdateArea() const override;
-    ControlPointsPtr getControlPoints() const override { return getBoundingBox()->getControlPoints(); }
-    void move(int32_t dx, int32_t dy) override;
-    void modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax) override;
-    void reshape(int32_t x, int32_t y, int32_t width, int32_t height) override { setBounds(x, y, width, height); }
-    void resize(int32_t width, int32_t height) override;
-    void rescale(double xScale, double yScale) override;
     bool isResizable() const override { return true; }
     // MaintainAspect with a valid picture.
     bool isAspectLocked() const override;
@@ -101,15 +86,16 @@ public:
     QVariant getProperty(int32_t id) const override;
     bool isPropertyEditable(int32_t id) const override;
 
+protected:
+    bool turnedSideways() const override;
+    // A wanted bounding box, exchanged for sideways angles and kept in the
+    // picture's proportions when aspect-locked.
+    void placeBox(int32_t x, int32_t y, int32_t width, int32_t height) override;
+
 private:
     // The picture, decoded from the stored item on its first use.
     const PicturePtr& picture() const;
-    bool turnedSideways() const;
-    // The bounds setter: a wanted bounding box, exchanged for sideways
-    // angles and kept in the picture's proportions when aspect-locked.
-    void setBounds(int32_t x, int32_t y, int32_t width, int32_t height);
 
-    clsBoundingBox m_physical;
     clsDrawProperties m_draw;
     bool m_sourceEditable = true;
     mutable PicturePtr m_picture;

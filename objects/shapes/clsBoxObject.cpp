@@ -1,46 +1,66 @@
 #include "objects/shapes/clsBoxObject.h"
 
-#include "core/helpers/modNumericHandler.h"
 #include "graphics/geoLong.h"
 
 #include <algorithm>
 
+clsBoundingBox clsBoxObject::shownBox() const
+{
+    if (!turnedSideways())
+        return m_box;
+    return clsBoundingBox(m_box.getX(), m_box.getY(), m_box.getHeight(), m_box.getWidth());
+}
+
+void clsBoxObject::placeBox(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    const clsBoundingBox before = shownBox();
+    const bool resized = before.getWidth() != width || before.getHeight() != height;
+    if (turnedSideways())
+        std::swap(width, height);
+    m_box.setBounds(x, y, width, height);
+    if (resized)
+        boxResized();
+}
+
 void clsBoxObject::move(int32_t dx, int32_t dy)
 {
-    if (const auto x = geoLong::add(m_box.getX(), dx))
-        m_box.setX(*x);
-    if (const auto y = geoLong::add(m_box.getY(), dy))
-        m_box.setY(*y);
+    const clsBoundingBox box = shownBox();
+    const auto x = geoLong::add(box.getX(), dx);
+    const auto y = geoLong::add(box.getY(), dy);
+    placeBox(x.value_or(box.getX()), y.value_or(box.getY()), box.getWidth(), box.getHeight());
 }
 
 void clsBoxObject::modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax)
 {
-    const auto l = geoLong::add(m_box.getXMin(), dxMin);
-    const auto r = geoLong::add(m_box.getXMax(), dxMax);
-    const auto t = geoLong::add(m_box.getYMin(), dyMin);
-    const auto b = geoLong::add(m_box.getYMax(), dyMax);
+    const clsBoundingBox box = shownBox();
+    const auto l = geoLong::add(box.getXMin(), dxMin);
+    const auto r = geoLong::add(box.getXMax(), dxMax);
+    const auto t = geoLong::add(box.getYMin(), dyMin);
+    const auto b = geoLong::add(box.getYMax(), dyMax);
     if (!l || !r || !t || !b)
         return;
-    m_box.setCornerPoints(std::min(*l, *r), std::min(*t, *b), std::max(*l, *r), std::max(*t, *b));
+    const auto width = geoLong::fit(int64_t(std::max(*l, *r)) - std::min(*l, *r) + 1);
+    const auto height = geoLong::fit(int64_t(std::max(*t, *b)) - std::min(*t, *b) + 1);
+    if (!width || !height)
+        return;
+    placeBox(std::min(*l, *r), std::min(*t, *b), *width, *height);
 }
 
-void clsBoxObject::reshape(int32_t x, int32_t y, int32_t width, int32_t height)
-{
-    setLeft(x);
-    setTop(y);
-    resize(width, height);
-}
+void clsBoxObject::reshape(int32_t x, int32_t y, int32_t width, int32_t height) { placeBox(x, y, width, height); }
 
 void clsBoxObject::resize(int32_t width, int32_t height)
 {
-    setWidth(width);
-    setHeight(height);
+    const clsBoundingBox box = shownBox();
+    placeBox(box.getX(), box.getY(), width, height);
 }
 
 void clsBoxObject::rescale(double xScale, double yScale)
 {
-    m_box.setX(modNumericHandler::getLongFromDouble(m_box.getX() * xScale));
-    m_box.setY(modNumericHandler::getLongFromDouble(m_box.getY() * yScale));
-    m_box.setWidth(modNumericHandler::getLongFromDouble(m_box.getWidth() * xScale));
-    m_box.setHeight(modNumericHandler::getLongFromDouble(m_box.getHeight() * yScale));
+    const clsBoundingBox box = shownBox();
+    const auto x = geoLong::round(box.getX() * xScale);
+    const auto y = geoLong::round(box.getY() * yScale);
+    const auto width = geoLong::round(box.getWidth() * xScale);
+    const auto height = geoLong::round(box.getHeight() * yScale);
+    if (x && y && width && height)
+        placeBox(*x, *y, *width, *height);
 }

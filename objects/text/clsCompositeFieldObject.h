@@ -3,12 +3,13 @@
 // field, a barcode, a 2D barcode): the variable-field questions of the
 // design-object protocol are answered by the composite field's fields (a
 // serial number, a record's column, a fill-in answered at print time...).
-#include "document/infDesignObject.h"
+// Each is box-shaped and takes its geometry from clsBoxObject.
+#include "objects/shapes/clsBoxObject.h"
 #include "objects/text/clsCompositeField.h"
 
 #include <memory>
 
-class clsCompositeFieldObject : public infDesignObject {
+class clsCompositeFieldObject : public clsBoxObject {
 public:
     bool isSerialized() const override { return m_composite->isSerialized(); }
     // A serial number taking a new value for the label: a card picture

@@ -3,6 +3,7 @@
 #include "core/taggedtext/modBufferIO.h"
 #include "core/taggedtext/modBufferIOOldDocument.h"
 #include "graphics/clsDrawContext.h"
+#include "graphics/geoLong.h"
 #include "objects/text/clsOldCompositeField.h"
 #include "objects/text/modCompositeText.h"
 #include "platform/runtime/rtError.h"
@@ -60,6 +61,20 @@ int32_t clsTextField::getLeft() const { return rt::roundToInt32(m_text->getLeft(
 int32_t clsTextField::getTop() const { return rt::roundToInt32(m_text->getTop()); }
 int32_t clsTextField::getWidth() const { return rt::roundToInt32(m_text->getWidth()); }
 int32_t clsTextField::getHeight() const { return rt::roundToInt32(m_text->getHeight()); }
+
+void clsTextField::placeBox(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    const clsBoundingBox box = shownBox();
+    if (box.getWidth() == width && box.getHeight() == height) {
+        const auto dx = geoLong::sub(x, box.getX());
+        const auto dy = geoLong::sub(y, box.getY());
+        if (dx && dy)
+            m_text->move(*dx, *dy);
+        return;
+    }
+    m_text->recalculateBounds();
+    m_text->reshape(x, y, width, height);
+}
 
 void clsTextField::draw(clsDrawContext& context)
 {

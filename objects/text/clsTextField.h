@@ -30,14 +30,7 @@ public:
     int32_t getWidth() const;
     int32_t getHeight() const;
 
-    BoundingBoxPtr getBoundingBox() const override { return m_text->getBoundingBox(); }
     BoundingBoxPtr getUpdateArea() const override { return m_text->getUpdateArea(); }
-    ControlPointsPtr getControlPoints() const override { return m_text->getControlPoints(); }
-    void move(int32_t dx, int32_t dy) override { m_text->move(dx, dy); }
-    void modify(int32_t a, int32_t b, int32_t c, int32_t d) override { m_text->modify(a, b, c, d); }
-    void reshape(int32_t x, int32_t y, int32_t w, int32_t h) override { m_text->reshape(x, y, w, h); }
-    void resize(int32_t w, int32_t h) override { m_text->resize(w, h); }
-    void rescale(double x, double y) override { m_text->rescale(x, y); }
     bool isResizable() const override { return m_text->isResizable(); }
     bool isAspectLocked() const override { return m_text->isAspectLocked(); }
     bool isCenterLocked() const override { return m_text->isCenterLocked(); }
@@ -59,7 +52,19 @@ public:
     bool readObject(const QString& buffer) override;
     QString writeObject() const override;
 
+protected:
+    // The box is the text's outline: a box of the same size moves the text,
+    // a new size lays the text out again in it.
+    clsBoundingBox shownBox() const override { return *m_text->getBoundingBox(); }
+    void placeBox(int32_t x, int32_t y, int32_t width, int32_t height) override;
+
 private:
+    // The text's outline is the box: the stored box is never used.
+    using clsBoxObject::setLeft;
+    using clsBoxObject::setTop;
+    using clsBoxObject::setWidth;
+    using clsBoxObject::setHeight;
+    using clsBoxObject::getPhysicalBoundingBox;
     std::shared_ptr<clsText> m_text;
     // Read from an older block that held no composite field: written back
     // the same way while the fields are still those the tags give.

@@ -26,6 +26,7 @@
 #include "texts/modCaptionsCommonKeys.h"
 #include "texts/modMSGDBKeys.h"
 #include "texts/modPrintDialogTextsKeys.h"
+#include "widgets/lists/modListBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -317,7 +318,8 @@ void frmPrint::writeValuesToCopiesUI()
     cboQuantityField->setVisible(m_linked);
     lblNumberOfLabels->setVisible(!m_linked);
     if (m_linked && session()) {
-        modZDO::fillBoxWithQuantityColumns(cboQuantityField, session());
+        if (const auto columns = modZDO::listQuantityColumns(session()))
+            modListBox::fillBox(cboQuantityField, *columns);
         const bool fromColumn = session()->getDBQuantity()->getApplyToPrinting();
         optDBQuantity->setEnabled(cboQuantityField->count() > 0);
         (fromColumn && optDBQuantity->isEnabled() ? optDBQuantity : optNumberOfCopies)->setChecked(true);

@@ -5,7 +5,8 @@
 #include "data/catalog/modZDOTableSources.h"
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
-#include "data/session/frmZDOOptions.h"
+#include "records/source/frmZDOOptions.h"
+#include "records/source/modZDOSourceDialogs.h"
 #include "data/session/modZDOMisc.h"
 #include "data/sources/clsZDOAddress.h"
 #include "data/sources/modZDODBTypeDbase.h"
@@ -30,6 +31,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMSGFile.h"
+#include "widgets/lists/modListBox.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -118,19 +120,19 @@ dOZSession::dOZSession(QWidget* parent)
         QComboBox* format = nullptr;
         if (type == 2) {
             format = cboExcelFileFormat = named(new QComboBox(page), "cboExcelFileFormat");
-            modZDODBTypeExcel::fillBoxWithFileTypes(format);
+            modListBox::fillBox(format, modZDODBTypeExcel::listFileTypes());
             format->setCurrentIndex(format->count() - 1);
             format->setToolTip(modL10::tr(QStringLiteral("Select the Excel file format.")));
             format->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
         } else if (type == 4) {
             format = cboDbaseFileFormat = named(new QComboBox(page), "cboDbaseFileFormat");
-            modZDODBTypeDbase::fillBoxWithFileTypes(format);
+            modListBox::fillBox(format, modZDODBTypeDbase::listFileTypes());
             format->setCurrentIndex(format->count() - 1);
             format->setToolTip(modL10::tr(QStringLiteral("Select the dBase file format.")));
             format->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
         } else if (type == 5) {
             format = cboFoxproFileFormat = named(new QComboBox(page), "cboFoxproFileFormat");
-            modZDODBTypeFoxpro::fillBoxWithFileTypes(format);
+            modListBox::fillBox(format, modZDODBTypeFoxpro::listFileTypes());
             format->setCurrentIndex(0);
             format->setToolTip(QStringLiteral("Select the Foxpro file format."));
         } else if (type == 3) {
@@ -241,7 +243,7 @@ dOZSession::dOZSession(QWidget* parent)
     setMinimumSize(429, 203);
 
     try {
-        modZDODBTypeOleODBC::fillBoxWithODBCDataSources(cboODBCDataSource, 0, QString());
+        modListBox::fillBox(cboODBCDataSource, modZDODBTypeOleODBC::listODBCDataSources(0, QString()));
         cboODBCDataSource->setCurrentIndex(-1);
     } catch (const std::exception& e) {
         reportCaught("Initialize", e);
@@ -710,7 +712,7 @@ void dOZSession::fillTableList(clsZDOSession* session, const QString& tableName)
         setCaptionInTableBox(modMSGDB::getCaptionSelectTable());
         return;
     }
-    schema->fillBoxWithTablesForCategory(cboLinkedTable, category, tableName);
+    modListBox::fillBox(cboLinkedTable, schema->listTablesForCategory(category, tableName));
     if (cboLinkedTable->count() == 0)
         setCaptionInTableBox(modMSGDB::getCaptionNoTables());
     if (const QString chosen = getSelectedTableName(); !chosen.isEmpty())
@@ -724,7 +726,7 @@ void dOZSession::fillTableTypeCategories()
     if (const auto user = userPreferences())
         if (const auto options = user->getOptionsDatabase())
             stored = options->getTableTypeCategory();
-    modZDOTableSources::fillBoxWithTableTypeCategories(cboTableTypeCategory, stored);
+    modListBox::fillBox(cboTableTypeCategory, modZDOTableSources::listTableTypeCategories(stored));
 }
 
 void dOZSession::clearSourceDependentState()
@@ -770,8 +772,9 @@ void dOZSession::cboTableTypeCategory_Click()
         return;
     Lock lock(this);
     if (clsZDOSchema* schema = m_session->getSchema()) {
-        schema->fillBoxWithTablesForCategory(cboLinkedTable, cboTableTypeCategory->currentData().toInt(),
-                                             m_session->getCommand()->getLinkedTable());
+        modListBox::fillBox(cboLinkedTable,
+                            schema->listTablesForCategory(cboTableTypeCategory->currentData().toInt(),
+                                                          m_session->getCommand()->getLinkedTable()));
         if (cboLinkedTable->count() == 0)
             setCaptionInTableBox(modMSGDB::getCaptionNoTables());
     }
@@ -825,17 +828,17 @@ void dOZSession::cmdDefineTextFormat_Click()
 void dOZSession::cmdBuild_Click()
 {
     QString cs = txtConnectionString->text();
-    if (modZDODBTypeOleODBC::showOleDBPrompt(this, cs))
+    if (modZDOSourceDialogs::showOleDBPrompt(this, cs))
         txtConnectionString->setText(cs);
     clearSourceDependentState();
 }
 
 void dOZSession::cmdDSNAdmin_Click()
 {
-    if (modZDODBTypeOleODBC::showDSNAdmin(this)) {
+    if (modZDOSourceDialogs::showDSNAdmin(this)) {
         Lock lock(this);
         const QString current = cboODBCDataSource->currentText();
-        modZDODBTypeOleODBC::fillBoxWithODBCDataSources(cboODBCDataSource, 0, current);
+        modListBox::fillBox(cboODBCDataSource, modZDODBTypeOleODBC::listODBCDataSources(0, current));
         cboODBCDataSource->setCurrentText(current);
     }
     clearSourceDependentState();

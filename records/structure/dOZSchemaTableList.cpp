@@ -15,6 +15,7 @@
 #include "texts/modMSGDB.h"
 #include "texts/modTextsDialogs.h"
 #include "widgets/lists/modListControls.h"
+#include "widgets/lists/modListBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -101,9 +102,9 @@ void dOZSchemaTableList::fillTableList(const QString& select)
     if (s->isLinked()) {
         clsZDOXCatalog* catalog = s->getCatalog();
         if (m_tableType == -1)
-            catalog->fillBoxWithTableNames(lstTables, select, false);
+            modListBox::fillBox(lstTables, catalog->listTableNames(select, false));
         else
-            catalog->fillBoxWithTableNamesForTableType(lstTables, m_tableType, select, false);
+            modListBox::fillBox(lstTables, catalog->listTableNamesForTableType(m_tableType, select, false));
     } else {
         lstTables->clear();
     }

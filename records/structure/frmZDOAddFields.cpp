@@ -14,6 +14,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "widgets/controls/jSpinText.h"
+#include "widgets/lists/modListBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,7 +163,7 @@ void frmZDOAddFields::initializeAdd(clsZDOSession* session, const QString& table
     txtColumnName->setText(modL10::tr(QStringLiteral("New Column")));
     txtColumnName->selectAll();
     const QSignalBlocker block(cboColumnFormat);
-    modZDODataTypeFormatting::fillBoxWithDataFormats(cboColumnFormat, session->getAddress()->getDBType());
+    modListBox::fillBox(cboColumnFormat, modZDODataTypeFormatting::listDataFormats(session->getAddress()->getDBType()));
     cboColumnFormat->setCurrentIndex(0);
     formatChanged();
 }
@@ -177,8 +178,8 @@ void frmZDOAddFields::formatChanged()
     const QString format = cboColumnFormat->currentText();
     {
         const QSignalBlocker block(cboColumnType);
-        modZDODataTypeFormatting::fillBoxWithDataTypesForDataFormat(
-            cboColumnType, format, m_session ? m_session->getAddress()->getDBType() : 0);
+        modListBox::fillBox(cboColumnType, modZDODataTypeFormatting::listDataTypesForDataFormat(
+                                               format, m_session ? m_session->getAddress()->getDBType() : 0));
         cboColumnType->setCurrentIndex(0);
     }
     fraFormatDescription->setTitle(format);

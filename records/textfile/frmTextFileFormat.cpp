@@ -12,6 +12,7 @@
 #include "texts/modQueryTextsKeys.h"
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
+#include "widgets/lists/modListBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -176,7 +177,7 @@ void frmTextFileFormat::addFieldRow(const QString& name, int32_t adoType)
     grdFields->setItem(row, 0, new QTableWidgetItem(name));
     auto* type = new QComboBox(grdFields);
     type->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    modZDODBTypeText::fillBoxWithColumnTypeNames(type);
+    modListBox::fillBox(type, modZDODBTypeText::listColumnTypeNames());
     const int at = type->findText(modZDODBTypeText::getTextTypeNameFromDataType(adoType));
     type->setCurrentIndex(at < 0 ? 0 : at);
     grdFields->setCellWidget(row, 1, type);

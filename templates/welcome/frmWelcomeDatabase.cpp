@@ -24,6 +24,7 @@
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
+#include "widgets/lists/modListBox.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -287,7 +288,7 @@ void frmWelcome::initializeSampleDatabaseUI()
     m_session->setAddress(modZDOMisc::getSampleDatabaseAddress().get());
     m_session->synchronize(false);
     if (m_session->isConnected())
-        m_session->getSchema()->fillBoxWithTablesForCategory(lstSampleTables, 0, QString());
+        modListBox::fillBox(lstSampleTables, m_session->getSchema()->listTablesForCategory(0, QString()));
 }
 
 void frmWelcome::initializeExistingDatabaseUI()

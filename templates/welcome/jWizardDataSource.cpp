@@ -9,6 +9,7 @@
 #include "shell/filedialogs/modCommonDialog.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
+#include "widgets/lists/modListBox.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -190,7 +191,7 @@ bool jWizardDataSource::cmdConnect_Click()
         refuse("Connection to the database could not be established.{\\n}Please check the database connection settings.");
         return false;
     }
-    session->getSchema()->fillBoxWithTablesForCategory(cboTable, 0, table);
+    modListBox::fillBox(cboTable, session->getSchema()->listTablesForCategory(0, table));
     if (!table.isEmpty())
         cboTable->setCurrentText(table);
     return true;

@@ -5,7 +5,7 @@
 #include "data/sources/clsZDOAddress.h"
 #include "core/collections/clsSelectionList.h"
 #include "data/session/infZDORecordset.h"
-#include "data/types/modZDOListBox.h"
+#include "widgets/lists/modListBox.h"
 #include "platform/runtime/rtError.h"
 #include "shell/databases/clsAdminDB.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -59,9 +59,9 @@ bool isTextInBox(const QWidget* box, const QString& text)
 // Clears the box and adds the "all" entry when asked.
 void startWithAll(QWidget* box, bool addAll, const char* allText)
 {
-    modZDOListBox::clear(box);
+    modListBox::clear(box);
     if (addAll)
-        modZDOListBox::addItem(box, modL10::getLocalizedString(QString::fromLatin1(allText)), 0);
+        modListBox::addItem(box, modL10::getLocalizedString(QString::fromLatin1(allText)), 0);
 }
 
 } // namespace
@@ -83,9 +83,9 @@ void fillBoxWithCardTypes(QWidget* box)
 {
     if (!box)
         return;
-    modZDOListBox::clear(box);
+    modListBox::clear(box);
     for (int32_t type : {0, 1})
-        modZDOListBox::addItem(box, getCardTypeDisplayName(type, true), type);
+        modListBox::addItem(box, getCardTypeDisplayName(type, true), type);
 }
 
 QString getCardTypeDisplayName(int32_t cardType, bool localize)
@@ -107,9 +107,9 @@ void fillBoxWithCardSources(QWidget* box, const QList<NamedID>& groups)
 {
     if (!box)
         return;
-    modZDOListBox::clear(box);
+    modListBox::clear(box);
     for (const NamedID& group : groups)
-        modZDOListBox::addItem(box, group.name, group.id);
+        modListBox::addItem(box, group.name, group.id);
 }
 
 void fillBoxWithResCardSources(QWidget* box, bool addAll, clsAdminDBIRes* store)
@@ -142,7 +142,7 @@ void fillBoxWithResObjectArrayList(QWidget* box, const QList<NamedID>& items)
 {
     for (const NamedID& item : items)
         if (!isTextInBox(box, item.name))
-            modZDOListBox::addItem(box, item.name, item.id);
+            modListBox::addItem(box, item.name, item.id);
 }
 
 QString getDefaultAlertName() { return modL10::getLocalizedString(QStringLiteral("Alert")); }

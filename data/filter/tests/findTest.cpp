@@ -14,7 +14,6 @@
 #include "texts/modServices.h"
 
 #include <QTemporaryDir>
-#include <QComboBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -212,24 +211,20 @@ TEST_F(FindTest, InteractiveStepsShowProgressAndTheirMessage)
 
 TEST_F(FindTest, QuantityBoxListsNumberAndTextColumnsAndSelectsTheQuantityColumn)
 {
-    QComboBox box;
-    box.addItem(QStringLiteral("stale"));
     session->getDBQuantity()->setQuantityColumn(QStringLiteral("Num"));
-    modZDO::fillBoxWithQuantityColumns(&box, session.get());
-    QStringList names;
-    for (int i = 0; i < box.count(); ++i)
-        names << box.itemText(i);
+    std::optional<clsBoxList> box = modZDO::listQuantityColumns(session.get());
+    ASSERT_TRUE(box);
     // The picture column is not a quantity choice.
-    EXPECT_EQ(names, (QStringList{"ID", "Name", "Code", "Num"}));
-    EXPECT_EQ(box.currentText(), QStringLiteral("Num"));
-    EXPECT_GT(box.currentData().toInt(), 0);
+    EXPECT_EQ(box->texts(), (QStringList{"ID", "Name", "Code", "Num"}));
+    EXPECT_EQ(box->currentText(), QStringLiteral("Num"));
+    EXPECT_GT(box->entries()[box->currentIndex()].data.toInt(), 0);
     // A quantity column the source lacks selects the first entry.
     session->getDBQuantity()->setQuantityColumn(QStringLiteral("Gone"));
-    modZDO::fillBoxWithQuantityColumns(&box, session.get());
-    EXPECT_EQ(box.currentIndex(), 0);
-    // No session: the box is left as it is.
-    modZDO::fillBoxWithQuantityColumns(&box, nullptr);
-    EXPECT_EQ(box.count(), 4);
+    box = modZDO::listQuantityColumns(session.get());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->currentIndex(), 0);
+    // No session: no list, and the box is left as it is.
+    EXPECT_FALSE(modZDO::listQuantityColumns(nullptr));
 }
 
 TEST_F(FindTest, SearchableRecordsetsAndOptionRanges)

@@ -277,14 +277,25 @@ TEST(DataSession, BlocksRoundTripAndNeverHoldAPassword)
     EXPECT_FALSE(storedOld.writeObject().contains(QStringLiteral("s3cret")));
 
     // A damaged block that holds the session's tag again settles: written,
-    // read and written again it gives the same text (it grew at every save).
-    const QString nested = QStringLiteral("<ZDOSession><ZDOSession>") + foreign.mid(QStringLiteral("<ZDOSession>").size());
-    clsZDOSession damaged;
-    ASSERT_TRUE(damaged.readObject(nested));
-    const QString once = damaged.writeObject();
-    clsZDOSession reread;
-    reread.readObject(once);
-    EXPECT_EQ(reread.writeObject(), once);
+    // read and written again it gives the same text. One opened twice grew
+    // at every save; one without its opening tag but with a stray closing
+    // tag (a document's session block cut by a wrong block size) was cut
+    // shorter at every save.
+    const QString afterOpen = foreign.mid(QStringLiteral("<ZDOSession>").size());
+    const QString damagedBlocks[] = {
+        QStringLiteral("<ZDOSession><ZDOSession>") + afterOpen,
+        QStringLiteral("<KVQHeader></KVQHeader><BlockSize></BlockSize><Block></ZDOSession></Block>"),
+        QStringLiteral("<Address><DBType>0</DBType>\r\n</Address>junk</ZDOSession>more</zdosession>"),
+    };
+    for (const QString& block : damagedBlocks) {
+        SCOPED_TRACE(block.toStdString());
+        clsZDOSession damaged;
+        ASSERT_TRUE(damaged.readObject(block));
+        const QString once = damaged.writeObject();
+        clsZDOSession reread;
+        reread.readObject(once);
+        EXPECT_EQ(reread.writeObject(), once);
+    }
 }
 
 TEST(DataSession, OpensACsvWithItsSchemaIni)

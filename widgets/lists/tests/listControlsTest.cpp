@@ -1,4 +1,5 @@
 #include "widgets/lists/modListControls.h"
+#include "widgets/lists/modListBox.h"
 
 #include "core/collections/clsItemDescList.h"
 #include "platform/runtime/rtError.h"
@@ -235,4 +236,46 @@ TEST(ListFillers, FillFromCollectionsAndItemDescriptions)
     const QVariantList oddTags = {1};
     fillLVWithCollection(&view, &texts, &oddTags);
     EXPECT_FALSE(view.topLevelItem(0)->data(0, Qt::UserRole).isValid());
+}
+
+// A box filled from a list the model returned holds its texts and item
+// data and makes its selected entries current: a combo box the last one
+// (or none), a list box each one it can select.
+TEST(ListFillers, ABoxFromAModelList)
+{
+    clsBoxList list;
+    list.addItem(QStringLiteral("Tables"), 0);
+    list.addItem(QStringLiteral("Views"), 1);
+    list.addItem(QStringLiteral("Joins"), 3);
+    list.selectIndex(9);
+    EXPECT_FALSE(list.isAnySelected());
+
+    QComboBox combo;
+    combo.addItem(QStringLiteral("left over"));
+    modListBox::fillBox(&combo, list);
+    EXPECT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    list.selectIndex(0);
+    list.selectIndex(2);
+    modListBox::fillBox(&combo, list);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Joins"));
+    EXPECT_EQ(combo.currentData().toInt(), 3);
+
+    const auto single = listOf({}, Kind::single);
+    modListBox::fillBox(single.get(), list);
+    ASSERT_EQ(single->count(), 3);
+    EXPECT_EQ(single->currentRow(), 2);
+    EXPECT_EQ(single->item(1)->data(Qt::UserRole).toInt(), 1);
+    const auto several = listOf({QStringLiteral("left over")}, Kind::extended);
+    modListBox::fillBox(several.get(), list);
+    EXPECT_EQ(several->count(), 3);
+    EXPECT_EQ(several->selectedItems().size(), 2);
+
+    // Another list appended keeps its own selection at its new place.
+    clsBoxList more;
+    more.addItem(QStringLiteral("Queries"));
+    more.selectIndex(0);
+    list.append(more);
+    EXPECT_EQ(list.currentIndex(), 3);
+    EXPECT_EQ(list.currentText(), QStringLiteral("Queries"));
 }

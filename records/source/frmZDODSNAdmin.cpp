@@ -1,4 +1,4 @@
-#include "data/sources/frmZDODSNAdmin.h"
+#include "records/source/frmZDODSNAdmin.h"
 
 #include "data/sources/modZDODBTypeOleODBC.h"
 #include "texts/modL10.h"

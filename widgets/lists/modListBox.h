@@ -1,7 +1,10 @@
 #pragma once
-// The few list operations the data layer's fill procedures need, on a
-// QComboBox or a QListWidget: clear, add an item (with item data), make
-// an item current, and whether one is.
+// The few list operations the fill procedures need, on a QComboBox or a
+// QListWidget: clear, add an item (with item data), make an item current,
+// and whether one is; and the one helper that fills a box from the list a
+// model returns.
+#include "core/collections/clsBoxList.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -9,7 +12,7 @@
 
 class QWidget;
 
-namespace modZDOListBox {
+namespace modListBox {
 
 bool isListBox(const QWidget* box);
 void clear(QWidget* box);
@@ -23,5 +26,9 @@ QString currentText(const QWidget* box);
 void fillWith(QWidget* box, const QStringList& texts);
 // After filling: the first item current when none is.
 void selectFirstWhenNone(QWidget* box);
+// Clears the box and fills it with the list's entries (texts and item
+// data); the list's selected entries become current (a combo box with
+// none selected shows none).
+void fillBox(QWidget* box, const clsBoxList& list);
 
-} // namespace modZDOListBox
+} // namespace modListBox

@@ -1,4 +1,4 @@
-#include "data/sources/frmZDODataLink.h"
+#include "records/source/frmZDODataLink.h"
 
 #include "platform/ado/adoConnectionString.h"
 #include "texts/modL10.h"

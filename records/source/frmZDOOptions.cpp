@@ -1,4 +1,4 @@
-#include "data/session/frmZDOOptions.h"
+#include "records/source/frmZDOOptions.h"
 
 #include "data/sources/modZDODBTypes.h"
 #include "shell/help/modHelp.h"

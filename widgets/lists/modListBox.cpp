@@ -1,9 +1,9 @@
-#include "data/types/modZDOListBox.h"
+#include "widgets/lists/modListBox.h"
 
 #include <QComboBox>
 #include <QListWidget>
 
-namespace modZDOListBox {
+namespace modListBox {
 
 bool isListBox(const QWidget* box) { return qobject_cast<const QComboBox*>(box) || qobject_cast<const QListWidget*>(box); }
 
@@ -88,4 +88,19 @@ void selectFirstWhenNone(QWidget* box)
         selectIndex(box, 0);
 }
 
-} // namespace modZDOListBox
+void fillBox(QWidget* box, const clsBoxList& list)
+{
+    if (!isListBox(box))
+        return;
+    clear(box);
+    for (const clsBoxList::Entry& entry : list.entries())
+        addItem(box, entry.text, entry.data);
+    if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        combo->setCurrentIndex(list.currentIndex());
+        return;
+    }
+    for (const int32_t index : list.selected())
+        selectIndex(box, index);
+}
+
+} // namespace modListBox

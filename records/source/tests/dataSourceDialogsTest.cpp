@@ -1,0 +1,87 @@
+// The data-source control's own dialogs: the database options, the ODBC
+// data-source administrator and the connection-string editor.
+#include "data/session/clsZDOOptions.h"
+#include "data/sources/modZDODBTypeOleODBC.h"
+#include "data/tests/odbcEnvironment.h"
+#include "records/source/frmZDODSNAdmin.h"
+#include "records/source/frmZDODataLink.h"
+#include "records/source/frmZDOOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using dataTests::kSqliteOdbcDriver;
+using dataTests::odbcEnvironment;
+
+TEST(DatabaseOptions, OkKeepsWhatTheDialogDoesNotShow)
+{
+    clsZDOOptions session;
+    session.getCommandOptions()->setCommandTimeout(90);
+    session.getConnectionOptions()->setExclusiveLock(true);
+    session.getRecordsetOptions()->setCacheSize(50);
+    session.getRecordsetOptions()->setImageFormat(0);
+
+    frmZDOOptions dialog;
+    dialog.initializeZDOOptions(&session, 1);
+    ASSERT_EQ(dialog.cboImageFormat->count(), 3);
+    EXPECT_EQ(dialog.cboImageFormat->currentData().toInt(), 0);
+    dialog.chkReadOnly->setChecked(true);
+    dialog.cboImageFormat->setCurrentIndex(dialog.cboImageFormat->findData(2));
+    dialog.cmdOk_Click();
+    ASSERT_TRUE(dialog.getExitStatus());
+    session.assignObject(dialog.getZDOOptions().get());
+    EXPECT_TRUE(session.getConnectionOptions()->getIsReadOnly());
+    EXPECT_EQ(session.getRecordsetOptions()->getImageFormat(), 2);
+    EXPECT_EQ(session.getCommandOptions()->getCommandTimeout(), 90);
+    EXPECT_TRUE(session.getConnectionOptions()->getExclusiveLock());
+    EXPECT_EQ(session.getRecordsetOptions()->getCacheSize(), 50);
+
+    frmZDOOptions text;
+    text.initializeZDOOptions(&session, 3);
+    EXPECT_FALSE(text.cboImageFormat->isVisibleTo(&text));
+    text.cmdCancel_Click();
+    EXPECT_FALSE(text.getExitStatus());
+
+    std::shared_ptr<clsZDORecordsetOptions> none;
+    session.setRecordsetOptions(none);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(session.getRecordsetOptions()->getCacheSize(), 1);
+    auto given = std::make_shared<clsZDOConnectionOptions>();
+    session.setConnectionOptions(given);
+    given->setIsReadOnly(true);
+    EXPECT_FALSE(session.getConnectionOptions()->getIsReadOnly());
+}
+
+TEST(OdbcDialogs, NewUserDataSourceAndConnectionStringEditor)
+{
+    if (!QFile::exists(kSqliteOdbcDriver))
+        GTEST_SKIP() << "the SQLite ODBC driver is not installed";
+    ASSERT_TRUE(odbcEnvironment().ready);
+    const QTemporaryDir& dir = odbcEnvironment().dir;
+
+    frmZDODSNAdmin admin;
+    ASSERT_GE(admin.cboDriver->findText(QStringLiteral("SQLite3 Test")), 0);
+    admin.cboDriver->setCurrentText(QStringLiteral("SQLite3 Test"));
+    admin.txtName->setText(QStringLiteral("Bad]Name"));
+    admin.cmdAdd_Click();
+    EXPECT_FALSE(admin.getChanged());
+    admin.txtName->setText(QStringLiteral("FrontDesk"));
+    admin.txtDatabase->setText(dir.filePath(QStringLiteral("desk.db")));
+    admin.cmdAdd_Click();
+    EXPECT_TRUE(admin.getChanged());
+    EXPECT_TRUE(modZDODBTypeOleODBC::getODBCDataSources(1).contains(QStringLiteral("FrontDesk")));
+
+    frmZDODataLink link;
+    link.setConnectionString(QStringLiteral("DSN=FrontDesk;UID=ana;PWD=s3cret"));
+    EXPECT_EQ(link.grdPairs->rowCount(), 2);
+    EXPECT_EQ(link.txtPassword->text(), QStringLiteral("s3cret"));
+    EXPECT_EQ(link.txtPassword->echoMode(), QLineEdit::Password);
+    link.txtPassword->setText(QStringLiteral("S3CRET"));
+    EXPECT_EQ(link.getConnectionString(), QStringLiteral("DSN=FrontDesk;UID=ana;Password=S3CRET"));
+    EXPECT_FALSE(modZDODBTypeOleODBC::isSameConnectionString(link.getConnectionString(),
+                                                            QStringLiteral("DSN=FrontDesk;UID=ana;PWD=s3cret")));
+}
