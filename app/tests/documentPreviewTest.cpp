@@ -48,9 +48,9 @@ TEST_F(DocumentPreview, TheSideLinkShowsOnlyForADoubleSidedDesignAndSwitchesSide
     ASSERT_TRUE(preview.jHyperLabel_DesignSide->isVisibleTo(&preview));
     EXPECT_EQ(preview.jHyperLabel_DesignSide->getKvqText(), QStringLiteral("Show Back Side"));
     preview.jHyperLabel_DesignSide->cmdAccessor->click();
-    EXPECT_EQ(preview.getDesignSide(), 1);
+    EXPECT_EQ(preview.getDesignSide(), DesignSide::back);
     EXPECT_EQ(preview.jHyperLabel_DesignSide->getKvqText(), QStringLiteral("Show Front Side"));
-    EXPECT_EQ(design(document)->getDesignSide(), 0) << "the document's own side is left alone";
+    EXPECT_EQ(design(document)->getDesignSide(), DesignSide::front) << "the document's own side is left alone";
 }
 
 TEST_F(DocumentPreview, ExpansionFillsTheRoomAndFitToContentResizesOnce)

@@ -40,10 +40,10 @@ jDocumentPreview::jDocumentPreview(QWidget* parent) : QWidget(parent)
     jHyperLabel_DesignSide->setObjectName(QStringLiteral("jHyperLabel_DesignSide"));
     jHyperLabel_DesignSide->hide();
     connect(jHyperLabel_DesignSide, &jHyperLabel::labelClicked, this, [this] {
-        setDesignSide(m_side == 0 ? 1 : 0);
+        setDesignSide(m_side == DesignSide::front ? DesignSide::back : DesignSide::front);
         displayDocumentPreview(false, false);
     });
-    setDesignSide(0);
+    setDesignSide(DesignSide::front);
     setMinimumSize(60, 60);
 }
 
@@ -59,10 +59,10 @@ void jDocumentPreview::setFitToContent(bool fit)
     displayDocumentPreview(false, false);
 }
 
-void jDocumentPreview::setDesignSide(int32_t side)
+void jDocumentPreview::setDesignSide(DesignSide side)
 {
     m_side = side;
-    jHyperLabel_DesignSide->setKvqText(side != 0 ? modCaptionsCommon::getCaptionShowFrontSide()
+    jHyperLabel_DesignSide->setKvqText(side != DesignSide::front ? modCaptionsCommon::getCaptionShowFrontSide()
                                                  : modCaptionsCommon::getCaptionShowBackSide());
 }
 
@@ -71,7 +71,7 @@ void jDocumentPreview::initializeData(const DocumentPtr& document, bool draw)
     m_document = document;
     const DesignPtr design = currentDesign(document);
     jHyperLabel_DesignSide->setVisible(design && design->getDoubleSided() && modApp::isDoubleSidedAllowed());
-    setDesignSide(0);
+    setDesignSide(DesignSide::front);
     if (draw)
         displayDocumentPreview(false, false);
 }

@@ -7,6 +7,7 @@
 // larger one; on, the label always fills the room, keeping its shape.
 // fitToContent makes the control take the picture's size (eveResized).
 #include "document/clsDocument.h"
+#include "graphics/clsDesignContext.h"
 
 #include <QWidget>
 
@@ -30,7 +31,7 @@ public:
     // Draws again; with fit to content on, the width (else the height) may
     // grow to the picture's.
     void refreshDocumentPreview(bool adjustWidth = false, bool adjustHeight = false);
-    int32_t getDesignSide() const { return m_side; }
+    DesignSide getDesignSide() const { return m_side; }
 
     QLabel* picPreview = nullptr;
     jHyperLabel* jHyperLabel_DesignSide = nullptr;
@@ -44,11 +45,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setDesignSide(int32_t side);
+    void setDesignSide(DesignSide side);
     void displayDocumentPreview(bool adjustWidth, bool adjustHeight);
 
     DocumentPtr m_document;
-    int32_t m_side = 0;
+    DesignSide m_side = DesignSide::front;
     bool m_allowExpansion = false;
     bool m_fitToContent = false;
     bool m_drawing = false;
