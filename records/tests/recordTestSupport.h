@@ -31,20 +31,20 @@ inline QString testCaptureDevice()
 
 inline TempPostgres* sharedServer(QString* why)
 {
-    static TempPostgres* server = nullptr;
+    // Kept for the whole test program and stopped at its exit: a server
+    // left running would outlive the test with its folder.
+    static std::unique_ptr<TempPostgres> server;
     static QString failure;
     static bool tried = false;
     if (!tried) {
         tried = true;
-        auto* s = new TempPostgres;
+        auto s = std::make_unique<TempPostgres>();
         if (s->start(&failure))
-            server = s;
-        else
-            delete s;
+            server = std::move(s);
     }
     if (why)
         *why = failure;
-    return server;
+    return server.get();
 }
 
 inline void exec(const std::shared_ptr<ado::Connection>& c, const QString& sql, const QVariantList& binds = {})
