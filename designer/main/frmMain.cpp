@@ -1276,9 +1276,10 @@ void frmMain::firstActivation()
         auto* host = Service<infDesignerHost>::find();
         return host && host->availableCommands().contains(command);
     };
-    if (const auto options = dialogOptions(); options && options->getShowWelcomeDialog() && offered(QStringLiteral("Welcome")))
+    const auto options = dialogOptions();
+    if (options && options->getShowWelcomeDialog() && offered(QStringLiteral("Welcome")))
         runHost(QStringLiteral("Welcome"));
-    if (const auto options = dialogOptions(); options && options->getShowTipsDialog() && offered(QStringLiteral("TipOfTheDay")))
+    if (options && options->getShowTipsDialog() && offered(QStringLiteral("TipOfTheDay")))
         runHost(QStringLiteral("TipOfTheDay"));
     auto user = userPreferences();
     const bool live = user && user->getDrawMode() != 0;
