@@ -9,6 +9,7 @@
 #include "document/clsTemplateInfo.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/logs/frmAdminLogView.h"
+#include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -22,6 +23,7 @@
 #include "visitor/rules/clsAdminResLocation.h"
 #include "widgets/progress/frmProcessProgress.h"
 
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -300,6 +302,27 @@ TEST_F(DialogLaunchers, ARowOpenedInTheLogsClosesThemAndHandsItsCardholderOn)
     onDialog<frmAdminLogView>([](frmAdminLogView* d) { emit d->viewRecord(1, QStringLiteral("C1")); });
     w->mnuLogReports_Click();
     EXPECT_EQ(w->getSelectedTab(), static_cast<int32_t>(frmHalvern::PersonRecords));
+}
+
+// Print closed without printing after the number of copies was changed:
+// nothing printed, the change kept, and the document marked as needing to
+// be saved.
+TEST_F(DialogLaunchers, APrintSettingChangedAndClosedMarksTheDocumentModified)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    auto document = std::make_shared<clsDocument>();
+    onDialog<frmPrint>([](frmPrint* d) {
+        auto* copies = d->findChild<QSpinBox*>(QStringLiteral("jSpinText_Copies"));
+        ASSERT_TRUE(copies);
+        copies->setValue(3);
+        emit copies->editingFinished();
+        d->close();
+    });
+    const infPrintDialogs::Result result = modDialogs::showPrintDialog(document, true, w);
+    EXPECT_FALSE(result.printed);
+    EXPECT_TRUE(result.modified);
+    EXPECT_TRUE(document->getNeedToSave());
 }
 
 } // namespace
