@@ -9,6 +9,7 @@
 #include "document/clsTemplateInfo.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/logs/frmAdminLogView.h"
+#include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
 #include "platform/ado/adoConnection.h"
 #include "shell/databases/clsAdminAccUser.h"
@@ -22,6 +23,7 @@
 #include "visitor/rules/clsAdminResLocation.h"
 #include "widgets/progress/frmProcessProgress.h"
 
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -126,14 +128,17 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         {"showPrintReportDialog", "frmReportPrint",
          [&] { return modDialogs::showPrintReportDialog(records, columns, 1, 1, w); }, true, true},
         {"showPrintabilityDialog", "frmPrintability",
-         [&] { return modDialogs::showPrintabilityDialog(QString(), QStringLiteral("layer"), nullptr, printability, w); },
+         [&] {
+             return modDialogs::showPrintabilityDialog(QString(), QStringLiteral("layer"), nullptr, printability, w);
+         },
          false, true},
         {"showContinuousFeedDialog", "frmContinuousFeed",
          [&] { return modDialogs::showContinuousFeedDialog(templateInfo, unit, printer, w); }, false, true},
         {"showImagePreviewDialog", "frmImagePreview",
          [&] { return !modDialogs::showImagePreviewDialog(QVariant(), w).toString().isEmpty(); }, false, false},
         {"showLoginDialog", "frmLogin", [&] { return modDialogs::showLoginDialog(); }, false, true},
-        {"showLocationDialog", "frmAdminResLocation", [&] { return modDialogs::showLocationDialog(location, false, w); },
+        {"showLocationDialog", "frmAdminResLocation",
+         [&] { return modDialogs::showLocationDialog(location, false, w); },
          false, true},
         {"showAddEquipmentDialog", "frmAdminResEquipment",
          [&] { return modDialogs::showAddEquipmentDialog(equipment, false, QStringLiteral("A-1"), w); }, false, true},
@@ -297,6 +302,27 @@ TEST_F(DialogLaunchers, ARowOpenedInTheLogsClosesThemAndHandsItsCardholderOn)
     onDialog<frmAdminLogView>([](frmAdminLogView* d) { emit d->viewRecord(1, QStringLiteral("C1")); });
     w->mnuLogReports_Click();
     EXPECT_EQ(w->getSelectedTab(), static_cast<int32_t>(frmHalvern::PersonRecords));
+}
+
+// Print closed without printing after the number of copies was changed:
+// nothing printed, the change kept, and the document marked as needing to
+// be saved.
+TEST_F(DialogLaunchers, APrintSettingChangedAndClosedMarksTheDocumentModified)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    auto document = std::make_shared<clsDocument>();
+    onDialog<frmPrint>([](frmPrint* d) {
+        auto* copies = d->findChild<QSpinBox*>(QStringLiteral("jSpinText_Copies"));
+        ASSERT_TRUE(copies);
+        copies->setValue(3);
+        emit copies->editingFinished();
+        d->close();
+    });
+    const infPrintDialogs::Result result = modDialogs::showPrintDialog(document, true, w);
+    EXPECT_FALSE(result.printed);
+    EXPECT_TRUE(result.modified);
+    EXPECT_TRUE(document->getNeedToSave());
 }
 
 } // namespace

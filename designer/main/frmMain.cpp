@@ -1279,9 +1279,10 @@ void frmMain::firstActivation()
         auto* host = Service<infDesignerHost>::find();
         return host && host->availableCommands().contains(command);
     };
-    if (const auto options = dialogOptions(); dialogsWanted && options && options->getShowWelcomeDialog() && offered(QStringLiteral("Welcome")))
+    const auto options = dialogOptions();
+    if (dialogsWanted && options && options->getShowWelcomeDialog() && offered(QStringLiteral("Welcome")))
         runHost(QStringLiteral("Welcome"));
-    if (const auto options = dialogOptions(); dialogsWanted && options && options->getShowTipsDialog() && offered(QStringLiteral("TipOfTheDay")))
+    if (dialogsWanted && options && options->getShowTipsDialog() && offered(QStringLiteral("TipOfTheDay")))
         runHost(QStringLiteral("TipOfTheDay"));
     auto user = userPreferences();
     const bool live = user && user->getDrawMode() != 0;

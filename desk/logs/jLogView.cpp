@@ -394,8 +394,8 @@ bool jLogView::exportDisplayedLogTo(const QString& path)
         dialog.hideForm();
     });
     modDialogs::showProcessProgressDialog(dialog, modL10::getLocalizedString(QStringLiteral("Export")),
-                                                  modL10::getLocalizedString(QStringLiteral("Exporting the log...")),
-                                                  QString());
+                                          modL10::getLocalizedString(QStringLiteral("Exporting the log...")),
+                                          QString());
     if (!finished) {
         writer.cancel();
         if (failed)
