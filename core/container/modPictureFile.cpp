@@ -37,7 +37,23 @@ QByteArray formatBySignature(const QByteArray& bytes)
     return {};
 }
 
-Picture loadWithQt(const QByteArray& bytes, Fault& fault)
+// The size to decode a picture at to fit it inside fit. A JPEG decoder
+// scales by 1/2, 1/4 or 1/8 on its own: the smallest of those sizes that
+// still covers the fit costs no resampling afterwards (the caller scales
+// the small result the rest of the way).
+QSize decodedSizeToFit(QSize stated, QSize fit, const QByteArray& format)
+{
+    const QSize exact = stated.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (format != "jpeg" && format != "jpg")
+        return exact;
+    const auto part = [](int side, int k) { return (side + k - 1) / k; };
+    int k = 1;
+    while (k < 8 && part(stated.width(), k * 2) >= exact.width() && part(stated.height(), k * 2) >= exact.height())
+        k *= 2;
+    return QSize(part(stated.width(), k), part(stated.height(), k));
+}
+
+Picture loadWithQt(const QByteArray& bytes, Fault& fault, QSize fit = QSize())
 {
     QBuffer device;
     device.setData(bytes);
@@ -74,6 +90,12 @@ Picture loadWithQt(const QByteArray& bytes, Fault& fault)
     if (stated.isValid() && !dimensionsFit(stated)) {
         fault = Fault::TooLarge;
         return nullptr;
+    }
+    if (fit.isValid() && stated.isValid() && (stated.width() > fit.width() || stated.height() > fit.height())) {
+        reader.setScaledSize(decodedSizeToFit(stated, fit, reader.format()));
+        // A small picture is made smaller still: the decoder's fast path
+        // loses nothing that shows.
+        reader.setQuality(25);
     }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
@@ -119,7 +141,7 @@ bool dimensionsFit(QSize size)
         && static_cast<int64_t>(size.width()) * size.height() <= kMaxPixels;
 }
 
-Picture loadPictureBytes(const QByteArray& bytes, Fault* fault)
+Picture loadPictureBytesToFit(const QByteArray& bytes, QSize fit, Fault* fault)
 {
     if (bytes.isEmpty()) {
         setFault(fault, Fault::NoPicture);
@@ -129,18 +151,24 @@ Picture loadPictureBytes(const QByteArray& bytes, Fault* fault)
         // Metafiles are vector pictures no image reader takes: drawn at
         // their own size, at most a side of kMaxMetafileSide pixels.
         if (mfMetafile::isMetafile(bytes)) {
-            QImage drawn = mfMetafile::render(bytes, QSize(kMaxMetafileSide, kMaxMetafileSide));
+            const QSize most(kMaxMetafileSide, kMaxMetafileSide);
+            QImage drawn = mfMetafile::render(bytes, fit.isValid() ? fit.boundedTo(most) : most);
             setFault(fault, drawn.isNull() ? Fault::Undecodable : Fault::None);
             return drawn.isNull() ? nullptr : std::make_shared<QImage>(std::move(drawn));
         }
         Fault why = Fault::Undecodable;
-        Picture picture = loadWithQt(bytes, why);
+        Picture picture = loadWithQt(bytes, why, fit);
         setFault(fault, picture ? Fault::None : why);
         return picture;
     } catch (const std::bad_alloc&) {
         setFault(fault, Fault::TooLarge);
         return nullptr;
     }
+}
+
+Picture loadPictureBytes(const QByteArray& bytes, Fault* fault)
+{
+    return loadPictureBytesToFit(bytes, QSize(), fault);
 }
 
 Picture loadPictureFile(const QString& path, Fault* fault)

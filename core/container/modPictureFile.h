@@ -47,6 +47,11 @@ bool dimensionsFit(QSize size);
 // Decodes the bytes of an image file (first frame); nullptr on any failure,
 // with the reason in fault when given. Shows no message.
 Picture loadPictureBytes(const QByteArray& bytes, Fault* fault = nullptr);
+// The same picture decoded straight at a small size for a thumbnail of
+// fit: inside fit, or for a JPEG the decoder's own reduction (1/2 to 1/8)
+// nearest above it, at most twice fit; never larger than the picture.
+// Far cheaper than decoding it whole; the same checks and limits apply.
+Picture loadPictureBytesToFit(const QByteArray& bytes, QSize fit, Fault* fault = nullptr);
 Picture loadPictureFile(const QString& path, Fault* fault = nullptr);
 
 // The bytes of a Windows bitmap file of the image. False, with bytes left

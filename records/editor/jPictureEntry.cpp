@@ -55,13 +55,12 @@ jPictureEntry::jPictureEntry(QWidget* parent) : QWidget(parent)
 
 namespace {
 
-// Pictures decoded while browsing, so that going back and forth through
+// Thumbnails decoded while browsing, so that going back and forth through
 // the records decodes each photo once. Keyed by the bytes' hash, and the
 // bytes kept beside the picture so that a collision never shows another
 // record's photo. Decoded in memory; nothing is written to disk.
 struct DecodedPicture {
     QByteArray bytes;
-    QImage image;
     QImage thumbnail;
 };
 
@@ -73,26 +72,24 @@ QImage thumbnailOf(const QImage& image)
 
 QCache<size_t, DecodedPicture>& decodedPictures()
 {
-    // Cost in kilobytes of decoded picture: about 64 MB.
-    static QCache<size_t, DecodedPicture> cache(64 * 1024);
+    // Cost in kilobytes of decoded thumbnails: about 16 MB.
+    static QCache<size_t, DecodedPicture> cache(16 * 1024);
     return cache;
 }
 
-DecodedPicture decodePicture(const QByteArray& bytes)
+const QImage* cachedThumbnail(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
-        return {};
-    const size_t key = qHash(bytes);
-    if (const DecodedPicture* hit = decodedPictures().object(key); hit && hit->bytes == bytes)
-        return *hit;
-    // Decoded under the program's allocation limit; damaged bytes show as
-    // no picture.
-    const modPictureFile::Picture picture = modPictureFile::loadPictureBytes(bytes);
-    const QImage image = modPictureFile::isValidPicture(picture) ? *picture : QImage();
-    auto* decoded = new DecodedPicture{bytes, image, thumbnailOf(image)};
-    const DecodedPicture result = *decoded;
-    decodedPictures().insert(key, decoded, int(std::max<qsizetype>(1, image.sizeInBytes() / 1024)));
-    return result;
+    const DecodedPicture* hit = decodedPictures().object(qHash(bytes));
+    return hit && hit->bytes == bytes ? &hit->thumbnail : nullptr;
+}
+
+// The form shows only the thumbnail: the photo is decoded straight at
+// about that size (a JPEG scales while it decodes), under the program's
+// allocation limit; damaged bytes show as no picture.
+QImage decodeThumbnail(const QByteArray& bytes)
+{
+    const modPictureFile::Picture picture = modPictureFile::loadPictureBytesToFit(bytes, QSize(kThumbnail, kThumbnail));
+    return modPictureFile::isValidPicture(picture) ? thumbnailOf(*picture) : QImage();
 }
 
 } // namespace
@@ -100,11 +97,29 @@ DecodedPicture decodePicture(const QByteArray& bytes)
 void jPictureEntry::setBytes(const QByteArray& bytes)
 {
     m_bytes = bytes;
-    const DecodedPicture decoded = decodePicture(bytes);
-    m_image = decoded.image;
-    m_thumbnail = decoded.thumbnail;
+    // The whole picture is decoded only when a command needs it.
+    m_image = QImage();
     m_modified = false;
+    if (bytes.isEmpty()) {
+        m_thumbnail = QImage();
+    } else if (const QImage* cached = cachedThumbnail(bytes)) {
+        m_thumbnail = *cached;
+    } else {
+        m_thumbnail = decodeThumbnail(bytes);
+        decodedPictures().insert(qHash(bytes), new DecodedPicture{bytes, m_thumbnail},
+                                 int(std::max<qsizetype>(1, m_thumbnail.sizeInBytes() / 1024)));
+    }
     showPicture();
+}
+
+QImage jPictureEntry::fullImage()
+{
+    if (m_image.isNull() && !m_bytes.isEmpty()) {
+        const modPictureFile::Picture picture = modPictureFile::loadPictureBytes(m_bytes);
+        if (modPictureFile::isValidPicture(picture))
+            m_image = *picture;
+    }
+    return m_image;
 }
 
 void jPictureEntry::setPicture(const QImage& image)
@@ -139,7 +154,7 @@ void jPictureEntry::setEditable(bool editable)
     for (QPushButton* b : {cmdBrowse, cmdCapture, cmdClear})
         b->setVisible(editable);
     cmdEdit->setVisible(editable);
-    cmdEdit->setEnabled(editable && !m_image.isNull());
+    cmdEdit->setEnabled(editable && !m_bytes.isEmpty());
     cmdClear->setEnabled(editable && !m_bytes.isEmpty());
 }
 
@@ -152,7 +167,7 @@ void jPictureEntry::showPicture()
 void jPictureEntry::cmdBrowse_Click()
 {
     QString path;
-    const QImage image = modCommonDialog::browseAndLoadImage(QString(), m_image, QString(), this, path);
+    const QImage image = modCommonDialog::browseAndLoadImage(QString(), fullImage(), QString(), this, path);
     // Cancel gives the current picture back: nothing changes.
     if (image.isNull() || path.isEmpty())
         return;
@@ -170,9 +185,10 @@ void jPictureEntry::cmdCapture_Click()
 
 void jPictureEntry::cmdEdit_Click()
 {
-    if (m_image.isNull())
+    const QImage image = fullImage();
+    if (image.isNull())
         return;
-    if (const PicturePtr edited = modImageDialogs::showImageEditorDialog(makePicture(m_image), false, nullptr, this))
+    if (const PicturePtr edited = modImageDialogs::showImageEditorDialog(makePicture(image), false, nullptr, this))
         setPicture(edited->image());
 }
 

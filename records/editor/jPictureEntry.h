@@ -46,6 +46,8 @@ private:
     void showPicture();
 
     QByteArray m_bytes;
+    // The whole picture, decoded from the bytes when first needed.
+    QImage fullImage();
     QImage m_image;
     QImage m_thumbnail;
     bool m_modified = false;

@@ -419,3 +419,39 @@ TEST(PackedPictureReuse, FollowsEveryChangeOfThePicture)
 }
 
 } // namespace
+// A thumbnail's picture is decoded small: a JPEG at the decoder's own
+// reduction just above the fit, other kinds to the fit, a small picture as
+// it is; hostile bytes give no picture, as when decoded whole.
+TEST(PictureFile, PicturesForAThumbnailAreDecodedAtAboutItsSize)
+{
+    const auto encoded = [](const char* format, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(qRgb(40, 120, 200));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    struct Case {
+        const char* format;
+        QSize size;
+        QSize decoded;
+    };
+    const Case cases[] = {
+        {"JPEG", QSize(320, 240), QSize(160, 120)},
+        {"JPEG", QSize(1600, 1200), QSize(200, 150)},
+        {"PNG", QSize(320, 240), QSize(96, 72)},
+        {"PNG", QSize(60, 40), QSize(60, 40)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.format << " " << c.size.width() << "x" << c.size.height());
+        const modPictureFile::Picture p = modPictureFile::loadPictureBytesToFit(encoded(c.format, c.size), QSize(96, 96));
+        ASSERT_TRUE(modPictureFile::isValidPicture(p));
+        EXPECT_EQ(p->size(), c.decoded);
+    }
+    for (const auto& sample : hostilePictures::samples()) {
+        modPictureFile::Fault fault = modPictureFile::Fault::None;
+        EXPECT_FALSE(modPictureFile::loadPictureBytesToFit(sample.bytes, QSize(96, 96), &fault)) << sample.name;
+    }
+}
