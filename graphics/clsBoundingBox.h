@@ -11,6 +11,7 @@
 #include "core/taggedtext/infPersistent.h"
 #include "graphics/clsRegion.h"
 
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,6 @@ class clsControlPoints;
 class clsPoint;
 class clsPreciseRect;
 class clsScaleSurface;
-class QWidget;
 
 class clsBoundingBox : public infPersistent {
 public:
@@ -149,9 +149,11 @@ public:
     std::shared_ptr<clsPreciseRect> getMathematicalRect() const;
     // The box in the surface's device pixels; (0, 0, 1, 1) without a surface.
     std::shared_ptr<clsBoundingBox> getBoxInPixels(const clsScaleSurface* surface) const;
-    // The pixel box with its top-left corner in screen coordinates of the
-    // window that shows the surface; without a window the pixel box.
-    std::shared_ptr<clsBoundingBox> getScreenAbsoluteBox(const clsScaleSurface* surface, const QWidget* window) const;
+    // The pixel box moved by the screen position of the window that shows
+    // the surface (its caller maps the window's origin to the screen); the
+    // pixel box itself at the origin (0, 0).
+    std::shared_ptr<clsBoundingBox> getScreenAbsoluteBox(const clsScaleSurface* surface,
+                                                         const QPoint& windowOrigin = QPoint()) const;
     // Takes the surface's scale origin and extents, rounded. Always True.
     bool readDeviceBounds(const clsScaleSurface* surface);
     // The four fields converted between measuring units (codes of

@@ -13,7 +13,6 @@
 #include "graphics/modLineClip.h"
 #include "platform/runtime/rtError.h"
 
-#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -173,13 +172,13 @@ std::shared_ptr<clsBoundingBox> clsBoundingBox::getBoxInPixels(const clsScaleSur
 }
 
 std::shared_ptr<clsBoundingBox> clsBoundingBox::getScreenAbsoluteBox(const clsScaleSurface* surface,
-                                                                     const QWidget* window) const
+                                                                     const QPoint& windowOrigin) const
 {
     auto box = getBoxInPixels(surface);
-    if (window) {
-        const QPoint topLeft = window->mapToGlobal(QPoint(box->getX(), box->getY()));
-        box->moveTo(topLeft.x(), topLeft.y());
-    }
+    const auto x = geoLong::add(box->getX(), windowOrigin.x());
+    const auto y = geoLong::add(box->getY(), windowOrigin.y());
+    if (x && y)
+        box->moveTo(*x, *y);
     return box;
 }
 

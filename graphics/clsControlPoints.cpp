@@ -11,7 +11,6 @@
 
 #include <QPainter>
 #include <QPolygon>
-#include <QWidget>
 #include <cmath>
 #include <optional>
 
@@ -195,14 +194,14 @@ void clsControlPoints::convertToPixels(const clsScaleSurface* surface)
         p->setPoint(modMeasurements::getPixelX(surface, p->getX()), modMeasurements::getPixelY(surface, p->getY()));
 }
 
-void clsControlPoints::convertToScreenCoordinates(const clsScaleSurface* surface, const QWidget* window)
+void clsControlPoints::convertToScreenCoordinates(const clsScaleSurface* surface, const QPoint& windowOrigin)
 {
     convertToPixels(surface);
-    if (!window)
-        return;
     for (const auto& p : m_points) {
-        const QPoint screen = window->mapToGlobal(QPoint(p->getX(), p->getY()));
-        p->setPoint(screen.x(), screen.y());
+        const auto x = geoLong::add(p->getX(), windowOrigin.x());
+        const auto y = geoLong::add(p->getY(), windowOrigin.y());
+        if (x && y)
+            p->setPoint(*x, *y);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "graphics/clsPoint.h"
 #include "graphics/clsRegion.h"
 
+#include <QPoint>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,7 +16,6 @@
 class clsBoundingBox;
 class clsScaleSurface;
 class QPainter;
-class QWidget;
 
 class clsControlPoints : public infPersistent {
 public:
@@ -61,9 +61,9 @@ public:
     // Replaces every point by its device pixel on the surface ((0, 0)
     // without a surface).
     void convertToPixels(const clsScaleSurface* surface);
-    // Device pixels, then screen coordinates of the window showing the
-    // surface; without a window the device pixels stay.
-    void convertToScreenCoordinates(const clsScaleSurface* surface, const QWidget* window);
+    // Device pixels moved by the screen position of the window showing the
+    // surface (the device pixels at the origin (0, 0)).
+    void convertToScreenCoordinates(const clsScaleSurface* surface, const QPoint& windowOrigin);
 
     // A copy made of new points; no source leaves the path unchanged.
     void assignObject(const clsControlPoints* source);

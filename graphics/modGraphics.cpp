@@ -146,12 +146,12 @@ bool kvqDrawGhostArc(gdi::Surface* dc, const clsBoundingBox* box, int32_t startA
 }
 
 bool kvqDrawGhostRectangle(clsDrawTarget* target, gdi::Surface* dc, clsBoundingBox* box, int32_t cornerWidth,
-                           int32_t cornerHeight, const QWidget* window)
+                           int32_t cornerHeight, const QPoint& windowOrigin)
 {
     if (!target || !box)
         return fail("kvqDrawGhostRectangle", rt::errObjectNotSet);
     box->normalizeBox();
-    const auto screen = box->getScreenAbsoluteBox(target, window);
+    const auto screen = box->getScreenAbsoluteBox(target, windowOrigin);
     return modGDI::gdiRoundRect(dc, screen->getXMin(), screen->getYMin(), screen->getXMax(), screen->getYMax(),
                                 modMeasurements::convertWidthToPixelsMinOne(target, cornerWidth),
                                 modMeasurements::convertWidthToPixelsMinOne(target, cornerHeight));

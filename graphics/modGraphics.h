@@ -16,6 +16,7 @@
 // answers failure is not reported.
 #include "graphics/clsRegion.h"
 
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,6 @@
 class clsBoundingBox;
 class clsDrawTarget;
 class clsScaleSurface;
-class QWidget;
 
 namespace gdi {
 class Surface;
@@ -59,7 +59,7 @@ bool kvqDrawEllipse(clsDrawTarget* target, int32_t x1, int32_t y1, int32_t x2, i
 bool kvqDrawGhostArc(gdi::Surface* dc, const clsBoundingBox* box, int32_t startAngle, int32_t endAngle,
                      int32_t arcDirection);
 bool kvqDrawGhostRectangle(clsDrawTarget* target, gdi::Surface* dc, clsBoundingBox* box, int32_t cornerWidth,
-                           int32_t cornerHeight, const QWidget* window = nullptr);
+                           int32_t cornerHeight, const QPoint& windowOrigin = QPoint());
 
 // Token texts: short labels in 8-point Arial in the colour. The string is
 // drawn with its top-left corner at (x, y), turned by the angle rounded to

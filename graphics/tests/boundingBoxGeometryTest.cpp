@@ -146,8 +146,9 @@ TEST(BoundingBoxDevice, PixelScreenAndUnitConversions)
     // Two edges that land on the same pixel give a width of 1.
     EXPECT_EQ(clsBoundingBox(1000, 0, 2, 1).getBoxInPixels(&page)->getWidth(), 1);
     EXPECT_EQ(*clsBoundingBox(5, 5, 5, 5).getBoxInPixels(nullptr), clsBoundingBox(0, 0, 1, 1));
-    EXPECT_EQ(*clsBoundingBox(1000, 2000, 1000, 10).getScreenAbsoluteBox(&page, nullptr),
-              clsBoundingBox(300, 600, 301, 4));
+    EXPECT_EQ(*clsBoundingBox(1000, 2000, 1000, 10).getScreenAbsoluteBox(&page), clsBoundingBox(300, 600, 301, 4));
+    EXPECT_EQ(*clsBoundingBox(1000, 2000, 1000, 10).getScreenAbsoluteBox(&page, QPoint(40, -5)),
+              clsBoundingBox(340, 595, 301, 4));
 
     const clsRegion pixels = clsBoundingBox(1000, 2000, 1000, 10).getWin32RegionInPixels(&page);
     EXPECT_EQ(pixels.boundingRect(), QRect(QPoint(300, 600), QPoint(599, 602))); // right and bottom not extended

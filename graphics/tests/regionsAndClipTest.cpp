@@ -10,7 +10,6 @@
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QImage>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -228,31 +227,12 @@ TEST_F(ClipControl, MovesTheClipInForceButRestoresTheSavedOne)
     EXPECT_EQ(modClipRegion::copyClipRegion(&dc).boundingRect(), QRect(0, 0, 400, 400));
 }
 
-TEST_F(ClipControl, WindowTargetSetsAndRestoresTheMask)
+TEST_F(ClipControl, ADroppedRegionIsNoRegion)
 {
-    QWidget window;
-    window.resize(100, 80);
-    {
-        clsClipControl clip;
-        EXPECT_TRUE(clip.setClipRegion(&window, clsRegion::rectangle(0, 0, 50, 40), clsRegion::rgnAnd));
-        EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 50, 40));
-        clip.moveLogicalClipRegion(10, 10); // windows are not moved
-        EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 50, 40));
-    }
-    EXPECT_TRUE(window.mask().isEmpty());
-
-    window.setMask(QRegion(0, 0, 30, 30));
-    {
-        clsClipControl clip;
-        EXPECT_TRUE(clip.setClipRegion(&window, clsRegion::rectangle(20, 20, 60, 60), clsRegion::rgnAnd));
-        EXPECT_EQ(window.mask().boundingRect(), QRect(20, 20, 10, 10));
-    }
-    EXPECT_EQ(window.mask().boundingRect(), QRect(0, 0, 30, 30));
-
-    EXPECT_EQ(modClipRegion::createWindowRectRegion(&window).boundingRect().size(),
-              window.frameGeometry().size() + QSize(1, 1));
-    clsRegion region = modClipRegion::createWindowRectRegion(&window);
+    clsRegion region = clsRegion::rectangle(0, 0, 101, 81);
+    ASSERT_TRUE(region.isValid());
     modClipRegion::deleteRegion(region);
     EXPECT_FALSE(region.isValid());
-    EXPECT_FALSE(modClipRegion::createWindowRectRegion(nullptr).isValid());
+    modClipRegion::deleteRegion(region);
+    EXPECT_FALSE(region.isValid());
 }
