@@ -5,11 +5,19 @@
 // two photos with QImage alone. "First" meets every photo for the first
 // time; the repeated run browses records seen before, whose photos the form
 // keeps decoded.
+//
+// Building the form of a table of 100 text columns (one field item each,
+// captioned and limited by its attributes) against constructing the same
+// widgets empty: a caption and an input a row, in a form layout.
 #include "benchAnchor.h"
 #include "benchProgram.h"
 #include "data/recordpages/clsKeyedTable.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QFile>
 #include <QSqlQuery>
@@ -104,11 +112,42 @@ void formNextRecord(benchmark::State& state, bool first)
     std::printf("%s: form / Qt alone = %.2f\n", first ? "first" : "again", ratio);
 }
 
+constexpr int kFormColumns = 100;
+
+void buildForm(benchmark::State& state)
+{
+    QStringList columns;
+    std::vector<clsZDOColumnAttributes> attributes;
+    for (int i = 1; i <= kFormColumns; ++i) {
+        columns << QStringLiteral("field%1").arg(i);
+        clsZDOColumnAttributes a;
+        a.setColumnInfo(columns.last(), QStringLiteral("202"), false);
+        attributes.push_back(a);
+    }
+    const auto emptyWidgets = [] {
+        QWidget form;
+        auto* layout = new QFormLayout(&form);
+        for (int i = 1; i <= kFormColumns; ++i)
+            layout->addRow(new QLabel(QStringLiteral("field%1").arg(i)), new QLineEdit);
+        benchmark::DoNotOptimize(layout->rowCount());
+    };
+    const double anchor = benchAnchor::meanSeconds(emptyWidgets);
+    benchAnchor::LoopTimer timer;
+    for (auto _ : state) {
+        jRecordData form;
+        form.setColumns(columns, attributes);
+        benchmark::DoNotOptimize(form.item(QStringLiteral("field1")));
+    }
+    benchAnchor::setRatio(state, "qt", timer.perIteration(state), anchor);
+    std::printf("build: form / Qt alone = %.2f\n", state.counters["x_qt"].value);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     return benchProgram::runAssembled(argc, argv, [] {
         benchAnchor::registerFirstAndRepeated("FormNextRecord", "40columns2photos", formNextRecord);
+        benchmark::RegisterBenchmark("FormBuild/100columns", buildForm);
     });
 }

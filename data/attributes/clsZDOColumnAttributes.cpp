@@ -54,7 +54,36 @@ clsZDOColumnAttributes& clsZDOColumnAttributes::operator=(const clsZDOColumnAttr
 {
     if (this == &other)
         return *this;
-    readObject(other.writeObject());
+    // Member by member: the same as writing the other and reading it back,
+    // at a fraction of the cost (forms copy the attributes of every column).
+    m_name = other.m_name;
+    m_type = other.m_type;
+    m_autoNumber = other.m_autoNumber;
+    m_scannerField = other.m_scannerField;
+    m_caption = other.m_caption;
+    m_captionFontStyle = other.m_captionFontStyle;
+    m_captionFore = other.m_captionFore;
+    m_captionBack = other.m_captionBack;
+    m_dataFontStyle = other.m_dataFontStyle;
+    m_dataFore = other.m_dataFore;
+    m_dataBack = other.m_dataBack;
+    m_entryType = other.m_entryType;
+    m_maxLength = other.m_maxLength;
+    m_visible = other.m_visible;
+    m_required = other.m_required;
+    m_readOnly = other.m_readOnly;
+    m_default = other.m_default;
+    m_saveFormatted = other.m_saveFormatted;
+    m_gridWidth = other.m_gridWidth;
+    m_rule = other.m_rule;
+    m_bounds = other.m_bounds;
+    // The format of the same kind, with the other's settings.
+    m_format.reset();
+    if (other.m_format) {
+        createColumnFormatObject();
+        if (!m_format || !m_format->assignObject(*other.m_format))
+            m_format.reset();
+    }
     return *this;
 }
 

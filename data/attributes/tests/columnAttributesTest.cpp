@@ -45,6 +45,22 @@ TEST(ColumnAttributes, BlockRoundTripKeepsEveryField)
     EXPECT_TRUE(dynamic_cast<clsDBColumnFormatText*>(b.getColumnFormatObject())->getFormattingEnabled());
     const clsZDOColumnAttributes copy = b;
     EXPECT_EQ(copy.writeObject(), a.writeObject());
+
+    // Assigned over a column of another type: the format follows, and the
+    // copy is its own (changing it leaves the original).
+    clsZDOColumnAttributes number;
+    number.setColumnInfo(QStringLiteral("Visits"), QStringLiteral("3"), false);
+    number = a;
+    EXPECT_EQ(number.writeObject(), a.writeObject());
+    dynamic_cast<clsDBColumnFormatText*>(number.getColumnFormatObject())->setFormattingEnabled(false);
+    number.getColumnBounds().x = 99;
+    EXPECT_TRUE(dynamic_cast<clsDBColumnFormatText*>(a.getColumnFormatObject())->getFormattingEnabled());
+    EXPECT_EQ(a.getColumnBounds().x, 10);
+    // And back to a type without a format.
+    clsZDOColumnAttributes other;
+    other.setColumnInfo(QStringLiteral("Flag"), QStringLiteral("0"), false);
+    number = other;
+    EXPECT_EQ(number.writeObject(), other.writeObject());
 }
 
 TEST(ColumnAttributes, OlderKeysAndMissingKeys)
