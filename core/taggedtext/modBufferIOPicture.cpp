@@ -26,3 +26,31 @@ modPictureFile::Picture readPicture(QStringView buffer, QStringView name)
 }
 
 } // namespace modBufferIO
+
+void clsDeferredPicture::set(modPictureFile::Picture picture)
+{
+    m_stored = QString();
+    m_picture = std::move(picture);
+    m_pending = !m_picture;
+}
+
+void clsDeferredPicture::setStored(const QString& buffer, QStringView name)
+{
+    m_stored = buffer;
+    m_name = name.toString();
+    m_picture.reset();
+    m_pending = true;
+}
+
+modPictureFile::Picture clsDeferredPicture::get() const
+{
+    if (m_pending) {
+        m_pending = false;
+        if (!m_stored.isNull())
+            m_picture = modBufferIO::readPicture(m_stored, m_name);
+        m_stored = QString();
+        if (!m_picture && m_fallback)
+            m_picture = m_fallback();
+    }
+    return m_picture;
+}

@@ -19,3 +19,27 @@ QString writePicture(QStringView name, const modPictureFile::Picture& picture, b
 modPictureFile::Picture readPicture(QStringView buffer, QStringView name);
 
 } // namespace modBufferIO
+
+// A record's picture item read only when the picture is first asked for:
+// reading the record keeps the item's text, so a record whose picture is
+// never shown (the visitor desk's scan-screen picture in the card program)
+// costs no decoding at start-up. Without a picture of its own the fallback
+// is given, also only when asked for.
+class clsDeferredPicture {
+public:
+    using Fallback = modPictureFile::Picture (*)();
+    explicit clsDeferredPicture(Fallback fallback) : m_fallback(fallback) {}
+
+    // The picture itself (nullptr: the fallback).
+    void set(modPictureFile::Picture picture);
+    // The picture of the item <name> of buffer, read as readPicture does.
+    void setStored(const QString& buffer, QStringView name);
+    modPictureFile::Picture get() const;
+
+private:
+    Fallback m_fallback;
+    mutable modPictureFile::Picture m_picture;
+    mutable QString m_stored;
+    QString m_name;
+    mutable bool m_pending = true;
+};

@@ -17,7 +17,7 @@ const QString kPrompt = QStringLiteral("Please swipe your card");
 
 } // namespace
 
-clsHalvernGeneralOptions::clsHalvernGeneralOptions() : m_backgroundScanImage(getBuiltInScanImage()) {}
+clsHalvernGeneralOptions::clsHalvernGeneralOptions() : m_backgroundScanImage(&getBuiltInScanImage) {}
 
 modPictureFile::Picture clsHalvernGeneralOptions::getBuiltInScanImage()
 {
@@ -41,7 +41,7 @@ modPictureFile::Picture clsHalvernGeneralOptions::getBuiltInScanImage()
 
 void clsHalvernGeneralOptions::setBackgroundScanImage(modPictureFile::Picture picture)
 {
-    m_backgroundScanImage = picture ? std::move(picture) : getBuiltInScanImage();
+    m_backgroundScanImage.set(std::move(picture));
 }
 
 QString clsHalvernGeneralOptions::getScanScreenText() const
@@ -55,7 +55,7 @@ QString clsHalvernGeneralOptions::writeForm(bool withPicture) const
     QString c;
     c += writeValue(u"CurrentCardholderGroupID", m_currentCardholderGroupID);
     if (withPicture)
-        c += writePicture(u"BackgroundScanImage", m_backgroundScanImage);
+        c += writePicture(u"BackgroundScanImage", m_backgroundScanImage.get());
     c += writeBoolean(u"PreserveAspectRatio", m_preserveAspectRatio);
     c += writeValue(u"ScanScreenBackgroundColor", m_backgroundColor);
     c += writeText(u"ScanScreenText", getScanScreenText());
@@ -79,7 +79,7 @@ void clsHalvernGeneralOptions::readForm(const QString& buffer, bool withPicture)
     if (const auto v = readLong(buffer, u"CurrentCardholderGroupID"))
         setCurrentCardholderGroupID(*v);
     if (withPicture)
-        setBackgroundScanImage(modBufferIO::readPicture(buffer, u"BackgroundScanImage"));
+        m_backgroundScanImage.setStored(buffer, u"BackgroundScanImage");
     setPreserveAspectRatioForBGScanImage(modBufferIO::readBoolean(buffer, u"PreserveAspectRatio", true));
     // The default as a number: a colour with the top bit set is negative.
     if (const auto v = readLong(buffer, u"ScanScreenBackgroundColor", kSystemFaceColor))

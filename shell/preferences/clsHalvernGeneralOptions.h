@@ -8,6 +8,7 @@
 //   ScanScreenBackgroundColor, ScanScreenText, ShowScanScreenGraphic.
 #include "core/taggedtext/infPersistent.h"
 #include "core/container/modPictureFile.h"
+#include "core/taggedtext/modBufferIOPicture.h"
 
 #include <QString>
 #include <cstdint>
@@ -36,7 +37,7 @@ public:
     int32_t getCurrentCardholderGroupID() const { return m_currentCardholderGroupID; }
     // Nothing puts the built-in picture in place.
     void setBackgroundScanImage(modPictureFile::Picture picture);
-    modPictureFile::Picture getBackgroundScanImage() const { return m_backgroundScanImage; }
+    modPictureFile::Picture getBackgroundScanImage() const { return m_backgroundScanImage.get(); }
     void setBackgroundColor(int32_t v) { m_backgroundColor = v; }
     int32_t getBackgroundColor() const { return m_backgroundColor; }
     void setScanScreenText(const QString& v) { m_scanScreenText = v; }
@@ -55,7 +56,7 @@ private:
     void readForm(const QString& buffer, bool withPicture);
 
     int32_t m_currentCardholderGroupID = 0;
-    modPictureFile::Picture m_backgroundScanImage;
+    clsDeferredPicture m_backgroundScanImage;
     int32_t m_backgroundColor = kSystemFaceColor;
     QString m_scanScreenText = QStringLiteral("Please swipe your card");
     bool m_showScanScreenGraphic = true;

@@ -5,11 +5,11 @@
 #include "shell/preferences/clsHalvernGeneralOptions.h"
 #include "shell/preferences/modOptionsCommon.h"
 
-clsOptionsHVGlobal::clsOptionsHVGlobal() : m_graphic(clsHalvernGeneralOptions::getBuiltInScanImage()) {}
+clsOptionsHVGlobal::clsOptionsHVGlobal() : m_graphic(&clsHalvernGeneralOptions::getBuiltInScanImage) {}
 
 void clsOptionsHVGlobal::setScanScreenGraphic(modPictureFile::Picture picture)
 {
-    m_graphic = picture ? std::move(picture) : clsHalvernGeneralOptions::getBuiltInScanImage();
+    m_graphic.set(std::move(picture));
 }
 
 QString clsOptionsHVGlobal::getScanScreenText() const
@@ -21,7 +21,7 @@ QString clsOptionsHVGlobal::writeObject() const
 {
     using namespace modBufferIO;
     QString c;
-    c += writePicture(u"ScanScreenGraphic", m_graphic);
+    c += writePicture(u"ScanScreenGraphic", m_graphic.get());
     c += writeValue(u"ScanScreenBackgroundColor", m_backgroundColor);
     c += writeText(u"ScanScreenText", getScanScreenText());
     c += writeBoolean(u"ShowScanScreenGraphic", m_showGraphic);
@@ -38,7 +38,7 @@ bool clsOptionsHVGlobal::readObject(const QString& buffer)
     using modOptionsCommon::readLong;
     if (buffer.isEmpty())
         return false;
-    setScanScreenGraphic(modBufferIO::readPicture(buffer, u"ScanScreenGraphic"));
+    m_graphic.setStored(buffer, u"ScanScreenGraphic");
     m_backgroundColor = readLong(buffer, u"ScanScreenBackgroundColor", kWhite).value_or(kWhite);
     m_text = modBufferIO::readText(buffer, u"ScanScreenText");
     m_showGraphic = modBufferIO::readBoolean(buffer, u"ShowScanScreenGraphic", true);
@@ -55,7 +55,7 @@ bool clsOptionsHVGlobal::assignObject(const infPersistent& other)
     const auto* o = dynamic_cast<const clsOptionsHVGlobal*>(&other);
     if (!o)
         return false;
-    m_graphic = o->getScanScreenGraphic();
+    m_graphic.set(o->getScanScreenGraphic());
     m_backgroundColor = o->getBackgroundColor();
     m_text = o->getScanScreenText();
     m_showGraphic = o->getShowScanScreenGraphic();

@@ -6,6 +6,7 @@
 // by total number), which runs when the visitor main window closes.
 #include "core/container/modPictureFile.h"
 #include "core/taggedtext/infPersistent.h"
+#include "core/taggedtext/modBufferIOPicture.h"
 
 #include <QString>
 #include <cstdint>
@@ -26,7 +27,7 @@ public:
 
     // The record refers to the picture it is given (nullptr: the built-in one).
     void setScanScreenGraphic(modPictureFile::Picture picture);
-    modPictureFile::Picture getScanScreenGraphic() const { return m_graphic; }
+    modPictureFile::Picture getScanScreenGraphic() const { return m_graphic.get(); }
     void setBackgroundColor(int32_t v) { m_backgroundColor = v; }
     int32_t getBackgroundColor() const { return m_backgroundColor; }
     void setScanScreenText(const QString& v) { m_text = v; }
@@ -47,7 +48,7 @@ public:
     int32_t getCullLogsMaxEntries() const { return m_maxEntries; }
 
 private:
-    modPictureFile::Picture m_graphic;
+    clsDeferredPicture m_graphic;
     int32_t m_backgroundColor = kWhite;
     QString m_text = QStringLiteral("Please swipe your card");
     bool m_showGraphic = true;
