@@ -54,3 +54,14 @@ modPictureFile::Picture clsDeferredPicture::get() const
     }
     return m_picture;
 }
+
+void clsDeferredPicture::assign(const clsDeferredPicture& other)
+{
+    if (other.m_pending) {
+        *this = other;
+        return;
+    }
+    m_stored = QString();
+    m_picture = other.m_picture ? std::make_shared<QImage>(*other.m_picture) : nullptr;
+    m_pending = !m_picture;
+}

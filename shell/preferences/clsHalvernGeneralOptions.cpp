@@ -111,8 +111,7 @@ void clsHalvernGeneralOptions::assignObject(const clsHalvernGeneralOptions* othe
     setCurrentCardholderGroupID(other->getCurrentCardholderGroupID());
     // A picture of its own, so a later change of one record's image does
     // not show in the other (QImage copies share the pixels until written).
-    const modPictureFile::Picture picture = other->getBackgroundScanImage();
-    setBackgroundScanImage(picture ? std::make_shared<QImage>(*picture) : nullptr);
+    m_backgroundScanImage.assign(other->m_backgroundScanImage);
     setPreserveAspectRatioForBGScanImage(other->getPreserveAspectRatioForBGScanImage());
     setBackgroundColor(other->getBackgroundColor());
     setScanScreenText(other->getScanScreenText());

@@ -55,7 +55,7 @@ bool clsOptionsHVGlobal::assignObject(const infPersistent& other)
     const auto* o = dynamic_cast<const clsOptionsHVGlobal*>(&other);
     if (!o)
         return false;
-    m_graphic.set(o->getScanScreenGraphic());
+    m_graphic.assign(o->m_graphic);
     m_backgroundColor = o->getBackgroundColor();
     m_text = o->getScanScreenText();
     m_showGraphic = o->getShowScanScreenGraphic();

@@ -455,3 +455,53 @@ TEST(PictureFile, PicturesForAThumbnailAreDecodedAtAboutItsSize)
         EXPECT_FALSE(modPictureFile::loadPictureBytesToFit(sample.bytes, QSize(96, 96), &fault)) << sample.name;
     }
 }
+
+namespace {
+
+Picture fallbackPicture()
+{
+    auto p = std::make_shared<QImage>(2, 2, QImage::Format_RGB32);
+    p->fill(qRgb(9, 9, 9));
+    return p;
+}
+
+// A record's picture read when first asked for: the same pixels as reading
+// it at once, the fallback for a missing or damaged item (reported only
+// then), and a copy that is a picture of its own.
+TEST_F(PictureData, DeferredPicturesReadWhenAskedForAndCopiesStayApart)
+{
+    const Picture picture = noisePicture(false);
+    const QString record = QStringLiteral("<Other>1</Other>") + modBufferIO::writePicture(u"Image", picture);
+
+    clsDeferredPicture stored(&fallbackPicture);
+    stored.setStored(record, u"Image");
+    clsDeferredPicture copy(&fallbackPicture);
+    copy.assign(stored);
+    EXPECT_EQ(boxes(), 0u);
+    ASSERT_TRUE(stored.get());
+    EXPECT_TRUE(samePixels(*stored.get(), *picture));
+    ASSERT_TRUE(copy.get());
+    EXPECT_NE(copy.get(), stored.get());
+    copy.get()->setPixel(0, 0, qRgb(1, 2, 3));
+    EXPECT_TRUE(samePixels(*stored.get(), *picture)) << "a change of the copy shows in the original";
+
+    clsDeferredPicture decoded(&fallbackPicture);
+    decoded.assign(stored);
+    decoded.get()->setPixel(1, 1, qRgb(1, 2, 3));
+    EXPECT_TRUE(samePixels(*stored.get(), *picture));
+
+    clsDeferredPicture missing(&fallbackPicture);
+    missing.setStored(QStringLiteral("<Image></Image>"), u"Image");
+    ASSERT_TRUE(missing.get());
+    EXPECT_EQ(missing.get()->pixel(0, 0), qRgb(9, 9, 9));
+    missing.set(nullptr);
+    EXPECT_EQ(missing.get()->pixel(0, 0), qRgb(9, 9, 9));
+    EXPECT_EQ(boxes(), 0u);
+
+    clsDeferredPicture damaged(&fallbackPicture);
+    damaged.setStored(QStringLiteral("<Image><PictureData><PicOriginalSize>9</PicOriginalSize></PictureData></Image>"), u"Image");
+    EXPECT_EQ(boxes(), 0u) << "nothing is read before the picture is asked for";
+    EXPECT_EQ(damaged.get()->pixel(0, 0), qRgb(9, 9, 9));
+}
+
+} // namespace
