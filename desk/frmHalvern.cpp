@@ -882,18 +882,18 @@ void frmHalvern::mnuLogReports_Click()
 
 void frmHalvern::viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID)
 {
-    // A record being entered is finished or cancelled first; a group the
-    // user may not work with is not opened.
-    const int index = cboCardSource->findData(cardSourceID);
-    if (m_busy || !isTabAvailable(PersonRecords) || edtRecords->getRecordAction() != jDBEditor::ActionView
-        || index < 0)
+    // A record being entered is finished or cancelled first.
+    if (m_busy || !isTabAvailable(PersonRecords) || edtRecords->getRecordAction() != jDBEditor::ActionView)
         return;
-    if (index != cboCardSource->currentIndex() || !m_group) {
+    // A group the user may not work with is not opened: its person is
+    // reported as not found here.
+    const int index = cboCardSource->findData(cardSourceID);
+    if (index >= 0 && (index != cboCardSource->currentIndex() || !m_group)) {
         cboCardSource->setCurrentIndex(index);
         cboCardSource_Click();
     }
     selectTab(PersonRecords);
-    const QString column = m_group && m_group->isLinked() ? m_group->getIDField() : QString();
+    const QString column = index >= 0 && m_group && m_group->isLinked() ? m_group->getIDField() : QString();
     if (column.isEmpty() || cardHolderID.isEmpty() || !edtRecords->findMatchingRecord(column, cardHolderID, true))
         modMessages::showInvalidCardholderIDMessage();
 }

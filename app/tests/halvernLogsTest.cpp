@@ -497,7 +497,8 @@ TEST_F(HalvernLogs, EditingALogStoresWhatTheTabsShowAndCancelKeepsIt)
 
 // Opening a logged person's row, in the Logs tab or the Log Reports window,
 // makes the person's group current and shows their record on the Records
-// tab; a person whose record is gone is reported and the tab stays empty.
+// tab; a person whose record is gone, or whose group this user may not
+// open, is reported and the current group stays.
 TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
 {
     frmHalvern* w = start();
@@ -513,13 +514,15 @@ TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
     runSql(modFilePathsCommon::getAdminDBPath(),
            {QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (4, 'Staff', ?, ?)"),
             QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (4, -1)"),
+            QStringLiteral("INSERT INTO resCardSource (ID, Name) VALUES (6, 'Closed')"),
             QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, "
                            "CardHolderID, FlagID) VALUES (4, 1, ?, 1, 5, 4, 'S1', 0), (4, 1, ?, 1, 5, 3, '8', 0), "
-                           "(4, 1, ?, 1, 5, 3, '99', 0)")},
+                           "(4, 1, ?, 1, 5, 3, '99', 0), (4, 1, ?, 1, 5, 6, 'S1', 0)")},
            {{clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
              badgeDocument(people, QStringLiteral("Staff"))},
             {},
-            {now, now, now}});
+            {},
+            {now, now, now, now}});
     clsAdminLogDefinition everything;
     everything.setName(QStringLiteral("Everything"));
     everything.getCardSourceChoice().setOption(clsAdminLogChoiceIDs::All);
@@ -530,7 +533,7 @@ TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
     w->cboCardSource_Click();
 
     // Displays the log and opens the person's row with Enter.
-    const auto openRow = [](jLogView* view, const QString& cardHolderID) {
+    const auto openRow = [](jLogView* view, int32_t group, const QString& cardHolderID) {
         QListWidget* list = view->jAdminLogDefinitionList1->lsvLogs;
         const auto found = list->findItems(QStringLiteral("Everything"), Qt::MatchExactly);
         if (found.isEmpty())
@@ -539,7 +542,8 @@ TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
         QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
         const clsLogReportModel* model = view->reportModel();
         for (int row = 0; row < model->rowCount(); ++row)
-            if (model->value(row, QStringLiteral("logPerson.CardHolderID")).toString() == cardHolderID) {
+            if (model->value(row, QStringLiteral("logPerson.CardSourceID")).toInt() == group
+                && model->value(row, QStringLiteral("logPerson.CardHolderID")).toString() == cardHolderID) {
                 view->jrsLog->setCurrentIndex(view->jrsLog->model()->index(row, 0));
                 QTest::keyClick(view->jrsLog, Qt::Key_Return);
                 return true;
@@ -550,14 +554,16 @@ TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
     struct Case {
         const char* name;
         bool fromLogReports;
+        int32_t loggedGroup;
         QString cardHolderID;
         int32_t group;
         const char* shownName;
     };
     const Case cases[] = {
-        {"a person of another group, from the Logs tab", false, QStringLiteral("S1"), 4, "Alan"},
-        {"back to the first group, from Log Reports", true, QStringLiteral("8"), 3, "Grace"},
-        {"a person whose record is gone", false, QStringLiteral("99"), 3, nullptr},
+        {"a person of another group, from the Logs tab", false, 4, QStringLiteral("S1"), 4, "Alan"},
+        {"back to the first group, from Log Reports", true, 3, QStringLiteral("8"), 3, "Grace"},
+        {"a person whose record is gone", false, 3, QStringLiteral("99"), 3, nullptr},
+        {"a person of a group this user may not open", true, 6, QStringLiteral("S1"), 3, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -565,7 +571,7 @@ TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
         bool opened = false;
         if (c.fromLogReports) {
             onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
-                opened = openRow(logs->jLogView1, c.cardHolderID);
+                opened = openRow(logs->jLogView1, c.loggedGroup, c.cardHolderID);
                 if (!opened)
                     logs->reject();
             });
@@ -573,7 +579,7 @@ TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
             EXPECT_FALSE(qobject_cast<frmAdminLogView*>(QApplication::activeModalWidget())) << "the Logs window closed";
         } else {
             w->selectTab(frmHalvern::PersonLogs);
-            opened = openRow(w->jLogViewPerson, c.cardHolderID);
+            opened = openRow(w->jLogViewPerson, c.loggedGroup, c.cardHolderID);
         }
         ASSERT_TRUE(opened) << "the person's row was not listed";
         EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
