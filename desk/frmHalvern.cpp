@@ -128,7 +128,7 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     jLogViewEquipment = new jLogView;
     jLogViewEquipment->setObjectName(QStringLiteral("jLogViewEquipment"));
     stkViews->addWidget(jLogViewEquipment);
-    connect(jLogViewPerson, &jLogView::viewRecord, this, [this] { selectTab(PersonRecords); });
+    connect(jLogViewPerson, &jLogView::viewRecord, this, &frmHalvern::viewLoggedRecord);
     work->addWidget(stkViews, 1);
     stkMain->addWidget(fraWork);
 
@@ -186,11 +186,9 @@ void frmHalvern::buildMenus()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuLogOut = add(file, "mnuLogOut", "Log &Out", [this] { modCompanyForm::logOut(*this); });
-    file->addSeparator();
-    mnuExit = add(file, "mnuExit", "E&xit", [this] { modCompanyForm::exitCompanyForm(*this); });
-    mnuExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+    const modCompanyForm::FileMenu fileMenu = modCompanyForm::addFileMenu(menuBar(), *this, this);
+    mnuLogOut = fileMenu.logOut;
+    mnuExit = fileMenu.exit;
 
     QMenu* person = menuBar()->addMenu(QStringLiteral("&Person"));
     mnuCheckIn = add(person, "mnuCheckIn", "Check &In", &frmHalvern::cmdCheckIn_Click);
@@ -238,10 +236,7 @@ void frmHalvern::buildMenus()
     mnuUserAccounts = admin.userAccounts;
     mnuChangePassword = admin.changePassword;
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* contents = add(help, "mnuHelpContents", "&Contents...", [] { modHelp::showHelpContents(); });
-    contents->setShortcut(QKeySequence(Qt::Key_F1));
-    add(help, "mnuHelpIndex", "&Index...", [] { modHelp::showHelpIndex(); });
+    QMenu* help = modCompanyForm::addHelpMenu(menuBar(), this);
     mnuGettingStarted = add(help, "mnuGettingStarted", "&Getting Started Guide",
                             [] { modHelp::showHelpTopic(kGettingStartedGuide); });
     help->addSeparator();
@@ -879,7 +874,28 @@ void frmHalvern::mnuLogReports_Click()
         return;
     }
     modDialogs::showLogViewDialog(m_group ? m_group->getID() : -1, m_locationID,
-                                  [this](int32_t, const QString&) { selectTab(PersonRecords); }, this);
+                                  [this](int32_t cardSourceID, const QString& cardHolderID) {
+                                      viewLoggedRecord(cardSourceID, cardHolderID);
+                                  },
+                                  this);
+}
+
+void frmHalvern::viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID)
+{
+    // A record being entered is finished or cancelled first.
+    if (m_busy || !isTabAvailable(PersonRecords) || edtRecords->getRecordAction() != jDBEditor::ActionView)
+        return;
+    // A group the user may not work with is not opened: its person is
+    // reported as not found here.
+    const int index = cboCardSource->findData(cardSourceID);
+    if (index >= 0 && (index != cboCardSource->currentIndex() || !m_group)) {
+        cboCardSource->setCurrentIndex(index);
+        cboCardSource_Click();
+    }
+    selectTab(PersonRecords);
+    const QString column = index >= 0 && m_group && m_group->isLinked() ? m_group->getIDField() : QString();
+    if (column.isEmpty() || cardHolderID.isEmpty() || !edtRecords->findMatchingRecord(column, cardHolderID, true))
+        modMessages::showInvalidCardholderIDMessage();
 }
 
 int32_t frmHalvern::getSelectedTab() const { return stkViews->currentIndex(); }

@@ -145,6 +145,9 @@ public slots:
     void mnuAutoCheckOut_Click();
     // The Logs window over the person log, for a user who may view logs.
     void mnuLogReports_Click();
+    // A person chosen in a log: their group becomes current and the Records
+    // tab shows their record ("Not a valid Cardholder ID." when it is gone).
+    void viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID);
     // Arranges the record form of the selected cardholder group and stores
     // it with the group's badge design.
     void mnuCustomizeLayout_Click();

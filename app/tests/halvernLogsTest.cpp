@@ -23,6 +23,9 @@
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/accounts/modRolesTable.h"
 #include "shell/preferences/clsReportFields.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
+#include "visitor/logs/clsAdminLogChoiceList.h"
 #include "visitor/logs/modLogDefinitions.h"
 
 #include <QDir>
@@ -490,4 +493,104 @@ TEST_F(HalvernLogs, EditingALogStoresWhatTheTabsShowAndCancelKeepsIt)
     EXPECT_EQ(stored->getFlagChoice().getFlagOption(), clsAdminLogChoiceFlag::CompanyEquipmentOut);
     EXPECT_EQ(storedNames(1), QStringList{QStringLiteral("Loans")});
     EXPECT_EQ(modLogDefinitions::definitions(1).first()->getDateChoice().getStartDate(), QDateTime(today, QTime(8, 30, 15)));
+}
+
+// Opening a logged person's row, in the Logs tab or the Log Reports window,
+// makes the person's group current and shows their record on the Records
+// tab; a person whose record is gone, or whose group this user may not
+// open, is reported and the current group stays.
+TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    const QString people =
+        setUpLobbyDesk(w,
+                       {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                        QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada'), ('8', 'Grace')"),
+                        QStringLiteral("CREATE TABLE Staff (CardID TEXT, Name TEXT)"),
+                        QStringLiteral("INSERT INTO Staff VALUES ('S1', 'Alan')")},
+                       false);
+    const QDateTime now = QDateTime::currentDateTime();
+    runSql(modFilePathsCommon::getAdminDBPath(),
+           {QStringLiteral("INSERT INTO resCardSource (ID, Name, Contents, Document) VALUES (4, 'Staff', ?, ?)"),
+            QStringLiteral("INSERT INTO accCardSourcePermission (CardSourceID, FunctionalGroupID) VALUES (4, -1)"),
+            QStringLiteral("INSERT INTO resCardSource (ID, Name) VALUES (6, 'Closed')"),
+            QStringLiteral("INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, "
+                           "CardHolderID, FlagID) VALUES (4, 1, ?, 1, 5, 4, 'S1', 0), (4, 1, ?, 1, 5, 3, '8', 0), "
+                           "(4, 1, ?, 1, 5, 3, '99', 0), (4, 1, ?, 1, 5, 6, 'S1', 0)")},
+           {{clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), QString(), QString()).toUtf8(),
+             badgeDocument(people, QStringLiteral("Staff"))},
+            {},
+            {},
+            {now, now, now, now}});
+    clsAdminLogDefinition everything;
+    everything.setName(QStringLiteral("Everything"));
+    everything.getCardSourceChoice().setOption(clsAdminLogChoiceIDs::All);
+    QString error;
+    ASSERT_TRUE(modLogDefinitions::addLogDefinition(0, everything, &error)) << error.toStdString();
+    w->reloadUI();
+    w->cboCardSource->setCurrentIndex(w->cboCardSource->findData(3));
+    w->cboCardSource_Click();
+
+    // Displays the log and opens the person's row with Enter.
+    const auto openRow = [](jLogView* view, int32_t group, const QString& cardHolderID) {
+        QListWidget* list = view->jAdminLogDefinitionList1->lsvLogs;
+        const auto found = list->findItems(QStringLiteral("Everything"), Qt::MatchExactly);
+        if (found.isEmpty())
+            return false;
+        list->setCurrentItem(found.front());
+        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+        const clsLogReportModel* model = view->reportModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->value(row, QStringLiteral("logPerson.CardSourceID")).toInt() == group
+                && model->value(row, QStringLiteral("logPerson.CardHolderID")).toString() == cardHolderID) {
+                view->jrsLog->setCurrentIndex(view->jrsLog->model()->index(row, 0));
+                QTest::keyClick(view->jrsLog, Qt::Key_Return);
+                return true;
+            }
+        return false;
+    };
+
+    struct Case {
+        const char* name;
+        bool fromLogReports;
+        int32_t loggedGroup;
+        QString cardHolderID;
+        int32_t group;
+        const char* shownName;
+    };
+    const Case cases[] = {
+        {"a person of another group, from the Logs tab", false, 4, QStringLiteral("S1"), 4, "Alan"},
+        {"back to the first group, from Log Reports", true, 3, QStringLiteral("8"), 3, "Grace"},
+        {"a person whose record is gone", false, 3, QStringLiteral("99"), 3, nullptr},
+        {"a person of a group this user may not open", true, 6, QStringLiteral("S1"), 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modMessageBox::recorder().clear();
+        bool opened = false;
+        if (c.fromLogReports) {
+            onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
+                opened = openRow(logs->jLogView1, c.loggedGroup, c.cardHolderID);
+                if (!opened)
+                    logs->reject();
+            });
+            w->mnuLogReports->trigger();
+            EXPECT_FALSE(qobject_cast<frmAdminLogView*>(QApplication::activeModalWidget())) << "the Logs window closed";
+        } else {
+            w->selectTab(frmHalvern::PersonLogs);
+            opened = openRow(w->jLogViewPerson, c.loggedGroup, c.cardHolderID);
+        }
+        ASSERT_TRUE(opened) << "the person's row was not listed";
+        EXPECT_EQ(w->getSelectedTab(), frmHalvern::PersonRecords);
+        EXPECT_EQ(w->cboCardSource->currentData().toInt(), c.group);
+        if (c.shownName) {
+            EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+            EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("Name"))->text(),
+                      QString::fromLatin1(c.shownName));
+        } else {
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_EQ(shown().front().text, QStringLiteral("Not a valid Cardholder ID."));
+        }
+    }
 }

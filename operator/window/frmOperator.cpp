@@ -17,7 +17,6 @@
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
-#include "shell/help/modHelp.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "texts/infMessageBox.h"
@@ -179,10 +178,9 @@ void frmOperator::buildMenus()
     };
     jDBEditor* e = jDBEditor_CardHolder;
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuLogOut = add(file, "mnuLogOut", "Log &Out", [this] { modCompanyForm::logOut(*this); });
-    file->addSeparator();
-    mnuExit = add(file, "mnuExit", "E&xit", [this] { close(); }, "Ctrl+W");
+    const modCompanyForm::FileMenu fileMenu = modCompanyForm::addFileMenu(menuBar(), *this, this);
+    mnuLogOut = fileMenu.logOut;
+    mnuExit = fileMenu.exit;
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     mnuFirst = add(view, "mnuFirst", "&First Record", [e] { e->moveToFirst(); });
@@ -227,10 +225,7 @@ void frmOperator::buildMenus()
     mnuChangePassword = admin.changePassword;
     mnuOpenCompany->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    QAction* contents = add(help, "mnuHelpContents", "&Contents...", [] { modHelp::showHelpContents(); });
-    contents->setShortcut(QKeySequence(Qt::Key_F1));
-    add(help, "mnuHelpIndex", "&Index...", [] { modHelp::showHelpIndex(); });
+    QMenu* help = modCompanyForm::addHelpMenu(menuBar(), this);
     help->addSeparator();
     QAction* about = add(help, "mnuHelpAbout", "&About", [this] {
         modDialogs::showAboutDialog(this);

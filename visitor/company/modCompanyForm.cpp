@@ -2,6 +2,7 @@
 
 #include "core/helpers/clsMousePointer.h"
 #include "shell/databases/infLoginAccounts.h"
+#include "shell/help/modHelp.h"
 #include "shell/startup/frmLogin.h"
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"
@@ -13,11 +14,20 @@
 #include "widgets/controls/jMessage.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace modCompanyForm {
 namespace {
+
+QAction* addCommand(QMenu* menu, QWidget* window, const char* name, const char* text, std::function<void()> run)
+{
+    QAction* a = menu->addAction(QString::fromUtf8(text));
+    a->setObjectName(QString::fromLatin1(name));
+    QObject::connect(a, &QAction::triggered, window, std::move(run));
+    return a;
+}
 
 Dialogs& dialogs()
 {
@@ -280,10 +290,7 @@ AdminMenu addAdminMenu(QMenuBar* bar, infCompanyForm& form, QWidget* window)
 {
     QMenu* admin = bar->addMenu(QStringLiteral("&Admin"));
     const auto add = [admin, window](const char* name, const char* text, std::function<void()> run) {
-        QAction* a = admin->addAction(QString::fromUtf8(text));
-        a->setObjectName(QString::fromLatin1(name));
-        QObject::connect(a, &QAction::triggered, window, std::move(run));
-        return a;
+        return addCommand(admin, window, name, text, std::move(run));
     };
     infCompanyForm* f = &form;
     AdminMenu m;
@@ -299,6 +306,27 @@ AdminMenu addAdminMenu(QMenuBar* bar, infCompanyForm& form, QWidget* window)
     m.userAccounts = add("mnuUserAccounts", "&User Accounts...", [f] { showUserAccounts(*f); });
     m.changePassword = add("mnuChangePassword", "Change &Password...", [f] { changePassword(*f); });
     return m;
+}
+
+FileMenu addFileMenu(QMenuBar* bar, infCompanyForm& form, QWidget* window)
+{
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    infCompanyForm* f = &form;
+    FileMenu m;
+    m.logOut = addCommand(file, window, "mnuLogOut", "Log &Out", [f] { logOut(*f); });
+    file->addSeparator();
+    m.exit = addCommand(file, window, "mnuExit", "E&xit", [f] { exitCompanyForm(*f); });
+    m.exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+    return m;
+}
+
+QMenu* addHelpMenu(QMenuBar* bar, QWidget* window)
+{
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    addCommand(help, window, "mnuHelpContents", "&Contents...", [] { modHelp::showHelpContents(); })
+        ->setShortcut(QKeySequence(Qt::Key_F1));
+    addCommand(help, window, "mnuHelpIndex", "&Index...", [] { modHelp::showHelpIndex(); });
+    return help;
 }
 
 } // namespace modCompanyForm

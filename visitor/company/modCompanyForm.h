@@ -13,6 +13,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QWidget;
 class infCompanyForm;
@@ -78,6 +79,16 @@ struct AdminMenu {
     QAction* changePassword = nullptr;
 };
 AdminMenu addAdminMenu(QMenuBar* bar, infCompanyForm& form, QWidget* window);
+
+// The File menu every visitor-desk window has: Log Out, then Exit (Ctrl+W).
+struct FileMenu {
+    QAction* logOut = nullptr;
+    QAction* exit = nullptr;
+};
+FileMenu addFileMenu(QMenuBar* bar, infCompanyForm& form, QWidget* window);
+// The Help menu with the entries every visitor-desk window shares, Contents
+// (F1) and Index; the window appends its own.
+QMenu* addHelpMenu(QMenuBar* bar, QWidget* window);
 
 bool checkCompanyStatus(jMessage& banner);
 void setCompanyStatusMessage(jMessage& banner, const QString& text, int32_t actionCode);

@@ -25,7 +25,7 @@ QString clsOptionsHVGlobal::writeObject() const
     c += writeValue(u"ScanScreenBackgroundColor", m_backgroundColor);
     c += writeText(u"ScanScreenText", getScanScreenText());
     c += writeBoolean(u"ShowScanScreenGraphic", m_showGraphic);
-    c += writeValue(u"ScanScreenGraphicPosition", getScanScreenGraphicPosition());
+    c += writeValue(u"ScanScreenGraphicPosition", m_position);
     c += writeBoolean(u"CullLogsByAge", m_cullByAge);
     c += writeBoolean(u"CullLogsByTotalEntries", m_cullByEntries);
     c += writeValue(u"CullLogsMaxEntries", m_maxEntries);
@@ -42,7 +42,8 @@ bool clsOptionsHVGlobal::readObject(const QString& buffer)
     m_backgroundColor = readLong(buffer, u"ScanScreenBackgroundColor", kWhite).value_or(kWhite);
     m_text = modBufferIO::readText(buffer, u"ScanScreenText");
     m_showGraphic = modBufferIO::readBoolean(buffer, u"ShowScanScreenGraphic", true);
-    m_position = readLong(buffer, u"ScanScreenGraphicPosition", kBottomRight).value_or(kBottomRight);
+    // Blocks written before the position was kept stretch their picture.
+    m_position = readLong(buffer, u"ScanScreenGraphicPosition", kStretch).value_or(kStretch);
     m_cullByAge = modBufferIO::readBoolean(buffer, u"CullLogsByAge", false);
     m_cullByEntries = modBufferIO::readBoolean(buffer, u"CullLogsByTotalEntries", false);
     m_maxEntries = readLong(buffer, u"CullLogsMaxEntries", 10000).value_or(10000);

@@ -14,6 +14,7 @@
 class clsOptionsHVGlobal : public infPersistent {
 public:
     static constexpr int32_t kWhite = 0xFFFFFF;
+    static constexpr int32_t kStretch = 0;
     static constexpr int32_t kBottomRight = 7;
 
     clsOptionsHVGlobal();
@@ -36,8 +37,9 @@ public:
     void setShowScanScreenGraphic(bool v) { m_showGraphic = v; }
     bool getShowScanScreenGraphic() const { return m_showGraphic; }
     void setScanScreenGraphicPosition(int32_t v) { m_position = v; }
-    // Bottom right (7) while the stored text is empty.
-    int32_t getScanScreenGraphicPosition() const { return m_text.isEmpty() ? kBottomRight : m_position; }
+    // The stored place, whatever the prompt: an empty prompt shows the
+    // default text but never moves the picture the company placed.
+    int32_t getScanScreenGraphicPosition() const { return m_position; }
     void setCullLogsByAge(bool v) { m_cullByAge = v; }
     bool getCullLogsByAge() const { return m_cullByAge; }
     void setCullLogsByTotalEntries(bool v) { m_cullByEntries = v; }

@@ -1,5 +1,5 @@
-// The company's visitor options survive their block, and an empty prompt
-// reads as the default prompt at the default place.
+// The company's visitor options survive their block; an empty prompt reads
+// as the default prompt and leaves the picture where it was placed.
 #include "visitor/settings/clsOptionsHVGlobal.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +26,44 @@ TEST(VisitorOptions, TheBlockKeepsTheLogLimitsAndTheScanScreen)
     EXPECT_FALSE(read.readObject(QString())) << "an empty block changes nothing";
     EXPECT_EQ(read.getCullLogsMaxAge(), 30);
 
-    clsOptionsHVGlobal blank;
-    blank.setScanScreenText(QString());
-    blank.setScanScreenGraphicPosition(2);
-    EXPECT_EQ(blank.getScanScreenText(), QStringLiteral("Please swipe your card"));
-    EXPECT_EQ(blank.getScanScreenGraphicPosition(), 7);
     ASSERT_TRUE(read.readObject(QStringLiteral("<OptionsHVGlobal></OptionsHVGlobal>")));
     EXPECT_FALSE(read.getCullLogsByAge());
     EXPECT_EQ(read.getCullLogsMaxEntries(), 10000);
     EXPECT_EQ(read.getBackgroundColor(), 0xFFFFFF);
+}
+
+TEST(VisitorOptions, ThePicturePositionIsKeptWhateverThePrompt)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        int32_t position;
+    };
+    const Case cases[] = {
+        {"empty prompt, top left", QString(), 2},
+        {"empty prompt, stretched", QString(), 0},
+        {"own prompt, centred", QStringLiteral("Badge here"), 1},
+        {"own prompt, bottom right", QStringLiteral("Badge here"), 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsOptionsHVGlobal options;
+        options.setScanScreenText(c.text);
+        options.setScanScreenGraphicPosition(c.position);
+        EXPECT_EQ(options.getScanScreenGraphicPosition(), c.position);
+        EXPECT_EQ(options.getScanScreenText(), c.text.isEmpty() ? QStringLiteral("Please swipe your card") : c.text);
+
+        clsOptionsHVGlobal read;
+        ASSERT_TRUE(read.readObject(options.writeObject()));
+        EXPECT_EQ(read.getScanScreenGraphicPosition(), c.position);
+        clsOptionsHVGlobal copy;
+        ASSERT_TRUE(copy.assignObject(options));
+        EXPECT_EQ(copy.getScanScreenGraphicPosition(), c.position);
+    }
+
+    EXPECT_EQ(clsOptionsHVGlobal().getScanScreenGraphicPosition(), 7) << "a new record places it bottom right";
+    clsOptionsHVGlobal old;
+    ASSERT_TRUE(old.readObject(
+        QStringLiteral("<OptionsHVGlobal><ScanScreenText>Hello</ScanScreenText></OptionsHVGlobal>")));
+    EXPECT_EQ(old.getScanScreenGraphicPosition(), 0) << "a block without a position stretches the picture";
 }
