@@ -317,7 +317,9 @@ void openLanguageDatabaseAt(const QString& path, int32_t languageCode)
     clearStrings();
     sessionOpen() = modLanguageDatabase::openReadOnly(path, kConnection);
     QString why;
-    if (!sessionOpen() || !modLanguageDatabase::checkReadable(kConnection, &why)) {
+    // In English no translation is read: the file's header, table and a
+    // first row are checked, not its every page.
+    if (!sessionOpen() || !modLanguageDatabase::checkReadable(kConnection, &why, languageCode != 0)) {
         // A damaged database leaves the program in English, said once per
         // file rather than at every lookup.
         releaseLanguageDatabase();

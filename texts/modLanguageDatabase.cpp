@@ -232,16 +232,16 @@ bool openReadOnly(const QString& path, const QString& connectionName)
     return false;
 }
 
-bool checkReadable(const QString& connectionName, QString* why)
+bool checkReadable(const QString& connectionName, QString* why, bool whole)
 {
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     QSqlQuery q(db);
     QString reason;
     if (!db.isOpen())
         reason = db.lastError().text();
-    else if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
+    else if (whole && (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()))
         reason = q.lastError().text();
-    else if (q.value(0).toString() != QLatin1String("ok"))
+    else if (whole && q.value(0).toString() != QLatin1String("ok"))
         reason = q.value(0).toString();
     else if (!q.exec(QStringLiteral("SELECT %1 FROM %2 LIMIT 1").arg(columns().first(), kTable)))
         reason = q.lastError().text();

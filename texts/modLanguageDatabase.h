@@ -38,7 +38,9 @@ bool openReadOnly(const QString& path, const QString& connectionName);
 void close(const QString& connectionName);
 // True when the open database reads as a language database; false (with
 // the reason in *why) for a damaged file or one without the table.
-bool checkReadable(const QString& connectionName, QString* why = nullptr);
+// Whole: every page is checked as well (the translations are about to be
+// read); otherwise the header, the schema and a first row only.
+bool checkReadable(const QString& connectionName, QString* why = nullptr, bool whole = true);
 // The SELECT that reads every row, ordered by "English".
 QString languageStringsQuery();
 // One column of every row, in the order of languageStringsQuery; NULL cells
