@@ -76,18 +76,24 @@ bool readPresent(const ado::Connection& connection, const QStringList& tables, P
             || !readNames(q, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"), {}, out.indexes))
             return failed();
     }
+    if (!pg) {
+        // Every table's columns in one statement.
+        if (!q.exec(QStringLiteral("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+                                   "WHERE m.type = 'table'")))
+            return failed();
+        while (q.next())
+            out.columns[q.value(0).toString().toLower()].insert(q.value(1).toString().toLower());
+        return true;
+    }
     for (const QString& table : tables) {
         const QString key = table.toLower();
         if (!out.tables.contains(key))
             continue;
         QSet<QString>& columns = out.columns[key];
-        const bool ok = pg ? readNames(q,
-                                       QStringLiteral("SELECT column_name FROM information_schema.columns "
-                                                      "WHERE table_schema = current_schema() AND lower(table_name) = ?"),
-                                       {key}, columns)
-                           : readNames(q,
-                                       QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}, columns);
-        if (!ok)
+        if (!readNames(q,
+                       QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                      "WHERE table_schema = current_schema() AND lower(table_name) = ?"),
+                       {key}, columns))
             return failed();
     }
     return true;
