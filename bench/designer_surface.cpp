@@ -84,7 +84,7 @@ void fill(jDesignSurface& surface, const QImage& a, const QImage& b)
             ObjectPtr o = shape(s);
             objects->addObject(o);
         }
-        if (side == 0) {
+        if (side == DesignSide::front) {
             ObjectPtr first = picture(a, 150, 150);
             ObjectPtr second = picture(b, 1000, 800);
             objects->addObject(first);

@@ -22,7 +22,6 @@ class clsPoint;
 class clsScaleSurface;
 class clsZDOSession;
 class QObject;
-class QWidget;
 namespace gdi {
 class Surface;
 }
@@ -150,7 +149,7 @@ public:
     void moveSelectionTo(int32_t x, int32_t y);
     void resizeSelection(int32_t width, int32_t height);
     void reshapeSelection(int32_t x, int32_t y, int32_t width, int32_t height);
-    void moveGhostImage(QWidget* canvas, gdi::Surface* overlay, int32_t prevDxMin, int32_t prevDyMin,
+    void moveGhostImage(const clsScaleSurface* canvas, gdi::Surface* overlay, int32_t prevDxMin, int32_t prevDyMin,
                         int32_t prevDxMax, int32_t prevDyMax, int32_t dxMin, int32_t dyMin, int32_t dxMax,
                         int32_t dyMax, int32_t activity);
     // The cursor positions within which all objects, moved with the cursor,

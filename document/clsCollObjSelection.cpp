@@ -96,9 +96,9 @@ void clsCollObj::reshapeSelection(int32_t x, int32_t y, int32_t width, int32_t h
     }
 }
 
-void clsCollObj::moveGhostImage(QWidget* canvas, gdi::Surface* overlay, int32_t prevDxMin, int32_t prevDyMin,
-                                int32_t prevDxMax, int32_t prevDyMax, int32_t dxMin, int32_t dyMin, int32_t dxMax,
-                                int32_t dyMax, int32_t activity)
+void clsCollObj::moveGhostImage(const clsScaleSurface* canvas, gdi::Surface* overlay, int32_t prevDxMin,
+                                int32_t prevDyMin, int32_t prevDxMax, int32_t prevDyMax, int32_t dxMin, int32_t dyMin,
+                                int32_t dxMax, int32_t dyMax, int32_t activity)
 {
     for (int32_t i = 1; i <= getNumberOfObjects(); ++i) {
         const ObjectPtr item = getObjectItem(i);

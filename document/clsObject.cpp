@@ -43,8 +43,8 @@ bool clsObject::isPointInsideBoundingBox(int32_t x, int32_t y) const
     return box && box->isPointInsideBoundingBox(x, y);
 }
 
-void clsObject::showGhostImageOnScreen(QWidget* canvas, gdi::Surface* overlay, int32_t dxMin, int32_t dyMin,
-                                       int32_t dxMax, int32_t dyMax)
+void clsObject::showGhostImageOnScreen(const clsScaleSurface* canvas, gdi::Surface* overlay, int32_t dxMin,
+                                       int32_t dyMin, int32_t dxMax, int32_t dyMax)
 {
     if (!m_data || !overlay)
         return;
@@ -181,7 +181,8 @@ clsRegion clsObject::getWin32RegionInPixels(const clsScaleSurface* d) const
     FORWARD(getWin32RegionInPixels(d), clsRegion())
 }
 void clsObject::drawThumbnailPicture(clsDrawContext& context) { FORWARD_VOID(drawThumbnailPicture(context)) }
-void clsObject::showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t a, int32_t b, int32_t c, int32_t d)
+void clsObject::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t a, int32_t b, int32_t c,
+                               int32_t d)
 {
     FORWARD_VOID(showGhostImage(canvas, dc, a, b, c, d))
 }

@@ -66,8 +66,8 @@ public:
     bool isPointInsideBoundingBox(int32_t x, int32_t y) const;
     // The drag outline on the canvas's overlay: a 1-pixel blue pen, no
     // brush and the not-xor raster mode, so drawing it twice erases it.
-    void showGhostImageOnScreen(QWidget* canvas, gdi::Surface* overlay, int32_t dxMin, int32_t dyMin, int32_t dxMax,
-                                int32_t dyMax);
+    void showGhostImageOnScreen(const clsScaleSurface* canvas, gdi::Surface* overlay, int32_t dxMin, int32_t dyMin,
+                                int32_t dxMax, int32_t dyMax);
 
     // Label outlines and cut-outs: a rectangle (shape type 0) or an ellipse
     // (shape type 2). Positions are rounded half to even into the box.
@@ -124,7 +124,7 @@ public:
     // the device's visible area, and in the pass's ribbon panel.
     void draw(clsDrawContext& context) override;
     void drawThumbnailPicture(clsDrawContext& context) override;
-    void showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
+    void showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
                         int32_t dyMax) override;
     void correctColors(int32_t oldMask, int32_t newMask) override;
     bool isSerialized() const override;

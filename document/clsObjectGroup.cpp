@@ -230,8 +230,8 @@ void clsObjectGroup::move(int32_t dx, int32_t dy)
     }
 }
 
-void clsObjectGroup::showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
-                                    int32_t dyMax)
+void clsObjectGroup::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin,
+                                    int32_t dxMax, int32_t dyMax)
 {
     try {
         for (int32_t i = getNumberOfObjects(); i >= 1; --i) {

@@ -55,7 +55,7 @@ public:
     void modify(int32_t dxMin, int32_t dyMin, int32_t dxMax, int32_t dyMax) override;
     void rescale(double xScale, double yScale) override;
     void move(int32_t dx, int32_t dy) override;
-    void showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
+    void showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
                         int32_t dyMax) override;
     void draw(clsDrawContext& context) override;
     void drawThumbnailPicture(clsDrawContext& context) override;

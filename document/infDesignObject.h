@@ -20,7 +20,6 @@
 class clsDrawContext;
 class clsScaleSurface;
 class clsZDOSession;
-class QWidget;
 namespace gdi {
 class Surface;
 }
@@ -102,8 +101,8 @@ public:
     virtual void drawThumbnailPicture(clsDrawContext& /*context*/) {}
     // The outline with its edges shifted as modify would, in the canvas's
     // pixels, with the pen and raster mode the caller selected on dc.
-    virtual void showGhostImage(QWidget* /*canvas*/, gdi::Surface* /*dc*/, int32_t /*dxMin*/, int32_t /*dyMin*/,
-                                int32_t /*dxMax*/, int32_t /*dyMax*/)
+    virtual void showGhostImage(const clsScaleSurface* /*canvas*/, gdi::Surface* /*dc*/, int32_t /*dxMin*/,
+                                int32_t /*dyMin*/, int32_t /*dxMax*/, int32_t /*dyMax*/)
     {
     }
     virtual void correctColors(int32_t /*oldMask*/, int32_t /*newMask*/) {}

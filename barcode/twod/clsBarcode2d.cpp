@@ -251,8 +251,8 @@ void clsBarcode2d::drawThumbnailPicture(clsDrawContext& context)
                                  getStaticData(), static_cast<int32_t>(target->foreColor()));
 }
 
-void clsBarcode2d::showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
-                                  int32_t dyMax)
+void clsBarcode2d::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin,
+                                  int32_t dxMax, int32_t dyMax)
 {
     const BoundingBoxPtr box = getDisplayBoundingBox();
     const auto l = geoLong::add(box->getXMin(), dxMin), t = geoLong::add(box->getYMin(), dyMin);

@@ -115,7 +115,7 @@ public:
     // The display box with its edges shifted as modify would, outlined on dc
     // in the canvas's pixels with the pen and brush the caller selected; a
     // shift that overflows, or no dc, is reported and draws nothing.
-    void showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
+    void showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
                         int32_t dyMax) override;
     void correctColors(int32_t oldMask, int32_t newMask) override;
 

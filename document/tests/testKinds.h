@@ -80,7 +80,7 @@ public:
     }
     void draw(clsDrawContext&) override { drawLog().append(box.getX()); }
     // The outline in the overlay's pixels (one unit is one pixel here).
-    void showGhostImage(QWidget*, gdi::Surface* dc, int32_t a, int32_t b, int32_t c, int32_t d) override
+    void showGhostImage(const clsScaleSurface*, gdi::Surface* dc, int32_t a, int32_t b, int32_t c, int32_t d) override
     {
         dc->rectangle(box.getXMin() + a, box.getYMin() + b, box.getXMax() + 1 + c, box.getYMax() + 1 + d);
     }

@@ -46,7 +46,8 @@ public:
     {
         return m_image->getWin32RegionInPixels(d);
     }
-    void showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t a, int32_t b, int32_t c, int32_t d) override
+    void showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t a, int32_t b, int32_t c,
+                        int32_t d) override
     {
         m_image->showGhostImage(canvas, dc, a, b, c, d);
     }

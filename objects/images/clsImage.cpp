@@ -289,8 +289,8 @@ void clsImage::drawThumbnailPicture(clsDrawContext& context)
     modPictureBox::paintPicture(target.get(), picture(), 0, 0, target->scaleWidth(), target->scaleHeight());
 }
 
-void clsImage::showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
-                              int32_t dyMax)
+void clsImage::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin,
+                              int32_t dxMax, int32_t dyMax)
 {
     const auto box = getBoundingBox();
     const auto l = geoLong::add(box->getXMin(), dxMin), t = geoLong::add(box->getYMin(), dyMin);

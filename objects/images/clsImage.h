@@ -79,7 +79,7 @@ public:
     // The outline around the paint area, through a transparent rectangle.
     void drawBorder(clsDrawContext& context, const clsBoundingBox& area);
     void drawThumbnailPicture(clsDrawContext& context) override;
-    void showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
+    void showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
                         int32_t dyMax) override;
 
     bool setProperty(int32_t id, const QVariant& value) override;

@@ -71,7 +71,7 @@ public:
 
     void draw(clsDrawContext& context) override;
     void drawThumbnailPicture(clsDrawContext& context) override;
-    void showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
+    void showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
                         int32_t dyMax) override;
     void correctColors(int32_t oldMask, int32_t newMask) override { m_fill.correctColors(oldMask, newMask); }
     // Fill first, then the outer and inner outlines and the radial edges.

@@ -267,8 +267,8 @@ void clsEllipse::drawPieEdge(clsDrawTarget* target, const clsBoundingBox& box, i
                              modShapeSupport::wholeMils(m_draw.getDrawWidth()), m_draw.getDrawColor(), kSquareEnds);
 }
 
-void clsEllipse::showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
-                                int32_t dyMax)
+void clsEllipse::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin,
+                                int32_t dxMax, int32_t dyMax)
 {
     try {
         const auto l = geoLong::add(m_box.getXMin(), dxMin), t = geoLong::add(m_box.getYMin(), dyMin);

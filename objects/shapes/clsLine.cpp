@@ -203,7 +203,8 @@ void clsLine::drawThumbnailPicture(clsDrawContext& context)
     copy.draw(context);
 }
 
-void clsLine::showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dx1, int32_t dy1, int32_t dx2, int32_t dy2)
+void clsLine::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dx1, int32_t dy1, int32_t dx2,
+                             int32_t dy2)
 {
     const auto x1 = geoLong::add(m_x1, dx1);
     const auto y1 = geoLong::add(m_y1, dy1);

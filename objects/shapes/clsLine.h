@@ -50,7 +50,7 @@ public:
 
     void draw(clsDrawContext& context) override;
     void drawThumbnailPicture(clsDrawContext& context) override;
-    void showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dx1, int32_t dy1, int32_t dx2,
+    void showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dx1, int32_t dy1, int32_t dx2,
                         int32_t dy2) override;
     void correctColors(int32_t oldMask, int32_t newMask) override { m_draw.correctColors(oldMask, newMask); }
 

@@ -174,8 +174,8 @@ void clsRectangle::drawThumbnailPicture(clsDrawContext& context)
     copy.draw(context);
 }
 
-void clsRectangle::showGhostImage(QWidget* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin, int32_t dxMax,
-                                  int32_t dyMax)
+void clsRectangle::showGhostImage(const clsScaleSurface* canvas, gdi::Surface* dc, int32_t dxMin, int32_t dyMin,
+                                  int32_t dxMax, int32_t dyMax)
 {
     const auto l = geoLong::add(m_box.getXMin(), dxMin);
     const auto t = geoLong::add(m_box.getYMin(), dyMin);

@@ -10,8 +10,6 @@
 #include "graphics/geoLong.h"
 #include "platform/gdi/gdiSurface.h"
 
-#include <QWidget>
-
 namespace modShapeSupport {
 
 int32_t wholeMils(double value) { return geoLong::round(value).value_or(0); }
@@ -124,10 +122,10 @@ bool isShapePropertyEditable(const clsFillProperties& fill, int32_t id)
     return id == infDesignObject::pidOutlinePattern || id == infDesignObject::pidOutlineWidth || (id == infDesignObject::pidFillPattern && fill.getFillStyle() == 0);
 }
 
-GhostScale::GhostScale(QWidget* canvas, gdi::Surface* dc)
+GhostScale::GhostScale(const clsScaleSurface* canvas, gdi::Surface* dc)
 {
-    if (const auto* own = dynamic_cast<const clsScaleSurface*>(canvas)) {
-        m_surface = own;
+    if (canvas) {
+        m_surface = canvas;
         return;
     }
     const double dpiX = dc ? dc->dpiX() : 96.0;

@@ -14,7 +14,7 @@
 class clsDrawContext;
 class clsDrawProperties;
 class clsFillProperties;
-class QWidget;
+class clsScaleSurface;
 namespace gdi {
 class Surface;
 }
@@ -45,11 +45,11 @@ QVariant getShapeProperty(const clsFillProperties& fill, const clsDrawProperties
 bool isShapePropertyEditable(const clsFillProperties& fill, int32_t id);
 
 // The scale in which a ghost outline converts mils to the overlay's
-// pixels: the canvas itself when it is a scale surface (the design
-// surface's canvas is), else mils at the overlay's resolution.
+// pixels: the canvas's own scale when one is given (the design
+// surface's canvas has one), else mils at the overlay's resolution.
 class GhostScale {
 public:
-    GhostScale(QWidget* canvas, gdi::Surface* dc);
+    GhostScale(const clsScaleSurface* canvas, gdi::Surface* dc);
     const clsScaleSurface* surface() const { return m_surface; }
 
 private:
