@@ -215,7 +215,7 @@ static void BM_PrintCardsPeak(benchmark::State& state)
     double peak = 0;
     for (auto _ : state) {
         auto document = makeCard(database, pdf);
-        const auto records = modDrawServices::sessionRecordset(*document);
+        const auto records = document->getSessionRecordset();
         records->getSelectionList()->clear();
         records->getSelectionList()->addRange(1, cards);
         peak = benchAnchor::peakBytes([&] {
