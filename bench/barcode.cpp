@@ -109,9 +109,8 @@ Inputs makeInputs(Kind kind, uint32_t seed)
         case Kind::Gs1128: {
             const std::string g = gtin(r);
             // YYMMDD: years 25-29, months 01, 02, 11 or 12, days 11-19.
-            char date[7];
-            std::snprintf(date, sizeof date, "2%d%d%d1%d", 5 + r.below(5), r.below(2), 1 + r.below(2),
-                          1 + r.below(9));
+            const std::string date = "2" + std::to_string(5 + r.below(5)) + std::to_string(r.below(2))
+                + std::to_string(1 + r.below(2)) + "1" + std::to_string(1 + r.below(9));
             std::string lot;
             for (int k = 1 + r.below(8); k > 0; --k)
                 lot += kLot[r.below(sizeof(kLot) - 1)];
