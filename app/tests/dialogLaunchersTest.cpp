@@ -15,6 +15,14 @@
 #include "shell/databases/clsAdminAccUser.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "platform/ado/adoRecordset.h"
+#include "platform/runtime/rtDate.h"
+#include "widgets/datetime/frmDateSelector.h"
+#include "widgets/datetime/jDate.h"
+#include "widgets/datetime/modDate.h"
+#include <QCalendarWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include "records/lists/clsDropDownLists.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
@@ -108,6 +116,13 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
     clsAdminLogDefinition definition;
     definition.setName(QStringLiteral("Visits"));
     account.setUserName(QStringLiteral("ann"));
+    clsDropDownLists lists;
+    const QString textFile = folder.filePath(QStringLiteral("people.csv"));
+    {
+        QFile f(textFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Last;First\r\nLee;Ann\r\n");
+    }
 
     struct Case {
         const char* launcher;
@@ -118,6 +133,8 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         bool closed;
         // The quiet launchers report nothing on a failure.
         bool reported;
+        // The name a failure is reported under, when not modDialogs.<launcher>.
+        const char* location = nullptr;
     };
     const Case cases[] = {
         {"showPrintDialog", "frmPrint", [&] { return modDialogs::showPrintDialog(document, true, w).printed; }, false,
@@ -199,6 +216,22 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
              return progress.isVisible();
          },
          false, true},
+        // Closed, the date selector answers nothing, not the date it was given.
+        {"showDateSelector", "frmDateSelector",
+         [&] {
+             const QVariant given = QVariant::fromValue(rt::OleDate::fromDate(QDate(2004, 1, 5)));
+             return modDialogs::showDateSelector(given, w).isValid();
+         },
+         false, true},
+        {"showDropDownListsSetupDialog", "frmDropDownListsSetup",
+         [&] { return modDialogs::showDropDownListsSetupDialog(&lists, w); }, false, false},
+        {"showDropDownListPropertiesDialog", "frmDropDownListProperties",
+         [&] { return modDialogs::showDropDownListPropertiesDialog(&lists, QString(), w); }, false, false},
+        {"showContentsForFileDialog", "frmViewContents",
+         [&] { return modDialogs::showContentsForFileDialog(textFile, w); }, true, true, "showContentsForFileDialog"},
+        {"showSignaturePadSettingsDialog", "frmSignaturePadSettings",
+         [&] { return modDialogs::showSignaturePadSettingsDialog(QStringLiteral("Interlink ePad"), w); }, false,
+         false},
     };
     const QString before = location.writeObject() + equipment.writeObject() + rule.writeObject() +
                            alert.writeObject() + printability.writeObject() + templateInfo.writeObject() +
@@ -219,8 +252,9 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         EXPECT_FALSE(isShown(c.dialog));
         if (c.reported) {
             ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
-            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("modDialogs.") +
-                                                                       QString::fromLatin1(c.launcher)))
+            const QString location = c.location ? QString::fromLatin1(c.location)
+                                                : QStringLiteral("modDialogs.") + QString::fromLatin1(c.launcher);
+            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(location))
                 << modMessageBox::recorder().last().text.toStdString();
         } else {
             EXPECT_TRUE(modMessageBox::recorder().shown().empty());
@@ -231,6 +265,57 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
                   definition.getName(),
               before);
     EXPECT_EQ(printer, QStringLiteral("kept"));
+    EXPECT_EQ(lists.getNumberOfDropDownListDescs(), 0);
+}
+
+// The program-starting launcher waits for the program and answers whether
+// it ended well; with no program it shows nothing, and a failure of its
+// window is reported under its name.
+TEST_F(DialogLaunchers, TheLaunchProcessWaitsForTheProgramAndReportsAFailure)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    modMessageBox::recorder().clear();
+    bool shown = false;
+    modDialogs::setBeforeShow([&shown](QDialog& d) { shown = d.objectName() == QLatin1String("frmLaunchProcess"); });
+    EXPECT_FALSE(modDialogs::showLaunchProcess(QString(), {}, QStringLiteral("t"), QStringLiteral("m")));
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(modDialogs::showLaunchProcess(QStringLiteral("/bin/true"), {}, QStringLiteral("t"), QStringLiteral("m")));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(
+        modDialogs::showLaunchProcess(QStringLiteral("/bin/false"), {}, QStringLiteral("t"), QStringLiteral("m")));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+
+    modDialogs::setBeforeShow([](QDialog&) { throw std::runtime_error("the form failed"); });
+    EXPECT_FALSE(modDialogs::showLaunchProcess(QStringLiteral("/bin/true"), {}, QStringLiteral("t"), QStringLiteral("m")));
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("modDialogs.showLaunchProcess")));
+    EXPECT_FALSE(isShown("frmLaunchProcess"));
+}
+
+// A date box of the running program opens its calendar through the
+// launcher and takes the date chosen there; a cancelled calendar leaves
+// the box as it was.
+TEST_F(DialogLaunchers, ADateBoxTakesTheDateChosenInTheLaunchersCalendar)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    jDate box(w);
+    box.setDate(QVariant::fromValue(rt::OleDate::fromDate(QDate(2004, 1, 5))));
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        QDate opened;
+        onDialog<frmDateSelector>([&](frmDateSelector* d) {
+            opened = d->Calendar1->selectedDate();
+            d->Calendar1->setSelectedDate(QDate(2010, 3, 3));
+            QTest::mouseClick(confirm ? d->cmdOk : d->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(box.cmdSelectDate, Qt::LeftButton);
+        EXPECT_EQ(opened, QDate(2004, 1, 5));
+        const QDate kept = confirm ? QDate(2010, 3, 3) : QDate(2004, 1, 5);
+        EXPECT_EQ(box.getDate(), modDate::getShortDateText(QVariant::fromValue(rt::OleDate::fromDate(kept))));
+        EXPECT_FALSE(isShown("frmDateSelector"));
+    }
 }
 
 // The launchers that need something to work on show nothing without it,

@@ -65,3 +65,35 @@ bool clsDialogLauncher::showVFDialog(int32_t kind, const clsItemDescList& descri
     list->assignObject(descriptors);
     return modDialogs::showVFDialog(kind, list, descriptor, document.get(), modShellUiHost::mainWindow());
 }
+
+QVariant clsDialogLauncher::showDateSelector(const QVariant& date, QWidget* owner)
+{
+    return modDialogs::showDateSelector(date, owner);
+}
+
+bool clsDialogLauncher::showLaunchProcess(const QString& program, const QStringList& arguments, const QString& title,
+                                          const QString& message)
+{
+    return modDialogs::showLaunchProcess(program, arguments, title, message);
+}
+
+bool clsDialogLauncher::showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner)
+{
+    return modDialogs::showDropDownListsSetupDialog(lists, owner);
+}
+
+bool clsDialogLauncher::showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName,
+                                                         QWidget* owner)
+{
+    return modDialogs::showDropDownListPropertiesDialog(lists, listName, owner);
+}
+
+bool clsDialogLauncher::showContentsForFileDialog(const QString& path, QWidget* owner)
+{
+    return modDialogs::showContentsForFileDialog(path, owner);
+}
+
+bool clsDialogLauncher::showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner)
+{
+    return modDialogs::showSignaturePadSettingsDialog(deviceName, owner);
+}

@@ -11,6 +11,7 @@
 #include "print/dialogs/infImagePreviewDialog.h"
 #include "print/dialogs/infPrintDialogs.h"
 #include "print/dialogs/infPrintabilityDialog.h"
+#include "texts/infDialogLauncher.h"
 #include "widgets/controls/infColorDialog.h"
 
 class clsDialogLauncher : public clsThermalDialogs,
@@ -23,7 +24,8 @@ class clsDialogLauncher : public clsThermalDialogs,
                           public infPrintabilityDialog,
                           public infContinuousFeedDialog,
                           public infImagePreviewDialog,
-                          public infVFDialog {
+                          public infVFDialog,
+                          public infDialogLauncher {
 public:
     bool showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
                       const std::shared_ptr<clsDocument>& document) override;
@@ -40,4 +42,12 @@ public:
     QString showInsertDBFieldDialog(const std::shared_ptr<clsDocument>& document, bool pictureFields,
                                     bool showDataSourceLink, bool& dataSourceChanged, QWidget* owner) override;
     bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
+    QVariant showDateSelector(const QVariant& date, QWidget* owner) override;
+    bool showLaunchProcess(const QString& program, const QStringList& arguments, const QString& title,
+                           const QString& message) override;
+    bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner) override;
+    bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName,
+                                          QWidget* owner) override;
+    bool showContentsForFileDialog(const QString& path, QWidget* owner) override;
+    bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner) override;
 };

@@ -18,6 +18,7 @@
 class frmProcessProgress;
 class clsImageAttributes;
 class clsObject;
+class clsDropDownLists;
 class frmMain;
 class frmOUDoc;
 class infRichTextBox;
@@ -250,6 +251,22 @@ void showOptionsDialog(frmOUDoc* window, QWidget* owner);
 void showGridPropertiesDialog(frmOUDoc* window, QWidget* owner);
 // The manager of the catalogue's standard products.
 void showStandardTemplateManagerDialog(QWidget* owner);
+
+// The dialogs of the layers below the launcher (see infDialogLauncher).
+// Select Date... on the date: the chosen date, empty when not accepted.
+QVariant showDateSelector(const QVariant& date, QWidget* owner);
+// Starts the program and waits until it has ended: true then; false when
+// there was no program or it could not be started or watched.
+bool showLaunchProcess(const QString& program, const QStringList& arguments, const QString& title,
+                       const QString& message);
+// The drop-down list dialogs, which store into the lists themselves on OK:
+// true after OK; false on Cancel, without lists or on a (silent) failure.
+bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner);
+bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName, QWidget* owner);
+// The text of a file: false when there is no such file.
+bool showContentsForFileDialog(const QString& path, QWidget* owner);
+// Signature Pad Settings of the named pad: true after OK.
+bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner);
 
 // Puts the object property launcher in the design surface's table for
 // every kind that has a dialog.

@@ -1,0 +1,38 @@
+#pragma once
+// The dialog launcher as the layers below it reach it: one method per modal
+// dialog those layers open. The launcher creates a fresh dialog per call,
+// hands it its data, reads the result back and destroys it again; a failure
+// is reported under the launcher's name (or not at all, for the quiet ones)
+// and the caller gets the neutral result given here.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QWidget;
+class clsDropDownLists;
+
+class infDialogLauncher {
+public:
+    static constexpr const char* serviceName = "infDialogLauncher";
+    virtual ~infDialogLauncher() = default;
+
+    // Select Date... opened on the date (today when empty): the chosen date,
+    // an empty value when not accepted or on a failure.
+    virtual QVariant showDateSelector(const QVariant& date, QWidget* owner) = 0;
+    // Starts the program and waits in a small modal window until it has
+    // ended: true then; false when nothing could be started.
+    virtual bool showLaunchProcess(const QString& program, const QStringList& arguments, const QString& title,
+                                   const QString& message) = 0;
+    // Drop-Down Lists Setup over the lists, which the dialog itself changes
+    // on OK: true after OK; false otherwise, without a word on a failure.
+    virtual bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner) = 0;
+    // Drop-Down List Properties of the named list ("" for a new one), which
+    // the dialog itself stores in the lists on OK: true after OK.
+    virtual bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName,
+                                                  QWidget* owner) = 0;
+    // The viewer of a file's text: false when there is no such file.
+    virtual bool showContentsForFileDialog(const QString& path, QWidget* owner) = 0;
+    // Signature Pad Settings of the named pad: true after OK (the dialog
+    // stores the settings itself).
+    virtual bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner) = 0;
+};
