@@ -59,6 +59,11 @@ public:
     std::function<bool(clsDropDownLists*, const QString&, QWidget*)> dropDownListProperties;
     std::function<bool(const QString&, QWidget*)> contentsForFile;
     std::function<bool(const QString&, QWidget*)> signaturePadSettings;
+    std::function<QString(QWidget*)> specialChar;
+    std::function<QString(const QString&, QWidget*)> uccAIList;
+    std::function<std::shared_ptr<clsVFSerialNumber>(const std::shared_ptr<clsVFSerialNumber>&, bool, QWidget*)>
+        serialNumberOptions;
+    std::function<bool(int32_t, QWidget*)> userList;
 
     QVariant showDateSelector(const QVariant& date, QWidget* owner) override
     {
@@ -85,6 +90,17 @@ public:
     {
         return signaturePadSettings && signaturePadSettings(device, owner);
     }
+    QString showInsertSpecialCharDialog(QWidget* owner) override { return specialChar ? specialChar(owner) : QString(); }
+    QString showUccAIListDialog(const QString& identifier, QWidget* owner) override
+    {
+        return uccAIList ? uccAIList(identifier, owner) : QString();
+    }
+    std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
+                                                                     bool subsequent, QWidget* owner) override
+    {
+        return serialNumberOptions ? serialNumberOptions(field, subsequent, owner) : field;
+    }
+    bool showUserListDialog(int32_t userID, QWidget* owner) override { return userList && userList(userID, owner); }
 };
 
 inline std::shared_ptr<DialogLauncher>& launcherSlot()

@@ -7,9 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstdint>
+#include <memory>
 
 class QWidget;
 class clsDropDownLists;
+class clsVFSerialNumber;
 
 class infDialogLauncher {
 public:
@@ -35,4 +38,17 @@ public:
     // Signature Pad Settings of the named pad: true after OK (the dialog
     // stores the settings itself).
     virtual bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner) = 0;
+    // Insert Special Character: the chosen character as a "[[mnemonic]]"
+    // tag; empty when nothing was chosen or on a failure.
+    virtual QString showInsertSpecialCharDialog(QWidget* owner) = 0;
+    // The application identifier list opened on the identifier given: the
+    // chosen identifier; empty when nothing was chosen or on a failure.
+    virtual QString showUccAIListDialog(const QString& identifier, QWidget* owner) = 0;
+    // Serial Number Options of the field: the edited field when accepted,
+    // else the very field given.
+    virtual std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(
+        const std::shared_ptr<clsVFSerialNumber>& field, bool showSubsequentTermOptions, QWidget* owner) = 0;
+    // User Accounts with the account given selected first: true when the
+    // account setup was changed.
+    virtual bool showUserListDialog(int32_t userIDToSelect, QWidget* owner) = 0;
 };

@@ -16,7 +16,10 @@
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "platform/ado/adoRecordset.h"
 #include "platform/runtime/rtDate.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "objects/textinput/frmInsertSpecialChar.h"
 #include "widgets/datetime/frmDateSelector.h"
+#include <QTableWidget>
 #include "widgets/datetime/jDate.h"
 #include "widgets/datetime/modDate.h"
 #include <QCalendarWidget>
@@ -117,6 +120,7 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
     definition.setName(QStringLiteral("Visits"));
     account.setUserName(QStringLiteral("ann"));
     clsDropDownLists lists;
+    const auto serial = std::make_shared<clsVFSerialNumber>();
     const QString textFile = folder.filePath(QStringLiteral("people.csv"));
     {
         QFile f(textFile);
@@ -229,6 +233,13 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          [&] { return modDialogs::showDropDownListPropertiesDialog(&lists, QString(), w); }, false, false},
         {"showContentsForFileDialog", "frmViewContents",
          [&] { return modDialogs::showContentsForFileDialog(textFile, w); }, true, true, "showContentsForFileDialog"},
+        {"showInsertSpecialCharDialog", "frmInsertSpecialChar",
+         [&] { return !modDialogs::showInsertSpecialCharDialog(w).isEmpty(); }, false, false},
+        {"showUccAIListDialog", "frmUccAIList",
+         [&] { return !modDialogs::showUccAIListDialog(QStringLiteral("01"), w).isEmpty(); }, false, false},
+        // Not accepted, the serial-number options give back the very field given.
+        {"showSerialNumberOptionsDialog", "frmSerialNumberOptions",
+         [&] { return modDialogs::showSerialNumberOptionsDialog(serial, true, w) != serial; }, false, false},
         {"showSignaturePadSettingsDialog", "frmSignaturePadSettings",
          [&] { return modDialogs::showSignaturePadSettingsDialog(QStringLiteral("Interlink ePad"), w); }, false,
          false},
@@ -291,6 +302,49 @@ TEST_F(DialogLaunchers, TheLaunchProcessWaitsForTheProgramAndReportsAFailure)
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
     EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("modDialogs.showLaunchProcess")));
     EXPECT_FALSE(isShown("frmLaunchProcess"));
+}
+
+// Insert Special Character gives the chosen character as a tag, or nothing.
+TEST_F(DialogLaunchers, SpecialCharacterGivesTheChosenTagOrNothing)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* name;
+        std::function<void(frmInsertSpecialChar*)> act;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Insert without touching the list", [](auto* f) { QTest::mouseClick(f->cmdInsert, Qt::LeftButton); },
+         "[[NUL]]"},
+        {"a double-click on a row",
+         [](auto* f) {
+             f->msgInsertSpecialChar->setCurrentCell(33, 0);
+             emit f->msgInsertSpecialChar->cellDoubleClicked(33, 0);
+         },
+         "[[FNC1]]"},
+        {"an extended code",
+         [](auto* f) {
+             f->msgInsertSpecialChar->setCurrentCell(37 + 200 - 128, 1);
+             QTest::mouseClick(f->cmdInsert, Qt::LeftButton);
+         },
+         "[[200]]"},
+        {"Cancel", [](auto* f) { QTest::mouseClick(f->cmdCancel, Qt::LeftButton); }, ""},
+        {"the close box", [](auto* f) { f->close(); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int rows = 0;
+        QString first;
+        onDialog<frmInsertSpecialChar>([&](frmInsertSpecialChar* form) {
+            rows = form->msgInsertSpecialChar->rowCount();
+            first = form->getSelectedChar();
+            c.act(form);
+        });
+        EXPECT_EQ(modDialogs::showInsertSpecialCharDialog(w), QString::fromLatin1(c.expected));
+        EXPECT_EQ(rows, 165);
+        EXPECT_EQ(first, QStringLiteral("NUL"));
+    }
 }
 
 // A date box of the running program opens its calendar through the

@@ -97,3 +97,24 @@ bool clsDialogLauncher::showSignaturePadSettingsDialog(const QString& deviceName
 {
     return modDialogs::showSignaturePadSettingsDialog(deviceName, owner);
 }
+
+QString clsDialogLauncher::showInsertSpecialCharDialog(QWidget* owner)
+{
+    return modDialogs::showInsertSpecialCharDialog(owner);
+}
+
+QString clsDialogLauncher::showUccAIListDialog(const QString& identifier, QWidget* owner)
+{
+    return modDialogs::showUccAIListDialog(identifier, owner);
+}
+
+std::shared_ptr<clsVFSerialNumber> clsDialogLauncher::showSerialNumberOptionsDialog(
+    const std::shared_ptr<clsVFSerialNumber>& field, bool showSubsequentTermOptions, QWidget* owner)
+{
+    return modDialogs::showSerialNumberOptionsDialog(field, showSubsequentTermOptions, owner);
+}
+
+bool clsDialogLauncher::showUserListDialog(int32_t userIDToSelect, QWidget* owner)
+{
+    return modDialogs::showUserListDialog(userIDToSelect, owner);
+}

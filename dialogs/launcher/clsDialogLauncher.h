@@ -50,4 +50,10 @@ public:
                                           QWidget* owner) override;
     bool showContentsForFileDialog(const QString& path, QWidget* owner) override;
     bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner) override;
+    QString showInsertSpecialCharDialog(QWidget* owner) override;
+    QString showUccAIListDialog(const QString& identifier, QWidget* owner) override;
+    std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
+                                                                     bool showSubsequentTermOptions,
+                                                                     QWidget* owner) override;
+    bool showUserListDialog(int32_t userIDToSelect, QWidget* owner) override;
 };

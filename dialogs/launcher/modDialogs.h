@@ -19,6 +19,7 @@ class frmProcessProgress;
 class clsImageAttributes;
 class clsObject;
 class clsDropDownLists;
+class clsVFSerialNumber;
 class frmMain;
 class frmOUDoc;
 class infRichTextBox;
@@ -136,8 +137,9 @@ int32_t showCardSourceDialog(int32_t groupID, QWidget* owner);
 bool showCardSourceListDialog(int32_t cardSourceID, QWidget* owner);
 // Equipment Labels: true when the label list was changed.
 bool showEquipmentLabelListDialog(const QString& nameToSelect, QWidget* owner);
-// User Accounts, with the account given selected first.
-void showUserListDialog(int32_t userIDToSelect, QWidget* owner);
+// User Accounts, with the account given selected first: true when the
+// account setup was changed.
+bool showUserListDialog(int32_t userIDToSelect, QWidget* owner);
 // Change Password on the account (a copy of the stored one): confirmed,
 // the account takes the new password's hash. No account: nothing shown.
 bool showChangePasswordDialog(clsAdminAccUser* account, QWidget* owner);
@@ -267,6 +269,13 @@ bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& li
 bool showContentsForFileDialog(const QString& path, QWidget* owner);
 // Signature Pad Settings of the named pad: true after OK.
 bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner);
+// Insert Special Character: the "[[mnemonic]]" tag chosen, else empty.
+QString showInsertSpecialCharDialog(QWidget* owner);
+// The application identifier list: the identifier chosen, else empty.
+QString showUccAIListDialog(const QString& identifier, QWidget* owner);
+// Serial Number Options: the edited field when accepted, else the field given.
+std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
+                                                                 bool showSubsequentTermOptions, QWidget* owner);
 
 // Puts the object property launcher in the design surface's table for
 // every kind that has a dialog.

@@ -2,7 +2,12 @@
 // through infDialogLauncher.
 #include "dialogs/launcher/modDialogs.h"
 
+#include "barcode/dialogs/frmUccAIList.h"
+#include "core/taggedtext/modTaggedField.h"
+#include "fields/dialogs/frmSerialNumberOptions.h"
+#include "fields/kinds/clsVFSerialNumber.h"
 #include "images/signature/frmSignaturePadSettings.h"
+#include "objects/textinput/frmInsertSpecialChar.h"
 #include "platform/runtime/rtError.h"
 #include "records/lists/frmDropDownListProperties.h"
 #include "records/lists/frmDropDownListsSetup.h"
@@ -11,6 +16,7 @@
 #include "texts/modL10.h"
 #include "widgets/datetime/frmDateSelector.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 namespace modDialogs {
@@ -94,6 +100,40 @@ bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner)
         dialog.initializeUI();
         showModal(dialog);
         return dialog.getExitStatus();
+    });
+}
+
+QString showInsertSpecialCharDialog(QWidget* owner)
+{
+    return quietly(QString(), [&] {
+        frmInsertSpecialChar dialog(owner ? owner : QApplication::activeWindow());
+        showModal(dialog);
+        if (!dialog.getExitStatus())
+            return QString();
+        const QString mnemonic = dialog.getSelectedChar();
+        return mnemonic.isEmpty() ? QString() : modTaggedField::getSCTag(mnemonic);
+    });
+}
+
+QString showUccAIListDialog(const QString& identifier, QWidget* owner)
+{
+    return quietly(QString(), [&] {
+        frmUccAIList dialog(owner);
+        dialog.initializeUI(identifier);
+        showModal(dialog);
+        return dialog.isOkClicked() ? dialog.getCode() : QString();
+    });
+}
+
+std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
+                                                                 bool showSubsequentTermOptions, QWidget* owner)
+{
+    return quietly(field, [&] {
+        frmSerialNumberOptions dialog(owner);
+        modL10::localizeForm(&dialog);
+        dialog.initializeUI(field.get(), showSubsequentTermOptions);
+        showModal(dialog);
+        return dialog.getExitStatus() ? dialog.getVFSerialNumber() : field;
     });
 }
 
