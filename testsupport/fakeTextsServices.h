@@ -64,6 +64,8 @@ public:
     std::function<std::shared_ptr<clsVFSerialNumber>(const std::shared_ptr<clsVFSerialNumber>&, bool, QWidget*)>
         serialNumberOptions;
     std::function<bool(int32_t, QWidget*)> userList;
+    std::function<int32_t(int32_t, QWidget*)> saveDPI;
+    std::function<bool(int32_t&, QWidget*)> addImageOptions;
 
     QVariant showDateSelector(const QVariant& date, QWidget* owner) override
     {
@@ -101,6 +103,14 @@ public:
         return serialNumberOptions ? serialNumberOptions(field, subsequent, owner) : field;
     }
     bool showUserListDialog(int32_t userID, QWidget* owner) override { return userList && userList(userID, owner); }
+    int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner) override
+    {
+        return saveDPI ? saveDPI(resolution, owner) : 0;
+    }
+    bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) override
+    {
+        return addImageOptions && addImageOptions(source, owner);
+    }
 };
 
 inline std::shared_ptr<DialogLauncher>& launcherSlot()

@@ -51,4 +51,10 @@ public:
     // User Accounts with the account given selected first: true when the
     // account setup was changed.
     virtual bool showUserListDialog(int32_t userIDToSelect, QWidget* owner) = 0;
+    // The resolution of a design saved as a picture, offered at the one
+    // given: the chosen one; 0 when not accepted, -1 on a failure.
+    virtual int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner) = 0;
+    // The source of a new image (0 a file, 4 a database field, 5 the user at
+    // print time): true when one was chosen, then written to source only.
+    virtual bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) = 0;
 };

@@ -121,6 +121,7 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
     account.setUserName(QStringLiteral("ann"));
     clsDropDownLists lists;
     const auto serial = std::make_shared<clsVFSerialNumber>();
+    int32_t imageSource = -7;
     const QString textFile = folder.filePath(QStringLiteral("people.csv"));
     {
         QFile f(textFile);
@@ -240,6 +241,10 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         // Not accepted, the serial-number options give back the very field given.
         {"showSerialNumberOptionsDialog", "frmSerialNumberOptions",
          [&] { return modDialogs::showSerialNumberOptionsDialog(serial, true, w) != serial; }, false, false},
+        {"showSaveDPIDialog", "frmSaveDPI", [&] { return modDialogs::showSaveDPIDialog(300, w) > 0; }, false, false},
+        // Not accepted, the image source stays as the caller had it.
+        {"showAddImageOptionsDialog", "frmAddImageOptions",
+         [&] { return modDialogs::showAddImageOptionsDialog(imageSource, w) || imageSource != -7; }, false, false},
         {"showSignaturePadSettingsDialog", "frmSignaturePadSettings",
          [&] { return modDialogs::showSignaturePadSettingsDialog(QStringLiteral("Interlink ePad"), w); }, false,
          false},

@@ -1,6 +1,5 @@
 #include "designer/files/modDesignerFiles.h"
 
-#include "designer/files/frmSaveDPI.h"
 
 #include "core/files/modBasicFileOperations.h"
 #include "document/clsCollDesigns.h"
@@ -20,7 +19,9 @@
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
+#include "texts/infDialogLauncher.h"
 #include "texts/infMessageBox.h"
+#include "texts/modServices.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMessages.h"
@@ -245,7 +246,8 @@ bool isPicturePath(const QString& path)
 
 bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner)
 {
-    const int dpi = frmSaveDPI::askResolution(owner, kDefaultPictureResolution);
+    auto* launcher = modServices::Service<infDialogLauncher>::get("modDesignerFiles.saveDesignAsPicture");
+    const int dpi = launcher ? launcher->showSaveDPIDialog(kDefaultPictureResolution, owner) : 0;
     if (dpi <= 0)
         return true;
     // The copy draws, so the document on screen is never touched.

@@ -118,3 +118,13 @@ bool clsDialogLauncher::showUserListDialog(int32_t userIDToSelect, QWidget* owne
 {
     return modDialogs::showUserListDialog(userIDToSelect, owner);
 }
+
+int32_t clsDialogLauncher::showSaveDPIDialog(int32_t resolution, QWidget* owner)
+{
+    return modDialogs::showSaveDPIDialog(resolution, owner);
+}
+
+bool clsDialogLauncher::showAddImageOptionsDialog(int32_t& source, QWidget* owner)
+{
+    return modDialogs::showAddImageOptionsDialog(source, owner);
+}

@@ -56,4 +56,6 @@ public:
                                                                      bool showSubsequentTermOptions,
                                                                      QWidget* owner) override;
     bool showUserListDialog(int32_t userIDToSelect, QWidget* owner) override;
+    int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner) override;
+    bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) override;
 };

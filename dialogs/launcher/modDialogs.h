@@ -273,6 +273,11 @@ bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner);
 QString showInsertSpecialCharDialog(QWidget* owner);
 // The application identifier list: the identifier chosen, else empty.
 QString showUccAIListDialog(const QString& identifier, QWidget* owner);
+// The resolution for a design saved as a picture: the chosen one, 0 when
+// not accepted, -1 on a failure.
+int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner);
+// The source of a new image: true when chosen, then written to source.
+bool showAddImageOptionsDialog(int32_t& source, QWidget* owner);
 // Serial Number Options: the edited field when accepted, else the field given.
 std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
                                                                  bool showSubsequentTermOptions, QWidget* owner);

@@ -4,6 +4,8 @@
 
 #include "barcode/dialogs/frmUccAIList.h"
 #include "core/taggedtext/modTaggedField.h"
+#include "designer/files/frmSaveDPI.h"
+#include "designer/surface/frmAddImageOptions.h"
 #include "fields/dialogs/frmSerialNumberOptions.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "images/signature/frmSignaturePadSettings.h"
@@ -134,6 +136,27 @@ std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shar
         dialog.initializeUI(field.get(), showSubsequentTermOptions);
         showModal(dialog);
         return dialog.getExitStatus() ? dialog.getVFSerialNumber() : field;
+    });
+}
+
+int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner)
+{
+    return quietly(int32_t(-1), [&] {
+        frmSaveDPI dialog(owner);
+        dialog.setResolution(resolution);
+        return showModal(dialog) == QDialog::Accepted ? int32_t(dialog.resolution()) : int32_t(0);
+    });
+}
+
+bool showAddImageOptionsDialog(int32_t& source, QWidget* owner)
+{
+    return quietly(false, [&] {
+        frmAddImageOptions dialog(owner);
+        showModal(dialog);
+        if (!dialog.getExitStatus())
+            return false;
+        source = dialog.getImageSourceChoice();
+        return true;
     });
 }
 
