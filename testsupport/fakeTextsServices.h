@@ -66,6 +66,7 @@ public:
     std::function<bool(int32_t, QWidget*)> userList;
     std::function<int32_t(int32_t, QWidget*)> saveDPI;
     std::function<bool(int32_t&, QWidget*)> addImageOptions;
+    std::function<bool(const QString&, const std::function<bool(const QString&)>&, QWidget*)> verifyPassword;
 
     QVariant showDateSelector(const QVariant& date, QWidget* owner) override
     {
@@ -110,6 +111,11 @@ public:
     bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) override
     {
         return addImageOptions && addImageOptions(source, owner);
+    }
+    bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check,
+                                  QWidget* owner) override
+    {
+        return verifyPassword && verifyPassword(path, check, owner);
     }
 };
 

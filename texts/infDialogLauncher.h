@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -57,4 +58,9 @@ public:
     // The source of a new image (0 a file, 4 a database field, 5 the user at
     // print time): true when one was chosen, then written to source only.
     virtual bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) = 0;
+    // The password asked before the design file at path opens; check tells
+    // whether what the user typed is the design's password. True when it
+    // was entered; false on Cancel or a failure.
+    virtual bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check,
+                                          QWidget* owner) = 0;
 };

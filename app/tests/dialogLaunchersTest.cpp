@@ -245,6 +245,12 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         // Not accepted, the image source stays as the caller had it.
         {"showAddImageOptionsDialog", "frmAddImageOptions",
          [&] { return modDialogs::showAddImageOptionsDialog(imageSource, w) || imageSource != -7; }, false, false},
+        {"showVerifyPasswordDialog", "frmVerifyPassword",
+         [&] {
+             return modDialogs::showVerifyPasswordDialog(QStringLiteral("/designs/locked.kvq"),
+                                                         [](const QString&) { return true; }, w);
+         },
+         false, false},
         {"showSignaturePadSettingsDialog", "frmSignaturePadSettings",
          [&] { return modDialogs::showSignaturePadSettingsDialog(QStringLiteral("Interlink ePad"), w); }, false,
          false},

@@ -16,7 +16,6 @@
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsSecurityPolicy.h"
-#include "shell/startup/frmVerifyPassword.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "texts/infDialogLauncher.h"
@@ -178,24 +177,12 @@ bool verifyDesignPassword(const clsDocument& document, const QString& path, QWid
     const auto settings = document.getDocumentSettings();
     if (!settings || !settings->hasPassword())
         return true;
-    // The document keeps only a digest of its password: the dialog's own
-    // comparison is replaced by the digest's.
-    frmVerifyPassword dialog(owner);
-    dialog.setFilePath(path);
-    QObject::disconnect(dialog.cmdOk, nullptr, &dialog, nullptr);
-    bool entered = false;
-    QObject::connect(dialog.cmdOk, &QPushButton::clicked, &dialog, [&] {
-        if (settings->verifyPassword(dialog.txtPassword->text())) {
-            entered = true;
-            dialog.accept();
-            return;
-        }
-        modCaptionsCommon::showIncorrectDocumentPasswordMessage(path);
-        dialog.txtPassword->selectAll();
-        dialog.txtPassword->setFocus();
-    });
-    dialog.exec();
-    return entered;
+    // The document keeps only a digest of its password: the dialog checks
+    // what is typed against the digest.
+    auto* launcher = modServices::Service<infDialogLauncher>::get("modDesignerFiles.verifyDesignPassword");
+    return launcher &&
+           launcher->showVerifyPasswordDialog(
+               path, [settings](const QString& typed) { return settings->verifyPassword(typed); }, owner);
 }
 
 void stampServerKey(clsDocument& document)

@@ -128,3 +128,9 @@ bool clsDialogLauncher::showAddImageOptionsDialog(int32_t& source, QWidget* owne
 {
     return modDialogs::showAddImageOptionsDialog(source, owner);
 }
+
+bool clsDialogLauncher::showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check,
+                                                 QWidget* owner)
+{
+    return modDialogs::showVerifyPasswordDialog(path, check, owner);
+}

@@ -58,4 +58,6 @@ public:
     bool showUserListDialog(int32_t userIDToSelect, QWidget* owner) override;
     int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner) override;
     bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) override;
+    bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check,
+                                  QWidget* owner) override;
 };

@@ -278,6 +278,9 @@ QString showUccAIListDialog(const QString& identifier, QWidget* owner);
 int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner);
 // The source of a new image: true when chosen, then written to source.
 bool showAddImageOptionsDialog(int32_t& source, QWidget* owner);
+// The password of a design file: true when the user entered it (check
+// tells). The normal pointer shows while it is up.
+bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check, QWidget* owner);
 // Serial Number Options: the edited field when accepted, else the field given.
 std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
                                                                  bool showSubsequentTermOptions, QWidget* owner);

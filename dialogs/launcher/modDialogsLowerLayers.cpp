@@ -3,6 +3,7 @@
 #include "dialogs/launcher/modDialogs.h"
 
 #include "barcode/dialogs/frmUccAIList.h"
+#include "core/helpers/clsMousePointer.h"
 #include "core/taggedtext/modTaggedField.h"
 #include "designer/files/frmSaveDPI.h"
 #include "designer/surface/frmAddImageOptions.h"
@@ -14,6 +15,7 @@
 #include "records/lists/frmDropDownListProperties.h"
 #include "records/lists/frmDropDownListsSetup.h"
 #include "shell/startup/frmLaunchProcess.h"
+#include "shell/startup/frmVerifyPassword.h"
 #include "templates/viewer/frmViewContents.h"
 #include "texts/modL10.h"
 #include "widgets/datetime/frmDateSelector.h"
@@ -158,6 +160,23 @@ bool showAddImageOptionsDialog(int32_t& source, QWidget* owner)
         source = dialog.getImageSourceChoice();
         return true;
     });
+}
+
+bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check, QWidget* owner)
+{
+    // Opening a file runs under the wait pointer; the prompt shows the
+    // normal one, and the previous comes back also after a failure.
+    clsMousePointer pointer;
+    pointer.showNormalState();
+    const bool entered = quietly(false, [&] {
+        frmVerifyPassword dialog(owner);
+        dialog.setFilePath(path);
+        dialog.setPasswordCheck(check);
+        showModal(dialog);
+        return dialog.getExitStatus();
+    });
+    pointer.restorePreviousState();
+    return entered;
 }
 
 } // namespace modDialogs
