@@ -54,7 +54,7 @@ public:
 class DialogLauncher : public infDialogLauncher {
 public:
     std::function<QVariant(const QVariant&, QWidget*)> dateSelector;
-    std::function<bool(const QString&, const QStringList&, const QString&, const QString&)> launchProcess;
+    std::function<bool(const QString&, const QStringList&)> launchProcess;
     std::function<bool(clsDropDownLists*, QWidget*)> dropDownListsSetup;
     std::function<bool(clsDropDownLists*, const QString&, QWidget*)> dropDownListProperties;
     std::function<bool(const QString&, QWidget*)> contentsForFile;
@@ -72,10 +72,9 @@ public:
     {
         return dateSelector ? dateSelector(date, owner) : QVariant();
     }
-    bool showLaunchProcess(const QString& program, const QStringList& arguments, const QString& title,
-                           const QString& message) override
+    bool showLaunchProcess(const QString& program, const QStringList& arguments) override
     {
-        return launchProcess && launchProcess(program, arguments, title, message);
+        return launchProcess && launchProcess(program, arguments);
     }
     bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner) override
     {

@@ -23,10 +23,10 @@ public:
     // Select Date... opened on the date (today when empty): the chosen date,
     // an empty value when not accepted or on a failure.
     virtual QVariant showDateSelector(const QVariant& date, QWidget* owner) = 0;
-    // Starts the program and waits in a small modal window until it has
-    // ended: true then; false when nothing could be started.
-    virtual bool showLaunchProcess(const QString& program, const QStringList& arguments, const QString& title,
-                                   const QString& message) = 0;
+    // Starts the program (the ID-card program editing a design) and waits in
+    // a small modal window until it has ended: true then; false when nothing
+    // could be started.
+    virtual bool showLaunchProcess(const QString& program, const QStringList& arguments) = 0;
     // Drop-Down Lists Setup over the lists, which the dialog itself changes
     // on OK: true after OK; false otherwise, without a word on a failure.
     virtual bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner) = 0;

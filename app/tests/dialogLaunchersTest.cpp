@@ -16,6 +16,9 @@
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "platform/ado/adoRecordset.h"
 #include "platform/runtime/rtDate.h"
+#include "shell/startup/frmLaunchProcess.h"
+#include "texts/infProgramIdentity.h"
+#include "texts/modServices.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "objects/textinput/frmInsertSpecialChar.h"
 #include "widgets/datetime/frmDateSelector.h"
@@ -299,17 +302,27 @@ TEST_F(DialogLaunchers, TheLaunchProcessWaitsForTheProgramAndReportsAFailure)
     ASSERT_TRUE(w);
     modMessageBox::recorder().clear();
     bool shown = false;
-    modDialogs::setBeforeShow([&shown](QDialog& d) { shown = d.objectName() == QLatin1String("frmLaunchProcess"); });
-    EXPECT_FALSE(modDialogs::showLaunchProcess(QString(), {}, QStringLiteral("t"), QStringLiteral("m")));
+    QString message;
+    modDialogs::setBeforeShow([&](QDialog& d) {
+        shown = d.objectName() == QLatin1String("frmLaunchProcess");
+        if (auto* launch = qobject_cast<frmLaunchProcess*>(&d))
+            message = launch->lblMessage->text();
+    });
+    EXPECT_FALSE(modDialogs::showLaunchProcess(QString(), {}));
     EXPECT_FALSE(shown);
-    EXPECT_TRUE(modDialogs::showLaunchProcess(QStringLiteral("/bin/true"), {}, QStringLiteral("t"), QStringLiteral("m")));
+    EXPECT_TRUE(modDialogs::showLaunchProcess(QStringLiteral("/bin/true"), {}));
     EXPECT_TRUE(shown);
+    // The window names the ID-card program and the one waiting for it.
+    const auto* identity = modServices::Service<infProgramIdentity>::find();
+    ASSERT_TRUE(identity);
+    EXPECT_EQ(message, QStringLiteral("Close %1 when you are finished to return to %2.")
+                           .arg(identity->cardProgramName(), identity->programName()));
     EXPECT_FALSE(
-        modDialogs::showLaunchProcess(QStringLiteral("/bin/false"), {}, QStringLiteral("t"), QStringLiteral("m")));
+        modDialogs::showLaunchProcess(QStringLiteral("/bin/false"), {}));
     EXPECT_TRUE(modMessageBox::recorder().shown().empty());
 
     modDialogs::setBeforeShow([](QDialog&) { throw std::runtime_error("the form failed"); });
-    EXPECT_FALSE(modDialogs::showLaunchProcess(QStringLiteral("/bin/true"), {}, QStringLiteral("t"), QStringLiteral("m")));
+    EXPECT_FALSE(modDialogs::showLaunchProcess(QStringLiteral("/bin/true"), {}));
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
     EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("modDialogs.showLaunchProcess")));
     EXPECT_FALSE(isShown("frmLaunchProcess"));

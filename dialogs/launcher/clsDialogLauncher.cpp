@@ -71,10 +71,9 @@ QVariant clsDialogLauncher::showDateSelector(const QVariant& date, QWidget* owne
     return modDialogs::showDateSelector(date, owner);
 }
 
-bool clsDialogLauncher::showLaunchProcess(const QString& program, const QStringList& arguments, const QString& title,
-                                          const QString& message)
+bool clsDialogLauncher::showLaunchProcess(const QString& program, const QStringList& arguments)
 {
-    return modDialogs::showLaunchProcess(program, arguments, title, message);
+    return modDialogs::showLaunchProcess(program, arguments);
 }
 
 bool clsDialogLauncher::showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner)

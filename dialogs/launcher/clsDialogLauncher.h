@@ -43,8 +43,7 @@ public:
                                     bool showDataSourceLink, bool& dataSourceChanged, QWidget* owner) override;
     bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
     QVariant showDateSelector(const QVariant& date, QWidget* owner) override;
-    bool showLaunchProcess(const QString& program, const QStringList& arguments, const QString& title,
-                           const QString& message) override;
+    bool showLaunchProcess(const QString& program, const QStringList& arguments) override;
     bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner) override;
     bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName,
                                           QWidget* owner) override;

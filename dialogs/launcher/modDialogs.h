@@ -257,10 +257,11 @@ void showStandardTemplateManagerDialog(QWidget* owner);
 // The dialogs of the layers below the launcher (see infDialogLauncher).
 // Select Date... on the date: the chosen date, empty when not accepted.
 QVariant showDateSelector(const QVariant& date, QWidget* owner);
-// Starts the program and waits until it has ended: true then; false when
-// there was no program or it could not be started or watched.
-bool showLaunchProcess(const QString& program, const QStringList& arguments, const QString& title,
-                       const QString& message);
+// Starts the program (the ID-card program editing a design) and waits
+// until it has ended: true then; false when there was no program or it
+// could not be started or watched. The window names the ID-card program and
+// the program that shows it.
+bool showLaunchProcess(const QString& program, const QStringList& arguments);
 // The drop-down list dialogs, which store into the lists themselves on OK:
 // true after OK; false on Cancel, without lists or on a (silent) failure.
 bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner);

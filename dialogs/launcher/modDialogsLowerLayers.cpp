@@ -17,7 +17,9 @@
 #include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/frmVerifyPassword.h"
 #include "templates/viewer/frmViewContents.h"
+#include "texts/infProgramIdentity.h"
 #include "texts/modL10.h"
+#include "texts/modServices.h"
 #include "widgets/datetime/frmDateSelector.h"
 
 #include <QApplication>
@@ -41,15 +43,20 @@ QVariant showDateSelector(const QVariant& date, QWidget* owner)
     return result;
 }
 
-bool showLaunchProcess(const QString& program, const QStringList& arguments, const QString& title,
-                       const QString& message)
+bool showLaunchProcess(const QString& program, const QStringList& arguments)
 {
     if (program.isEmpty())
         return false;
     bool result = false;
     launch("modDialogs.showLaunchProcess", false, [&] {
+        const auto* identity = modServices::Service<infProgramIdentity>::get("modDialogs.showLaunchProcess");
+        const QString cardProgram = identity ? identity->cardProgramName() : QString();
+        const QString thisProgram = identity ? identity->programName() : QString();
         frmLaunchProcess dialog;
-        dialog.initialize(program, arguments, title, message);
+        dialog.initialize(program, arguments, modL10::getLocalizedString(QStringLiteral("Editing Design...")),
+                          modL10::getLocalizedString(
+                              QStringLiteral("Close {%s} when you are finished to return to {%s}."),
+                              {cardProgram, thisProgram}));
         showModal(dialog);
         result = dialog.getExitStatus();
         return result;

@@ -3,10 +3,7 @@
 #include "shell/startup/clsAppStartup.h"
 #include "shell/startup/modAppStartupFile.h"
 #include "shell/startup/modAppStartupFile.h"
-#include "shell/startup/modProductBuildHalvern.h"
-#include "shell/startup/modProductBuildTessary.h"
 #include "texts/infDialogLauncher.h"
-#include "texts/modL10.h"
 #include "texts/modServices.h"
 
 #include <QCoreApplication>
@@ -57,12 +54,7 @@ bool editDesign(const clsAppStartup& record, const QString& designPath)
         return false;
     bool status = false;
     if (auto* launcher = modServices::Service<infDialogLauncher>::get("modLaunchProcess.editDesign"))
-        status = launcher->showLaunchProcess(
-            program, buildEditDesignArguments(startupFile, designPath),
-            modL10::getLocalizedString(QStringLiteral("Editing Design...")),
-            modL10::getLocalizedString(QStringLiteral("Close {%s} when you are finished to return to {%s}."),
-                                       {modProductLabelTessary::getProgramName(),
-                                        modProductLabelHalvern::getProgramName()}));
+        status = launcher->showLaunchProcess(program, buildEditDesignArguments(startupFile, designPath));
     // It holds the password: never leave it behind.
     if (QFileInfo::exists(startupFile))
         QFile::remove(startupFile);

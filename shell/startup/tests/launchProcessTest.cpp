@@ -17,10 +17,9 @@ protected:
     void SetUp() override
     {
         FreshAppData::SetUp();
-        testfakes::dialogLauncher().launchProcess = [](const QString& program, const QStringList& arguments,
-                                                       const QString& title, const QString& message) {
+        testfakes::dialogLauncher().launchProcess = [](const QString& program, const QStringList& arguments) {
             frmLaunchProcess window;
-            window.initialize(program, arguments, title, message);
+            window.initialize(program, arguments, QStringLiteral("Editing Design..."), QString());
             window.exec();
             return window.getExitStatus();
         };
