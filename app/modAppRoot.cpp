@@ -49,6 +49,7 @@
 #include "print/thermal/clsThermalOutput.h"
 #include "texts/infProgramIdentity.h"
 #include "texts/infTextsSession.h"
+#include "texts/infDialogLauncher.h"
 #include "texts/infMessageBox.h"
 #include "texts/modServices.h"
 #include "core/taggedtext/modClasses.h"
@@ -156,6 +157,7 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infPrintDialogs>::install(launcher);
     Service<infContinuousFeedDialog>::install(launcher);
     Service<infPrintabilityDialog>::install(launcher);
+    Service<infDialogLauncher>::install(launcher);
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     Service<infDeskWindows>::install(std::make_shared<clsDeskWindows>());
     modDialogs::installObjectDialogs();
@@ -204,6 +206,7 @@ std::vector<ServiceCheck> serviceChecks()
         check<infZDOReportPrinter>(),
         check<infContinuousFeedDialog>(),
         check<infPrintabilityDialog>(),
+        check<infDialogLauncher>(),
         check<infConditionFilterDialog>(),
         check<infDesignerHost>(),
         check<infPrintDialogs>(),

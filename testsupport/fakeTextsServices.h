@@ -3,6 +3,7 @@
 // test sets. installTextsFakes() puts fresh ones in place (a test program's
 // environment does it before every test program runs; a test that needs
 // other answers changes the installed values or installs again).
+#include "texts/infDialogLauncher.h"
 #include "texts/infProgramIdentity.h"
 #include "texts/infTextsSession.h"
 #include "texts/modServices.h"
@@ -48,6 +49,81 @@ public:
     }
 };
 
+// The dialog launcher: each dialog answers through the function a test
+// sets (a lower layer's test opens its own form there), else neutrally.
+class DialogLauncher : public infDialogLauncher {
+public:
+    std::function<QVariant(const QVariant&, QWidget*)> dateSelector;
+    std::function<bool(const QString&, const QStringList&)> launchProcess;
+    std::function<bool(clsDropDownLists*, QWidget*)> dropDownListsSetup;
+    std::function<bool(clsDropDownLists*, const QString&, QWidget*)> dropDownListProperties;
+    std::function<bool(const QString&, QWidget*)> contentsForFile;
+    std::function<bool(const QString&, QWidget*)> signaturePadSettings;
+    std::function<QString(QWidget*)> specialChar;
+    std::function<QString(const QString&, QWidget*)> uccAIList;
+    std::function<std::shared_ptr<clsVFSerialNumber>(const std::shared_ptr<clsVFSerialNumber>&, bool, QWidget*)>
+        serialNumberOptions;
+    std::function<bool(int32_t, QWidget*)> userList;
+    std::function<int32_t(int32_t, QWidget*)> saveDPI;
+    std::function<bool(int32_t&, QWidget*)> addImageOptions;
+    std::function<bool(const QString&, const std::function<bool(const QString&)>&, QWidget*)> verifyPassword;
+
+    QVariant showDateSelector(const QVariant& date, QWidget* owner) override
+    {
+        return dateSelector ? dateSelector(date, owner) : QVariant();
+    }
+    bool showLaunchProcess(const QString& program, const QStringList& arguments) override
+    {
+        return launchProcess && launchProcess(program, arguments);
+    }
+    bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner) override
+    {
+        return dropDownListsSetup && dropDownListsSetup(lists, owner);
+    }
+    bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& name, QWidget* owner) override
+    {
+        return dropDownListProperties && dropDownListProperties(lists, name, owner);
+    }
+    bool showContentsForFileDialog(const QString& path, QWidget* owner) override
+    {
+        return contentsForFile && contentsForFile(path, owner);
+    }
+    bool showSignaturePadSettingsDialog(const QString& device, QWidget* owner) override
+    {
+        return signaturePadSettings && signaturePadSettings(device, owner);
+    }
+    QString showInsertSpecialCharDialog(QWidget* owner) override { return specialChar ? specialChar(owner) : QString(); }
+    QString showUccAIListDialog(const QString& identifier, QWidget* owner) override
+    {
+        return uccAIList ? uccAIList(identifier, owner) : QString();
+    }
+    std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
+                                                                     bool subsequent, QWidget* owner) override
+    {
+        return serialNumberOptions ? serialNumberOptions(field, subsequent, owner) : field;
+    }
+    bool showUserListDialog(int32_t userID, QWidget* owner) override { return userList && userList(userID, owner); }
+    int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner) override
+    {
+        return saveDPI ? saveDPI(resolution, owner) : 0;
+    }
+    bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) override
+    {
+        return addImageOptions && addImageOptions(source, owner);
+    }
+    bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check,
+                                  QWidget* owner) override
+    {
+        return verifyPassword && verifyPassword(path, check, owner);
+    }
+};
+
+inline std::shared_ptr<DialogLauncher>& launcherSlot()
+{
+    static std::shared_ptr<DialogLauncher> p;
+    return p;
+}
+
 inline std::shared_ptr<ProgramIdentity>& identitySlot()
 {
     static std::shared_ptr<ProgramIdentity> p;
@@ -64,7 +140,9 @@ inline void installTextsFakes()
 {
     identitySlot() = std::make_shared<ProgramIdentity>();
     sessionSlot() = std::make_shared<TextsSession>();
+    launcherSlot() = std::make_shared<DialogLauncher>();
     modServices::Service<infProgramIdentity>::install(identitySlot());
+    modServices::Service<infDialogLauncher>::install(launcherSlot());
     modServices::Service<infTextsSession>::install(sessionSlot());
 }
 
@@ -81,6 +159,13 @@ inline TextsSession& session()
     if (!sessionSlot() || modServices::Service<infTextsSession>::find() != sessionSlot().get())
         installTextsFakes();
     return *sessionSlot();
+}
+
+inline DialogLauncher& dialogLauncher()
+{
+    if (!launcherSlot() || modServices::Service<infDialogLauncher>::find() != launcherSlot().get())
+        installTextsFakes();
+    return *launcherSlot();
 }
 
 } // namespace testfakes

@@ -15,6 +15,20 @@
 #include "shell/databases/clsAdminAccUser.h"
 #include "visitor/logs/clsAdminLogDefinition.h"
 #include "platform/ado/adoRecordset.h"
+#include "platform/runtime/rtDate.h"
+#include "shell/startup/frmLaunchProcess.h"
+#include "texts/infProgramIdentity.h"
+#include "texts/modServices.h"
+#include "fields/kinds/clsVFSerialNumber.h"
+#include "objects/textinput/frmInsertSpecialChar.h"
+#include "widgets/datetime/frmDateSelector.h"
+#include <QTableWidget>
+#include "widgets/datetime/jDate.h"
+#include "widgets/datetime/modDate.h"
+#include <QCalendarWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include "records/lists/clsDropDownLists.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "visitor/rules/clsAdminResAccessRule.h"
@@ -108,6 +122,15 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
     clsAdminLogDefinition definition;
     definition.setName(QStringLiteral("Visits"));
     account.setUserName(QStringLiteral("ann"));
+    clsDropDownLists lists;
+    const auto serial = std::make_shared<clsVFSerialNumber>();
+    int32_t imageSource = -7;
+    const QString textFile = folder.filePath(QStringLiteral("people.csv"));
+    {
+        QFile f(textFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Last;First\r\nLee;Ann\r\n");
+    }
 
     struct Case {
         const char* launcher;
@@ -118,6 +141,8 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         bool closed;
         // The quiet launchers report nothing on a failure.
         bool reported;
+        // The name a failure is reported under, when not modDialogs.<launcher>.
+        const char* location = nullptr;
     };
     const Case cases[] = {
         {"showPrintDialog", "frmPrint", [&] { return modDialogs::showPrintDialog(document, true, w).printed; }, false,
@@ -199,6 +224,39 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
              return progress.isVisible();
          },
          false, true},
+        // Closed, the date selector answers nothing, not the date it was given.
+        {"showDateSelector", "frmDateSelector",
+         [&] {
+             const QVariant given = QVariant::fromValue(rt::OleDate::fromDate(QDate(2004, 1, 5)));
+             return modDialogs::showDateSelector(given, w).isValid();
+         },
+         false, true},
+        {"showDropDownListsSetupDialog", "frmDropDownListsSetup",
+         [&] { return modDialogs::showDropDownListsSetupDialog(&lists, w); }, false, false},
+        {"showDropDownListPropertiesDialog", "frmDropDownListProperties",
+         [&] { return modDialogs::showDropDownListPropertiesDialog(&lists, QString(), w); }, false, false},
+        {"showContentsForFileDialog", "frmViewContents",
+         [&] { return modDialogs::showContentsForFileDialog(textFile, w); }, true, true, "showContentsForFileDialog"},
+        {"showInsertSpecialCharDialog", "frmInsertSpecialChar",
+         [&] { return !modDialogs::showInsertSpecialCharDialog(w).isEmpty(); }, false, false},
+        {"showUccAIListDialog", "frmUccAIList",
+         [&] { return !modDialogs::showUccAIListDialog(QStringLiteral("01"), w).isEmpty(); }, false, false},
+        // Not accepted, the serial-number options give back the very field given.
+        {"showSerialNumberOptionsDialog", "frmSerialNumberOptions",
+         [&] { return modDialogs::showSerialNumberOptionsDialog(serial, true, w) != serial; }, false, false},
+        {"showSaveDPIDialog", "frmSaveDPI", [&] { return modDialogs::showSaveDPIDialog(300, w) > 0; }, false, false},
+        // Not accepted, the image source stays as the caller had it.
+        {"showAddImageOptionsDialog", "frmAddImageOptions",
+         [&] { return modDialogs::showAddImageOptionsDialog(imageSource, w) || imageSource != -7; }, false, false},
+        {"showVerifyPasswordDialog", "frmVerifyPassword",
+         [&] {
+             return modDialogs::showVerifyPasswordDialog(QStringLiteral("/designs/locked.kvq"),
+                                                         [](const QString&) { return true; }, w);
+         },
+         false, false},
+        {"showSignaturePadSettingsDialog", "frmSignaturePadSettings",
+         [&] { return modDialogs::showSignaturePadSettingsDialog(QStringLiteral("Interlink ePad"), w); }, false,
+         false},
     };
     const QString before = location.writeObject() + equipment.writeObject() + rule.writeObject() +
                            alert.writeObject() + printability.writeObject() + templateInfo.writeObject() +
@@ -219,8 +277,9 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         EXPECT_FALSE(isShown(c.dialog));
         if (c.reported) {
             ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
-            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("modDialogs.") +
-                                                                       QString::fromLatin1(c.launcher)))
+            const QString location = c.location ? QString::fromLatin1(c.location)
+                                                : QStringLiteral("modDialogs.") + QString::fromLatin1(c.launcher);
+            EXPECT_TRUE(modMessageBox::recorder().last().text.contains(location))
                 << modMessageBox::recorder().last().text.toStdString();
         } else {
             EXPECT_TRUE(modMessageBox::recorder().shown().empty());
@@ -231,6 +290,110 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
                   definition.getName(),
               before);
     EXPECT_EQ(printer, QStringLiteral("kept"));
+    EXPECT_EQ(lists.getNumberOfDropDownListDescs(), 0);
+}
+
+// The program-starting launcher waits for the program and answers whether
+// it ended well; with no program it shows nothing, and a failure of its
+// window is reported under its name.
+TEST_F(DialogLaunchers, TheLaunchProcessWaitsForTheProgramAndReportsAFailure)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    modMessageBox::recorder().clear();
+    bool shown = false;
+    QString message;
+    modDialogs::setBeforeShow([&](QDialog& d) {
+        shown = d.objectName() == QLatin1String("frmLaunchProcess");
+        if (auto* launch = qobject_cast<frmLaunchProcess*>(&d))
+            message = launch->lblMessage->text();
+    });
+    EXPECT_FALSE(modDialogs::showLaunchProcess(QString(), {}));
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(modDialogs::showLaunchProcess(QStringLiteral("/bin/true"), {}));
+    EXPECT_TRUE(shown);
+    // The window names the ID-card program and the one waiting for it.
+    const auto* identity = modServices::Service<infProgramIdentity>::find();
+    ASSERT_TRUE(identity);
+    EXPECT_EQ(message, QStringLiteral("Close %1 when you are finished to return to %2.")
+                           .arg(identity->cardProgramName(), identity->programName()));
+    EXPECT_FALSE(
+        modDialogs::showLaunchProcess(QStringLiteral("/bin/false"), {}));
+    EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+
+    modDialogs::setBeforeShow([](QDialog&) { throw std::runtime_error("the form failed"); });
+    EXPECT_FALSE(modDialogs::showLaunchProcess(QStringLiteral("/bin/true"), {}));
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("modDialogs.showLaunchProcess")));
+    EXPECT_FALSE(isShown("frmLaunchProcess"));
+}
+
+// Insert Special Character gives the chosen character as a tag, or nothing.
+TEST_F(DialogLaunchers, SpecialCharacterGivesTheChosenTagOrNothing)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* name;
+        std::function<void(frmInsertSpecialChar*)> act;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Insert without touching the list", [](auto* f) { QTest::mouseClick(f->cmdInsert, Qt::LeftButton); },
+         "[[NUL]]"},
+        {"a double-click on a row",
+         [](auto* f) {
+             f->msgInsertSpecialChar->setCurrentCell(33, 0);
+             emit f->msgInsertSpecialChar->cellDoubleClicked(33, 0);
+         },
+         "[[FNC1]]"},
+        {"an extended code",
+         [](auto* f) {
+             f->msgInsertSpecialChar->setCurrentCell(37 + 200 - 128, 1);
+             QTest::mouseClick(f->cmdInsert, Qt::LeftButton);
+         },
+         "[[200]]"},
+        {"Cancel", [](auto* f) { QTest::mouseClick(f->cmdCancel, Qt::LeftButton); }, ""},
+        {"the close box", [](auto* f) { f->close(); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int rows = 0;
+        QString first;
+        onDialog<frmInsertSpecialChar>([&](frmInsertSpecialChar* form) {
+            rows = form->msgInsertSpecialChar->rowCount();
+            first = form->getSelectedChar();
+            c.act(form);
+        });
+        EXPECT_EQ(modDialogs::showInsertSpecialCharDialog(w), QString::fromLatin1(c.expected));
+        EXPECT_EQ(rows, 165);
+        EXPECT_EQ(first, QStringLiteral("NUL"));
+    }
+}
+
+// A date box of the running program opens its calendar through the
+// launcher and takes the date chosen there; a cancelled calendar leaves
+// the box as it was.
+TEST_F(DialogLaunchers, ADateBoxTakesTheDateChosenInTheLaunchersCalendar)
+{
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    jDate box(w);
+    box.setDate(QVariant::fromValue(rt::OleDate::fromDate(QDate(2004, 1, 5))));
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        QDate opened;
+        onDialog<frmDateSelector>([&](frmDateSelector* d) {
+            opened = d->Calendar1->selectedDate();
+            d->Calendar1->setSelectedDate(QDate(2010, 3, 3));
+            QTest::mouseClick(confirm ? d->cmdOk : d->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(box.cmdSelectDate, Qt::LeftButton);
+        EXPECT_EQ(opened, QDate(2004, 1, 5));
+        const QDate kept = confirm ? QDate(2010, 3, 3) : QDate(2004, 1, 5);
+        EXPECT_EQ(box.getDate(), modDate::getShortDateText(QVariant::fromValue(rt::OleDate::fromDate(kept))));
+        EXPECT_FALSE(isShown("frmDateSelector"));
+    }
 }
 
 // The launchers that need something to work on show nothing without it,

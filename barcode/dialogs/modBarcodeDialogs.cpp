@@ -1,15 +1,14 @@
 #include "barcode/dialogs/modBarcodeDialogs.h"
 
-#include "barcode/dialogs/frmUccAIList.h"
+#include "texts/infDialogLauncher.h"
+#include "texts/modServices.h"
 
 namespace modBarcodeDialogs {
 
 QString showApplicationIdentifierDialog(const QString& ai, QWidget* parent)
 {
-    frmUccAIList dialog(parent);
-    dialog.initializeUI(ai);
-    dialog.exec();
-    return dialog.isOkClicked() ? dialog.getCode() : QString();
+    auto* launcher = modServices::Service<infDialogLauncher>::get("modBarcodeDialogs.showApplicationIdentifierDialog");
+    return launcher ? launcher->showUccAIListDialog(ai, parent) : QString();
 }
 
 } // namespace modBarcodeDialogs

@@ -42,9 +42,3 @@ frmSaveDPI::frmSaveDPI(QWidget* parent) : QDialog(parent)
 int frmSaveDPI::resolution() const { return spnResolution->value(); }
 void frmSaveDPI::setResolution(int dpi) { spnResolution->setValue(dpi); }
 
-int frmSaveDPI::askResolution(QWidget* owner, int initial)
-{
-    frmSaveDPI dialog(owner);
-    dialog.setResolution(initial);
-    return dialog.exec() == QDialog::Accepted ? dialog.resolution() : 0;
-}

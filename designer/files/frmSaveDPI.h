@@ -13,9 +13,6 @@ public:
     int resolution() const;
     void setResolution(int dpi);
 
-    // The resolution the user chose; 0 when cancelled.
-    static int askResolution(QWidget* owner, int initial);
-
     QSpinBox* spnResolution = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;

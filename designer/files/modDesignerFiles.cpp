@@ -1,6 +1,5 @@
 #include "designer/files/modDesignerFiles.h"
 
-#include "designer/files/frmSaveDPI.h"
 
 #include "core/files/modBasicFileOperations.h"
 #include "document/clsCollDesigns.h"
@@ -17,10 +16,11 @@
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsSecurityPolicy.h"
-#include "shell/startup/frmVerifyPassword.h"
 #include "shell/startup/modApp.h"
 #include "shell/startup/modProductLabelCommon.h"
+#include "texts/infDialogLauncher.h"
 #include "texts/infMessageBox.h"
+#include "texts/modServices.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modMessages.h"
@@ -177,24 +177,12 @@ bool verifyDesignPassword(const clsDocument& document, const QString& path, QWid
     const auto settings = document.getDocumentSettings();
     if (!settings || !settings->hasPassword())
         return true;
-    // The document keeps only a digest of its password: the dialog's own
-    // comparison is replaced by the digest's.
-    frmVerifyPassword dialog(owner);
-    dialog.setFilePath(path);
-    QObject::disconnect(dialog.cmdOk, nullptr, &dialog, nullptr);
-    bool entered = false;
-    QObject::connect(dialog.cmdOk, &QPushButton::clicked, &dialog, [&] {
-        if (settings->verifyPassword(dialog.txtPassword->text())) {
-            entered = true;
-            dialog.accept();
-            return;
-        }
-        modCaptionsCommon::showIncorrectDocumentPasswordMessage(path);
-        dialog.txtPassword->selectAll();
-        dialog.txtPassword->setFocus();
-    });
-    dialog.exec();
-    return entered;
+    // The document keeps only a digest of its password: the dialog checks
+    // what is typed against the digest.
+    auto* launcher = modServices::Service<infDialogLauncher>::get("modDesignerFiles.verifyDesignPassword");
+    return launcher &&
+           launcher->showVerifyPasswordDialog(
+               path, [settings](const QString& typed) { return settings->verifyPassword(typed); }, owner);
 }
 
 void stampServerKey(clsDocument& document)
@@ -245,7 +233,8 @@ bool isPicturePath(const QString& path)
 
 bool saveDesignAsPicture(std::shared_ptr<clsDocument> document, const QString& path, QWidget* owner)
 {
-    const int dpi = frmSaveDPI::askResolution(owner, kDefaultPictureResolution);
+    auto* launcher = modServices::Service<infDialogLauncher>::get("modDesignerFiles.saveDesignAsPicture");
+    const int dpi = launcher ? launcher->showSaveDPIDialog(kDefaultPictureResolution, owner) : 0;
     if (dpi <= 0)
         return true;
     // The copy draws, so the document on screen is never touched.

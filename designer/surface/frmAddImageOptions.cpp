@@ -159,9 +159,4 @@ bool frmAddImageOptions::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-int32_t frmAddImageOptions::ask(QWidget* owner)
-{
-    frmAddImageOptions dialog(owner);
-    dialog.exec();
-    return dialog.getExitStatus() ? dialog.getImageSourceChoice() : -1;
-}
+

@@ -24,8 +24,6 @@ public:
     bool getExitStatus() const { return m_exitStatus; }
     // The selected source: 0, 4 or 5.
     int32_t getImageSourceChoice() const;
-    // Shows the dialog modally; the chosen source, or -1 when cancelled.
-    static int32_t ask(QWidget* owner);
 
     QRadioButton* optImageFromFile = nullptr;
     QRadioButton* optImageFromDB = nullptr;

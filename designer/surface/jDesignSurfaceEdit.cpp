@@ -3,6 +3,8 @@
 // whose change fails half-way puts the layer back and records nothing.
 #include "designer/surface/clsClipboard.h"
 #include "designer/surface/frmAddImageOptions.h"
+#include "texts/infDialogLauncher.h"
+#include "texts/modServices.h"
 #include "designer/surface/jDesignSurface.h"
 #include "designer/surface/modPropertyEditors.h"
 #include "document/clsCollLayers.h"
@@ -545,7 +547,15 @@ bool jDesignSurface::addImageObject(const std::optional<clsBoundingBox>& box)
     bool added = false;
     // A cancelled file or property dialog brings the source choice back.
     while (!added) {
-        const int32_t source = m_imageSourceChooser ? m_imageSourceChooser() : frmAddImageOptions::ask(this);
+        int32_t source = -1;
+        if (m_imageSourceChooser) {
+            source = m_imageSourceChooser();
+        } else if (auto* launcher =
+                       modServices::Service<infDialogLauncher>::get("jDesignSurface.addImageObject")) {
+            int32_t chosen = -1;
+            if (launcher->showAddImageOptionsDialog(chosen, this))
+                source = chosen;
+        }
         if (source == frmAddImageOptions::kFromFile)
             added = addObject(infDesignObject::otImage, box);
         else if (source == frmAddImageOptions::kFromDatabase)

@@ -65,3 +65,71 @@ bool clsDialogLauncher::showVFDialog(int32_t kind, const clsItemDescList& descri
     list->assignObject(descriptors);
     return modDialogs::showVFDialog(kind, list, descriptor, document.get(), modShellUiHost::mainWindow());
 }
+
+QVariant clsDialogLauncher::showDateSelector(const QVariant& date, QWidget* owner)
+{
+    return modDialogs::showDateSelector(date, owner);
+}
+
+bool clsDialogLauncher::showLaunchProcess(const QString& program, const QStringList& arguments)
+{
+    return modDialogs::showLaunchProcess(program, arguments);
+}
+
+bool clsDialogLauncher::showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner)
+{
+    return modDialogs::showDropDownListsSetupDialog(lists, owner);
+}
+
+bool clsDialogLauncher::showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName,
+                                                         QWidget* owner)
+{
+    return modDialogs::showDropDownListPropertiesDialog(lists, listName, owner);
+}
+
+bool clsDialogLauncher::showContentsForFileDialog(const QString& path, QWidget* owner)
+{
+    return modDialogs::showContentsForFileDialog(path, owner);
+}
+
+bool clsDialogLauncher::showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner)
+{
+    return modDialogs::showSignaturePadSettingsDialog(deviceName, owner);
+}
+
+QString clsDialogLauncher::showInsertSpecialCharDialog(QWidget* owner)
+{
+    return modDialogs::showInsertSpecialCharDialog(owner);
+}
+
+QString clsDialogLauncher::showUccAIListDialog(const QString& identifier, QWidget* owner)
+{
+    return modDialogs::showUccAIListDialog(identifier, owner);
+}
+
+std::shared_ptr<clsVFSerialNumber> clsDialogLauncher::showSerialNumberOptionsDialog(
+    const std::shared_ptr<clsVFSerialNumber>& field, bool showSubsequentTermOptions, QWidget* owner)
+{
+    return modDialogs::showSerialNumberOptionsDialog(field, showSubsequentTermOptions, owner);
+}
+
+bool clsDialogLauncher::showUserListDialog(int32_t userIDToSelect, QWidget* owner)
+{
+    return modDialogs::showUserListDialog(userIDToSelect, owner);
+}
+
+int32_t clsDialogLauncher::showSaveDPIDialog(int32_t resolution, QWidget* owner)
+{
+    return modDialogs::showSaveDPIDialog(resolution, owner);
+}
+
+bool clsDialogLauncher::showAddImageOptionsDialog(int32_t& source, QWidget* owner)
+{
+    return modDialogs::showAddImageOptionsDialog(source, owner);
+}
+
+bool clsDialogLauncher::showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check,
+                                                 QWidget* owner)
+{
+    return modDialogs::showVerifyPasswordDialog(path, check, owner);
+}

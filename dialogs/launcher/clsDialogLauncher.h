@@ -11,6 +11,7 @@
 #include "print/dialogs/infImagePreviewDialog.h"
 #include "print/dialogs/infPrintDialogs.h"
 #include "print/dialogs/infPrintabilityDialog.h"
+#include "texts/infDialogLauncher.h"
 #include "widgets/controls/infColorDialog.h"
 
 class clsDialogLauncher : public clsThermalDialogs,
@@ -23,7 +24,8 @@ class clsDialogLauncher : public clsThermalDialogs,
                           public infPrintabilityDialog,
                           public infContinuousFeedDialog,
                           public infImagePreviewDialog,
-                          public infVFDialog {
+                          public infVFDialog,
+                          public infDialogLauncher {
 public:
     bool showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
                       const std::shared_ptr<clsDocument>& document) override;
@@ -40,4 +42,21 @@ public:
     QString showInsertDBFieldDialog(const std::shared_ptr<clsDocument>& document, bool pictureFields,
                                     bool showDataSourceLink, bool& dataSourceChanged, QWidget* owner) override;
     bool showDatabaseSourceDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
+    QVariant showDateSelector(const QVariant& date, QWidget* owner) override;
+    bool showLaunchProcess(const QString& program, const QStringList& arguments) override;
+    bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner) override;
+    bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName,
+                                          QWidget* owner) override;
+    bool showContentsForFileDialog(const QString& path, QWidget* owner) override;
+    bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner) override;
+    QString showInsertSpecialCharDialog(QWidget* owner) override;
+    QString showUccAIListDialog(const QString& identifier, QWidget* owner) override;
+    std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
+                                                                     bool showSubsequentTermOptions,
+                                                                     QWidget* owner) override;
+    bool showUserListDialog(int32_t userIDToSelect, QWidget* owner) override;
+    int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner) override;
+    bool showAddImageOptionsDialog(int32_t& source, QWidget* owner) override;
+    bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check,
+                                  QWidget* owner) override;
 };

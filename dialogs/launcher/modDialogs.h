@@ -18,6 +18,8 @@
 class frmProcessProgress;
 class clsImageAttributes;
 class clsObject;
+class clsDropDownLists;
+class clsVFSerialNumber;
 class frmMain;
 class frmOUDoc;
 class infRichTextBox;
@@ -135,8 +137,9 @@ int32_t showCardSourceDialog(int32_t groupID, QWidget* owner);
 bool showCardSourceListDialog(int32_t cardSourceID, QWidget* owner);
 // Equipment Labels: true when the label list was changed.
 bool showEquipmentLabelListDialog(const QString& nameToSelect, QWidget* owner);
-// User Accounts, with the account given selected first.
-void showUserListDialog(int32_t userIDToSelect, QWidget* owner);
+// User Accounts, with the account given selected first: true when the
+// account setup was changed.
+bool showUserListDialog(int32_t userIDToSelect, QWidget* owner);
 // Change Password on the account (a copy of the stored one): confirmed,
 // the account takes the new password's hash. No account: nothing shown.
 bool showChangePasswordDialog(clsAdminAccUser* account, QWidget* owner);
@@ -250,6 +253,38 @@ void showOptionsDialog(frmOUDoc* window, QWidget* owner);
 void showGridPropertiesDialog(frmOUDoc* window, QWidget* owner);
 // The manager of the catalogue's standard products.
 void showStandardTemplateManagerDialog(QWidget* owner);
+
+// The dialogs of the layers below the launcher (see infDialogLauncher).
+// Select Date... on the date: the chosen date, empty when not accepted.
+QVariant showDateSelector(const QVariant& date, QWidget* owner);
+// Starts the program (the ID-card program editing a design) and waits
+// until it has ended: true then; false when there was no program or it
+// could not be started or watched. The window names the ID-card program and
+// the program that shows it.
+bool showLaunchProcess(const QString& program, const QStringList& arguments);
+// The drop-down list dialogs, which store into the lists themselves on OK:
+// true after OK; false on Cancel, without lists or on a (silent) failure.
+bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* owner);
+bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName, QWidget* owner);
+// The text of a file: false when there is no such file.
+bool showContentsForFileDialog(const QString& path, QWidget* owner);
+// Signature Pad Settings of the named pad: true after OK.
+bool showSignaturePadSettingsDialog(const QString& deviceName, QWidget* owner);
+// Insert Special Character: the "[[mnemonic]]" tag chosen, else empty.
+QString showInsertSpecialCharDialog(QWidget* owner);
+// The application identifier list: the identifier chosen, else empty.
+QString showUccAIListDialog(const QString& identifier, QWidget* owner);
+// The resolution for a design saved as a picture: the chosen one, 0 when
+// not accepted, -1 on a failure.
+int32_t showSaveDPIDialog(int32_t resolution, QWidget* owner);
+// The source of a new image: true when chosen, then written to source.
+bool showAddImageOptionsDialog(int32_t& source, QWidget* owner);
+// The password of a design file: true when the user entered it (check
+// tells). The normal pointer shows while it is up.
+bool showVerifyPasswordDialog(const QString& path, const std::function<bool(const QString&)>& check, QWidget* owner);
+// Serial Number Options: the edited field when accepted, else the field given.
+std::shared_ptr<clsVFSerialNumber> showSerialNumberOptionsDialog(const std::shared_ptr<clsVFSerialNumber>& field,
+                                                                 bool showSubsequentTermOptions, QWidget* owner);
 
 // Puts the object property launcher in the design surface's table for
 // every kind that has a dialog.

@@ -91,14 +91,14 @@ bool showCardSourceListDialog(int32_t cardSourceID, QWidget* owner)
                    [&] { return need(forms().cardSourceList, "frmAdminResCardSourceList")(cardSourceID, owner); });
 }
 
-void showUserListDialog(int32_t userIDToSelect, QWidget* owner)
+bool showUserListDialog(int32_t userIDToSelect, QWidget* owner)
 {
-    // Step by step: the list stores its own changes; nothing is read back.
-    launch("modDialogs.showUserListDialog", false, [&] {
+    // The list stores its own changes; only whether it changed is read back.
+    return launch("modDialogs.showUserListDialog", false, [&] {
         frmAdminAccUserList dialog(owner);
         dialog.initializeUI(userIDToSelect);
         showModal(dialog);
-        return true;
+        return dialog.isSetupChanged();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "images/signature/frmSignatureCapture.h"
 
-#include "images/signature/frmSignaturePadSettings.h"
+#include "texts/infDialogLauncher.h"
+#include "texts/modServices.h"
 #include "images/signature/jSignaturePad.h"
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
@@ -131,10 +132,8 @@ void frmSignatureCapture::cmdOK_Click()
 
 void frmSignatureCapture::cmdSettings_Click()
 {
-    frmSignaturePadSettings settings(this);
-    settings.setDeviceName(m_settingsDevice);
-    settings.initializeUI();
-    settings.exec();
+    if (auto* launcher = modServices::Service<infDialogLauncher>::get("frmSignatureCapture.cmdSettings_Click"))
+        launcher->showSignaturePadSettingsDialog(m_settingsDevice, this);
     applyPadSettings();
 }
 

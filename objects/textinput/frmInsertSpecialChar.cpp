@@ -3,7 +3,9 @@
 #include "core/taggedtext/modSpecialChars.h"
 #include "core/taggedtext/modTaggedField.h"
 #include "shell/help/modHelp.h"
+#include "texts/infDialogLauncher.h"
 #include "texts/modL10.h"
+#include "texts/modServices.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -108,16 +110,8 @@ namespace modSpecialCharDialog {
 
 QString showInsertSpecialCharDialog(QWidget* parent)
 {
-    try {
-        frmInsertSpecialChar dialog(parent ? parent : QApplication::activeWindow());
-        dialog.exec();
-        if (!dialog.getExitStatus())
-            return QString();
-        const QString mnemonic = dialog.getSelectedChar();
-        return mnemonic.isEmpty() ? QString() : modTaggedField::getSCTag(mnemonic);
-    } catch (...) {
-        return QString();
-    }
+    auto* launcher = modServices::Service<infDialogLauncher>::get("modSpecialCharDialog.showInsertSpecialCharDialog");
+    return launcher ? launcher->showInsertSpecialCharDialog(parent) : QString();
 }
 
 } // namespace modSpecialCharDialog

@@ -1,9 +1,9 @@
 #pragma once
 // The Insert Special Character dialog: every special character of the
 // table with its description; Insert (or a double-click on a row) takes
-// the current row, Cancel and the close box take nothing. The launcher
-// below shows one fresh dialog per call and gives the chosen mnemonic as
-// a "[[mnemonic]]" tag, or the empty text.
+// the current row, Cancel and the close box take nothing. The controls ask
+// for it below, through the dialog launcher, which gives the chosen
+// mnemonic as a "[[mnemonic]]" tag, or the empty text.
 #include <QDialog>
 
 class QPushButton;
@@ -37,7 +37,8 @@ private:
 
 namespace modSpecialCharDialog {
 
-// The chosen character's tag, or the empty text on Cancel or failure.
+// The chosen character's tag, or the empty text on Cancel or failure, from
+// the dialog launcher.
 QString showInsertSpecialCharDialog(QWidget* parent = nullptr);
 
 } // namespace modSpecialCharDialog

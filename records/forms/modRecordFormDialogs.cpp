@@ -3,8 +3,8 @@
 #include "records/forms/frmAutoTabOrder.h"
 #include "records/forms/frmZDORecordView.h"
 #include "records/forms/frmZDORecordViewCustomization.h"
-#include "records/lists/frmDropDownListProperties.h"
-#include "records/lists/frmDropDownListsSetup.h"
+#include "texts/infDialogLauncher.h"
+#include "texts/modServices.h"
 
 namespace modRecordFormDialogs {
 
@@ -39,22 +39,15 @@ int32_t showAutoTabOrderDialog(QWidget* parent)
 
 bool showDropDownListsSetupDialog(clsDropDownLists* lists, QWidget* parent)
 {
-    if (!lists)
-        return false;
-    frmDropDownListsSetup dialog(parent);
-    dialog.initialize(lists);
-    dialog.exec();
-    return dialog.getOkClicked();
+    auto* launcher = modServices::Service<infDialogLauncher>::get("modRecordFormDialogs.showDropDownListsSetupDialog");
+    return launcher && launcher->showDropDownListsSetupDialog(lists, parent);
 }
 
 bool showDropDownListPropertiesDialog(clsDropDownLists* lists, const QString& listName, QWidget* parent)
 {
-    if (!lists)
-        return false;
-    frmDropDownListProperties dialog(parent);
-    dialog.initialize(lists, listName);
-    dialog.exec();
-    return dialog.getOkClicked();
+    auto* launcher =
+        modServices::Service<infDialogLauncher>::get("modRecordFormDialogs.showDropDownListPropertiesDialog");
+    return launcher && launcher->showDropDownListPropertiesDialog(lists, listName, parent);
 }
 
 } // namespace modRecordFormDialogs

@@ -8,6 +8,7 @@
 #include "records/textfile/frmTextFileFormat.h"
 #include "shell/tests/modalDriver.h"
 #include "templates/viewer/frmViewContents.h"
+#include "testsupport/fakeTextsServices.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QCheckBox>
@@ -184,14 +185,23 @@ TEST_F(TextFileFormat, ViewFileShowsTheDataFileAsItStands)
         smallest = v->size();
         QTest::keyClick(v, Qt::Key_Escape);
     });
+    // The viewer comes through the dialog launcher, here opened as it opens it.
+    QString handed;
+    testfakes::dialogLauncher().contentsForFile = [&handed](const QString& path, QWidget* owner) {
+        handed = path;
+        frmViewContents viewer(owner);
+        viewer.initializeUI(path);
+        viewer.exec();
+        return true;
+    };
     QTest::mouseClick(d.cmdViewFile, Qt::LeftButton);
+    EXPECT_EQ(handed, csv);
     EXPECT_EQ(title, QStringLiteral("Contents of [%1]").arg(QDir::toNativeSeparators(csv)));
     EXPECT_EQ(shown, QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_GE(smallest.width(), 300);
     EXPECT_GE(smallest.height(), 300);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(readAll(csv), bytes);
-    EXPECT_FALSE(frmViewContents::showContentsForFile(dir.filePath(QStringLiteral("missing.csv")), nullptr));
 }
 
 // A file without a section is shown as the data layer reads it, its first

@@ -5,7 +5,8 @@
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
 #include "records/query/modQueryDialogs.h"
-#include "templates/viewer/frmViewContents.h"
+#include "texts/infDialogLauncher.h"
+#include "texts/modServices.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCatalogue.h"
@@ -116,7 +117,10 @@ frmTextFileFormat::frmTextFileFormat(QWidget* parent) : QDialog(parent)
     connect(cmdAutoScanFields, &QPushButton::clicked, this, &frmTextFileFormat::cmdAutoScanFields_Click);
     connect(cmdPreview, &QPushButton::clicked, this, &frmTextFileFormat::preview);
     // The data file being described, as it stands.
-    connect(cmdViewFile, &QPushButton::clicked, this, [this] { frmViewContents::showContentsForFile(m_path, this); });
+    connect(cmdViewFile, &QPushButton::clicked, this, [this] {
+        if (auto* launcher = modServices::Service<infDialogLauncher>::get("frmTextFileFormat.cmdViewFile_Click"))
+            launcher->showContentsForFileDialog(m_path, this);
+    });
     connect(cmdOK, &QPushButton::clicked, this, &frmTextFileFormat::cmdOK_Click);
     modL10::localizeForm(this);
     grdFields->setHorizontalHeaderLabels({modL10::getLocalizedString(QStringLiteral("Field")),

@@ -94,7 +94,7 @@ void frmVerifyPassword::txtPassword_Change()
 
 void frmVerifyPassword::cmdOk_Click()
 {
-    if (txtPassword->text() == m_password) {
+    if (m_check ? m_check(txtPassword->text()) : txtPassword->text() == m_password) {
         m_exitStatus = true;
         accept();
         return;

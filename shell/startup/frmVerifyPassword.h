@@ -2,6 +2,8 @@
 // Asks for the password of a design document before it opens.
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,6 +15,9 @@ public:
 
     void setFilePath(const QString& path);
     void setFilePassword(const QString& password);
+    // A check of what the user typed that takes the place of comparing it
+    // with the stored password (a document that keeps only a digest).
+    void setPasswordCheck(std::function<bool(const QString&)> check) { m_check = std::move(check); }
     bool getExitStatus() const { return m_exitStatus; }
 
     // The path as the label shows it (as plain text, so "&" stays "&"): at
@@ -38,6 +43,7 @@ protected:
 private:
     QString m_filePath;
     QString m_password;
+    std::function<bool(const QString&)> m_check;
     bool m_exitStatus = false;
 };
 

@@ -1,12 +1,10 @@
 #include "shell/startup/modLaunchProcess.h"
 
 #include "shell/startup/clsAppStartup.h"
-#include "shell/startup/frmLaunchProcess.h"
 #include "shell/startup/modAppStartupFile.h"
 #include "shell/startup/modAppStartupFile.h"
-#include "shell/startup/modProductBuildHalvern.h"
-#include "shell/startup/modProductBuildTessary.h"
-#include "texts/modL10.h"
+#include "texts/infDialogLauncher.h"
+#include "texts/modServices.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,17 +52,13 @@ bool editDesign(const clsAppStartup& record, const QString& designPath)
     const QString startupFile = modAppStartupFile::writeStartupFile(record);
     if (startupFile.isEmpty())
         return false;
-    frmLaunchProcess window;
-    window.initialize(program, buildEditDesignArguments(startupFile, designPath),
-                      modL10::getLocalizedString(QStringLiteral("Editing Design...")),
-                      modL10::getLocalizedString(QStringLiteral("Close {%s} when you are finished to return to {%s}."),
-                                                 {modProductLabelTessary::getProgramName(),
-                                                  modProductLabelHalvern::getProgramName()}));
-    window.exec();
+    bool status = false;
+    if (auto* launcher = modServices::Service<infDialogLauncher>::get("modLaunchProcess.editDesign"))
+        status = launcher->showLaunchProcess(program, buildEditDesignArguments(startupFile, designPath));
     // It holds the password: never leave it behind.
     if (QFileInfo::exists(startupFile))
         QFile::remove(startupFile);
-    return window.getExitStatus();
+    return status;
 }
 
 } // namespace modLaunchProcess

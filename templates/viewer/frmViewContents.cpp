@@ -64,12 +64,3 @@ void frmViewContents::initializeUI(const QString& path)
         rtfContents->setPlainText(decode(file.read(kLargestShown)));
 }
 
-bool frmViewContents::showContentsForFile(const QString& path, QWidget* owner)
-{
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
-    frmViewContents viewer(owner);
-    viewer.initializeUI(path);
-    viewer.exec();
-    return true;
-}

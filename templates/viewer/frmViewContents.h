@@ -15,9 +15,6 @@ public:
     // text empty.
     void initializeUI(const QString& path);
 
-    // Opens the viewer on the file when it exists (modal); false otherwise.
-    static bool showContentsForFile(const QString& path, QWidget* owner);
-
     QPlainTextEdit* rtfContents = nullptr;
     QPushButton* cmdClose = nullptr;
 };

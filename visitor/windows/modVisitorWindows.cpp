@@ -1,7 +1,9 @@
 #include "visitor/windows/modVisitorWindows.h"
 
 #include "shell/startup/modApp.h"
+#include "texts/infDialogLauncher.h"
 #include "texts/infMessageBox.h"
+#include "texts/modServices.h"
 #include "texts/modL10.h"
 #include "texts/modTextsHost.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
@@ -109,10 +111,8 @@ int32_t selectedID(const QTableWidget* grid)
 
 bool showUserAccounts(QWidget* parent, int32_t userIDToSelect)
 {
-    frmAdminAccUserList dialog(parent);
-    dialog.initializeUI(userIDToSelect);
-    dialog.exec();
-    return dialog.isSetupChanged();
+    auto* launcher = modServices::Service<infDialogLauncher>::get("modVisitorWindows.showUserAccounts");
+    return launcher && launcher->showUserListDialog(userIDToSelect, parent);
 }
 
 namespace {

@@ -67,15 +67,6 @@ QVariant frmDateSelector::getDate() const
     return QVariant::fromValue(date.isValid() ? rt::OleDate::fromDate(date) : rt::OleDate(0.0));
 }
 
-QVariant frmDateSelector::showDateSelector(QWidget* parent, const QVariant& value)
-{
-    frmDateSelector dialog(parent);
-    modL10::localizeForm(&dialog);
-    dialog.initializeDateSelector(value);
-    dialog.exec();
-    return dialog.getExitStatus() ? dialog.getDate() : QVariant();
-}
-
 void frmDateSelector::cmdOk_Click()
 {
     m_exitStatus = true;

@@ -18,10 +18,6 @@ public:
     // The selected date as a date-time value (rt::OleDate).
     QVariant getDate() const;
 
-    // Shows the dialog on the value; the date chosen with Ok, or the empty
-    // value when cancelled.
-    static QVariant showDateSelector(QWidget* parent, const QVariant& value);
-
     QCalendarWidget* Calendar1 = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;

@@ -2,9 +2,10 @@
 
 #include "graphics/modColor.h"
 #include "platform/gdi/gdiColor.h"
+#include "texts/infDialogLauncher.h"
+#include "texts/modServices.h"
 #include "widgets/controls/modBasicControls.h"
 #include "widgets/controls/modTwips.h"
-#include "widgets/datetime/frmDateSelector.h"
 #include "widgets/datetime/modDate.h"
 
 #include <QFocusEvent>
@@ -113,7 +114,10 @@ void jDate::txtDate_LostFocus()
 
 void jDate::cmdSelectDate_Click()
 {
-    const QVariant chosen = frmDateSelector::showDateSelector(this, m_value);
+    auto* launcher = modServices::Service<infDialogLauncher>::get("jDate.cmdSelectDate_Click");
+    if (!launcher)
+        return;
+    const QVariant chosen = launcher->showDateSelector(m_value, this);
     if (modDate::isEmptyValue(chosen))
         return;
     setDate(chosen);

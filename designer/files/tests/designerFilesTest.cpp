@@ -11,6 +11,7 @@
 #include "document/clsDocumentSettings.h"
 #include "document/clsLayer.h"
 #include "document/modDocumentFile.h"
+#include "designer/files/tests/passwordPromptFake.h"
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/modalDriver.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -158,6 +159,7 @@ TEST_F(DesignerFiles, APasswordProtectedDesignOpensOnlyWithItsPassword)
     clsDocument document;
     ASSERT_TRUE(modDesignerFiles::makeBlankCard(document));
     document.getDocumentSettings()->setPassword(QStringLiteral("open sesame"));
+    askPasswordsAsTheLauncherDoes();
     const QString path = dir.filePath(QStringLiteral("locked.kvq"));
     ASSERT_TRUE(modDesignerFiles::saveDesign(document, path));
 

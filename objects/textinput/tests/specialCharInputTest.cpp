@@ -25,48 +25,6 @@
 
 using SpecialCharInput = TextInputTest;
 
-TEST_F(SpecialCharInput, TheDialogGivesTheChosenTagOrNothing)
-{
-    struct Case {
-        const char* name;
-        std::function<void(frmInsertSpecialChar*)> act;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"Insert without touching the list", [](auto* f) { QTest::mouseClick(f->cmdInsert, Qt::LeftButton); },
-         "[[NUL]]"},
-        {"a double-click on a row",
-         [](auto* f) {
-             f->msgInsertSpecialChar->setCurrentCell(33, 0);
-             emit f->msgInsertSpecialChar->cellDoubleClicked(33, 0);
-         },
-         "[[FNC1]]"},
-        {"an extended code",
-         [](auto* f) {
-             f->msgInsertSpecialChar->setCurrentCell(37 + 200 - 128, 1);
-             QTest::mouseClick(f->cmdInsert, Qt::LeftButton);
-         },
-         "[[200]]"},
-        {"Cancel", [](auto* f) { QTest::mouseClick(f->cmdCancel, Qt::LeftButton); }, ""},
-        {"the close box", [](auto* f) { f->close(); }, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        int rows = 0;
-        QString first;
-        whenDialogShows([&](QWidget* modal) {
-            auto* form = qobject_cast<frmInsertSpecialChar*>(modal);
-            ASSERT_NE(form, nullptr);
-            rows = form->msgInsertSpecialChar->rowCount();
-            first = form->getSelectedChar();
-            c.act(form);
-        });
-        EXPECT_EQ(modSpecialCharDialog::showInsertSpecialCharDialog(), QString::fromLatin1(c.expected));
-        EXPECT_EQ(rows, 165);
-        EXPECT_EQ(first, QStringLiteral("NUL"));
-    }
-}
-
 TEST_F(SpecialCharInput, TheBoxInsertsTagsAndTreatsThemAsUnits)
 {
     jSCBox box;

@@ -3,6 +3,7 @@
 #include "widgets/datetime/jDateTime.h"
 #include "widgets/datetime/jTime.h"
 #include "widgets/datetime/modDate.h"
+#include "testsupport/fakeTextsServices.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -202,7 +203,15 @@ TEST_F(Locale, DateBoxReadsTypedDatesAndTheCalendar)
         EXPECT_EQ(changed.count(), 1);
     }
 
-    // Cancel changes nothing; Ok on the same date still reports a change.
+    // The calendar comes through the dialog launcher, here opened as it
+    // opens it. Cancel changes nothing; Ok on the same date still reports a
+    // change.
+    testfakes::dialogLauncher().dateSelector = [](const QVariant& value, QWidget* owner) {
+        frmDateSelector dialog(owner);
+        dialog.initializeDateSelector(value);
+        dialog.exec();
+        return dialog.getExitStatus() ? dialog.getDate() : QVariant();
+    };
     changed.clear();
     answerNextDialog("cmdCancel", [](QDialog* d) {
         EXPECT_EQ(d->findChild<QCalendarWidget*>()->selectedDate(), QDate(2004, 1, 5));
