@@ -89,6 +89,8 @@ bool Command::executeFlat(QList<FieldInfo>& fields, QList<QVariant>& values)
     return ok;
 }
 
+bool Command::probe() { return run(true, nullptr); }
+
 bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
 {
     m_error.clear();
@@ -119,7 +121,12 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
             return m_error.fail(errProvider, sqlErrorText(query.lastError()));
     }
 
-    if (forRows) {
+    if (forRows && !out) {
+        // A probe: the engine's answer to the first fetch is all it needs.
+        query.next();
+        if (query.lastError().isValid())
+            return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+    } else if (forRows) {
         const QSqlRecord rec = query.record();
         const Driver driver = m_connection->driver();
         const QStringList declared = driver == Driver::SQLite ? sqliteDeclaredTypes(query) : QStringList();
