@@ -99,6 +99,10 @@ TEST(CommandParameters, ListsCompareSynchroniseAndRoundTrip)
     clsZDOParameterList dummies;
     for (auto p : {param("N", 3), param("T", 202), param("D", 7), param("K", 3, 7)})
         dummies.addParameter(&p);
+    // A trial reads the values with placeholders and leaves the list as it was.
+    EXPECT_EQ(dummies.getValuesWithDummies(),
+              (QVariantList{0, QStringLiteral(";"), QStringLiteral(";"), dummies.getParameter(QStringLiteral("K"))->getParameterValue()}));
+    EXPECT_TRUE(dummies.getParameter(QStringLiteral("N"))->getParameterValue().isNull());
     dummies.setDummyValues();
     EXPECT_EQ(dummies.getParameter(QStringLiteral("N"))->getParameterValue().toInt(), 0);
     EXPECT_EQ(dummies.getParameter(QStringLiteral("T"))->getParameterValue().toString(), QStringLiteral(";"));
