@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace ado {
 
 namespace {
@@ -98,7 +100,7 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
     m_lastInsertId = QVariant();
     if (!m_connection || !m_connection->isOpen())
         return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
-    if (m_text.trimmed().isEmpty())
+    if (std::all_of(m_text.cbegin(), m_text.cend(), [](QChar c) { return c.isSpace(); }))
         return m_error.fail(errArguments, QStringLiteral("The command has no text."));
     if (!m_positional.isEmpty() && !m_named.isEmpty())
         return m_error.fail(errArguments, QStringLiteral("The command mixes positional and named parameters."));

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <utility>
+
 namespace ado {
 
 namespace {
@@ -259,7 +261,7 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
             afterLike = false;
         ++i;
     }
-    out.sql = sql.trimmed();
+    out.sql = std::move(sql).trimmed();
     if (out.sql.isEmpty())
         return fail(error, QStringLiteral("The SQL text is empty."));
     return true;
