@@ -1,5 +1,6 @@
-// Ok in Select Filter on a custom filter (visits >= n) over 100,000 SQLite
-// records, each Ok on another threshold: the editor's checks,
+// Ok in Select Filter on a custom filter (visits >= n) over 100,000
+// records, on an SQLite file and on a PostgreSQL server started here, each
+// Ok on another threshold: the editor's checks,
 // the command's read-only trial and the record list's rules, then the
 // choice written. Anchor: the trial query, the filter's SELECT that can
 // return no row ("... AND (1 = 0)"), run alone through Qt SQL over the same
@@ -12,26 +13,30 @@
 #include "data/select/clsZDOSelectChoices.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
+#include "platform/ado/adoConnectionString.h"
 #include "records/clsRecordsWindow.h"
 #include "records/query/dOZFilter.h"
 #include "records/query/jCriteriaGrid.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
 #include "records/query/modRecordsQuery.h"
+#include "testsupport/tempPostgres.h"
 
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 constexpr int kRecords = 100000;
 constexpr int kThresholds = 990;
 
-QString makeDatabase(const QString& folder)
+QString makeSqliteDatabase(const QString& folder)
 {
     const QString path = folder + QStringLiteral("/people.db");
     {
@@ -54,57 +59,135 @@ QString makeDatabase(const QString& folder)
     return path;
 }
 
+// The same table in a database "bench" of the server; the connection
+// string of our data layer for it, empty when it could not be made.
+QString makePostgresDatabase(const TempPostgres& server, QString* why)
+{
+    const QString cs = server.connectionString();
+    ado::ConnectionString parsed;
+    ado::ConnectionString::parse(cs, parsed);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("benchFilter"));
+        db.setHostName(parsed.value(QStringLiteral("Host")));
+        db.setPort(parsed.value(QStringLiteral("Port")).toInt());
+        db.setUserName(QStringLiteral("postgres"));
+        db.setDatabaseName(QStringLiteral("postgres"));
+        if (db.open()) {
+            QSqlQuery(db).exec(QStringLiteral("CREATE DATABASE bench"));
+            db.close();
+        }
+        db.setDatabaseName(QStringLiteral("bench"));
+        if (!db.open()) {
+            *why = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            const bool made
+                = q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY, name VARCHAR(40), visits INTEGER)"))
+                && q.exec(QStringLiteral("INSERT INTO people SELECT g, 'Person ' || g, g % 1000 "
+                                         "FROM generate_series(1, %1) AS g")
+                              .arg(kRecords))
+                && q.exec(QStringLiteral("ANALYZE people"));
+            if (!made)
+                *why = q.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("benchFilter"));
+    return why->isEmpty() ? QString(cs).replace(QStringLiteral("Database=postgres"), QStringLiteral("Database=bench"))
+                          : QString();
+}
+
 } // namespace
 
 namespace {
 
 // The records window's session over the table, and Select Filter open on a
-// custom filter of one criterion, made once for both runs and kept until
-// the process ends (the dialog cannot outlive the application object).
+// custom filter of one criterion, made once per engine for both runs and
+// kept until the process ends (the dialog cannot outlive the application
+// object).
 struct Setup {
-    QString path;
     clsZDOSession session;
     std::shared_ptr<clsKeyedTable> table;
     frmZDOSelectFilterChoice* dialog = nullptr;
     QSqlDatabase anchor;
 };
 
-Setup* setup()
+// The session on connection (our data layer's connection string), the
+// dialog over it, and the anchor's connection made by anchorAddress.
+Setup* openSetup(const QString& connection, const QString& anchorDriver,
+                 const std::function<void(QSqlDatabase&)>& anchorAddress)
+{
+    auto* s = new Setup;
+    clsZDOAddress address;
+    address.setDBType(10);
+    address.setConnectionSettings(connection);
+    s->session.setAddress(&address);
+    s->session.synchronize(false);
+    s->session.getCommand()->setLinkedTable(QStringLiteral("people"));
+    s->table = clsRecordsWindow::sessionTable(&s->session);
+    if (!s->table)
+        return nullptr;
+    clsZDOFilterCriteria criterion;
+    criterion.setColumnName(QStringLiteral("visits"));
+    criterion.setCompareMethod(5);
+    clsZDOColumnValue value;
+    value.setValue(QStringLiteral("0"));
+    criterion.setColumnValue(&value);
+    criterion.setLogicalOperation(1);
+    clsZDOFilter filter;
+    filter.setFilterOption(1);
+    filter.getFilterCriteriaList()->addFilterCriteria(&criterion);
+    clsZDOSelectFilterChoice choice;
+    choice.setObject(&filter);
+    choice.setFilterChoice(1);
+    s->dialog = new frmZDOSelectFilterChoice;
+    s->dialog->setUIData(s->session.getCommand(), &choice, false);
+    s->dialog->dOZFilter1->setTrial(modRecordsQuery::tableTrial(s->session.getCommand(), s->table.get()));
+    s->anchor = QSqlDatabase::addDatabase(anchorDriver, QStringLiteral("benchFilterAnchor_") + anchorDriver);
+    anchorAddress(s->anchor);
+    s->anchor.open();
+    return s;
+}
+
+Setup* sqliteSetup(QString* why)
 {
     static QTemporaryDir dir;
     static Setup* made = [] {
-        auto* s = new Setup;
-        s->path = makeDatabase(dir.path());
-        clsZDOAddress address;
-        address.setDBType(10);
-        address.setConnectionSettings(QStringLiteral("Provider=SQLite;Data Source=") + s->path);
-        s->session.setAddress(&address);
-        s->session.synchronize(false);
-        s->session.getCommand()->setLinkedTable(QStringLiteral("people"));
-        s->table = clsRecordsWindow::sessionTable(&s->session);
-        if (!s->table)
+        const QString path = makeSqliteDatabase(dir.path());
+        return openSetup(QStringLiteral("Provider=SQLite;Data Source=") + path, QStringLiteral("QSQLITE"),
+                         [path](QSqlDatabase& db) { db.setDatabaseName(path); });
+    }();
+    if (!made)
+        *why = QStringLiteral("the table did not open");
+    return made;
+}
+
+Setup* postgresSetup(QString* why)
+{
+    // The server is stopped when the process ends; Qt's SQL connections
+    // are gone by then.
+    static TempPostgres server;
+    static QString failure;
+    static Setup* made = [] {
+        if (!server.start(&failure))
             return static_cast<Setup*>(nullptr);
-        clsZDOFilterCriteria criterion;
-        criterion.setColumnName(QStringLiteral("visits"));
-        criterion.setCompareMethod(5);
-        clsZDOColumnValue value;
-        value.setValue(QStringLiteral("0"));
-        criterion.setColumnValue(&value);
-        criterion.setLogicalOperation(1);
-        clsZDOFilter filter;
-        filter.setFilterOption(1);
-        filter.getFilterCriteriaList()->addFilterCriteria(&criterion);
-        clsZDOSelectFilterChoice choice;
-        choice.setObject(&filter);
-        choice.setFilterChoice(1);
-        s->dialog = new frmZDOSelectFilterChoice;
-        s->dialog->setUIData(s->session.getCommand(), &choice, false);
-        s->dialog->dOZFilter1->setTrial(modRecordsQuery::tableTrial(s->session.getCommand(), s->table.get()));
-        s->anchor = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("benchFilterAnchor"));
-        s->anchor.setDatabaseName(s->path);
-        s->anchor.open();
+        const QString cs = makePostgresDatabase(server, &failure);
+        if (cs.isEmpty())
+            return static_cast<Setup*>(nullptr);
+        ado::ConnectionString parsed;
+        ado::ConnectionString::parse(cs, parsed);
+        const QString host = parsed.value(QStringLiteral("Host"));
+        const int port = parsed.value(QStringLiteral("Port")).toInt();
+        Setup* s = openSetup(cs, QStringLiteral("QPSQL"), [host, port](QSqlDatabase& db) {
+            db.setHostName(host);
+            db.setPort(port);
+            db.setDatabaseName(QStringLiteral("bench"));
+            db.setUserName(QStringLiteral("postgres"));
+        });
+        if (!s)
+            failure = QStringLiteral("the table did not open");
         return s;
     }();
+    *why = failure;
     return made;
 }
 
@@ -127,11 +210,12 @@ void anchorOnThreshold(Setup& s, size_t i)
     benchmark::DoNotOptimize(q.next());
 }
 
-void selectFilterOk(benchmark::State& state, bool first)
+void selectFilterOk(benchmark::State& state, Setup* (*setupOf)(QString*), bool first)
 {
-    Setup* s = setup();
+    QString why;
+    Setup* s = setupOf(&why);
     if (!s) {
-        state.SkipWithError("the table did not open");
+        state.SkipWithError(why.toStdString().c_str());
         return;
     }
     bool ok = true;
@@ -144,7 +228,13 @@ void selectFilterOk(benchmark::State& state, bool first)
                 state.counters["x_trial_query"].value);
 }
 
-const bool registered = (benchAnchor::registerFirstAndRepeated("SelectFilterOk", "100k_rows", selectFilterOk), true);
+const bool registered = (benchAnchor::registerFirstAndRepeated(
+                             "SelectFilterOk", "100k_rows",
+                             [](benchmark::State& state, bool first) { selectFilterOk(state, sqliteSetup, first); }),
+                         benchAnchor::registerFirstAndRepeated(
+                             "SelectFilterOk", "100k_rows_postgres",
+                             [](benchmark::State& state, bool first) { selectFilterOk(state, postgresSetup, first); }),
+                         true);
 
 } // namespace
 

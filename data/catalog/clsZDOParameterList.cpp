@@ -133,10 +133,29 @@ bool clsZDOParameterList::applyAttributesToADOCommand(ado::Command* command) con
     return true;
 }
 
+namespace {
+
+QVariant valueOrDummy(const clsZDOParameter& p)
+{
+    const QVariant v = p.getParameterValue();
+    return modNumericHandler::isEmptyValue(v) ? modADO::getPlaceholderParameterValue(p.getType()) : v;
+}
+
+} // namespace
+
 void clsZDOParameterList::setDummyValues()
 {
     for (int32_t i = 1; i <= getNumberOfParameters(); ++i)
         if (clsZDOParameter* p = getParameterAtIndex(i))
             if (modNumericHandler::isEmptyValue(p->getParameterValue()))
-                p->setParameterValue(modADO::getPlaceholderParameterValue(p->getType()));
+                p->setParameterValue(valueOrDummy(*p));
+}
+
+QVariantList clsZDOParameterList::getValuesWithDummies() const
+{
+    QVariantList values;
+    for (int32_t i = 1; i <= getNumberOfParameters(); ++i)
+        if (const clsZDOParameter* p = getParameterAtIndex(i))
+            values << valueOrDummy(*p);
+    return values;
 }

@@ -33,6 +33,9 @@ public:
     bool applyAttributesToADOCommand(ado::Command* command) const;
     // Placeholders (0 or ";") for the parameters without a value.
     void setDummyValues();
+    // The values in order, a placeholder for each parameter without one;
+    // the list keeps its own.
+    QVariantList getValuesWithDummies() const;
 
     int32_t getParameterIndex(const QString& name) const;
 

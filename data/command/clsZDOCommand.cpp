@@ -387,14 +387,11 @@ bool clsZDOCommand::runProbe(const QString& jetText, bool typedSql)
         if (!readOnly->ok())
             return raiseError(ado::ReadOnlyScope::refusedMessage());
     }
-    QVariantList values;
-    m_parameters->setDummyValues();
-    for (int32_t i = 1; i <= m_parameters->getNumberOfParameters(); ++i)
-        values << m_parameters->getParameterAtIndex(i)->getParameterValue();
-    ado::QueryResult rows;
     QString error;
-    // A trial is always a single read-only SELECT, whoever asks for it.
-    if (!modZDOEngine::query(*m_connection->getAdoConnection(), jetText, values, rows, &error, true))
+    // A trial is always a single read-only SELECT, whoever asks for it; it
+    // needs only the engine's answer, not the columns or rows.
+    if (!modZDOEngine::probe(*m_connection->getAdoConnection(), jetText, m_parameters->getValuesWithDummies(), &error,
+                             true))
         return raiseError(error);
     return true;
 }
@@ -431,19 +428,9 @@ bool clsZDOCommand::isFilterValid(const infZDOCondition* filter)
     const QString validation = modZDOConditions::getMatchConditionForValidation(*filter, p, s);
     if (validation.isEmpty())
         return true;
-    clsZDOCommand trial;
-    trial.setActiveConnection(m_connection);
-    trial.setCommandType(2);
-    trial.setSelectStatement(m_statement.get());
-    trial.setParameterList(m_parameters.get());
-    clsZDOSelectFilterChoice* choice = trial.getSelectStatement()->getSelectFilterChoice();
-    choice->setFilterChoice(1);
-    choice->getFilterObject()->setOption(2);
-    choice->getFilterObject()->setCustomSQL(validation);
-    const bool ok = trial.runProbe(trial.getADOCommandText(p, s), filter->getOption() == 2);
-    if (!ok)
-        raiseError(trial.readErrorMessage());
-    return ok;
+    // The command's SELECT with the filter in place of its own, which can
+    // return no row.
+    return runProbe(m_statement->getSQLQueryWithFilter(p, s, validation), filter->getOption() == 2);
 }
 
 bool clsZDOCommand::isSortValid(const infZDOCondition* sort)
@@ -456,20 +443,9 @@ bool clsZDOCommand::isSortValid(const infZDOCondition* sort)
     const QString order = sort->getCondition(p, s);
     if (order.isEmpty())
         return true;
-    clsZDOCommand trial;
-    trial.setActiveConnection(m_connection);
-    trial.setCommandType(2);
-    trial.setSelectStatement(m_statement.get());
-    trial.setParameterList(m_parameters.get());
-    clsZDOSelectStatement* st = trial.getSelectStatement();
-    st->getSelectFilterChoice()->setFilterChoice(3);
-    st->getSelectSortChoice()->setSortChoice(1);
-    st->getSelectSortChoice()->getSortObject()->setOption(2);
-    st->getSelectSortChoice()->getSortObject()->setCustomSQL(order);
-    const bool ok = trial.runProbe(trial.getADOCommandText(p, s), sort->getOption() == 2);
-    if (!ok)
-        raiseError(trial.readErrorMessage());
-    return ok;
+    // The command's SELECT, no row chosen, sorted by the sort in place of
+    // its own.
+    return runProbe(m_statement->getSQLQueryWithSort(p, s, order), sort->getOption() == 2);
 }
 
 void clsZDOCommand::connectionModified()

@@ -40,8 +40,13 @@ bool translate(const ado::Connection& connection, const QString& text, const QVa
     return false;
 }
 
-bool query(ado::Connection& connection, const QString& text, const QVariantList& parameters, ado::QueryResult& out,
-           QString* error, bool selectOnly)
+namespace {
+
+// The statement translated and, with selectOnly, refused unless it is a
+// single read-only SELECT; then run by run(cmd).
+template <class Run>
+bool runQuery(ado::Connection& connection, const QString& text, const QVariantList& parameters, QString* error,
+              bool selectOnly, Run&& run)
 {
     ado::EngineStatement st;
     if (!translate(connection, text, parameters, st, error))
@@ -50,9 +55,24 @@ bool query(ado::Connection& connection, const QString& text, const QVariantList&
         return fail(error, notASelectMessage());
     ado::Command cmd(borrow(connection), st.sql);
     cmd.setParameters(st.values);
-    if (!cmd.executeQuery(out))
+    if (!run(cmd))
         return fail(error, cmd.lastError());
     return true;
+}
+
+} // namespace
+
+bool query(ado::Connection& connection, const QString& text, const QVariantList& parameters, ado::QueryResult& out,
+           QString* error, bool selectOnly)
+{
+    return runQuery(connection, text, parameters, error, selectOnly,
+                    [&out](ado::Command& cmd) { return cmd.executeQuery(out); });
+}
+
+bool probe(ado::Connection& connection, const QString& text, const QVariantList& parameters, QString* error,
+           bool selectOnly)
+{
+    return runQuery(connection, text, parameters, error, selectOnly, [](ado::Command& cmd) { return cmd.probe(); });
 }
 
 bool execute(ado::Connection& connection, const QString& text, const QVariantList& parameters, QString* error,

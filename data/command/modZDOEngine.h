@@ -21,6 +21,10 @@ bool translate(const ado::Connection& connection, const QString& text, const QVa
 // read-only SELECT is refused before it reaches the engine.
 bool query(ado::Connection& connection, const QString& text, const QVariantList& parameters,
            ado::QueryResult& out, QString* error, bool selectOnly);
+// A query run only to learn whether the engine runs it (see
+// ado::Command::probe); selectOnly as for query().
+bool probe(ado::Connection& connection, const QString& text, const QVariantList& parameters, QString* error,
+           bool selectOnly);
 // A statement without rows.
 bool execute(ado::Connection& connection, const QString& text, const QVariantList& parameters, QString* error,
              QVariant* lastInsertId = nullptr);

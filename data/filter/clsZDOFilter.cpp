@@ -90,13 +90,15 @@ QString clsZDOColumnValue::getSQLString(const QString& prefix, const QString& su
         return modZDOSQL::getQuotedName(m_value, prefix, suffix);
     if (m_valueType != 0)
         return QString();
-    const QString quoted = modADO::escapeSQLText(m_value, false, QStringLiteral("'"));
-    const QString like = modADO::escapeSQLText(m_value, true, QStringLiteral("'"));
+    // Escaped only as the method needs it: a condition is built at every
+    // check of a filter.
+    const auto quoted = [this] { return modADO::escapeSQLText(m_value, false, QStringLiteral("'")); };
+    const auto like = [this] { return modADO::escapeSQLText(m_value, true, QStringLiteral("'")); };
     switch (method) {
-    case 12: case 19: return u'\'' + like + QStringLiteral("%'");
-    case 13: case 20: return QStringLiteral("'%") + like + QStringLiteral("%'");
-    case 14: case 21: return QStringLiteral("'%") + like + u'\'';
-    case 15: case 22: return u'\'' + quoted + u'\'';
+    case 12: case 19: return u'\'' + like() + QStringLiteral("%'");
+    case 13: case 20: return QStringLiteral("'%") + like() + QStringLiteral("%'");
+    case 14: case 21: return QStringLiteral("'%") + like() + u'\'';
+    case 15: case 22: return u'\'' + quoted() + u'\'';
     case 16: case 17: case 18: case 23: case 24: case 25: return modZDOFilterText::dateLiteral(m_value);
     default: break;
     }
@@ -105,7 +107,7 @@ QString clsZDOColumnValue::getSQLString(const QString& prefix, const QString& su
     // cannot add to the condition.
     if (m_value.isEmpty() || modZDOFilterText::isPlainLiteral(m_value))
         return m_value.trimmed();
-    return u'\'' + quoted + u'\'';
+    return u'\'' + quoted() + u'\'';
 }
 
 // ---------------------------------------------------------------- criterion
@@ -218,8 +220,16 @@ QString clsZDOFilterCriteria::getCompareMethodString() const { return operatorOf
 
 QString clsZDOFilterCriteria::getMatchCondition(const QString& prefix, const QString& suffix) const
 {
-    return u' ' + m_beg + modZDOSQL::getQuotedName(m_column, prefix, suffix) + u' ' + operatorOf(m_method) + u' '
-        + m_value.getSQLString(prefix, suffix, m_method) + m_end + logicalText(m_logical);
+    // Appended into one buffer: the condition is built at every check.
+    const QString column = modZDOSQL::getQuotedName(m_column, prefix, suffix);
+    const QString op = operatorOf(m_method);
+    const QString value = m_value.getSQLString(prefix, suffix, m_method);
+    const QString logical = logicalText(m_logical);
+    QString out;
+    out.reserve(4 + m_beg.size() + column.size() + op.size() + value.size() + m_end.size() + logical.size());
+    out.append(u' ').append(m_beg).append(column).append(u' ').append(op).append(u' ').append(value).append(m_end).append(
+        logical);
+    return out;
 }
 
 bool clsZDOFilterCriteria::isValidComparison(const clsZDOXColumnList* columns) const

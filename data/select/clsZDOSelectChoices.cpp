@@ -269,10 +269,13 @@ void clsZDOSelectConditionChoice::assignObject(const clsZDOSelectConditionChoice
 
 void clsZDOSelectConditionChoice::setObject(const infZDOCondition* object)
 {
-    auto fresh = newObject();
-    if (object)
-        fresh->assignObject(*object);
-    m_object->assignObject(*fresh);
+    // The own object is always of the kind's class, so it takes a copy of
+    // an object of that class whole; anything else leaves it as new.
+    if (object == m_object.get())
+        return;
+    if (object && m_object->assignObject(*object))
+        return;
+    m_object->assignObject(*newObject());
 }
 
 void clsZDOSelectConditionChoice::setList(const clsItemDescList* list)

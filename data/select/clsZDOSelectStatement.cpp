@@ -113,8 +113,24 @@ QString clsZDOSelectStatement::getSQLQueryForComparison(const QString& prefix, c
     return buildSQLQuery(prefix, suffix, QString(), false);
 }
 
+QString clsZDOSelectStatement::getSQLQueryWithFilter(const QString& prefix, const QString& suffix,
+                                                     const QString& filter) const
+{
+    // An own filter's text needs the schema, as the filter choice reads it.
+    const QString own = getActiveSchema() ? filter : QString();
+    return buildSQLQuery(prefix, suffix, QString(), true, &own);
+}
+
+QString clsZDOSelectStatement::getSQLQueryWithSort(const QString& prefix, const QString& suffix,
+                                                   const QString& order) const
+{
+    const QString none = QStringLiteral("(1 = 0)");
+    const QString own = getActiveSchema() ? order : QString();
+    return buildSQLQuery(prefix, suffix, QString(), true, &none, &own);
+}
+
 QString clsZDOSelectStatement::buildSQLQuery(const QString& prefix, const QString& suffix, const QString& extra,
-                                             bool replaceConstants) const
+                                             bool replaceConstants, const QString* filter, const QString* sort) const
 {
     QString q = QStringLiteral("select ") + m_columns.getSQLString(*this) + QStringLiteral(" from ")
         + m_tables.getSQLString(*this);
@@ -125,7 +141,7 @@ QString clsZDOSelectStatement::buildSQLQuery(const QString& prefix, const QStrin
             if (const clsZDOSchemaJoin* join = joins->getJoinByName(m_tables.getTableString()))
                 j = join->getFilter()->getCondition(prefix, suffix);
     }
-    QString f = m_filter.getSQLString(*this);
+    QString f = filter ? *filter : m_filter.getSQLString(*this);
     if (!extra.trimmed().isEmpty())
         f = f.isEmpty() ? extra : QStringLiteral("( ") + f + QStringLiteral(" ) and ( ") + extra + QStringLiteral(" )");
     if (!j.isEmpty() || !f.isEmpty()) {
@@ -139,7 +155,7 @@ QString clsZDOSelectStatement::buildSQLQuery(const QString& prefix, const QStrin
         }
         q += QStringLiteral(" where ") + j + f;
     }
-    const QString s = m_sort.getSQLString(*this);
+    const QString s = sort ? *sort : m_sort.getSQLString(*this);
     if (!s.isEmpty())
         q += QStringLiteral(" Order By") + s;
     return q;

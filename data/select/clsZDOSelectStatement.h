@@ -57,11 +57,20 @@ public:
     QString getSQLQuery(const QString& prefix, const QString& suffix) const;
     QString getSQLQueryForValidation(const QString& prefix, const QString& suffix) const;
     QString getSQLQueryForComparison(const QString& prefix, const QString& suffix) const;
+    // The SELECT a copy of the statement would give with its own filter set
+    // to the condition text filter: the trial of a filter, without a copy.
+    QString getSQLQueryWithFilter(const QString& prefix, const QString& suffix, const QString& filter) const;
+    // Likewise with no row chosen and its own sort set to the ORDER BY text
+    // order: the trial of a sort.
+    QString getSQLQueryWithSort(const QString& prefix, const QString& suffix, const QString& order) const;
     QString peekErrorMessage() const { return QString(); }
     QString readErrorMessage() { return QString(); }
 
 private:
-    QString buildSQLQuery(const QString& prefix, const QString& suffix, const QString& extra, bool replaceConstants) const;
+    // filter and sort, when given, stand for the texts of the statement's
+    // own filter and sort.
+    QString buildSQLQuery(const QString& prefix, const QString& suffix, const QString& extra, bool replaceConstants,
+                          const QString* filter = nullptr, const QString* sort = nullptr) const;
 
     clsZDOSelectColumnChoice m_columns;
     clsZDOSelectTableChoice m_tables;

@@ -28,18 +28,45 @@ QString joinQualifiedName(const QStringList& parts)
     return out;
 }
 
+namespace {
+
+// part between prefix and suffix, each suffix inside doubled, appended to
+// out: no list of parts and no copy of each.
+void appendQuotedPart(QString& out, QStringView part, const QString& prefix, const QString& suffix)
+{
+    out += prefix;
+    if (!suffix.isEmpty()) {
+        qsizetype from = 0;
+        for (qsizetype at = part.indexOf(suffix); at >= 0; at = part.indexOf(suffix, from)) {
+            out += part.mid(from, at - from);
+            out += suffix;
+            out += suffix;
+            from = at + suffix.size();
+        }
+        part = part.mid(from);
+    }
+    out += part;
+    out += suffix;
+}
+
+} // namespace
+
 QString getQuotedName(const QString& name, const QString& prefix, const QString& suffix)
 {
-    const auto parts = splitQualifiedName(name);
-    if (!parts)
-        return QString();
     QString out;
-    for (const QString& p : *parts) {
+    if (name.isEmpty())
+        return out;
+    out.reserve(name.size() + 2 * (prefix.size() + suffix.size()) + 8);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype dot = name.indexOf(u'.', start);
         if (!out.isEmpty())
             out += u'.';
-        out += getQuotedNamePart(p, prefix, suffix);
+        appendQuotedPart(out, QStringView(name).mid(start, (dot < 0 ? name.size() : dot) - start), prefix, suffix);
+        if (dot < 0)
+            return out;
+        start = dot + 1;
     }
-    return out;
 }
 
 QString getQuotedNameList(const QStringList& names, const QString& prefix, const QString& suffix)

@@ -11,6 +11,7 @@
 #include "data/sources/modZDODBTypeOleODBC.h"
 #include "data/tests/dataTestPrint.h"
 #include "data/modDataRegistration.h"
+#include "data/select/modZDOSQL.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoRecordset.h"
@@ -99,6 +100,10 @@ TEST(CommandParameters, ListsCompareSynchroniseAndRoundTrip)
     clsZDOParameterList dummies;
     for (auto p : {param("N", 3), param("T", 202), param("D", 7), param("K", 3, 7)})
         dummies.addParameter(&p);
+    // A trial reads the values with placeholders and leaves the list as it was.
+    EXPECT_EQ(dummies.getValuesWithDummies(),
+              (QVariantList{0, QStringLiteral(";"), QStringLiteral(";"), dummies.getParameter(QStringLiteral("K"))->getParameterValue()}));
+    EXPECT_TRUE(dummies.getParameter(QStringLiteral("N"))->getParameterValue().isNull());
     dummies.setDummyValues();
     EXPECT_EQ(dummies.getParameter(QStringLiteral("N"))->getParameterValue().toInt(), 0);
     EXPECT_EQ(dummies.getParameter(QStringLiteral("T"))->getParameterValue().toString(), QStringLiteral(";"));
@@ -119,6 +124,35 @@ TEST(CommandParameters, ListsCompareSynchroniseAndRoundTrip)
     p.readObject(QStringLiteral("<Parameter>\r\n<Precesion>-5</Precesion>\r\n</Parameter>\r\n"));
     EXPECT_EQ(p.getPrecision(), 0);
     EXPECT_FALSE(p.getParameterValue().isValid());
+}
+
+TEST(QuotedNames, EachPartQuotedAndTheClosingQuoteDoubled)
+{
+    struct Case {
+        const char* name;
+        const char* prefix;
+        const char* suffix;
+        const char* quoted;
+    };
+    const Case cases[] = {
+        {"people", "[", "]", "[people]"},
+        {"people.visits", "[", "]", "[people].[visits]"},
+        {"a]b.c]]", "[", "]", "[a]]b].[c]]]]]"},
+        {"x\"y", "\"", "\"", "\"x\"\"y\""},
+        {"a..b.", "`", "`", "`a`.``.`b`.``"},
+        {"sch.t.col", "", "", "sch.t.col"},
+        {".a", "", "", "a"},
+        {"a||b|", "|", "||", "|a||||b|||"},
+        {"", "[", "]", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(modZDOSQL::getQuotedName(QString::fromUtf8(c.name), QString::fromUtf8(c.prefix), QString::fromUtf8(c.suffix))
+                      .toStdString(),
+                  std::string(c.quoted))
+            << c.name;
+    EXPECT_EQ(modZDOSQL::getQuotedNameList({QStringLiteral("t.a"), QStringLiteral("b]")}, QStringLiteral("["),
+                                           QStringLiteral("]")),
+              QStringLiteral("[t].[a], [b]]]"));
 }
 
 TEST(PrintQuantity, LabelsPerRecord)

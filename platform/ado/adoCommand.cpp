@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace ado {
 
 namespace {
@@ -89,6 +91,8 @@ bool Command::executeFlat(QList<FieldInfo>& fields, QList<QVariant>& values)
     return ok;
 }
 
+bool Command::probe() { return run(true, nullptr); }
+
 bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
 {
     m_error.clear();
@@ -96,7 +100,7 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
     m_lastInsertId = QVariant();
     if (!m_connection || !m_connection->isOpen())
         return m_error.fail(errNotOpen, QStringLiteral("Operation is not allowed when the object is closed."));
-    if (m_text.trimmed().isEmpty())
+    if (std::all_of(m_text.cbegin(), m_text.cend(), [](QChar c) { return c.isSpace(); }))
         return m_error.fail(errArguments, QStringLiteral("The command has no text."));
     if (!m_positional.isEmpty() && !m_named.isEmpty())
         return m_error.fail(errArguments, QStringLiteral("The command mixes positional and named parameters."));
@@ -119,7 +123,12 @@ bool Command::run(bool forRows, QueryResult* out, QList<QVariant>* flat)
             return m_error.fail(errProvider, sqlErrorText(query.lastError()));
     }
 
-    if (forRows) {
+    if (forRows && !out) {
+        // A probe: the engine's answer to the first fetch is all it needs.
+        query.next();
+        if (query.lastError().isValid())
+            return m_error.fail(errProvider, sqlErrorText(query.lastError()));
+    } else if (forRows) {
         const QSqlRecord rec = query.record();
         const Driver driver = m_connection->driver();
         const QStringList declared = driver == Driver::SQLite ? sqliteDeclaredTypes(query) : QStringList();

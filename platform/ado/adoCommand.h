@@ -46,6 +46,9 @@ public:
     // (row r, column c at r * fields.size() + c): no list per row, for
     // queries of many rows and few columns.
     bool executeFlat(QList<FieldInfo>& fields, QList<QVariant>& values);
+    // Runs a query and fetches at most its first row, reading neither its
+    // values nor its column details: whether the engine runs it.
+    bool probe();
 
     // Of the last successful execute(): rows changed, -1 when unknown.
     int rowsAffected() const { return m_rowsAffected; }

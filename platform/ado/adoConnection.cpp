@@ -115,13 +115,11 @@ Connection::~Connection()
 
 QSqlDatabase Connection::database() const
 {
-    return QSqlDatabase::contains(m_name) ? QSqlDatabase::database(m_name, false) : QSqlDatabase();
+    // One look-up: a name not registered gives an invalid database.
+    return QSqlDatabase::database(m_name, false);
 }
 
-bool Connection::isOpen() const
-{
-    return QSqlDatabase::contains(m_name) && database().isOpen();
-}
+bool Connection::isOpen() const { return database().isOpen(); }
 
 void Connection::close()
 {

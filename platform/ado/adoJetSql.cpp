@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <utility>
+
 namespace ado {
 
 namespace {
@@ -16,6 +18,40 @@ bool fail(QString* error, const QString& message)
 }
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+// The text quoted from text[from] up to the closing quote, a doubled quote
+// standing for itself, copied a run at a time; *at is the closing quote's
+// position, -1 when there is none.
+QString readQuoted(const QString& text, qsizetype from, QChar close, qsizetype* at)
+{
+    QString out;
+    qsizetype j = from;
+    for (;;) {
+        const qsizetype k = text.indexOf(close, j);
+        if (k < 0) {
+            *at = -1;
+            return out;
+        }
+        out += QStringView(text).mid(j, k - j);
+        if (k + 1 < text.size() && text[k + 1] == close) {
+            out += close;
+            j = k + 2;
+            continue;
+        }
+        *at = k;
+        return out;
+    }
+}
+
+// Whether the word in upper case is the keyword: words of ASCII letters,
+// nearly all, are compared without an upper-case copy.
+bool isKeyword(QStringView word, QLatin1String keyword)
+{
+    for (const QChar ch : word)
+        if (ch.unicode() > 0x7F)
+            return word.toString().toUpper() == keyword;
+    return word.compare(keyword, Qt::CaseInsensitive) == 0;
+}
 
 // A LIKE pattern of the stored dialect in the engine's form: "*" and "%"
 // any run, "?" and "_" any one character, a single character between
@@ -116,7 +152,7 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
     out = EngineStatement();
     QString sql;
     sql.reserve(text.size() + 16);
-    QString lastWord;   // the last keyword or name outside literals, upper case
+    bool afterLike = false;   // the last word outside literals is LIKE
     qsizetype nextParameter = 0;
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -129,47 +165,21 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
         const bool quotedName = c == u'"' && dialect.openQuote() == QLatin1String("\"");
         if (c == u'[' || quotedName) {
             const QChar close = c == u'[' ? QChar(u']') : QChar(u'"');
-            QString name;
-            qsizetype j = i + 1;
-            bool closed = false;
-            while (j < n) {
-                if (text[j] == close) {
-                    if (j + 1 < n && text[j + 1] == close) {
-                        name += close;
-                        j += 2;
-                        continue;
-                    }
-                    closed = true;
-                    break;
-                }
-                name += text[j++];
-            }
-            if (!closed)
+            qsizetype j = -1;
+            const QString name = readQuoted(text, i + 1, close, &j);
+            if (j < 0)
                 return fail(error, QStringLiteral("A quoted name is not closed: %1").arg(text.mid(i, 40)));
             sql += quoteName(name, dialect);
-            lastWord = QStringLiteral("[]");
+            afterLike = false;
             i = j + 1;
             continue;
         }
         if (c == u'\'' || c == u'"') {
-            QString value;
-            qsizetype j = i + 1;
-            bool closed = false;
-            while (j < n) {
-                if (text[j] == c) {
-                    if (j + 1 < n && text[j + 1] == c) {
-                        value += c;
-                        j += 2;
-                        continue;
-                    }
-                    closed = true;
-                    break;
-                }
-                value += text[j++];
-            }
-            if (!closed)
+            qsizetype j = -1;
+            QString value = readQuoted(text, i + 1, c, &j);
+            if (j < 0)
                 return fail(error, QStringLiteral("A quoted text is not closed: %1").arg(text.mid(i, 40)));
-            if (lastWord != QLatin1String("LIKE")) {
+            if (!afterLike) {
                 out.values.append(value);
                 sql += u'?';
             } else if (escapeFollows(text, j + 1)) {
@@ -182,7 +192,7 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
                 out.values.append(likePattern(value, escape));
                 sql += QStringLiteral("? ESCAPE '") + escape + u'\'';
             }
-            lastWord = QStringLiteral("''");
+            afterLike = false;
             i = j + 1;
             continue;
         }
@@ -197,7 +207,7 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
             }
             out.values.append(dateValue(v, dialect.driver()));
             sql += u'?';
-            lastWord = QStringLiteral("##");
+            afterLike = false;
             i = end + 1;
             continue;
         }
@@ -213,7 +223,7 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
                 return fail(error, QStringLiteral("The SQL text has more parameters than values."));
             out.values.append(parameters.at(nextParameter++));
             sql += u'?';
-            lastWord = QStringLiteral("?");
+            afterLike = false;
             ++i;
             continue;
         }
@@ -226,33 +236,32 @@ bool translateJetSql(const QString& text, const Dialect& dialect, EngineStatemen
             qsizetype j = i;
             while (j < n && isWordChar(text[j]))
                 ++j;
-            const QString word = text.mid(i, j - i);
-            const QString upper = word.toUpper();
+            const QStringView word = QStringView(text).mid(i, j - i);
+            const bool isTrue = isKeyword(word, QLatin1String("TRUE"));
             if (c.isDigit()) {
                 sql += word;   // a number
-            } else if (upper == QLatin1String("TRUE") || upper == QLatin1String("FALSE")) {
-                const bool t = upper == QLatin1String("TRUE");
+            } else if (isTrue || isKeyword(word, QLatin1String("FALSE"))) {
                 if (dialect.driver() == Driver::PostgreSQL)
-                    sql += t ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+                    sql += isTrue ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
                 else
-                    sql += t ? QStringLiteral("-1") : QStringLiteral("0");
+                    sql += isTrue ? QStringLiteral("-1") : QStringLiteral("0");
             } else {
                 sql += word;
                 if (out.firstKeyword.isEmpty())
-                    out.firstKeyword = upper;
-                if (upper == QLatin1String("INTO"))
+                    out.firstKeyword = word.toString().toUpper();
+                if (isKeyword(word, QLatin1String("INTO")))
                     out.selectInto = true;
             }
-            lastWord = upper;
+            afterLike = isKeyword(word, QLatin1String("LIKE"));
             i = j;
             continue;
         }
         sql += c;
         if (!c.isSpace() && c != u'(' && c != u')')
-            lastWord = QString(c);
+            afterLike = false;
         ++i;
     }
-    out.sql = sql.trimmed();
+    out.sql = std::move(sql).trimmed();
     if (out.sql.isEmpty())
         return fail(error, QStringLiteral("The SQL text is empty."));
     return true;

@@ -136,6 +136,23 @@ TEST(DataSession, FiltersSortsAndJoinsOnSQLite)
     st->getSelectFilterChoice()->getFilterObject()->setCustomSQL(QStringLiteral("[Dept Name] = 'Security'"));
     ASSERT_TRUE(s->synchronize(true)) << s->peekErrorMessage().toStdString();
     EXPECT_EQ(column(s->getRecordset(), QStringLiteral("Last Name")), (QStringList{"Smythe", "O'Neil"}));
+    // A trial's text is the SELECT a copy of the statement gives with the
+    // condition as its own filter, or with no row and the order as its own
+    // sort: the join's condition first, the statement's sort kept.
+    const QString p = QStringLiteral("["), q = QStringLiteral("]");
+    const QString condition = QStringLiteral("( [Badge] = 1 ) and ( 1 = 0 )");
+    const QString order = QStringLiteral(" [Dept Name] ASC");
+    clsZDOCommand copy;
+    copy.setActiveConnection(s->getCommand()->getActiveConnection());
+    copy.setCommandType(2);
+    copy.setSelectStatement(st);
+    copy.getSelectStatement()->getSelectFilterChoice()->getFilterObject()->setCustomSQL(condition);
+    EXPECT_EQ(st->getSQLQueryWithFilter(p, q, condition), copy.getADOCommandText(p, q));
+    EXPECT_TRUE(copy.getADOCommandText(p, q).contains(QStringLiteral("[Cardholders].[DeptID] = [Departments].[DeptID]")));
+    copy.getSelectStatement()->getSelectFilterChoice()->setFilterChoice(3);
+    copy.getSelectStatement()->getSelectSortChoice()->getSortObject()->setCustomSQL(order);
+    EXPECT_EQ(st->getSQLQueryWithSort(p, q, order), copy.getADOCommandText(p, q));
+    EXPECT_NE(st->getSQLQueryWithSort(p, q, order), st->getSQLQuery(p, q));
     // A join whose table the catalog lacks is kept, marked invalid.
     joins->getJoinByName(QStringLiteral("$Staff"))->setRHSTableName(QStringLiteral("Gone"));
     EXPECT_TRUE(joins->synchronize(s->getSchema()));
