@@ -14,6 +14,8 @@ QVariant holderValue(const QString& cardHolderID)
     return cardHolderID.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cardHolderID);
 }
 
+const QString kDamagedRule = QStringLiteral("The access rule {%s} is damaged.");
+
 bool isBlank(const QString& text)
 {
     return text.trimmed().isEmpty();
@@ -174,9 +176,51 @@ std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::readRules(const QStr
 {
     // Rules without scopes are found by ID only; the scope joins use EXISTS
     // so a rule with several matching scopes comes once.
-    return readBlocks<clsAdminResAccessRule>(
-        QStringLiteral("SELECT r.ID, r.Contents FROM resAccessRule r WHERE %1 ORDER BY r.ID").arg(condition), values,
-        QStringLiteral("The access rule {%s} is damaged."));
+    return readBlocks<clsAdminResAccessRule>(ruleQuery(condition), values, kDamagedRule);
+}
+
+QString clsAdminDBIRes::ruleQuery(const QString& condition)
+{
+    return QStringLiteral("SELECT r.ID, r.Contents FROM resAccessRule r WHERE %1 ORDER BY r.ID").arg(condition);
+}
+
+std::optional<QList<AdminResAccessRuleConstPtr>> clsAdminDBIRes::readDecisionRules(const QString& condition,
+                                                                                   const QVariantList& values)
+{
+    // Enough for any company's rules; past it the cache starts afresh so
+    // rules deleted long ago are not kept.
+    constexpr size_t kMostParsedRules = 4096;
+    Rows rows;
+    if (!query(ruleQuery(condition), values, rows))
+        return std::nullopt;
+    QList<AdminResAccessRuleConstPtr> out;
+    out.reserve(rows.size());
+    for (const auto& row : rows) {
+        const int32_t id = row.value(0).toInt();
+        const QByteArray stored = row.value(1).toByteArray();
+        {
+            const std::lock_guard<std::mutex> lock(m_parsedRulesLock);
+            const auto it = m_parsedRules.find(id);
+            if (it != m_parsedRules.end() && it->second.stored == stored) {
+                out.append(it->second.rule);
+                continue;
+            }
+        }
+        auto rule = std::make_shared<clsAdminResAccessRule>();
+        if (!modStoredBlock::unpack(*rule, stored)) {
+            const std::lock_guard<std::mutex> lock(m_parsedRulesLock);
+            m_parsedRules.erase(id);
+            fail(modL10::getLocalizedString(kDamagedRule, {id}));
+            return std::nullopt;
+        }
+        rule->id = id;
+        const std::lock_guard<std::mutex> lock(m_parsedRulesLock);
+        if (m_parsedRules.size() >= kMostParsedRules)
+            m_parsedRules.clear();
+        m_parsedRules[id] = ParsedRule{stored, rule};
+        out.append(rule);
+    }
+    return out;
 }
 
 std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getGroupSpecificAccessRules(int32_t cardSourceID)
@@ -198,28 +242,28 @@ std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getAllCardHolderAcce
                      {cardSourceID, cardHolderID});
 }
 
-std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getDenyAccessRulesForGroupAtLocation(int32_t cardSourceID,
+std::optional<QList<AdminResAccessRuleConstPtr>> clsAdminDBIRes::getDenyAccessRulesForGroupAtLocation(int32_t cardSourceID,
                                                                                                  int32_t locationID)
 {
-    return readRules(QStringLiteral("r.AllowAccess = ? AND EXISTS (SELECT 1 FROM resAccessRuleScope s "
+    return readDecisionRules(QStringLiteral("r.AllowAccess = ? AND EXISTS (SELECT 1 FROM resAccessRuleScope s "
                                     "WHERE s.AccessRuleID = r.ID AND s.CardSourceID = ? AND s.CardHolderID IS NULL "
                                     "AND (s.LocationID = 0 OR s.LocationID = ?))"),
                      {false, cardSourceID, locationID});
 }
 
-std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getDenyAccessRulesForCardholderAtLocation(
+std::optional<QList<AdminResAccessRuleConstPtr>> clsAdminDBIRes::getDenyAccessRulesForCardholderAtLocation(
     int32_t cardSourceID, const QString& cardHolderID, int32_t locationID)
 {
-    return readRules(QStringLiteral("r.AllowAccess = ? AND EXISTS (SELECT 1 FROM resAccessRuleScope s "
+    return readDecisionRules(QStringLiteral("r.AllowAccess = ? AND EXISTS (SELECT 1 FROM resAccessRuleScope s "
                                     "WHERE s.AccessRuleID = r.ID AND s.CardSourceID = ? AND s.CardHolderID = ? "
                                     "AND (s.LocationID = 0 OR s.LocationID = ?))"),
                      {false, cardSourceID, cardHolderID, locationID});
 }
 
-std::optional<QList<AdminResAccessRulePtr>> clsAdminDBIRes::getAllowAccessRulesForCardHolderAtLocation(
+std::optional<QList<AdminResAccessRuleConstPtr>> clsAdminDBIRes::getAllowAccessRulesForCardHolderAtLocation(
     int32_t cardSourceID, const QString& cardHolderID, int32_t locationID)
 {
-    return readRules(QStringLiteral("r.AllowAccess = ? AND EXISTS (SELECT 1 FROM resAccessRuleScope s "
+    return readDecisionRules(QStringLiteral("r.AllowAccess = ? AND EXISTS (SELECT 1 FROM resAccessRuleScope s "
                                     "WHERE s.AccessRuleID = r.ID AND s.CardSourceID = ? "
                                     "AND (s.CardHolderID IS NULL OR s.CardHolderID = ?) "
                                     "AND (s.LocationID = 0 OR s.LocationID = ?))"),

@@ -14,7 +14,9 @@
 #include "visitor/store/clsCompanyStore.h"
 
 #include <QDateTime>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 
 class clsAdminDBIRes : public clsCompanyStore {
 public:
@@ -43,12 +45,16 @@ public:
 
     // The rule sets of the check-in decision, in rule ID order (a rule
     // with several matching scopes comes once). Location 0 in a scope is
-    // every location.
-    std::optional<QList<AdminResAccessRulePtr>> getDenyAccessRulesForGroupAtLocation(int32_t cardSourceID,
-                                                                                     int32_t locationID);
-    std::optional<QList<AdminResAccessRulePtr>> getDenyAccessRulesForCardholderAtLocation(
+    // every location. Each row's stored block is read on every call; a
+    // block that is byte for byte the one parsed before is not parsed
+    // again, so an edit made at another desk counts at the next call. The
+    // rules are shared with that cache and therefore read-only: copy one
+    // (assignObject) to change it.
+    std::optional<QList<AdminResAccessRuleConstPtr>> getDenyAccessRulesForGroupAtLocation(int32_t cardSourceID,
+                                                                                          int32_t locationID);
+    std::optional<QList<AdminResAccessRuleConstPtr>> getDenyAccessRulesForCardholderAtLocation(
         int32_t cardSourceID, const QString& cardHolderID, int32_t locationID);
-    std::optional<QList<AdminResAccessRulePtr>> getAllowAccessRulesForCardHolderAtLocation(
+    std::optional<QList<AdminResAccessRuleConstPtr>> getAllowAccessRulesForCardHolderAtLocation(
         int32_t cardSourceID, const QString& cardHolderID, int32_t locationID);
     // Any allow rule of the group or the cardholder, at any location.
     std::optional<bool> areAllowAccessRulesPresentForGroupOrPerson(int32_t cardSourceID, const QString& cardHolderID);
@@ -188,6 +194,19 @@ private:
     std::optional<QList<AdminResAlertPtr>> readAlerts(const QString& condition, const QVariantList& values);
     void rehashClearanceCode(const clsAdminResAlert& alert);
     std::optional<QList<AdminResAccessRulePtr>> readRules(const QString& condition, const QVariantList& values);
+    // The rows' ID and Contents of the rules that meet the condition.
+    static QString ruleQuery(const QString& condition);
+    // readRules for the check-in decision, through the parsed-rule cache.
+    std::optional<QList<AdminResAccessRuleConstPtr>> readDecisionRules(const QString& condition,
+                                                                      const QVariantList& values);
+    // The rules parsed for the decision, by ID, with the stored block each
+    // was parsed from.
+    struct ParsedRule {
+        QByteArray stored;
+        AdminResAccessRuleConstPtr rule;
+    };
+    std::unordered_map<int32_t, ParsedRule> m_parsedRules;
+    std::mutex m_parsedRulesLock;
     // Rules and alerts share the scope layout: which table pair to use.
     struct ScopeTables {
         QString owner;      // resAccessRule or resAlert

@@ -71,6 +71,7 @@ public:
 };
 
 using AdminResAccessRulePtr = std::shared_ptr<clsAdminResAccessRule>;
+using AdminResAccessRuleConstPtr = std::shared_ptr<const clsAdminResAccessRule>;
 
 // Where a rule or an alert applies: one location (0: all), one cardholder
 // group, and the whole group (empty cardholder ID, NULL in the table) or one

@@ -21,14 +21,22 @@ enum class Search { Found, NotFound, Failed };
 
 // The first rule of the list that holds now; rules met on the way that
 // start at the first check-in are started first (and listed in started).
-Search firstValid(const QList<AdminResAccessRulePtr>& rules, bool activate, const infZDORecordset* record,
+// The listed rules are shared read-only: a rule to start is copied first.
+Search firstValid(const QList<AdminResAccessRuleConstPtr>& rules, bool activate, const infZDORecordset* record,
                   const QDateTime& now, QString& name, QString& why, QList<AdminResAccessRulePtr>* started)
 {
-    for (const AdminResAccessRulePtr& rule : rules) {
+    for (AdminResAccessRuleConstPtr rule : rules) {
         if (!rule)
             continue;
-        if (activate && rule->activateOnFirstCheckIn(now.date()))
-            started->append(rule);
+        if (activate && rule->startOption == clsAdminResAccessRule::StartOnFirstCheckIn) {
+            auto copy = std::make_shared<clsAdminResAccessRule>();
+            copy->assignObject(*rule);
+            copy->id = rule->id;
+            if (copy->activateOnFirstCheckIn(now.date())) {
+                started->append(copy);
+                rule = copy;
+            }
+        }
         QString error;
         switch (rule->isRuleValid(now, record, &error)) {
         case clsAdminResAccessRule::Validity::Valid:
@@ -118,7 +126,7 @@ CheckInDecision decideCheckIn(clsAdminDBIRes& resources, const CheckInRequest& r
     QString why;
     QList<AdminResAccessRulePtr> started;
     // A deny list that holds now refuses, naming its first valid rule.
-    auto deniedBy = [&](const std::optional<QList<AdminResAccessRulePtr>>& rules, bool activate,
+    auto deniedBy = [&](const std::optional<QList<AdminResAccessRuleConstPtr>>& rules, bool activate,
                         const infZDORecordset* record) -> std::optional<CheckInDecision> {
         if (!rules)
             return refuse(readFailure(resources));

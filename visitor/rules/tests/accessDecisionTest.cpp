@@ -159,6 +159,10 @@ TEST_P(AccessDecision, AFirstCheckInStartsTheRulesPeriodOnceTheCheckInIsDone)
     const CheckInDecision first = decide(1);
     ASSERT_TRUE(first.granted) << first.reason.toStdString();
     ASSERT_EQ(first.startedRules.size(), 1);
+    // Starting it changed only the decision's copy: a second swipe before
+    // the first is stored starts it again.
+    EXPECT_EQ(decide(1).startedRules.size(), 1);
+    EXPECT_EQ(first.startedRules.first()->id, id);
     EXPECT_EQ(desk->res->getAccessRuleFromID(id)->startOption, clsAdminResAccessRule::StartOnFirstCheckIn);
     ASSERT_TRUE(modAdminResAccessRule::startRulesOfCheckIn(*desk->res, first.startedRules));
     const AdminResAccessRulePtr stored = desk->res->getAccessRuleFromID(id);
@@ -170,6 +174,50 @@ TEST_P(AccessDecision, AFirstCheckInStartsTheRulesPeriodOnceTheCheckInIsDone)
     EXPECT_TRUE(decide(1, QDateTime(QDate(2026, 3, 11), QTime(17, 0))).granted);
     EXPECT_FALSE(decide(1, QDateTime(QDate(2026, 3, 12), QTime(9, 0))).granted);
     EXPECT_EQ(clsAdminResAccessRule::addDuration(QDate(2026, 1, 31), 1, QStringLiteral("m")), QDate(2026, 2, 28));
+}
+
+TEST_P(AccessDecision, ARuleEditedAtAnotherDeskCountsAtTheNextSwipe)
+{
+    const auto over = [](clsAdminResAccessRule& r) {
+        r.neverExpires = false;
+        r.endDate = kToday.addDays(-1);
+    };
+    addRules({{"Closed", false, 0, nullptr, over}, {"Open", true, 1, nullptr}});
+    ASSERT_TRUE(decide(1).granted);
+    storetest::Desk other(address);
+    const auto edit = [&](const char* name, const std::function<void(clsAdminResAccessRule&)>& change) {
+        const int32_t id =
+            other.scalar(QStringLiteral("SELECT ID FROM resAccessRule WHERE Name = ?"), {QString::fromUtf8(name)}).toInt();
+        const AdminResAccessRulePtr rule = other.res->getAccessRuleFromID(id);
+        ASSERT_TRUE(rule);
+        change(*rule);
+        ASSERT_TRUE(other.res->modifyAccessRule(*rule)) << other.res->lastError().toStdString();
+    };
+
+    // The deny rule is prolonged: the next swipe is refused by it, under
+    // its new name.
+    edit("Closed", [](clsAdminResAccessRule& r) {
+        r.neverExpires = true;
+        r.name = QStringLiteral("Closed today");
+    });
+    CheckInDecision d = decide(1);
+    EXPECT_FALSE(d.granted);
+    EXPECT_EQ(d.ruleName, QStringLiteral("Closed today"));
+
+    // Over again, and the allow rule's window now closes at nine.
+    edit("Closed today", [](clsAdminResAccessRule& r) { r.neverExpires = false; });
+    edit("Open", [](clsAdminResAccessRule& r) { r.endTime = QStringLiteral("09:00:00 AM"); });
+    d = decide(1);
+    EXPECT_FALSE(d.granted);
+    EXPECT_TRUE(d.ruleName.isEmpty()) << d.ruleName.toStdString();
+    EXPECT_TRUE(decide(1, QDateTime(kToday, QTime(8, 30))).granted);
+
+    // A rule damaged after it was read is not taken from the earlier read.
+    ASSERT_TRUE(other.run(QStringLiteral("UPDATE resAccessRule SET Contents = ? WHERE Name = 'Open'"),
+                          {QByteArray("\x04\x20\x16\x06garbage", 11)}));
+    d = decide(1, QDateTime(kToday, QTime(8, 30)));
+    EXPECT_FALSE(d.granted);
+    EXPECT_FALSE(d.reason.isEmpty());
 }
 
 TEST_P(AccessDecision, ARuleThatCannotBeReadRefusesAndSaysWhy)
