@@ -76,9 +76,9 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     chkLogAdd = logBox("chkLogAdd", "Record &Addition");
     chkLogModify = logBox("chkLogModify", "Record &Modification");
     chkLogDelete = logBox("chkLogDelete", "Record &Deletion");
-    chkLogPrint = logBox("chkLogPrint", "&Card Printing");
+    chkLogPrint = logBox("chkLogPrint", "Ca&rd Printing");
     chkLogCheckIn = logBox("chkLogCheckIn", "Check &In");
-    chkLogCheckOut = logBox("chkLogCheckOut", "Check &Out");
+    chkLogCheckOut = logBox("chkLogCheckOut", "Check Ou&t");
     logLayout->addStretch(1);
     tabMain->addTab(logOptions, QStringLiteral("&Log Options"));
     tabMain->setTabVisible(LogOptionsTab, false);
@@ -157,7 +157,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     auto* databaseRow = new QHBoxLayout;
     txtDatabase = new QLineEdit(this);
     txtDatabase->setObjectName(QStringLiteral("txtDatabase"));
-    cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
+    cmdBrowse = new QPushButton(QStringLiteral("Bro&wse..."), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     databaseRow->addWidget(txtDatabase, 1);
     databaseRow->addWidget(cmdBrowse);
@@ -191,7 +191,7 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
         box->setParent(keyFields);
     keyForm->addRow(QStringLiteral("&ID field:"), cboIDField);
     keyForm->addRow(QStringLiteral("&First name field:"), cboFirstNameField);
-    keyForm->addRow(QStringLiteral("&Last name field:"), cboLastNameField);
+    keyForm->addRow(QStringLiteral("Last &name field:"), cboLastNameField);
     keyForm->addRow(QStringLiteral("&Active field:"), cboActiveField);
     keyForm->addRow(QStringLiteral("&Expiration field:"), cboExpirationField);
     keyForm->addRow(QStringLiteral("E-&mail field:"), cboEmailField);

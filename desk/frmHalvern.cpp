@@ -192,7 +192,7 @@ void frmHalvern::buildMenus()
 
     QMenu* person = menuBar()->addMenu(QStringLiteral("&Person"));
     mnuCheckIn = add(person, "mnuCheckIn", "Check &In", &frmHalvern::cmdCheckIn_Click);
-    mnuCheckOut = add(person, "mnuCheckOut", "Check &Out", &frmHalvern::cmdCheckOut_Click);
+    mnuCheckOut = add(person, "mnuCheckOut", "Check Ou&t", &frmHalvern::cmdCheckOut_Click);
     mnuCancel = add(person, "mnuCancel", "&Cancel", &frmHalvern::cmdCancelCheckIn_Click);
     person->addSeparator();
     mnuAccessRules = add(person, "mnuAccessRules", "&Access Rules...", &frmHalvern::mnuAccessRules_Click);
@@ -218,7 +218,7 @@ void frmHalvern::buildMenus()
     mnuScannerConfiguration = add(tools, "mnuScannerConfiguration", "&Scanner Configuration...",
                                   [this] { jIDScanPanel1->cmdScannerSettings_Click(); });
     tools->addSeparator();
-    mnuLogReports = add(tools, "mnuLogReports", "&Log Reports...", &frmHalvern::mnuLogReports_Click);
+    mnuLogReports = add(tools, "mnuLogReports", "Log &Reports...", &frmHalvern::mnuLogReports_Click);
     mnuWatchList = add(tools, "mnuWatchList", "Manage &Watch List...",
                        [this] { modManageWatchList::showManageWatchListDialog(this); });
     tools->addSeparator();
@@ -272,7 +272,7 @@ QWidget* frmHalvern::buildCheckInView()
     auto* buttons = new QVBoxLayout;
     cmdCheckIn = new QPushButton(QStringLiteral("Check &In"), page);
     cmdCheckIn->setObjectName(QStringLiteral("cmdCheckIn"));
-    cmdCheckOut = new QPushButton(QStringLiteral("Check &Out"), page);
+    cmdCheckOut = new QPushButton(QStringLiteral("Check Ou&t"), page);
     cmdCheckOut->setObjectName(QStringLiteral("cmdCheckOut"));
     cmdCancelCheckIn = new QPushButton(QStringLiteral("Cancel"), page);
     cmdCancelCheckIn->setObjectName(QStringLiteral("cmdCancelCheckIn"));

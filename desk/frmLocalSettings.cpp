@@ -68,7 +68,7 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     txtAutoCheckInOutDelay->setObjectName(QStringLiteral("txtAutoCheckInOutDelay"));
     txtAutoCheckInOutDelay->setRange(0, 600000);
     txtAutoCheckInOutDelay->setSingleStep(500);
-    scanForm->addRow(QStringLiteral("After a &scan:"), cboTimeoutAction);
+    scanForm->addRow(QStringLiteral("A&fter a scan:"), cboTimeoutAction);
     scanForm->addRow(QStringLiteral("&Delay (milliseconds):"), txtAutoCheckInOutDelay);
     layout->addLayout(scanForm);
     auto* autoRow = new QHBoxLayout;

@@ -29,7 +29,7 @@ jWatchListSettings::jWatchListSettings(QWidget* parent) : QWidget(parent)
     auto* fileRow = new QHBoxLayout;
     txtWatchDatabase = new QLineEdit(this);
     txtWatchDatabase->setObjectName(QStringLiteral("txtWatchDatabase"));
-    cmdWatchBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
+    cmdWatchBrowse = new QPushButton(QStringLiteral("Bro&wse..."), this);
     cmdWatchBrowse->setObjectName(QStringLiteral("cmdWatchBrowse"));
     fileRow->addWidget(txtWatchDatabase, 1);
     fileRow->addWidget(cmdWatchBrowse);
@@ -48,7 +48,7 @@ jWatchListSettings::jWatchListSettings(QWidget* parent) : QWidget(parent)
     cboWatchLastName = combo("cboWatchLastName");
     form->addRow(QStringLiteral("&Table:"), cboWatchTable);
     form->addRow(QStringLiteral("&First name field:"), cboWatchFirstName);
-    form->addRow(QStringLiteral("&Last name field:"), cboWatchLastName);
+    form->addRow(QStringLiteral("Last &name field:"), cboWatchLastName);
     layout->addLayout(form);
     cmdManageWatchList = new QPushButton(QStringLiteral("Manage Watch List..."), this);
     cmdManageWatchList->setObjectName(QStringLiteral("cmdManageWatchList"));

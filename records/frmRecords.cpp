@@ -28,7 +28,7 @@ frmRecords::frmRecords(QWidget* parent) : QDialog(parent)
     cmdSort = new QPushButton(QStringLiteral("S&ort..."), this);
     cmdSort->setObjectName(QStringLiteral("cmdSort"));
     cmdSort->setToolTip(QStringLiteral("Sort the records"));
-    cmdFindDialog = new QPushButton(QStringLiteral("Fin&d..."), this);
+    cmdFindDialog = new QPushButton(QStringLiteral("&Find..."), this);
     cmdFindDialog->setObjectName(QStringLiteral("cmdFindDialog"));
     cmdFindDialog->setToolTip(QStringLiteral("Find a record by its text (Ctrl+F)"));
     cmdFindDialog->setAutoDefault(false);

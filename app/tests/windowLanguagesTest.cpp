@@ -5,6 +5,8 @@
 // In every language each label, button, check box and frame title must fit
 // its control once the window is shown and laid out, and a shortcut marker
 // must pick a whole letter (never a part of a grapheme cluster) and work.
+// No two controls of one page (nor two items of one menu) may share an
+// access key in any language.
 // Each window's picture, per language and tab page, goes to the folder
 // named by QUILLORY_WINDOW_PICTURES (default: window-pictures beside the
 // test program) for review.
@@ -205,6 +207,8 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeySequence>
+#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -250,6 +254,20 @@ bool isClosed(const QWidget* w)
         qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTextEdit*>(w) ||
         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
         qobject_cast<const QCalendarWidget*>(w);
+}
+
+// A control inside another that owns its inner widgets.
+bool insideClosed(const QWidget* w, const QWidget* form)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (isClosed(p))
+            return true;
+    return false;
+}
+
+bool showsRichText(const QLabel* l)
+{
+    return l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
 }
 
 class Collector {
@@ -384,14 +402,6 @@ public:
     }
 
 private:
-    static bool insideClosed(const QWidget* w, const QWidget* form)
-    {
-        for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
-            if (isClosed(p))
-                return true;
-        return false;
-    }
-
     static bool takesFocus(const QWidget* w)
     {
         while (w->focusProxy())
@@ -427,9 +437,7 @@ private:
         const QString text = l->text();
         if (text.isEmpty() || !l->pixmap().isNull())
             return;
-        const bool rich =
-            l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-        if (!rich && !isDnt(l)) {
+        if (!showsRichText(l) && !isDnt(l)) {
             shortcut(l, text);
             if (modL10::shortcutPosition(text) >= 0 && !l->buddy())
                 faults << name(l, text) + QStringLiteral(" shows its shortcut marker: the label has no buddy");
@@ -521,6 +529,102 @@ void eachPage(QWidget* form, Visit visit)
         tabs->setCurrentIndex(first);
     }
 }
+
+// The access keys (Alt+letter) one page of a window offers: the shown
+// controls of the page count together, each menu's items count together.
+// A key two controls share reaches only one of them.
+class KeyChecker {
+public:
+    QStringList clashes;
+
+    explicit KeyChecker(QString window) : m_window(std::move(window)) {}
+
+    void page(QWidget* form)
+    {
+        Keys controls;
+        for (QWidget* w : form->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(form) || insideClosed(w, form))
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                // A label's key moves the focus to its buddy; without one the
+                // label has no key at all.
+                if (l->buddy() && !showsRichText(l))
+                    controls.add(l->buddy(), 0, l->text());
+            } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                if (auto* t = qobject_cast<QToolButton*>(b); t && t->defaultAction())
+                    continue;
+                controls.add(b, 0, b->text());
+                if (auto* p = qobject_cast<QPushButton*>(b); p && p->menu())
+                    menu(p->menu());
+                else if (auto* t = qobject_cast<QToolButton*>(b); t && t->menu())
+                    menu(t->menu());
+            } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                controls.add(g, 0, g->title());
+            } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+                for (int i = 0; i < t->count(); ++i)
+                    if (t->isTabVisible(i))
+                        controls.add(t, i, t->tabText(i));
+            } else if (auto* m = qobject_cast<QMenuBar*>(w)) {
+                menus(QStringLiteral(" menu bar"), m->actions());
+            }
+        }
+        report(QString(), controls);
+    }
+
+private:
+    // The texts that offer each key, one per control (a control may be
+    // reached by a label and by its own text under the same key).
+    struct Keys {
+        QMap<QString, QList<std::pair<std::pair<const void*, int>, QString>>> byKey;
+
+        void add(const void* target, int part, const QString& text)
+        {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                return;
+            auto& offering = byKey[key.toString(QKeySequence::PortableText)];
+            for (const auto& o : offering)
+                if (o.first == std::make_pair(target, part))
+                    return;
+            offering.push_back({{target, part}, text});
+        }
+    };
+
+    void menu(QMenu* m) { menus(QStringLiteral(" menu \"") + m->title() + QLatin1Char('"'), m->actions()); }
+
+    // The items of one menu (or the menus of a menu bar) count together;
+    // each submenu counts on its own.
+    void menus(const QString& where, const QList<QAction*>& list)
+    {
+        Keys items;
+        for (QAction* a : list) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            items.add(a, 0, a->text());
+            if (a->menu())
+                menu(a->menu());
+        }
+        report(where, items);
+    }
+
+    void report(const QString& where, const Keys& keys)
+    {
+        for (auto k = keys.byKey.cbegin(); k != keys.byKey.cend(); ++k) {
+            if (k->size() < 2)
+                continue;
+            QStringList texts;
+            for (const auto& o : *k)
+                texts << QLatin1Char('"') + o.second + QLatin1Char('"');
+            texts.sort();
+            const QString clash = m_window + where + QStringLiteral(": ") + k.key() + QStringLiteral(" for ") +
+                texts.join(QStringLiteral(", "));
+            if (!clashes.contains(clash))
+                clashes << clash;
+        }
+    }
+
+    QString m_window;
+};
 
 using RowTexts = std::array<QString, 5>;
 
@@ -691,6 +795,16 @@ protected:
             });
         });
         return inspector.faults;
+    }
+
+    // The access keys two controls of one page or two items of one menu
+    // share, on every page of the window.
+    QStringList sharedKeys(const WindowCase& c, int32_t language)
+    {
+        KeyChecker checker(QString::fromLatin1(c.name) + QStringLiteral(" in ") +
+                           modL10::getLanguageNameForCode(language));
+        show(c, language, [&](QWidget* w) { eachPage(w, [&](const QString&) { checker.page(w); }); });
+        return checker.clashes;
     }
 
 private:
@@ -1432,6 +1546,15 @@ TEST_F(WindowLanguages, EveryTextFitsAndEveryShortcutIsAWholeLetterInEveryLangua
         for (int32_t language = 0; language <= 4; ++language)
             faults << inspect(c, language);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+TEST_F(WindowLanguages, NoTwoControlsOfOnePageShareAnAccessKeyInAnyLanguage)
+{
+    QStringList clashes;
+    for (const WindowCase& c : windows())
+        for (int32_t language = 0; language <= 4; ++language)
+            clashes << sharedKeys(c, language);
+    EXPECT_TRUE(clashes.isEmpty()) << "Access keys shared:\n" << clashes.join('\n').toStdString();
 }
 
 } // namespace

@@ -80,7 +80,7 @@ frmBarcode::frmBarcode(QWidget* owner) : frmPropertyDialog(owner, infDesignObjec
     picPreview->setMinimumSize(240, 100);
     modL10::setDoNotTranslate(picPreview); // the symbol's picture
     auto* dataForm = new QFormLayout(dataPage);
-    auto* lblData = caption(modBarcodeTexts::key::labelData, txtData, dataPage);
+    auto* lblData = caption(modBarcodeTexts::key::labelBarcodeValue, txtData, dataPage);
     lblData->setObjectName(QStringLiteral("lblData"));
     dataForm->addRow(lblData, txtData);
     dataForm->addRow(picPreview);

@@ -43,7 +43,7 @@ frmImage::frmImage(QWidget* owner) : frmImageDialogBase(owner, infDesignObject::
     imgPreview->setMinimumSize(160, 120);
     imgPreview->setFrameShape(QFrame::StyledPanel);
     modL10::setDoNotTranslate(imgPreview); // a picture, or the translated note
-    cmdBrowse = new QPushButton(modL10::getLocalizedString(QStringLiteral("&Browse...")), page);
+    cmdBrowse = new QPushButton(modL10::getLocalizedString(QStringLiteral("Bro&wse...")), page);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdCapture = new QPushButton(modL10::getLocalizedString(QStringLiteral("Capt&ure...")), page);
     cmdCapture->setObjectName(QStringLiteral("cmdCapture"));

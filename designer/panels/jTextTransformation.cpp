@@ -124,6 +124,8 @@ jTextTransformation::jTextTransformation(QWidget* parent)
     layout->addWidget(fraFlexible);
     layout->addWidget(fraCircular);
     layout->addStretch(1);
+    // Only the chosen style's frame shows, from the start.
+    showStyleFrame(getTextStyleFromUI());
 
     const auto guarded = [this](auto action) {
         return [this, action]() {

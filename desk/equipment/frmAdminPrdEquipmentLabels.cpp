@@ -83,7 +83,7 @@ frmAdminPrdEquipmentLabels::frmAdminPrdEquipmentLabels(QWidget* parent) : QDialo
     fraLabelDesign->setObjectName(QStringLiteral("fraLabelDesign"));
     jDocumentSnapshot1 = new jDocumentSnapshot(fraLabelDesign);
     jDocumentSnapshot1->setMinimumSize(160, 100);
-    cmdLabelDesign = button(fraLabelDesign, "cmdLabelDesign", "&Design...");
+    cmdLabelDesign = button(fraLabelDesign, "cmdLabelDesign", "De&sign...");
     mnuDesignSelection = new QMenu(this);
     mnuDesignSelection->setObjectName(QStringLiteral("mnuDesignSelection"));
     mnuDesignSelection->addAction(QStringLiteral("&Import..."), this, &frmAdminPrdEquipmentLabels::mnuDesignSelectionImport_Click)

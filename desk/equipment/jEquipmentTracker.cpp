@@ -101,7 +101,7 @@ jEquipmentTracker::jEquipmentTracker(QWidget* parent) : QWidget(parent)
     summaryLayout->addWidget(fraSummary, 1);
     auto* fraCheckInOut = new QVBoxLayout;
     cmdCheckIn = button(summaryPage, "cmdCheckIn", "Check &In");
-    cmdCheckOut = button(summaryPage, "cmdCheckOut", "Check &Out");
+    cmdCheckOut = button(summaryPage, "cmdCheckOut", "Check Ou&t");
     fraCheckInOut->addStretch(1);
     fraCheckInOut->addWidget(cmdCheckIn);
     fraCheckInOut->addWidget(cmdCheckOut);

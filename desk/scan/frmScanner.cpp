@@ -93,7 +93,7 @@ frmScanner::frmScanner(QWidget* parent)
     lblDetectedDeviceName->setObjectName(QStringLiteral("lblDetectedDeviceName"));
     // The scanner's own name.
     modL10::setDoNotTranslate(lblDetectedDeviceName);
-    cmdCalibrateScanner = new QPushButton(QStringLiteral("Calibrate &Scanner..."), fraDetectedDevice);
+    cmdCalibrateScanner = new QPushButton(QStringLiteral("Ca&librate Scanner..."), fraDetectedDevice);
     cmdCalibrateScanner->setObjectName(QStringLiteral("cmdCalibrateScanner"));
     device->addWidget(lblDetectedDeviceName, 1);
     device->addWidget(cmdCalibrateScanner);
@@ -117,7 +117,7 @@ frmScanner::frmScanner(QWidget* parent)
     form->addRow(QStringLiteral("&Processing:"), cboProcessingType);
     form->addRow(QStringLiteral("&Region:"), cboRegion);
     form->addRow(QStringLiteral("&Country:"), cboCountry);
-    form->addRow(QStringLiteral("&State:"), cboState);
+    form->addRow(QStringLiteral("S&tate:"), cboState);
     settingsLayout->addLayout(form);
     chkAutoFeed = new QCheckBox(QStringLiteral("Enable &Auto-Feed"), settings);
     chkAutoFeed->setObjectName(QStringLiteral("chkAutoFeed"));

@@ -24,7 +24,7 @@ jIDScanPanel::jIDScanPanel(jDBEditor* editor, QWidget* parent)
     setObjectName(QStringLiteral("fraScanner"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    cmdScan = new QPushButton(QStringLiteral("Scan I&D"), this);
+    cmdScan = new QPushButton(QStringLiteral("&Scan ID"), this);
     cmdScan->setObjectName(QStringLiteral("cmdScan"));
     cmdScannerSettings = new QPushButton(QStringLiteral("..."), this);
     cmdScannerSettings->setObjectName(QStringLiteral("cmdScannerSettings"));

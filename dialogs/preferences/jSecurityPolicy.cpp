@@ -88,7 +88,7 @@ jSecurityPolicy::jSecurityPolicy(QWidget* parent)
     imgServerMark->setFixedSize(64, 64);
     imgServerMark->setFrameShape(QFrame::Box);
     imgServerMark->setScaledContents(true);
-    cmdBrowse = named(new QPushButton(QStringLiteral("B&rowse"), fraServerMarkSettings), "cmdBrowse");
+    cmdBrowse = named(new QPushButton(QStringLiteral("Brows&e"), fraServerMarkSettings), "cmdBrowse");
     lblServerMark->setBuddy(cmdBrowse);
     lblServerMarkOpacity =
         named(new QLabel(QStringLiteral("Watermark &Opacity"), fraServerMarkSettings), "lblServerMarkOpacity");

@@ -76,7 +76,7 @@ frmMagStripe::frmMagStripe(QWidget* parent) : QDialog(parent), m_events(std::mak
     }
     fraCoercivity = named(new QGroupBox(QStringLiteral("Coercivity"), this), "fraCoercivity");
     optLowCoercivity = named(new QRadioButton(QStringLiteral("&Low"), fraCoercivity), "optLowCoercivity");
-    optHighCoercivity = named(new QRadioButton(QStringLiteral("H&igh"), fraCoercivity), "optHighCoercivity");
+    optHighCoercivity = named(new QRadioButton(QStringLiteral("&High"), fraCoercivity), "optHighCoercivity");
     auto* coercivity = new QHBoxLayout(fraCoercivity);
     coercivity->addWidget(optLowCoercivity);
     coercivity->addWidget(optHighCoercivity);

@@ -18,7 +18,7 @@ jFetchImage::jFetchImage(QWidget* parent) : QWidget(parent)
         layout->addWidget(b);
         return b;
     };
-    cmdBrowse = button("cmdBrowse", "&Browse...");
+    cmdBrowse = button("cmdBrowse", "Bro&wse...");
     cmdCapture = button("cmdCapture", "Capt&ure...");
     cmdEdit = button("cmdEdit", "Ed&it...");
     layout->addStretch(1);

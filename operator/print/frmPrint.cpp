@@ -111,7 +111,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent)
     printerGrid->addWidget(cboPrinter, 0, 1);
     printerGrid->addWidget(lblPrinterType, 1, 0);
     printerGrid->addWidget(txtPrinterType, 1, 1);
-    cmdSetup = named(new QPushButton(QStringLiteral("Se&tup..."), fraPrinter), "cmdSetup");
+    cmdSetup = named(new QPushButton(QStringLiteral("Set&up..."), fraPrinter), "cmdSetup");
     printerGrid->addWidget(cmdSetup, 1, 2);
     printerGrid->setColumnStretch(1, 1);
 

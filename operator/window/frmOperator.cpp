@@ -141,7 +141,7 @@ QWidget* frmOperator::buildWork()
     cmdHistory->setAutoDefault(false);
     bar->addWidget(cmdHistory);
     bar->addStretch(1);
-    auto* lblScan = new QLabel(QStringLiteral("Card &ID:"), fraWork);
+    auto* lblScan = new QLabel(QStringLiteral("C&ard ID:"), fraWork);
     lblScan->setObjectName(QStringLiteral("lblScan"));
     txtScan = new QLineEdit(fraWork);
     txtScan->setObjectName(QStringLiteral("txtScan"));
@@ -190,7 +190,7 @@ void frmOperator::buildMenus()
 
     QMenu* records = menuBar()->addMenu(QStringLiteral("&Records"));
     mnuFind = add(records, "mnuFind", "&Find", [e] { e->jDBFind1->setFocusToFindBox(); }, "Ctrl+F");
-    mnuFindPrevious = add(records, "mnuFindPrevious", "Find &Previous", [e] { e->findRecord(1); }, "Shift+F3");
+    mnuFindPrevious = add(records, "mnuFindPrevious", "F&ind Previous", [e] { e->findRecord(1); }, "Shift+F3");
     mnuFindNext = add(records, "mnuFindNext", "Find &Next", [e] { e->findRecord(0); }, "F3");
     records->addSeparator();
     mnuModify = add(records, "mnuModify", "&Modify Record", [e] { e->executeModify(); });

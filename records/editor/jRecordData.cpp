@@ -282,7 +282,7 @@ std::unique_ptr<QMenu> jRecordData::pictureMenu(jRecordItem* item)
     // Owned by the caller alone (no parent), so it outlives nothing.
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("mnuImageEditor"));
-    connect(command(menu.get(), "mnuBrowse", "&Browse...", open), &QAction::triggered, picture,
+    connect(command(menu.get(), "mnuBrowse", "Bro&wse...", open), &QAction::triggered, picture,
             &jPictureEntry::cmdBrowse_Click);
     connect(command(menu.get(), "mnuCaptureImage", "Ca&pture...", open), &QAction::triggered, picture,
             &jPictureEntry::cmdCapture_Click);
@@ -333,7 +333,7 @@ std::unique_ptr<QMenu> jRecordData::imagePathMenu(jRecordItem* item)
     // Owned by the caller alone (no parent), so it outlives nothing.
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(QStringLiteral("mnuImagePath"));
-    connect(command(menu.get(), "mnuBrowseForPath", "&Browse...", true), &QAction::triggered, this, [item] {
+    connect(command(menu.get(), "mnuBrowseForPath", "Bro&wse...", true), &QAction::triggered, this, [item] {
         const QString path = modCommonDialog::browseAndObtainImagePath(QString(), QImage(), QString(), item);
         if (!path.isEmpty())
             item->setText(path);

@@ -143,7 +143,7 @@ jAutoUpdateBoolean::jAutoUpdateBoolean(QWidget* parent) : jAutoUpdateEditor(pare
 {
     setObjectName(QStringLiteral("jAutoUpdateBoolean"));
     setMinimumSize(twips(4440, 1050));
-    optSetTrue = named(new QRadioButton(QStringLiteral("Set Value to Tru&e"), this), "optSetTrue");
+    optSetTrue = named(new QRadioButton(QStringLiteral("&Set Value to True"), this), "optSetTrue");
     optSetFalse = named(new QRadioButton(QStringLiteral("Set Value to &False"), this), "optSetFalse");
     optSetTrue->setChecked(true);
     rows()->addWidget(optSetTrue);

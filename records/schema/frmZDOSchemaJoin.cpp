@@ -40,7 +40,7 @@ frmZDOSchemaJoin::frmZDOSchemaJoin(QWidget* parent) : QDialog(parent)
     txtJoinName->installEventFilter(this);
     lblJoinNameConvention = static_cast<QLabel*>(
         named(new QLabel(QStringLiteral("*Join name must begin with a '$'"), this), "lblJoinNameConvention"));
-    lblLHSTableName = static_cast<QLabel*>(named(new QLabel(QStringLiteral("&L.H.S. Table:"), this), "lblLHSTableName"));
+    lblLHSTableName = static_cast<QLabel*>(named(new QLabel(QStringLiteral("L.&H.S. Table:"), this), "lblLHSTableName"));
     cboLHSTableName = static_cast<QComboBox*>(named(new QComboBox(this), "cboLHSTableName"));
     lblRHSTableName = static_cast<QLabel*>(named(new QLabel(QStringLiteral("&R.H.S. Table:"), this), "lblRHSTableName"));
     cboRHSTableName = static_cast<QComboBox*>(named(new QComboBox(this), "cboRHSTableName"));

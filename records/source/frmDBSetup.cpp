@@ -53,7 +53,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     mnuLast = item(view, "mnuLast", "&Last Record");
     QMenu* records = mnuBar->addMenu(QStringLiteral("&Records"));
     records->setObjectName(QStringLiteral("mnuRecords"));
-    mnuFindPrevious = item(records, "mnuFindPrevious", "Find &Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    mnuFindPrevious = item(records, "mnuFindPrevious", "F&ind Previous", QKeySequence(Qt::SHIFT | Qt::Key_F3));
     mnuFindNext = item(records, "mnuFindNext", "Find &Next", QKeySequence(Qt::Key_F3));
     records->addSeparator();
     mnuModifyRecord = item(records, "mnuModifyRecord", "&Modify Record");

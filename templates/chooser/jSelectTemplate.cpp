@@ -38,7 +38,7 @@ jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
     picPreview->setAlignment(Qt::AlignCenter);
     lblSize = new QLabel(this);
     lblSize->setObjectName(QStringLiteral("lblSize"));
-    cmdFind = new QPushButton(QStringLiteral("&Find..."), this);
+    cmdFind = new QPushButton(QStringLiteral("F&ind..."), this);
     cmdFind->setObjectName(QStringLiteral("cmdFind"));
     cmdPageSetup = new QPushButton(QStringLiteral("Page &Setup..."), this);
     cmdPageSetup->setObjectName(QStringLiteral("cmdPageSetup"));

@@ -44,7 +44,7 @@ frmExportTemplates::frmExportTemplates(QWidget* parent) : QDialog(parent)
     txtDirectoryPath = new QLineEdit(this);
     txtDirectoryPath->setObjectName(QStringLiteral("txtDirectoryPath"));
     lblDirectoryPath->setBuddy(txtDirectoryPath);
-    cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
+    cmdBrowse = new QPushButton(QStringLiteral("Bro&wse..."), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     lsvTemplate = new QTreeWidget(this);
     lsvTemplate->setObjectName(QStringLiteral("lsvTemplate"));

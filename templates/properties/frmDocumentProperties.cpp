@@ -48,7 +48,7 @@ frmDocumentProperties::frmDocumentProperties(QWidget* parent) : QDialog(parent)
     imgBackground->setFixedSize(96, 64);
     imgBackground->setFrameShape(QFrame::Box);
     imgBackground->setAlignment(Qt::AlignCenter);
-    cmdBrowseImage = new QPushButton(QStringLiteral("B&rowse"), background);
+    cmdBrowseImage = new QPushButton(QStringLiteral("Brows&e"), background);
     cmdBrowseImage->setObjectName(QStringLiteral("cmdBrowseImage"));
     auto* grid = new QGridLayout(background);
     grid->addWidget(chkBackgroundColor, 0, 0);

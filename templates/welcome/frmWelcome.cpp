@@ -247,7 +247,7 @@ frmWelcome::frmWelcome(std::shared_ptr<clsTemplateDB> catalogue, QWidget* parent
         imgBackground->setObjectName(QStringLiteral("imgBackground"));
         imgBackground->setFixedSize(96, 64);
         imgBackground->setFrameShape(QFrame::Box);
-        cmdBrowseImage = new QPushButton(QStringLiteral("B&rowse"), page);
+        cmdBrowseImage = new QPushButton(QStringLiteral("Brows&e"), page);
         cmdBrowseImage->setObjectName(QStringLiteral("cmdBrowseImage"));
         grid->addWidget(chkBackgroundColor, 0, 0);
         grid->addWidget(jBackgroundColor, 0, 1);

@@ -57,10 +57,10 @@ jWizardDataSource::jWizardDataSource(QWidget* parent) : QWidget(parent)
         cboDatabaseType->addItem(QString::fromUtf8(k.caption), k.code);
     auto* lblType = new QLabel(QStringLiteral("Database &type:"), this);
     lblType->setBuddy(cboDatabaseType);
-    lblFilePath = named(new QLabel(QStringLiteral("&File:"), this), "lblFilePath");
+    lblFilePath = named(new QLabel(QStringLiteral("F&ile:"), this), "lblFilePath");
     txtFilePath = named(new QLineEdit(this), "txtFilePath");
     lblFilePath->setBuddy(txtFilePath);
-    cmdBrowse = named(new QPushButton(QStringLiteral("&Browse..."), this), "cmdBrowse");
+    cmdBrowse = named(new QPushButton(QStringLiteral("Bro&wse..."), this), "cmdBrowse");
     lblServer = named(new QLabel(QStringLiteral("&Server:"), this), "lblServer");
     txtServer = named(new QLineEdit(this), "txtServer");
     lblServer->setBuddy(txtServer);

@@ -302,7 +302,7 @@ AdminMenu addAdminMenu(QMenuBar* bar, infCompanyForm& form, QWidget* window)
     m.saveCompanyAs = add("mnuSaveCompanyAs", "&Save Company As...", [f] { saveCompanyAs(*f); });
     admin->addSeparator();
     m.companySetup = add("mnuCompanySetup", "Company S&etup...", [f] { showCompanySetup(*f); });
-    m.localSettings = add("mnuLocalSettings", "&Local Settings...", [f] { showLocalSettings(*f); });
+    m.localSettings = add("mnuLocalSettings", "Loc&al Settings...", [f] { showLocalSettings(*f); });
     m.userAccounts = add("mnuUserAccounts", "&User Accounts...", [f] { showUserAccounts(*f); });
     m.changePassword = add("mnuChangePassword", "Change &Password...", [f] { changePassword(*f); });
     return m;

@@ -81,7 +81,7 @@ jSmtpMail::jSmtpMail(QWidget* parent) : QWidget(parent)
     replyTo->addRow(label("lblReplyToName", QStringLiteral("Na&me:"), txtReplyToName, fraReplyTo), txtReplyToName);
     txtReplyToAddress = edit("txtReplyToAddress", fraReplyTo);
     modL10::setDoNotTranslate(txtReplyToAddress);
-    replyTo->addRow(label("lblReplyToAddress", QStringLiteral("E-mail A&ddress:"), txtReplyToAddress, fraReplyTo),
+    replyTo->addRow(label("lblReplyToAddress", QStringLiteral("E-ma&il Address:"), txtReplyToAddress, fraReplyTo),
                     txtReplyToAddress);
     layout->addWidget(fraReplyTo);
     m_settingControls << fraSender << fraReplyTo;

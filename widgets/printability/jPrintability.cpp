@@ -39,7 +39,7 @@ jPrintability::jPrintability(QWidget* parent)
     cmdPrintCondition = new QPushButton(QStringLiteral("Cond&ition..."), fraPrintCondition);
     cmdPrintCondition->setObjectName(QStringLiteral("cmdPrintCondition"));
     cmdPrintCondition->setAutoDefault(false);
-    chkPrintInKPanel = new QCheckBox(QStringLiteral("Print in &black (K) panel"), this);
+    chkPrintInKPanel = new QCheckBox(QStringLiteral("Print in black (&K) panel"), this);
     chkPrintInKPanel->setObjectName(QStringLiteral("chkPrintInKPanel"));
     auto* frame = new QVBoxLayout(fraPrintCondition);
     frame->addWidget(optAlwaysPrint);
