@@ -145,6 +145,15 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+int pdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
+}
+
 // Clicks a check box or option button on its box, as a user does.
 void tick(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
 
@@ -280,7 +289,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     frmOUDoc* w = main->activeDocumentWindow();
     ASSERT_TRUE(w);
     expectFitsAndTranslated(main);
-    auto objects = [w] { return w->getCurrentLayer()->getObjects(); };
+    auto objects = [&w] { return w->getCurrentLayer()->getObjects(); };
     const int32_t fromWizard = objects()->getNumberOfObjects();
 
     // A text bound to the first and last names.
@@ -352,8 +361,11 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     });
     click("tlbMenuOptions", "SAVE");
     ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(w->isModified());
+    modMessageBox::recorder().clear();
     main->action(QStringLiteral("FileClose"))->trigger();
     QApplication::processEvents();
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
     ASSERT_EQ(main->openDocumentWindowCount(), 0);
     main->action(QStringLiteral("mnuFilesRecent0"))->trigger();
     w = main->activeDocumentWindow();
@@ -366,7 +378,8 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
     // Two records printed to a PDF file.
     const QString pdf = appData() + QStringLiteral("/badges.pdf");
     bool printed = false;
-    whenModalShows([&](QWidget* print) {
+    bool chosen = false;
+    const auto fillIn = [&](QWidget* print) {
         ASSERT_EQ(print->objectName(), QStringLiteral("frmPrint"));
         expectFitsAndTranslated(print);
         auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
@@ -386,8 +399,11 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
                 QTest::keyClick(list, Qt::Key_Space);
             }
             QTest::mouseClick(selection->cmdOK, Qt::LeftButton);
+            chosen = true;
         });
         press(print, "cmdDBRecordSelection");
+        QTRY_VERIFY(chosen);
+        EXPECT_EQ(print->findChild<QLineEdit*>(QStringLiteral("txtSelectedRecords"))->text(), QStringLiteral("1-2 of 6"));
         whenUp<frmCommonDialog>([&](frmCommonDialog* files) {
             files->setDirectory(QFileInfo(pdf).absolutePath());
             QApplication::processEvents();
@@ -396,15 +412,30 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
         });
         press(print, "cmdPrint");
         printed = true;
+    };
+    // A step that fails leaves the dialog: it is closed, so the test goes on.
+    whenModalShows([&](QWidget* print) {
+        fillIn(print);
+        if (print->isVisible())
+            print->close();
     });
+    modMessageBox::recorder().clear();
     click("tlbMenuOptions", "PRINT");
+    for (const auto& m : shown())
+        ADD_FAILURE() << "asked: " << m.title.toStdString() << ": " << m.text.toStdString();
     ASSERT_TRUE(printed);
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(pdfPages(pdf), 2);
     const QString text = pdfText(pdf);
     for (const char* name : {"Nadia", "Okafor", "Tomas", "Lindqvist"})
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name << " in\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Raman"))) << "only the two records chosen";
 
-    // Exit: nothing left to ask.
+    // The record selection is kept with the card: saved, and the exit has
+    // nothing left to ask.
+    EXPECT_TRUE(w->isModified());
+    click("tlbMenuOptions", "SAVE");
+    EXPECT_FALSE(w->isModified());
     modMessageBox::recorder().clear();
     main->action(QStringLiteral("FileExit"))->trigger();
     QApplication::processEvents();
