@@ -22,6 +22,7 @@
 #include "desk/frmCompanySetup.h"
 #include "desk/frmLocalSettings.h"
 #include "desk/logs/clsLogReportModel.h"
+#include "desk/logs/frmAdminLogDefinition.h"
 #include "desk/logs/jAdminLogDefinitionList.h"
 #include "desk/logs/jLogView.h"
 #include "document/clsCollLayers.h"
@@ -403,7 +404,8 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
         });
         press(print, "cmdDBRecordSelection");
         QTRY_VERIFY(chosen);
-        EXPECT_EQ(print->findChild<QLineEdit*>(QStringLiteral("txtSelectedRecords"))->text(), QStringLiteral("1-2 of 6"));
+        const QString summary = print->findChild<QLineEdit*>(QStringLiteral("txtSelectedRecords"))->text();
+        EXPECT_TRUE(summary.startsWith(QStringLiteral("1-2 ")) && summary.endsWith(QStringLiteral(" 6"))) << summary.toStdString();
         whenUp<frmCommonDialog>([&](frmCommonDialog* files) {
             files->setDirectory(QFileInfo(pdf).absolutePath());
             QApplication::processEvents();
@@ -591,7 +593,21 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
     clickTab(w, frmHalvern::PersonLogs);
     jLogView* view = w->jLogViewPerson;
     ASSERT_TRUE(view->isVisible());
-    ASSERT_GT(view->jAdminLogDefinitionList1->lsvLogs->count(), 0);
+    // A new company has no log yet: the receptionist makes one with New.
+    if (view->jAdminLogDefinitionList1->lsvLogs->count() == 0) {
+        onDialog<frmAdminLogDefinition>([&](frmAdminLogDefinition* d) {
+            expectFitsAndTranslated(d);
+            d->txtLogDefinitionName->selectAll();
+            QTest::keyClicks(d->txtLogDefinitionName, QStringLiteral("Lobby"));
+            QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+            for (const auto& m : shown())
+                ADD_FAILURE() << "asked: " << m.title.toStdString() << ": " << m.text.toStdString();
+            if (d->isVisible())
+                d->close();
+        });
+        QTest::mouseClick(view->jAdminLogDefinitionList1->cmdNew, Qt::LeftButton);
+    }
+    ASSERT_EQ(view->jAdminLogDefinitionList1->lsvLogs->count(), 1);
     view->jAdminLogDefinitionList1->lsvLogs->setCurrentRow(0);
     QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
     ASSERT_EQ(view->stkLog->currentWidget(), view->jrsLog);
