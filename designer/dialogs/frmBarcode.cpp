@@ -10,6 +10,8 @@
 #include "designer/dialogs/jBarcodeColors.h"
 #include "designer/dialogs/modDialogLists.h"
 #include "graphics/clsDrawTarget.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/textinput/jCompositeText.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/modCaptionsCommonKeys.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -71,18 +74,18 @@ frmBarcode::frmBarcode(QWidget* owner) : frmPropertyDialog(owner, infDesignObjec
     setObjectName(QStringLiteral("frmBarcode"));
     setWindowTitle(text(modCaptionsCommon::key::captionBarcode));
     auto* dataPage = new QWidget(this);
-    txtData = new QLineEdit(dataPage);
-    txtData->setObjectName(QStringLiteral("txtData"));
-    txtData->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
+    jCompositeText1 = new jCompositeText(dataPage);
+    jCompositeText1->setObjectName(QStringLiteral("jCompositeText1"));
+    modL10::localizeControls(jCompositeText1->getControls());
     picPreview = new QLabel(dataPage);
     picPreview->setObjectName(QStringLiteral("picPreview"));
     picPreview->setAlignment(Qt::AlignCenter);
     picPreview->setMinimumSize(240, 100);
     modL10::setDoNotTranslate(picPreview); // the symbol's picture
     auto* dataForm = new QFormLayout(dataPage);
-    auto* lblData = caption(modBarcodeTexts::key::labelBarcodeValue, txtData, dataPage);
+    auto* lblData = caption(modBarcodeTexts::key::labelBarcodeValue, jCompositeText1->getRtbBox(), dataPage);
     lblData->setObjectName(QStringLiteral("lblData"));
-    dataForm->addRow(lblData, txtData);
+    dataForm->addRow(lblData, jCompositeText1);
     dataForm->addRow(picPreview);
     addTab(dataPage, modBarcodeTexts::key::labelData);
 
@@ -103,7 +106,8 @@ frmBarcode::frmBarcode(QWidget* owner) : frmPropertyDialog(owner, infDesignObjec
     jDimensions1->setLockWHVisible(false);
     addTab(jDimensions1, dimensionsTab);
 
-    connect(txtData, &QLineEdit::textChanged, this, &frmBarcode::refreshPreview);
+    connect(jCompositeText1, &jCompositeText::eveTextChanged, this, &frmBarcode::refreshPreview);
+    connect(jCompositeText1, &jCompositeText::eveEnterPressed, cmdOk, &QPushButton::click);
     connect(jDimensions1, &jDimensions::valuesChanged, this, &frmBarcode::updateBarHeightFromDimensions);
     connect(chkShowText, &QCheckBox::toggled, this, &frmBarcode::updateDimensionsFromBarHeight);
     connect(jFontName1, &jFontName::fontNameChanged, this, &frmBarcode::updateDimensionsFromBarHeight);
@@ -113,15 +117,16 @@ frmBarcode::frmBarcode(QWidget* owner) : frmPropertyDialog(owner, infDesignObjec
         if (isFilling() || !barcode)
             return;
         // A new symbology brings its own appearance defaults; the typed data
-        // stays.
-        const QString typed = txtData->text();
+        // stays, with its fields.
+        std::shared_ptr<clsCompositeField> typed;
+        jCompositeText1->readValues(typed);
         barcode->setSymbology(cboSymbology->currentData().toInt());
         clsObject shown;
         shown.assignObject(workingCopy());
         {
             clsEventLock lock(queue());
             writeValuesToUI(shown);
-            txtData->setText(typed);
+            jCompositeText1->initializeValues(typed.get(), getDocument());
         }
         refreshPreview();
     });
@@ -278,7 +283,13 @@ void frmBarcode::writeValuesToUI(const clsObject& object)
     m_writing = true;
     const clsBarcodeProperties* p = barcode->getBarcodeProperties();
     const clsHRTextProperties* t = p->getHRTextProperties();
-    txtData->setText(barcode->getStaticData());
+    jCompositeText1->setKvqMultiLine(false);
+    jCompositeText1->setKvqMaxLength(0);
+    jCompositeText1->setKvqIsRTF(false);
+    jCompositeText1->setKvqAllowSCTag(true);
+    jCompositeText1->setKvqAllowVFTag(true);
+    jCompositeText1->setKvqShowInsertSymbol(false);
+    jCompositeText1->initializeValues(barcode->getCompositeField(), getDocument());
     cboSymbology->setCurrentIndex(cboSymbology->findData(barcode->getSymbology()));
     chkShowText->setChecked(t->isTextDisplayed());
     chkShowCheckdigit->setChecked(t->getShowCheckdigit());
@@ -314,7 +325,9 @@ void frmBarcode::readValuesFromUI(clsObject& object)
     const int32_t code = cboSymbology->currentData().toInt();
     if (code != barcode->getSymbology())
         barcode->setSymbology(code);
-    barcode->setStaticData(txtData->text());
+    std::shared_ptr<clsCompositeField> data;
+    jCompositeText1->readValues(data);
+    barcode->setCompositeField(data.get());
     clsBarcodeProperties* p = barcode->getBarcodeProperties();
     clsHRTextProperties* t = p->getHRTextProperties();
     t->setTextDisplayed(chkShowText->isChecked());

@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class jAngleBox;
+class jCompositeText;
 class jBarcodeColors;
 class jDimensions;
 class jFontName;
@@ -29,7 +30,9 @@ public:
     // white with a quiet margin; a null picture when it cannot be drawn.
     QImage previewImage(double dpi);
 
-    QLineEdit* txtData = nullptr;
+    // The data: text with the tags of variable fields (a database column,
+    // a serial number...) put in through its Insert menu.
+    jCompositeText* jCompositeText1 = nullptr;
     QLabel* picPreview = nullptr;
     QComboBox* cboSymbology = nullptr;
     QCheckBox* chkShowText = nullptr;

@@ -1070,8 +1070,10 @@ void frmMain::connectCommands()
         m_commands.insert(QStringLiteral("mnuFilesRecent%1").arg(i), [this, i] {
             openFile(unescapeAmpersands(m_actions.value(QStringLiteral("mnuFilesRecent%1").arg(i))->text()));
         });
-    onWindow("FileClose", [this](frmOUDoc&) {
-        if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
+    // The document's own frame: with a dialog just closed the area may have
+    // no active sub-window while the document is still the current one.
+    onWindow("FileClose", [](frmOUDoc& w) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w.parentWidget()))
             sub->close();
     });
     onWindow("FileSave", [this](frmOUDoc& w) { saveDocument(w, w.isNewDocument()); });
@@ -1102,6 +1104,12 @@ void frmMain::connectCommands()
         // A job moves the document's serial starts and start cell: the
         // document is then changed too, though the job saved them already.
         const auto document = w.getDocumentData();
+        // A document just opened has not read its table yet: its records
+        // are opened so the dialog sees its fields bound to them.
+        if (const auto session = document ? document->getZDOSession() : nullptr;
+            session && !session->getCommand()->getLinkedTable().trimmed().isEmpty() &&
+            !session->getRecordset()->isRecordsetOpen())
+            session->synchronize(true);
         if (dialogs->showPrintDialog(document, this).modified || document->getNeedToSave())
             w.markNeedToSave();
     });

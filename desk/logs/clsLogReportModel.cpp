@@ -1,10 +1,12 @@
 #include "desk/logs/clsLogReportModel.h"
+#include "texts/modL10.h"
 
 #include <QLocale>
 
 namespace {
 
 bool isDateColumn(int32_t column) { return column == 1 || column == 22; }
+bool isTranslatedColumn(int32_t column) { return column == 2 || column == 3; }
 
 } // namespace
 
@@ -78,6 +80,10 @@ QVariant clsLogReportModel::data(const QModelIndex& index, int role) const
     const QVariant v = m_rows[index.row()].value(index.column());
     if (v.isNull())
         return QString();
+    // The company file names actions and results in English: they are shown
+    // in the user's language.
+    if (isTranslatedColumn(m_query.columns.value(index.column())))
+        return modL10::getLocalizedString(v.toString());
     if (isDateColumn(m_query.columns.value(index.column()))) {
         const QDateTime d = v.toDateTime();
         if (d.isValid())

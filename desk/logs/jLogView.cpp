@@ -103,8 +103,9 @@ jLogView::jLogView(QWidget* parent) : QWidget(parent)
     commands->addWidget(cmdExport);
     commands->addWidget(cmdPrint);
     commands->addStretch(1);
-    commands->addWidget(lblLastUpdated);
     right->addLayout(commands);
+    // On a row of its own: the date and time take all the width they need.
+    right->addWidget(lblLastUpdated);
     stkLog = new QStackedWidget(this);
     stkLog->setObjectName(QStringLiteral("stkLog"));
     msgNoRecords = new QWidget(stkLog);

@@ -164,7 +164,12 @@ bool showObjectPropertiesDialog(QWidget* owner, clsObject& object)
             showNotAvailableYet();
             return false;
         }
-        if (auto* window = qobject_cast<frmOUDoc*>(owner)) {
+        // A new object's dialog is opened by the design surface inside the
+        // document's window: the dialog works on that window's document.
+        frmOUDoc* window = nullptr;
+        for (QWidget* w = owner; w && !window && !qobject_cast<frmPropertyDialog*>(owner); w = w->parentWidget())
+            window = qobject_cast<frmOUDoc*>(w);
+        if (window) {
             dialog->setDocument(window->documentData());
             dialog->setDisplayUnit(window->getDisplayUnit());
             QObject::connect(dialog.get(), &frmPropertyDialog::objectApplied, window,

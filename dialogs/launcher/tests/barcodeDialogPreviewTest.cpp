@@ -5,6 +5,8 @@
 #include "barcode/object/clsBarcode.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
 #include "designer/dialogs/frmBarcode.h"
+#include "objects/textinput/jCompositeText.h"
+#include "objects/textinput/jRichTextBox.h"
 #include "graphics/clsDrawTarget.h"
 #include "designer/surface/tests/surfaceTestSupport.h"
 #include "shell/tests/shellTestSupport.h"
@@ -65,8 +67,10 @@ TEST_F(BarcodeDialogPreview, ThePreviewAndTheWrittenBarcodeDecodeToTheTypedData)
         frmBarcode dialog;
         dialog.setOriginalObject(&object);
         dialog.cboSymbology->setCurrentIndex(dialog.cboSymbology->findData(c.symbology));
-        dialog.txtData->selectAll();
-        QTest::keyClicks(dialog.txtData, QString::fromLatin1(c.typed));
+        jRichTextBox* box = dialog.jCompositeText1->getRtbBox();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(decode(dialog.previewImage(300)), c.decoded) << "the preview";
         EXPECT_FALSE(dialog.picPreview->pixmap().isNull());
         dialog.cmdOk->click();
@@ -75,7 +79,7 @@ TEST_F(BarcodeDialogPreview, ThePreviewAndTheWrittenBarcodeDecodeToTheTypedData)
         // The object as it will print, drawn by itself.
         frmBarcode reopened;
         reopened.setOriginalObject(&object);
-        EXPECT_EQ(reopened.txtData->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(reopened.jCompositeText1->readCompositeText(), QString::fromLatin1(c.typed));
         EXPECT_EQ(decode(reopened.previewImage(300)), c.decoded) << "the written barcode";
     }
 }
@@ -88,7 +92,8 @@ TEST_F(BarcodeDialogPreview, DataTheSymbologyRefusesShowsNoSymbol)
     frmBarcode dialog;
     dialog.setOriginalObject(&object);
     dialog.cboSymbology->setCurrentIndex(dialog.cboSymbology->findData(modBarcodeAttributes::UpcA));
-    dialog.txtData->setText(QStringLiteral("03600029A45"));
+    dialog.jCompositeText1->getRtbBox()->selectAll();
+    dialog.jCompositeText1->getRtbBox()->insertPlainText(QStringLiteral("03600029A45"));
     EXPECT_TRUE(dialog.previewImage(300).isNull());
     EXPECT_TRUE(dialog.picPreview->pixmap().isNull());
 }

@@ -359,8 +359,10 @@ TEST_F(PropertyDialogs, TheBarcodeDialogRefusesDataItsSymbologyCannotCarry)
         ASSERT_TRUE(openAt(1400, 800, [&](frmPropertyDialog& dialog) {
             auto& d = dynamic_cast<frmBarcode&>(dialog);
             d.cboSymbology->setCurrentIndex(d.cboSymbology->findData(c.symbology));
-            d.txtData->selectAll();
-            QTest::keyClicks(d.txtData, QString::fromLatin1(c.data));
+            jRichTextBox* box = d.jCompositeText1->getRtbBox();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, QString::fromLatin1(c.data));
             d.cmdApply->click();
             d.cmdOk->click();
             EXPECT_EQ(d.isVisible(), !c.accepted);
