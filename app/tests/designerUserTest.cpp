@@ -700,16 +700,26 @@ TEST_F(DesignerUser, ExportsTheRecordsOfTheBoundTable)
     const QString noRecords = QStringLiteral("There are no records to save.");
 
     // Bound to no table: the message, no file dialog.
+    auto session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
+    ASSERT_TRUE(session);
+    const QString bare = dir.filePath(QStringLiteral("bare.db"));
+    {
+        QFile touch(bare);
+        ASSERT_TRUE(touch.open(QIODevice::WriteOnly));
+    }
+    session->getAddress()->setDBType(1);
+    session->getAddress()->setConnectionSettings(bare);
+    session->getCommand()->setLinkedTable(QString());
+    session->synchronize(true);
     modMessageBox::recorder().clear();
     exportRecords->trigger();
     ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_EQ(modMessageBox::recorder().shown()[0].text, noRecords);
 
-    auto session = std::dynamic_pointer_cast<clsZDOSession>(w->getDocumentData()->getZDOSession());
-    ASSERT_TRUE(session);
     session->getAddress()->setDBType(1);
     session->getAddress()->setConnectionSettings(database);
     session->getCommand()->setLinkedTable(QStringLiteral("People"));
+    ASSERT_TRUE(session->synchronize(true));
     const QString csv = dir.filePath(QStringLiteral("people.csv"));
     answerFile(csv);
     exportRecords->trigger();

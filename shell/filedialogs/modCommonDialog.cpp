@@ -173,6 +173,9 @@ QString browseForSaveAs(const QString& title, const QString& initialFolder, cons
                         clsCommonDialogControl::flagNoReadOnlyReturn | clsCommonDialogControl::flagLongNames;
         control.FileName = defaultFileName;
         control.CancelError = true;
+        // Only the dialog's own Cancel may answer below: an error an earlier
+        // step left pending is not a cancelled dialog.
+        rt::clearError();
         control.ShowSave();
         control.CancelError = false;
         if (rt::hasError()) {

@@ -1,0 +1,638 @@
+// A new user's first day with each program, in each language, driven only
+// through what the user sees: menus, toolbars, buttons, keys and dialogs.
+// Tessary: the welcome wizard makes a card on the sample database, a text
+// and a Code 128 are bound to its columns, a property is changed, undone and
+// redone, the card is saved, closed, opened again and two records are
+// printed to a PDF file. Halvern: the first-run welcome, the company set up
+// for one desk, a password and a login, a visitor added in the records,
+// checked in and out, both entries in the Logs tab, and the exit.
+// On the way every window met must show its texts in the chosen language
+// and let them fit.
+#include "app/tests/designerWindowFixture.h"
+#include "app/tests/halvernTestSupport.h"
+#include "app/tests/headlessProgram.h"
+#include "barcode/object/clsBarcode.h"
+#include "barcode/symbologies/modBarcodeAttributes.h"
+#include "designer/docwindow/frmOUDoc.h"
+#include "desk/admin/frmAdminAccChangePassword.h"
+#include "desk/admin/frmAdminResLocation.h"
+#include "desk/admin/jAdminResCardSourceList.h"
+#include "desk/admin/jAdminResLocationList.h"
+#include "desk/frmCardholderGroup.h"
+#include "desk/frmCompanySetup.h"
+#include "desk/frmLocalSettings.h"
+#include "desk/logs/clsLogReportModel.h"
+#include "desk/logs/frmAdminLogDefinition.h"
+#include "desk/logs/jAdminLogDefinitionList.h"
+#include "desk/logs/jLogView.h"
+#include "document/clsCollLayers.h"
+#include "document/clsCollObj.h"
+#include "document/clsLayer.h"
+#include "document/clsObject.h"
+#include "objects/text/clsCompositeField.h"
+#include "objects/text/clsVFList.h"
+#include "objects/textinput/jCompositeText.h"
+#include "objects/textinput/jLinkLabel.h"
+#include "records/list/clsRecordPageModel.h"
+#include "operator/print/frmZDORecordSelection.h"
+#include "print/printers/clsPrinter.h"
+#include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
+#include "records/list/jRecordSelector.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsDialogs.h"
+#include "templates/welcome/frmWelcome.h"
+#include "texts/languageSeedRows.h"
+#include "texts/modL10.h"
+#include "visitor/windows/frmAuthorizationSetupInvitation.h"
+#include "widgets/lists/jItemDescList.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHash>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTreeWidget>
+
+namespace {
+
+struct Language {
+    int32_t code;
+    const char* name;
+};
+
+const Language kLanguages[] = {{0, "English"}, {1, "French"}, {2, "Spanish"}, {3, "Dutch"}, {4, "Hindi"}};
+
+// Every shipped text, by its English, in the five languages.
+const QHash<QString, QStringList>& translations()
+{
+    static const QHash<QString, QStringList> all = [] {
+        QHash<QString, QStringList> out;
+        for (const auto& row : languageSeed::kRows) {
+            QStringList texts;
+            for (const char16_t* t : row.texts)
+                texts << modL10::decodeLineBreaks(QString::fromUtf16(t));
+            out.insert(texts[0], texts);
+        }
+        return out;
+    }();
+    return all;
+}
+
+// The shipped text in the language.
+QString inLanguage(const QString& english, int32_t code)
+{
+    const auto row = translations().find(english);
+    return row == translations().end() || row->value(code).isEmpty() ? english : row->value(code);
+}
+
+// What a shown window does wrong in the language: texts left in English
+// where the language has its own, and texts cut off by their control.
+QStringList textFaults(QWidget* window, int32_t code)
+{
+    QStringList faults;
+    const auto english = [&](const QObject* o, const QString& text) {
+        if (code == 0 || text.isEmpty() || o->property(modL10::kTagProperty).toString() == modL10::kTagDoNotTranslate)
+            return;
+        if (inLanguage(text, code) != text)
+            faults << QStringLiteral("%1 %2 shows \"%3\" in English")
+                          .arg(window->objectName(), o->objectName(), text);
+    };
+    english(window, window->windowTitle());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull()) {
+            english(l, l->text());
+            const bool rich = l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text());
+            if (!l->wordWrap() && !rich && l->sizeHint().width() > l->width() + 1)
+                faults << QStringLiteral("%1 %2 \"%3\" is cut off").arg(window->objectName(), l->objectName(), l->text());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            english(b, b->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            english(g, g->title());
+        }
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuBar())
+        for (QAction* a : main->menuBar()->actions())
+            english(a, a->text());
+    return faults;
+}
+
+// Sets the workstation's language as the user chose it on an earlier run
+// (Options, then a restart): the program starts headless, takes the choice
+// and ends. The Tip of the Day is turned off the same way.
+void chooseLanguage(void (*registerProgram)(), int32_t code)
+{
+    ASSERT_TRUE(headlessProgram::start(registerProgram));
+    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    ASSERT_TRUE(local);
+    local->setL10Language(code);
+    local->getOptionsShowDialogs()->setShowTipsDialog(false);
+    headlessProgram::stop();
+}
+
+// pdftotext's reading of a PDF file.
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
+}
+
+// Clicks a check box or option button on its box, as a user does.
+void tick(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
+
+void press(QWidget* window, const char* button)
+{
+    auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_TRUE(b) << button;
+    ASSERT_TRUE(b->isEnabled()) << button;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Picks an entry of a drop-down list with the arrow keys, as a user does.
+void chooseInList(QComboBox* list, int index)
+{
+    ASSERT_GE(index, 0);
+    list->setFocus();
+    for (int guard = 0; list->currentIndex() != index && guard < 200; ++guard)
+        QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(list->currentIndex(), index);
+}
+
+// Runs the action once a modal window other than the owner is up.
+void whenModalOver(QWidget* owner, std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, owner, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == owner || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+    });
+    timer->start();
+}
+
+// Runs the action once the next modal window of that class is up.
+template <class Window>
+void whenUp(std::function<void(Window*)> action)
+{
+    whenDialogShows<Window>(std::move(action));
+}
+
+// ---------------------------------------------------------------------------
+
+class TessaryFirstDay : public DesignerWindowFixture, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        FreshAppData::SetUp();
+        chooseLanguage(modMainTessarySuite::registerProgram, GetParam().code);
+        modMainTessarySuite::registerProgram();
+        ASSERT_TRUE(modMainCommon::Main());
+        main = frmMain::instance();
+        ASSERT_TRUE(main);
+    }
+
+    int32_t code() const { return GetParam().code; }
+
+    void expectFitsAndTranslated(QWidget* window)
+    {
+        const QStringList faults = textFaults(window, code());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // Insert, Database Field... in a data box, and the column picked in the
+    // dialog that follows.
+    void insertColumn(jCompositeText* box, const QString& column)
+    {
+        bool picked = false;
+        QWidget* owner = box->window();
+        whenModalOver(owner, [&, column](QWidget* dialog) {
+            expectFitsAndTranslated(dialog);
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstFields"));
+            ASSERT_TRUE(list) << dialog->objectName().toStdString();
+            const auto found = list->findItems(column, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << column.toStdString();
+            list->scrollToItem(found.first());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+            press(dialog, "cmdInsert");
+            picked = true;
+        });
+        QTest::mouseClick(box->jHyperLabel_Insert, Qt::LeftButton);
+        QMenu* menu = box->mnuInsert;
+        ASSERT_TRUE(menu->isVisible());
+        // The entry chosen in the menu shown.
+        menu->setActiveAction(box->mnuInsertDatabaseField);
+        box->mnuInsertDatabaseField->trigger();
+        menu->hide();
+        QTRY_VERIFY(picked);
+    }
+};
+
+TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinted)
+{
+    // First start: the welcome screen comes with the main window.
+    bool finished = false;
+    whenUp<frmWelcome>([&](frmWelcome* wizard) {
+        expectFitsAndTranslated(wizard);
+        QList<int> pages;
+        while (wizard->currentPage() != frmWelcome::Finished && pages.size() < 20) {
+            pages << wizard->currentPage();
+            switch (wizard->currentPage()) {
+            case frmWelcome::DatabaseOption:
+                tick(wizard->optDBYes);
+                break;
+            case frmWelcome::ExistingDatabase:
+                tick(wizard->optExistNo);
+                break;
+            case frmWelcome::SampleDatabase:
+                tick(wizard->optSampleYes);
+                break;
+            case frmWelcome::SampleTable: {
+                const auto tables = wizard->lstSampleTables->findItems(QStringLiteral("Employees"), Qt::MatchExactly);
+                ASSERT_EQ(tables.size(), 1) << "the sample database offers its tables";
+                wizard->lstSampleTables->setCurrentItem(tables.first());
+                break;
+            }
+            default:
+                break;
+            }
+            expectFitsAndTranslated(wizard);
+            press(wizard, "cmdNext");
+        }
+        EXPECT_TRUE(pages.contains(frmWelcome::SampleTable));
+        press(wizard, "cmdFinish");
+        finished = true;
+    });
+    main->show();
+    main->resize(1200, 900);
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 20000);
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    expectFitsAndTranslated(main);
+    auto objects = [&w] { return w->getCurrentLayer()->getObjects(); };
+    const int32_t fromWizard = objects()->getNumberOfObjects();
+
+    // A text bound to the first and last names.
+    whenUp<frmTextField>([&](frmTextField* d) {
+        expectFitsAndTranslated(d);
+        insertColumn(d->jRTF1->jCompositeText1, QStringLiteral("FirstName"));
+        insertColumn(d->jRTF1->jCompositeText1, QStringLiteral("LastName"));
+        d->cmdOk->click();
+    });
+    click("tlbToolboxObjects", "TEXT");
+    drag(w, {200, 1300}, {2600, 1700});
+    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 1);
+
+    // A Code 128 of the employee number.
+    whenUp<frmBarcode>([&](frmBarcode* d) {
+        expectFitsAndTranslated(d);
+        chooseInList(d->cboSymbology, d->cboSymbology->findData(modBarcodeAttributes::Code128));
+        d->jCompositeText1->getRtbBox()->selectAll();
+        QTest::keyClick(d->jCompositeText1->getRtbBox(), Qt::Key_Delete);
+        insertColumn(d->jCompositeText1, QStringLiteral("EmployeeNumber"));
+        d->cmdOk->click();
+    });
+    click("tlbToolboxObjects", "BARCODE");
+    drag(w, {200, 1750}, {2600, 2100});
+    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 2);
+    // The barcode as the document holds it now (an undo puts back a copy).
+    auto findBarcode = [&] {
+        for (int32_t i = 1; i <= objects()->getNumberOfObjects(); ++i)
+            if (objects()->getObjectItem(i)->getObjectType() == infDesignObject::otBarcode)
+                return objects()->getObjectItem(i);
+        return ObjectPtr();
+    };
+    ObjectPtr barcodeObject = findBarcode();
+    ASSERT_TRUE(barcodeObject);
+    auto barcode = [&] { return dynamic_cast<clsBarcode*>(barcodeObject->getObjectData().get()); };
+    ASSERT_TRUE(barcode());
+    EXPECT_EQ(barcode()->getSymbology(), modBarcodeAttributes::Code128);
+    EXPECT_TRUE(barcode()->getCompositeField()->getVFList()->containsDBField(QStringLiteral("EmployeeNumber")));
+
+    // Its properties again (a double click on it): the readable text off.
+    const bool shownBefore = barcode()->getBarcodeProperties()->getHRTextProperties()->isTextDisplayed();
+    whenUp<frmBarcode>([&](frmBarcode* d) {
+        tick(d->chkShowText);
+        d->cmdOk->click();
+    });
+    {
+        const auto box = barcodeObject->getBoundingBox();
+        const QPoint centre =
+            w->surface()->milsToPixels(box->getX() + box->getWidth() / 2, box->getY() + box->getHeight() / 2).toPoint();
+        QTest::mouseDClick(w->surface(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    barcodeObject = findBarcode();
+    EXPECT_NE(barcode()->getBarcodeProperties()->getHRTextProperties()->isTextDisplayed(), shownBefore);
+    click("tlbMenuOptions", "UNDO");
+    barcodeObject = findBarcode();
+    EXPECT_EQ(barcode()->getBarcodeProperties()->getHRTextProperties()->isTextDisplayed(), shownBefore);
+    click("tlbMenuOptions", "REDO");
+    barcodeObject = findBarcode();
+    EXPECT_NE(barcode()->getBarcodeProperties()->getHRTextProperties()->isTextDisplayed(), shownBefore);
+
+    // Saved, closed and opened again from the recent files.
+    const QString path = appData() + QStringLiteral("/badge.kvq");
+    whenUp<frmCommonDialog>([&](frmCommonDialog* files) {
+        expectFitsAndTranslated(files);
+        files->setDirectory(QFileInfo(path).absolutePath());
+        QApplication::processEvents();
+        files->fileNameBox()->setText(QFileInfo(path).fileName());
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    click("tlbMenuOptions", "SAVE");
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(w->isModified());
+    modMessageBox::recorder().clear();
+    main->action(QStringLiteral("FileClose"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    ASSERT_EQ(main->openDocumentWindowCount(), 0);
+    main->action(QStringLiteral("mnuFilesRecent0"))->trigger();
+    w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(objects()->getNumberOfObjects(), fromWizard + 2);
+    barcodeObject = findBarcode();
+    ASSERT_TRUE(barcode());
+    EXPECT_TRUE(barcode()->getCompositeField()->getVFList()->containsDBField(QStringLiteral("EmployeeNumber")));
+
+    // Two records printed to a PDF file.
+    const QString pdf = appData() + QStringLiteral("/badges.pdf");
+    bool printed = false;
+    bool chosen = false;
+    const auto fillIn = [&](QWidget* print) {
+        ASSERT_EQ(print->objectName(), QStringLiteral("frmPrint"));
+        expectFitsAndTranslated(print);
+        auto* printers = print->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+        ASSERT_TRUE(printers);
+        const int index = printers->findText(clsPrinter::pdfPrinterName());
+        ASSERT_GE(index, 0);
+        chooseInList(printers, index);
+        whenUp<frmZDORecordSelection>([&](frmZDORecordSelection* selection) {
+            expectFitsAndTranslated(selection);
+            QTest::mouseClick(selection->cmdClear, Qt::LeftButton);
+            QTableView* list = selection->jRecordSelector1->jRecordList1;
+            for (qlonglong key : {1, 2}) {
+                const int row = selection->jRecordSelector1->listModel()->rowOfKey(key);
+                ASSERT_GE(row, 0) << key;
+                list->setFocus();
+                list->setCurrentIndex(selection->jRecordSelector1->listModel()->index(row, 0));
+                QTest::keyClick(list, Qt::Key_Space);
+            }
+            QTest::mouseClick(selection->cmdOK, Qt::LeftButton);
+            chosen = true;
+        });
+        press(print, "cmdDBRecordSelection");
+        QTRY_VERIFY(chosen);
+        const QString summary = print->findChild<QLineEdit*>(QStringLiteral("txtSelectedRecords"))->text();
+        EXPECT_TRUE(summary.startsWith(QStringLiteral("1-2 ")) && summary.endsWith(QStringLiteral(" 6"))) << summary.toStdString();
+        whenUp<frmCommonDialog>([&](frmCommonDialog* files) {
+            files->setDirectory(QFileInfo(pdf).absolutePath());
+            QApplication::processEvents();
+            files->fileNameBox()->setText(QFileInfo(pdf).fileName());
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        press(print, "cmdPrint");
+        printed = true;
+    };
+    // A step that fails leaves the dialog: it is closed, so the test goes on.
+    whenModalShows([&](QWidget* print) {
+        fillIn(print);
+        if (print->isVisible())
+            print->close();
+    });
+    modMessageBox::recorder().clear();
+    click("tlbMenuOptions", "PRINT");
+    for (const auto& m : shown())
+        ADD_FAILURE() << "asked: " << m.title.toStdString() << ": " << m.text.toStdString();
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(pdfPages(pdf), 2);
+    const QString text = pdfText(pdf);
+    for (const char* name : {"Nadia", "Okafor", "Tomas", "Lindqvist"})
+        EXPECT_TRUE(text.contains(QLatin1String(name))) << name << " in\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Raman"))) << "only the two records chosen";
+
+    // The record selection is kept with the card: saved, and the exit has
+    // nothing left to ask.
+    EXPECT_TRUE(w->isModified());
+    click("tlbMenuOptions", "SAVE");
+    EXPECT_FALSE(w->isModified());
+    modMessageBox::recorder().clear();
+    main->action(QStringLiteral("FileExit"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_FALSE(main->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TessaryFirstDay, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+
+class HalvernFirstDay : public HalvernProgram, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        HalvernProgram::SetUp();
+        chooseLanguage(modMainHalvern::registerProgram, GetParam().code);
+    }
+
+    int32_t code() const { return GetParam().code; }
+    QString tr(const char* english) const { return inLanguage(QString::fromUtf8(english), code()); }
+
+    void expectFitsAndTranslated(QWidget* window)
+    {
+        const QStringList faults = textFaults(window, code());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+
+    static void clickTab(frmHalvern* w, int tab)
+    {
+        QTest::mouseClick(w->jHVTabs1, Qt::LeftButton, {}, w->jHVTabs1->tabRect(tab).center());
+    }
+};
+
+TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
+{
+    const QString visitors = appData() + QStringLiteral("/visitors.db");
+    runSql(visitors, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, FirstName TEXT, LastName TEXT)")});
+
+    // First start: the welcome dialog, then the invitation to protect the
+    // program, which waits for later.
+    bool welcomed = false;
+    onDialog<frmHalvernWizard>([&](frmHalvernWizard* wizard) {
+        expectFitsAndTranslated(wizard);
+        onDialog<frmAuthorizationSetupInvitation>([&](frmAuthorizationSetupInvitation* d) {
+            expectFitsAndTranslated(d);
+            QTest::mouseClick(d->cmdNo, Qt::LeftButton);
+            welcomed = true;
+        });
+        QTest::mouseClick(wizard->cmdContinue, Qt::LeftButton);
+    });
+    frmHalvern* w = start();
+    ASSERT_TRUE(w);
+    QTRY_VERIFY_WITH_TIMEOUT(welcomed, 20000);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The sample company is open and asks for a location.
+    EXPECT_EQ(w->jMessage1->getMessage(),
+              tr("Locations have not been configured. Please configure locations to proceed."));
+    expectFitsAndTranslated(w);
+
+    // Company Setup: the Lobby and the group of visitors.
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        expectFitsAndTranslated(d);
+        d->lsvCategories->setCurrentRow(1);
+        onDialog<frmAdminResLocation>([&](frmAdminResLocation* l) {
+            expectFitsAndTranslated(l);
+            QTest::keyClicks(l->txtLocationName, QStringLiteral("Lobby"));
+            QTest::keyClick(l->txtLocationName, Qt::Key_Return);
+        });
+        QTest::mouseClick(d->jarllLocations->jItemDescList1->cmdAdd, Qt::LeftButton);
+        d->lsvCategories->setCurrentRow(0);
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            expectFitsAndTranslated(g);
+            QTest::keyClicks(g->txtName, QStringLiteral("Visitors"));
+            QTest::keyClicks(g->txtDatabase, visitors);
+            QTest::keyClick(g->txtDatabase, Qt::Key_Return);
+            g->cboTable->setCurrentText(QStringLiteral("Visitors"));
+            EXPECT_EQ(g->cboIDField->currentText(), QStringLiteral("CardID"));
+            QTest::mouseClick(g->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(d->jarcslGroups->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    ASSERT_TRUE(w->mnuCompanySetup->isEnabled());
+    w->mnuCompanySetup->trigger();
+    EXPECT_EQ(w->jMessage1->getMessage(),
+              tr("Location has not been assigned to this terminal. Please assign a location to this terminal."));
+
+    // Local Settings from the banner: this desk is at the Lobby and
+    // records check-outs.
+    onDialog<frmLocalSettings>([&](frmLocalSettings* d) {
+        expectFitsAndTranslated(d);
+        d->cboLocation->setCurrentText(QStringLiteral("Lobby"));
+        if (!d->chkEnableCheckOut->isChecked())
+            tick(d->chkEnableCheckOut);
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->jMessage1->cmdButton, Qt::LeftButton);
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+
+    // A password for the administrator, then a log out and a login.
+    onDialog<frmAdminAccChangePassword>([&](frmAdminAccChangePassword* d) {
+        expectFitsAndTranslated(d);
+        QTest::keyClicks(d->txtNewPassword, QStringLiteral("front desk"));
+        QTest::keyClicks(d->txtConfirmNewPassword, QStringLiteral("front desk"));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(w->mnuChangePassword->isEnabled());
+    w->mnuChangePassword->trigger();
+    bool loginShown = false;
+    onDialog<frmLogin>([&](frmLogin* d) {
+        expectFitsAndTranslated(d);
+        loginShown = true;
+        QTest::keyClicks(d->txtUserName, QStringLiteral("Administrator"));
+        QTest::keyClicks(d->txtPassword, QStringLiteral("front desk"));
+        QTest::mouseClick(d->cmdOk, Qt::LeftButton);
+    });
+    w->mnuLogOut->trigger();
+    QTRY_VERIFY(loginShown);
+    ASSERT_EQ(w->stkMain->currentWidget(), w->fraWork) << w->jMessage1->getMessage().toStdString();
+
+    // The Records tab: a new visitor.
+    clickTab(w, frmHalvern::PersonRecords);
+    auto* editor = w->findChild<jDBEditor*>(QStringLiteral("jDBEditor1"));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->isVisible());
+    QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+    for (const auto& [column, text] :
+         {std::pair{"CardID", "42"}, std::pair{"FirstName", "Grace"}, std::pair{"LastName", "Hopper"}}) {
+        QLineEdit* entry = editor->jRecordData1->entry(QString::fromLatin1(column));
+        ASSERT_TRUE(entry) << column;
+        QTest::keyClicks(entry, QString::fromLatin1(text));
+    }
+    QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionView);
+    expectFitsAndTranslated(w);
+
+    // Check in, then out.
+    clickTab(w, frmHalvern::PersonInOut);
+    scan(w, QStringLiteral("42"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(), tr("Access Granted"));
+    expectFitsAndTranslated(w);
+    scan(w, QStringLiteral("42"));
+    QTest::mouseClick(w->cmdCheckOut, Qt::LeftButton);
+    EXPECT_EQ(w->lblScanMessage->text(), tr("Check Out Successful"));
+    expectFitsAndTranslated(w);
+
+    // The Logs tab shows both.
+    clickTab(w, frmHalvern::PersonLogs);
+    jLogView* view = w->jLogViewPerson;
+    ASSERT_TRUE(view->isVisible());
+    // A new company has no log yet: the receptionist makes one with New.
+    if (view->jAdminLogDefinitionList1->lsvLogs->count() == 0) {
+        onDialog<frmAdminLogDefinition>([&](frmAdminLogDefinition* d) {
+            expectFitsAndTranslated(d);
+            d->txtLogDefinitionName->selectAll();
+            QTest::keyClicks(d->txtLogDefinitionName, QStringLiteral("Lobby"));
+            QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+            for (const auto& m : shown())
+                ADD_FAILURE() << "asked: " << m.title.toStdString() << ": " << m.text.toStdString();
+            if (d->isVisible())
+                d->close();
+        });
+        QTest::mouseClick(view->jAdminLogDefinitionList1->cmdNew, Qt::LeftButton);
+    }
+    ASSERT_EQ(view->jAdminLogDefinitionList1->lsvLogs->count(), 1);
+    view->jAdminLogDefinitionList1->lsvLogs->setCurrentRow(0);
+    QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    ASSERT_EQ(view->stkLog->currentWidget(), view->jrsLog);
+    expectFitsAndTranslated(w);
+    const QAbstractItemModel* model = view->jrsLog->model();
+    QStringList rows;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
+        if (cells.contains(QStringLiteral("42")))
+            rows << cells.join(QLatin1Char('|'));
+    }
+    EXPECT_TRUE(rows.filter(tr("Check In")).size() >= 1) << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rows.filter(tr("Check Out")).size() >= 1) << rows.join(QLatin1Char('\n')).toStdString();
+
+    // Exit: nothing left to ask.
+    modMessageBox::recorder().clear();
+    w->mnuExit->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    EXPECT_FALSE(w->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HalvernFirstDay, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
