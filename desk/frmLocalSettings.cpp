@@ -52,7 +52,7 @@ clsOptionsCalendar* calendarOf(const clsAdminPrdLocal& record)
 
 // The preferences of a location: this workstation's are the ones in use
 // (they may hold changes not yet stored); another's are read from the
-// company file. nullptr when there are none.
+// company file without adding a row. nullptr when there are none.
 std::shared_ptr<clsAdminPrdLocal> preferencesOf(int32_t locationID)
 {
     const auto store = settingsStore();
@@ -60,7 +60,7 @@ std::shared_ptr<clsAdminPrdLocal> preferencesOf(int32_t locationID)
         if (const auto inUse = modDeskOptions::prdLocal())
             return inUse;
     const auto prd = std::dynamic_pointer_cast<clsAdminDBIPrd>(modApp::getDBIPrd());
-    return prd ? prd->getPrdLocalForLocationID(locationID) : nullptr;
+    return prd ? prd->findPrdLocalForLocationID(locationID) : nullptr;
 }
 
 QSpinBox* secondsBox(QWidget* parent, const char* name, int minimum)
