@@ -1360,7 +1360,7 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmZDOSchema", [] { return new frmZDOSchema; }},
         // Local Settings shows one category page at a time.
-        {"frmLocalSettings check in / out", [] { return localSettingsPage(2); }},
+        {"frmLocalSettings check in and out", [] { return localSettingsPage(2); }},
         {"frmLocalSettings calendar", [] { return localSettingsPage(3); }},
         {"frmLocalSettings startup", [] { return localSettingsPage(4); }},
     };
