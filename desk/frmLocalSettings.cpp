@@ -105,7 +105,9 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     categoriesLayout->setContentsMargins(0, 0, 0, 0);
     lsvCategories = new QListWidget(fraCategories);
     lsvCategories->setObjectName(QStringLiteral("lsvCategories"));
-    lsvCategories->setMaximumWidth(200);
+    lsvCategories->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    lsvCategories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsvCategories->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     categoriesLayout->addWidget(lsvCategories);
     auto* pages = new QVBoxLayout;
     categoriesLayout->addLayout(pages, 1);
