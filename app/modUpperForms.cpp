@@ -214,7 +214,9 @@ void fillAdministrationForms(modDialogForms::Forms& f)
     };
     f.localSettings = [](QWidget* owner) {
         frmLocalSettings dialog(owner);
-        return showModal(dialog) == QDialog::Accepted;
+        dialog.initializeDialog();
+        showModal(dialog);
+        return dialog.getExitStatus();
     };
     f.watchListSettings = [](QWidget* owner) {
         frmWatchListSettings dialog(owner);

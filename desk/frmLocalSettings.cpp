@@ -1,40 +1,41 @@
 #include "desk/frmLocalSettings.h"
 
+#include "core/collections/clsEventLock.h"
+#include "core/collections/clsEventQueue.h"
 #include "desk/logs/jWeekdaySettings.h"
 #include "desk/modDeskOptions.h"
 
 #include "platform/runtime/rtDate.h"
+#include "shell/databases/clsAdminDBIPrd.h"
 #include "shell/databases/clsRegistryDB.h"
 #include "shell/databases/clsRegistryDBIApp.h"
-#include "shell/preferences/clsAdminPrdLocal.h"
-#include "shell/preferences/clsOptionsHVLocal.h"
-#include "shell/startup/modApp.h"
+#include "shell/help/modHelp.h"
+#include "shell/preferences/clsAppPrds.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
-#include "visitor/company/modCompanyQueries.h"
+#include "texts/modMessages.h"
+#include "visitor/rules/modAdminDBIRes.h"
 #include "visitor/settings/clsOptionsCalendar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
-using modDeskOptions::hvLocal;
-
-// The weekend of this workstation's location; nullptr while no preferences
-// are loaded (or their calendar block is of a class not registered).
-std::shared_ptr<clsOptionsCalendar> calendar()
-{
-    const auto local = modDeskOptions::prdLocal();
-    return local ? std::dynamic_pointer_cast<clsOptionsCalendar>(local->getOptionsCalendar()) : nullptr;
-}
+constexpr int kCheckInOutCategory = 2;
 
 std::shared_ptr<clsRegistryDBIApp> settingsStore()
 {
@@ -42,51 +43,215 @@ std::shared_ptr<clsRegistryDBIApp> settingsStore()
     return registry ? registry->getDBIApp() : nullptr;
 }
 
+std::shared_ptr<clsAppPrds> appPrds() { return std::dynamic_pointer_cast<clsAppPrds>(modApp::getAppPrds()); }
+
+clsOptionsCalendar* calendarOf(const clsAdminPrdLocal& record)
+{
+    return dynamic_cast<clsOptionsCalendar*>(record.getOptionsCalendar().get());
+}
+
+// The preferences of a location: this workstation's are the ones in use
+// (they may hold changes not yet stored); another's are read from the
+// company file without adding a row. nullptr when there are none.
+std::shared_ptr<clsAdminPrdLocal> preferencesOf(int32_t locationID)
+{
+    const auto store = settingsStore();
+    if (store && store->readLocationID() == locationID)
+        if (const auto inUse = modDeskOptions::prdLocal())
+            return inUse;
+    const auto prd = std::dynamic_pointer_cast<clsAdminDBIPrd>(modApp::getDBIPrd());
+    return prd ? prd->findPrdLocalForLocationID(locationID) : nullptr;
+}
+
+QSpinBox* secondsBox(QWidget* parent, const char* name, int minimum)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(minimum, 300);
+    box->setSingleStep(1);
+    box->setWrapping(false);
+    return box;
+}
+
 } // namespace
 
+int32_t frmLocalSettings::secondsOfDelay(int32_t milliseconds)
+{
+    // The default rounding mode takes halves to the even number.
+    return static_cast<int32_t>(std::nearbyint(static_cast<double>(milliseconds) / 1000.0));
+}
+
 frmLocalSettings::frmLocalSettings(QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent), m_events(std::make_shared<clsEventQueue>())
 {
     setObjectName(QStringLiteral("frmLocalSettings"));
     setWindowTitle(QStringLiteral("Local Settings"));
     auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    cboLocation = new QComboBox(this);
-    cboLocation->setObjectName(QStringLiteral("cboLocation"));
-    modL10::setDoNotTranslate(cboLocation);
-    form->addRow(QStringLiteral("&Location:"), cboLocation);
-    layout->addLayout(form);
-    chkEnableCheckOut = new QCheckBox(QStringLiteral("&Record check-outs"), this);
-    chkEnableCheckOut->setObjectName(QStringLiteral("chkEnableCheckOut"));
-    layout->addWidget(chkEnableCheckOut);
-    auto* scanForm = new QFormLayout;
-    cboTimeoutAction = new QComboBox(this);
-    cboTimeoutAction->setObjectName(QStringLiteral("cboTimeoutAction"));
-    cboTimeoutAction->addItems({QStringLiteral("Wait for the receptionist"), QStringLiteral("Check in or out"),
-                                QStringLiteral("Cancel")});
-    txtAutoCheckInOutDelay = new QSpinBox(this);
-    txtAutoCheckInOutDelay->setObjectName(QStringLiteral("txtAutoCheckInOutDelay"));
-    txtAutoCheckInOutDelay->setRange(0, 600000);
-    txtAutoCheckInOutDelay->setSingleStep(500);
-    scanForm->addRow(QStringLiteral("A&fter a scan:"), cboTimeoutAction);
-    scanForm->addRow(QStringLiteral("&Delay (milliseconds):"), txtAutoCheckInOutDelay);
-    layout->addLayout(scanForm);
-    auto* autoRow = new QHBoxLayout;
-    chkAutoCheckOut = new QCheckBox(QStringLiteral("Check everybody out &automatically at"), this);
-    chkAutoCheckOut->setObjectName(QStringLiteral("chkAutoCheckOut"));
-    txtAutoCheckOutTime = new QTimeEdit(this);
-    txtAutoCheckOutTime->setObjectName(QStringLiteral("txtAutoCheckOutTime"));
-    txtAutoCheckOutTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    autoRow->addWidget(chkAutoCheckOut);
-    autoRow->addWidget(txtAutoCheckOutTime);
-    autoRow->addStretch(1);
-    layout->addLayout(autoRow);
-    auto* fraCalendar = new QGroupBox(QStringLiteral("Calendar Settings"), this);
-    fraCalendar->setObjectName(QStringLiteral("fraCalendar"));
-    auto* calendarLayout = new QVBoxLayout(fraCalendar);
-    jWeekdaySettings1 = new jWeekdaySettings(fraCalendar);
-    calendarLayout->addWidget(jWeekdaySettings1);
-    layout->addWidget(fraCalendar);
+
+    auto* locationRow = new QHBoxLayout;
+    lblCurrentLocation = new QLabel(QStringLiteral("Current &Location:"), this);
+    lblCurrentLocation->setObjectName(QStringLiteral("lblCurrentLocation"));
+    cboCurrentLocation = new QComboBox(this);
+    cboCurrentLocation->setObjectName(QStringLiteral("cboCurrentLocation"));
+    modL10::setDoNotTranslate(cboCurrentLocation);
+    lblCurrentLocation->setBuddy(cboCurrentLocation);
+    locationRow->addWidget(lblCurrentLocation);
+    locationRow->addWidget(cboCurrentLocation, 1);
+    layout->addLayout(locationRow);
+
+    auto* fraCategories = new QWidget(this);
+    fraCategories->setObjectName(QStringLiteral("fraCategories"));
+    auto* categoriesLayout = new QHBoxLayout(fraCategories);
+    categoriesLayout->setContentsMargins(0, 0, 0, 0);
+    lsvCategories = new QListWidget(fraCategories);
+    lsvCategories->setObjectName(QStringLiteral("lsvCategories"));
+    lsvCategories->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    lsvCategories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsvCategories->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    categoriesLayout->addWidget(lsvCategories);
+    auto* pages = new QVBoxLayout;
+    categoriesLayout->addLayout(pages, 1);
+    static const char* const kCategories[] = {"Display Options", "Check In / Out Settings", "Calendar Settings",
+                                              "Startup Settings"};
+    for (size_t i = 0; i < fraConfigCategory.size(); ++i) {
+        fraConfigCategory[i] = new QGroupBox(QLatin1String(kCategories[i]), fraCategories);
+        fraConfigCategory[i]->setObjectName(QStringLiteral("fraConfigCategory%1").arg(i));
+        pages->addWidget(fraConfigCategory[i]);
+        lsvCategories->addItem(QLatin1String(kCategories[i]));
+    }
+    layout->addWidget(fraCategories, 1);
+
+    // Display options.
+    {
+        auto* box = new QVBoxLayout(fraConfigCategory[0]);
+        auto check = [&](QCheckBox*& c, const char* name, const char* text) {
+            c = new QCheckBox(QLatin1String(text), fraConfigCategory[0]);
+            c->setObjectName(QLatin1String(name));
+            box->addWidget(c);
+        };
+        check(chkShowPersonInOut, "chkShowPersonInOut", "Show &Check In/Out");
+        check(chkShowPersonRecords, "chkShowPersonRecords", "Show &Records");
+        check(chkShowPersonLogs, "chkShowPersonLogs", "Show L&ogs");
+        check(chkShowEquipmentInOut, "chkShowEquipmentInOut", "Show &Track Equipment");
+        check(chkShowEquipmentRecords, "chkShowEquipmentRecords", "Show &Equipment");
+        check(chkShowEquipmentLogs, "chkShowEquipmentLogs", "Show Eq&uipment Logs");
+        check(chkMaskScanInput, "chkMaskScanInput", "Hide Scan Screen &Input");
+        auto* row = new QHBoxLayout;
+        auto* label = new QLabel(QStringLiteral("&Open to screen:"), fraConfigCategory[0]);
+        label->setObjectName(QStringLiteral("lblStartupTab"));
+        cboStartupTab = new QComboBox(fraConfigCategory[0]);
+        cboStartupTab->setObjectName(QStringLiteral("cboStartupTab"));
+        modL10::setDoNotTranslate(cboStartupTab);
+        label->setBuddy(cboStartupTab);
+        row->addWidget(label);
+        row->addWidget(cboStartupTab, 1);
+        box->addLayout(row);
+        box->addStretch(1);
+        for (QCheckBox* c : {chkShowPersonInOut, chkShowPersonRecords, chkShowPersonLogs, chkShowEquipmentInOut,
+                             chkShowEquipmentRecords, chkShowEquipmentLogs})
+            connect(c, &QCheckBox::clicked, this, &frmLocalSettings::chkShowBox_Click);
+    }
+
+    // Check-in and check-out.
+    {
+        QWidget* page = fraConfigCategory[1];
+        auto* grid = new QGridLayout(page);
+        int r = 0;
+        auto* lblSubmit = new QLabel(QStringLiteral("Automatically submit cardHolderID after a pause of"), page);
+        lblSubmit->setObjectName(QStringLiteral("lblSubmitDelay"));
+        jSpinSubmitDelay = secondsBox(page, "jSpinSubmitDelay", 1);
+        lblSubmit->setBuddy(jSpinSubmitDelay);
+        auto* lblSubmitSeconds = new QLabel(QStringLiteral("seconds"), page);
+        lblSubmitSeconds->setObjectName(QStringLiteral("lblSubmitSeconds"));
+        grid->addWidget(lblSubmit, r, 0, 1, 2);
+        grid->addWidget(jSpinSubmitDelay, r, 2);
+        grid->addWidget(lblSubmitSeconds, r++, 3);
+
+        chkEnableCheckOut = new QCheckBox(QStringLiteral("Enable cardholder check out"), page);
+        chkEnableCheckOut->setObjectName(QStringLiteral("chkEnableCheckOut"));
+        grid->addWidget(chkEnableCheckOut, r++, 0, 1, 4);
+        chkEnableAutoCheckOut = new QCheckBox(QStringLiteral("Auto check out everyone at:"), page);
+        chkEnableAutoCheckOut->setObjectName(QStringLiteral("chkEnableAutoCheckOut"));
+        jTime_AutoCheckOut = new QTimeEdit(page);
+        jTime_AutoCheckOut->setObjectName(QStringLiteral("jTime_AutoCheckOut"));
+        jTime_AutoCheckOut->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+        grid->addWidget(chkEnableAutoCheckOut, r, 1);
+        grid->addWidget(jTime_AutoCheckOut, r++, 2, 1, 2);
+
+        chkEnableManualCheckIn = new QCheckBox(QStringLiteral("Enable check in / out from the Records screen"), page);
+        chkEnableManualCheckIn->setObjectName(QStringLiteral("chkEnableManualCheckIn"));
+        grid->addWidget(chkEnableManualCheckIn, r++, 0, 1, 4);
+
+        chkEnableCheckInOutTimeout = new QCheckBox(QStringLiteral("Enable check in / out timer"), page);
+        chkEnableCheckInOutTimeout->setObjectName(QStringLiteral("chkEnableCheckInOutTimeout"));
+        grid->addWidget(chkEnableCheckInOutTimeout, r++, 0, 1, 4);
+        lblAfter = new QLabel(QStringLiteral("After"), page);
+        lblAfter->setObjectName(QStringLiteral("lblAfter"));
+        jSpinAutoCheckInOutDelay = secondsBox(page, "jSpinAutoCheckInOutDelay", 0);
+        lblAfter->setBuddy(jSpinAutoCheckInOutDelay);
+        lblAfterSeconds = new QLabel(QStringLiteral("seconds"), page);
+        lblAfterSeconds->setObjectName(QStringLiteral("lblAfterSeconds"));
+        grid->addWidget(lblAfter, r, 1);
+        grid->addWidget(jSpinAutoCheckInOutDelay, r, 2);
+        grid->addWidget(lblAfterSeconds, r++, 3);
+        optProcessCheckInOut = new QRadioButton(QStringLiteral("Automatically process check in / out"), page);
+        optProcessCheckInOut->setObjectName(QStringLiteral("optProcessCheckInOut"));
+        optProcessCheckInOut->setChecked(true);
+        optCancelCheckInOut = new QRadioButton(QStringLiteral("Automatically cancel check in / out"), page);
+        optCancelCheckInOut->setObjectName(QStringLiteral("optCancelCheckInOut"));
+        grid->addWidget(optProcessCheckInOut, r++, 1, 1, 3);
+        grid->addWidget(optCancelCheckInOut, r++, 1, 1, 3);
+
+        chkAutoAcknowledge = new QCheckBox(QStringLiteral("Automatically acknowledge alerts"), page);
+        chkAutoAcknowledge->setObjectName(QStringLiteral("chkAutoAcknowledge"));
+        grid->addWidget(chkAutoAcknowledge, r++, 0, 1, 4);
+        lblShowAlertsFor = new QLabel(QStringLiteral("Show alerts for"), page);
+        lblShowAlertsFor->setObjectName(QStringLiteral("lblShowAlertsFor"));
+        jspinAutoAcknowledgeDelay = secondsBox(page, "jspinAutoAcknowledgeDelay", 1);
+        lblShowAlertsFor->setBuddy(jspinAutoAcknowledgeDelay);
+        lblAcknowledgeSeconds = new QLabel(QStringLiteral("seconds"), page);
+        lblAcknowledgeSeconds->setObjectName(QStringLiteral("lblAcknowledgeSeconds"));
+        grid->addWidget(lblShowAlertsFor, r, 1);
+        grid->addWidget(jspinAutoAcknowledgeDelay, r, 2);
+        grid->addWidget(lblAcknowledgeSeconds, r++, 3);
+        lblAutoAcknowledgeNotice = new QLabel(
+            QStringLiteral("*Alerts with security codes will be displayed, but the code will not be required."), page);
+        lblAutoAcknowledgeNotice->setObjectName(QStringLiteral("lblAutoAcknowledgeNotice"));
+        lblAutoAcknowledgeNotice->setWordWrap(true);
+        grid->addWidget(lblAutoAcknowledgeNotice, r++, 1, 1, 3);
+        grid->setRowStretch(r, 1);
+        grid->setColumnMinimumWidth(0, 16);
+        connect(chkEnableCheckOut, &QCheckBox::toggled, this, &frmLocalSettings::chkEnableCheckOut_Click);
+        connect(chkEnableCheckInOutTimeout, &QCheckBox::toggled, this,
+                &frmLocalSettings::chkEnableCheckInOutTimeout_Click);
+        connect(chkAutoAcknowledge, &QCheckBox::toggled, this, &frmLocalSettings::chkAutoAcknowledge_Click);
+    }
+
+    // Calendar.
+    {
+        auto* box = new QVBoxLayout(fraConfigCategory[2]);
+        jWeekdaySettings1 = new jWeekdaySettings(fraConfigCategory[2]);
+        box->addWidget(jWeekdaySettings1);
+        box->addStretch(1);
+    }
+
+    // Start-up.
+    {
+        auto* box = new QVBoxLayout(fraConfigCategory[3]);
+        chkWizard = new QCheckBox(QStringLiteral("Show &Welcome Wizard"), fraConfigCategory[3]);
+        chkWizard->setObjectName(QStringLiteral("chkWizard"));
+        chkTipOfDay = new QCheckBox(QStringLiteral("Show &Tip of the Day"), fraConfigCategory[3]);
+        chkTipOfDay->setObjectName(QStringLiteral("chkTipOfDay"));
+        box->addWidget(chkWizard);
+        box->addWidget(chkTipOfDay);
+        box->addStretch(1);
+    }
+
+    auto* fraSeparator = new QFrame(this);
+    fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
+    fraSeparator->setFrameShape(QFrame::HLine);
+    fraSeparator->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(fraSeparator);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
@@ -94,46 +259,263 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     cmdSave->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
     layout->addLayout(buttons);
-    connect(cmdSave, &QPushButton::clicked, this, &frmLocalSettings::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(chkAutoCheckOut, &QCheckBox::toggled, txtAutoCheckOutTime, &QWidget::setEnabled);
-    modL10::localizeForm(this);
 
-    if (const auto rows = modCompanyQueries::getAllLocations())
-        for (const auto& row : *rows)
-            cboLocation->addItem(row.name, row.id);
+    connect(lsvCategories, &QListWidget::currentRowChanged, this, &frmLocalSettings::lsvCategories_ItemClick);
+    connect(cboCurrentLocation, &QComboBox::activated, this, &frmLocalSettings::cboCurrentLocation_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmLocalSettings::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLocalSettings::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmLocalSettings::cmdHelp_Click);
+    modL10::localizeForm(this);
+    for (size_t i = 0; i < fraConfigCategory.size(); ++i)
+        lsvCategories->item(static_cast<int>(i))->setText(fraConfigCategory[i]->title());
+    showCategory(1);
+    chkEnableCheckOut_Click();
+    chkEnableCheckInOutTimeout_Click();
+    chkAutoAcknowledge_Click();
+}
+
+frmLocalSettings::~frmLocalSettings() = default;
+
+void frmLocalSettings::initializeDialog()
+{
+    if (m_events->areEventsLocked())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        clsEventLock lock(m_events);
+        const auto store = settingsStore();
+        const int32_t locationID = store ? store->readLocationID() : 0;
+        cboCurrentLocation->clear();
+        modAdminDBIRes::fillBoxWithResLocationsForLoggedInUser(cboCurrentLocation, false);
+        if (cboCurrentLocation->count() > 0) {
+            const int found = cboCurrentLocation->findData(locationID);
+            cboCurrentLocation->setCurrentIndex(found >= 0 ? found : 0);
+        }
+        jWeekdaySettings1->initializeUI(nullptr);
+        loadLocationSettings(locationID);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmLocalSettings::loadLocationSettings(int32_t locationID)
+{
+    clsEventLock lock(m_events);
+    const QString name = modAdminDBIRes::getLocationName(locationID);
+    if (!name.isEmpty())
+        setWindowTitle(modCaptionsCommon::getCaptionLocalSettingsOf(name));
+    const auto record = preferencesOf(locationID);
+    if (!record)
+        return;
+    if (const auto o = record->getOptionsHVLocal()) {
+        chkShowPersonInOut->setChecked(o->getShowPersonInOut());
+        chkShowPersonRecords->setChecked(o->getShowPersonRecords());
+        chkShowPersonLogs->setChecked(o->getShowPersonLogs());
+        chkShowEquipmentInOut->setChecked(o->getShowEquipmentInOut());
+        chkShowEquipmentRecords->setChecked(o->getShowEquipmentRecords());
+        chkShowEquipmentLogs->setChecked(o->getShowEquipmentLogs());
+        chkMaskScanInput->setChecked(o->getMaskScanInput());
+        fillStartupTabs();
+        selectStartupTab(o->getStartupTab());
+
+        jSpinSubmitDelay->setValue(secondsOfDelay(o->getAutoSubmitDelay()));
+        chkEnableCheckInOutTimeout->setChecked(o->getTimeoutAction() != 0);
+        jSpinAutoCheckInOutDelay->setValue(secondsOfDelay(o->getAutoCheckInOutDelay()));
+        chkEnableCheckOut->setChecked(o->getEnableCheckOut());
+        chkEnableAutoCheckOut->setChecked(o->getEnableAutoCheckOut());
+        jTime_AutoCheckOut->setTime(o->getAutoCheckOutTime().toDateTime().time());
+        chkEnableManualCheckIn->setChecked(o->getEnableManualCheckIn());
+        if (chkEnableCheckInOutTimeout->isChecked()) {
+            if (o->getTimeoutAction() == 1)
+                optProcessCheckInOut->setChecked(true);
+            else if (o->getTimeoutAction() == 2)
+                optCancelCheckInOut->setChecked(true);
+        }
+        chkAutoAcknowledge->setChecked(o->getEnableAutoAcknowledge());
+        jspinAutoAcknowledgeDelay->setValue(secondsOfDelay(o->getAutoAcknowledgeDelay()));
+        chkEnableCheckOut_Click();
+        chkEnableCheckInOutTimeout_Click();
+        chkAutoAcknowledge_Click();
+    }
+    if (const auto d = record->getOptionsShowDialogs()) {
+        chkWizard->setChecked(d->getShowWelcomeDialog());
+        chkTipOfDay->setChecked(d->getShowTipsDialog());
+    }
+    if (const clsOptionsCalendar* calendar = calendarOf(*record)) {
+        for (QCheckBox* box : jWeekdaySettings1->chkWeekend)
+            if (box)
+                box->setChecked(false);
+        jWeekdaySettings1->writeValuesToUI(calendar);
+    }
+}
+
+void frmLocalSettings::fillStartupTabs()
+{
+    clsEventLock lock(m_events);
+    const QCheckBox* const shown[] = {chkShowPersonInOut,    chkShowPersonRecords,    chkShowPersonLogs,
+                                      chkShowEquipmentInOut, chkShowEquipmentRecords, chkShowEquipmentLogs};
+    cboStartupTab->clear();
+    for (int32_t tab = 0; tab < 6; ++tab)
+        if (shown[tab]->isChecked())
+            cboStartupTab->addItem(modCaptionsCommon::getStartupTabCaption(tab), tab);
+}
+
+void frmLocalSettings::selectStartupTab(int32_t tab)
+{
+    const int found = cboStartupTab->findData(tab);
+    cboStartupTab->setCurrentIndex(found >= 0 ? found : (cboStartupTab->count() > 0 ? 0 : -1));
+}
+
+void frmLocalSettings::showCategory(int index)
+{
+    if (index < 1 || index > static_cast<int>(fraConfigCategory.size()) || index == m_categoryShowing)
+        return;
+    for (size_t i = 0; i < fraConfigCategory.size(); ++i)
+        fraConfigCategory[i]->setVisible(static_cast<int>(i) == index - 1);
+    m_categoryShowing = index;
+    if (lsvCategories->currentRow() != index - 1) {
+        clsEventLock lock(m_events);
+        lsvCategories->setCurrentRow(index - 1);
+    }
+}
+
+void frmLocalSettings::lsvCategories_ItemClick()
+{
+    if (m_events->areEventsLocked())
+        return;
+    showCategory(lsvCategories->currentRow() + 1);
+}
+
+void frmLocalSettings::cboCurrentLocation_Click()
+{
+    if (m_events->areEventsLocked() || cboCurrentLocation->currentIndex() < 0)
+        return;
+    loadLocationSettings(cboCurrentLocation->currentData().toInt());
+}
+
+void frmLocalSettings::chkShowBox_Click()
+{
+    if (m_events->areEventsLocked())
+        return;
+    clsEventLock lock(m_events);
+    const int32_t current = cboStartupTab->currentIndex() >= 0 ? cboStartupTab->currentData().toInt() : 0;
+    fillStartupTabs();
+    selectStartupTab(current);
+}
+
+void frmLocalSettings::chkEnableCheckOut_Click()
+{
+    const bool on = chkEnableCheckOut->isChecked();
+    if (!on)
+        chkEnableAutoCheckOut->setChecked(false);
+    chkEnableAutoCheckOut->setEnabled(on);
+    jTime_AutoCheckOut->setEnabled(on);
+}
+
+void frmLocalSettings::chkEnableCheckInOutTimeout_Click()
+{
+    const bool on = chkEnableCheckInOutTimeout->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{jSpinAutoCheckInOutDelay, lblAfter, lblAfterSeconds,
+                                                      optProcessCheckInOut, optCancelCheckInOut})
+        w->setEnabled(on);
+}
+
+void frmLocalSettings::chkAutoAcknowledge_Click()
+{
+    const bool on = chkAutoAcknowledge->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblShowAlertsFor, jspinAutoAcknowledgeDelay,
+                                                      lblAcknowledgeSeconds, lblAutoAcknowledgeNotice})
+        w->setEnabled(on);
+}
+
+bool frmLocalSettings::validate()
+{
+    if (chkEnableCheckInOutTimeout->isChecked() && optCancelCheckInOut->isChecked()
+        && jSpinAutoCheckInOutDelay->value() < 1) {
+        modMessages::showMinimumCancelDelayMessage();
+        showCategory(kCheckInOutCategory);
+        return false;
+    }
+    return true;
+}
+
+bool frmLocalSettings::saveCurrentLocation()
+{
     const auto store = settingsStore();
-    cboLocation->setCurrentIndex(store ? cboLocation->findData(store->readLocationID()) : -1);
-    const auto options = hvLocal();
-    chkEnableCheckOut->setChecked(options && options->getEnableCheckOut());
-    chkAutoCheckOut->setChecked(options && options->getEnableAutoCheckOut());
-    txtAutoCheckOutTime->setTime(options ? options->getAutoCheckOutTime().toDateTime().time() : QTime(23, 59, 59));
-    txtAutoCheckOutTime->setEnabled(chkAutoCheckOut->isChecked());
-    cboTimeoutAction->setCurrentIndex(options ? qBound(0, options->getTimeoutAction(), 2) : 0);
-    txtAutoCheckInOutDelay->setValue(options ? options->getAutoCheckInOutDelay() : 0);
-    jWeekdaySettings1->initializeUI(calendar().get());
+    const auto prds = appPrds();
+    if (!store || !prds)
+        return false;
+    const int32_t selected = cboCurrentLocation->currentIndex() >= 0 ? cboCurrentLocation->currentData().toInt() : 0;
+    if (store->readLocationID() == selected)
+        return true;
+    // What this workstation changed at its old location is kept there.
+    if (!prds->savePrdLocal() || !store->writeLocationID(selected))
+        return false;
+    prds->loadPrdLocal();
+    return true;
+}
+
+void frmLocalSettings::readControls(clsAdminPrdLocal& record)
+{
+    if (const auto o = record.getOptionsHVLocal()) {
+        o->setShowPersonInOut(chkShowPersonInOut->isChecked());
+        o->setShowPersonRecords(chkShowPersonRecords->isChecked());
+        o->setShowPersonLogs(chkShowPersonLogs->isChecked());
+        o->setShowEquipmentInOut(chkShowEquipmentInOut->isChecked());
+        o->setShowEquipmentRecords(chkShowEquipmentRecords->isChecked());
+        o->setShowEquipmentLogs(chkShowEquipmentLogs->isChecked());
+        o->setMaskScanInput(chkMaskScanInput->isChecked());
+        o->setStartupTab(cboStartupTab->currentIndex() >= 0 ? cboStartupTab->currentData().toInt() : 0);
+        o->setAutoSubmitDelay(jSpinSubmitDelay->value() * 1000);
+        o->setTimeoutAction(!chkEnableCheckInOutTimeout->isChecked() ? 0 : optProcessCheckInOut->isChecked() ? 1 : 2);
+        o->setAutoCheckInOutDelay(jSpinAutoCheckInOutDelay->value() * 1000);
+        o->setEnableCheckOut(chkEnableCheckOut->isChecked());
+        o->setEnableAutoCheckOut(chkEnableAutoCheckOut->isChecked());
+        o->setAutoCheckOutTime(
+            rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), jTime_AutoCheckOut->time())));
+        o->setEnableManualCheckIn(chkEnableManualCheckIn->isChecked());
+        o->setEnableAutoAcknowledge(chkAutoAcknowledge->isChecked());
+        o->setAutoAcknowledgeDelay(jspinAutoAcknowledgeDelay->value() * 1000);
+    }
+    if (const auto d = record.getOptionsShowDialogs()) {
+        d->setShowTipsDialog(chkTipOfDay->isChecked());
+        d->setShowWelcomeDialog(chkWizard->isChecked());
+    }
 }
 
 void frmLocalSettings::cmdSave_Click()
 {
-    const auto store = settingsStore();
-    const auto options = hvLocal();
-    if (!store || !options || cboLocation->currentIndex() < 0
-        || !store->writeLocationID(cboLocation->currentData().toInt())) {
+    if (!validate())
+        return;
+    const auto prds = appPrds();
+    if (!saveCurrentLocation() || !prds || !prds->getAdminPrdLocal()) {
         modCaptionsCommon::showDataErrorText(
             modL10::getLocalizedString(QStringLiteral("Choose this workstation's location.")));
         return;
     }
-    if (!jWeekdaySettings1->savePreferences(calendar().get()))
+    const auto inUse = prds->getAdminPrdLocal();
+    clsAdminPrdLocal copy;
+    copy.assignObject(inUse.get());
+    readControls(copy);
+    clsOptionsCalendar* calendar = calendarOf(copy);
+    if (!calendar || !jWeekdaySettings1->savePreferences(calendar))
         return;
-    options->setEnableCheckOut(chkEnableCheckOut->isChecked());
-    options->setEnableAutoCheckOut(chkAutoCheckOut->isChecked());
-    options->setTimeoutAction(cboTimeoutAction->currentIndex());
-    options->setAutoCheckInOutDelay(txtAutoCheckInOutDelay->value());
-    options->setAutoCheckOutTime(
-        rt::OleDate::fromDateTime(QDateTime(QDate(1899, 12, 30), txtAutoCheckOutTime->time())));
+    inUse->assignObject(&copy);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool stored = prds->savePrdLocal();
+    QApplication::restoreOverrideCursor();
+    // A failed store was reported; the dialog stays open so nothing is lost.
+    if (!stored)
+        return;
+    m_exitStatus = true;
     accept();
 }
+
+void frmLocalSettings::cmdCancel_Click() { reject(); }
+
+void frmLocalSettings::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }

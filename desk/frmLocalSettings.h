@@ -1,33 +1,104 @@
 #pragma once
-// Local Settings: what this workstation does: its location, whether it
-// records check-outs, what a scanned card does on its own, and the
-// check-out of everybody still in at a set time of day, and which days of
-// the week are its weekend. Save writes the location to the settings store
-// and the options to the workstation's preferences.
+// Local Settings: the location of this workstation and the preferences of
+// one location: which desk screens exist and which one opens first, how
+// check-in and check-out work there, its weekend days and the start-up
+// windows. Opening writes nothing; Save writes the location to the
+// settings store and the preferences to the company file, and a store that
+// fails keeps the dialog open.
 #include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QTimeEdit;
+class clsAdminPrdLocal;
+class clsEventQueue;
 class jWeekdaySettings;
 
 class frmLocalSettings : public QDialog {
     Q_OBJECT
 public:
     explicit frmLocalSettings(QWidget* parent = nullptr);
+    ~frmLocalSettings() override;
 
-    QComboBox* cboLocation = nullptr;
+    // Fills the dialog for this workstation's location.
+    void initializeDialog();
+    // True once Save has stored everything.
+    bool getExitStatus() const { return m_exitStatus; }
+
+    QListWidget* lsvCategories = nullptr;
+    std::array<QGroupBox*, 4> fraConfigCategory{};
+    QLabel* lblCurrentLocation = nullptr;
+    QComboBox* cboCurrentLocation = nullptr;
+
+    QCheckBox* chkShowPersonInOut = nullptr;
+    QCheckBox* chkShowPersonRecords = nullptr;
+    QCheckBox* chkShowPersonLogs = nullptr;
+    QCheckBox* chkShowEquipmentInOut = nullptr;
+    QCheckBox* chkShowEquipmentRecords = nullptr;
+    QCheckBox* chkShowEquipmentLogs = nullptr;
+    QCheckBox* chkMaskScanInput = nullptr;
+    QComboBox* cboStartupTab = nullptr;
+
+    QSpinBox* jSpinSubmitDelay = nullptr;
     QCheckBox* chkEnableCheckOut = nullptr;
-    QCheckBox* chkAutoCheckOut = nullptr;
-    QTimeEdit* txtAutoCheckOutTime = nullptr;
-    QComboBox* cboTimeoutAction = nullptr;
-    QSpinBox* txtAutoCheckInOutDelay = nullptr;
+    QCheckBox* chkEnableAutoCheckOut = nullptr;
+    QTimeEdit* jTime_AutoCheckOut = nullptr;
+    QCheckBox* chkEnableManualCheckIn = nullptr;
+    QCheckBox* chkEnableCheckInOutTimeout = nullptr;
+    QLabel* lblAfter = nullptr;
+    QSpinBox* jSpinAutoCheckInOutDelay = nullptr;
+    QLabel* lblAfterSeconds = nullptr;
+    QRadioButton* optProcessCheckInOut = nullptr;
+    QRadioButton* optCancelCheckInOut = nullptr;
+    QCheckBox* chkAutoAcknowledge = nullptr;
+    QLabel* lblShowAlertsFor = nullptr;
+    QSpinBox* jspinAutoAcknowledgeDelay = nullptr;
+    QLabel* lblAcknowledgeSeconds = nullptr;
+    QLabel* lblAutoAcknowledgeNotice = nullptr;
+
     jWeekdaySettings* jWeekdaySettings1 = nullptr;
+
+    QCheckBox* chkWizard = nullptr;
+    QCheckBox* chkTipOfDay = nullptr;
+
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+    // Whole seconds shown for a delay stored in milliseconds (halves to even).
+    static int32_t secondsOfDelay(int32_t milliseconds);
 
 public slots:
+    void lsvCategories_ItemClick();
+    void cboCurrentLocation_Click();
+    void chkShowBox_Click();
+    void chkEnableCheckOut_Click();
+    void chkEnableCheckInOutTimeout_Click();
+    void chkAutoAcknowledge_Click();
     void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdHelp_Click();
+
+private:
+    void loadLocationSettings(int32_t locationID);
+    void fillStartupTabs();
+    void selectStartupTab(int32_t tab);
+    void showCategory(int index);
+    bool validate();
+    bool saveCurrentLocation();
+    void readControls(clsAdminPrdLocal& record);
+
+    std::shared_ptr<clsEventQueue> m_events;
+    bool m_exitStatus = false;
+    int m_categoryShowing = 0;
 };

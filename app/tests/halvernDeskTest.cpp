@@ -135,7 +135,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
     // Local Settings, through the banner's button: this desk is at the
     // Lobby, records check-outs and has Friday and Saturday as its weekend.
     onDialog<frmLocalSettings>([](frmLocalSettings* d) {
-        d->cboLocation->setCurrentText(QStringLiteral("Lobby"));
+        d->cboCurrentLocation->setCurrentText(QStringLiteral("Lobby"));
         d->chkEnableCheckOut->setChecked(true);
         for (int i = 1; i <= 7; ++i) {
             const int32_t day = d->jWeekdaySettings1->weekdayOfBox(i);

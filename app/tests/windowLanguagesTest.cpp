@@ -902,6 +902,13 @@ QWidget* recordSelector()
     return w;
 }
 
+QWidget* localSettingsPage(int category)
+{
+    auto* f = new frmLocalSettings;
+    f->lsvCategories->setCurrentRow(category - 1);
+    return f;
+}
+
 const std::vector<WindowCase>& windows()
 {
     static const std::vector<WindowCase> list = {
@@ -1466,6 +1473,10 @@ const std::vector<WindowCase>& windows()
              return main;
          }},
         {"frmZDOSchema", [] { return new frmZDOSchema; }},
+        // Local Settings shows one category page at a time.
+        {"frmLocalSettings check in and out", [] { return localSettingsPage(2); }},
+        {"frmLocalSettings calendar", [] { return localSettingsPage(3); }},
+        {"frmLocalSettings startup", [] { return localSettingsPage(4); }},
     };
     return list;
 }

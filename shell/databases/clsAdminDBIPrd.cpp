@@ -309,23 +309,7 @@ PersistentPtr clsAdminDBIPrd::getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr
         const AdminPrdBlockPtr block = getPrdBlockFor(row, id);
         if (blockOut)
             *blockOut = block;
-        if (!block)
-            return nullptr;
-        PersistentPtr record = newRecord(row);
-        const QByteArray bytes = blobBytes(block->getBlob());
-        bool read = false;
-        // A damaged container reports itself.
-        const QString text = modCompressedString::readStringFromBytes(bytes, &read);
-        if (info) {
-            info->damaged = !bytes.isEmpty()
-                && (!read || (!text.isEmpty() && !modBufferIO::isElementPresent(text, record->getSaveTag())));
-            info->holdsPassword = holdsPassword(text);
-        }
-        if (!read)
-            return nullptr;
-        if (!text.isEmpty())
-            record->readObject(text);
-        return record;
+        return block ? recordOfBlock(row, *block, info) : nullptr;
     } catch (const std::exception& e) {
         modCLShare::reportCaught(location(row == Row::Global  ? "getPrdGlobal"
                                           : row == Row::Local ? "getPrdLocalForLocationID"
@@ -333,6 +317,39 @@ PersistentPtr clsAdminDBIPrd::getPrdRecord(Row row, int32_t id, AdminPrdBlockPtr
                                  &e);
         return nullptr;
     }
+}
+
+AdminPrdLocalPtr clsAdminDBIPrd::findPrdLocalForLocationID(int32_t locationID)
+{
+    try {
+        if (!isConnected() || locationID < 1)
+            return nullptr;
+        const AdminPrdBlockPtr block = getPrdBlockForLocationAndUser(locationID, 0);
+        return block ? std::dynamic_pointer_cast<clsAdminPrdLocal>(recordOfBlock(Row::Local, *block, nullptr))
+                     : nullptr;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(location("findPrdLocalForLocationID"), &e);
+        return nullptr;
+    }
+}
+
+PersistentPtr clsAdminDBIPrd::recordOfBlock(Row row, const clsAdminPrdBlock& block, ReadInfo* info)
+{
+    PersistentPtr record = newRecord(row);
+    const QByteArray bytes = blobBytes(block.getBlob());
+    bool read = false;
+    // A damaged container reports itself.
+    const QString text = modCompressedString::readStringFromBytes(bytes, &read);
+    if (info) {
+        info->damaged = !bytes.isEmpty()
+            && (!read || (!text.isEmpty() && !modBufferIO::isElementPresent(text, record->getSaveTag())));
+        info->holdsPassword = holdsPassword(text);
+    }
+    if (!read)
+        return nullptr;
+    if (!text.isEmpty())
+        record->readObject(text);
+    return record;
 }
 
 bool clsAdminDBIPrd::holdsPassword(const QString& text)

@@ -37,6 +37,9 @@ public:
     // damaged. An empty block reads as a new record.
     AdminPrdGlobalPtr getPrdGlobal();
     AdminPrdLocalPtr getPrdLocalForLocationID(int32_t locationID);
+    // The location's record without adding a missing row: nullptr when the
+    // location has none (or it cannot be read).
+    AdminPrdLocalPtr findPrdLocalForLocationID(int32_t locationID);
     AdminPrdUserPtr getPrdUserForUserID(int32_t userID);
     // Write the whole record into its row (added first when missing).
     bool updatePrdGlobal(const clsAdminPrdGlobal* record);
@@ -104,6 +107,7 @@ private:
     // query shows its text).
     AdminPrdBlockPtr queryBlock(const QString& sql, const QVariantList& values);
     bool findOrAdd(Row row, int32_t id, AdminPrdBlockPtr& out);
+    PersistentPtr recordOfBlock(Row row, const clsAdminPrdBlock& block, ReadInfo* info);
 };
 
 using AdminDBIPrdPtr = std::shared_ptr<clsAdminDBIPrd>;

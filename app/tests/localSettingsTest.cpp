@@ -1,0 +1,329 @@
+// The Local Settings dialog as a receptionist uses it from the desk's Admin
+// menu: what each control stores in the location's preferences in the
+// company file, how stored delays show, the location change, and that
+// opening, cancelling, a refused or a failed Save store nothing.
+#include "app/tests/halvernTestSupport.h"
+#include "desk/frmLocalSettings.h"
+#include "desk/logs/jWeekdaySettings.h"
+#include "shell/databases/clsAdminDBIPrd.h"
+#include "visitor/settings/clsOptionsCalendar.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+namespace {
+
+class LocalSettings : public HalvernProgram {
+protected:
+    void SetUp() override
+    {
+        HalvernProgram::SetUp();
+        w = start();
+        ASSERT_TRUE(w);
+        company = modFilePathsCommon::getAdminDBPath();
+        setUpLobbyDesk(w, {QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)")}, false);
+        runSql(company, {QStringLiteral("INSERT INTO resLocation (ID, Name) VALUES (6, 'Dock')"),
+                         QStringLiteral("INSERT INTO accLocationPermission (LocationID, FunctionalGroupID) VALUES (6, -1)")});
+        modApp::getAppPrds()->savePrds();
+        modMessageBox::recorder().clear();
+    }
+
+    // Opens the dialog from the menu; inDialog runs in it and closes it.
+    void useDialog(std::function<void(frmLocalSettings*)> inDialog)
+    {
+        bool ran = false;
+        onDialog<frmLocalSettings>([&](frmLocalSettings* d) {
+            ran = true;
+            inDialog(d);
+        });
+        ASSERT_TRUE(w->mnuLocalSettings->isEnabled());
+        w->mnuLocalSettings->trigger();
+        EXPECT_TRUE(ran);
+    }
+
+    static std::shared_ptr<clsAdminPrdLocal> stored(int32_t locationID)
+    {
+        const auto prd = std::dynamic_pointer_cast<clsAdminDBIPrd>(modApp::getDBIPrd());
+        return prd ? prd->getPrdLocalForLocationID(locationID) : nullptr;
+    }
+
+    std::string blocks() const
+    {
+        return sqlite3(company, QStringLiteral("SELECT LocationID, UserID, hex(Blob) FROM prdBlock ORDER BY 1, 2"));
+    }
+
+    static int32_t locationID() { return modApp::getRegistryDB()->getDBIApp()->readLocationID(); }
+
+    static void choose(QComboBox* box, int32_t id)
+    {
+        const int i = box->findData(id);
+        ASSERT_GE(i, 0);
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    }
+
+    frmHalvern* w = nullptr;
+    QString company;
+};
+
+TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
+{
+    using Options = clsOptionsHVLocal;
+    struct Case {
+        const char* name;
+        std::function<void(frmLocalSettings*)> set;
+        std::function<void(const clsAdminPrdLocal&)> check;
+    };
+    const auto hv = [](const clsAdminPrdLocal& r) { return r.getOptionsHVLocal(); };
+    const std::vector<Case> cases = {
+        {"hidden screens leave the start screen on the first shown",
+         [](frmLocalSettings* d) {
+             d->chkShowPersonInOut->click();
+             d->chkShowPersonRecords->click();
+             EXPECT_EQ(d->cboStartupTab->count(), 4);
+             EXPECT_EQ(d->cboStartupTab->currentText(), QStringLiteral("Logs"));
+         },
+         [hv](const clsAdminPrdLocal& r) {
+             EXPECT_FALSE(hv(r)->getShowPersonInOut());
+             EXPECT_FALSE(hv(r)->getShowPersonRecords());
+             EXPECT_TRUE(hv(r)->getShowPersonLogs());
+             EXPECT_EQ(hv(r)->getStartupTab(), 2);
+         }},
+        {"every screen hidden stores start screen 0",
+         [](frmLocalSettings* d) {
+             for (QCheckBox* c : {d->chkShowPersonInOut, d->chkShowPersonRecords, d->chkShowPersonLogs,
+                                  d->chkShowEquipmentInOut, d->chkShowEquipmentRecords, d->chkShowEquipmentLogs})
+                 c->click();
+             EXPECT_EQ(d->cboStartupTab->count(), 0);
+         },
+         [hv](const clsAdminPrdLocal& r) {
+             const Options& o = *hv(r);
+             EXPECT_FALSE(o.getShowEquipmentInOut() || o.getShowEquipmentRecords() || o.getShowEquipmentLogs());
+             EXPECT_EQ(o.getStartupTab(), 0);
+         }},
+        {"start screen and hidden scan input",
+         [](frmLocalSettings* d) {
+             d->cboStartupTab->setCurrentIndex(d->cboStartupTab->findData(5));
+             d->chkMaskScanInput->click();
+         },
+         [hv](const clsAdminPrdLocal& r) {
+             EXPECT_EQ(hv(r)->getStartupTab(), 5);
+             EXPECT_TRUE(hv(r)->getMaskScanInput());
+         }},
+        {"delays are stored in milliseconds",
+         [](frmLocalSettings* d) {
+             d->jSpinSubmitDelay->setValue(7);
+             d->chkAutoAcknowledge->click();
+             d->jspinAutoAcknowledgeDelay->setValue(4);
+         },
+         [hv](const clsAdminPrdLocal& r) {
+             EXPECT_EQ(hv(r)->getAutoSubmitDelay(), 7000);
+             EXPECT_TRUE(hv(r)->getEnableAutoAcknowledge());
+             EXPECT_EQ(hv(r)->getAutoAcknowledgeDelay(), 4000);
+         }},
+        {"timer processing at once",
+         [](frmLocalSettings* d) {
+             d->chkEnableCheckInOutTimeout->click();
+             d->optProcessCheckInOut->click();
+             d->jSpinAutoCheckInOutDelay->setValue(0);
+         },
+         [hv](const clsAdminPrdLocal& r) {
+             EXPECT_EQ(hv(r)->getTimeoutAction(), 1);
+             EXPECT_EQ(hv(r)->getAutoCheckInOutDelay(), 0);
+         }},
+        {"timer cancelling after three seconds",
+         [](frmLocalSettings* d) {
+             d->chkEnableCheckInOutTimeout->click();
+             d->optCancelCheckInOut->click();
+             d->jSpinAutoCheckInOutDelay->setValue(3);
+         },
+         [hv](const clsAdminPrdLocal& r) {
+             EXPECT_EQ(hv(r)->getTimeoutAction(), 2);
+             EXPECT_EQ(hv(r)->getAutoCheckInOutDelay(), 3000);
+         }},
+        {"timer off still stores the delay shown",
+         [](frmLocalSettings* d) {
+             EXPECT_FALSE(d->chkEnableCheckInOutTimeout->isChecked());
+             EXPECT_FALSE(d->jSpinAutoCheckInOutDelay->isEnabled());
+         },
+         [hv](const clsAdminPrdLocal& r) { EXPECT_EQ(hv(r)->getTimeoutAction(), 0); }},
+        {"check-out with the automatic check-out of everyone",
+         [](frmLocalSettings* d) {
+             EXPECT_FALSE(d->chkEnableAutoCheckOut->isEnabled());
+             d->chkEnableCheckOut->click();
+             d->chkEnableAutoCheckOut->click();
+             d->jTime_AutoCheckOut->setTime(QTime(18, 30));
+         },
+         [hv](const clsAdminPrdLocal& r) {
+             EXPECT_TRUE(hv(r)->getEnableCheckOut());
+             EXPECT_TRUE(hv(r)->getEnableAutoCheckOut());
+             EXPECT_EQ(hv(r)->getAutoCheckOutTime().toDateTime().time(), QTime(18, 30));
+         }},
+        {"clearing check-out clears the automatic check-out",
+         [](frmLocalSettings* d) {
+             d->chkEnableCheckOut->click();
+             d->chkEnableAutoCheckOut->click();
+             d->chkEnableCheckOut->click();
+             EXPECT_FALSE(d->chkEnableAutoCheckOut->isChecked());
+             EXPECT_FALSE(d->chkEnableAutoCheckOut->isEnabled());
+         },
+         [hv](const clsAdminPrdLocal& r) {
+             EXPECT_FALSE(hv(r)->getEnableCheckOut());
+             EXPECT_FALSE(hv(r)->getEnableAutoCheckOut());
+         }},
+        {"records-screen check-in and the start-up windows",
+         [](frmLocalSettings* d) {
+             d->chkEnableManualCheckIn->click();
+             d->chkWizard->click();
+             d->chkTipOfDay->click();
+         },
+         [hv](const clsAdminPrdLocal& r) {
+             EXPECT_FALSE(hv(r)->getEnableManualCheckIn());
+             EXPECT_FALSE(r.getOptionsShowDialogs()->getShowWelcomeDialog());
+             EXPECT_FALSE(r.getOptionsShowDialogs()->getShowTipsDialog());
+         }},
+        {"weekend days",
+         [](frmLocalSettings* d) {
+             for (int i = 1; i <= 7; ++i) {
+                 const int32_t day = d->jWeekdaySettings1->weekdayOfBox(i);
+                 d->jWeekdaySettings1->chkWeekend[static_cast<size_t>(i)]->setChecked(day == 6);
+             }
+         },
+         [](const clsAdminPrdLocal& r) {
+             const auto* calendar = dynamic_cast<const clsOptionsCalendar*>(r.getOptionsCalendar().get());
+             ASSERT_TRUE(calendar);
+             EXPECT_EQ(calendar->getWeekends(), QVariantList{QStringLiteral("6")});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Every case starts from the records' defaults.
+        modDeskOptions::prdLocal()->assignObject(std::make_shared<clsAdminPrdLocal>().get());
+        ASSERT_TRUE(modApp::getAppPrds()->savePrds());
+        useDialog([&](frmLocalSettings* d) {
+            c.set(d);
+            QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+            EXPECT_FALSE(d->isVisible());
+        });
+        const auto record = stored(5);
+        ASSERT_TRUE(record);
+        c.check(*record);
+    }
+}
+
+TEST_F(LocalSettings, StoredDelaysShowInWholeSecondsWithinTheirRangeAndAreStoredBackSo)
+{
+    struct Case {
+        int32_t stored;
+        int shown;
+    };
+    for (const Case& c : {Case{2500, 2}, Case{3500, 4}, Case{0, 1}, Case{400000, 300}, Case{1499, 1}}) {
+        SCOPED_TRACE(c.stored);
+        const auto options = modDeskOptions::hvLocal();
+        options->setAutoSubmitDelay(c.stored);
+        options->setAutoAcknowledgeDelay(c.stored);
+        options->setAutoCheckInOutDelay(c.stored);
+        useDialog([&](frmLocalSettings* d) {
+            EXPECT_EQ(d->jSpinSubmitDelay->value(), c.shown);
+            EXPECT_EQ(d->jspinAutoAcknowledgeDelay->value(), c.shown);
+            QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        });
+        const auto record = stored(5);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->getOptionsHVLocal()->getAutoSubmitDelay(), c.shown * 1000);
+        EXPECT_EQ(record->getOptionsHVLocal()->getAutoAcknowledgeDelay(), c.shown * 1000);
+        EXPECT_EQ(record->getOptionsHVLocal()->getAutoCheckInOutDelay(), (c.stored == 0 ? 0 : c.shown) * 1000);
+    }
+}
+
+TEST_F(LocalSettings, OpeningCancellingOrChoosingAnotherLocationStoresNothing)
+{
+    const std::string before = blocks();
+    useDialog([&](frmLocalSettings* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Local Settings - Lobby"));
+        EXPECT_EQ(d->cboCurrentLocation->currentText(), QStringLiteral("Lobby"));
+        choose(d->cboCurrentLocation, 6);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Local Settings - Dock"));
+        d->chkMaskScanInput->click();
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+    EXPECT_EQ(blocks(), before);
+    EXPECT_EQ(locationID(), 5);
+    EXPECT_FALSE(modDeskOptions::hvLocal()->getMaskScanInput());
+}
+
+TEST_F(LocalSettings, SavingAnotherLocationMovesTheDeskThereWithTheShownSettings)
+{
+    {
+        clsAdminPrdLocal dock;
+        dock.getOptionsHVLocal()->setAutoSubmitDelay(9000);
+        dock.getOptionsHVLocal()->setStartupTab(4);
+        const auto prd = std::dynamic_pointer_cast<clsAdminDBIPrd>(modApp::getDBIPrd());
+        ASSERT_TRUE(prd->updatePrdLocalForLocationID(6, &dock));
+    }
+    useDialog([&](frmLocalSettings* d) {
+        choose(d->cboCurrentLocation, 6);
+        EXPECT_EQ(d->jSpinSubmitDelay->value(), 9);
+        EXPECT_EQ(d->cboStartupTab->currentData().toInt(), 4);
+        d->chkEnableCheckOut->click();
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+    });
+    EXPECT_EQ(locationID(), 6);
+    const auto dock = stored(6);
+    ASSERT_TRUE(dock);
+    EXPECT_EQ(dock->getOptionsHVLocal()->getAutoSubmitDelay(), 9000);
+    EXPECT_TRUE(dock->getOptionsHVLocal()->getEnableCheckOut());
+    EXPECT_TRUE(modDeskOptions::hvLocal()->getEnableCheckOut());
+    EXPECT_FALSE(stored(5)->getOptionsHVLocal()->getEnableCheckOut());
+    // Reopened, the dialog shows what was saved.
+    useDialog([&](frmLocalSettings* d) {
+        EXPECT_EQ(d->cboCurrentLocation->currentText(), QStringLiteral("Dock"));
+        EXPECT_TRUE(d->chkEnableCheckOut->isChecked());
+        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    });
+}
+
+TEST_F(LocalSettings, ARefusedOrFailedSaveKeepsTheDialogOpenAndStoresNothing)
+{
+    const std::string before = blocks();
+    useDialog([&](frmLocalSettings* d) {
+        // Cancelling at once is refused: the check-in/out page comes up.
+        d->chkEnableCheckInOutTimeout->click();
+        d->optCancelCheckInOut->click();
+        d->jSpinAutoCheckInOutDelay->setValue(0);
+        d->lsvCategories->setCurrentRow(3);
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().last().text,
+                  QStringLiteral("Automatic cancelation requires a minimum delay of one second."));
+        EXPECT_EQ(d->lsvCategories->currentRow(), 1);
+        EXPECT_TRUE(d->fraConfigCategory[1]->isVisible());
+        EXPECT_EQ(blocks(), before);
+
+        // The company file refuses the write: the error is shown and the
+        // dialog stays open with what was entered.
+        d->jSpinAutoCheckInOutDelay->setValue(2);
+        runSql(company, {QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON prdBlock BEGIN "
+                                        "SELECT RAISE(ABORT, 'refused'); END")});
+        modMessageBox::recorder().clear();
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_FALSE(modMessageBox::recorder().shown().empty());
+        EXPECT_EQ(blocks(), before);
+        EXPECT_EQ(d->jSpinAutoCheckInOutDelay->value(), 2);
+
+        runSql(company, {QStringLiteral("DROP TRIGGER refuse")});
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+    });
+    const auto record = stored(5);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->getOptionsHVLocal()->getTimeoutAction(), 2);
+    EXPECT_EQ(record->getOptionsHVLocal()->getAutoCheckInOutDelay(), 2000);
+}
+
+} // namespace
