@@ -131,7 +131,7 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
         };
         check(chkShowPersonInOut, "chkShowPersonInOut", "Show &Check In/Out");
         check(chkShowPersonRecords, "chkShowPersonRecords", "Show &Records");
-        check(chkShowPersonLogs, "chkShowPersonLogs", "Show L&ogs");
+        check(chkShowPersonLogs, "chkShowPersonLogs", "Show Lo&gs");
         check(chkShowEquipmentInOut, "chkShowEquipmentInOut", "Show &Track Equipment");
         check(chkShowEquipmentRecords, "chkShowEquipmentRecords", "Show &Equipment");
         check(chkShowEquipmentLogs, "chkShowEquipmentLogs", "Show Eq&uipment Logs");

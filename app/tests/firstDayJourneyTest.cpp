@@ -533,7 +533,10 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
     // records check-outs.
     onDialog<frmLocalSettings>([&](frmLocalSettings* d) {
         expectFitsAndTranslated(d);
-        d->cboLocation->setCurrentText(QStringLiteral("Lobby"));
+        d->cboCurrentLocation->setCurrentText(QStringLiteral("Lobby"));
+        // Check-outs are on the "Check In / Out Settings" page.
+        QTest::mouseClick(d->lsvCategories->viewport(), Qt::LeftButton, {},
+                          d->lsvCategories->visualItemRect(d->lsvCategories->item(1)).center());
         if (!d->chkEnableCheckOut->isChecked())
             tick(d->chkEnableCheckOut);
         QTest::mouseClick(d->cmdSave, Qt::LeftButton);
