@@ -4,6 +4,7 @@
 // when Display is pressed; anchor: the query of the first page's dated
 // rows run alone through Qt SQL, reading every value.
 #include "bench/benchAnchor.h"
+#include "bench/benchCompany.h"
 
 #include "desk/logs/clsLogReportModel.h"
 #include "shell/databases/clsAdminDB.h"
@@ -40,28 +41,10 @@ DBSessionPtr company(QString* why)
     static DBSessionPtr* session = nullptr;
     static QString failure;
     if (!session && failure.isEmpty()) {
-        const QString path = dir.filePath(QStringLiteral("company.kvn"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.close();
-        auto s = std::make_shared<clsDBSession>();
-        s->setFilePath(path);
-        const QString year = QString::number(QDate::currentDate().year());
-        // Every row this year, one every 31 seconds from 1 January.
-        const QString rows = QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-            "INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, CardHolderID, "
-            "RF1, FlagID) SELECT i % 12, 1 + i % 2, strftime('%Y-%m-%dT%H:%M:%S.000', '%2-01-01', '+' || (i * 31 % 31536000) "
-            "|| ' seconds'), 1, 1, 1, 'C' || (i % 100000), 'Name ' || i, 0 FROM n");
-        if (!s->synchronize() || !modCompanySchema::createCompanyTables(*s, &failure)
-            || !s->execute(QStringLiteral("INSERT INTO resCardSource (Name) VALUES ('Visitors')"))
-            || !s->execute(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby')"))
-            || !s->execute(rows.arg(kLogRows).arg(year)) || !s->execute(QStringLiteral("ANALYZE"))) {
-            if (failure.isEmpty())
-                failure = s->readErrorMessage();
-        } else {
+        // Actions of every kind.
+        if (auto s = benchCompany::makeLogCompany(dir.filePath(QStringLiteral("company.kvn")), kLogRows,
+                                                  QStringLiteral("i % 12"), QStringLiteral("Name "), &failure))
             session = new DBSessionPtr(s);
-        }
     }
     *why = failure;
     return session ? *session : nullptr;

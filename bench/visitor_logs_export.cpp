@@ -9,6 +9,7 @@
 // then 100,000 of 1,000,000 rows removed from a fresh copy of the file each
 // time, so the two times show how the cull grows with the rows removed.
 #include "bench/benchAnchor.h"
+#include "bench/benchCompany.h"
 
 #include "desk/logs/clsLogExport.h"
 #include "shell/databases/clsAdminDB.h"
@@ -53,27 +54,11 @@ QString companyFile(int rows, QString* why)
     if (files.contains(rows))
         return files.value(rows);
     const QString path = folder().filePath(QStringLiteral("company%1.kvn").arg(rows));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.close();
-    auto s = std::make_shared<clsDBSession>();
-    s->setFilePath(path);
-    const QString year = QString::number(QDate::currentDate().year());
-    // One entry every 31 seconds from 1 January; nothing left open (the
-    // actions are all check-outs), so the cull may remove every old entry.
-    const QString insert = QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-        "INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, CardHolderID, "
-        "RF1, FlagID) SELECT 1, 1 + i % 2, strftime('%Y-%m-%dT%H:%M:%S.000', '%2-01-01', '+' || (i * 31 % 31536000) "
-        "|| ' seconds'), 1, 1, 1, 'C' || (i % 100000), 'Name, ' || i, 0 FROM n");
-    QString failure;
-    if (!s->synchronize() || !modCompanySchema::createCompanyTables(*s, &failure)
-        || !s->execute(QStringLiteral("INSERT INTO resCardSource (Name) VALUES ('Visitors')"))
-        || !s->execute(QStringLiteral("INSERT INTO resLocation (Name) VALUES ('Lobby')"))
-        || !s->execute(insert.arg(rows).arg(year)) || !s->execute(QStringLiteral("ANALYZE"))) {
-        *why = failure.isEmpty() ? s->readErrorMessage() : failure;
+    // Nothing left open (the actions are all check-outs), so the cull may
+    // remove every old entry.
+    const auto s = benchCompany::makeLogCompany(path, rows, QStringLiteral("1"), QStringLiteral("Name, "), why);
+    if (!s)
         return QString();
-    }
     s->close();
     files.insert(rows, path);
     return path;
