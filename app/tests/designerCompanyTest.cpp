@@ -256,11 +256,43 @@ TEST_F(DesignerCompany, LogOutClosesTheDesignsFirstAndCancelStopsIt)
     main = nullptr;
 }
 
-// Company Setup and Local Settings check the user's rights when they run,
-// whatever started them: a user with the design right alone gets neither
-// window, and may not configure this workstation's settings elsewhere.
-TEST_F(DesignerCompany, SetupAndLocalSettingsNeedTheirRights)
+// The user who logs in after Log Out gets the designer anew, and one
+// without the design right is told so and the program ends.
+TEST_F(DesignerCompany, AfterLogOutAUserWithoutTheDesignRightIsRefused)
 {
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(acc);
+    clsAdminAccFunctionalGroup guests;
+    guests.setName(QStringLiteral("Guests"));
+    guests.getRoles().denyAll();
+    ASSERT_TRUE(acc->addFunctionalGroup(guests)) << acc->lastError().toStdString();
+    clsAdminAccUser guest;
+    guest.setUserName(QStringLiteral("guest"));
+    guest.setPassword(modPasswordHash::hashPassword(QStringLiteral("tea")));
+    ASSERT_TRUE(acc->addUserWithGroups(guest, {guests.getID()})) << acc->lastError().toStdString();
+
+    scriptLogin(QStringLiteral("guest"), QStringLiteral("tea"));
+    modMessageBox::recorder().clear();
+    const QPointer<frmMain> window(main);
+    trigger("mnuFileLogOut");
+    EXPECT_EQ(logins, 1);
+    QTRY_VERIFY(!window);
+    main = nullptr;
+    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1U);
+    EXPECT_EQ(modMessageBox::recorder().last().title, QStringLiteral("Design Interface Inaccessible"));
+    EXPECT_TRUE(modMessageBox::recorder().last().text.contains(QStringLiteral("guest")))
+        << modMessageBox::recorder().last().text.toStdString();
+}
+
+// The Admin commands check the user's rights when they run, whatever
+// started them: a user with the design right alone gets neither Company
+// Setup nor Local Settings, may not configure this workstation's settings
+// elsewhere, and neither creates, copies, opens nor closes a company.
+TEST_F(DesignerCompany, TheAdminCommandsNeedTheirRights)
+{
+    const QString company = loadedCompany();
+    const QString other = appData() + QStringLiteral("/Other.kvn");
+    modFileCompany::setBrowser({[company] { return company; }, [company] { return company; }, [other] { return other; }});
     const auto* rights = modServices::Service<infAccessRights>::get("test");
     ASSERT_TRUE(rights);
     EXPECT_TRUE(rights->mayConfigureLocalSettings()) << "the built-in Administrator";
@@ -280,13 +312,17 @@ TEST_F(DesignerCompany, SetupAndLocalSettingsNeedTheirRights)
         }
     });
     watch->start(5);
-    for (const char* item : {"mnuAdminSetup", "mnuAdminLocalSettings"}) {
+    for (const char* item : {"mnuAdminSetup", "mnuAdminLocalSettings", "mnuAdminNew", "mnuAdminSaveAs",
+                             "mnuAdminClose", "mnuAdminOpen", "mnuAdminOpenSample"}) {
         SCOPED_TRACE(item);
         trigger(item);
         QTest::qWait(20);
+        EXPECT_EQ(loadedCompany(), company);
+        EXPECT_EQ(modApp::getAdminAccUser()->getUserName(), QStringLiteral("clerk"));
     }
     watch->stop();
     EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(QFile::exists(other));
 }
 
 } // namespace

@@ -1059,7 +1059,17 @@ void frmMain::runCompanyCommand(const std::function<void()>& command, bool close
 
 void frmMain::hideUI() { hideDesignerUI(); }
 
-void frmMain::reloadForm() { load(); }
+void frmMain::reloadForm()
+{
+    load();
+    // The window that shows the login may hand the activation back before
+    // the load, or not at all: the new user's first activation (the design
+    // right's check among it) must not wait for one.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            firstActivation();
+    });
+}
 
 void frmMain::reloadUI()
 {
@@ -1249,7 +1259,11 @@ void frmMain::connectCommands()
     for (const QString& c : hostedCommands())
         m_commands.insert(c, [this, c] { runHost(c); });
     const auto company = [this](const char* name, std::function<void()> command, bool closeDocumentsFirst = false) {
-        m_commands.insert(QString::fromLatin1(name), [this, command = std::move(command), closeDocumentsFirst] {
+        const QString key = QString::fromLatin1(name);
+        m_commands.insert(key, [this, key, command = std::move(command), closeDocumentsFirst] {
+            // The Admin menu's rules decide who may run each command.
+            if (key.startsWith(QLatin1String("mnuAdmin")) && !modDesignerUIState::mayRunAdminCommand(currentState(), key))
+                return;
             runCompanyCommand(command, closeDocumentsFirst);
         });
     };
@@ -1316,6 +1330,10 @@ void frmMain::changeEvent(QEvent* event)
 void frmMain::firstActivation()
 {
     if (!m_firstActivationPending)
+        return;
+    // While Log Out waits for the next login nobody is logged in: the steps
+    // wait for the user who logs in.
+    if (auto* host = Service<infDesignerHost>::find(); host && host->loggedInUserName().isEmpty())
         return;
     m_firstActivationPending = false;
     setEnabled(false);
