@@ -260,16 +260,7 @@ TEST_F(DesignerCompany, LogOutClosesTheDesignsFirstAndCancelStopsIt)
 // without the design right is told so and the program ends.
 TEST_F(DesignerCompany, AfterLogOutAUserWithoutTheDesignRightIsRefused)
 {
-    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
-    ASSERT_TRUE(acc);
-    clsAdminAccFunctionalGroup guests;
-    guests.setName(QStringLiteral("Guests"));
-    guests.getRoles().denyAll();
-    ASSERT_TRUE(acc->addFunctionalGroup(guests)) << acc->lastError().toStdString();
-    clsAdminAccUser guest;
-    guest.setUserName(QStringLiteral("guest"));
-    guest.setPassword(modPasswordHash::hashPassword(QStringLiteral("tea")));
-    ASSERT_TRUE(acc->addUserWithGroups(guest, {guests.getID()})) << acc->lastError().toStdString();
+    ASSERT_TRUE(addUser(QStringLiteral("guest"), QStringLiteral("tea"), QStringLiteral("Guests"), {}));
 
     scriptLogin(QStringLiteral("guest"), QStringLiteral("tea"));
     modMessageBox::recorder().clear();
