@@ -17,8 +17,10 @@
 #include "designer/main/frmMain.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/company/modFileCompany.h"
 
-bool clsDesignerHost::isCompanyLoaded() const { return modApp::getAdminDB() != nullptr; }
+// A closed company keeps its database object, unloaded.
+bool clsDesignerHost::isCompanyLoaded() const { return modFileCompany::isCompanyLoaded(); }
 
 bool clsDesignerHost::canConfigureCompany() const
 {

@@ -2,9 +2,7 @@
 
 #include "objects/images/clsFieldValue.h"
 #include "objects/images/clsImageAttributes.h"
-#include "shell/databases/clsAdminAccUser.h"
 #include "shell/filedialogs/modCommonDialog.h"
-#include "shell/startup/modApp.h"
 
 modPictureFile::Picture clsColumnImageProcessor::getProcessedImage(const modPictureFile::Picture& picture,
                                                                    const QString& imageAttributesBlock)
@@ -19,10 +17,3 @@ modPictureFile::Picture clsColumnImageProcessor::getProcessedImage(const modPict
         return picture;
     return std::make_shared<QImage>(processed->image());
 }
-
-bool clsPendingAccessRights::mayConfigureLocalSettings() const
-{
-    const AdminAccUserPtr user = modApp::getAdminAccUser();
-    return user && user->getIsBuiltIn();
-}
-

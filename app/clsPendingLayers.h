@@ -15,14 +15,3 @@ public:
     modPictureFile::Picture getProcessedImage(const modPictureFile::Picture& picture,
                                               const QString& imageAttributesBlock) override;
 };
-
-// The visitor layer keeps no role for a workstation's local settings yet:
-// until it does, only the built-in Administrator account may configure
-// them, so the Options dialog's Reset puts this workstation's settings
-// back only for that account (for every other user, and without a
-// logged-in user, it resets the user's own settings alone).
-class clsPendingAccessRights : public infAccessRights {
-public:
-    bool mayConfigureLocalSettings() const override;
-};
-

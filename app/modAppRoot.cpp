@@ -1,5 +1,6 @@
 #include "app/modAppRoot.h"
 
+#include "app/clsAccessRights.h"
 #include "app/clsPendingLayers.h"
 #include "app/frmDatabasePassword.h"
 #include "app/clsZDOConnectPrompt.h"
@@ -128,7 +129,7 @@ void registerClasses()
 void installServices(std::function<QWidget*()> mainWindow)
 {
     modShellServices::install(std::move(mainWindow));
-    Service<infAccessRights>::install(std::make_shared<clsPendingAccessRights>());
+    Service<infAccessRights>::install(std::make_shared<clsAccessRights>());
     modVisitorStore::install();
     Service<infDocumentPreview>::install(std::make_shared<clsDocumentPreview>());
     Service<infColorRules>::install(std::make_shared<clsReservedColorRules>());

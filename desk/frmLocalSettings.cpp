@@ -11,6 +11,7 @@
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAppPrds.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
@@ -99,7 +100,7 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     locationRow->addWidget(cboCurrentLocation, 1);
     layout->addLayout(locationRow);
 
-    auto* fraCategories = new QWidget(this);
+    fraCategories = new QWidget(this);
     fraCategories->setObjectName(QStringLiteral("fraCategories"));
     auto* categoriesLayout = new QHBoxLayout(fraCategories);
     categoriesLayout->setContentsMargins(0, 0, 0, 0);
@@ -289,6 +290,7 @@ void frmLocalSettings::initializeDialog()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         clsEventLock lock(m_events);
+        setLocationOnly(modProductBuildCommon::isIDCardBuild() || modProductBuildCommon::isLabelBuild());
         const auto store = settingsStore();
         const int32_t locationID = store ? store->readLocationID() : 0;
         cboCurrentLocation->clear();
@@ -301,6 +303,15 @@ void frmLocalSettings::initializeDialog()
         loadLocationSettings(locationID);
     }
     QApplication::restoreOverrideCursor();
+}
+
+void frmLocalSettings::setLocationOnly(bool locationOnly)
+{
+    fraCategories->setVisible(!locationOnly);
+    // The window shrinks to the location row and the buttons, and grows
+    // back for the categories.
+    layout()->activate();
+    adjustSize();
 }
 
 void frmLocalSettings::loadLocationSettings(int32_t locationID)

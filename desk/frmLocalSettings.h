@@ -4,7 +4,9 @@
 // check-in and check-out work there, its weekend days and the start-up
 // windows. Opening writes nothing; Save writes the location to the
 // settings store and the preferences to the company file, and a store that
-// fails keeps the dialog open.
+// fails keeps the dialog open. The ID-card program, which has no desk
+// screens, shows the location choice alone; the hidden pages are still
+// filled and read back.
 #include <QDialog>
 
 #include <array>
@@ -34,7 +36,11 @@ public:
     void initializeDialog();
     // True once Save has stored everything.
     bool getExitStatus() const { return m_exitStatus; }
+    // The location choice alone (initializeDialog sets it for the ID-card
+    // program), or every category.
+    void setLocationOnly(bool locationOnly);
 
+    QWidget* fraCategories = nullptr;
     QListWidget* lsvCategories = nullptr;
     std::array<QGroupBox*, 4> fraConfigCategory{};
     QLabel* lblCurrentLocation = nullptr;

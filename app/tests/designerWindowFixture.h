@@ -107,25 +107,36 @@ protected:
             whenDialogShows<frmImage>([](frmImage* d) { d->cmdOk->click(); });
     }
 
-    // A user "clerk" in one new group (named as given) whose roles allow
-    // only Design logs in; the account, or nullptr after a failure.
-    static AdminAccUserPtr logInDesignerOnly(const QString& groupName)
+    // A user in one new group (named as given) whose roles allow only the
+    // ones listed; the account, or nullptr after a failure.
+    static AdminAccUserPtr addUser(const QString& userName, const QString& password, const QString& groupName,
+                                   std::initializer_list<Role> roles)
     {
         const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
         EXPECT_TRUE(acc);
         if (!acc)
             return nullptr;
-        clsAdminAccFunctionalGroup designers;
-        designers.setName(groupName);
-        designers.getRoles().denyAll();
-        designers.getRoles().setAllowed(Role::Design, true);
-        EXPECT_TRUE(acc->addFunctionalGroup(designers)) << acc->lastError().toStdString();
-        clsAdminAccUser clerk;
-        clerk.setUserName(QStringLiteral("clerk"));
-        clerk.setPassword(modPasswordHash::hashPassword(QStringLiteral("pen")));
-        EXPECT_TRUE(acc->addUserWithGroups(clerk, {designers.getID()})) << acc->lastError().toStdString();
-        const AdminAccUserPtr account = modLoginAccounts::service().getUserAccount(QStringLiteral("clerk"));
+        clsAdminAccFunctionalGroup group;
+        group.setName(groupName);
+        group.getRoles().denyAll();
+        for (Role role : roles)
+            group.getRoles().setAllowed(role, true);
+        EXPECT_TRUE(acc->addFunctionalGroup(group)) << acc->lastError().toStdString();
+        clsAdminAccUser user;
+        user.setUserName(userName);
+        user.setPassword(modPasswordHash::hashPassword(password));
+        EXPECT_TRUE(acc->addUserWithGroups(user, {group.getID()})) << acc->lastError().toStdString();
+        const AdminAccUserPtr account = modLoginAccounts::service().getUserAccount(userName);
         EXPECT_TRUE(account);
+        return account;
+    }
+
+    // A user "clerk" in one new group (named as given) whose roles allow
+    // only Design logs in; the account, or nullptr after a failure.
+    static AdminAccUserPtr logInDesignerOnly(const QString& groupName)
+    {
+        const AdminAccUserPtr account =
+            addUser(QStringLiteral("clerk"), QStringLiteral("pen"), groupName, {Role::Design});
         if (account)
             modApp::setAdminAccUser(account);
         return account;

@@ -1089,13 +1089,9 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
     ASSERT_NE(dynamic_cast<clsDesignerHost*>(modServices::Service<infDesignerHost>::get("test")), nullptr);
     const QStringList pending = {
         QStringLiteral("FileOpenSample"),
-        QStringLiteral("mnuFileLogOut"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
 
         QStringLiteral("mnuGridProperties"),
-        QStringLiteral("mnuAdminNew"), QStringLiteral("mnuAdminOpen"),
-        QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"), QStringLiteral("mnuAdminClose"),
-        QStringLiteral("mnuAdminSaveAs"), QStringLiteral("mnuAdminSetup"), QStringLiteral("mnuAdminLocalSettings"),
     };
     frmMain window;
     const DesignerUIState state = window.currentState();

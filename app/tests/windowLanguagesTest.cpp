@@ -1477,6 +1477,12 @@ const std::vector<WindowCase>& windows()
         {"frmLocalSettings check in and out", [] { return localSettingsPage(2); }},
         {"frmLocalSettings calendar", [] { return localSettingsPage(3); }},
         {"frmLocalSettings startup", [] { return localSettingsPage(4); }},
+        // Tessary's Local Settings: the location choice alone.
+        {"frmLocalSettings location only", [] {
+             auto* f = new frmLocalSettings;
+             f->setLocationOnly(true);
+             return f;
+         }},
     };
     return list;
 }

@@ -39,6 +39,8 @@
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modServices.h"
+#include "visitor/company/modCompanyForm.h"
+#include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jMessage.h"
 
@@ -90,16 +92,13 @@ const QStringList& hostedCommands()
 {
     static const QStringList list = {
         QStringLiteral("FileOpenSample"), QStringLiteral("mnuDBSetup"), QStringLiteral("mnuPageSetup"),
-        QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuFileLogOut"),
+        QStringLiteral("mnuDocumentProperties"),
         QStringLiteral("EditProperties"), QStringLiteral("mnuSpacingHorizontal"), QStringLiteral("mnuSpacingVertical"),
         QStringLiteral("mnuSizeWidth"), QStringLiteral("mnuSizeHeight"), QStringLiteral("mnuSizeBoth"),
 
         QStringLiteral("mnuGridProperties"), QStringLiteral("mnuCaptureImage"),
         QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuStandardTemplates"), QStringLiteral("mnuOptions"),
-        QStringLiteral("mnuAdminNew"),
-        QStringLiteral("mnuAdminOpen"), QStringLiteral("mnuAdminOpenSample"), QStringLiteral("mnuAdminOpenLast"),
-        QStringLiteral("mnuAdminClose"), QStringLiteral("mnuAdminSaveAs"), QStringLiteral("mnuAdminSetup"),
-        QStringLiteral("mnuAdminLocalSettings"), QStringLiteral("mnuAdminUserAccounts"),
+        QStringLiteral("mnuAdminUserAccounts"),
         QStringLiteral("mnuAdminChangePassword"), QStringLiteral("HelpContents"), QStringLiteral("HelpIndex"),
         QStringLiteral("HelpSearch"), QStringLiteral("HelpWhatsNew"), QStringLiteral("HelpExamples"),
         QStringLiteral("HelpShortcutKeys"), QStringLiteral("HelpContactUs"), QStringLiteral("HelpUpdates"),
@@ -698,6 +697,10 @@ DesignerUIState frmMain::currentState() const
     for (const QString& c : hostedCommands())
         if (!available.contains(c))
             s.pending.insert(c);
+    if (!modCompanyForm::hasCompanySetupDialog())
+        s.pending.insert(QStringLiteral("mnuAdminSetup"));
+    if (!modCompanyForm::hasLocalSettingsDialog())
+        s.pending.insert(QStringLiteral("mnuAdminLocalSettings"));
 
     s.openWindowCount = openDocumentWindowCount();
     frmOUDoc* w = activeDocumentWindow();
@@ -1041,6 +1044,48 @@ void frmMain::exitProgram()
     close();
 }
 
+void frmMain::runCompanyCommand(const std::function<void()>& command, bool closeDocumentsFirst)
+{
+    if (closeDocumentsFirst && !closeAllDocumentWindows()) {
+        refreshUIControls();
+        return;
+    }
+    const QPointer<frmMain> self(this);
+    command();
+    // A cancelled login ends the program: the window may be closing.
+    if (self && !m_closing)
+        refreshUIControls();
+}
+
+void frmMain::hideUI() { hideDesignerUI(); }
+
+void frmMain::reloadForm()
+{
+    load();
+    // The window that shows the login may hand the activation back before
+    // the load, or not at all: the new user's first activation (the design
+    // right's check among it) must not wait for one.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            firstActivation();
+    });
+}
+
+void frmMain::reloadUI()
+{
+    if (!modFileCompany::isCompanyLoaded()) {
+        hideDesignerUI();
+        return;
+    }
+    writeValuesToUI();
+}
+
+void frmMain::exitForm() { close(); }
+
+jMessage* frmMain::getMessageX() { return m_banner; }
+
+void frmMain::showMessageUI(bool show) { showMessageBanner(show); }
+
 void frmMain::connectCommands()
 {
     auto on = [this](const char* name, std::function<void()> f) {
@@ -1213,6 +1258,24 @@ void frmMain::connectCommands()
     on("WindowTVertical", [this] { arrangeDocumentWindows(2); });
     for (const QString& c : hostedCommands())
         m_commands.insert(c, [this, c] { runHost(c); });
+    const auto company = [this](const char* name, std::function<void()> command, bool closeDocumentsFirst = false) {
+        const QString key = QString::fromLatin1(name);
+        m_commands.insert(key, [this, key, command = std::move(command), closeDocumentsFirst] {
+            // The Admin menu's rules decide who may run each command.
+            if (key.startsWith(QLatin1String("mnuAdmin")) && !modDesignerUIState::mayRunAdminCommand(currentState(), key))
+                return;
+            runCompanyCommand(command, closeDocumentsFirst);
+        });
+    };
+    company("mnuFileLogOut", [this] { modCompanyForm::logOut(*this); }, true);
+    company("mnuAdminNew", [this] { modCompanyForm::createCompany(*this); });
+    company("mnuAdminOpen", [this] { modCompanyForm::openCompany(*this, false, false); });
+    company("mnuAdminOpenSample", [this] { modCompanyForm::openCompany(*this, true, false); });
+    company("mnuAdminOpenLast", [this] { modCompanyForm::openCompany(*this, false, true); });
+    company("mnuAdminClose", [this] { modCompanyForm::closeCompany(*this); }, true);
+    company("mnuAdminSaveAs", [this] { modCompanyForm::saveCompanyAs(*this); });
+    company("mnuAdminSetup", [this] { modCompanyForm::showCompanySetup(*this); });
+    company("mnuAdminLocalSettings", [this] { modCompanyForm::showLocalSettings(*this); });
     // The Window menu lists the document windows below its own items.
     connect(m_menus.value(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, [this] {
         QMenu* menu = m_menus.value(QStringLiteral("mnuWindow"));
@@ -1253,7 +1316,7 @@ void frmMain::load()
     for (const QString& path : documentsFromCommandLine())
         openFile(path);
     m_firstActivationPending = true;
-    writeValuesToUI();
+    reloadUI();
     modL10::localizeForm(this);
 }
 
@@ -1267,6 +1330,10 @@ void frmMain::changeEvent(QEvent* event)
 void frmMain::firstActivation()
 {
     if (!m_firstActivationPending)
+        return;
+    // While Log Out waits for the next login nobody is logged in: the steps
+    // wait for the user who logs in.
+    if (auto* host = Service<infDesignerHost>::find(); host && host->loggedInUserName().isEmpty())
         return;
     m_firstActivationPending = false;
     setEnabled(false);

@@ -5,7 +5,10 @@
 // the design area while the company is not ready. One action per command
 // serves the menu item, its toolbar button and the canvas pop-up menu; the
 // refresh hub sets their states from one snapshot of the program's state.
+// The company commands (Log Out and the Admin menu) run on the window as
+// their company form.
 #include "designer/main/modDesignerUIState.h"
+#include "visitor/company/infCompanyForm.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -39,7 +42,7 @@ class jFontSize;
 class jSpinText;
 class clsDocument;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public infCompanyForm {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -120,6 +123,19 @@ public:
     // several objects or none. Its entries are the menu bar's own actions.
     QMenu* preparePopupMenu();
 
+    // The company form: what the company commands ask of the window around
+    // a change of company, user or settings.
+    void hideUI() override;
+    void reloadForm() override;
+    // The designer keeps no company data of its own.
+    bool saveData() override { return true; }
+    // Without a company the document controls go off; with one every
+    // control is filled again.
+    void reloadUI() override;
+    void exitForm() override;
+    jMessage* getMessageX() override;
+    void showMessageUI(bool show) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -134,6 +150,9 @@ private:
     void firstActivation();
     void run(const QString& command);
     void runHost(const QString& command);
+    // Log Out and Close Company close every document first; a cancelled
+    // save question ends the command there.
+    void runCompanyCommand(const std::function<void()>& command, bool closeDocumentsFirst);
     void setTool(int tool);
     void watch(frmOUDoc* window);
     void applyDimension(QLineEdit* box, int which);

@@ -138,6 +138,38 @@ bool isAdministratorsGroup(const QString& groupName, bool builtIn)
     return builtIn && groupName.compare(QStringLiteral("Administrators"), Qt::CaseInsensitive) == 0;
 }
 
+AdminRights adminRights(const DesignerUIState& s)
+{
+    AdminRights r;
+    if (s.designMode != 0)
+        return r;
+    const bool withRoles = s.companyLoaded && s.hasRoles;
+    r.companySetup = withRoles && s.allowCompanySetup;
+    r.localSettings = withRoles && s.allowLocalSettings;
+    r.userAccounts = withRoles && s.administrator;
+    r.changePassword = withRoles && !s.administrator;
+    r.companyFile = s.canConfigureCompany || !s.companyLoaded;
+    return r;
+}
+
+bool mayRunAdminCommand(const DesignerUIState& s, const QString& command)
+{
+    const AdminRights r = adminRights(s);
+    if (command == QLatin1String("mnuAdminNew") || command == QLatin1String("mnuAdminSaveAs")
+        || command == QLatin1String("mnuAdminSetup"))
+        return r.companySetup;
+    if (command == QLatin1String("mnuAdminOpen") || command == QLatin1String("mnuAdminOpenSample")
+        || command == QLatin1String("mnuAdminOpenLast") || command == QLatin1String("mnuAdminClose"))
+        return r.companyFile;
+    if (command == QLatin1String("mnuAdminLocalSettings"))
+        return r.localSettings;
+    if (command == QLatin1String("mnuAdminUserAccounts"))
+        return r.userAccounts;
+    if (command == QLatin1String("mnuAdminChangePassword"))
+        return r.changePassword;
+    return false;
+}
+
 void applyAdminVisibility(const DesignerUIState& s, const ActionLookup& find)
 {
     const Items i(find);
@@ -145,12 +177,7 @@ void applyAdminVisibility(const DesignerUIState& s, const ActionLookup& find)
     i.visible({"mnuAdmin"}, full);
     if (!full)
         return;
-    const bool withRoles = s.companyLoaded && s.hasRoles;
-    const bool companySetup = withRoles && s.allowCompanySetup;
-    const bool localSettings = withRoles && s.allowLocalSettings;
-    const bool userAccounts = withRoles && s.administrator;
-    const bool changePassword = withRoles && !s.administrator;
-    const bool companyFile = s.canConfigureCompany || !s.companyLoaded;
+    const auto [companySetup, localSettings, userAccounts, changePassword, companyFile] = adminRights(s);
     const bool anyRight = companySetup || localSettings || userAccounts || changePassword;
     i.visible({"mnuAdmin"}, anyRight || companyFile);
     i.visible({"mnuAdminNew"}, companySetup);

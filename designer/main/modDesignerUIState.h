@@ -56,6 +56,20 @@ namespace modDesignerUIState {
 
 using ActionLookup = std::function<QAction*(const QString& name)>;
 
+// What the Admin menu offers the user: the rights behind its items.
+struct AdminRights {
+    bool companySetup = false;
+    bool localSettings = false;
+    bool userAccounts = false;
+    bool changePassword = false;
+    // Opening, closing and choosing company files.
+    bool companyFile = false;
+};
+AdminRights adminRights(const DesignerUIState& state);
+// The Admin command (by its action name) is the user's to run; the
+// commands ask this themselves, whatever started them.
+bool mayRunAdminCommand(const DesignerUIState& state, const QString& command);
+
 // The visibility rules: which items exist for the user at all.
 void applyVisibility(const DesignerUIState& state, const ActionLookup& find);
 // The Admin menu's visibility alone (run when the window hides its UI).

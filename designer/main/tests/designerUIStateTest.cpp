@@ -213,6 +213,42 @@ TEST(DesignerUIState, AdminMenuFollowsCompanyGroupAndRights)
     }
 }
 
+// An Admin command runs exactly for the users whose menu shows it, also
+// without a company and in the edit-only mode that hides the menu.
+TEST(DesignerUIState, AdminCommandsRunForTheUsersWhoseMenuShowsThem)
+{
+    const char* const commands[] = {"mnuAdminNew", "mnuAdminOpen", "mnuAdminOpenSample", "mnuAdminOpenLast",
+                                    "mnuAdminClose", "mnuAdminSaveAs", "mnuAdminSetup", "mnuAdminLocalSettings",
+                                    "mnuAdminUserAccounts", "mnuAdminChangePassword"};
+    struct RunCase {
+        const char* name;
+        DesignerUIState state;
+        int runnable;
+    };
+    DesignerUIState admin = company();
+    admin.allowCompanySetup = admin.allowLocalSettings = admin.administrator = admin.canConfigureCompany = true;
+    DesignerUIState plain = company();
+    DesignerUIState none = company();
+    none.companyLoaded = false;
+    DesignerUIState editOnly = admin;
+    editOnly.designMode = 1;
+    const RunCase cases[] = {
+        {"administrator", admin, 9}, {"plain user", plain, 1}, {"no company", none, 4}, {"edit only", editOnly, 0}};
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Actions actions;
+        modDesignerUIState::applyVisibility(c.state, actions.lookup());
+        const bool menuShown = actions["mnuAdmin"]->isVisible();
+        int runnable = 0;
+        for (const char* n : commands) {
+            const bool runs = modDesignerUIState::mayRunAdminCommand(c.state, QString::fromLatin1(n));
+            EXPECT_EQ(runs, menuShown && actions[n]->isVisible()) << n;
+            runnable += runs ? 1 : 0;
+        }
+        EXPECT_EQ(runnable, c.runnable);
+    }
+}
+
 TEST(DesignerUIState, AdministratorsAreTheBuiltInGroupOnly)
 {
     EXPECT_TRUE(modDesignerUIState::isAdministratorsGroup(QStringLiteral("Administrators"), true));
