@@ -41,6 +41,7 @@
 #include "texts/modServices.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jMessage.h"
+#include "widgets/controls/modSvgIcons.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -163,13 +164,8 @@ QIcon themePicture(const QString& name)
 
 QIcon ownPicture(const QString& file)
 {
-    static QHash<QString, QIcon> made;
-    if (const auto found = made.constFind(file); found != made.constEnd())
-        return *found;
-    const QIcon icon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + file +
-                     QStringLiteral(".svg"));
-    made.insert(file, icon);
-    return icon;
+    return modSvgIcons::icon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + file +
+                             QStringLiteral(".svg"));
 }
 
 // An action seen only in menus gets its picture when a menu first shows
