@@ -62,6 +62,7 @@
 #include "texts/modL10.h"
 
 #include <array>
+#include <cmath>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -1434,6 +1435,48 @@ TEST_F(PrintJob, PreviewPagesZoomAndACancelledPage)
     EXPECT_FALSE(page3.isNull());
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
               modL10::tr(QStringLiteral("This page could not be drawn.")));
+}
+
+
+// The page is drawn at the screen's resolution: at 100 % the preview shows
+// it pixel for pixel, at 50 % each pixel is the average of a 2 by 2 square
+// of it, and at 75 % it is scaled smoothly to its share.
+TEST_F(PrintJob, PreviewShowsThePageAsDrawnAtFullSizeAndAveragedWhenSmaller)
+{
+    database = makeCardholders(dir, 8);
+    std::shared_ptr<clsDocument> document =
+        boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("unused.pdf")));
+    selectAll(*document, 8);
+    frmPreview window;
+    window.setDocument(document);
+    jPrintPreview* control = window.preview();
+    ASSERT_FALSE(control->isPageFailed());
+    const QImage page = control->pageImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(page.width(), std::lround(8.5 * control->logicalDpiX()));
+    auto* zoom = window.findChild<QComboBox*>(QStringLiteral("cboPercent"));
+    auto* picture = window.findChild<QLabel*>(QStringLiteral("picPreview"));
+    ASSERT_TRUE(zoom && picture);
+    const auto shown = [&](int percent) {
+        zoom->setCurrentIndex(zoom->findData(percent));
+        return picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(shown(100), page);
+
+    const QImage half = shown(50);
+    ASSERT_EQ(half.size(), page.size() / 2);
+    int largest = 0;
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x)
+            for (int shift : {0, 8, 16}) {
+                int sum = 0;
+                for (const QPoint& d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                    sum += int((page.pixel(2 * x + d.x(), 2 * y + d.y()) >> shift) & 0xFF);
+                largest = std::max(largest, std::abs(int((half.pixel(x, y) >> shift) & 0xFF) - (sum + 2) / 4));
+            }
+    EXPECT_EQ(largest, 0);
+
+    const QSize threeQuarters(std::lround(page.width() * 0.75), std::lround(page.height() * 0.75));
+    EXPECT_EQ(shown(75), page.scaled(threeQuarters, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 
