@@ -505,6 +505,17 @@ protected:
         headlessProgram::stop();
         FreshAppData::TearDown();
     }
+    // A label sheet bound to that many cardholders, every one selected, in
+    // the preview window.
+    jPrintPreview* previewSheet(frmPreview& window, int records)
+    {
+        database = makeCardholders(dir, records);
+        std::shared_ptr<clsDocument> document =
+            boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("unused.pdf")));
+        selectAll(*document, records);
+        window.setDocument(document);
+        return window.preview();
+    }
     QTemporaryDir dir;
     QString database;
 };
@@ -1380,13 +1391,8 @@ TEST_F(PrintJob, AGradientFillIsWarnedAboutAndFixedToTheBitmapMethod)
 // shown as failed under its own number, never as the page before it.
 TEST_F(PrintJob, PreviewPagesZoomAndACancelledPage)
 {
-    database = makeCardholders(dir, 40);
-    std::shared_ptr<clsDocument> document =
-        boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("unused.pdf")));
-    selectAll(*document, 40);
     frmPreview window;
-    window.setDocument(document);
-    jPrintPreview* control = window.preview();
+    jPrintPreview* control = previewSheet(window, 40);
     ASSERT_EQ(control->pageCount(), 5);
     ASSERT_FALSE(control->isPageFailed());
     EXPECT_LE(control->zoomPercent(), 100);
@@ -1443,13 +1449,8 @@ TEST_F(PrintJob, PreviewPagesZoomAndACancelledPage)
 // of it, and at 75 % it is scaled smoothly to its share.
 TEST_F(PrintJob, PreviewShowsThePageAsDrawnAtFullSizeAndAveragedWhenSmaller)
 {
-    database = makeCardholders(dir, 8);
-    std::shared_ptr<clsDocument> document =
-        boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("unused.pdf")));
-    selectAll(*document, 8);
     frmPreview window;
-    window.setDocument(document);
-    jPrintPreview* control = window.preview();
+    jPrintPreview* control = previewSheet(window, 8);
     ASSERT_FALSE(control->isPageFailed());
     const QImage page = control->pageImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(page.width(), std::lround(8.5 * control->logicalDpiX()));
