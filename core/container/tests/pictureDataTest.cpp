@@ -532,6 +532,13 @@ TEST_F(PictureData, DeferredPictureWrittenAsStoredUntilAskedFor)
         EXPECT_EQ(boxes(), 0u);
     }
 
+    // Shown but unchanged, it is written as it was stored: a record whose
+    // picture was looked at compares equal to one whose picture was not.
+    clsDeferredPicture shown(&fallbackPicture);
+    shown.setStored(item, u"Image");
+    ASSERT_TRUE(shown.get());
+    EXPECT_EQ(shown.write(u"Image"), item);
+
     clsDeferredPicture changed(&fallbackPicture);
     changed.setStored(item, u"Image");
     changed.get()->setPixel(0, 0, qRgb(1, 2, 3));
