@@ -62,6 +62,7 @@
 #include "texts/modL10.h"
 
 #include <array>
+#include <cmath>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -503,6 +504,17 @@ protected:
     {
         headlessProgram::stop();
         FreshAppData::TearDown();
+    }
+    // A label sheet bound to that many cardholders, every one selected, in
+    // the preview window.
+    jPrintPreview* previewSheet(frmPreview& window, int records)
+    {
+        database = makeCardholders(dir, records);
+        std::shared_ptr<clsDocument> document =
+            boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("unused.pdf")));
+        selectAll(*document, records);
+        window.setDocument(document);
+        return window.preview();
     }
     QTemporaryDir dir;
     QString database;
@@ -1379,13 +1391,8 @@ TEST_F(PrintJob, AGradientFillIsWarnedAboutAndFixedToTheBitmapMethod)
 // shown as failed under its own number, never as the page before it.
 TEST_F(PrintJob, PreviewPagesZoomAndACancelledPage)
 {
-    database = makeCardholders(dir, 40);
-    std::shared_ptr<clsDocument> document =
-        boundDocument(database, kSheet, false, dir.filePath(QStringLiteral("unused.pdf")));
-    selectAll(*document, 40);
     frmPreview window;
-    window.setDocument(document);
-    jPrintPreview* control = window.preview();
+    jPrintPreview* control = previewSheet(window, 40);
     ASSERT_EQ(control->pageCount(), 5);
     ASSERT_FALSE(control->isPageFailed());
     EXPECT_LE(control->zoomPercent(), 100);
@@ -1434,6 +1441,43 @@ TEST_F(PrintJob, PreviewPagesZoomAndACancelledPage)
     EXPECT_FALSE(page3.isNull());
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
               modL10::tr(QStringLiteral("This page could not be drawn.")));
+}
+
+
+// The page is drawn at the screen's resolution: at 100 % the preview shows
+// it pixel for pixel, at 50 % each pixel is the average of a 2 by 2 square
+// of it, and at 75 % it is scaled smoothly to its share.
+TEST_F(PrintJob, PreviewShowsThePageAsDrawnAtFullSizeAndAveragedWhenSmaller)
+{
+    frmPreview window;
+    jPrintPreview* control = previewSheet(window, 8);
+    ASSERT_FALSE(control->isPageFailed());
+    const QImage page = control->pageImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(page.width(), std::lround(8.5 * control->logicalDpiX()));
+    auto* zoom = window.findChild<QComboBox*>(QStringLiteral("cboPercent"));
+    auto* picture = window.findChild<QLabel*>(QStringLiteral("picPreview"));
+    ASSERT_TRUE(zoom && picture);
+    const auto shown = [&](int percent) {
+        zoom->setCurrentIndex(zoom->findData(percent));
+        return picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(shown(100), page);
+
+    const QImage half = shown(50);
+    ASSERT_EQ(half.size(), page.size() / 2);
+    int largest = 0;
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x)
+            for (int shift : {0, 8, 16}) {
+                int sum = 0;
+                for (const QPoint& d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                    sum += int((page.pixel(2 * x + d.x(), 2 * y + d.y()) >> shift) & 0xFF);
+                largest = std::max(largest, std::abs(int((half.pixel(x, y) >> shift) & 0xFF) - (sum + 2) / 4));
+            }
+    EXPECT_EQ(largest, 0);
+
+    const QSize threeQuarters(std::lround(page.width() * 0.75), std::lround(page.height() * 0.75));
+    EXPECT_EQ(shown(75), page.scaled(threeQuarters, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 

@@ -55,6 +55,17 @@ modPictureFile::Picture clsDeferredPicture::get() const
     return m_picture;
 }
 
+QString clsDeferredPicture::write(QStringView name, bool* ok) const
+{
+    if (m_pending && !m_stored.isNull())
+        if (const auto item = modBufferIO::elementView(m_stored, m_name); item && !item->isEmpty()) {
+            if (ok)
+                *ok = true;
+            return modBufferIO::writeElement(name, *item);
+        }
+    return modBufferIO::writePicture(name, get(), ok);
+}
+
 void clsDeferredPicture::assign(const clsDeferredPicture& other)
 {
     if (other.m_pending) {

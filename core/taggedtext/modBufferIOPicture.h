@@ -35,6 +35,10 @@ public:
     // The picture of the item <name> of buffer, read as readPicture does.
     void setStored(const QString& buffer, QStringView name);
     modPictureFile::Picture get() const;
+    // The picture item <name> to store: a picture never asked for is
+    // written as it was stored, without decoding it again; otherwise as
+    // writePicture writes get().
+    QString write(QStringView name, bool* ok = nullptr) const;
     // The other's picture as a picture of its own (a change made later
     // through one record's image does not show in the other); one still
     // unread stays unread.

@@ -43,6 +43,7 @@
 #include "visitor/company/modFileCompany.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jMessage.h"
+#include "widgets/controls/modSvgIcons.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -162,13 +163,8 @@ QIcon themePicture(const QString& name)
 
 QIcon ownPicture(const QString& file)
 {
-    static QHash<QString, QIcon> made;
-    if (const auto found = made.constFind(file); found != made.constEnd())
-        return *found;
-    const QIcon icon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + file +
-                     QStringLiteral(".svg"));
-    made.insert(file, icon);
-    return icon;
+    return modSvgIcons::icon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + file +
+                             QStringLiteral(".svg"));
 }
 
 // An action seen only in menus gets its picture when a menu first shows
@@ -1336,9 +1332,13 @@ void frmMain::firstActivation()
     if (auto* host = Service<infDesignerHost>::find(); host && host->loggedInUserName().isEmpty())
         return;
     m_firstActivationPending = false;
-    setEnabled(false);
+    // The window takes no input while the steps below run. Only a dialog
+    // they open lets input through, so the window is disabled only around
+    // one: disabling and enabling every control costs a start-up that shows
+    // none.
     setTool(static_cast<int>(DesignTool::Pointer));
     if (auto* host = Service<infDesignerHost>::get("frmMain.Form_Activate"); host && !host->loggedInUserRights().design) {
+        setEnabled(false);
         modCLShare::showMessage(QStringLiteral("User \"{%s}\" does not have rights to access the design interface."),
                                 0, QStringLiteral("Design Interface Inaccessible"), true,
                                 {host->loggedInUserName()});
@@ -1355,14 +1355,22 @@ void frmMain::firstActivation()
         return host && host->availableCommands().contains(command);
     };
     const auto options = dialogOptions();
-    if (dialogsWanted && options && options->getShowWelcomeDialog() && offered(QStringLiteral("Welcome")))
+    const bool welcome =
+        dialogsWanted && options && options->getShowWelcomeDialog() && offered(QStringLiteral("Welcome"));
+    if (welcome) {
+        setEnabled(false);
         runHost(QStringLiteral("Welcome"));
-    if (dialogsWanted && options && options->getShowTipsDialog() && offered(QStringLiteral("TipOfTheDay")))
+    }
+    const bool tips = dialogsWanted && options && options->getShowTipsDialog() && offered(QStringLiteral("TipOfTheDay"));
+    if (tips) {
+        setEnabled(false);
         runHost(QStringLiteral("TipOfTheDay"));
+    }
     auto user = userPreferences();
     const bool live = user && user->getDrawMode() != 0;
     m_actions.value(QStringLiteral("mnuLiveData"))->setChecked(live);
-    setEnabled(true);
+    if (welcome || tips)
+        setEnabled(true);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

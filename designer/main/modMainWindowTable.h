@@ -91,7 +91,7 @@ inline constexpr MenuRow kMenus[] = {
     {"mnuArrange", "mnuGroup", u"&Group", "", "", Entry::Item},
     {"mnuArrange", "mnuUngroup", u"U&ngroup", "", "", Entry::Item},
     {"mnuArrange", "sepArrange4", u"-", "", "", Entry::Separator},
-    {"mnuArrange", "EditLockObjects", u"Loc&k Objects", "", "object-locked", Entry::Item, true},
+    {"mnuArrange", "EditLockObjects", u"Loc&k Objects", "", "", Entry::Item, true},
     {"mnuEdit", "sepEdit3", u"-", "", "", Entry::Separator},
     {"mnuEdit", "EditSelectAll", u"&Select All", "Ctrl+A", "edit-select-all", Entry::Item},
     {"mnuEdit", "EditUnSelectAll", u"U&nselect All", "", "", Entry::Item},

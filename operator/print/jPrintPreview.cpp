@@ -9,6 +9,7 @@
 #include "document/clsPageSettings.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsPrintJobState.h"
+#include "graphics/modImageScale.h"
 #include "print/dialogs/frmPrintProgress.h"
 #include "print/engine/clsPrintController.h"
 #include "texts/modCLShare.h"
@@ -38,7 +39,6 @@ namespace {
 
 // The rendered page's longer side, in mils.
 constexpr double kLongestMils = 12000;
-constexpr double kRenderDpi = 100;
 // The decoded photos kept from page to page: a few sheets' worth serves a
 // photo that comes back on the next pages, without holding the pictures of
 // every page seen.
@@ -218,7 +218,10 @@ bool jPrintPreview::redrawPage()
     m_image = QImage();
     if (width <= 0 || height <= 0)
         return false;
-    m_imageDpi = kRenderDpi * std::min(1.0, kLongestMils / std::max(width, height));
+    // The page at the screen's resolution: at 100 % it is shown as drawn, at
+    // 50 %, 25 %, ... each screen pixel is the average of a square of its
+    // pixels.
+    m_imageDpi = logicalDpiX() * std::min(1.0, kLongestMils / std::max(width, height));
     QImage page(std::max(1, int(std::lround(width * m_imageDpi / 1000))),
                 std::max(1, int(std::lround(height * m_imageDpi / 1000))), QImage::Format_RGB32);
     page.fill(Qt::white);
@@ -298,7 +301,7 @@ void jPrintPreview::displayPreview()
         const QSize size(std::max(1, int(std::lround(m_image.width() * scale))),
                          std::max(1, int(std::lround(m_image.height() * scale))));
         picPreview->setText(QString());
-        picPreview->setPixmap(QPixmap::fromImage(m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        picPreview->setPixmap(QPixmap::fromImage(modImageScale::smoothScaled(m_image, size)));
     }
     picPreview->adjustSize();
     updateToolbar();

@@ -1,8 +1,9 @@
 #pragma once
 // One page of a document's print job as the print engine draws it. The
-// page is rendered once per page or side into an image at most 12 inches
-// on its longer side; zooming and scrolling only scale that image. A page
-// that fails to render is shown as failed, never as the page before it.
+// page is rendered once per page or side into an image at the screen's
+// resolution, at most 12 inches on its longer side; zooming and scrolling
+// only scale that image. A page that fails to render is shown as failed,
+// never as the page before it.
 #include <QImage>
 #include <QWidget>
 #include <cstdint>

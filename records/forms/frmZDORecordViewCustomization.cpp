@@ -8,6 +8,7 @@
 #include "texts/modL10.h"
 #include "texts/modMSGDB.h"
 #include "texts/modMessages.h"
+#include "widgets/controls/modSvgIcons.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,8 +25,8 @@ namespace {
 
 QIcon ownPicture(const char* file)
 {
-    return QIcon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/") + QString::fromLatin1(file) +
-                 QStringLiteral(".svg"));
+    return modSvgIcons::icon(modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/") +
+                             QString::fromLatin1(file) + QStringLiteral(".svg"));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ QString clsHalvernGeneralOptions::writeForm(bool withPicture) const
     QString c;
     c += writeValue(u"CurrentCardholderGroupID", m_currentCardholderGroupID);
     if (withPicture)
-        c += writePicture(u"BackgroundScanImage", m_backgroundScanImage.get());
+        c += m_backgroundScanImage.write(u"BackgroundScanImage");
     c += writeBoolean(u"PreserveAspectRatio", m_preserveAspectRatio);
     c += writeValue(u"ScanScreenBackgroundColor", m_backgroundColor);
     c += writeText(u"ScanScreenText", getScanScreenText());

@@ -21,7 +21,7 @@ QString clsOptionsHVGlobal::writeObject() const
 {
     using namespace modBufferIO;
     QString c;
-    c += writePicture(u"ScanScreenGraphic", m_graphic.get());
+    c += m_graphic.write(u"ScanScreenGraphic");
     c += writeValue(u"ScanScreenBackgroundColor", m_backgroundColor);
     c += writeText(u"ScanScreenText", getScanScreenText());
     c += writeBoolean(u"ShowScanScreenGraphic", m_showGraphic);

@@ -504,4 +504,47 @@ TEST_F(PictureData, DeferredPicturesReadWhenAskedForAndCopiesStayApart)
     EXPECT_EQ(damaged.get()->pixel(0, 0), qRgb(9, 9, 9));
 }
 
+// A record written again without its picture being asked for stores the
+// item as it came, undecoded (a damaged one too, reported only when shown);
+// once asked for, the picture it holds is written.
+TEST_F(PictureData, DeferredPictureWrittenAsStoredUntilAskedFor)
+{
+    const Picture picture = noisePicture(false);
+    const QString item = modBufferIO::writePicture(u"Image", picture);
+    const QString damagedItem =
+        modBufferIO::writeElement(u"Image", u"<PictureData><PicOriginalSize>9</PicOriginalSize></PictureData>");
+    const struct {
+        const char* name;
+        QString stored;
+        QString written;
+    } cases[] = {
+        {"picture", QStringLiteral("<Other>1</Other>") + item, item},
+        {"damaged", damagedItem, damagedItem},
+        {"empty item: the fallback", QStringLiteral("<Image></Image>"), modBufferIO::writePicture(u"Image", fallbackPicture())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsDeferredPicture deferred(&fallbackPicture);
+        deferred.setStored(c.stored, u"Image");
+        bool ok = false;
+        EXPECT_EQ(deferred.write(u"Image", &ok), c.written);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(boxes(), 0u);
+    }
+
+    // Shown but unchanged, it is written as it was stored: a record whose
+    // picture was looked at compares equal to one whose picture was not.
+    clsDeferredPicture shown(&fallbackPicture);
+    shown.setStored(item, u"Image");
+    ASSERT_TRUE(shown.get());
+    EXPECT_EQ(shown.write(u"Image"), item);
+
+    clsDeferredPicture changed(&fallbackPicture);
+    changed.setStored(item, u"Image");
+    changed.get()->setPixel(0, 0, qRgb(1, 2, 3));
+    const Picture back = modBufferIO::readPicture(changed.write(u"Image"), u"Image");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixel(0, 0), qRgb(1, 2, 3));
+}
+
 } // namespace
