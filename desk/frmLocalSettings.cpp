@@ -11,6 +11,7 @@
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/help/modHelp.h"
 #include "shell/preferences/clsAppPrds.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "texts/modMessages.h"
@@ -99,7 +100,7 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     locationRow->addWidget(cboCurrentLocation, 1);
     layout->addLayout(locationRow);
 
-    auto* fraCategories = new QWidget(this);
+    fraCategories = new QWidget(this);
     fraCategories->setObjectName(QStringLiteral("fraCategories"));
     auto* categoriesLayout = new QHBoxLayout(fraCategories);
     categoriesLayout->setContentsMargins(0, 0, 0, 0);
@@ -272,6 +273,9 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmLocalSettings::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmLocalSettings::cmdHelp_Click);
     modL10::localizeForm(this);
+    // The ID-card program has no visitor screens: there only the location
+    // is chosen (the hidden settings are still filled and stored as read).
+    fraCategories->setVisible(!modProductBuildCommon::isIDCardBuild() && !modProductBuildCommon::isLabelBuild());
     for (size_t i = 0; i < fraConfigCategory.size(); ++i)
         lsvCategories->item(static_cast<int>(i))->setText(fraConfigCategory[i]->title());
     showCategory(1);

@@ -35,6 +35,8 @@ public:
     // True once Save has stored everything.
     bool getExitStatus() const { return m_exitStatus; }
 
+    // The categories and their pages; hidden in the ID-card program.
+    QWidget* fraCategories = nullptr;
     QListWidget* lsvCategories = nullptr;
     std::array<QGroupBox*, 4> fraConfigCategory{};
     QLabel* lblCurrentLocation = nullptr;

@@ -155,6 +155,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "records/editor/jDBEditor.h"
 #include "desk/frmLocalSettings.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
 #include "desk/frmManageWatchList.h"
@@ -1019,6 +1020,14 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmCardholderGroup", [] { return new frmCardholderGroup; }},
         {"frmLocalSettings", [] { return new frmLocalSettings; }},
+        {"frmLocalSettings in the ID-card program", [] {
+             modProductBuildCommon::BuildDefinition card;
+             card.buildKind = modProductBuildCommon::IDCardBuild;
+             modProductBuildCommon::registerBuild(card);
+             auto* f = new frmLocalSettings;
+             modProductBuildCommon::resetBuild();
+             return f;
+         }},
         {"frmLookupRecord", [] { return new frmLookupRecord; }},
         {"frmWatchListResults", [] {
              auto* d = new frmWatchListResults;
