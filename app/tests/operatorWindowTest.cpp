@@ -10,7 +10,7 @@
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/scannerDialogDriver.h"
 #include "desk/admin/frmAdminResCardSourceList.h"
-#include "desk/frmLocalSettings.h"
+#include "desk/frmCompanyLocalSettings.h"
 #include "desk/admin/jAdminResCardSourceList.h"
 #include "desk/logs/clsLogReportModel.h"
 #include "desk/logs/frmAdminLogView.h"
@@ -617,7 +617,7 @@ TEST_F(OperatorWindow, LocalSettingsChoosesOnlyTheLocation)
     int32_t back = 0;
     ASSERT_TRUE(res->addLocation(QStringLiteral("Back Office"), QString(), back));
     bool ran = false;
-    onDialog<frmLocalSettings>([&](frmLocalSettings* d) {
+    onDialog<frmCompanyLocalSettings>([&](frmCompanyLocalSettings* d) {
         ran = true;
         EXPECT_FALSE(d->fraCategories->isVisible());
         EXPECT_TRUE(d->cboCurrentLocation->isVisible());

@@ -154,7 +154,7 @@
 #include "images/idscan/modScanner.h"
 #include "data/session/clsZDORecordView.h"
 #include "records/editor/jDBEditor.h"
-#include "desk/frmLocalSettings.h"
+#include "desk/frmCompanyLocalSettings.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
@@ -905,7 +905,7 @@ QWidget* recordSelector()
 
 QWidget* localSettingsPage(int category)
 {
-    auto* f = new frmLocalSettings;
+    auto* f = new frmCompanyLocalSettings;
     f->lsvCategories->setCurrentRow(category - 1);
     return f;
 }
@@ -1019,12 +1019,12 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmCardholderGroup", [] { return new frmCardholderGroup; }},
-        {"frmLocalSettings", [] { return new frmLocalSettings; }},
-        {"frmLocalSettings in the ID-card program", [] {
+        {"frmCompanyLocalSettings", [] { return new frmCompanyLocalSettings; }},
+        {"frmCompanyLocalSettings in the ID-card program", [] {
              modProductBuildCommon::BuildDefinition card;
              card.buildKind = modProductBuildCommon::IDCardBuild;
              modProductBuildCommon::registerBuild(card);
-             auto* f = new frmLocalSettings;
+             auto* f = new frmCompanyLocalSettings;
              modProductBuildCommon::resetBuild();
              return f;
          }},
@@ -1483,9 +1483,9 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmZDOSchema", [] { return new frmZDOSchema; }},
         // Local Settings shows one category page at a time.
-        {"frmLocalSettings check in and out", [] { return localSettingsPage(2); }},
-        {"frmLocalSettings calendar", [] { return localSettingsPage(3); }},
-        {"frmLocalSettings startup", [] { return localSettingsPage(4); }},
+        {"frmCompanyLocalSettings check in and out", [] { return localSettingsPage(2); }},
+        {"frmCompanyLocalSettings calendar", [] { return localSettingsPage(3); }},
+        {"frmCompanyLocalSettings startup", [] { return localSettingsPage(4); }},
     };
     return list;
 }

@@ -24,11 +24,11 @@ class clsAdminPrdLocal;
 class clsEventQueue;
 class jWeekdaySettings;
 
-class frmLocalSettings : public QDialog {
+class frmCompanyLocalSettings : public QDialog {
     Q_OBJECT
 public:
-    explicit frmLocalSettings(QWidget* parent = nullptr);
-    ~frmLocalSettings() override;
+    explicit frmCompanyLocalSettings(QWidget* parent = nullptr);
+    ~frmCompanyLocalSettings() override;
 
     // Fills the dialog for this workstation's location.
     void initializeDialog();
