@@ -17,6 +17,8 @@
 #include "designer/main/frmMain.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/modAdminAccRoles.h"
+#include "visitor/company/modCompanyRights.h"
+#include "visitor/company/modFileCompany.h"
 
 bool clsDesignerHost::isCompanyLoaded() const { return modApp::getAdminDB() != nullptr; }
 
@@ -59,6 +61,7 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("HelpAbout"),        QStringLiteral("EditProperties"),   QStringLiteral("FileNew"),
             QStringLiteral("Welcome"),          QStringLiteral("mnuDocumentProperties"), QStringLiteral("mnuDBSetup"),
             QStringLiteral("mnuAdminUserAccounts"), QStringLiteral("mnuAdminChangePassword"),
+            QStringLiteral("mnuAdminLocalSettings"),
             QStringLiteral("mnuSpacingHorizontal"),
             QStringLiteral("mnuSpacingVertical"), QStringLiteral("mnuCaptureImage"), QStringLiteral("mnuPageSetup"),
             QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuStandardTemplates"),
@@ -75,6 +78,17 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
         modDialogs::captureImageToFile(QString(), 0, QString(), true, true, owner);
     } else if (command == QLatin1String("mnuAdminChangePassword")) {
         frmAdminAccChangePassword::changeLoggedInUserPassword(owner);
+    } else if (command == QLatin1String("mnuAdminLocalSettings")) {
+        // The right is asked for here, whatever started the command; in the
+        // ID-card program the dialog chooses only the location.
+        if (!modFileCompany::isCompanyLoaded())
+            return;
+        if (!modCompanyRights::isAllowed(modCompanyRights::Right::LocalSettings)) {
+            modCLShare::showMessage(QStringLiteral("You do not have permission to do this."),
+                                    mb::OKOnly | mb::Exclamation, QString(), true);
+            return;
+        }
+        modDialogs::showLocalSettingsDialog(owner);
     } else if (command == QLatin1String("mnuAdminUserAccounts")) {
         // The windows check the user's right to manage accounts themselves.
         modDialogs::showUserListDialog(0, owner);
