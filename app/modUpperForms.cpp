@@ -15,7 +15,7 @@
 #include "desk/rules/frmAdminResAlertList.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
-#include "desk/frmLocalSettings.h"
+#include "desk/frmCompanyLocalSettings.h"
 #include "desk/frmManageWatchList.h"
 #include "desk/frmWatchListResults.h"
 #include "desk/logs/frmAdminLogDefinition.h"
@@ -213,7 +213,7 @@ void fillAdministrationForms(modDialogForms::Forms& f)
         return showModal(dialog) == QDialog::Accepted;
     };
     f.localSettings = [](QWidget* owner) {
-        frmLocalSettings dialog(owner);
+        frmCompanyLocalSettings dialog(owner);
         dialog.initializeDialog();
         showModal(dialog);
         return dialog.getExitStatus();

@@ -15,12 +15,14 @@
 #include "platform/ado/adoConnection.h"
 #include "platform/ado/adoRecordset.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -57,8 +59,9 @@ struct Run {
     int32_t pages = 0;
 };
 
-// Prints the log once; the recordset is opened before the measured part.
-Run printLog(const QString& database, const QString& pdf)
+// Prints the log once, asking the progress when one is given; the
+// recordset is opened before the measured part.
+Run printLogWith(const QString& database, const QString& pdf, const clsReportPrint::Progress& progress)
 {
     auto connection = std::make_shared<ado::Connection>();
     connection->open(QStringLiteral("Data Source=") + database);
@@ -74,6 +77,7 @@ Run printLog(const QString& database, const QString& pdf)
     clsReportPrint::Options options;
     options.grid = 3;
     report.setOptions(options);
+    report.setProgress(progress);
     Run run;
     const double start = benchAnchor::cpuNow();
     run.peak = benchAnchor::peakBytes([&] {
@@ -84,6 +88,8 @@ Run printLog(const QString& database, const QString& pdf)
     run.pages = report.pagesPrinted();
     return run;
 }
+
+Run printLog(const QString& database, const QString& pdf) { return printLogWith(database, pdf, {}); }
 
 // Prints the log from rows read in pages of 1,000 by ID, as the Logs window
 // does; the reading is part of the measured run.
@@ -165,5 +171,31 @@ BENCHMARK(BM_ReportPrintFiftyThousandRows)->Iterations(1)->Unit(benchmark::kSeco
 
 static void BM_LogReportPrintInSteps(benchmark::State& state) { compareSizes(state, printLogInSteps, "in steps: "); }
 BENCHMARK(BM_LogReportPrintInSteps)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The Logs window's print runs in its progress window: the report asks the
+// progress before every page and every 500 rows measured, and the window
+// takes its events there so it repaints and Cancel can be pressed. Anchor:
+// the same logs printed with no progress, to the same PDF output, the two
+// sides interleaved over four distinct logs of 20,000 rows.
+static void BM_LogReportPrintInItsProgressWindow(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    std::vector<QString> logs;
+    for (int extra = 0; extra < 4; ++extra)
+        logs.push_back(makeLog(dir.path(), 20000 + extra));
+    printLog(makeLog(dir.path(), 50), dir.filePath(QStringLiteral("warm.pdf")));
+    int32_t asked = 0;
+    const clsReportPrint::Progress pumpEvents = [&asked](clsReportPrint::Stage, int32_t, int32_t) {
+        ++asked;
+        QCoreApplication::processEvents();
+        return true;
+    };
+    benchAnchor::runInterleaved(
+        state, "no_progress", logs.size(), 1, true,
+        [&](size_t i) { printLogWith(logs[i], dir.filePath(QStringLiteral("ours.pdf")), pumpEvents); },
+        [&](size_t i) { printLog(logs[i], dir.filePath(QStringLiteral("anchor.pdf"))); });
+    state.counters["progress_calls"] = asked;
+}
+BENCHMARK(BM_LogReportPrintInItsProgressWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) { return benchProgram::runInProgram(argc, argv); }

@@ -2,7 +2,7 @@
 // this year in an SQLite company file: the definition's query built and
 // its first page read into the log viewer's model, as the Logs window does
 // when Display is pressed; anchor: the query of the first page's dated
-// rows run alone through Qt SQL, reading every value.
+// rows run alone through Qt SQL, reading every value, interleaved with ours.
 #include "bench/benchAnchor.h"
 #include "bench/benchCompany.h"
 
@@ -84,19 +84,25 @@ void BM_LogReportThisYearFirstPage(benchmark::State& state)
             for (int c = 0; c < columns; ++c)
                 benchmark::DoNotOptimize(q.value(c));
     };
-    const double anchorSeconds = benchAnchor::meanSeconds(anchor);
     clsLogReportModel model;
-    benchAnchor::LoopTimer timer;
-    for (auto _ : state) {
+    const auto ours = [&] {
         const LogReportQuery q = modAdminQueriesLog::eventLogQuery(definition, context, QString(), dialect);
         model.setReport(q, connection, QStringList());
         benchmark::DoNotOptimize(model.rowCount());
+    };
+    // Each iteration runs both sides, the one going first swapped from one
+    // iteration to the next, so a load on the machine falls on both.
+    benchAnchor::Interleaved sides;
+    for (auto _ : state) {
+        const double before = sides.ours;
+        sides.batch(0, 1, [&](size_t) { ours(); }, [&](size_t) { anchor(); });
+        state.SetIterationTime(sides.ours - before);
     }
     if (model.rowCount() != clsLogReportModel::kPageSize)
         state.SkipWithError("the first page is not full");
-    benchAnchor::setRatio(state, "qtsql_first_page", timer.perIteration(state), anchorSeconds);
+    benchAnchor::setRatio(state, "qtsql_first_page", sides.ours, sides.anchor);
 }
 
 } // namespace
 
-BENCHMARK(BM_LogReportThisYearFirstPage)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LogReportThisYearFirstPage)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseManualTime();

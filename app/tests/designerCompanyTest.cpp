@@ -6,7 +6,7 @@
 #include "core/files/modFilePathsCommon.h"
 #include "shell/startup/modFilePathsProgram.h"
 #include "desk/frmCompanySetup.h"
-#include "desk/frmLocalSettings.h"
+#include "desk/frmCompanyLocalSettings.h"
 #include "document/clsDocument.h"
 #include "designer/files/modDesignerFiles.h"
 #include "shell/databases/clsRegistryDB.h"
@@ -194,7 +194,7 @@ TEST_F(DesignerCompany, TheAdminMenuCreatesClosesOpensAndCopiesCompanies)
     const auto store = modApp::getRegistryDB()->getDBIApp();
     const int32_t before = store->readLocationID();
     bool cancelledShown = false;
-    whenDialogShows<frmLocalSettings>([&cancelledShown](frmLocalSettings* d) {
+    whenDialogShows<frmCompanyLocalSettings>([&cancelledShown](frmCompanyLocalSettings* d) {
         cancelledShown = true;
         EXPECT_FALSE(d->fraCategories->isVisible());
         EXPECT_FALSE(d->lsvCategories->isVisible());
@@ -206,7 +206,7 @@ TEST_F(DesignerCompany, TheAdminMenuCreatesClosesOpensAndCopiesCompanies)
     trigger("mnuAdminLocalSettings");
     EXPECT_TRUE(cancelledShown);
     EXPECT_EQ(store->readLocationID(), before);
-    whenDialogShows<frmLocalSettings>([](frmLocalSettings* d) {
+    whenDialogShows<frmCompanyLocalSettings>([](frmCompanyLocalSettings* d) {
         d->cboCurrentLocation->setCurrentText(QStringLiteral("Lobby"));
         QTest::mouseClick(d->cmdSave, Qt::LeftButton);
     });

@@ -193,7 +193,7 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          [&] { return modDialogs::showChangePasswordDialog(&account, w); }, false, true},
         {"showCompanySetupDialog", "frmCompanySetup", [&] { return modDialogs::showCompanySetupDialog(w); }, true,
          true},
-        {"showLocalSettingsDialog", "frmLocalSettings", [&] { return modDialogs::showLocalSettingsDialog(w); }, false,
+        {"showLocalSettingsDialog", "frmCompanyLocalSettings", [&] { return modDialogs::showLocalSettingsDialog(w); }, false,
          true},
         {"showWatchListSettingsDialog", "frmWatchListSettings",
          [&] { return modDialogs::showWatchListSettingsDialog(w); }, false, true},

@@ -20,7 +20,7 @@
 #include "desk/admin/jAdminResLocationList.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
-#include "desk/frmLocalSettings.h"
+#include "desk/frmCompanyLocalSettings.h"
 #include "desk/logs/clsLogReportModel.h"
 #include "desk/logs/frmAdminLogDefinition.h"
 #include "desk/logs/jAdminLogDefinitionList.h"
@@ -531,7 +531,7 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
 
     // Local Settings from the banner: this desk is at the Lobby and
     // records check-outs.
-    onDialog<frmLocalSettings>([&](frmLocalSettings* d) {
+    onDialog<frmCompanyLocalSettings>([&](frmCompanyLocalSettings* d) {
         expectFitsAndTranslated(d);
         d->cboCurrentLocation->setCurrentText(QStringLiteral("Lobby"));
         // Check-outs are on the "Check In / Out Settings" page.

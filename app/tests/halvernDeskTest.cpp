@@ -35,7 +35,7 @@
 #include "shell/startup/modApp.h"
 #include <QCheckBox>
 #include <QLineEdit>
-#include "desk/frmLocalSettings.h"
+#include "desk/frmCompanyLocalSettings.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "desk/frmLookupRecord.h"
@@ -134,7 +134,7 @@ TEST_F(HalvernDesk, AReceptionistCreatesACompanyAndChecksVisitorsInAndOut)
 
     // Local Settings, through the banner's button: this desk is at the
     // Lobby, records check-outs and has Friday and Saturday as its weekend.
-    onDialog<frmLocalSettings>([](frmLocalSettings* d) {
+    onDialog<frmCompanyLocalSettings>([](frmCompanyLocalSettings* d) {
         d->cboCurrentLocation->setCurrentText(QStringLiteral("Lobby"));
         d->chkEnableCheckOut->setChecked(true);
         for (int i = 1; i <= 7; ++i) {

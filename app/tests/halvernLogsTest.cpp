@@ -14,6 +14,7 @@
 #include "desk/logs/jLogReportFilters.h"
 #include "desk/logs/jLogView.h"
 #include "operator/report/frmReportPrint.h"
+#include "testsupport/pdfPages.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/clsPrinterSettings.h"
 #include "widgets/progress/frmProcessProgress.h"
@@ -29,10 +30,13 @@
 #include "visitor/logs/modLogDefinitions.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -67,6 +71,41 @@ protected:
             fields->setDefaultReportFields();
         w->reloadUI();
         return w;
+    }
+
+    // That many check-ins of today at the Lobby, cardholders C1, C2, ...
+    void addCheckIns(int count)
+    {
+        runSql(company,
+               {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                               "INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, "
+                               "CardSourceID, CardHolderID, RF1, FlagID) "
+                               "SELECT 4, 1, ?, 1, 5, 3, 'C' || i, 'Name ' || i, 0 FROM n")
+                    .arg(count)},
+               {{QDateTime::currentDateTime()}});
+    }
+
+    // New in the Logs window: a log of every entry at any date, displayed.
+    static void displayEverything(jLogView* view)
+    {
+        onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) {
+            d->txtLogDefinitionName->setText(QStringLiteral("Everything"));
+            d->jLogDateRange1->cboDateRangeOption->setCurrentIndex(1);
+            QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        });
+        QTest::mouseClick(view->jAdminLogDefinitionList1->cmdNew, Qt::LeftButton);
+        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+    }
+
+    // A file of an earlier run in a folder of its own; empty when it could
+    // not be written.
+    static QString olderFile(const QString& folder, const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder + u'/' + name;
+        QFile old(path);
+        if (!QDir().mkpath(folder) || !old.open(QIODevice::WriteOnly) || old.write(bytes) != bytes.size())
+            return QString();
+        return path;
     }
 
     // The names of the definitions of a log as the company file holds them:
@@ -179,32 +218,16 @@ TEST_F(HalvernLogs, ALogExportRunsInBatchesAndCancelLeavesNoPartialFile)
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
     constexpr int kExtra = 2 * jLogView::kExportBatch + 500;
-    runSql(company,
-           {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                           "INSERT INTO logPerson (ActionID, ResultID, DateOfEvent, UserID, LocationID, CardSourceID, "
-                           "CardHolderID, RF1, FlagID) SELECT 4, 1, ?, 1, 5, 3, 'C' || i, 'Name ' || i, 0 FROM n")
-                .arg(kExtra)},
-           {{QDateTime::currentDateTime()}});
+    addCheckIns(kExtra);
     const QString dir = appData() + QStringLiteral("/exports");
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QString csv = dir + QStringLiteral("/lobby.csv");
-    {
-        QFile old(csv);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("older export");
-    }
+    const QString csv = olderFile(dir, QStringLiteral("lobby.csv"), "older export");
+    ASSERT_FALSE(csv.isEmpty());
     bool inWindow = false;
     QList<qint64> batches;
     onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
         inWindow = true;
         jLogView* view = logs->jLogView1;
-        onDialog<frmAdminLogDefinition>([](frmAdminLogDefinition* d) {
-            d->txtLogDefinitionName->setText(QStringLiteral("Everything"));
-            d->jLogDateRange1->cboDateRangeOption->setCurrentIndex(1);
-            QTest::mouseClick(d->cmdSave, Qt::LeftButton);
-        });
-        QTest::mouseClick(view->jAdminLogDefinitionList1->cmdNew, Qt::LeftButton);
-        QTest::mouseClick(view->cmdDisplayLog, Qt::LeftButton);
+        displayEverything(view);
         EXPECT_EQ(view->reportModel()->rowCount(), clsLogReportModel::kPageSize);
 
         // The user presses Cancel while the first batch is being written.
@@ -239,6 +262,114 @@ TEST_F(HalvernLogs, ALogExportRunsInBatchesAndCancelLeavesNoPartialFile)
     const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.size(), total + 1);
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("lobby.csv")});
+}
+
+// Printing a long log from the Logs window: the pages are made in a
+// progress window that keeps taking events; Cancel there drops the job
+// (the earlier PDF stays, nothing else is left beside it) and says so;
+// printed whole, every page of the PDF says "Page n of m" with m the
+// pages it holds. Each print is logged with its outcome.
+TEST_F(HalvernLogs, ALongLogPrintsWithProgressAndCancelDropsTheJob)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed; scripts/setup installs them";
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    constexpr int kExtra = 50000;
+    addCheckIns(kExtra);
+    const QString dir = appData() + QStringLiteral("/reports");
+    const QString pdf = olderFile(dir, QStringLiteral("lobby.pdf"), "older report");
+    ASSERT_FALSE(pdf.isEmpty());
+
+    // What the user sees of the progress window: the bar's values while
+    // it is up; with cancelAt, Cancel is pressed once the bar reaches it.
+    struct Watch {
+        QList<int> values;
+        int cancelAt = -1;
+    };
+    const auto watchProgress = [](Watch& watch) {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, &watch] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<frmProcessProgress*>(top); d && d->isVisible() && d->barProgress->isVisible()) {
+                    if (watch.values.isEmpty() || watch.values.last() != d->barProgress->value())
+                        watch.values << d->barProgress->value();
+                    if (watch.cancelAt >= 0 && d->barProgress->value() >= watch.cancelAt) {
+                        QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+                        timer->stop();
+                    }
+                }
+        });
+        timer->start();
+        return timer;
+    };
+    // Display, then Print in the Print Report dialog to the PDF file.
+    const auto print = [&](jLogView* view, Watch& watch) {
+        bool dialogShown = false;
+        onDialog<frmReportPrint>([&](frmReportPrint* d) {
+            dialogShown = true;
+            auto printer = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+            printer->setOutputFileName(pdf);
+            d->printerSettings()->setPrinterObject(printer);
+            QTest::mouseClick(d->cmdPrint, Qt::LeftButton);
+        });
+        std::unique_ptr<QTimer> timer(watchProgress(watch));
+        QTest::mouseClick(view->cmdPrint, Qt::LeftButton);
+        return dialogShown;
+    };
+
+    bool inWindow = false;
+    Watch cancelled;
+    cancelled.cancelAt = 3;
+    Watch whole;
+    std::vector<clsRecordingMessageBox::Shown> afterCancel;
+    QByteArray keptAfterCancel;
+    onDialog<frmAdminLogView>([&](frmAdminLogView* logs) {
+        inWindow = true;
+        jLogView* view = logs->jLogView1;
+        displayEverything(view);
+        ASSERT_TRUE(view->cmdPrint->isEnabled());
+
+        modMessageBox::recorder().clear();
+        EXPECT_TRUE(print(view, cancelled));
+        afterCancel = shown();
+        {
+            QFile kept(pdf);
+            EXPECT_TRUE(kept.open(QIODevice::ReadOnly));
+            keptAfterCancel = kept.readAll();
+        }
+        modMessageBox::recorder().clear();
+        EXPECT_TRUE(print(view, whole));
+        QTest::mouseClick(logs->cmdClose, Qt::LeftButton);
+    });
+    w->mnuLogReports->trigger();
+    ASSERT_TRUE(inWindow);
+
+    ASSERT_FALSE(cancelled.values.isEmpty()) << "the progress window showed its pages";
+    EXPECT_GE(cancelled.values.last(), 3);
+    ASSERT_EQ(afterCancel.size(), 1u);
+    EXPECT_EQ(afterCancel.front().text, QStringLiteral("Printing was cancelled. Nothing was sent to the printer."));
+    EXPECT_EQ(keptAfterCancel, QByteArray("older report"));
+
+    // The whole report: the bar moved while the pages were made.
+    EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
+    EXPECT_GT(whole.values.size(), 2);
+    const QStringList texts = pdfPageTexts(pdf);
+    ASSERT_GT(texts.size(), 100);
+    const QRegularExpression pageOf(QStringLiteral("Page (\\d+) of (\\d+)"));
+    for (int i = 0; i < texts.size(); ++i) {
+        const auto m = pageOf.match(texts[i]);
+        ASSERT_TRUE(m.hasMatch()) << "page " << i + 1;
+        ASSERT_EQ(m.captured(1).toInt(), i + 1);
+        ASSERT_EQ(m.captured(2).toInt(), texts.size());
+    }
+    EXPECT_TRUE(texts.join(QString()).contains(QStringLiteral("Name %1").arg(kExtra)));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("lobby.pdf")});
+    // One "Print Report" entry per print: failed for the cancelled one.
+    EXPECT_EQ(sqlite3(company, QStringLiteral("SELECT group_concat(ResultID) FROM (SELECT ResultID FROM logPerson "
+                                              "WHERE ActionID = 11 ORDER BY ID)")),
+              "2,1");
 }
 
 TEST_F(HalvernLogs, TheCustomLogDialogListsWhatIsMissingAndRefusesATakenName)

@@ -3,7 +3,7 @@
 // company file, how stored delays show, the location change, and that
 // opening, cancelling, a refused or a failed Save store nothing.
 #include "app/tests/halvernTestSupport.h"
-#include "desk/frmLocalSettings.h"
+#include "desk/frmCompanyLocalSettings.h"
 #include "desk/logs/jWeekdaySettings.h"
 #include "shell/databases/clsAdminDBIPrd.h"
 #include "visitor/settings/clsOptionsCalendar.h"
@@ -32,10 +32,10 @@ protected:
     }
 
     // Opens the dialog from the menu; inDialog runs in it and closes it.
-    void useDialog(std::function<void(frmLocalSettings*)> inDialog)
+    void useDialog(std::function<void(frmCompanyLocalSettings*)> inDialog)
     {
         bool ran = false;
-        onDialog<frmLocalSettings>([&](frmLocalSettings* d) {
+        onDialog<frmCompanyLocalSettings>([&](frmCompanyLocalSettings* d) {
             ran = true;
             inDialog(d);
         });
@@ -74,13 +74,13 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
     using Options = clsOptionsHVLocal;
     struct Case {
         const char* name;
-        std::function<void(frmLocalSettings*)> set;
+        std::function<void(frmCompanyLocalSettings*)> set;
         std::function<void(const clsAdminPrdLocal&)> check;
     };
     const auto hv = [](const clsAdminPrdLocal& r) { return r.getOptionsHVLocal(); };
     const std::vector<Case> cases = {
         {"hidden screens leave the start screen on the first shown",
-         [](frmLocalSettings* d) {
+         [](frmCompanyLocalSettings* d) {
              d->chkShowPersonInOut->click();
              d->chkShowPersonRecords->click();
              EXPECT_EQ(d->cboStartupTab->count(), 4);
@@ -93,7 +93,7 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
              EXPECT_EQ(hv(r)->getStartupTab(), 2);
          }},
         {"every screen hidden stores start screen 0",
-         [](frmLocalSettings* d) {
+         [](frmCompanyLocalSettings* d) {
              for (QCheckBox* c : {d->chkShowPersonInOut, d->chkShowPersonRecords, d->chkShowPersonLogs,
                                   d->chkShowEquipmentInOut, d->chkShowEquipmentRecords, d->chkShowEquipmentLogs})
                  c->click();
@@ -105,7 +105,7 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
              EXPECT_EQ(o.getStartupTab(), 0);
          }},
         {"start screen and hidden scan input",
-         [](frmLocalSettings* d) {
+         [](frmCompanyLocalSettings* d) {
              d->cboStartupTab->setCurrentIndex(d->cboStartupTab->findData(5));
              d->chkMaskScanInput->click();
          },
@@ -114,7 +114,7 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
              EXPECT_TRUE(hv(r)->getMaskScanInput());
          }},
         {"delays are stored in milliseconds",
-         [](frmLocalSettings* d) {
+         [](frmCompanyLocalSettings* d) {
              d->jSpinSubmitDelay->setValue(7);
              d->chkAutoAcknowledge->click();
              d->jspinAutoAcknowledgeDelay->setValue(4);
@@ -125,7 +125,7 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
              EXPECT_EQ(hv(r)->getAutoAcknowledgeDelay(), 4000);
          }},
         {"timer processing at once",
-         [](frmLocalSettings* d) {
+         [](frmCompanyLocalSettings* d) {
              d->chkEnableCheckInOutTimeout->click();
              d->optProcessCheckInOut->click();
              d->jSpinAutoCheckInOutDelay->setValue(0);
@@ -135,7 +135,7 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
              EXPECT_EQ(hv(r)->getAutoCheckInOutDelay(), 0);
          }},
         {"timer cancelling after three seconds",
-         [](frmLocalSettings* d) {
+         [](frmCompanyLocalSettings* d) {
              d->chkEnableCheckInOutTimeout->click();
              d->optCancelCheckInOut->click();
              d->jSpinAutoCheckInOutDelay->setValue(3);
@@ -145,13 +145,13 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
              EXPECT_EQ(hv(r)->getAutoCheckInOutDelay(), 3000);
          }},
         {"timer off still stores the delay shown",
-         [](frmLocalSettings* d) {
+         [](frmCompanyLocalSettings* d) {
              EXPECT_FALSE(d->chkEnableCheckInOutTimeout->isChecked());
              EXPECT_FALSE(d->jSpinAutoCheckInOutDelay->isEnabled());
          },
          [hv](const clsAdminPrdLocal& r) { EXPECT_EQ(hv(r)->getTimeoutAction(), 0); }},
         {"check-out with the automatic check-out of everyone",
-         [](frmLocalSettings* d) {
+         [](frmCompanyLocalSettings* d) {
              EXPECT_FALSE(d->chkEnableAutoCheckOut->isEnabled());
              d->chkEnableCheckOut->click();
              d->chkEnableAutoCheckOut->click();
@@ -163,7 +163,7 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
              EXPECT_EQ(hv(r)->getAutoCheckOutTime().toDateTime().time(), QTime(18, 30));
          }},
         {"clearing check-out clears the automatic check-out",
-         [](frmLocalSettings* d) {
+         [](frmCompanyLocalSettings* d) {
              d->chkEnableCheckOut->click();
              d->chkEnableAutoCheckOut->click();
              d->chkEnableCheckOut->click();
@@ -175,7 +175,7 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
              EXPECT_FALSE(hv(r)->getEnableAutoCheckOut());
          }},
         {"records-screen check-in and the start-up windows",
-         [](frmLocalSettings* d) {
+         [](frmCompanyLocalSettings* d) {
              d->chkEnableManualCheckIn->click();
              d->chkWizard->click();
              d->chkTipOfDay->click();
@@ -186,7 +186,7 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
              EXPECT_FALSE(r.getOptionsShowDialogs()->getShowTipsDialog());
          }},
         {"weekend days",
-         [](frmLocalSettings* d) {
+         [](frmCompanyLocalSettings* d) {
              for (int i = 1; i <= 7; ++i) {
                  const int32_t day = d->jWeekdaySettings1->weekdayOfBox(i);
                  d->jWeekdaySettings1->chkWeekend[static_cast<size_t>(i)]->setChecked(day == 6);
@@ -203,7 +203,7 @@ TEST_F(LocalSettings, EachControlIsStoredInTheLocationsPreferences)
         // Every case starts from the records' defaults.
         modDeskOptions::prdLocal()->assignObject(std::make_shared<clsAdminPrdLocal>().get());
         ASSERT_TRUE(modApp::getAppPrds()->savePrds());
-        useDialog([&](frmLocalSettings* d) {
+        useDialog([&](frmCompanyLocalSettings* d) {
             c.set(d);
             QTest::mouseClick(d->cmdSave, Qt::LeftButton);
             EXPECT_FALSE(d->isVisible());
@@ -226,7 +226,7 @@ TEST_F(LocalSettings, StoredDelaysShowInWholeSecondsWithinTheirRangeAndAreStored
         options->setAutoSubmitDelay(c.stored);
         options->setAutoAcknowledgeDelay(c.stored);
         options->setAutoCheckInOutDelay(c.stored);
-        useDialog([&](frmLocalSettings* d) {
+        useDialog([&](frmCompanyLocalSettings* d) {
             EXPECT_EQ(d->jSpinSubmitDelay->value(), c.shown);
             EXPECT_EQ(d->jspinAutoAcknowledgeDelay->value(), c.shown);
             QTest::mouseClick(d->cmdSave, Qt::LeftButton);
@@ -242,7 +242,7 @@ TEST_F(LocalSettings, StoredDelaysShowInWholeSecondsWithinTheirRangeAndAreStored
 TEST_F(LocalSettings, OpeningCancellingOrChoosingAnotherLocationStoresNothing)
 {
     const std::string before = blocks();
-    useDialog([&](frmLocalSettings* d) {
+    useDialog([&](frmCompanyLocalSettings* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Local Settings - Lobby"));
         EXPECT_EQ(d->cboCurrentLocation->currentText(), QStringLiteral("Lobby"));
         choose(d->cboCurrentLocation, 6);
@@ -264,7 +264,7 @@ TEST_F(LocalSettings, SavingAnotherLocationMovesTheDeskThereWithTheShownSettings
         const auto prd = std::dynamic_pointer_cast<clsAdminDBIPrd>(modApp::getDBIPrd());
         ASSERT_TRUE(prd->updatePrdLocalForLocationID(6, &dock));
     }
-    useDialog([&](frmLocalSettings* d) {
+    useDialog([&](frmCompanyLocalSettings* d) {
         choose(d->cboCurrentLocation, 6);
         EXPECT_EQ(d->jSpinSubmitDelay->value(), 9);
         EXPECT_EQ(d->cboStartupTab->currentData().toInt(), 4);
@@ -279,7 +279,7 @@ TEST_F(LocalSettings, SavingAnotherLocationMovesTheDeskThereWithTheShownSettings
     EXPECT_TRUE(modDeskOptions::hvLocal()->getEnableCheckOut());
     EXPECT_FALSE(stored(5)->getOptionsHVLocal()->getEnableCheckOut());
     // Reopened, the dialog shows what was saved.
-    useDialog([&](frmLocalSettings* d) {
+    useDialog([&](frmCompanyLocalSettings* d) {
         EXPECT_EQ(d->cboCurrentLocation->currentText(), QStringLiteral("Dock"));
         EXPECT_TRUE(d->chkEnableCheckOut->isChecked());
         QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
@@ -289,7 +289,7 @@ TEST_F(LocalSettings, SavingAnotherLocationMovesTheDeskThereWithTheShownSettings
 TEST_F(LocalSettings, ARefusedOrFailedSaveKeepsTheDialogOpenAndStoresNothing)
 {
     const std::string before = blocks();
-    useDialog([&](frmLocalSettings* d) {
+    useDialog([&](frmCompanyLocalSettings* d) {
         // Cancelling at once is refused: the check-in/out page comes up.
         d->chkEnableCheckInOutTimeout->click();
         d->optCancelCheckInOut->click();

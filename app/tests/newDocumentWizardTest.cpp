@@ -15,7 +15,10 @@
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
 #include "data/command/clsZDOCommand.h"
+#include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
+#include "core/collections/clsTokenValuePairList.h"
+#include "core/files/modFilePathsCommon.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
@@ -61,6 +64,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -210,6 +216,15 @@ protected:
         whenShown<frmWelcome>([](frmWelcome* wizard) { press(wizard, "cmdFinish"); });
         main->action(QStringLiteral("FileNew"))->trigger();
         return main->activeDocumentWindow();
+    }
+
+    // File New, answered by the wizard a test scripts: the new document's
+    // session; nullptr when no document was made.
+    std::shared_ptr<clsZDOSession> newDocumentSession()
+    {
+        main->action(QStringLiteral("FileNew"))->trigger();
+        frmOUDoc* w = main->activeDocumentWindow();
+        return w ? sessionOf(*w->getDocumentData()) : nullptr;
     }
 
     frmMain* main = nullptr;
@@ -423,6 +438,74 @@ TEST_F(NewDocumentWizard, AConfiguredDatabaseOffersItsColumnsForTheDesign)
     EXPECT_TRUE(frontObjects(*document, infDesignObject::otDBImage).empty());
     auto& text = dynamic_cast<clsTextField&>(*texts[0]->getObjectData());
     EXPECT_EQ(text.getCompositeField().getCompositeText(), QStringLiteral("<<First>>\r\n<<Last>>"));
+}
+
+// The sample choice binds the design to the user's copy of the shipped
+// sample database: a record added through the design goes into the copy,
+// and the file under the resources stays byte for byte as shipped.
+TEST_F(NewDocumentWizard, TheSampleDatabaseIsTheUsersCopyAndTheShippedFileStaysAsItWas)
+{
+    const QString shipped = modFilePathsCommon::getShippedSampleDatabasePath();
+    const auto digest = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                                           : QByteArray();
+    };
+    const QByteArray before = digest(shipped);
+    ASSERT_FALSE(before.isEmpty()) << "the sample database is shipped";
+    const QDateTime touched = QFileInfo(shipped).lastModified();
+    // A user who deleted the copy gets a fresh one at the next use.
+    QFile::remove(modFilePathsCommon::getSampleDatabasePath());
+
+    dialogOptions()->setShowWelcomeDialog(false);
+    main->show();
+    whenShown<frmWelcome>([](frmWelcome* wizard) {
+        for (int step = 0; step < 20 && wizard->currentPage() != frmWelcome::SampleTable; ++step) {
+            if (wizard->currentPage() == frmWelcome::DatabaseOption)
+                tick(wizard->optDBYes);
+            else if (wizard->currentPage() == frmWelcome::ExistingDatabase)
+                tick(wizard->optExistNo);
+            else if (wizard->currentPage() == frmWelcome::SampleDatabase)
+                tick(wizard->optSampleYes);
+            press(wizard, "cmdNext");
+        }
+        ASSERT_EQ(wizard->currentPage(), frmWelcome::SampleTable);
+        const auto tables = wizard->lstSampleTables->findItems(QStringLiteral("Employees"), Qt::MatchExactly);
+        ASSERT_EQ(tables.size(), 1);
+        wizard->lstSampleTables->setCurrentItem(tables.first());
+        for (int step = 0; step < 20 && wizard->currentPage() != frmWelcome::Finished; ++step)
+            press(wizard, "cmdNext");
+        press(wizard, "cmdFinish");
+    });
+    const auto session = newDocumentSession();
+    ASSERT_TRUE(session);
+    const QString copy = session->getAddress()->getFilePath();
+    EXPECT_EQ(copy, modFilePathsCommon::getSampleDatabasePath());
+    EXPECT_TRUE(copy.startsWith(appData() + u'/')) << copy.toStdString();
+    EXPECT_EQ(digest(copy), before) << "the copy starts as the shipped file";
+    EXPECT_TRUE(QFileInfo(copy).isWritable());
+
+    ASSERT_TRUE(session->synchronize(true));
+    auto* records = dynamic_cast<clsZDORecordset*>(session->getRecordset());
+    ASSERT_TRUE(records);
+    clsTokenValuePairList add;
+    add.addTokenValuePair(QStringLiteral("FirstName"), QStringLiteral("Nia"));
+    add.addTokenValuePair(QStringLiteral("LastName"), QStringLiteral("Brightwater"));
+    ASSERT_TRUE(records->addRecord(&add)) << records->peekErrorMessage().toStdString();
+
+    int added = -1;
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sampleCopy"));
+        db.setDatabaseName(copy);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Employees WHERE LastName = 'Brightwater'")) && q.next());
+        added = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sampleCopy"));
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(digest(shipped), before);
+    EXPECT_EQ(QFileInfo(shipped).lastModified(), touched);
 }
 
 TEST_F(NewDocumentWizard, CancelBuildsNothing)
@@ -788,16 +871,14 @@ TEST_F(NewDocumentWizard, APostgreSQLServerOffersItsTextAndBinaryColumns)
         press(wizard, "cmdNext");
         press(wizard, "cmdFinish");
     });
-    main->action(QStringLiteral("FileNew"))->trigger();
-    frmOUDoc* w = main->activeDocumentWindow();
-    ASSERT_TRUE(w);
-    const auto session = sessionOf(*w->getDocumentData());
+    const auto session = newDocumentSession();
+    ASSERT_TRUE(session);
     EXPECT_EQ(session->getAddress()->getDBType(), jWizardDataSource::Server);
     EXPECT_EQ(session->getCommand()->getLinkedTable(), QStringLiteral("Visitors"));
     EXPECT_TRUE(session->isConnected());
     EXPECT_GE(asked, 1);
     EXPECT_FALSE(session->writeObject().contains(QStringLiteral("not kept")));
-    const auto images = frontObjects(*w->getDocumentData(), infDesignObject::otDBImage);
+    const auto images = frontObjects(*main->activeDocumentWindow()->getDocumentData(), infDesignObject::otDBImage);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(dynamic_cast<clsDBImage&>(*images[0]->getObjectData()).getDBText(), QStringLiteral("<<Photo>>"));
 }

@@ -10,6 +10,7 @@
 #include "app/tests/halvernTestSupport.h"
 #include "app/tests/scannerDialogDriver.h"
 #include "desk/admin/frmAdminResCardSourceList.h"
+#include "desk/frmCompanyLocalSettings.h"
 #include "desk/admin/jAdminResCardSourceList.h"
 #include "desk/logs/clsLogReportModel.h"
 #include "desk/logs/frmAdminLogView.h"
@@ -549,8 +550,16 @@ TEST_F(OperatorWindow, ALoggedPersonOpensTheirGroupAndRecord)
         entry.cardHolderID = id;
         ASSERT_TRUE(log->addPersonLogEntry(entry)) << log->lastError().toStdString();
     };
+    // A group this user may not open: the window does not list it.
+    int32_t closed = 0;
+    ASSERT_TRUE(res->addCardSource(QStringLiteral("Closed"),
+                                   clsCardholderGroupBinding::writeKeyFields(QStringLiteral("CardID"), {}, {}).toUtf8(),
+                                   badge(database), {}, closed));
+    w->reloadForm();
+    ASSERT_FALSE(w->jAdminResCardSourceCombo1->hasCardSource(closed));
     logPerson(visitors, cardID(5));
     logPerson(group, QStringLiteral("C9999"));
+    logPerson(closed, cardID(7));
 
     struct Case {
         const char* name;
@@ -562,6 +571,7 @@ TEST_F(OperatorWindow, ALoggedPersonOpensTheirGroupAndRecord)
     const Case cases[] = {
         {"a person of another group", cardID(5), visitors, 5, nullptr},
         {"a person whose record is gone", QStringLiteral("C9999"), group, -1, "Not a valid Cardholder ID."},
+        {"a person of a group the window does not list", cardID(7), group, -1, "Not a valid Cardholder ID."},
     };
     ASSERT_TRUE(w->mnuToolsLogs->isVisible());
     for (const Case& c : cases) {
@@ -595,6 +605,35 @@ TEST_F(OperatorWindow, ALoggedPersonOpensTheirGroupAndRecord)
             EXPECT_EQ(w->jDBEditor_CardHolder->currentKey().toInt(), c.key);
         }
     }
+}
+
+// Admin > Local Settings in the ID-card program chooses only this
+// workstation's location (it has no visitor screens); Save moves the
+// workstation there and the window follows.
+TEST_F(OperatorWindow, LocalSettingsChoosesOnlyTheLocation)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    int32_t back = 0;
+    ASSERT_TRUE(res->addLocation(QStringLiteral("Back Office"), QString(), back));
+    bool ran = false;
+    onDialog<frmCompanyLocalSettings>([&](frmCompanyLocalSettings* d) {
+        ran = true;
+        EXPECT_FALSE(d->fraCategories->isVisible());
+        EXPECT_TRUE(d->cboCurrentLocation->isVisible());
+        const int index = d->cboCurrentLocation->findData(back);
+        ASSERT_GE(index, 0);
+        d->cboCurrentLocation->setCurrentIndex(index);
+        emit d->cboCurrentLocation->activated(index);
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        if (d->isVisible())
+            d->reject();
+    });
+    ASSERT_TRUE(w->mnuLocalSettings->isEnabled());
+    w->mnuLocalSettings->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(modApp::getRegistryDB()->getDBIApp()->readLocationID(), back);
+    EXPECT_EQ(w->getLocationID(), back);
 }
 
 // The scanner frame at the bar's end: "..." maps the licence's fields to

@@ -87,6 +87,7 @@
 #include "graphics/modColor.h"
 #include "app/clsDesignerHost.h"
 #include "app/clsPendingLayers.h"
+#include "desk/frmCompanyLocalSettings.h"
 #include "records/source/frmDBSource.h"
 #include "designer/files/modDesignerFiles.h"
 #include "designer/main/frmMain.h"
@@ -1103,6 +1104,16 @@ TEST_F(ProgramWiring, TheDesignerRunsItsHostsCommandsAndListsThePendingOnes)
     }
     for (const char* ready : {"mnuOptions", "HelpContents", "HelpShortcutKeys", "HelpUpdates", "HelpAbout"})
         EXPECT_TRUE(window.action(QString::fromLatin1(ready))->isEnabled()) << ready;
+    // Admin > Local Settings: in the ID-card program only the location.
+    bool locationOnly = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmCompanyLocalSettings*>(QApplication::activeModalWidget());
+        locationOnly = d && d->cboCurrentLocation->isVisible() && !d->fraCategories->isVisible();
+        if (d)
+            d->cmdCancel->click();
+    });
+    window.action(QStringLiteral("mnuAdminLocalSettings"))->trigger();
+    EXPECT_TRUE(locationOnly);
     EXPECT_TRUE(modServices::missingReported().isEmpty())
         << modServices::missingReported().join(QStringLiteral(", ")).toStdString();
 }

@@ -9,6 +9,7 @@
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsPrinter.h"
 #include "shell/startup/modApp.h"
+#include "print/tests/cupsTestSupport.h"
 #include "testsupport/pdfPages.h"
 #include "widgets/controls/jFontSize.h"
 #include <QCheckBox>
@@ -191,6 +192,76 @@ TEST_F(ReportPrint, NothingIsPrintedForNoRowsOrAnUnknownColumn)
         EXPECT_FALSE(report.printReport());
         EXPECT_FALSE(QFile::exists(pdf));
     }
+}
+
+// A report cancelled from its progress after two pages sends nothing to
+// the CUPS queue: the scheduler lists no job and the printer behind it
+// gets none; printed whole, the same report arrives as one job. The
+// earlier PDF of the PDF printer stays as it was after a cancel.
+TEST_F(ReportPrint, ACancelledReportSendsNothingToTheQueueOrThePdfFile)
+{
+    auto connection = std::make_shared<ado::Connection>();
+    ASSERT_TRUE(connection->open(QStringLiteral("Data Source=") + makeLog(400)));
+    const QList<modZDOExport::Column> columns = {{QStringLiteral("ID"), QStringLiteral("ID"), 3},
+                                                 {QStringLiteral("Last"), QStringLiteral("Last"), 202}};
+    // Prints the log to the printer; the progress cancels at that page
+    // (never with -1). True when the job ended normally.
+    const auto print = [&](const PrinterPtr& printer, int cancelAtPage, bool* cancelled) {
+        ado::Recordset records;
+        EXPECT_TRUE(records.open(connection, QStringLiteral("SELECT ID, Last FROM Log ORDER BY ID")));
+        clsReportPrint report;
+        report.initializePrint(&records, printer, columns);
+        report.setProgress([cancelAtPage](clsReportPrint::Stage stage, int32_t done, int32_t) {
+            return cancelAtPage < 0 || stage != clsReportPrint::Stage::printing || done < cancelAtPage;
+        });
+        const bool printed = report.printReport();
+        *cancelled = report.wasCancelled();
+        return printed;
+    };
+    bool cancelled = false;
+
+    const QString pdf = dir.filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older report");
+    }
+    auto file = std::make_shared<clsPrinter>(clsPrinter::pdfPrinterName());
+    file->setOutputFileName(pdf);
+    EXPECT_FALSE(print(file, 2, &cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(file->pagesInJob(), 2);
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("older report"));
+
+    printTest::SocketPrinter socket;
+    printTest::LocalScheduler scheduler;
+    if (!scheduler.skipReason().empty())
+        GTEST_SKIP() << scheduler.skipReason();
+    const QString queueName = QStringLiteral("QuilloryReports");
+    ASSERT_EQ(scheduler.lpadmin({QStringLiteral("-p"), queueName, QStringLiteral("-E"), QStringLiteral("-v"),
+                                 socket.uri(), QStringLiteral("-m"), QStringLiteral("raw")}),
+              QString());
+    const auto jobsAtQueue = [&queueName] {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queueName.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        cupsFreeJobs(count, jobs);
+        return count;
+    };
+    auto queue = std::make_shared<clsPrinter>(queueName);
+    EXPECT_FALSE(print(queue, 2, &cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(queue->lastJobId(), 0);
+    EXPECT_EQ(jobsAtQueue(), 0);
+
+    EXPECT_TRUE(print(queue, -1, &cancelled)) << queue->lastError().toStdString();
+    EXPECT_FALSE(cancelled);
+    EXPECT_GT(queue->lastJobId(), 0);
+    ASSERT_TRUE(socket.waitForJobs(1)) << scheduler.log().right(2000).toStdString();
+    EXPECT_EQ(jobsAtQueue(), 1);
+    EXPECT_EQ(socket.jobs().size(), 1);
+    EXPECT_TRUE(socket.jobs().front().startsWith("%PDF"));
 }
 
 } // namespace

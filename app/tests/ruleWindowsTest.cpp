@@ -21,6 +21,7 @@
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "visitor/mail/clsSmtpMail.h"
+#include "visitor/mail/modMailSecrets.h"
 #include "visitor/mail/tests/tempSmtpServer.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 #include "visitor/windows/jDaysSelector.h"
@@ -468,26 +469,34 @@ TEST_F(RuleWindows, AnAlertsFilterPicksItsCardholdersAndABrokenOneStillShows)
 }
 
 // An e-mail alert goes to each of its recipients through the company's SMTP
-// server; one the server refuses is reported to the operator. With e-mail
-// switched off the alert is shown instead, so it is not taken as handled.
+// server, over STARTTLS (a self-signed certificate the desk was told to
+// trust) with the login whose password is kept in the keyring; its UTF-8
+// subject reaches the reader as written. One the server refuses is
+// reported to the operator. With e-mail switched off the alert is shown
+// instead, so it is not taken as handled.
 TEST_F(RuleWindows, AlertMailIsSentAndAFailureReachesTheOperator)
 {
     TempSmtpServer server;
     QString why;
-    ASSERT_TRUE(server.start(false, &why)) << why.toStdString();
+    ASSERT_TRUE(server.start(true, &why)) << why.toStdString();
     frmHalvern* w = openDesk();
     ASSERT_TRUE(w);
     clsSmtpMail* settings = mailSettings();
     ASSERT_TRUE(settings);
     settings->setEnabled(true);
     settings->setHostName(server.hostName());
-    settings->setSecurity(clsSmtpMail::kPlain);
+    settings->setSecurity(clsSmtpMail::kStartTlsRequired);
     settings->setSenderAddress(QStringLiteral("desk@example.org"));
+    settings->setUserName(QString::fromLatin1(TempSmtpServer::kUser));
+    settings->setExtraCaCertificates(server.certificates());
+    settings->setPassword(QString::fromLatin1(TempSmtpServer::kPassword));
+    modMailSecrets::keepPassword(*settings);
+    settings->setPassword(QString());
     w->jHVMessenger1->mailQueue()->setRetryDelaysMs({});
 
     clsAdminResAlert mailed;
     mailed.name = QStringLiteral("Tell the guards");
-    mailed.header = QStringLiteral("Visitor arrived");
+    mailed.header = QStringLiteral("Visitor arrived: Zoë Ångström");
     mailed.message = QStringLiteral("Ada is at the lobby.");
     mailed.notifyByEmail = true;
     mailed.emailAddress = QStringLiteral("guard@example.org; reject@example.org");
@@ -500,7 +509,9 @@ TEST_F(RuleWindows, AlertMailIsSentAndAFailureReachesTheOperator)
     QTRY_COMPARE_WITH_TIMEOUT(server.received().size(), 1, 20000);
     const QJsonObject got = server.received().first();
     EXPECT_EQ(got[QStringLiteral("rcptTos")].toArray().first().toString(), QStringLiteral("guard@example.org"));
-    EXPECT_EQ(got[QStringLiteral("subject")].toString(), QStringLiteral("Visitor arrived"));
+    EXPECT_EQ(got[QStringLiteral("subject")].toString(), QStringLiteral("Visitor arrived: Zoë Ångström"));
+    EXPECT_TRUE(got[QStringLiteral("tls")].toBool());
+    EXPECT_EQ(got[QStringLiteral("login")].toString(), QString::fromLatin1(TempSmtpServer::kUser));
     EXPECT_TRUE(got[QStringLiteral("body")].toString().startsWith(QStringLiteral("Ada is at the lobby.")));
     QTRY_VERIFY_WITH_TIMEOUT(lastShown().startsWith(QStringLiteral("The e-mail of the alert Tell the guards "
                                                                    "(reject@example.org) could not be sent")),
@@ -510,7 +521,7 @@ TEST_F(RuleWindows, AlertMailIsSentAndAFailureReachesTheOperator)
     scan(w, QStringLiteral("7"));
     QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
     ASSERT_TRUE(w->jHVMessenger1->isWaiting());
-    EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Visitor arrived"));
+    EXPECT_EQ(w->jHVMessenger1->lblAccessStatus->text(), QStringLiteral("Visitor arrived: Zoë Ångström"));
     EXPECT_EQ(w->jHVMessenger1->lblMailFailure->text(),
               QStringLiteral("E-mail notifications are switched off, so this alert is shown here."));
     QTest::mouseClick(w->jHVMessenger1->cmdAlertAck, Qt::LeftButton);

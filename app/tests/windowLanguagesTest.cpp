@@ -154,7 +154,8 @@
 #include "images/idscan/modScanner.h"
 #include "data/session/clsZDORecordView.h"
 #include "records/editor/jDBEditor.h"
-#include "desk/frmLocalSettings.h"
+#include "desk/frmCompanyLocalSettings.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "desk/frmLookupRecord.h"
 #include "desk/frmWatchListResults.h"
 #include "desk/frmManageWatchList.h"
@@ -904,7 +905,7 @@ QWidget* recordSelector()
 
 QWidget* localSettingsPage(int category)
 {
-    auto* f = new frmLocalSettings;
+    auto* f = new frmCompanyLocalSettings;
     f->lsvCategories->setCurrentRow(category - 1);
     return f;
 }
@@ -1018,7 +1019,15 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmCardholderGroup", [] { return new frmCardholderGroup; }},
-        {"frmLocalSettings", [] { return new frmLocalSettings; }},
+        {"frmCompanyLocalSettings", [] { return new frmCompanyLocalSettings; }},
+        {"frmCompanyLocalSettings in the ID-card program", [] {
+             modProductBuildCommon::BuildDefinition card;
+             card.buildKind = modProductBuildCommon::IDCardBuild;
+             modProductBuildCommon::registerBuild(card);
+             auto* f = new frmCompanyLocalSettings;
+             modProductBuildCommon::resetBuild();
+             return f;
+         }},
         {"frmLookupRecord", [] { return new frmLookupRecord; }},
         {"frmWatchListResults", [] {
              auto* d = new frmWatchListResults;
@@ -1474,12 +1483,12 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmZDOSchema", [] { return new frmZDOSchema; }},
         // Local Settings shows one category page at a time.
-        {"frmLocalSettings check in and out", [] { return localSettingsPage(2); }},
-        {"frmLocalSettings calendar", [] { return localSettingsPage(3); }},
-        {"frmLocalSettings startup", [] { return localSettingsPage(4); }},
+        {"frmCompanyLocalSettings check in and out", [] { return localSettingsPage(2); }},
+        {"frmCompanyLocalSettings calendar", [] { return localSettingsPage(3); }},
+        {"frmCompanyLocalSettings startup", [] { return localSettingsPage(4); }},
         // Tessary's Local Settings: the location choice alone.
-        {"frmLocalSettings location only", [] {
-             auto* f = new frmLocalSettings;
+        {"frmCompanyLocalSettings location only", [] {
+             auto* f = new frmCompanyLocalSettings;
              f->setLocationOnly(true);
              return f;
          }},

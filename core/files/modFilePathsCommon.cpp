@@ -152,12 +152,17 @@ QString getSampleCompanyFilePath()
 
 QString getSampleDatabasesFolder()
 {
-    return getResourcesFolder() + QStringLiteral("/Sample Databases");
+    return getAppDataFolder() + QStringLiteral("/Sample Databases");
 }
 
 QString getSampleDatabasePath()
 {
     return getSampleDatabasesFolder() + QStringLiteral("/SampleDatabase.mdb");
+}
+
+QString getShippedSampleDatabasePath()
+{
+    return getResourcesFolder() + QStringLiteral("/Sample Databases/SampleDatabase.mdb");
 }
 
 QString getSampleImagesFolder()

@@ -59,9 +59,13 @@ QString getMasterCompanyFilePath();
 QString getSampleCompaniesFolder();
 QString getSampleCompanyFilePath();
 
-// Shipped, read-only samples in the resources folder.
+// The sample cardholder database a design may write records into: the
+// user's copy in the application data folder, made from the shipped one
+// (which is never written) when first needed.
 QString getSampleDatabasesFolder();
 QString getSampleDatabasePath();
+QString getShippedSampleDatabasePath();
+// Shipped, read-only samples in the resources folder.
 QString getSampleImagesFolder();
 QString getClipArtFolder();
 QString getSymbolsFolder();

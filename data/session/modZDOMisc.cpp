@@ -19,6 +19,7 @@
 #include "shell/preferences/infPreferenceSources.h"
 #include "shell/preferences/modDefaults.h"
 #include "shell/startup/modApp.h"
+#include "shell/startup/modAppDataFiles.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modCatalogue.h"
@@ -36,6 +37,7 @@ namespace modZDOMisc {
 
 std::shared_ptr<clsZDOAddress> getSampleDatabaseAddress()
 {
+    modAppDataFiles::ensureSampleDatabase();
     auto a = std::make_shared<clsZDOAddress>();
     a->setDBType(0);
     a->setConnectionSettings(modFilePathsCommon::getSampleDatabasePath());

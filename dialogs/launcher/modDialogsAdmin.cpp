@@ -132,7 +132,7 @@ bool showCompanySetupDialog(QWidget* owner)
 bool showLocalSettingsDialog(QWidget* owner)
 {
     return launch("modDialogs.showLocalSettingsDialog", false,
-                  [&] { return need(forms().localSettings, "frmLocalSettings")(owner); });
+                  [&] { return need(forms().localSettings, "frmCompanyLocalSettings")(owner); });
 }
 
 bool showWatchListSettingsDialog(QWidget* owner)

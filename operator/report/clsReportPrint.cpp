@@ -38,6 +38,9 @@ QFont reportFont(int32_t points)
 
 const QColor kRuleColour(128, 128, 128);
 
+// Thrown when the progress cancels the job; ends it without an error.
+struct Cancelled {};
+
 // A recordset's rows: the given columns' fields of each record, by name.
 class clsRecordsetRows : public infReportRows {
 public:
@@ -173,6 +176,14 @@ bool clsReportPrint::nextRow()
     return false;
 }
 
+void clsReportPrint::reportProgress(Stage stage, int32_t done, int32_t total)
+{
+    if (m_progress && !m_progress(stage, done, total)) {
+        m_cancelled = true;
+        throw Cancelled{};
+    }
+}
+
 void clsReportPrint::loadPrinterOptions()
 {
     const auto user = std::dynamic_pointer_cast<clsAdminPrdUser>(modApp::getPrdUser());
@@ -206,7 +217,8 @@ void clsReportPrint::measureColumns(const QFont& font)
             widths[c] = std::round(metrics.horizontalAdvance(m_columns[c].caption));
     int32_t records = 0;
     while (nextRow()) {
-        ++records;
+        if (++records % kMeasureStep == 0)
+            reportProgress(Stage::measuring, records, 0);
         for (qsizetype c = 0; c < m_columns.size() && c < m_cells.size(); ++c) {
             const double w = std::round(metrics.horizontalAdvance(cellText(m_cells[c], m_columns[c].type)));
             if (w > widths[c])
@@ -290,8 +302,18 @@ bool clsReportPrint::printReport()
 {
     m_pagesPrinted = 0;
     m_error.clear();
+    m_cancelled = false;
     if (!m_rows || !m_printer)
         return false;
+    // The painter whose page state is saved; restored before a job is
+    // dropped so the painter ends balanced.
+    QPainter* saved = nullptr;
+    const auto dropJob = [&] {
+        if (saved)
+            saved->restore();
+        if (m_printer->isJobOpen())
+            m_printer->abortDoc();
+    };
     try {
         m_paper = paperTwips();
         m_font = reportFont(m_options.fontSize);
@@ -314,8 +336,9 @@ bool clsReportPrint::printReport()
             m_printer->abortDoc();
             return false;
         }
-        const auto prepare = [this](QPainter* painter) {
+        const auto prepare = [this, &saved](QPainter* painter) {
             painter->save();
+            saved = painter;
             painter->resetTransform();
             const QPaintDevice* device = painter->device();
             painter->scale(device->logicalDpiX() / 1440.0, device->logicalDpiY() / 1440.0);
@@ -324,10 +347,13 @@ bool clsReportPrint::printReport()
         };
         prepare(p);
         const int32_t total = m_plan.pagesPerCopy();
+        const int32_t allPages = total * m_options.copies;
         bool firstPage = true;
         const auto newPage = [&] {
+            reportProgress(Stage::printing, m_pagesPrinted, allPages);
             if (!firstPage) {
                 p->restore();
+                saved = nullptr;
                 if (!m_printer->newPage())
                     throw std::runtime_error(m_printer->lastError().toStdString());
                 p = m_printer->target()->hdc()->painter();
@@ -356,18 +382,22 @@ bool clsReportPrint::printReport()
                 }
             }
         }
+        reportProgress(Stage::printing, m_pagesPrinted, allPages);
         p->restore();
+        saved = nullptr;
         if (!m_printer->endDoc()) {
             m_error = m_printer->lastError();
             return false;
         }
         return true;
+    } catch (const Cancelled&) {
+        dropJob();
+        return false;
     } catch (const std::exception& e) {
         if (m_error.isEmpty())
             m_error = QString::fromStdString(e.what());
         modCLShare::reportCaught(QStringLiteral("clsReportPrint.printReport"), &e);
-        if (m_printer->isJobOpen())
-            m_printer->abortDoc();
+        dropJob();
         return false;
     }
 }

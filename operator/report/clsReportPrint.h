@@ -19,6 +19,7 @@
 #include <QList>
 #include <QSizeF>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -58,6 +59,14 @@ public:
     static constexpr double kBottomMargin = 1440;
     static constexpr double kPageNumberMargin = 720;
     static constexpr int32_t kHeaderFontSize = 8;
+    // Rows measured between two progress reports.
+    static constexpr int32_t kMeasureStep = 500;
+
+    // What the job is doing when it reports its progress.
+    enum class Stage { measuring, printing };
+    // Told the rows measured so far (total 0) and then the pages drawn out
+    // of all pages; false cancels the job.
+    using Progress = std::function<bool(Stage stage, int32_t done, int32_t total)>;
 
     // The text a cell shows: blank for Empty, Null and binary values; dates
     // (also a date column's ISO text) and numbers in the system's short forms.
@@ -75,12 +84,17 @@ public:
     // The rows are borrowed and give their cells in the order of columns.
     void initializePrint(infReportRows* rows, PrinterPtr printer, QList<modZDOExport::Column> columns);
     void setOptions(const Options& options) { m_options = options; }
+    // Asked after every kMeasureStep rows measured and before every page.
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
     // The logged-in user's printer options (defaults without them).
     void loadPrinterOptions();
     // True when the job ended normally; false (nothing sent) for missing or
     // no rows, a column not in the recordset, rows that cannot be read
-    // (lastError says why) or a job that does not open or fails.
+    // (lastError says why), a job that does not open or fails, or one the
+    // progress cancelled: that job is dropped, so nothing reaches the
+    // printer and an earlier PDF file stays as it was.
     bool printReport();
+    bool wasCancelled() const { return m_cancelled; }
     const Plan& plan() const { return m_plan; }
     int32_t pagesPrinted() const { return m_pagesPrinted; }
     QString lastError() const { return m_error; }
@@ -92,6 +106,8 @@ private:
     // The cells of m_cells, or the captions.
     double printRow(QPainter& p, double y, int32_t start, int32_t end, bool captions);
     bool nextRow();
+    // Asks the progress whether to go on; a cancel ends the job.
+    void reportProgress(Stage stage, int32_t done, int32_t total);
     bool rewind();
     void finishPage(QPainter& p, double y, int32_t start, int32_t end);
     QList<int32_t> columnsOfRange(int32_t start, int32_t end) const;
@@ -109,4 +125,6 @@ private:
     QSizeF m_paper;
     int32_t m_pagesPrinted = 0;
     QString m_error;
+    Progress m_progress;
+    bool m_cancelled = false;
 };

@@ -15,9 +15,11 @@
 #include "texts/modL10.h"
 #include "texts/modPrintDialogTextsKeys.h"
 #include "visitor/logs/clsAdminDBILog.h"
+#include "texts/modCLShare.h"
 #include "widgets/controls/jFontSize.h"
+#include "widgets/progress/frmProcessProgress.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -217,9 +219,7 @@ void frmReportPrint::cmdPrint_Click()
     else
         report.initializePrint(m_records, printer, m_columns);
     report.setOptions(optionsFromUI());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_printed = report.printReport();
-    QApplication::restoreOverrideCursor();
+    m_printed = printWithProgress(report);
     if (!chosenFile.isEmpty())
         printer->setOutputFileName(QString());
 
@@ -233,7 +233,31 @@ void frmReportPrint::cmdPrint_Click()
     entry.userID = user ? user->getUserID() : 0;
     if (const auto log = std::dynamic_pointer_cast<clsAdminDBILog>(modApp::getDBILog()))
         log->addPersonLogEntry(entry);
-    if (!m_printed && !report.lastError().isEmpty())
+    if (report.wasCancelled())
+        modCLShare::showMessage(modCatalogue::text(modPrintDialogTexts::key::reportPrintCancelled),
+                                mb::OKOnly | mb::Information, QString(), false);
+    else if (!m_printed && !report.lastError().isEmpty())
         modCaptionsCommon::showDataErrorText(report.lastError());
     accept();
+}
+
+// The pages are made in the progress window, which takes events between
+// steps so it repaints and its Cancel ends the job.
+bool frmReportPrint::printWithProgress(clsReportPrint& report)
+{
+    bool printed = false;
+    frmProcessProgress progress(this);
+    report.setProgress([&progress](clsReportPrint::Stage stage, int32_t done, int32_t total) {
+        if (stage == clsReportPrint::Stage::printing)
+            progress.setProgress(done, total);
+        QCoreApplication::processEvents();
+        return !progress.wasCancelled();
+    });
+    connect(&progress, &frmProcessProgress::startProcess, &progress, [&] {
+        printed = report.printReport();
+        progress.hideForm();
+    });
+    modDialogs::showProcessProgressDialog(progress, modCaptionsCommon::getCaptionPrintReport(),
+                                          modCatalogue::text(modPrintDialogTexts::key::printingReport), QString());
+    return printed && !report.wasCancelled();
 }

@@ -57,6 +57,7 @@ private:
     void writeOptionsToUI();
     void saveOptionsFromUI();
     clsReportPrint::Options optionsFromUI() const;
+    bool printWithProgress(clsReportPrint& report);
 
     std::shared_ptr<clsPrinterSettings> m_settings;
     ado::Recordset* m_records = nullptr;

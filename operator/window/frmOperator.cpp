@@ -641,10 +641,15 @@ void frmOperator::mnuToolsLogs_Click()
 void frmOperator::viewLoggedRecord(int32_t cardSourceID, const QString& cardHolderID)
 {
     // A record being entered is finished or cancelled first.
-    if (jDBEditor_CardHolder->getRecordAction() != jDBEditor::ActionView
-        || !jAdminResCardSourceCombo1->hasCardSource(cardSourceID)
-        || !jAdminResCardSourceCombo1->selectCardSourceID(cardSourceID))
+    if (jDBEditor_CardHolder->getRecordAction() != jDBEditor::ActionView)
         return;
+    // A group the window does not list (one this user may not open) is not
+    // opened: its person is reported as not found here.
+    if (!jAdminResCardSourceCombo1->hasCardSource(cardSourceID)
+        || !jAdminResCardSourceCombo1->selectCardSourceID(cardSourceID)) {
+        modMessages::showInvalidCardholderIDMessage();
+        return;
+    }
     const OperatorCardSourcePtr group = getSelectedCardSource();
     const QString column = group ? group->getKeyFields().getIDField() : QString();
     if (column.isEmpty() || cardHolderID.isEmpty()

@@ -4,6 +4,7 @@
 #include "core/files/modFilePathsCommon.h"
 #include "platform/ado/adoConnectionString.h"
 #include "shell/preferences/clsDataSourceAddress.h"
+#include "shell/startup/modAppDataFiles.h"
 
 namespace modDataSourceAddress {
 namespace {
@@ -78,6 +79,8 @@ DataSourceAddressPtr newAddress()
 
 DataSourceAddressPtr getSampleDatabaseAddress()
 {
+    // The user's copy, made from the shipped file at its first use.
+    modAppDataFiles::ensureSampleDatabase();
     DataSourceAddressPtr address = newAddress();
     address->setDBType(0);
     address->setConnectionSettings(modFilePathsCommon::getSampleDatabasePath());

@@ -136,6 +136,35 @@ bool createCompanyFile(const QString& path)
     return true;
 }
 
+bool ensureSampleDatabase()
+{
+    const QString target = modFilePathsCommon::getSampleDatabasePath();
+    if (QFileInfo(target).isFile())
+        return true;
+    const QString shipped = modFilePathsCommon::getShippedSampleDatabasePath();
+    const QString folder = modFilePathsCommon::getSampleDatabasesFolder();
+    if (isApplicationDataFolderRefused() || !QFileInfo(shipped).isFile() || !QDir().mkpath(folder))
+        return false;
+    // Copied under a temporary name and renamed, so a copy cut short is
+    // never taken for the sample; the shipped file may be read-only, the
+    // user's copy is theirs to write.
+    QTemporaryFile part(QDir(folder).filePath(QStringLiteral("SampleDatabase-XXXXXX.part")));
+    QFile source(shipped);
+    if (!part.open() || !source.open(QIODevice::ReadOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 16);
+        if (chunk.isEmpty() || part.write(chunk) != chunk.size())
+            return false;
+    }
+    if (!part.flush() || !part.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    if (!part.rename(target))
+        return QFileInfo(target).isFile();
+    part.setAutoRemove(false);
+    return true;
+}
+
 bool prepareApplicationDataFolder()
 {
     bool ok = ensureSettingsDatabase();
@@ -144,6 +173,10 @@ bool prepareApplicationDataFolder()
         ok = ensureFromSeed(modFilePathsCommon::getMasterCompanyFilePath(), company);
     if (ok)
         ok = ensureFromSeed(modFilePathsCommon::getSampleCompanyFilePath(), company);
+    // The sample database is a convenience: without it the program still
+    // starts, and the wizard says it is missing when it is chosen.
+    if (ok)
+        ensureSampleDatabase();
     return ok;
 }
 

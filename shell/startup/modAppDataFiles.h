@@ -1,7 +1,8 @@
 #pragma once
 // The application data folder on first run: the settings database, the
 // master company file and the sample company, each made from its seed SQL
-// under the resources when it is missing. Files that exist are left alone.
+// under the resources when it is missing, and the sample cardholder
+// database copied from the resources. Files that exist are left alone.
 #include <QString>
 
 class clsDBSession;
@@ -16,6 +17,10 @@ inline constexpr char16_t kCompanySeed[] = u"tarvelCompany.sql";
 // missing database in it. True when all of them exist afterwards; each
 // failure is reported.
 bool prepareApplicationDataFolder();
+
+// The user's copy of the shipped sample cardholder database, made when
+// missing. True when it exists afterwards.
+bool ensureSampleDatabase();
 
 // Whether the application data folder exists (made when missing) and takes
 // a new file. The folder's path goes to *folder either way.

@@ -38,6 +38,10 @@ QString LogReportQuery::orderedSql() const
 bool LogReportQuery::readPage(const QSqlDatabase& db, Cursor& cursor, int limit, QList<QVariantList>& rows,
                               QString* error) const
 {
+    if (cursor.phase == 0 && undatedExcluded) {
+        cursor.phase = 1;
+        cursor.id = 0;
+    }
     while (!cursor.atEnd && limit > 0) {
         QString page;
         QVariantList bound = values;
@@ -140,7 +144,9 @@ LogReportQuery eventLogQuery(clsAdminLogDefinition& definition, const LogQueryCo
         append(q, {QStringLiteral("(logPerson.CardHolderID=?)"), {cardHolderID}});
     append(q, definition.getActionChoice().getCondition(context));
     append(q, definition.getCardSourceChoice().getCondition(context.cardSourceID));
-    append(q, definition.getDateChoice().getCondition(context));
+    const LogCondition dates = definition.getDateChoice().getCondition(context);
+    q.undatedExcluded = !q.dateColumn.isEmpty() && !dates.isEmpty();
+    append(q, dates);
     append(q, definition.getLocationChoice().getCondition(context.locationID));
     append(q, definition.getUserChoice().getCondition(context.userID));
     append(q, definition.getFlagChoice().getCondition(context));

@@ -33,6 +33,9 @@ struct LogReportQuery {
     // engine's own text of it and compared as such, so no precision is lost
     // between one page and the next.
     QString dateParameter = QStringLiteral("?");
+    // The conditions bound the date, so no entry without one is in the
+    // report and its phase of pages is not read.
+    bool undatedExcluded = false;
     static inline const QString kKeyName = QStringLiteral("ReportRowKey");
     static inline const QString kDateName = QStringLiteral("ReportRowDate");
 

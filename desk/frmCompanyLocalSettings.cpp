@@ -1,4 +1,4 @@
-#include "desk/frmLocalSettings.h"
+#include "desk/frmCompanyLocalSettings.h"
 
 #include "core/collections/clsEventLock.h"
 #include "core/collections/clsEventQueue.h"
@@ -76,16 +76,16 @@ QSpinBox* secondsBox(QWidget* parent, const char* name, int minimum)
 
 } // namespace
 
-int32_t frmLocalSettings::secondsOfDelay(int32_t milliseconds)
+int32_t frmCompanyLocalSettings::secondsOfDelay(int32_t milliseconds)
 {
     // The default rounding mode takes halves to the even number.
     return static_cast<int32_t>(std::nearbyint(static_cast<double>(milliseconds) / 1000.0));
 }
 
-frmLocalSettings::frmLocalSettings(QWidget* parent)
+frmCompanyLocalSettings::frmCompanyLocalSettings(QWidget* parent)
     : QDialog(parent), m_events(std::make_shared<clsEventQueue>())
 {
-    setObjectName(QStringLiteral("frmLocalSettings"));
+    setObjectName(QStringLiteral("frmCompanyLocalSettings"));
     setWindowTitle(QStringLiteral("Local Settings"));
     auto* layout = new QVBoxLayout(this);
 
@@ -150,7 +150,7 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
         box->addStretch(1);
         for (QCheckBox* c : {chkShowPersonInOut, chkShowPersonRecords, chkShowPersonLogs, chkShowEquipmentInOut,
                              chkShowEquipmentRecords, chkShowEquipmentLogs})
-            connect(c, &QCheckBox::clicked, this, &frmLocalSettings::chkShowBox_Click);
+            connect(c, &QCheckBox::clicked, this, &frmCompanyLocalSettings::chkShowBox_Click);
     }
 
     // Check-in and check-out.
@@ -222,10 +222,10 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
         grid->addWidget(lblAutoAcknowledgeNotice, r++, 1, 1, 3);
         grid->setRowStretch(r, 1);
         grid->setColumnMinimumWidth(0, 16);
-        connect(chkEnableCheckOut, &QCheckBox::toggled, this, &frmLocalSettings::chkEnableCheckOut_Click);
+        connect(chkEnableCheckOut, &QCheckBox::toggled, this, &frmCompanyLocalSettings::chkEnableCheckOut_Click);
         connect(chkEnableCheckInOutTimeout, &QCheckBox::toggled, this,
-                &frmLocalSettings::chkEnableCheckInOutTimeout_Click);
-        connect(chkAutoAcknowledge, &QCheckBox::toggled, this, &frmLocalSettings::chkAutoAcknowledge_Click);
+                &frmCompanyLocalSettings::chkEnableCheckInOutTimeout_Click);
+        connect(chkAutoAcknowledge, &QCheckBox::toggled, this, &frmCompanyLocalSettings::chkAutoAcknowledge_Click);
     }
 
     // Calendar.
@@ -267,12 +267,15 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     buttons->addWidget(cmdHelp);
     layout->addLayout(buttons);
 
-    connect(lsvCategories, &QListWidget::currentRowChanged, this, &frmLocalSettings::lsvCategories_ItemClick);
-    connect(cboCurrentLocation, &QComboBox::activated, this, &frmLocalSettings::cboCurrentLocation_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmLocalSettings::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmLocalSettings::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmLocalSettings::cmdHelp_Click);
+    connect(lsvCategories, &QListWidget::currentRowChanged, this, &frmCompanyLocalSettings::lsvCategories_ItemClick);
+    connect(cboCurrentLocation, &QComboBox::activated, this, &frmCompanyLocalSettings::cboCurrentLocation_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmCompanyLocalSettings::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmCompanyLocalSettings::cmdCancel_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmCompanyLocalSettings::cmdHelp_Click);
     modL10::localizeForm(this);
+    // The ID-card program has no visitor screens: there only the location
+    // is chosen (the hidden settings are still filled and stored as read).
+    fraCategories->setVisible(!modProductBuildCommon::isIDCardBuild() && !modProductBuildCommon::isLabelBuild());
     for (size_t i = 0; i < fraConfigCategory.size(); ++i)
         lsvCategories->item(static_cast<int>(i))->setText(fraConfigCategory[i]->title());
     showCategory(1);
@@ -281,9 +284,9 @@ frmLocalSettings::frmLocalSettings(QWidget* parent)
     chkAutoAcknowledge_Click();
 }
 
-frmLocalSettings::~frmLocalSettings() = default;
+frmCompanyLocalSettings::~frmCompanyLocalSettings() = default;
 
-void frmLocalSettings::initializeDialog()
+void frmCompanyLocalSettings::initializeDialog()
 {
     if (m_events->areEventsLocked())
         return;
@@ -305,7 +308,7 @@ void frmLocalSettings::initializeDialog()
     QApplication::restoreOverrideCursor();
 }
 
-void frmLocalSettings::setLocationOnly(bool locationOnly)
+void frmCompanyLocalSettings::setLocationOnly(bool locationOnly)
 {
     fraCategories->setVisible(!locationOnly);
     // The window shrinks to the location row and the buttons, and grows
@@ -314,7 +317,7 @@ void frmLocalSettings::setLocationOnly(bool locationOnly)
     adjustSize();
 }
 
-void frmLocalSettings::loadLocationSettings(int32_t locationID)
+void frmCompanyLocalSettings::loadLocationSettings(int32_t locationID)
 {
     clsEventLock lock(m_events);
     const QString name = modAdminDBIRes::getLocationName(locationID);
@@ -365,7 +368,7 @@ void frmLocalSettings::loadLocationSettings(int32_t locationID)
     }
 }
 
-void frmLocalSettings::fillStartupTabs()
+void frmCompanyLocalSettings::fillStartupTabs()
 {
     clsEventLock lock(m_events);
     const QCheckBox* const shown[] = {chkShowPersonInOut,    chkShowPersonRecords,    chkShowPersonLogs,
@@ -376,13 +379,13 @@ void frmLocalSettings::fillStartupTabs()
             cboStartupTab->addItem(modCaptionsCommon::getStartupTabCaption(tab), tab);
 }
 
-void frmLocalSettings::selectStartupTab(int32_t tab)
+void frmCompanyLocalSettings::selectStartupTab(int32_t tab)
 {
     const int found = cboStartupTab->findData(tab);
     cboStartupTab->setCurrentIndex(found >= 0 ? found : (cboStartupTab->count() > 0 ? 0 : -1));
 }
 
-void frmLocalSettings::showCategory(int index)
+void frmCompanyLocalSettings::showCategory(int index)
 {
     if (index < 1 || index > static_cast<int>(fraConfigCategory.size()) || index == m_categoryShowing)
         return;
@@ -395,21 +398,21 @@ void frmLocalSettings::showCategory(int index)
     }
 }
 
-void frmLocalSettings::lsvCategories_ItemClick()
+void frmCompanyLocalSettings::lsvCategories_ItemClick()
 {
     if (m_events->areEventsLocked())
         return;
     showCategory(lsvCategories->currentRow() + 1);
 }
 
-void frmLocalSettings::cboCurrentLocation_Click()
+void frmCompanyLocalSettings::cboCurrentLocation_Click()
 {
     if (m_events->areEventsLocked() || cboCurrentLocation->currentIndex() < 0)
         return;
     loadLocationSettings(cboCurrentLocation->currentData().toInt());
 }
 
-void frmLocalSettings::chkShowBox_Click()
+void frmCompanyLocalSettings::chkShowBox_Click()
 {
     if (m_events->areEventsLocked())
         return;
@@ -419,7 +422,7 @@ void frmLocalSettings::chkShowBox_Click()
     selectStartupTab(current);
 }
 
-void frmLocalSettings::chkEnableCheckOut_Click()
+void frmCompanyLocalSettings::chkEnableCheckOut_Click()
 {
     const bool on = chkEnableCheckOut->isChecked();
     if (!on)
@@ -428,7 +431,7 @@ void frmLocalSettings::chkEnableCheckOut_Click()
     jTime_AutoCheckOut->setEnabled(on);
 }
 
-void frmLocalSettings::chkEnableCheckInOutTimeout_Click()
+void frmCompanyLocalSettings::chkEnableCheckInOutTimeout_Click()
 {
     const bool on = chkEnableCheckInOutTimeout->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{jSpinAutoCheckInOutDelay, lblAfter, lblAfterSeconds,
@@ -436,7 +439,7 @@ void frmLocalSettings::chkEnableCheckInOutTimeout_Click()
         w->setEnabled(on);
 }
 
-void frmLocalSettings::chkAutoAcknowledge_Click()
+void frmCompanyLocalSettings::chkAutoAcknowledge_Click()
 {
     const bool on = chkAutoAcknowledge->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{lblShowAlertsFor, jspinAutoAcknowledgeDelay,
@@ -444,7 +447,7 @@ void frmLocalSettings::chkAutoAcknowledge_Click()
         w->setEnabled(on);
 }
 
-bool frmLocalSettings::validate()
+bool frmCompanyLocalSettings::validate()
 {
     if (chkEnableCheckInOutTimeout->isChecked() && optCancelCheckInOut->isChecked()
         && jSpinAutoCheckInOutDelay->value() < 1) {
@@ -455,7 +458,7 @@ bool frmLocalSettings::validate()
     return true;
 }
 
-bool frmLocalSettings::saveCurrentLocation()
+bool frmCompanyLocalSettings::saveCurrentLocation()
 {
     const auto store = settingsStore();
     const auto prds = appPrds();
@@ -471,7 +474,7 @@ bool frmLocalSettings::saveCurrentLocation()
     return true;
 }
 
-void frmLocalSettings::readControls(clsAdminPrdLocal& record)
+void frmCompanyLocalSettings::readControls(clsAdminPrdLocal& record)
 {
     if (const auto o = record.getOptionsHVLocal()) {
         o->setShowPersonInOut(chkShowPersonInOut->isChecked());
@@ -499,7 +502,7 @@ void frmLocalSettings::readControls(clsAdminPrdLocal& record)
     }
 }
 
-void frmLocalSettings::cmdSave_Click()
+void frmCompanyLocalSettings::cmdSave_Click()
 {
     if (!validate())
         return;
@@ -527,6 +530,6 @@ void frmLocalSettings::cmdSave_Click()
     accept();
 }
 
-void frmLocalSettings::cmdCancel_Click() { reject(); }
+void frmCompanyLocalSettings::cmdCancel_Click() { reject(); }
 
-void frmLocalSettings::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }
+void frmCompanyLocalSettings::cmdHelp_Click() { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); }

@@ -26,11 +26,11 @@ class clsAdminPrdLocal;
 class clsEventQueue;
 class jWeekdaySettings;
 
-class frmLocalSettings : public QDialog {
+class frmCompanyLocalSettings : public QDialog {
     Q_OBJECT
 public:
-    explicit frmLocalSettings(QWidget* parent = nullptr);
-    ~frmLocalSettings() override;
+    explicit frmCompanyLocalSettings(QWidget* parent = nullptr);
+    ~frmCompanyLocalSettings() override;
 
     // Fills the dialog for this workstation's location.
     void initializeDialog();
@@ -40,6 +40,7 @@ public:
     // program), or every category.
     void setLocationOnly(bool locationOnly);
 
+    // The categories and their pages; hidden in the ID-card program.
     QWidget* fraCategories = nullptr;
     QListWidget* lsvCategories = nullptr;
     std::array<QGroupBox*, 4> fraConfigCategory{};
