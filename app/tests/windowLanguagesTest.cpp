@@ -99,6 +99,7 @@
 #include "records/schema/frmZDOSchemaJoin.h"
 #include "records/schema/frmZDOSchema.h"
 #include "records/schema/frmZDOSchemaJoinList.h"
+#include "records/schema/frmLinkedTable.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
 #include "records/structure/frmZDOAddFields.h"
@@ -1430,6 +1431,7 @@ const std::vector<WindowCase>& windows()
              return d;
          }},
         {"frmZDOTableSetup", [] { return new frmZDOTableSetup; }},
+        {"frmLinkedTable", [] { return new frmLinkedTable; }},
         {"frmZDOFieldSetup", [] { return new frmZDOFieldSetup; }},
         {"frmZDOAddFields", [] { return new frmZDOAddFields; }},
         {"frmZDOSchemaJoin", [] { return new frmZDOSchemaJoin; }},

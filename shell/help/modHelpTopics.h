@@ -18,6 +18,7 @@ inline constexpr FormTopic kFormTopics[] = {
     {"frmDBSource", 4},
     {"frmZDOAuthentication", 4},
     {"frmZDOOptions", 4},
+    {"frmLinkedTable", 4},
     {"frmDBSetup", 5},
     {"frmPageSettings", 6},
     {"frmPrintOptions", 7},
