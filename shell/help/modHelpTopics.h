@@ -62,6 +62,7 @@ inline constexpr FormTopic kFormTopics[] = {
     {"frmUccAIList", 60},
     {"frmColors", 61},
     {"frmZDODefineTextFormat", 62},
+    {"frmTextFileFormat", 62},
     {"frmObjectGroup", 63},
     {"frmSpacing", 64},
     {"frmMagStripe", 65},
