@@ -1432,6 +1432,12 @@ const std::vector<WindowCase>& windows()
          }},
         {"frmZDOTableSetup", [] { return new frmZDOTableSetup; }},
         {"frmLinkedTable", [] { return new frmLinkedTable; }},
+        {"frmLinkedTable no tables", [] {
+             // A design without a source: the banner in place of the list.
+             auto* d = new frmLinkedTable;
+             d->initializeLinkedTable(std::make_shared<clsDocument>());
+             return d;
+         }},
         {"frmZDOFieldSetup", [] { return new frmZDOFieldSetup; }},
         {"frmZDOAddFields", [] { return new frmZDOAddFields; }},
         {"frmZDOSchemaJoin", [] { return new frmZDOSchemaJoin; }},
