@@ -1,7 +1,8 @@
 // Custom joins as a user makes them in the running designer: Database Setup's
 // File > Custom Joins opens Manage Custom Joins, Add opens Custom Join
-// Properties over the design's SQLite file, and the join then serves as the
-// design's linked table through Database Source.
+// Properties over the design's SQLite file or a PostgreSQL server the test
+// starts, and the join then serves as the design's linked table through
+// Database Source.
 #include "app/tests/designerWindowFixture.h"
 
 #include "data/command/clsZDOCommand.h"
@@ -15,6 +16,9 @@
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
 #include "records/tests/criteriaGridDriver.h"
+#include "testsupport/tempPostgres.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modMSGDB.h"
 #include "widgets/controls/jMessage.h"
@@ -53,15 +57,46 @@ protected:
 
     static clsZDOSession* sessionOf(frmOUDoc* w) { return w->getDocumentData()->getZDOSession().get(); }
 
-    // In Database Source: the SQLite file and the table source whose entry
-    // shows the name, then Ok.
+    // The same two tables on a server started here; false (with why) when
+    // none can start.
+    bool useServer(QString* why)
+    {
+        if (!server.start(why))
+            return false;
+        auto c = std::make_shared<ado::Connection>();
+        if (!c->open(server.connectionString())) {
+            *why = c->lastError();
+            return false;
+        }
+        for (const char* sql : {"CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT)",
+                                "INSERT INTO \"People\" VALUES (1, 'Ana'), (2, 'Bo'), (3, 'Cy')",
+                                "CREATE TABLE \"Badges\" (\"BadgeID\" SERIAL PRIMARY KEY, \"PersonID\" INTEGER, "
+                                "\"Code\" TEXT)",
+                                "INSERT INTO \"Badges\" (\"PersonID\", \"Code\") VALUES (1, 'A7'), (2, 'B8')"}) {
+            ado::Command command(c, QString::fromLatin1(sql));
+            if (!command.execute()) {
+                *why = command.lastError();
+                return false;
+            }
+        }
+        serverConnection = server.connectionString();
+        return true;
+    }
+
+    // In Database Source: the SQLite file (or the server, once used) and
+    // the table source whose entry shows the name, then Ok.
     void chooseTable(frmDBSource* d, const QString& name, int32_t kind = 0)
     {
         dOZSession* c = d->dOZSession1;
-        c->selectDBType(1);
-        if (c->txtLocation(1)->text() != sqlite) {
-            c->txtLocation(1)->clear();
-            QTest::keyClicks(c->txtLocation(1), sqlite);
+        if (!serverConnection.isEmpty()) {
+            c->selectDBType(10);
+            c->txtConnectionString->setText(serverConnection);
+        } else {
+            c->selectDBType(1);
+            if (c->txtLocation(1)->text() != sqlite) {
+                c->txtLocation(1)->clear();
+                QTest::keyClicks(c->txtLocation(1), sqlite);
+            }
         }
         c->cboLinkedTable->showPopup();
         c->cboLinkedTable->hidePopup();
@@ -108,10 +143,19 @@ protected:
 
     QTemporaryDir dir;
     QString sqlite;
+    TempPostgres server;
+    QString serverConnection;
 };
 
-TEST_F(CustomJoins, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesignReadsItsJoinedRows)
+class CustomJoinsOn : public CustomJoins, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CustomJoinsOn, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesignReadsItsJoinedRows)
 {
+    if (GetParam() == "postgres") {
+        QString why;
+        if (!useServer(&why))
+            GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
+    }
     main->show();
     clickNew();
     frmOUDoc* w = main->activeDocumentWindow();
@@ -168,6 +212,9 @@ TEST_F(CustomJoins, AJoinDefinedInDatabaseSetupBecomesTheLinkedTableAndTheDesign
     EXPECT_EQ(read, (QStringList{QStringLiteral("Ana/A7"), QStringLiteral("Bo/B8")}));
     modMessageBox::recorder().queueReply(mb::No);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CustomJoinsOn, ::testing::Values("sqlite", "postgres"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The name rules of Custom Join Properties, checked in the order a user
 // meets them: each refused name keeps the dialog open with its message.

@@ -1,6 +1,7 @@
 // Database Schema as a user reaches it in the running designer: Database
-// Source's Schema button over the design's SQLite file, the three tabs, a
-// table renamed and a custom join added there at once, and the source's
+// Source's Schema button over the design's SQLite file or a PostgreSQL
+// server the test starts, the three tabs, a table renamed and a custom join
+// added there at once, and the source's
 // table list that shows both afterwards; and Ok on an empty database,
 // which offers a first table through the same dialog.
 #include "app/tests/designerWindowFixture.h"
@@ -20,6 +21,9 @@
 #include "records/source/frmDBSource.h"
 #include "records/structure/dOZSchemaTableList.h"
 #include "records/tests/criteriaGridDriver.h"
+#include "platform/ado/adoCommand.h"
+#include "platform/ado/adoConnection.h"
+#include "testsupport/tempPostgres.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/modTextsDialogs.h"
 #include "widgets/controls/jMessage.h"
@@ -72,8 +76,36 @@ protected:
         return path;
     }
 
-    static void enterSource(dOZSession* c, const QString& path)
+    // The statements run on the server, whose connection string is then
+    // what enterSource types; false (with why) when it cannot be had.
+    bool serverDatabase(std::initializer_list<const char*> statements, QString* why)
     {
+        if (!server.start(why))
+            return false;
+        auto c = std::make_shared<ado::Connection>();
+        if (!c->open(server.connectionString())) {
+            *why = c->lastError();
+            return false;
+        }
+        for (const char* sql : statements) {
+            ado::Command command(c, QString::fromLatin1(sql));
+            if (!command.execute()) {
+                *why = command.lastError() + QStringLiteral(": ") + QString::fromLatin1(sql);
+                return false;
+            }
+        }
+        serverConnection = server.connectionString();
+        return true;
+    }
+
+    // An SQLite file's path, or the server once serverDatabase made it.
+    void enterSource(dOZSession* c, const QString& path) const
+    {
+        if (!serverConnection.isEmpty()) {
+            c->selectDBType(10);
+            c->txtConnectionString->setText(serverConnection);
+            return;
+        }
         c->selectDBType(1);
         c->txtLocation(1)->clear();
         QTest::keyClicks(c->txtLocation(1), path);
@@ -114,13 +146,26 @@ protected:
 
     QTemporaryDir dir;
     std::deque<QString> answers;
+    TempPostgres server;
+    QString serverConnection;
 };
 
-TEST_F(DatabaseSchema, ChangesMadeOnTheTabsReachTheDatabaseAndTheSourcesTableList)
+class DatabaseSchemaOn : public DatabaseSchema, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DatabaseSchemaOn, ChangesMadeOnTheTabsReachTheDatabaseAndTheSourcesTableList)
 {
-    const QString path = database(QStringLiteral("visits.db"),
-                                  {"CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)",
-                                   "CREATE TABLE Badges (BadgeID INTEGER PRIMARY KEY, PersonID INTEGER, Code TEXT)"});
+    const std::initializer_list<const char*> statements = {
+        "CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT)",
+        "CREATE TABLE \"Badges\" (\"BadgeID\" INTEGER PRIMARY KEY, \"PersonID\" INTEGER, \"Code\" TEXT)",
+        "CREATE VIEW \"Named\" AS SELECT \"Name\" FROM \"People\""};
+    QString path;
+    if (GetParam() == "postgres") {
+        QString why;
+        if (!serverDatabase(statements, &why))
+            GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
+    } else {
+        path = database(QStringLiteral("visits.db"), statements);
+    }
     inDatabaseSource([&](frmDBSource* source) {
         dOZSession* c = source->dOZSession1;
         enterSource(c, path);
@@ -134,8 +179,11 @@ TEST_F(DatabaseSchema, ChangesMadeOnTheTabsReachTheDatabaseAndTheSourcesTableLis
             EXPECT_EQ(d->SSTab1->currentIndex(), 0);
             EXPECT_EQ(d->SSTab1->count(), 3);
             EXPECT_FALSE(d->isTableModified());
+            // Views on their own tab, never among the tables.
+            EXPECT_EQ(d->jDOSTLViews->lstTables->findItems(QStringLiteral("Named"), Qt::MatchExactly).size(), 1);
+            EXPECT_TRUE(d->jDOSTLTables->lstTables->findItems(QStringLiteral("Named"), Qt::MatchExactly).isEmpty());
 
-            // Badges becomes Cards in the file at once.
+            // Badges becomes Cards in the database at once.
             QListWidget* tables = d->jDOSTLTables->lstTables;
             const auto found = tables->findItems(QStringLiteral("Badges"), Qt::MatchExactly);
             ASSERT_EQ(found.size(), 1);
@@ -183,6 +231,9 @@ TEST_F(DatabaseSchema, ChangesMadeOnTheTabsReachTheDatabaseAndTheSourcesTableLis
             << entries(c->cboLinkedTable).join(',').toStdString();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DatabaseSchemaOn, ::testing::Values("sqlite", "postgres"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST_F(DatabaseSchema, OkOnADatabaseWithoutTablesOffersTheFirstTableThroughTheSchema)
 {

@@ -99,6 +99,7 @@
 #include "records/schema/frmZDOSchemaJoin.h"
 #include "records/schema/frmZDOSchema.h"
 #include "records/schema/frmZDOSchemaJoinList.h"
+#include "records/schema/frmLinkedTable.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
 #include "records/structure/frmZDOAddFields.h"
@@ -1439,6 +1440,13 @@ const std::vector<WindowCase>& windows()
              return d;
          }},
         {"frmZDOTableSetup", [] { return new frmZDOTableSetup; }},
+        {"frmLinkedTable", [] { return new frmLinkedTable; }},
+        {"frmLinkedTable no tables", [] {
+             // A design without a source: the banner in place of the list.
+             auto* d = new frmLinkedTable;
+             d->initializeLinkedTable(std::make_shared<clsDocument>());
+             return d;
+         }},
         {"frmZDOFieldSetup", [] { return new frmZDOFieldSetup; }},
         {"frmZDOAddFields", [] { return new frmZDOAddFields; }},
         {"frmZDOSchemaJoin", [] { return new frmZDOSchemaJoin; }},

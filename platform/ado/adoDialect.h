@@ -37,6 +37,10 @@ public:
     // stands; "!" through ODBC, whose engine may read a backslash inside a
     // text as an escape of its own.
     QChar likeEscape() const { return m_driver == Driver::ODBC ? QChar(u'!') : QChar(u'\\'); }
+    // The longest identifier the engine keeps whole, in UTF-8 bytes; 0 when
+    // it has no limit of its own. PostgreSQL cuts a longer one with no more
+    // than a notice, so a table made under a long name would get another.
+    int maxIdentifierBytes() const { return m_driver == Driver::PostgreSQL ? 63 : 0; }
     // Whether INSERT ... RETURNING reads a new row's columns back.
     bool supportsReturning() const { return m_driver == Driver::PostgreSQL; }
 

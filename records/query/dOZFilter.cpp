@@ -432,9 +432,10 @@ bool dOZFilter::eventFilter(QObject* watched, QEvent* event)
 
 bool dOZFilter::isInputValid()
 {
+    // Read first, so that the filter as read is the one checked.
+    clsZDOFilter* filter = getFilter();
     if (!chkApplyMatchCondition->isChecked() && m_option == 0)
         return true;
-    clsZDOFilter* filter = getFilter();
     const bool custom = isCustomMode() && m_option != 2;
     if (custom) {
         // Typed SQL is checked in the command that takes it, whoever

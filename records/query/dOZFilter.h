@@ -41,6 +41,9 @@ public:
     // The working filter, the same object on every call, filled from the
     // controls.
     clsZDOFilter* getFilter();
+    // The working filter as the last getFilter or isInputValid filled it,
+    // without reading the controls again.
+    clsZDOFilter* getFilterAsRead() { return &m_filter; }
     // The checks a host runs before it takes the filter; each failure shows
     // its message. The last is the command's read-only trial, or, when the
     // host set one, the host's own trial (where the filter will be applied),

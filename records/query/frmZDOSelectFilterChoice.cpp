@@ -83,7 +83,8 @@ void frmZDOSelectFilterChoice::enableChoices()
 
 void frmZDOSelectFilterChoice::cmdOK_Click()
 {
-    if (optFilterObject->isChecked() && !dOZFilter1->isInputValid())
+    const bool ownFilter = optFilterObject->isChecked();
+    if (ownFilter && !dOZFilter1->isInputValid())
         return;
     // The no-rows choice has no option: Ok with none chosen keeps it.
     int32_t code = m_choice.getFilterChoice() == 3 ? 3 : 0;
@@ -95,7 +96,8 @@ void frmZDOSelectFilterChoice::cmdOK_Click()
         code = 1;
     m_choice.setFilterChoice(code);
     m_choice.setStoredFilter(dOZFilterSelection1->getSelectedFilterName());
-    m_choice.setObject(dOZFilter1->getFilter());
+    // The filter just checked is the one kept, read from the grid once.
+    m_choice.setObject(ownFilter ? dOZFilter1->getFilterAsRead() : dOZFilter1->getFilter());
     m_exit = true;
     accept();
 }

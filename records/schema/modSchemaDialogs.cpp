@@ -7,23 +7,41 @@
 #include "records/schema/frmZDOSchema.h"
 #include "records/schema/frmZDOSchemaJoin.h"
 #include "records/schema/frmZDOSchemaJoinList.h"
+#include "records/schema/frmLinkedTable.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "texts/modCLShare.h"
 
 #include <exception>
+#include <functional>
 
 namespace modSchemaDialogs {
+
+namespace {
+
+// Every launcher here changes the data source's setup: the user's right is
+// checked first, and a failure is reported under the launcher's name.
+bool launch(const char* location, const std::function<bool()>& body)
+{
+    if (!modDataSourceDialogs::maySetUpDataSource()) {
+        modDataSourceDialogs::refuse();
+        return false;
+    }
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QString::fromLatin1(location), &e);
+    }
+    return false;
+}
+
+} // namespace
 
 bool showSchemaJoinDialog(clsZDOSession* session, const clsItemDescList* existing, clsItemDesc& entry,
                           const QString& proposedName, QWidget* owner)
 {
     if (!session || !session->getSchema() || !existing)
         return false;
-    if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
-        return false;
-    }
-    try {
+    return launch("modSchemaDialogs.showSchemaJoinDialog", [&] {
         frmZDOSchemaJoin dialog(owner);
         clsItemDesc shown;
         shown.assignObject(entry);
@@ -35,25 +53,18 @@ bool showSchemaJoinDialog(clsZDOSession* session, const clsItemDescList* existin
             return false;
         entry.assignObject(dialog.getItemDesc());
         return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("modSchemaDialogs.showSchemaJoinDialog"), &e);
-    }
-    return false;
+    });
 }
 
 bool showManageCustomJoinsDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner)
 {
     if (!document || !document->getZDOSession())
         return false;
-    if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
-        return false;
-    }
-    clsZDOSession* session = document->getZDOSession().get();
-    clsZDOSchema* schema = session->getSchema();
-    if (!schema)
-        return false;
-    try {
+    return launch("modSchemaDialogs.showManageCustomJoinsDialog", [&] {
+        clsZDOSession* session = document->getZDOSession().get();
+        clsZDOSchema* schema = session->getSchema();
+        if (!schema)
+            return false;
         frmZDOSchemaJoinList dialog(owner);
         const QString linked = session->getCommand()->getLinkedTable();
         dialog.initializeDialog(session, dynamic_cast<const clsZDOSchemaJoinList*>(schema->getJoinSources()), linked,
@@ -63,10 +74,7 @@ bool showManageCustomJoinsDialog(const std::shared_ptr<clsDocument>& document, Q
             return false;
         schema->setJoinSources(&dialog.getSchemaJoinList());
         return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("modSchemaDialogs.showManageCustomJoinsDialog"), &e);
-    }
-    return false;
+    });
 }
 
 bool showZDOSchemaDialog(const std::shared_ptr<clsDocument>& document, QString& tableName,
@@ -75,11 +83,7 @@ bool showZDOSchemaDialog(const std::shared_ptr<clsDocument>& document, QString& 
     if (!document || !document->getZDOSession())
         return false;
     // The lists create, rename and drop tables in the database itself.
-    if (!modDataSourceDialogs::maySetUpDataSource()) {
-        modDataSourceDialogs::refuse();
-        return false;
-    }
-    try {
+    return launch("modSchemaDialogs.showZDOSchemaDialog", [&] {
         frmZDOSchema dialog(owner);
         dialog.initializeDialog(document, tableName, suppressLinkedMessages);
         dialog.exec();
@@ -89,10 +93,19 @@ bool showZDOSchemaDialog(const std::shared_ptr<clsDocument>& document, QString& 
         if (associatedChanged)
             *associatedChanged = dialog.hasAssociatedTableChanged();
         return true;
-    } catch (const std::exception& e) {
-        modCLShare::reportCaught(QStringLiteral("modSchemaDialogs.showZDOSchemaDialog"), &e);
-    }
-    return false;
+    });
+}
+
+bool showLinkedTableDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner)
+{
+    if (!document || !document->getZDOSession())
+        return false;
+    return launch("modSchemaDialogs.showLinkedTableDialog", [&] {
+        frmLinkedTable dialog(owner);
+        dialog.initializeLinkedTable(document);
+        dialog.exec();
+        return dialog.isLinkedTableChanged() || dialog.isDatabaseChanged();
+    });
 }
 
 } // namespace modSchemaDialogs

@@ -29,4 +29,10 @@ bool showManageCustomJoinsDialog(const std::shared_ptr<clsDocument>& document, Q
 bool showZDOSchemaDialog(const std::shared_ptr<clsDocument>& document, QString& tableName,
                          bool suppressLinkedMessages, bool* associatedChanged, QWidget* owner);
 
+// "Linked Table" for the document: its data session's table source chosen
+// from every table, view, query and custom join. True when Ok linked the
+// session to another source or Database Schema, opened from the dialog,
+// changed the document's associated table.
+bool showLinkedTableDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner);
+
 } // namespace modSchemaDialogs

@@ -42,6 +42,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     mnuDataSource = item(file, "mnuDataSource", "&Database source...", QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuTableSetup = item(file, "mnuTableSetup", "&Table Setup...");
     mnuCustomJoins = item(file, "mnuCustomJoins", "Custom &Joins...");
+    mnuLinkedTable = item(file, "mnuLinkedTable", "&Linked Table...");
     mnuPrint = item(file, "mnuPrint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     mnuClose = item(file, "mnuClose", "Clos&e", QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -87,6 +88,7 @@ frmDBSetup::frmDBSetup(QWidget* parent) : frmRecords(parent)
     connect(jMessage1, &jMessage::buttonClicked, this, &frmDBSetup::cmdDataSource_Click);
     connect(mnuTableSetup, &QAction::triggered, this, &frmDBSetup::mnuTableSetup_Click);
     connect(mnuCustomJoins, &QAction::triggered, this, &frmDBSetup::mnuCustomJoins_Click);
+    connect(mnuLinkedTable, &QAction::triggered, this, &frmDBSetup::mnuLinkedTable_Click);
     connect(mnuPrint, &QAction::triggered, jDBEditor1, &jDBEditor::executePrint);
     connect(mnuClose, &QAction::triggered, this, &frmDBSetup::reject);
     connect(mnuFirst, &QAction::triggered, jDBEditor1, &jDBEditor::moveToFirst);
@@ -128,6 +130,7 @@ void frmDBSetup::configureEditorUI()
     mnuDataSource->setVisible(m_allowDataManagement);
     mnuTableSetup->setVisible(m_allowDataManagement);
     mnuCustomJoins->setVisible(m_allowDataManagement);
+    mnuLinkedTable->setVisible(m_allowDataManagement);
     cmdDataSource->setVisible(m_allowDataManagement);
     clsZDOSession* session = m_document->getZDOSession().get();
     if (session)
@@ -197,6 +200,7 @@ void frmDBSetup::reconfigureActionMenu(int32_t action)
     mnuDataSource->setEnabled(mayChangeSource);
     mnuTableSetup->setEnabled(mayChangeSource);
     mnuCustomJoins->setEnabled(mayChangeSource);
+    mnuLinkedTable->setEnabled(mayChangeSource);
     cmdDataSource->setEnabled(mayChangeSource);
     jMessage1->enableButton(modDataSourceDialogs::maySetUpDataSource());
 }
@@ -231,6 +235,16 @@ void frmDBSetup::mnuCustomJoins_Click()
     if (!m_document || jDBEditor1->getRecordAction() != jDBEditor::ActionView)
         return;
     if (modSchemaDialogs::showManageCustomJoinsDialog(m_document, this)) {
+        m_sourceChanged = true;
+        configureEditorUI();
+    }
+}
+
+void frmDBSetup::mnuLinkedTable_Click()
+{
+    if (!m_document || !m_allowDataManagement || jDBEditor1->getRecordAction() != jDBEditor::ActionView)
+        return;
+    if (modSchemaDialogs::showLinkedTableDialog(m_document, this)) {
         m_sourceChanged = true;
         configureEditorUI();
     }

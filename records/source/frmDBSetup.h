@@ -31,6 +31,7 @@ public:
     QAction* mnuDataSource = nullptr;
     QAction* mnuTableSetup = nullptr;
     QAction* mnuCustomJoins = nullptr;
+    QAction* mnuLinkedTable = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuClose = nullptr;
     QAction* mnuFirst = nullptr;
@@ -52,6 +53,7 @@ public slots:
     void cmdDataSource_Click();
     void mnuTableSetup_Click();
     void mnuCustomJoins_Click();
+    void mnuLinkedTable_Click();
     void cmdHelp_Click();
 
 private:

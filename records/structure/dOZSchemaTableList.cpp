@@ -160,13 +160,13 @@ bool dOZSchemaTableList::addTable()
                                                   QStringLiteral("Add Table"), modStructureNames::kMaxNameLength);
     if (typed.trimmed().isEmpty())
         return false;
+    clsZDOSession* s = session();
     QString error;
-    const QString name = modStructureNames::validate(typed, &error);
+    const QString name = modStructureNames::validate(typed, s, &error);
     if (name.isEmpty()) {
         modCaptionsCommon::showDataErrorText(error);
         return false;
     }
-    clsZDOSession* s = session();
     if (!s || !canModifyTableStructure())
         return false;
     clsZDOXCatalog* catalog = s->getCatalog();
@@ -209,13 +209,13 @@ void dOZSchemaTableList::cmdRenameTable_Click()
     // The same name in another letter case is no rename.
     if (trimmed.isEmpty() || trimmed.compare(oldName, Qt::CaseInsensitive) == 0)
         return;
+    clsZDOSession* s = session();
     QString error;
-    const QString newName = modStructureNames::validate(trimmed, &error);
+    const QString newName = modStructureNames::validate(trimmed, s, &error);
     if (newName.isEmpty()) {
         modCaptionsCommon::showDataErrorText(error);
         return;
     }
-    clsZDOSession* s = session();
     if (!s || !canModifyTableStructure())
         return;
     if (!s->getCatalog()->editTable(oldName, newName)) {

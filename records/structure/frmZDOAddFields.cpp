@@ -242,7 +242,7 @@ void frmZDOAddFields::cmdAdd_Click()
     if (m_tableName.isEmpty() || !m_session)
         return;
     QString error;
-    const QString name = modStructureNames::validate(txtColumnName->text(), &error);
+    const QString name = modStructureNames::validate(txtColumnName->text(), m_session, &error);
     if (name.isEmpty()) {
         modCaptionsCommon::showDataErrorText(error);
         return;

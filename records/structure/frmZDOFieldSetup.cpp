@@ -221,12 +221,12 @@ void frmZDOFieldSetup::cmdRename_Click()
     if (typed.isEmpty() || typed == oldName)
         return;
     QString error;
-    const QString newName = modStructureNames::validate(typed, &error);
+    clsZDOSession* s = session();
+    const QString newName = modStructureNames::validate(typed, s, &error);
     if (newName.isEmpty()) {
         modCaptionsCommon::showDataErrorText(error);
         return;
     }
-    clsZDOSession* s = session();
     if (isTableInLinkedSource() && !m_ignoreDocumentLinks && m_document->containsDBField(oldName)
         && !modMSGDB::confirmChangeLinkedField(oldName))
         return;

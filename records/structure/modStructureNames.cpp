@@ -1,10 +1,23 @@
 #include "records/structure/modStructureNames.h"
 
+#include "data/session/clsZDOConnection.h"
+#include "data/session/clsZDOSession.h"
+#include "platform/ado/adoConnection.h"
 #include "texts/modL10.h"
 
 namespace modStructureNames {
 
-QString validate(const QString& typed, QString* error)
+namespace {
+
+int identifierByteLimit(const clsZDOSession* session)
+{
+    const auto ado = session ? session->getConnection()->getAdoConnection() : nullptr;
+    return ado ? ado->dialect().maxIdentifierBytes() : 0;
+}
+
+} // namespace
+
+QString validate(const QString& typed, const clsZDOSession* session, QString* error)
 {
     const QString name = typed.trimmed();
     QString reason;
@@ -12,6 +25,8 @@ QString validate(const QString& typed, QString* error)
         reason = modL10::tr(QStringLiteral("A name is required."));
     else if (name.size() > kMaxNameLength)
         reason = modL10::tr(QStringLiteral("A name may hold at most {%s} characters."), kMaxNameLength);
+    else if (const int bytes = identifierByteLimit(session); bytes > 0 && name.toUtf8().size() > bytes)
+        reason = modL10::tr(QStringLiteral("This database keeps names of at most {%s} bytes."), bytes);
     else
         for (const QChar ch : name)
             if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format

@@ -6,6 +6,7 @@
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
 #include "records/textfile/frmTextFileFormat.h"
+#include "shell/help/modHelp.h"
 #include "shell/tests/modalDriver.h"
 #include "templates/viewer/frmViewContents.h"
 #include "testsupport/fakeTextsServices.h"
@@ -100,6 +101,8 @@ TEST_F(TextFileFormat, CancelAfterPreviewPutsTheOldSchemaBackByteForByte)
 TEST_F(TextFileFormat, OkWritesASchemaTheDataLayerReadsWithItsTypes)
 {
     frmTextFileFormat d;
+    // Its Help opens the text-format topic, not the default one.
+    EXPECT_EQ(modHelp::getHelpContextIDForForm(&d), 62);
     ASSERT_TRUE(d.initialize(csv));
     define(d);
     QTest::mouseClick(d.cmdOK, Qt::LeftButton);

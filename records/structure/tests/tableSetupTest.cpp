@@ -1,15 +1,18 @@
-// Table Setup, Field Setup and Add Column over a real SQLite file, driven
-// as a user drives them: tables added, renamed and deleted, columns added,
-// renamed and deleted, hostile names refused or kept as one identifier, the
-// linked table's deletion, and an AutoNumber the file cannot make.
+// Table Setup, Field Setup and Add Column over a real SQLite file and a
+// PostgreSQL server the test starts, driven as a user drives them: tables
+// added, renamed and deleted, columns added, renamed and deleted, hostile
+// names refused or kept as one identifier, the linked table's deletion, and
+// an AutoNumber the database cannot make.
 #include "data/command/clsZDOCommand.h"
 #include "data/session/clsZDOSession.h"
 #include "data/sources/clsZDOAddress.h"
 #include "document/clsDocument.h"
+#include "platform/ado/adoConnection.h"
 #include "records/structure/dOZSchemaTableList.h"
 #include "records/structure/frmZDOAddFields.h"
 #include "records/structure/frmZDOFieldSetup.h"
 #include "records/structure/frmZDOTableSetup.h"
+#include "records/tests/recordTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
 #include "texts/infMessageBox.h"
 #include "texts/modTextsDialogs.h"
@@ -23,7 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QSqlDriver>
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -53,17 +56,21 @@ void whenShown(std::function<void(T*)> act)
     timer->start();
 }
 
-class TableSetup : public ::testing::Test {
+// One database per test, "sqlite" (a file, reached as an Access file is)
+// or "postgres" (the public schema of the shared server, emptied first).
+class TableSetup : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
-        path = dir.filePath(QStringLiteral("cards.db"));
-        seed({"CREATE TABLE People (ID INTEGER PRIMARY KEY, Name TEXT)", "CREATE TABLE Badges (Code TEXT)"});
-        document = std::make_shared<clsDocument>();
-        clsZDOSession* session = document->getZDOSession().get();
-        session->getAddress()->setDBType(1);
-        session->getAddress()->setConnectionSettings(path);
-        session->getCommand()->setLinkedTable(QStringLiteral("People"));
+        if (!useDatabase(QStringLiteral("cards.db"))) {
+            QString why;
+            recordTests::sharedServer(&why);
+            GTEST_SKIP() << "no PostgreSQL server: " << why.toStdString();
+        }
+        seed({"CREATE TABLE \"People\" (\"ID\" INTEGER PRIMARY KEY, \"Name\" TEXT)",
+              "CREATE TABLE \"Badges\" (\"Code\" TEXT)"});
+        document = newDocument();
+        document->getZDOSession()->getCommand()->setLinkedTable(QStringLiteral("People"));
         modMessageBox::recorder().clear();
         answers.clear();
         modTextsDialogs::setInputBox([this](const QString&, const QString&, const QString& proposed, QString& answer) {
@@ -75,50 +82,74 @@ protected:
             return true;
         });
     }
-    void TearDown() override { modTextsDialogs::setInputBox({}); }
+    void TearDown() override
+    {
+        modTextsDialogs::setInputBox({});
+        document.reset();
+        if (connection)
+            connection->close();
+    }
+
+    bool postgres() const { return GetParam() == "postgres"; }
+
+    // A new, empty database of the test's engine: a file of that name, or
+    // the server's public schema emptied. Skips without a server.
+    bool useDatabase(const QString& fileName)
+    {
+        if (postgres() && !recordTests::sharedServer(nullptr))
+            return false;
+        if (connection)
+            connection->close();
+        connection = std::make_shared<ado::Connection>();
+        if (postgres()) {
+            connectionString = recordTests::sharedServer(nullptr)->connectionString();
+            EXPECT_TRUE(connection->open(connectionString)) << connection->lastError().toStdString();
+            recordTests::exec(connection, QStringLiteral("DROP SCHEMA public CASCADE"));
+            recordTests::exec(connection, QStringLiteral("CREATE SCHEMA public"));
+            return true;
+        }
+        path = recordTests::newSqliteFile(dir, fileName);
+        connectionString = QStringLiteral("Data Source=") + path;
+        EXPECT_TRUE(connection->open(connectionString)) << connection->lastError().toStdString();
+        return true;
+    }
+
+    // A design whose session reaches the test's database.
+    std::shared_ptr<clsDocument> newDocument() const
+    {
+        auto made = std::make_shared<clsDocument>();
+        clsZDOAddress* address = made->getZDOSession()->getAddress();
+        if (postgres()) {
+            address->setDBType(10);
+            address->setConnectionSettings(connectionString);
+        } else {
+            address->setDBType(1);
+            address->setConnectionSettings(path);
+        }
+        return made;
+    }
 
     void seed(std::initializer_list<const char*> statements)
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
         for (const char* sql : statements)
-            ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+            recordTests::exec(connection, QString::fromUtf8(sql));
     }
 
-    // What the file holds, read through a connection of its own.
+    // What the database holds, read through a connection of its own.
     QStringList tablesInFile() const
     {
-        QStringList out;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-            db.setDatabaseName(path);
-            db.open();
-            out = db.tables();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        QStringList out = connection->database().tables();
         out.removeAll(QStringLiteral("sqlite_sequence"));
         out.sort();
         return out;
     }
     QStringList columnsInFile(const QString& table) const
     {
+        const QSqlDatabase db = connection->database();
+        const QSqlRecord r = db.record(db.driver()->escapeIdentifier(table, QSqlDriver::TableName));
         QStringList out;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-            db.setDatabaseName(path);
-            db.open();
-            const QSqlRecord r = db.record(table);
-            for (int i = 0; i < r.count(); ++i)
-                out << r.fieldName(i);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        for (int i = 0; i < r.count(); ++i)
+            out << r.fieldName(i);
         return out;
     }
 
@@ -131,12 +162,14 @@ protected:
 
     QTemporaryDir dir;
     QString path;
+    QString connectionString;
+    std::shared_ptr<ado::Connection> connection;
     std::shared_ptr<clsDocument> document;
     std::deque<QString> answers;
     QStringList proposals;
 };
 
-TEST_F(TableSetup, AddsATableWithItsColumnsThenRenamesAndDeletesIt)
+TEST_P(TableSetup, AddsATableWithItsColumnsThenRenamesAndDeletesIt)
 {
     frmZDOTableSetup form;
     form.initializeTableSetup(document, QStringLiteral("People"), false);
@@ -194,7 +227,7 @@ TEST_F(TableSetup, AddsATableWithItsColumnsThenRenamesAndDeletesIt)
     EXPECT_EQ(form.getSelectedTable(), QStringLiteral("People"));
 }
 
-TEST_F(TableSetup, RenamingTheAssociatedTableHandsBackItsNewName)
+TEST_P(TableSetup, RenamingTheAssociatedTableHandsBackItsNewName)
 {
     frmZDOTableSetup form;
     form.initializeTableSetup(document, QStringLiteral("People"), false);
@@ -207,7 +240,7 @@ TEST_F(TableSetup, RenamingTheAssociatedTableHandsBackItsNewName)
     EXPECT_EQ(document->getZDOSession()->getCommand()->getLinkedTable(), QStringLiteral("Guests"));
 }
 
-TEST_F(TableSetup, HostileTableNamesAreRefusedOrKeptAsOneName)
+TEST_P(TableSetup, HostileTableNamesAreRefusedOrKeptAsOneName)
 {
     struct Case {
         QString typed;
@@ -220,6 +253,8 @@ TEST_F(TableSetup, HostileTableNamesAreRefusedOrKeptAsOneName)
         {QStringLiteral("Bell\x07"), false},
         {QStringLiteral("Line\nbreak"), false},
         {QString(256, QLatin1Char('x')), false},
+        // The server keeps at most 63 bytes of a name and would cut it.
+        {QString(70, QLatin1Char('y')), !postgres()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -247,7 +282,7 @@ TEST_F(TableSetup, HostileTableNamesAreRefusedOrKeptAsOneName)
     }
 }
 
-TEST_F(TableSetup, DeletingTheLinkedTableNamesTheSessionsNewTable)
+TEST_P(TableSetup, DeletingTheLinkedTableNamesTheSessionsNewTable)
 {
     frmZDOTableSetup form;
     form.initializeTableSetup(document, QStringLiteral("People"), false);
@@ -269,7 +304,7 @@ TEST_F(TableSetup, DeletingTheLinkedTableNamesTheSessionsNewTable)
     }
 }
 
-TEST_F(TableSetup, DecliningTheLinkedTablesDeletionChangesNothing)
+TEST_P(TableSetup, DecliningTheLinkedTablesDeletionChangesNothing)
 {
     frmZDOTableSetup form;
     form.initializeTableSetup(document, QStringLiteral("People"), false);
@@ -281,13 +316,11 @@ TEST_F(TableSetup, DecliningTheLinkedTablesDeletionChangesNothing)
     EXPECT_FALSE(form.hasAssociatedTableChanged());
 }
 
-TEST_F(TableSetup, AnEmptyDatabaseAsksForItsFirstTableWhenShown)
+TEST_P(TableSetup, AnEmptyDatabaseAsksForItsFirstTableWhenShown)
 {
-    path = dir.filePath(QStringLiteral("empty.db"));
-    seed({"PRAGMA user_version = 1"});
-    document = std::make_shared<clsDocument>();
-    document->getZDOSession()->getAddress()->setDBType(1);
-    document->getZDOSession()->getAddress()->setConnectionSettings(path);
+    document.reset();
+    ASSERT_TRUE(useDatabase(QStringLiteral("empty.db")));
+    document = newDocument();
     frmZDOTableSetup form;
     form.initializeTableSetup(document, QString(), false);
     answers = {QStringLiteral("Guests")};
@@ -304,9 +337,9 @@ TEST_F(TableSetup, AnEmptyDatabaseAsksForItsFirstTableWhenShown)
     form.hide();
 }
 
-TEST_F(TableSetup, FieldSetupRenamesAndDeletesColumns)
+TEST_P(TableSetup, FieldSetupRenamesAndDeletesColumns)
 {
-    seed({"ALTER TABLE Badges ADD COLUMN Holder TEXT"});
+    seed({"ALTER TABLE \"Badges\" ADD COLUMN \"Holder\" TEXT"});
     frmZDOFieldSetup form;
     form.initializeColumnSetup(document, QStringLiteral("Badges"), false);
     ASSERT_EQ(form.msgColumns->rowCount(), 2);
@@ -330,19 +363,29 @@ TEST_F(TableSetup, FieldSetupRenamesAndDeletesColumns)
     EXPECT_TRUE(form.isColumnModified());
 }
 
-TEST_F(TableSetup, AnAutoNumberTheFileCannotMakeIsRefusedWithAMessage)
+// SQLite numbers rows only in the first column of a new table; the server
+// adds a numbering column to any table.
+TEST_P(TableSetup, AnAutoNumberTheDatabaseCannotMakeIsRefusedWithAMessage)
 {
     clsZDOSession* session = document->getZDOSession().get();
     ASSERT_TRUE(session->isLinked());
+    seed({"INSERT INTO \"Badges\" (\"Code\") VALUES ('A'), ('B')"});
     frmZDOAddFields add;
     add.initializeAdd(session, QStringLiteral("Badges"));
     add.txtColumnName->setText(QStringLiteral("Serial"));
     add.cboColumnFormat->setCurrentText(QStringLiteral("AutoNumber"));
     EXPECT_TRUE(add.fraDataType->isHidden());
     QTest::mouseClick(add.cmdAdd, Qt::LeftButton);
-    EXPECT_FALSE(add.getExitStatus());
-    ASSERT_FALSE(modMessageBox::recorder().shown().empty());
-    EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), QStringList{QStringLiteral("Code")});
+    if (postgres()) {
+        EXPECT_TRUE(add.getExitStatus());
+        EXPECT_TRUE(modMessageBox::recorder().shown().empty());
+        EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), (QStringList{QStringLiteral("Code"), QStringLiteral("Serial")}));
+        EXPECT_EQ(recordTests::scalar(connection, QStringLiteral("SELECT MAX(\"Serial\") FROM \"Badges\"")).toInt(), 2);
+    } else {
+        EXPECT_FALSE(add.getExitStatus());
+        ASSERT_FALSE(modMessageBox::recorder().shown().empty());
+        EXPECT_EQ(columnsInFile(QStringLiteral("Badges")), QStringList{QStringLiteral("Code")});
+    }
 
     // Unticking Customize sets start and increment back to 1.
     add.chkCustomizeAutoNumber->setChecked(true);
@@ -358,17 +401,11 @@ TEST_F(TableSetup, AnAutoNumberTheFileCannotMakeIsRefusedWithAMessage)
     first.cboColumnFormat->setCurrentText(QStringLiteral("AutoNumber"));
     QTest::mouseClick(first.cmdAdd, Qt::LeftButton);
     EXPECT_TRUE(first.getExitStatus());
-    seed({"INSERT INTO Tickets DEFAULT VALUES", "INSERT INTO Tickets DEFAULT VALUES"});
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
-    db.setDatabaseName(path);
-    ASSERT_TRUE(db.open());
-    QSqlQuery q(QStringLiteral("SELECT MAX(ID) FROM Tickets"), db);
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 2);
-    q = QSqlQuery();
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("read"));
+    seed({"INSERT INTO \"Tickets\" DEFAULT VALUES", "INSERT INTO \"Tickets\" DEFAULT VALUES"});
+    EXPECT_EQ(recordTests::scalar(connection, QStringLiteral("SELECT MAX(\"ID\") FROM \"Tickets\"")).toInt(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, TableSetup, ::testing::Values("sqlite", "postgres"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
