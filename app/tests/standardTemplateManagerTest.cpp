@@ -248,6 +248,49 @@ TEST_F(StandardTemplateManager, ProductsMoveOutOfUnassignedAndImportsReplaceASta
     });
 }
 
+// Search in the manager covers the stock of every group, not only the
+// program's own, and lists products in no category under "Unassigned
+// Products"; taking such a row turns the selector to that entry.
+TEST_F(StandardTemplateManager, SearchFindsEveryGroupsStockAndProductsInNoCategory)
+{
+    const QString labels = QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up");
+    auto loose = catalogue->getLabelData(labels);
+    ASSERT_TRUE(loose);
+    loose->setProductName(QStringLiteral("Loose Address Labels 30-up"));
+    ASSERT_TRUE(catalogue->addProduct(*loose, QString()));
+    const auto search = [&](frmStandardTemplateManager* d, const QString& words, const QString& take) {
+        QList<QStringList> rows;
+        whenDialogShows<frmFindTemplate>([&](frmFindTemplate* find) {
+            QTest::keyClicks(find->txtProductName, words);
+            for (int i = 0; i < find->lvwResults->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = find->lvwResults->topLevelItem(i);
+                rows << QStringList{row->text(0), row->text(1)};
+                if (row->text(1) == take)
+                    find->lvwResults->setCurrentItem(row);
+            }
+            QTest::mouseClick(find->cmdOK->isEnabled() ? find->cmdOK : find->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdSearch, Qt::LeftButton);
+        return rows;
+    };
+    run([&](frmStandardTemplateManager* d) {
+        d->sstMasterTable->setCurrentIndex(2);
+        const auto rows = search(d, QStringLiteral("address 30-up"), loose->getProductName());
+        EXPECT_TRUE(rows.contains(QStringList{QStringLiteral("Address Labels"), labels})) << "another group's stock";
+        EXPECT_EQ(rows.last(), (QStringList{QStringLiteral("Unassigned Products"), loose->getProductName()}))
+            << "products in no category come after the matches";
+        EXPECT_EQ(d->cboCategories->currentText(), QStringLiteral("Unassigned Products"));
+        ASSERT_EQ(d->lstProducts->selectedItems().size(), 1);
+        EXPECT_EQ(d->lstProducts->selectedItems().first()->text(), loose->getProductName());
+        EXPECT_TRUE(d->cmdMoveToCategory->isEnabled()) << "the product found can be filed at once";
+
+        search(d, QStringLiteral("address 30-up"), labels);
+        EXPECT_EQ(d->cboCategories->currentText(), QStringLiteral("Address Labels"));
+        ASSERT_EQ(d->lstProducts->selectedItems().size(), 1);
+        EXPECT_EQ(d->lstProducts->selectedItems().first()->text(), labels);
+    });
+}
+
 // Add under a category: Copy Data From takes another product's layout; a
 // fixed entry's name is refused; the new product is filed under the
 // category shown and selected.

@@ -1,6 +1,7 @@
 #include "templates/chooser/frmFindTemplate.h"
 
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/catalogue/clsTemplateDBManager.h"
 #include "texts/modL10.h"
 
 #include <QFormLayout>
@@ -75,12 +76,21 @@ void frmFindTemplate::refreshResults()
         QList<QTreeWidgetItem*> items;
         for (const auto& [category, product] : m_catalogue->findProducts(c, m_group))
             items << new QTreeWidgetItem(QStringList{category, product});
+        if (m_listUnassigned)
+            for (const QString& product : m_catalogue->findUnassignedProducts(c))
+                items << new QTreeWidgetItem(QStringList{clsTemplateDBManager::kUnassignedProducts, product});
         lvwResults->addTopLevelItems(items);
     }
     lvwResults->setUpdatesEnabled(true);
     if (lvwResults->topLevelItemCount() > 0)
         lvwResults->setCurrentItem(lvwResults->topLevelItem(0));
     cmdOK->setEnabled(lvwResults->currentItem() != nullptr);
+}
+
+void frmFindTemplate::listUnassigned(bool list)
+{
+    m_listUnassigned = list;
+    refreshResults();
 }
 
 QString frmFindTemplate::selectedProduct() const

@@ -1,7 +1,9 @@
 #pragma once
 // Find Template: the products of the document group whose name, category,
 // label size, rows or columns meet what the user types; the list follows
-// every keystroke. OK hands back the chosen product.
+// every keystroke. OK hands back the chosen product. The standard template
+// manager searches every category (an empty group name) and lists the
+// products in no category too, under "Unassigned Products".
 #include <QDialog>
 
 class clsTemplateDB;
@@ -17,6 +19,9 @@ public:
     // The chosen product and its category; empty when none is selected.
     QString selectedProduct() const;
     QString selectedCategory() const;
+    // Whether the products in no category are listed after the matches;
+    // off at creation.
+    void listUnassigned(bool list);
     // Runs the search with what the boxes hold.
     void refreshResults();
 
@@ -33,4 +38,5 @@ public:
 private:
     std::shared_ptr<clsTemplateDB> m_catalogue;
     QString m_group;
+    bool m_listUnassigned = false;
 };
