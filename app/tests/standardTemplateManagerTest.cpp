@@ -237,9 +237,8 @@ TEST_F(StandardTemplateManager, ProductsMoveOutOfUnassignedAndImportsReplaceASta
         d->cboCategories->setCurrentIndex(0);
         whenDialogShows<frmFindTemplate>([](frmFindTemplate* find) {
             QTest::keyClicks(find->txtProductName, QStringLiteral("Loose Stock"));
-            if (find->lvwResults->topLevelItemCount() > 0)
-                find->lvwResults->setCurrentItem(find->lvwResults->topLevelItem(0));
-            QTest::mouseClick(find->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(find->cmdSearch, Qt::LeftButton);
+            QTest::mouseClick(find->cmdOK->isEnabled() ? find->cmdOK : find->cmdCancel, Qt::LeftButton);
         });
         QTest::mouseClick(d->cmdSearch, Qt::LeftButton);
         EXPECT_EQ(d->cboCategories->currentText(), category);
@@ -262,11 +261,12 @@ TEST_F(StandardTemplateManager, SearchFindsEveryGroupsStockAndProductsInNoCatego
         QList<QStringList> rows;
         whenDialogShows<frmFindTemplate>([&](frmFindTemplate* find) {
             QTest::keyClicks(find->txtProductName, words);
-            for (int i = 0; i < find->lvwResults->topLevelItemCount(); ++i) {
-                QTreeWidgetItem* row = find->lvwResults->topLevelItem(i);
+            QTest::mouseClick(find->cmdSearch, Qt::LeftButton);
+            for (int i = 0; i < find->lsvProductMap->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = find->lsvProductMap->topLevelItem(i);
                 rows << QStringList{row->text(0), row->text(1)};
                 if (row->text(1) == take)
-                    find->lvwResults->setCurrentItem(row);
+                    find->lsvProductMap->setCurrentItem(row);
             }
             QTest::mouseClick(find->cmdOK->isEnabled() ? find->cmdOK : find->cmdCancel, Qt::LeftButton);
         });

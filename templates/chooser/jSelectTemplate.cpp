@@ -4,6 +4,7 @@
 #include "graphics/clsStdPicture.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/frmFindTemplate.h"
+#include "templates/chooser/modTemplatePreview.h"
 #include "templates/managers/frmLabelProduct.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "texts/modL10.h"
@@ -152,12 +153,13 @@ std::shared_ptr<clsTemplateInfo> jSelectTemplate::getTemplateInfo() const
 void jSelectTemplate::findTemplate()
 {
     frmFindTemplate dialog(m_catalogue, m_group, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedProduct().isEmpty())
+    dialog.exec();
+    if (!dialog.getExitStatus() || dialog.getProductName().isEmpty())
         return;
-    const int category = cboCategory->findText(dialog.selectedCategory(), Qt::MatchFixedString);
+    const int category = cboCategory->findText(dialog.getCategoryName(), Qt::MatchFixedString);
     if (category > 0)
         cboCategory->setCurrentIndex(category);
-    selectProduct(dialog.selectedProduct());
+    selectProduct(dialog.getProductName());
 }
 
 void jSelectTemplate::customizeTemplate()
@@ -191,11 +193,9 @@ void jSelectTemplate::refreshPreview()
         lblSize->clear();
         return;
     }
-    // The preview's largest size is given in twips, 15 to a screen pixel.
-    const PicturePtr picture =
-        info->generatePagePreview(false, 0, 0, false, false, kPreviewSize * 15, kPreviewSize * 15);
-    if (picture)
-        picPreview->setPixmap(QPixmap::fromImage(picture->image()));
+    const QImage picture = modTemplatePreview::previewOfTemplate(*info, QSize(kPreviewSize, kPreviewSize));
+    if (!picture.isNull())
+        picPreview->setPixmap(QPixmap::fromImage(picture));
     else
         picPreview->clear();
     const auto outline = info->getOutlineObject();

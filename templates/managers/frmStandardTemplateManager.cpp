@@ -726,9 +726,10 @@ void frmStandardTemplateManager::cmdSearch_Click()
     // category and the products in none.
     frmFindTemplate dialog(m_manager.getTemplateDB(), QString(), this);
     dialog.listUnassigned(true);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedProduct().isEmpty()) {
-        const QString category = dialog.selectedCategory();
-        const QString product = dialog.selectedProduct();
+    dialog.exec();
+    if (dialog.getExitStatus() && !dialog.getProductName().isEmpty()) {
+        const QString category = dialog.getCategoryName();
+        const QString product = dialog.getProductName();
         if (same(category, cboCategories->currentText())) {
             QScopedValueRollback<int> lock(m_filling, m_filling + 1);
             modListControls::unselectAllListBoxItems(lstProducts);

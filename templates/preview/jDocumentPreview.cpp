@@ -6,6 +6,7 @@
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "shell/startup/modApp.h"
+#include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "widgets/controls/jHyperLabel.h"
 
@@ -122,13 +123,29 @@ void jDocumentPreview::placeSelectors()
 void jDocumentPreview::setAllowExpansion(bool allow)
 {
     m_allowExpansion = allow;
+    m_changed = true;
     displayDocumentPreview(false, false);
 }
 
 void jDocumentPreview::setFitToContent(bool fit)
 {
     m_fitToContent = fit;
+    m_changed = true;
     displayDocumentPreview(false, false);
+}
+
+void jDocumentPreview::readProperties(const QVariantMap& bag)
+{
+    m_allowExpansion = bag.value(QStringLiteral("kvqAllowExpansion"), false).toBool();
+    m_fitToContent = bag.value(QStringLiteral("kvqFitToContent"), false).toBool();
+    m_changed = false;
+    displayDocumentPreview(false, false);
+}
+
+void jDocumentPreview::writeProperties(QVariantMap& bag) const
+{
+    bag.insert(QStringLiteral("kvqAllowExpansion"), m_allowExpansion);
+    bag.insert(QStringLiteral("kvqFitToContent"), m_fitToContent);
 }
 
 void jDocumentPreview::setDesignSide(DesignSide side)
@@ -169,6 +186,15 @@ void jDocumentPreview::displayDocumentPreview(bool adjustWidth, bool adjustHeigh
     if (!m_document || m_drawing)
         return;
     QScopedValueRollback<bool> drawing(m_drawing, true);
+    try {
+        drawPreview(adjustWidth, adjustHeight);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("jDocumentPreview.displayDocumentPreview"), &e);
+    }
+}
+
+void jDocumentPreview::drawPreview(bool adjustWidth, bool adjustHeight)
+{
     // The first record when the database's recordset stands on none.
     if (const auto session = m_document->getZDOSession(); session && m_document->isLinkedWithDB())
         if (infZDORecordset* rs = session->getRecordset();

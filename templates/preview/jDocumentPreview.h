@@ -16,6 +16,7 @@
 #include "document/clsDocument.h"
 #include "graphics/clsDesignContext.h"
 
+#include <QVariantMap>
 #include <QWidget>
 #include <array>
 
@@ -32,6 +33,11 @@ public:
     void setAllowExpansion(bool allow);
     bool getFitToContent() const { return m_fitToContent; }
     void setFitToContent(bool fit);
+    // The hosting form's stored "kvqAllowExpansion" and "kvqFitToContent"
+    // (both false unless stored); a setter marks its property changed.
+    void readProperties(const QVariantMap& bag);
+    void writeProperties(QVariantMap& bag) const;
+    bool isPropertyChanged() const { return m_changed; }
 
     // Takes the document on the front side; the link is shown only for a
     // double-sided design.
@@ -73,6 +79,7 @@ protected:
 private:
     void setDesignSide(DesignSide side);
     void displayDocumentPreview(bool adjustWidth, bool adjustHeight);
+    void drawPreview(bool adjustWidth, bool adjustHeight);
     void placeSelectors();
 
     DocumentPtr m_document;
@@ -80,6 +87,7 @@ private:
     bool m_allowExpansion = false;
     bool m_fitToContent = false;
     bool m_drawing = false;
+    bool m_changed = false;
     bool m_selectorsVisible = false;
     std::array<jPreviewSelector*, kSelectorCount> m_selectors{};
 };
