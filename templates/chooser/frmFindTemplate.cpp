@@ -160,6 +160,13 @@ frmFindTemplate::frmFindTemplate(std::shared_ptr<clsTemplateDB> catalogue, const
     layout->addLayout(search);
     layout->addLayout(results, 1);
     layout->addLayout(row2);
+    // Each criterion's box before its input, then the search and the list.
+    const QList<QWidget*> order = {chkProductName, txtProductName, chkCategory,   txtCategoryName, chkLabelWidth,
+                                   jLabelWidth,    chkLabelHeight, jLabelHeight,  jLabelScale,     chkLabelsAcross,
+                                   jLabelsAcross,  chkLabelsDown,  jLabelsDown,   cmdSearch,       lsvProductMap,
+                                   cmdOK,          cmdCancel,      cmdHelp};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     modL10::localizeForm(this);
     // The columns are headed by the two name criteria, without their keys.
     lsvProductMap->setHeaderLabels({withoutAccessKey(chkCategory->text()), withoutAccessKey(chkProductName->text())});

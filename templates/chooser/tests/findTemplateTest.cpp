@@ -14,6 +14,7 @@
 #include "widgets/controls/jSpinText.h"
 #include "widgets/controls/jTextbox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -117,6 +118,20 @@ TEST_F(FindTemplate, TheFirstMatchIsCurrentWithItsPreviewAndADoubleClickTakesARo
     QTest::mouseClick(d.cmdSearch, Qt::LeftButton);
     EXPECT_EQ(d.lsvProductMap->topLevelItemCount(), 0);
     EXPECT_FALSE(d.cmdOK->isEnabled());
+
+    // By the keyboard: Space ticks the category box, Tab goes on to its
+    // words, Enter searches.
+    d.chkProductName->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), d.chkCategory);
+    QTest::keyClick(d.chkCategory, Qt::Key_Space);
+    QTest::keyClick(d.chkCategory, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), d.txtCategoryName);
+    QTest::keyClicks(d.txtCategoryName, QStringLiteral("no such category"));
+    QTest::keyClick(d.txtCategoryName, Qt::Key_Return);
+    EXPECT_EQ(d.lblFinalResult->text(), QStringLiteral("0  Matches found"));
+    d.chkCategory->click();
 
     QTest::keyClicks(d.txtProductName, QStringLiteral("cr"));
     QTest::mouseClick(d.cmdSearch, Qt::LeftButton);
