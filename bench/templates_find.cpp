@@ -1,5 +1,5 @@
 // Find Template as a user types a product name ("av", "ave", "aver", ...)
-// on the full label-stock catalogue, against the anchor: the same prepared
+// and searches after each letter on the full label-stock catalogue, against the anchor: the same prepared
 // SQLite query run alone through Qt SQL for the same words, reading every
 // row once.
 #include "app/modAppRoot.h"
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -65,9 +66,11 @@ static void BM_FindTemplateWhileTyping(benchmark::State& state)
         auto ours = [&] {
             // The box still holds the previous run's word: each text below
             // differs from the one before, so each is one search.
-            for (int n = 2; n <= word.size(); ++n)
+            for (int n = 2; n <= word.size(); ++n) {
                 dialog.txtProductName->setText(word.left(n));
-            found = dialog.lvwResults->topLevelItemCount();
+                dialog.cmdSearch->click();
+            }
+            found = dialog.lsvProductMap->topLevelItemCount();
         };
         auto anchor = [&] {
             for (int n = 2; n <= word.size(); ++n) {

@@ -33,10 +33,18 @@ TEST_F(DocumentPreview, TheSideLinkShowsOnlyForADoubleSidedDesignAndSwitchesSide
     ASSERT_TRUE(document);
     jDocumentPreview preview;
     preview.resize(300, 300);
-    // The stored properties may be set before there is a document.
+    // The stored properties may be read and set before there is a document.
+    preview.readProperties({{QStringLiteral("kvqFitToContent"), true}});
+    EXPECT_FALSE(preview.getAllowExpansion());
+    EXPECT_TRUE(preview.getFitToContent());
+    EXPECT_FALSE(preview.isPropertyChanged());
     preview.setAllowExpansion(true);
     preview.setFitToContent(false);
+    EXPECT_TRUE(preview.isPropertyChanged());
     EXPECT_TRUE(preview.picPreview->pixmap().isNull());
+    QVariantMap bag;
+    preview.writeProperties(bag);
+    EXPECT_EQ(bag, (QVariantMap{{QStringLiteral("kvqAllowExpansion"), true}, {QStringLiteral("kvqFitToContent"), false}}));
 
     design(document)->setDoubleSided(false);
     preview.initializeData(document);

@@ -53,6 +53,7 @@
 #include "shell/startup/frmVerifyPassword.h"
 #include "shell/tests/shellTestSupport.h"
 #include "templates/chooser/frmFindTemplate.h"
+#include "templates/chooser/jTemplatePreview.h"
 #include "templates/chooser/jSelectTemplate.h"
 #include "templates/welcome/frmWelcome.h"
 #include "widgets/controls/jColorLabel.h"
@@ -245,10 +246,14 @@ TEST_F(NewDocumentWizard, FileNewBuildsATwoSidedCardOnANewDatabaseWithTypedColum
         press(wizard, "cmdNext");
         pages << wizard->currentPage();
         EXPECT_EQ(wizard->jSelectTemplate1->getSelectedCategory(), QStringLiteral("PVC Cards"));
-        // Find Template: the list follows what the user types.
+        // Find Template: Enter searches for the words typed; the match is
+        // previewed and counted.
         whenShown<frmFindTemplate>([](frmFindTemplate* find) {
             QTest::keyClicks(find->txtProductName, QStringLiteral("slot"));
-            EXPECT_EQ(find->lvwResults->topLevelItemCount(), 1);
+            QTest::keyClick(find->txtProductName, Qt::Key_Return);
+            EXPECT_EQ(find->lsvProductMap->topLevelItemCount(), 1);
+            EXPECT_EQ(find->lblFinalResult->text(), QStringLiteral("1  Matches found"));
+            EXPECT_FALSE(find->jTemplatePreview1->pixmap().isNull());
             press(find, "cmdOK");
         });
         press(wizard->jSelectTemplate1, "cmdFind");

@@ -55,10 +55,13 @@
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/rules/clsAdminDBIRes.h"
 
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <ZXing/ReadBarcode.h>
+#include <optional>
 
 namespace {
 
@@ -392,6 +395,113 @@ TEST_F(OperatorWindow, AGroupWithoutRecordsShowsItsBadgeDesign)
     EXPECT_FALSE(editor->fraPreview->isVisibleTo(w));
     QTest::mouseClick(editor->cmdCancel, Qt::LeftButton);
     EXPECT_TRUE(editor->fraPreview->isVisibleTo(w));
+}
+
+// The badge preview passes the mouse to its host in its own coordinates,
+// whether the press lands on the picture or beside it; with its selection
+// handles on (as the layout editor shows them) the eight handles sit just
+// inside its edge in front of the picture, and a handle keeps the mouse
+// while the host sizes the preview from it.
+TEST_F(OperatorWindow, TheBadgePreviewHandsTheMouseAndItsHandlesToItsHost)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    w->show();
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    runSql(database, {QStringLiteral("DELETE FROM Cardholders")});
+    w->reloadForm();
+    jDocumentPreview* preview = editor->jDocumentPreview1;
+    ASSERT_TRUE(preview->isVisibleTo(w));
+    QWindow* window = w->windowHandle();
+    ASSERT_TRUE(window);
+    const auto at = [&](QWidget* child, QPoint p) { return child->mapTo(w, p); };
+    for (int i = 1; i <= jDocumentPreview::kSelectorCount; ++i)
+        EXPECT_FALSE(preview->selector(i)->isVisibleTo(w)) << "the record editor shows no handles";
+
+    QSignalSpy down(preview, &jDocumentPreview::MouseDown);
+    QSignalSpy moved(preview, &jDocumentPreview::MouseMove);
+    QSignalSpy up(preview, &jDocumentPreview::MouseUp);
+    QSignalSpy clicked(preview, &jDocumentPreview::Clicked);
+    const QPoint onPicture = preview->picPreview->geometry().center();
+    ASSERT_TRUE(preview->picPreview->geometry().contains(onPicture + QPoint(5, 3)));
+    QTest::mousePress(window, Qt::LeftButton, Qt::ShiftModifier, at(preview, onPicture));
+    QTest::mouseMove(window, at(preview, onPicture + QPoint(5, 3)));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(preview, onPicture + QPoint(5, 3)));
+    ASSERT_EQ(down.count(), 1);
+    EXPECT_EQ(down[0][0].value<Qt::MouseButtons>(), Qt::LeftButton);
+    EXPECT_EQ(down[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+    EXPECT_EQ(down[0][2].toPointF(), QPointF(onPicture)) << "in the control's coordinates, not the picture's";
+    ASSERT_GE(moved.count(), 1);
+    EXPECT_EQ(moved.last()[0].value<Qt::MouseButtons>(), Qt::LeftButton) << "the buttons held";
+    EXPECT_EQ(moved.last()[2].toPointF(), QPointF(onPicture + QPoint(5, 3)));
+    ASSERT_EQ(up.count(), 1);
+    EXPECT_EQ(up[0][0].value<Qt::MouseButtons>(), Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    QTest::mouseClick(window, Qt::LeftButton, {}, at(preview, QPoint(2, preview->height() / 2)));
+    EXPECT_EQ(down.count(), 2) << "beside the picture";
+    EXPECT_EQ(clicked.count(), 2);
+
+    preview->setSelectorVisibility(true);
+    preview->refreshDocumentPreview();
+    // Clockwise from the top-left corner, as fractions of the control.
+    struct Place {
+        int index;
+        double x, y;
+    };
+    constexpr Place places[] = {{1, 0, 0}, {2, 0.5, 0}, {3, 1, 0},   {4, 1, 0.5},
+                                {5, 1, 1}, {6, 0.5, 1}, {7, 0, 1}, {8, 0, 0.5}};
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.index);
+        QWidget* handle = preview->selector(place.index);
+        ASSERT_TRUE(handle->isVisibleTo(w));
+        EXPECT_TRUE(preview->rect().contains(handle->geometry()));
+        const QPointF expected(place.x * (preview->width() - 1), place.y * (preview->height() - 1));
+        EXPECT_LE((QPointF(handle->geometry().center()) - expected).manhattanLength(), 8.0);
+        EXPECT_EQ(preview->childAt(handle->geometry().center()), handle) << "in front of the picture";
+    }
+
+    // A host sizing the preview by the bottom-right handle: the handle
+    // follows the corner, so the pointer stays at the grab point.
+    QSignalSpy handleUp(preview, &jDocumentPreview::SelectorMouseUp);
+    std::optional<QPointF> grab;
+    QList<QPointF> seen;
+    QObject::connect(preview, &jDocumentPreview::SelectorMouseMove, preview,
+            [&](int index, Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPointF pos) {
+                if (index != 5 || buttons != Qt::LeftButton)
+                    return;
+                seen << pos;
+                if (!grab) {
+                    grab = pos;
+                    return;
+                }
+                const QPoint d = (pos - *grab).toPoint();
+                preview->resize(preview->size() + QSize(d.x(), d.y()));
+                preview->refreshDocumentPreview();
+            });
+    QWidget* corner = preview->selector(5);
+    const QSize before = preview->size();
+    const QPoint start = at(corner, QPoint(3, 3));
+    QTest::mouseMove(window, start);
+    EXPECT_TRUE(seen.isEmpty()) << "a move without a button sizes nothing";
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    EXPECT_EQ(down.count(), 2) << "a press on a handle is the handle's";
+    QTest::mouseMove(window, start + QPoint(1, 1));
+    QTest::mouseMove(window, start + QPoint(-19, -9));
+    QTest::mouseMove(window, start + QPoint(-39, -19));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(-39, -19));
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[0], QPointF(4, 4));
+    EXPECT_EQ(seen[2], seen[1]) << "each step is measured from where the handle moved to";
+    EXPECT_EQ(preview->size(), before - QSize(40, 20));
+    EXPECT_EQ(corner->mapFrom(w, start + QPoint(-39, -19)), QPoint(4, 4)) << "the handle moved with the corner";
+    EXPECT_EQ(corner->geometry().bottomRight(), preview->rect().bottomRight());
+    ASSERT_EQ(handleUp.count(), 1);
+    EXPECT_EQ(handleUp[0][0].toInt(), 5);
+    EXPECT_EQ(handleUp[0][1].value<Qt::MouseButtons>(), Qt::LeftButton);
+
+    preview->destroyData();
+    EXPECT_EQ(preview->selector(1), nullptr) << "the handles go with the data";
+    preview->refreshDocumentPreview();
 }
 
 // The widths the user gives the history's columns come back in the next

@@ -237,14 +237,57 @@ TEST_F(StandardTemplateManager, ProductsMoveOutOfUnassignedAndImportsReplaceASta
         d->cboCategories->setCurrentIndex(0);
         whenDialogShows<frmFindTemplate>([](frmFindTemplate* find) {
             QTest::keyClicks(find->txtProductName, QStringLiteral("Loose Stock"));
-            if (find->lvwResults->topLevelItemCount() > 0)
-                find->lvwResults->setCurrentItem(find->lvwResults->topLevelItem(0));
-            QTest::mouseClick(find->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(find->cmdSearch, Qt::LeftButton);
+            QTest::mouseClick(find->cmdOK->isEnabled() ? find->cmdOK : find->cmdCancel, Qt::LeftButton);
         });
         QTest::mouseClick(d->cmdSearch, Qt::LeftButton);
         EXPECT_EQ(d->cboCategories->currentText(), category);
         EXPECT_EQ(d->lstProducts->selectedItems().size(), 1);
         EXPECT_EQ(d->lstProducts->currentItem()->text(), QStringLiteral("Loose Stock"));
+    });
+}
+
+// Search in the manager covers the stock of every group, not only the
+// program's own, and lists products in no category under "Unassigned
+// Products"; taking such a row turns the selector to that entry.
+TEST_F(StandardTemplateManager, SearchFindsEveryGroupsStockAndProductsInNoCategory)
+{
+    const QString labels = QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up");
+    auto loose = catalogue->getLabelData(labels);
+    ASSERT_TRUE(loose);
+    loose->setProductName(QStringLiteral("Loose Address Labels 30-up"));
+    ASSERT_TRUE(catalogue->addProduct(*loose, QString()));
+    const auto search = [&](frmStandardTemplateManager* d, const QString& words, const QString& take) {
+        QList<QStringList> rows;
+        whenDialogShows<frmFindTemplate>([&](frmFindTemplate* find) {
+            QTest::keyClicks(find->txtProductName, words);
+            QTest::mouseClick(find->cmdSearch, Qt::LeftButton);
+            for (int i = 0; i < find->lsvProductMap->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = find->lsvProductMap->topLevelItem(i);
+                rows << QStringList{row->text(0), row->text(1)};
+                if (row->text(1) == take)
+                    find->lsvProductMap->setCurrentItem(row);
+            }
+            QTest::mouseClick(find->cmdOK->isEnabled() ? find->cmdOK : find->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdSearch, Qt::LeftButton);
+        return rows;
+    };
+    run([&](frmStandardTemplateManager* d) {
+        d->sstMasterTable->setCurrentIndex(2);
+        const auto rows = search(d, QStringLiteral("address 30-up"), loose->getProductName());
+        EXPECT_TRUE(rows.contains(QStringList{QStringLiteral("Address Labels"), labels})) << "another group's stock";
+        EXPECT_EQ(rows.last(), (QStringList{QStringLiteral("Unassigned Products"), loose->getProductName()}))
+            << "products in no category come after the matches";
+        EXPECT_EQ(d->cboCategories->currentText(), QStringLiteral("Unassigned Products"));
+        ASSERT_EQ(d->lstProducts->selectedItems().size(), 1);
+        EXPECT_EQ(d->lstProducts->selectedItems().first()->text(), loose->getProductName());
+        EXPECT_TRUE(d->cmdMoveToCategory->isEnabled()) << "the product found can be filed at once";
+
+        search(d, QStringLiteral("address 30-up"), labels);
+        EXPECT_EQ(d->cboCategories->currentText(), QStringLiteral("Address Labels"));
+        ASSERT_EQ(d->lstProducts->selectedItems().size(), 1);
+        EXPECT_EQ(d->lstProducts->selectedItems().first()->text(), labels);
     });
 }
 

@@ -1008,7 +1008,13 @@ const std::vector<WindowCase>& windows()
              f->initializeUI({QStringLiteral("CR80 - Slot Punch")});
              return f;
          }},
-        {"frmFindTemplate", [] { return new frmFindTemplate(walkCatalogue(), QStringLiteral("ID Cards")); }},
+        {"frmFindTemplate", [] {
+             // With matches, their count and a preview.
+             auto* f = new frmFindTemplate(walkCatalogue(), QStringLiteral("ID Cards"));
+             f->txtProductName->setText(QStringLiteral("CR80"));
+             f->cmdSearch_Click();
+             return f;
+         }},
         {"frmSaveDPI", [] { return new frmSaveDPI; }},
         {"frmAddImageOptions", [] { return new frmAddImageOptions; }},
         {"frmCommonDialog save", [] { return new frmCommonDialog(nullptr, false); }},

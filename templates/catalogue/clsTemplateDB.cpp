@@ -313,7 +313,7 @@ QString clsTemplateDB::likePattern(const QString& words)
     for (const QChar c : folded) {
         if (c == u'%' || c == u'_' || c == u'\\')
             out += u'\\' + QString(c);
-        else if (c == u'*')
+        else if (c == u'*' || c.isSpace())
             out += u'%';
         else if (c == u'?')
             out += u'_';
@@ -323,33 +323,51 @@ QString clsTemplateDB::likePattern(const QString& words)
     return out + u'%';
 }
 
-QList<QPair<QString, QString>> clsTemplateDB::findProducts(const Criteria& criteria, const QString& groupName) const
+namespace {
+
+// The criteria as the search queries take them: a criterion equal to the
+// wild character matches every product; a user's "%" never is one, since
+// the pattern escapes it.
+clsTemplateDB::Parameters searchParameters(const clsTemplateDB::Criteria& criteria)
 {
-    // A criterion equal to the wild character matches every product; a
-    // user's "%" never is one, since the pattern escapes it.
     const QString wild = QStringLiteral("%");
-    auto pattern = [&](const QString& words) { return words.trimmed().isEmpty() ? wild : likePattern(words); };
+    auto pattern = [&](const QString& words) {
+        return words.trimmed().isEmpty() ? wild : clsTemplateDB::likePattern(words);
+    };
     auto number = [&](const QString& text) {
         bool ok = false;
         const double v = text.trimmed().toDouble(&ok);
         return ok ? QString::number(v, 'g', 15) : wild;
     };
+    return {{QStringLiteral("product_name_"), pattern(criteria.productName)},
+            {QStringLiteral("category_name_"), pattern(criteria.categoryName)},
+            {QStringLiteral("width_"), number(criteria.width)},
+            {QStringLiteral("height_"), number(criteria.height)},
+            {QStringLiteral("rows_"), number(criteria.rows)},
+            {QStringLiteral("columns_"), number(criteria.columns)},
+            {QStringLiteral("wild_character_"), wild}};
+}
+
+} // namespace
+
+QList<QPair<QString, QString>> clsTemplateDB::findProducts(const Criteria& criteria, const QString& groupName) const
+{
+    Parameters parameters = searchParameters(criteria);
+    parameters.append({QStringLiteral("group_name_"), key(groupName)});
     ado::QueryResult rows;
     QList<QPair<QString, QString>> out;
-    if (!runQuery(QStringLiteral("qryGetListMapForSelectedCriteria"),
-                  {{QStringLiteral("product_name_"), pattern(criteria.productName)},
-                   {QStringLiteral("category_name_"), pattern(criteria.categoryName)},
-                   {QStringLiteral("width_"), number(criteria.width)},
-                   {QStringLiteral("height_"), number(criteria.height)},
-                   {QStringLiteral("rows_"), number(criteria.rows)},
-                   {QStringLiteral("columns_"), number(criteria.columns)},
-                   {QStringLiteral("wild_character_"), wild},
-                   {QStringLiteral("group_name_"), key(groupName)}},
-                  &rows))
+    if (!runQuery(groupName.isEmpty() ? QStringLiteral("qryGetListMapForSelectedCriteriaInAllCategories")
+                                      : QStringLiteral("qryGetListMapForSelectedCriteria"),
+                  parameters, &rows))
         return out;
     for (const auto& row : rows.rows)
         out.append({row.value(0).toString(), row.value(1).toString()});
     return out;
+}
+
+QStringList clsTemplateDB::findUnassignedProducts(const Criteria& criteria) const
+{
+    return names(QStringLiteral("qryGetUnassignedProductListForSelectedCriteria"), searchParameters(criteria));
 }
 
 bool clsTemplateDB::inTransaction(const std::function<bool()>& work)

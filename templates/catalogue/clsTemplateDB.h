@@ -83,11 +83,16 @@ public:
         QString rows;
         QString columns;
     };
-    // (category, product) pairs of the group that meet the criteria.
+    // (category, product) pairs of the group that meet the criteria; with
+    // an empty group name, of every category, in a group or not.
     QList<QPair<QString, QString>> findProducts(const Criteria& criteria, const QString& groupName) const;
+    // The products in no category that meet the criteria (whose category
+    // words are not consulted).
+    QStringList findUnassignedProducts(const Criteria& criteria) const;
     // A user's words as a LIKE pattern: "%" and "_" and "\" stand for
-    // themselves, "*" for any run and "?" for one character; the words may
-    // stand anywhere in the name.
+    // themselves, "*" and each blank between words for any run and "?" for
+    // one character; the words may stand anywhere in the name, in the
+    // order typed ("8.5 x 11" finds "8.5 in x 11 in").
     static QString likePattern(const QString& words);
 
     // Adds the product with its regions, in the category when one is named,

@@ -78,6 +78,12 @@ inline constexpr Query kQueries[] = {
      u" AND (:category_name_ = :wild_character_ OR c.CategoryKey LIKE :category_name_ ESCAPE '\\') AND" Q_SEARCH_WHERE
      u" ORDER BY c.CategoryKey, p.ProductKey",
      true},
+    {u"qryGetListMapForSelectedCriteriaInAllCategories",
+     u"SELECT c.CategoryName, p.ProductName FROM Product p JOIN Region r ON r.ProductId = p.ProductId AND r.RegionIndex = 1"
+     u" JOIN CategorizedProducts cp ON cp.ProductId = p.ProductId JOIN Category c ON c.CategoryId = cp.CategoryId"
+     u" WHERE (:category_name_ = :wild_character_ OR c.CategoryKey LIKE :category_name_ ESCAPE '\\') AND" Q_SEARCH_WHERE
+     u" ORDER BY c.CategoryKey, p.ProductKey",
+     true},
     {u"qryGetUnassignedProductListForSelectedCriteria",
      u"SELECT p.ProductName FROM Product p JOIN Region r ON r.ProductId = p.ProductId AND r.RegionIndex = 1"
      u" WHERE p.ProductId NOT IN (SELECT ProductId FROM CategorizedProducts)"

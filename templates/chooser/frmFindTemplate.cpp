@@ -1,96 +1,284 @@
 #include "templates/chooser/frmFindTemplate.h"
 
+#include "core/helpers/modMeasurements.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/catalogue/clsTemplateDBManager.h"
+#include "templates/chooser/jTemplatePreview.h"
+#include "templates/pagesetup/modDialogButtons.h"
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
+#include "widgets/controls/jMeasuringUnit.h"
+#include "widgets/controls/jSpinText.h"
+#include "widgets/controls/jTextbox.h"
 
-#include <QFormLayout>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// Inches, the unit the width and height boxes start in and the search takes.
+constexpr int32_t kInches = 1;
+
+// A caption as a column header: without its access key, also where a
+// translation adds it in brackets ("... (&Z)").
+QString withoutAccessKey(QString caption)
+{
+    static const QRegularExpression added(QStringLiteral("\\s*\\(&.\\)"));
+    return caption.remove(added).remove(QLatin1Char('&'));
+}
+
+} // namespace
 
 frmFindTemplate::frmFindTemplate(std::shared_ptr<clsTemplateDB> catalogue, const QString& groupName, QWidget* parent)
     : QDialog(parent), m_catalogue(std::move(catalogue)), m_group(groupName)
 {
     setObjectName(QStringLiteral("frmFindTemplate"));
     setWindowTitle(QStringLiteral("Find Template"));
-    auto* form = new QFormLayout;
-    auto box = [&](QLineEdit*& edit, const char* name, const char* caption) {
-        edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(name));
-        auto* label = new QLabel(QString::fromUtf8(caption), this);
-        label->setBuddy(edit);
-        form->addRow(label, edit);
-        connect(edit, &QLineEdit::textChanged, this, &frmFindTemplate::refreshResults);
+    auto* criteria = new QGridLayout;
+    int row = 0;
+    auto criterion = [&](QCheckBox*& check, const char* name, const char* caption, QWidget* input) {
+        check = new QCheckBox(QString::fromUtf8(caption), this);
+        check->setObjectName(QString::fromLatin1(name));
+        criteria->addWidget(check, row, 0);
+        criteria->addWidget(input, row++, 1);
+        input->setEnabled(false);
+        connect(check, &QCheckBox::toggled, input, &QWidget::setEnabled);
     };
-    box(txtProductName, "txtProductName", "&Product name:");
-    box(txtCategoryName, "txtCategoryName", "Ca&tegory name:");
-    box(txtWidth, "txtWidth", "Label &width (in):");
-    box(txtHeight, "txtHeight", "Label &height (in):");
-    box(txtRows, "txtRows", "&Rows:");
-    box(txtColumns, "txtColumns", "C&olumns:");
-    lvwResults = new QTreeWidget(this);
-    lvwResults->setObjectName(QStringLiteral("lvwResults"));
-    lvwResults->setRootIsDecorated(false);
-    lvwResults->setHeaderLabels({QStringLiteral("Category"), QStringLiteral("Product")});
-    // Fixed column widths: fitting them to the contents would measure every
-    // row of the list at each keystroke.
-    lvwResults->setUniformRowHeights(true);
-    lvwResults->setColumnWidth(0, 160);
-    lvwResults->setMinimumSize(420, 200);
-    modL10::setDoNotTranslate(lvwResults);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(lvwResults, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
-    connect(lvwResults, &QTreeWidget::currentItemChanged, this,
-            [this] { cmdOK->setEnabled(lvwResults->currentItem() != nullptr); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    txtProductName = new QLineEdit(this);
+    txtProductName->setObjectName(QStringLiteral("txtProductName"));
+    criterion(chkProductName, "chkProductName", "Card Si&ze", txtProductName);
+    txtCategoryName = new QLineEdit(this);
+    txtCategoryName->setObjectName(QStringLiteral("txtCategoryName"));
+    criterion(chkCategory, "chkCategory", "Card &Type", txtCategoryName);
+    jLabelWidth = new jTextbox(this);
+    jLabelWidth->setObjectName(QStringLiteral("jLabelWidth"));
+    jLabelWidth->setValues(0, 100000, 1, kInches, true);
+    criterion(chkLabelWidth, "chkLabelWidth", "Label &Width Matches", jLabelWidth);
+    jLabelHeight = new jTextbox(this);
+    jLabelHeight->setObjectName(QStringLiteral("jLabelHeight"));
+    jLabelHeight->setValues(0, 100000, 1, kInches, true);
+    criterion(chkLabelHeight, "chkLabelHeight", "Label &Height Matches", jLabelHeight);
+    jLabelScale = new jMeasuringUnit(this);
+    jLabelScale->setObjectName(QStringLiteral("jLabelScale"));
+    jLabelScale->setMeasuringUnit(kInches);
+    criteria->addWidget(jLabelScale, row - 2, 2, 2, 1, Qt::AlignVCenter);
+    jLabelsAcross = new jSpinText(this);
+    jLabelsAcross->setObjectName(QStringLiteral("jLabelsAcross"));
+    jLabelsAcross->initializeValues(1, 500, 1, true);
+    criterion(chkLabelsAcross, "chkLabelsAcross", "Labels &Across", jLabelsAcross);
+    jLabelsDown = new jSpinText(this);
+    jLabelsDown->setObjectName(QStringLiteral("jLabelsDown"));
+    jLabelsDown->initializeValues(1, 500, 1, true);
+    criterion(chkLabelsDown, "chkLabelsDown", "Labels &Down", jLabelsDown);
+    chkProductName->setChecked(true);
+    connect(jLabelScale, &jMeasuringUnit::measuringUnitChanged, this, [this](int32_t unit) {
+        jLabelWidth->setDisplayUnit(unit);
+        jLabelHeight->setDisplayUnit(unit);
+    });
+
+    cmdSearch = new QPushButton(QStringLiteral("&Search"), this);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    lsvProductMap = new QTreeWidget(this);
+    lsvProductMap->setObjectName(QStringLiteral("lsvProductMap"));
+    lsvProductMap->setRootIsDecorated(false);
+    lsvProductMap->setUniformRowHeights(true);
+    lsvProductMap->setMinimumSize(420, 200);
+    lsvProductMap->installEventFilter(this);
+    modL10::setDoNotTranslate(lsvProductMap);
+    lblSearchresults = new QLabel(QStringLiteral("Search &Results:"), this);
+    lblSearchresults->setObjectName(QStringLiteral("lblSearchresults"));
+    lblSearchresults->setBuddy(lsvProductMap);
+    lblFinalResult = new QLabel(this);
+    lblFinalResult->setObjectName(QStringLiteral("lblFinalResult"));
+    fraPreview = new QGroupBox(QStringLiteral("Preview"), this);
+    fraPreview->setObjectName(QStringLiteral("fraPreview"));
+    jTemplatePreview1 = new jTemplatePreview(fraPreview);
+    jTemplatePreview1->setObjectName(QStringLiteral("jTemplatePreview1"));
+    (new QVBoxLayout(fraPreview))->addWidget(jTemplatePreview1);
+
+    const auto buttons = modDialogButtons::addOkCancelHelp(this, "cmdOK", "Ok");
+    cmdOK = buttons.ok;
+    cmdCancel = buttons.cancel;
+    cmdHelp = buttons.help;
+    cmdOK->setEnabled(false);
+    cmdOK->setDefault(false);
+    cmdOK->setAutoDefault(false);
+    cmdSearch->setDefault(true);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmFindTemplate::cmdSearch_Click);
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        m_exitStatus = true;
+        accept();
+    });
+    connect(this, &QDialog::rejected, this, [this] { m_exitStatus = false; });
+    connect(lsvProductMap, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (!m_searching && item)
+            takeRow(lsvProductMap->indexOfTopLevelItem(item));
+    });
+    connect(lsvProductMap, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!m_searching && item)
+            takeRow(lsvProductMap->indexOfTopLevelItem(item));
+    });
+    connect(lsvProductMap, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (cmdOK->isEnabled())
+            cmdOK->click();
+    });
+    lsvProductMap->header()->setSectionsClickable(true);
+    connect(lsvProductMap->header(), &QHeaderView::sectionClicked, this, &frmFindTemplate::sortByColumn);
+    connect(lsvProductMap->header(), &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+        if (lsvProductMap->header()->isSortIndicatorShown())
+            lsvProductMap->sortItems(column, order);
+    });
+
+    auto* search = new QHBoxLayout;
+    search->addStretch();
+    search->addWidget(cmdSearch);
+    auto* results = new QHBoxLayout;
+    auto* list = new QVBoxLayout;
+    list->addWidget(lblSearchresults);
+    list->addWidget(lsvProductMap, 1);
+    list->addWidget(lblFinalResult);
+    results->addLayout(list, 1);
+    results->addWidget(fraPreview, 0, Qt::AlignTop);
+    auto* row2 = new QHBoxLayout;
+    row2->addStretch();
+    for (QPushButton* b : {cmdOK, cmdCancel, cmdHelp})
+        row2->addWidget(b);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(lvwResults, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(criteria);
+    layout->addLayout(search);
+    layout->addLayout(results, 1);
+    layout->addLayout(row2);
+    // Each criterion's box before its input, then the search and the list.
+    const QList<QWidget*> order = {chkProductName, txtProductName, chkCategory,   txtCategoryName, chkLabelWidth,
+                                   jLabelWidth,    chkLabelHeight, jLabelHeight,  jLabelScale,     chkLabelsAcross,
+                                   jLabelsAcross,  chkLabelsDown,  jLabelsDown,   cmdSearch,       lsvProductMap,
+                                   cmdOK,          cmdCancel,      cmdHelp};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     modL10::localizeForm(this);
-    lvwResults->setHeaderLabels({modL10::tr(QStringLiteral("Category")), modL10::tr(QStringLiteral("Product"))});
-    refreshResults();
+    // The columns are headed by the two name criteria, without their keys.
+    lsvProductMap->setHeaderLabels({withoutAccessKey(chkCategory->text()), withoutAccessKey(chkProductName->text())});
+    lsvProductMap->setColumnWidth(0, 160);
 }
 
-void frmFindTemplate::refreshResults()
+bool frmFindTemplate::isAnyCriteriaSpecified() const
 {
-    lvwResults->setUpdatesEnabled(false);
-    lvwResults->clear();
+    // Texts count as typed: blanks are a criterion too.
+    return (chkLabelsAcross->isChecked() && jLabelsAcross->getCurrentValue() != 0)
+        || (chkLabelsDown->isChecked() && jLabelsDown->getCurrentValue() != 0)
+        || (chkCategory->isChecked() && !txtCategoryName->text().isEmpty())
+        || (chkProductName->isChecked() && !txtProductName->text().isEmpty()) || chkLabelHeight->isChecked()
+        || chkLabelWidth->isChecked();
+}
+
+void frmFindTemplate::cmdSearch_Click()
+{
+    if (!isAnyCriteriaSpecified()) {
+        lsvProductMap->clear();
+        return;
+    }
+    QScopedValueRollback<bool> searching(m_searching, true);
+    // An unticked criterion is empty, which matches every product; lengths
+    // go to the catalogue in inches.
+    const auto inches = [](const jTextbox* box) {
+        return QString::number(modMeasurements::convertFromMils(box->getValue(), kInches), 'g', 15);
+    };
+    clsTemplateDB::Criteria c;
+    if (chkProductName->isChecked())
+        c.productName = txtProductName->text();
+    if (chkCategory->isChecked())
+        c.categoryName = txtCategoryName->text();
+    if (chkLabelWidth->isChecked())
+        c.width = inches(jLabelWidth);
+    if (chkLabelHeight->isChecked())
+        c.height = inches(jLabelHeight);
+    if (chkLabelsDown->isChecked())
+        c.rows = QString::number(jLabelsDown->getCurrentValue());
+    if (chkLabelsAcross->isChecked())
+        c.columns = QString::number(jLabelsAcross->getCurrentValue());
+    lsvProductMap->setUpdatesEnabled(false);
+    lsvProductMap->clear();
+    QList<QTreeWidgetItem*> items;
     if (m_catalogue) {
-        clsTemplateDB::Criteria c{txtProductName->text(), txtCategoryName->text(), txtWidth->text(),
-                                  txtHeight->text(),      txtRows->text(),         txtColumns->text()};
-        QList<QTreeWidgetItem*> items;
         for (const auto& [category, product] : m_catalogue->findProducts(c, m_group))
             items << new QTreeWidgetItem(QStringList{category, product});
-        lvwResults->addTopLevelItems(items);
+        if (m_listUnassigned)
+            for (const QString& product : m_catalogue->findUnassignedProducts(c))
+                items << new QTreeWidgetItem(QStringList{clsTemplateDBManager::kUnassignedProducts, product});
     }
-    lvwResults->setUpdatesEnabled(true);
-    if (lvwResults->topLevelItemCount() > 0)
-        lvwResults->setCurrentItem(lvwResults->topLevelItem(0));
-    cmdOK->setEnabled(lvwResults->currentItem() != nullptr);
+    lsvProductMap->addTopLevelItems(items);
+    // A sorted list stays sorted.
+    if (QHeaderView* header = lsvProductMap->header(); header->isSortIndicatorShown())
+        lsvProductMap->sortItems(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    lsvProductMap->setUpdatesEnabled(true);
+    if (items.isEmpty()) {
+        cmdOK->setEnabled(false);
+    } else {
+        lsvProductMap->setCurrentItem(lsvProductMap->topLevelItem(0));
+        takeRow(0);
+        lsvProductMap->setFocus();
+        cmdOK->setEnabled(true);
+    }
+    lblFinalResult->setText(modCaptionsCommon::getCaptionMatchesFound(int32_t(items.size())));
 }
 
-QString frmFindTemplate::selectedProduct() const
+void frmFindTemplate::takeRow(int row)
 {
-    const QTreeWidgetItem* item = lvwResults->currentItem();
-    return item ? item->text(1) : QString();
+    const QTreeWidgetItem* item = lsvProductMap->topLevelItem(row);
+    if (!item)
+        return;
+    m_categoryName = item->text(0);
+    m_productName = item->text(1);
+    // The catalogue does not change while the dialog is open, so a product
+    // already shown (the first match of a longer word, often) stays drawn.
+    if (m_previewedProduct == m_productName)
+        return;
+    m_previewedProduct = m_productName;
+    const auto info = m_catalogue ? m_catalogue->getLabelData(m_productName) : nullptr;
+    if (info)
+        jTemplatePreview1->previewLabelLayout(info.get());
+    else
+        jTemplatePreview1->clear();
 }
 
-QString frmFindTemplate::selectedCategory() const
+void frmFindTemplate::sortByColumn(int column)
 {
-    const QTreeWidgetItem* item = lvwResults->currentItem();
-    return item ? item->text(0) : QString();
+    // The first click sorts ascending; from then on the header flips its
+    // indicator itself (the same column reverses, another one ascends).
+    QHeaderView* header = lsvProductMap->header();
+    if (header->isSortIndicatorShown())
+        return;
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(column, Qt::AscendingOrder);
+    lsvProductMap->sortItems(column, Qt::AscendingOrder);
+}
+
+// The list holding the focus makes OK the default button; leaving it gives
+// the default back to Search.
+bool frmFindTemplate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lsvProductMap && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool in = event->type() == QEvent::FocusIn;
+        cmdOK->setDefault(in);
+        cmdSearch->setDefault(!in);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmFindTemplate::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    txtProductName->setFocus();
 }

@@ -1,63 +1,75 @@
 #include "templates/chooser/jSelectTemplate.h"
 
 #include "document/clsTemplateInfo.h"
-#include "graphics/clsStdPicture.h"
+#include "core/helpers/modMeasurements.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/frmFindTemplate.h"
+#include "templates/chooser/jTemplatePreview.h"
 #include "templates/managers/frmLabelProduct.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "texts/modL10.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
-#include <QListWidget>
-#include <QPixmap>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
-namespace {
-constexpr int kPreviewSize = 180;
-}
+#include <cmath>
 
 jSelectTemplate::jSelectTemplate(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jSelectTemplate"));
-    auto* lblCategory = new QLabel(QStringLiteral("&Category:"), this);
+    auto* lblCategory = new QLabel(QStringLiteral("Card &Type"), this);
+    lblCategory->setObjectName(QStringLiteral("lblCategory"));
     cboCategory = new QComboBox(this);
     cboCategory->setObjectName(QStringLiteral("cboCategory"));
     lblCategory->setBuddy(cboCategory);
-    auto* lblProduct = new QLabel(QStringLiteral("&Product:"), this);
-    lstProducts = new QListWidget(this);
-    lstProducts->setObjectName(QStringLiteral("lstProducts"));
-    lstProducts->setMinimumWidth(260);
-    lblProduct->setBuddy(lstProducts);
-    picPreview = new QLabel(this);
-    picPreview->setObjectName(QStringLiteral("picPreview"));
-    picPreview->setFixedSize(kPreviewSize, kPreviewSize);
-    picPreview->setAlignment(Qt::AlignCenter);
-    lblSize = new QLabel(this);
-    lblSize->setObjectName(QStringLiteral("lblSize"));
-    cmdFind = new QPushButton(QStringLiteral("F&ind..."), this);
+    auto* lblProduct = new QLabel(QStringLiteral("Card Si&ze"), this);
+    lblProduct->setObjectName(QStringLiteral("lblProduct"));
+    cboProduct = new QComboBox(this);
+    cboProduct->setObjectName(QStringLiteral("cboProduct"));
+    cboProduct->setMinimumWidth(260);
+    cboProduct->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lblProduct->setBuddy(cboProduct);
+    cmdFind = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-find")), QStringLiteral("F&ind Template..."), this);
     cmdFind->setObjectName(QStringLiteral("cmdFind"));
-    cmdPageSetup = new QPushButton(QStringLiteral("Page &Setup..."), this);
+    cmdPageSetup = new QPushButton(QStringLiteral("Page Set&up..."), this);
     cmdPageSetup->setObjectName(QStringLiteral("cmdPageSetup"));
+    auto* fraLabelSize = new QGroupBox(this);
+    fraLabelSize->setObjectName(QStringLiteral("fraLabelSize"));
+    lblPageSizeAll = new QLabel(fraLabelSize);
+    lblPageSizeAll->setObjectName(QStringLiteral("lblPageSizeAll"));
+    lblLabelSizeAll = new QLabel(fraLabelSize);
+    lblLabelSizeAll->setObjectName(QStringLiteral("lblLabelSizeAll"));
+    auto* sizes = new QVBoxLayout(fraLabelSize);
+    sizes->addWidget(lblPageSizeAll);
+    sizes->addWidget(lblLabelSizeAll);
+    auto* fraDocPreview = new QGroupBox(QStringLiteral("Preview"), this);
+    fraDocPreview->setObjectName(QStringLiteral("fraDocPreview"));
+    jTemplatePreview1 = new jTemplatePreview(fraDocPreview);
+    jTemplatePreview1->setObjectName(QStringLiteral("jTemplatePreview1"));
+    (new QVBoxLayout(fraDocPreview))->addWidget(jTemplatePreview1);
     // Category and product names are data, shown as stored.
-    for (QObject* o : {static_cast<QObject*>(cboCategory), static_cast<QObject*>(lstProducts),
-                       static_cast<QObject*>(lblSize)})
+    for (QObject* o : std::initializer_list<QObject*>{cboCategory, cboProduct, lblPageSizeAll, lblLabelSizeAll})
         modL10::setDoNotTranslate(o);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(lblCategory, 0, 0);
     grid->addWidget(cboCategory, 0, 1);
     grid->addWidget(cmdFind, 0, 2);
-    grid->addWidget(lblProduct, 1, 0, Qt::AlignTop);
-    grid->addWidget(lstProducts, 1, 1, 2, 1);
-    grid->addWidget(picPreview, 1, 2);
-    grid->addWidget(lblSize, 2, 2, Qt::AlignTop);
-    grid->addWidget(cmdPageSetup, 3, 2);
+    grid->addWidget(lblProduct, 1, 0);
+    grid->addWidget(cboProduct, 1, 1);
+    grid->addWidget(cmdPageSetup, 1, 2);
+    grid->addWidget(fraLabelSize, 2, 0, 1, 2, Qt::AlignTop);
+    grid->addWidget(fraDocPreview, 2, 2);
+    grid->setColumnStretch(1, 1);
     connect(cboCategory, &QComboBox::currentIndexChanged, this, [this] { fillProducts(); });
-    connect(lstProducts, &QListWidget::currentRowChanged, this, [this] {
+    connect(cboProduct, &QComboBox::currentIndexChanged, this, [this] {
         m_customized.reset();
         refreshPreview();
         emit productChanged(getSelectedProduct());
@@ -74,38 +86,34 @@ void jSelectTemplate::initializeUI(std::shared_ptr<clsTemplateDB> catalogue, con
     {
         const QSignalBlocker block(cboCategory);
         cboCategory->clear();
-        cboCategory->addItem(allCategories());
+        cboCategory->addItem(allProducts());
         if (m_catalogue)
             cboCategory->addItems(m_catalogue->getCategoriesInGroup(m_group));
     }
     setEnabled(m_catalogue != nullptr);
     fillProducts();
-    if (!selectProduct(productName) && lstProducts->count() > 0)
-        lstProducts->setCurrentRow(0);
+    if (!selectProduct(productName) && cboProduct->count() > 0)
+        cboProduct->setCurrentIndex(0);
 }
 
 void jSelectTemplate::fillProducts()
 {
     const QString keep = getSelectedProduct();
     {
-        const QSignalBlocker block(lstProducts);
-        lstProducts->clear();
+        const QSignalBlocker block(cboProduct);
+        cboProduct->clear();
         if (m_catalogue)
-            lstProducts->addItems(cboCategory->currentIndex() <= 0
-                                      ? m_catalogue->getProductsInGroup(m_group)
-                                      : m_catalogue->getProductsInCategory(cboCategory->currentText()));
+            cboProduct->addItems(cboCategory->currentIndex() <= 0
+                                     ? m_catalogue->getProductsInGroup(m_group)
+                                     : m_catalogue->getProductsInCategory(cboCategory->currentText()));
+        const int found = cboProduct->findText(keep, Qt::MatchFixedString);
+        cboProduct->setCurrentIndex(found >= 0 ? found : (cboProduct->count() ? 0 : -1));
     }
-    const auto found = lstProducts->findItems(keep, Qt::MatchFixedString);
-    lstProducts->setCurrentRow(found.isEmpty() ? (lstProducts->count() ? 0 : -1) : lstProducts->row(found.first()));
     refreshPreview();
     emit productChanged(getSelectedProduct());
 }
 
-QString jSelectTemplate::getSelectedProduct() const
-{
-    const QListWidgetItem* item = lstProducts->currentItem();
-    return item ? item->text() : QString();
-}
+QString jSelectTemplate::getSelectedProduct() const { return cboProduct->currentText(); }
 
 QString jSelectTemplate::getSelectedCategory() const
 {
@@ -126,9 +134,9 @@ bool jSelectTemplate::selectProduct(const QString& productName)
     if (productName.trimmed().isEmpty())
         return false;
     for (int pass = 0; pass < 2; ++pass) {
-        const auto found = lstProducts->findItems(productName.trimmed(), Qt::MatchFixedString);
-        if (!found.isEmpty()) {
-            lstProducts->setCurrentItem(found.first());
+        const int found = cboProduct->findText(productName.trimmed(), Qt::MatchFixedString);
+        if (found >= 0) {
+            cboProduct->setCurrentIndex(found);
             return true;
         }
         if (cboCategory->currentIndex() == 0)
@@ -152,12 +160,13 @@ std::shared_ptr<clsTemplateInfo> jSelectTemplate::getTemplateInfo() const
 void jSelectTemplate::findTemplate()
 {
     frmFindTemplate dialog(m_catalogue, m_group, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedProduct().isEmpty())
+    dialog.exec();
+    if (!dialog.getExitStatus() || dialog.getProductName().isEmpty())
         return;
-    const int category = cboCategory->findText(dialog.selectedCategory(), Qt::MatchFixedString);
+    const int category = cboCategory->findText(dialog.getCategoryName(), Qt::MatchFixedString);
     if (category > 0)
         cboCategory->setCurrentIndex(category);
-    selectProduct(dialog.selectedProduct());
+    selectProduct(dialog.getProductName());
 }
 
 void jSelectTemplate::customizeTemplate()
@@ -186,22 +195,19 @@ void jSelectTemplate::customizeTemplate()
 void jSelectTemplate::refreshPreview()
 {
     const auto info = getTemplateInfo();
-    if (!info) {
-        picPreview->clear();
-        lblSize->clear();
-        return;
-    }
-    // The preview's largest size is given in twips, 15 to a screen pixel.
-    const PicturePtr picture =
-        info->generatePagePreview(false, 0, 0, false, false, kPreviewSize * 15, kPreviewSize * 15);
-    if (picture)
-        picPreview->setPixmap(QPixmap::fromImage(picture->image()));
-    else
-        picPreview->clear();
-    const auto outline = info->getOutlineObject();
-    const auto in = [](double mils) { return QLocale().toString(mils / 1000.0, 'f', 3); };
-    lblSize->setText(QStringLiteral("%1 x %2 in\n%3 x %4")
-                         .arg(in(outline ? outline->getLabelWidth() : 0), in(outline ? outline->getLabelHeight() : 0))
-                         .arg(info->getColumns())
-                         .arg(info->getRows()));
+    jTemplatePreview1->previewLabelLayout(info.get());
+    // The size summary in the chosen unit, shortest form ("3.5 in").
+    const clsTemplateInfo fallback;
+    const clsTemplateInfo& shown = info ? *info : fallback;
+    const QString unit = modMeasurements::getUnitAbbreviation(m_unit);
+    const auto length = [&](double mils) {
+        const double value = std::round(modMeasurements::convertFromMils(mils, m_unit) * 100) / 100;
+        return QLocale().toString(value, 'g', 15) + u' ' + unit;
+    };
+    const auto outline = shown.getOutlineObject();
+    lblLabelSizeAll->setText(QStringLiteral("Label: %1 x %2")
+                                 .arg(length(outline ? outline->getLabelWidth() : 0),
+                                      length(outline ? outline->getLabelHeight() : 0)));
+    lblPageSizeAll->setText(
+        QStringLiteral("Page: %1 x %2").arg(length(shown.getPageWidth()), length(shown.getPageHeight())));
 }

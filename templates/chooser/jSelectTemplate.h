@@ -1,7 +1,8 @@
 #pragma once
-// The template chooser: the categories of the document group, the products
-// of the chosen category and a preview of the chosen product's page; Find
-// searches the group. It hands out a fresh template record of the product.
+// The template chooser: the categories of the document group ("All
+// Products" first), the products of the chosen category, the page and label
+// size and a preview of the chosen product's page; Find searches the group.
+// It hands out a fresh template record of the product.
 #include <QWidget>
 #include <memory>
 
@@ -9,7 +10,7 @@ class clsTemplateDB;
 class clsTemplateInfo;
 class QComboBox;
 class QLabel;
-class QListWidget;
+class jTemplatePreview;
 class QPushButton;
 
 class jSelectTemplate : public QWidget {
@@ -22,13 +23,13 @@ public:
     void initializeUI(std::shared_ptr<clsTemplateDB> catalogue, const QString& groupName,
                       const QString& productName = QString());
     QString getSelectedProduct() const;
-    // The chosen category; empty for "All Categories".
+    // The chosen category; empty for "All Products".
     QString getSelectedCategory() const;
     // Shows the category's products, keeping the chosen product when the
     // category holds it; false (nothing changes) when the group has no
     // such category.
     bool selectCategory(const QString& categoryName);
-    // Selects the product, switching to "All Categories" when the chosen
+    // Selects the product, switching to "All Products" when the chosen
     // category does not hold it; false when the group has no such product.
     bool selectProduct(const QString& productName);
     // A fresh record of the selected product, or of the layout the user
@@ -41,12 +42,13 @@ public:
     void customizeTemplate();
 
     // Fixed first entry of the category list, shown in English.
-    static QString allCategories() { return QStringLiteral("All Categories"); }
+    static QString allProducts() { return QStringLiteral("All Products"); }
 
     QComboBox* cboCategory = nullptr;
-    QListWidget* lstProducts = nullptr;
-    QLabel* picPreview = nullptr;
-    QLabel* lblSize = nullptr;
+    QComboBox* cboProduct = nullptr;
+    QLabel* lblPageSizeAll = nullptr;
+    QLabel* lblLabelSizeAll = nullptr;
+    jTemplatePreview* jTemplatePreview1 = nullptr;
     QPushButton* cmdFind = nullptr;
     QPushButton* cmdPageSetup = nullptr;
 
@@ -62,5 +64,7 @@ private:
     // A customised layout not stored in the catalogue, until another
     // product is chosen.
     std::shared_ptr<clsTemplateInfo> m_customized;
-    int32_t m_unit = 0;
+    // The unit of the size summary, handed to and taken back from the
+    // label product dialog; inches at first.
+    int32_t m_unit = 1;
 };

@@ -37,11 +37,8 @@ bool isReadable(const QString& path)
 
 } // namespace
 
-QImage previewOfTemplateFile(const QString& path, const QSize& size)
+QImage previewOfTemplate(const clsTemplateInfo& info, const QSize& size)
 {
-    clsTemplateInfo info;
-    if (!isReadable(path) || !info.readFromFile(path))
-        return {};
     // The picture's largest size is given in twips, 15 to a screen pixel.
     const PicturePtr picture =
         info.generatePagePreview(false, 0, 0, false, false, size.width() * 15, size.height() * 15);
@@ -51,6 +48,14 @@ QImage previewOfTemplateFile(const QString& path, const QSize& size)
     return image.width() > size.width() || image.height() > size.height()
         ? image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         : image;
+}
+
+QImage previewOfTemplateFile(const QString& path, const QSize& size)
+{
+    clsTemplateInfo info;
+    if (!isReadable(path) || !info.readFromFile(path))
+        return {};
+    return previewOfTemplate(info, size);
 }
 
 } // namespace modTemplatePreview

@@ -1,12 +1,12 @@
 #include "templates/managers/frmCustomTemplateManager.h"
 
 #include "document/clsTemplateInfo.h"
-#include "graphics/clsStdPicture.h"
 #include "shell/filedialogs/clsCommonDialog.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/help/modHelp.h"
 #include "shell/startup/modProductBuildCommon.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/chooser/jTemplatePreview.h"
 #include "templates/managers/frmExportTemplates.h"
 #include "templates/managers/frmLabelProduct.h"
 #include "templates/managers/modTemplateTransfer.h"
@@ -16,16 +16,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kPreviewSize = 180;
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
@@ -52,10 +49,8 @@ frmCustomTemplateManager::frmCustomTemplateManager(std::shared_ptr<clsTemplateDB
     modL10::setDoNotTranslate(lstProducts);
     auto* fraPreview = new QGroupBox(QStringLiteral("Preview"), fraProducts);
     fraPreview->setObjectName(QStringLiteral("fraPreview"));
-    jTemplatePreview1 = new QLabel(fraPreview);
+    jTemplatePreview1 = new jTemplatePreview(fraPreview);
     jTemplatePreview1->setObjectName(QStringLiteral("jTemplatePreview1"));
-    jTemplatePreview1->setFixedSize(kPreviewSize, kPreviewSize);
-    jTemplatePreview1->setAlignment(Qt::AlignCenter);
     (new QVBoxLayout(fraPreview))->addWidget(jTemplatePreview1);
     cmdAddProduct = button(fraProducts, "cmdAddProduct", "&Add");
     cmdEditProduct = button(fraProducts, "cmdEditProduct", "&Edit");
@@ -122,16 +117,8 @@ void frmCustomTemplateManager::fillBoxWithCustomProducts(const QString& selected
 void frmCustomTemplateManager::showPreview()
 {
     const QListWidgetItem* item = lstProducts->currentItem();
-    auto info = item && m_catalogue ? m_catalogue->getLabelData(item->text()) : nullptr;
-    if (!info)
-        info = std::make_shared<clsTemplateInfo>();
-    // The preview's largest size is given in twips, 15 to a screen pixel.
-    const PicturePtr picture =
-        info->generatePagePreview(false, 0, 0, false, false, kPreviewSize * 15, kPreviewSize * 15);
-    if (picture)
-        jTemplatePreview1->setPixmap(QPixmap::fromImage(picture->image()));
-    else
-        jTemplatePreview1->clear();
+    const auto info = item && m_catalogue ? m_catalogue->getLabelData(item->text()) : nullptr;
+    jTemplatePreview1->previewLabelLayout(info.get());
 }
 
 QStringList frmCustomTemplateManager::selectedNames() const

@@ -6,7 +6,7 @@
 #include <memory>
 
 class clsTemplateDB;
-class QLabel;
+class jTemplatePreview;
 class QListWidget;
 class QPushButton;
 
@@ -23,7 +23,7 @@ public:
     void exportSelectedProducts();
 
     QListWidget* lstProducts = nullptr;
-    QLabel* jTemplatePreview1 = nullptr;
+    jTemplatePreview* jTemplatePreview1 = nullptr;
     QPushButton* cmdAddProduct = nullptr;
     QPushButton* cmdEditProduct = nullptr;
     QPushButton* cmdDeleteProduct = nullptr;

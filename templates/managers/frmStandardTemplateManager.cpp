@@ -3,7 +3,6 @@
 #include "platform/runtime/clsCollection.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/help/modHelp.h"
-#include "shell/startup/modProductBuildCommon.h"
 #include "templates/catalogue/clsTemplateDB.h"
 #include "templates/chooser/frmFindTemplate.h"
 #include "templates/managers/frmExportTemplates.h"
@@ -723,10 +722,14 @@ void frmStandardTemplateManager::cmdMoveToCategory_Click()
 
 void frmStandardTemplateManager::cmdSearch_Click()
 {
-    frmFindTemplate dialog(m_manager.getTemplateDB(), modProductBuildCommon::getDefaultDocumentGroup(), this);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedProduct().isEmpty()) {
-        const QString category = dialog.selectedCategory();
-        const QString product = dialog.selectedProduct();
+    // The manager keeps every group's stock, so its search covers every
+    // category and the products in none.
+    frmFindTemplate dialog(m_manager.getTemplateDB(), QString(), this);
+    dialog.listUnassigned(true);
+    dialog.exec();
+    if (dialog.getExitStatus() && !dialog.getProductName().isEmpty()) {
+        const QString category = dialog.getCategoryName();
+        const QString product = dialog.getProductName();
         if (same(category, cboCategories->currentText())) {
             QScopedValueRollback<int> lock(m_filling, m_filling + 1);
             modListControls::unselectAllListBoxItems(lstProducts);

@@ -6,13 +6,54 @@
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "shell/startup/modApp.h"
+#include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "widgets/controls/jHyperLabel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScopedValueRollback>
+
+#include <functional>
+
+// One selection handle: a small square that shows the sizing pointer of its
+// place and reports the mouse moving over it and a button released on it.
+class jPreviewSelector : public QWidget {
+public:
+    using Report = std::function<void(int index, QMouseEvent* event)>;
+
+    jPreviewSelector(int index, QWidget* parent, Report report)
+        : QWidget(parent), m_index(index), m_report(std::move(report))
+    {
+        setObjectName(QStringLiteral("picSelector%1").arg(index));
+        setFixedSize(jDocumentPreview::kSelectorSize, jDocumentPreview::kSelectorSize);
+        setMouseTracking(true);
+        // Corners 1 and 5 size down the diagonal, 3 and 7 up it, 2 and 6
+        // vertically, 4 and 8 horizontally.
+        static constexpr Qt::CursorShape kCursors[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
+                                                       Qt::SizeHorCursor};
+        setCursor(kCursors[(index - 1) % 4]);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 192, 192));
+        p.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
+    }
+    // The handle keeps a press (and so the mouse until release) for itself.
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent* event) override { m_report(m_index, event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { m_report(m_index, event); }
+
+private:
+    int m_index;
+    Report m_report;
+};
 
 namespace {
 
@@ -45,18 +86,66 @@ jDocumentPreview::jDocumentPreview(QWidget* parent) : QWidget(parent)
     });
     setDesignSide(DesignSide::front);
     setMinimumSize(60, 60);
+    setMouseTracking(true);
+    for (int i = 0; i < kSelectorCount; ++i)
+        m_selectors[i] = new jPreviewSelector(i + 1, this, [this](int index, QMouseEvent* event) {
+            if (event->type() == QEvent::MouseMove)
+                emit SelectorMouseMove(index, event->buttons(), event->modifiers(), event->position());
+            else
+                emit SelectorMouseUp(index, event->button(), event->modifiers(), event->position());
+        });
+}
+
+QWidget* jDocumentPreview::selector(int index) const
+{
+    return index >= 1 && index <= kSelectorCount ? m_selectors[index - 1] : nullptr;
+}
+
+void jDocumentPreview::setSelectorVisibility(bool visible) { m_selectorsVisible = visible; }
+
+void jDocumentPreview::placeSelectors()
+{
+    // Handles 1 to 8 clockwise from the top-left corner, just inside the
+    // control's edge and in front of the picture.
+    const int left = 0, middle = (width() - kSelectorSize) / 2, right = width() - kSelectorSize;
+    const int top = 0, centre = (height() - kSelectorSize) / 2, bottom = height() - kSelectorSize;
+    const QPoint places[kSelectorCount] = {{left, top},     {middle, top},   {right, top},   {right, centre},
+                                           {right, bottom}, {middle, bottom}, {left, bottom}, {left, centre}};
+    for (int i = 0; i < kSelectorCount; ++i) {
+        if (!m_selectors[i])
+            continue;
+        m_selectors[i]->move(places[i]);
+        m_selectors[i]->setVisible(m_selectorsVisible);
+        m_selectors[i]->raise();
+    }
 }
 
 void jDocumentPreview::setAllowExpansion(bool allow)
 {
     m_allowExpansion = allow;
+    m_changed = true;
     displayDocumentPreview(false, false);
 }
 
 void jDocumentPreview::setFitToContent(bool fit)
 {
     m_fitToContent = fit;
+    m_changed = true;
     displayDocumentPreview(false, false);
+}
+
+void jDocumentPreview::readProperties(const QVariantMap& bag)
+{
+    m_allowExpansion = bag.value(QStringLiteral("kvqAllowExpansion"), false).toBool();
+    m_fitToContent = bag.value(QStringLiteral("kvqFitToContent"), false).toBool();
+    m_changed = false;
+    displayDocumentPreview(false, false);
+}
+
+void jDocumentPreview::writeProperties(QVariantMap& bag) const
+{
+    bag.insert(QStringLiteral("kvqAllowExpansion"), m_allowExpansion);
+    bag.insert(QStringLiteral("kvqFitToContent"), m_fitToContent);
 }
 
 void jDocumentPreview::setDesignSide(DesignSide side)
@@ -76,11 +165,20 @@ void jDocumentPreview::initializeData(const DocumentPtr& document, bool draw)
         displayDocumentPreview(false, false);
 }
 
-void jDocumentPreview::destroyData() { m_document.reset(); }
+void jDocumentPreview::destroyData()
+{
+    m_document.reset();
+    // The handles go with the data, for the rest of the control's life.
+    for (jPreviewSelector*& handle : m_selectors) {
+        delete handle;
+        handle = nullptr;
+    }
+}
 
 void jDocumentPreview::refreshDocumentPreview(bool adjustWidth, bool adjustHeight)
 {
     displayDocumentPreview(adjustWidth, adjustHeight);
+    placeSelectors();
 }
 
 void jDocumentPreview::displayDocumentPreview(bool adjustWidth, bool adjustHeight)
@@ -88,6 +186,15 @@ void jDocumentPreview::displayDocumentPreview(bool adjustWidth, bool adjustHeigh
     if (!m_document || m_drawing)
         return;
     QScopedValueRollback<bool> drawing(m_drawing, true);
+    try {
+        drawPreview(adjustWidth, adjustHeight);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("jDocumentPreview.displayDocumentPreview"), &e);
+    }
+}
+
+void jDocumentPreview::drawPreview(bool adjustWidth, bool adjustHeight)
+{
     // The first record when the database's recordset stands on none.
     if (const auto session = m_document->getZDOSession(); session && m_document->isLinkedWithDB())
         if (infZDORecordset* rs = session->getRecordset();
@@ -119,9 +226,24 @@ void jDocumentPreview::displayDocumentPreview(bool adjustWidth, bool adjustHeigh
                                         picPreview->y() + picPreview->height() + kGap, link.width(), link.height());
 }
 
+// The picture lets the mouse through, so presses on it arrive here already
+// in the control's coordinates.
+void jDocumentPreview::mousePressEvent(QMouseEvent* event)
+{
+    emit MouseDown(event->button(), event->modifiers(), event->position());
+    QWidget::mousePressEvent(event);
+}
+
+void jDocumentPreview::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMove(event->buttons(), event->modifiers(), event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
 void jDocumentPreview::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    emit MouseUp(event->button(), event->modifiers(), event->position());
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Clicked();
     QWidget::mouseReleaseEvent(event);
 }
@@ -130,4 +252,6 @@ void jDocumentPreview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     displayDocumentPreview(false, false);
+    if (m_selectorsVisible)
+        placeSelectors();
 }

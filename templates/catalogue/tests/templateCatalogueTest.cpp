@@ -114,6 +114,36 @@ TEST_F(TemplateCatalogue, ListsAGroupsCategoriesAndProducts)
     EXPECT_TRUE(db.getUnassignedProducts().isEmpty());
 }
 
+// A product in no category is found only by the search for unassigned
+// products, by its words, size and layout; category words do not keep it out.
+TEST_F(TemplateCatalogue, FindsProductsInNoCategory)
+{
+    auto loose = db.getLabelData(QStringLiteral("CR80 - Slot Punch"));
+    ASSERT_TRUE(loose);
+    loose->setProductName(QStringLiteral("Loose Slot Stock"));
+    ASSERT_TRUE(db.addProduct(*loose, QString()));
+    struct Case {
+        const char* label;
+        clsTemplateDB::Criteria criteria;
+        QStringList expected;
+    } cases[] = {
+        {"its words", {QStringLiteral("loose slot"), {}, {}, {}, {}, {}}, {QStringLiteral("Loose Slot Stock")}},
+        {"its size", {QStringLiteral("slot"), {}, QStringLiteral("3.375"), QStringLiteral("2.125"), {}, {}},
+         {QStringLiteral("Loose Slot Stock")}},
+        {"another size", {QStringLiteral("slot"), {}, QStringLiteral("4"), {}, {}, {}}, {}},
+        {"category words", {QStringLiteral("loose"), QStringLiteral("no such category"), {}, {}, {}, {}},
+         {QStringLiteral("Loose Slot Stock")}},
+        {"a product with a category", {QStringLiteral("CR80 - Slot"), {}, {}, {}, {}, {}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(db.findUnassignedProducts(c.criteria), c.expected);
+    }
+    for (const auto& [category, product] : db.findProducts({QStringLiteral("slot"), {}, {}, {}, {}, {}}, QString()))
+        EXPECT_NE(product, QStringLiteral("Loose Slot Stock")) << "listed under " << category.toStdString();
+    EXPECT_TRUE(shown().empty());
+}
+
 TEST_F(TemplateCatalogue, FindsProductsByWordsSizeAndLayout)
 {
     struct Case {
@@ -126,6 +156,9 @@ TEST_F(TemplateCatalogue, FindsProductsByWordsSizeAndLayout)
          {QStringLiteral("CR80 - Slot Punch")}},
         {"a star stands for any run", {QStringLiteral("cr*punch"), {}, {}, {}, {}, {}}, "ID Cards",
          {QStringLiteral("CR80 - Slot Punch")}},
+        {"words in order with anything between", {QStringLiteral("  cr80   punch "), {}, {}, {}, {}, {}}, "ID Cards",
+         {QStringLiteral("CR80 - Slot Punch")}},
+        {"words out of order", {QStringLiteral("punch cr80"), {}, {}, {}, {}, {}}, "ID Cards", {}},
         {"a typed percent sign is literal", {QStringLiteral("%"), {}, {}, {}, {}, {}}, "ID Cards", {}},
         {"a typed underscore is literal", {QStringLiteral("CR_0"), {}, {}, {}, {}, {}}, "ID Cards", {}},
         {"label size in inches", {{}, {}, QStringLiteral("3.375"), QStringLiteral("2.125"), {}, {}}, "ID Cards",
@@ -135,6 +168,10 @@ TEST_F(TemplateCatalogue, FindsProductsByWordsSizeAndLayout)
         {"category words", {QStringLiteral("4-up"), QStringLiteral("badge"), {}, {}, {}, {}}, "Labels",
          {QStringLiteral("Badge Sheet 3 x 4 in, 4-up")}},
         {"another group's product", {QStringLiteral("30-up"), {}, {}, {}, {}, {}}, "ID Cards", {}},
+        {"no group: every category", {QStringLiteral("2-5/8"), {}, {}, {}, QStringLiteral("10"), QStringLiteral("3")},
+         "", {QStringLiteral("Address Labels 1 x 2-5/8 in, 30-up")}},
+        {"no group: category words still count", {QStringLiteral("slot"), QStringLiteral("address"), {}, {}, {}, {}},
+         "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
