@@ -681,8 +681,9 @@ bool jDBEditor::customizeLayout(clsZDORecordView* view)
     // A pending entry is given up first, as the dialog rebuilds the form.
     if (m_action != ActionView)
         executeCancel();
-    return modRecordFormDialogs::showRecordViewCustomizationDialog(view, m_table->columns(), pictureColumns(),
-                                                                   jRecordData1->values(false), this);
+    return modRecordFormDialogs::showRecordViewCustomizationDialog(
+        view, m_table->columns(), pictureColumns(), jRecordData1->values(false),
+        m_document ? m_document : m_layoutDocument, this);
 }
 
 bool jDBEditor::showRecordViewCustomizationDialog()

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScopedValueRollback>
 
@@ -20,6 +21,32 @@ namespace {
 constexpr int kGap = 2;
 // The room that fit to content lifts (10000 mils at the screen's scale).
 constexpr int kLifted = 10000;
+// A sizing handle's side.
+constexpr int kSelector = 7;
+
+// The eight handles drawn over the picture; the pointer passes through to
+// the control's host.
+class clsSelectorOverlay : public QWidget {
+public:
+    explicit clsSelectorOverlay(jDocumentPreview* preview) : QWidget(preview), m_preview(preview)
+    {
+        setObjectName(QStringLiteral("picSelector"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(0, 192, 192));
+        p.setBrush(Qt::white);
+        for (int32_t h = 1; h <= 8; ++h)
+            p.drawRect(m_preview->selectorRect(h).adjusted(0, 0, -1, -1));
+    }
+
+private:
+    jDocumentPreview* m_preview;
+};
 
 DesignPtr currentDesign(const DocumentPtr& document)
 {
@@ -45,6 +72,46 @@ jDocumentPreview::jDocumentPreview(QWidget* parent) : QWidget(parent)
     });
     setDesignSide(DesignSide::front);
     setMinimumSize(60, 60);
+}
+
+void jDocumentPreview::setSelectorVisibility(bool visible)
+{
+    m_selectorsVisible = visible;
+    if (visible && !m_selectors)
+        m_selectors = new clsSelectorOverlay(this);
+    if (m_selectors) {
+        m_selectors->setGeometry(rect());
+        m_selectors->setVisible(visible);
+        m_selectors->raise();
+    }
+}
+
+QRect jDocumentPreview::selectorRect(int32_t handle) const
+{
+    // Centred on the rectangle half a handle inside the edge.
+    const int left = 0;
+    const int right = width() - kSelector;
+    const int top = 0;
+    const int bottom = height() - kSelector;
+    const int middleX = (width() - kSelector) / 2;
+    const int middleY = (height() - kSelector) / 2;
+    static constexpr int kColumn[8] = {0, 1, 2, 2, 2, 1, 0, 0};
+    static constexpr int kRow[8] = {0, 0, 0, 1, 2, 2, 2, 1};
+    if (handle < 1 || handle > 8)
+        return {};
+    const int xs[3] = {left, middleX, right};
+    const int ys[3] = {top, middleY, bottom};
+    return QRect(xs[kColumn[handle - 1]], ys[kRow[handle - 1]], kSelector, kSelector);
+}
+
+int32_t jDocumentPreview::selectorAt(const QPoint& point) const
+{
+    if (!m_selectorsVisible)
+        return 0;
+    for (int32_t h = 1; h <= 8; ++h)
+        if (selectorRect(h).contains(point))
+            return h;
+    return 0;
 }
 
 void jDocumentPreview::setAllowExpansion(bool allow)
@@ -129,5 +196,9 @@ void jDocumentPreview::mouseReleaseEvent(QMouseEvent* event)
 void jDocumentPreview::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (m_selectors) {
+        m_selectors->setGeometry(rect());
+        m_selectors->raise();
+    }
     displayDocumentPreview(false, false);
 }

@@ -6,6 +6,9 @@
 // allowExpansion off keeps a label that fits at its own size and shrinks a
 // larger one; on, the label always fills the room, keeping its shape.
 // fitToContent makes the control take the picture's size (eveResized).
+// With its selectors visible the control shows eight sizing handles just
+// inside its edge (1 to 8 clockwise from the top-left corner); its host
+// finds the handle under the pointer with selectorAt.
 #include "document/clsDocument.h"
 #include "graphics/clsDesignContext.h"
 
@@ -33,6 +36,14 @@ public:
     void refreshDocumentPreview(bool adjustWidth = false, bool adjustHeight = false);
     DesignSide getDesignSide() const { return m_side; }
 
+    void setSelectorVisibility(bool visible);
+    bool getSelectorVisibility() const { return m_selectorsVisible; }
+    // The sizing handle at a point of the control, 1 to 8, or 0 for none
+    // (also while the handles are hidden).
+    int32_t selectorAt(const QPoint& point) const;
+    // Where handle 1 to 8 stands in the control.
+    QRect selectorRect(int32_t handle) const;
+
     QLabel* picPreview = nullptr;
     jHyperLabel* jHyperLabel_DesignSide = nullptr;
 
@@ -53,4 +64,6 @@ private:
     bool m_allowExpansion = false;
     bool m_fitToContent = false;
     bool m_drawing = false;
+    bool m_selectorsVisible = false;
+    QWidget* m_selectors = nullptr;
 };
