@@ -235,7 +235,7 @@ void jDBEditor::showCurrentInPanel()
 {
     clsKeyedTable::Row row;
     const QVariant key = currentKey();
-    if (m_table && key.isValid() && m_table->readRow(key, row))
+    if (m_table && key.isValid() && (listModel()->takeFreshRow(key, row) || m_table->readRow(key, row)))
         jRecordData1->showRow(&row, m_table->columns());
     else
         jRecordData1->showRow(nullptr, m_table ? m_table->columns() : QStringList());
