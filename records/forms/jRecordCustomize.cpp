@@ -380,6 +380,13 @@ void jRecordCustomize::showAlignmentGuides()
     picHelperHorizontal->raise();
 }
 
+void jRecordCustomize::dropDraggedItems()
+{
+    m_dragging = false;
+    snapSelectionToGuides();
+    storeSelectedItemBounds();
+}
+
 void jRecordCustomize::snapSelectionToGuides()
 {
     // The group moves as a whole: its top-left corner onto the guides.
@@ -522,6 +529,12 @@ void jRecordCustomize::mousePress(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     const int32_t index = itemAt(at);
     picRecords->setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::RightButton && m_dragging) {
+        // The right button ends a drag where the group stands.
+        m_pressing = false;
+        dropDraggedItems();
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         // Only over a selected item.
         if (index >= 0 && isSelected(index))
@@ -641,9 +654,7 @@ void jRecordCustomize::mouseRelease(QMouseEvent* event)
         return;
     }
     if (m_dragging) {
-        m_dragging = false;
-        snapSelectionToGuides();
-        storeSelectedItemBounds();
+        dropDraggedItems();
         return;
     }
     if (m_pressIndex < 0)

@@ -114,6 +114,7 @@ private:
     // the group onto the shown ones and hides them.
     void showAlignmentGuides();
     void snapSelectionToGuides();
+    void dropDraggedItems();
     QPoint selectionOrigin() const;
     void placeFrame(int32_t index);
     void fitSurface();

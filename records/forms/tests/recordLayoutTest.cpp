@@ -561,6 +561,19 @@ TEST_F(CustomizeLayout, ADragShowsGuidesAtNearEdgesAndTheDropSnapsToThem)
         EXPECT_EQ(e->itemBounds(seen).top(), seenBefore.top());
         EXPECT_EQ(bounds("seen").getX(), guide);
         EXPECT_EQ(bounds("visits").getX(), guide);
+
+        // The right button pressed during a drag drops the group there;
+        // later moves move nothing.
+        const QPoint again = centreOf(e, "seen");
+        QTest::mousePress(e->picRecords, Qt::LeftButton, {}, again);
+        moveTo(e, again + QPoint(0, 40));
+        QTest::mousePress(e->picRecords, Qt::RightButton, {}, again + QPoint(0, 40));
+        const QRect dropped = e->itemBounds(seen);
+        EXPECT_GT(dropped.top(), seenBefore.top());
+        EXPECT_EQ(bounds("seen").getY(), dropped.top());
+        moveTo(e, again + QPoint(0, 80));
+        EXPECT_EQ(e->itemBounds(seen), dropped);
+        EXPECT_FALSE(d->mnuPopupMenu->isVisible());
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
 }
