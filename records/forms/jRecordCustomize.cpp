@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRubberBand>
 #include <QScrollBar>
 
@@ -520,8 +521,24 @@ bool jRecordCustomize::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::Paint:
+        // The preview taken with Tab shows a frame around it.
+        if (m_previewKeyed && jDocumentPreview1->isVisibleTo(picRecords)) {
+            QPainter p(picRecords);
+            p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+            p.drawRect(jDocumentPreview1->geometry().adjusted(-3, -3, 2, 2));
+        }
+        return false;
     default: return QScrollArea::eventFilter(watched, event);
     }
+}
+
+void jRecordCustomize::setPreviewKeyed(bool keyed)
+{
+    if (keyed == m_previewKeyed)
+        return;
+    m_previewKeyed = keyed;
+    picRecords->update();
 }
 
 void jRecordCustomize::mousePress(QMouseEvent* event)
@@ -529,6 +546,7 @@ void jRecordCustomize::mousePress(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     const int32_t index = itemAt(at);
     picRecords->setFocus(Qt::MouseFocusReason);
+    setPreviewKeyed(false);
     if (event->button() == Qt::RightButton && m_dragging) {
         // The right button ends a drag where the group stands.
         m_pressing = false;
@@ -712,18 +730,27 @@ bool jRecordCustomize::keyPress(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_A && event->modifiers() == Qt::ControlModifier) {
+        setPreviewKeyed(false);
         for (size_t i = 0; i < m_frames.size(); ++i)
             addToSelection(int32_t(i));
         return true;
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        // Steps through the items; past the last (or first) the focus
-        // leaves the editor as usual.
-        const int32_t current = isSelected(m_primary) ? m_primary : -1;
-        const int32_t next = key == Qt::Key_Tab ? current + 1 : (current < 0 ? int32_t(m_frames.size()) : current) - 1;
-        if (next < 0 || size_t(next) >= m_frames.size())
+        // Steps through the items, then the preview; past the last (or
+        // first) the focus leaves the editor as usual.
+        const auto count = int32_t(m_frames.size());
+        const bool preview = jDocumentPreview1->isVisibleTo(picRecords);
+        const int32_t current = m_previewKeyed ? count : isSelected(m_primary) ? m_primary : -1;
+        const int32_t next =
+            key == Qt::Key_Tab ? current + 1 : (current < 0 ? count + (preview ? 1 : 0) : current) - 1;
+        if (next < 0 || next > count || (next == count && !preview))
             return false;
         unselectAll();
+        setPreviewKeyed(next == count);
+        if (next == count) {
+            ensureWidgetVisible(jDocumentPreview1);
+            return true;
+        }
         addToSelection(next);
         setPrimarySelection(next);
         ensureWidgetVisible(m_frames[size_t(next)]);
@@ -736,6 +763,25 @@ bool jRecordCustomize::keyPress(QKeyEvent* event)
     case Qt::Key_Up: step = QPoint(0, -1); break;
     case Qt::Key_Down: step = QPoint(0, 1); break;
     default: return false;
+    }
+    if (m_previewKeyed) {
+        // The arrows move the preview a pixel; with Shift they size it by
+        // its right or bottom edge.
+        const int32_t dx = L::toTwips(step.x(), dpi());
+        const int32_t dy = L::toTwips(step.y(), dpi());
+        if (event->modifiers() & Qt::ShiftModifier) {
+            const QRect sized = L::resizeByHandle(m_previewBounds, step.x() != 0 ? 4 : 6, dx, dy);
+            if (sized.isNull())
+                return true;
+            m_previewBounds = sized;
+        } else {
+            m_previewBounds.moveTopLeft(
+                QPoint(std::max(0, m_previewBounds.x() + dx), std::max(0, m_previewBounds.y() + dy)));
+        }
+        placePreview();
+        storePreviewBounds();
+        picRecords->update();
+        return true;
     }
     if (m_selected.empty())
         return true;

@@ -2,9 +2,10 @@
 // The record form's layout editor: one field item per column over a form
 // area, each where the record view places it. The user selects items
 // (click; Shift or Ctrl adds and removes; a rubber band on the free area
-// selects every item it touches; Tab and Shift+Tab step through them,
-// Ctrl+A takes all), drags the selection (or moves it with the arrow
-// keys), sizes one item by the edges and corners of its selection border,
+// selects every item it touches; Tab and Shift+Tab step through them and
+// the preview, Ctrl+A takes all), drags the selection (or moves it with
+// the arrow keys; the preview taken with Tab moves with them and sizes
+// with Shift and them), sizes one item by the edges and corners of its selection border,
 // and arranges it with the alignment, spacing and same-width
 // commands. While items are dragged, guides show the edges of other items
 // near the group's left and top, and the drop snaps the group onto them.
@@ -116,6 +117,8 @@ private:
     void snapSelectionToGuides();
     void dropDraggedItems();
     QPoint selectionOrigin() const;
+    // The preview taken with Tab: the arrow keys move and size it.
+    void setPreviewKeyed(bool keyed);
     void placeFrame(int32_t index);
     void fitSurface();
     int32_t itemAt(const QPoint& surfacePoint) const;
@@ -135,6 +138,7 @@ private:
     bool m_previewMoved = false;
     QRect m_previewStart;
     QPoint m_guides{-1, -1};
+    bool m_previewKeyed = false;
     std::shared_ptr<clsDropDownLists> m_lists;
     std::vector<jRecordFrame*> m_frames;
     std::vector<QRect> m_bounds;

@@ -631,3 +631,32 @@ TEST_F(CustomizeLayout, ThePreviewIsDraggedAndSizedAndItsPlaceKept)
     const clsColumnBounds& stored = view.getPreviewBounds();
     EXPECT_EQ(QRect(stored.getX(), stored.getY(), stored.getWidth(), stored.getHeight()), kept);
 }
+
+// Without a mouse: Tab past the last item takes the preview, the arrows
+// move it, Shift with them sizes it, and Shift+Tab goes back to the items.
+TEST_F(CustomizeLayout, TheKeyboardTakesThePreviewAfterTheLastItem)
+{
+    editor->setLayoutDocument(std::make_shared<clsDocument>());
+    customize([this](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const int32_t step = L::toTwips(1, e->logicalDpiX());
+        e->picRecords->setFocus();
+        for (int32_t i = 0; i <= e->itemCount(); ++i)
+            QTest::keyClick(e->picRecords, Qt::Key_Tab);
+        EXPECT_TRUE(e->getSelectedIndices().empty());
+        const QRect start = e->getJDocumentPreviewBounds();
+        QTest::keyClick(e->picRecords, Qt::Key_Right);
+        QTest::keyClick(e->picRecords, Qt::Key_Down, Qt::ShiftModifier);
+        const QRect moved(start.x() + step, start.y(), start.width(), start.height() + step);
+        EXPECT_EQ(e->getJDocumentPreviewBounds(), moved);
+        const clsColumnBounds& stored = view.getPreviewBounds();
+        EXPECT_EQ(QRect(stored.getX(), stored.getY(), stored.getWidth(), stored.getHeight()), moved);
+        QTest::keyClick(e->picRecords, Qt::Key_Backtab);
+        EXPECT_EQ(e->getSelectedIndices(), std::vector<int32_t>{e->itemCount() - 1});
+        // The arrows move the item again, not the preview.
+        QTest::keyClick(e->picRecords, Qt::Key_Right);
+        EXPECT_EQ(e->getJDocumentPreviewBounds(), moved);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_FALSE(view.getUseDefaultPositions());
+}
