@@ -8,7 +8,8 @@
 //
 // Building the form of a table of 100 text columns (one field item each,
 // captioned and limited by its attributes) against constructing the same
-// widgets empty: a caption and an input a row, in a form layout.
+// widgets empty: a caption and an input a row, in a form layout; both
+// sides interleaved over the same sets of column names.
 #include "benchAnchor.h"
 #include "benchProgram.h"
 #include "data/recordpages/clsKeyedTable.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -113,32 +115,56 @@ void formNextRecord(benchmark::State& state, bool first)
 }
 
 constexpr int kFormColumns = 100;
+// Distinct column names for each input, the same for both sides.
+constexpr size_t kFormInputs = 8;
+
+struct FormInput {
+    QStringList columns;
+    std::vector<clsZDOColumnAttributes> attributes;
+};
+
+const std::vector<FormInput>& formInputs()
+{
+    static std::vector<FormInput> inputs;
+    if (!inputs.empty())
+        return inputs;
+    for (size_t n = 0; n < kFormInputs; ++n) {
+        FormInput input;
+        for (int i = 1; i <= kFormColumns; ++i) {
+            input.columns << QStringLiteral("set%1_field%2").arg(n).arg(i);
+            clsZDOColumnAttributes a;
+            a.setColumnInfo(input.columns.last(), QStringLiteral("202"), false);
+            input.attributes.push_back(a);
+        }
+        inputs.push_back(std::move(input));
+    }
+    return inputs;
+}
 
 void buildForm(benchmark::State& state)
 {
-    QStringList columns;
-    std::vector<clsZDOColumnAttributes> attributes;
-    for (int i = 1; i <= kFormColumns; ++i) {
-        columns << QStringLiteral("field%1").arg(i);
-        clsZDOColumnAttributes a;
-        a.setColumnInfo(columns.last(), QStringLiteral("202"), false);
-        attributes.push_back(a);
-    }
-    const auto emptyWidgets = [] {
+    const auto& inputs = formInputs();
+    const auto ours = [&](size_t i) {
+        const FormInput& input = inputs[i % inputs.size()];
+        jRecordData form;
+        form.setColumns(input.columns, input.attributes);
+        benchmark::DoNotOptimize(form.item(input.columns.first()));
+        // What the form posted to itself is handled, as the program's event
+        // loop does before a form goes.
+        QCoreApplication::sendPostedEvents();
+    };
+    const auto emptyWidgets = [&](size_t i) {
+        const FormInput& input = inputs[i % inputs.size()];
         QWidget form;
         auto* layout = new QFormLayout(&form);
-        for (int i = 1; i <= kFormColumns; ++i)
-            layout->addRow(new QLabel(QStringLiteral("field%1").arg(i)), new QLineEdit);
+        for (const QString& c : input.columns)
+            layout->addRow(new QLabel(c), new QLineEdit);
         benchmark::DoNotOptimize(layout->rowCount());
+        QCoreApplication::sendPostedEvents();
     };
-    const double anchor = benchAnchor::meanSeconds(emptyWidgets);
-    benchAnchor::LoopTimer timer;
-    for (auto _ : state) {
-        jRecordData form;
-        form.setColumns(columns, attributes);
-        benchmark::DoNotOptimize(form.item(QStringLiteral("field1")));
-    }
-    benchAnchor::setRatio(state, "qt", timer.perIteration(state), anchor);
+    ours(0);
+    emptyWidgets(0);
+    benchAnchor::runInterleaved(state, "qt", kFormInputs, 1, false, ours, emptyWidgets);
     std::printf("build: form / Qt alone = %.2f\n", state.counters["x_qt"].value);
 }
 
@@ -148,6 +174,6 @@ int main(int argc, char** argv)
 {
     return benchProgram::runAssembled(argc, argv, [] {
         benchAnchor::registerFirstAndRepeated("FormNextRecord", "40columns2photos", formNextRecord);
-        benchmark::RegisterBenchmark("FormBuild/100columns", buildForm);
+        benchmark::RegisterBenchmark("FormBuild/100columns", buildForm)->UseManualTime();
     });
 }

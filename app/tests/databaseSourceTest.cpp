@@ -18,6 +18,9 @@
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
 #include "records/source/frmZDOAuthentication.h"
+#include "records/forms/frmZDORecordViewCustomization.h"
+#include "records/forms/jRecordCustomize.h"
+#include "templates/preview/jDocumentPreview.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "platform/ado/adoCommand.h"
 #include "platform/ado/adoConnection.h"
@@ -172,6 +175,35 @@ TEST_F(DatabaseSource, BindsANewDesignToATableAndATextFileAndAddsARecordThroughD
     ASSERT_TRUE(rows->moveToFirstRecord());
     EXPECT_EQ(rows->getFieldValue(QStringLiteral("Name")).toString(), QStringLiteral("Bo"));
     // The design changed: closing the program asks to save it.
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+// Customize Layout from Database Setup's record editor shows the design
+// itself beside the fields, where its place can be arranged.
+TEST_F(DatabaseSource, CustomizeLayoutFromDatabaseSetupPreviewsTheDesign)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    bool sawLayout = false;
+    whenDialogShows<frmDBSetup>([&](frmDBSetup* setup) {
+        whenDialogShows<frmDBSource>([this](frmDBSource* d) { chooseSource(d, 1, sqlite, QStringLiteral("People")); });
+        if (setup->cmdDataSource->isVisible())
+            QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
+        else
+            QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+        whenDialogShows<frmZDORecordViewCustomization>([&](frmZDORecordViewCustomization* d) {
+            sawLayout = true;
+            jDocumentPreview* preview = d->jRecordCustomize1->jDocumentPreview1;
+            EXPECT_TRUE(preview->isVisible());
+            EXPECT_FALSE(preview->picPreview->pixmap().isNull());
+            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(setup->jDBEditor1->cmdCustomizeLayout, Qt::LeftButton);
+        QTest::mouseClick(setup->cmdClose, Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuDBSetup"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(sawLayout);
     modMessageBox::recorder().queueReply(mb::No);
 }
 

@@ -52,6 +52,7 @@
 #include "desk/logs/jWeekdaySettings.h"
 #include "records/forms/frmZDORecordViewCustomization.h"
 #include "records/forms/jRecordCustomize.h"
+#include "templates/preview/jDocumentPreview.h"
 #include "records/forms/jRecordFrame.h"
 #include "data/session/clsZDORecordView.h"
 #include "desk/clsCardholderGroupBinding.h"
@@ -1889,18 +1890,26 @@ TEST_F(FrontDesk, ALayoutArrangedFromTheToolsMenuIsStoredWithTheGroup)
     ASSERT_TRUE(w->mnuCustomizeLayout->isEnabled());
     const int32_t group = w->cboCardSource->currentData().toInt();
     bool shown = false;
-    onDialog<frmZDORecordViewCustomization>([&shown](frmZDORecordViewCustomization* d) {
+    QRect preview;
+    onDialog<frmZDORecordViewCustomization>([&shown, &preview](frmZDORecordViewCustomization* d) {
         shown = true;
         jRecordCustomize* e = d->jRecordCustomize1;
+        const auto dragBy = [e](const QPoint& from, const QPoint& by) {
+            const QPoint to = from + by;
+            QTest::mousePress(e->picRecords, Qt::LeftButton, {}, from);
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), e->picRecords->mapToGlobal(QPointF(to)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(e->picRecords, &move);
+            QTest::mouseRelease(e->picRecords, Qt::LeftButton, {}, to);
+        };
         const int32_t name = e->indexOfColumn(QStringLiteral("Name"));
         ASSERT_GE(name, 0);
-        const QPoint from = e->frame(name)->geometry().center();
-        const QPoint to = from + QPoint(100, 20);
-        QTest::mousePress(e->picRecords, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), e->picRecords->mapToGlobal(QPointF(to)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(e->picRecords, &move);
-        QTest::mouseRelease(e->picRecords, Qt::LeftButton, {}, to);
+        dragBy(e->frame(name)->geometry().center(), QPoint(100, 20));
+        // The group's badge design stands beside the fields; moved, its
+        // place is kept with the layout.
+        ASSERT_TRUE(e->jDocumentPreview1->isVisible());
+        dragBy(e->jDocumentPreview1->geometry().center(), QPoint(40, 30));
+        preview = e->getJDocumentPreviewBounds();
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     w->mnuCustomizeLayout->trigger();
@@ -1916,4 +1925,6 @@ TEST_F(FrontDesk, ALayoutArrangedFromTheToolsMenuIsStoredWithTheGroup)
     const auto name = view->getColumnAttributes(QStringLiteral("Name"));
     ASSERT_TRUE(name);
     EXPECT_GT(name->getColumnBounds().getX(), 150);
+    const clsColumnBounds& place = view->getPreviewBounds();
+    EXPECT_EQ(QRect(place.getX(), place.getY(), place.getWidth(), place.getHeight()), preview);
 }

@@ -124,6 +124,8 @@
 #include "designer/layers/frmLayers.h"
 #include "designer/docwindow/frmOUDoc.h"
 #include "designer/files/modDesignerFiles.h"
+#include "document/clsCollDesigns.h"
+#include "document/clsDesign.h"
 #include "designer/main/frmMain.h"
 #include "texts/modServices.h"
 #include "desk/frmCardholderGroup.h"
@@ -1475,7 +1477,11 @@ const std::vector<WindowCase>& windows()
              // A copy: the walk's arranging never changes the shared view.
              static clsZDORecordView view;
              view.assignObject(*formRecordView());
-             d->initializeDialog(&view, {"id", "name", "badge"}, {}, {{"name", "Ann"}, {"badge", "B1"}});
+             // Beside the preview of a two-sided card, with its side link.
+             auto card = std::make_shared<clsDocument>();
+             modDesignerFiles::makeBlankCard(*card);
+             std::dynamic_pointer_cast<clsCollDesigns>(card->getDesigns())->getCurrentDesign()->setDoubleSided(true);
+             d->initializeDialog(&view, {"id", "name", "badge"}, {}, {{"name", "Ann"}, {"badge", "B1"}}, card);
              return d;
          }},
         // The property bar's controls are made with the first document

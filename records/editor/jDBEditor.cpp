@@ -235,7 +235,7 @@ void jDBEditor::showCurrentInPanel()
 {
     clsKeyedTable::Row row;
     const QVariant key = currentKey();
-    if (m_table && key.isValid() && m_table->readRow(key, row))
+    if (m_table && key.isValid() && (listModel()->takeFreshRow(key, row) || m_table->readRow(key, row)))
         jRecordData1->showRow(&row, m_table->columns());
     else
         jRecordData1->showRow(nullptr, m_table ? m_table->columns() : QStringList());
@@ -681,8 +681,9 @@ bool jDBEditor::customizeLayout(clsZDORecordView* view)
     // A pending entry is given up first, as the dialog rebuilds the form.
     if (m_action != ActionView)
         executeCancel();
-    return modRecordFormDialogs::showRecordViewCustomizationDialog(view, m_table->columns(), pictureColumns(),
-                                                                   jRecordData1->values(false), this);
+    return modRecordFormDialogs::showRecordViewCustomizationDialog(
+        view, m_table->columns(), pictureColumns(), jRecordData1->values(false),
+        m_document ? m_document : m_layoutDocument, this);
 }
 
 bool jDBEditor::showRecordViewCustomizationDialog()

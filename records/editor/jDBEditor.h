@@ -111,6 +111,10 @@ public:
     QWidget* fraPreview = nullptr;
     jDocumentPreview* jDocumentPreview1 = nullptr;
     void setDocument(const std::shared_ptr<clsDocument>& document);
+    // The design Customize Layout previews when no document is set (the
+    // record editor of Database Setup, which shows no design in place of
+    // its records).
+    void setLayoutDocument(const std::shared_ptr<clsDocument>& document) { m_layoutDocument = document; }
 
     // 0 the single record view (the form), 1 the spreadsheet view.
     void setRecordViewMode(int32_t recordView);
@@ -159,6 +163,7 @@ private:
     clsZDORecordView* m_view = nullptr;
     QSplitter* m_split = nullptr;
     std::shared_ptr<clsDocument> m_document;
+    std::shared_ptr<clsDocument> m_layoutDocument;
     const clsZDORecordView* m_layoutView = nullptr;
     bool usesStoredPlaces() const;
     bool m_viewChanged = false;

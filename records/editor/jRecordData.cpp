@@ -108,6 +108,8 @@ void jRecordData::setColumns(const QStringList& columns, const std::vector<clsZD
             m_frames.push_back(frame);
         } else {
             m_form->addRow(item->lblFieldName, item);
+            // Shown at once (a form already on screen shows new rows only
+            // when its events next run).
             m_form->setRowVisible(item, visible);
         }
         m_items.insert(c, item);

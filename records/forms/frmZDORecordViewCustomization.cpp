@@ -155,15 +155,17 @@ void frmZDORecordViewCustomization::buildMenus()
 
 void frmZDORecordViewCustomization::initializeDialog(clsZDORecordView* view, const QStringList& columns,
                                                      const QStringList& pictureColumns,
-                                                     const QHash<QString, QVariant>& values)
+                                                     const QHash<QString, QVariant>& values,
+                                                     const DocumentPtr& document)
 {
     m_view = view;
     m_columns = columns;
     m_pictureColumns = pictureColumns;
     m_values = values;
+    m_document = document;
     if (view)
         m_saved.assignObject(*view);
-    jRecordCustomize1->initializeData(view, columns, pictureColumns, values);
+    jRecordCustomize1->initializeData(view, columns, pictureColumns, values, document);
     jRecordCustomize1->rearrangeUI();
     updateCommandStates(jRecordCustomize1->getSelectedIndices());
 }
@@ -245,7 +247,7 @@ void frmZDORecordViewCustomization::mnuLayoutRevert_Click()
     if (!m_view || !modMessages::confirmRevertLayout())
         return;
     m_view->assignObject(m_saved);
-    initializeDialog(m_view, m_columns, m_pictureColumns, m_values);
+    initializeDialog(m_view, m_columns, m_pictureColumns, m_values, m_document);
 }
 
 void frmZDORecordViewCustomization::mnuLayoutTabOrder_Click()

@@ -5,6 +5,7 @@
 // The editor changes the record view at once; the dialog keeps a copy
 // taken when it opened, which Cancel and Revert put back.
 #include "data/session/clsZDORecordView.h"
+#include "document/clsDocument.h"
 #include "records/forms/modRecordFormLayout.h"
 
 #include <QDialog>
@@ -26,9 +27,10 @@ public:
     ~frmZDORecordViewCustomization() override;
 
     // The record view to arrange (edited in place), the table's columns,
-    // those holding pictures, and the current record's values to show.
+    // those holding pictures, the current record's values to show and the
+    // design previewed beside them (none shows no preview).
     void initializeDialog(clsZDORecordView* view, const QStringList& columns, const QStringList& pictureColumns,
-                          const QHash<QString, QVariant>& values);
+                          const QHash<QString, QVariant>& values, const DocumentPtr& document = nullptr);
     bool getExitStatus() const { return m_exitStatus; }
     bool isFieldsModified() const { return m_fieldsModified; }
     QAction* action(const QString& name) const;
@@ -64,6 +66,7 @@ private:
     QStringList m_columns;
     QStringList m_pictureColumns;
     QHash<QString, QVariant> m_values;
+    DocumentPtr m_document;
     bool m_exitStatus = false;
     bool m_fieldsModified = false;
     QHash<QString, QAction*> m_actions;

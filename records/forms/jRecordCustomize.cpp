@@ -7,11 +7,13 @@
 #include "records/forms/jRecordFrame.h"
 #include "records/forms/jRecordItem.h"
 #include "records/lists/clsDropDownLists.h"
+#include "templates/preview/jDocumentPreview.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRubberBand>
 #include <QScrollBar>
 
@@ -34,6 +36,24 @@ jRecordCustomize::jRecordCustomize(QWidget* parent) : QScrollArea(parent)
     setFocusProxy(picRecords);
     m_band = new QRubberBand(QRubberBand::Rectangle, picRecords);
     m_band->hide();
+    jDocumentPreview1 = new jDocumentPreview(picRecords);
+    jDocumentPreview1->setObjectName(QStringLiteral("jDocumentPreview1"));
+    // The editor takes the pointer over the preview as over the items.
+    jDocumentPreview1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    jDocumentPreview1->setMinimumSize(1, 1);
+    jDocumentPreview1->setSelectorVisibility(true);
+    jDocumentPreview1->hide();
+    for (QWidget** guide : {&picHelperVertical, &picHelperHorizontal}) {
+        *guide = new QWidget(picRecords);
+        (*guide)->setAttribute(Qt::WA_TransparentForMouseEvents);
+        (*guide)->setAutoFillBackground(true);
+        QPalette line = (*guide)->palette();
+        line.setColor(QPalette::Window, Qt::blue);
+        (*guide)->setPalette(line);
+        (*guide)->hide();
+    }
+    picHelperVertical->setObjectName(QStringLiteral("picHelperVertical"));
+    picHelperHorizontal->setObjectName(QStringLiteral("picHelperHorizontal"));
 }
 
 jRecordCustomize::~jRecordCustomize() = default;
@@ -44,12 +64,15 @@ int jRecordCustomize::dpi() const
 }
 
 void jRecordCustomize::initializeData(clsZDORecordView* view, const QStringList& columns,
-                                      const QStringList& pictureColumns, const QHash<QString, QVariant>& values)
+                                      const QStringList& pictureColumns, const QHash<QString, QVariant>& values,
+                                      const DocumentPtr& document)
 {
     m_view = view;
     m_columns = columns;
     m_pictureColumns = pictureColumns;
     m_values = values;
+    m_document = document;
+    jDocumentPreview1->initializeData(document, false);
 }
 
 jRecordFrame* jRecordCustomize::frame(int32_t index) const
@@ -131,8 +154,16 @@ void jRecordCustomize::rearrangeUI()
         places.push_back(place);
     }
     const QSize host = viewport()->size();
-    L::positionItems(places, m_view->getUseDefaultPositions(), L::toTwips(std::max(host.width(), 600), dpi()),
-                     L::toTwips(std::max(host.height(), 400), dpi()));
+    const int32_t hostWidth = L::toTwips(std::max(host.width(), 600), dpi());
+    const int32_t hostHeight = L::toTwips(std::max(host.height(), 400), dpi());
+    L::positionItems(places, m_view->getUseDefaultPositions(), hostWidth, hostHeight);
+    // A view that never stored the preview's place shows it at the default.
+    const clsColumnBounds& stored = m_view->getPreviewBounds();
+    m_previewBounds = !m_view->getUseDefaultPositions() && stored.getWidth() > 0 && stored.getHeight() > 0
+        ? QRect(std::max(0, stored.getX()), std::max(0, stored.getY()), stored.getWidth(), stored.getHeight())
+        : L::defaultPreviewBounds(
+              hostWidth, hostHeight,
+              int32_t(std::count_if(places.begin(), places.end(), [](const L::Item& i) { return i.image; })));
     for (size_t i = 0; i < places.size(); ++i) {
         m_bounds.push_back(places[i].bounds);
         m_minimum.push_back(places[i].image ? QSize(L::kMargin * 4, L::kMargin * 4) : places[i].minimum);
@@ -153,8 +184,30 @@ void jRecordCustomize::rearrangeUI()
         emit eveSelectionChanged(m_selected);
     }
     refreshBorders();
+    placePreview();
+    if (m_document)
+        jDocumentPreview1->refreshDocumentPreview();
     fitSurface();
     m_band->raise();
+}
+
+void jRecordCustomize::placePreview()
+{
+    jDocumentPreview1->setVisible(m_document != nullptr);
+    if (!m_document)
+        return;
+    const QRect& b = m_previewBounds;
+    jDocumentPreview1->setGeometry(L::toPixels(b.x(), dpi()), L::toPixels(b.y(), dpi()),
+                                   std::max(1, L::toPixels(b.width(), dpi())),
+                                   std::max(1, L::toPixels(b.height(), dpi())));
+    // Behind every item.
+    jDocumentPreview1->lower();
+}
+
+void jRecordCustomize::moveDocumentPreview(const QRect& twips)
+{
+    m_previewBounds = twips;
+    placePreview();
 }
 
 void jRecordCustomize::resizeMe()
@@ -187,6 +240,8 @@ void jRecordCustomize::fitSurface()
     QRect extent(0, 0, 1, 1);
     for (jRecordFrame* f : m_frames)
         extent = extent.united(f->geometry());
+    if (jDocumentPreview1->isVisibleTo(picRecords))
+        extent = extent.united(jDocumentPreview1->geometry());
     const int margin = L::toPixels(L::kMargin, dpi());
     const QSize view = viewport()->size();
     picRecords->resize(std::max(view.width(), extent.right() + 1 + margin),
@@ -265,24 +320,87 @@ bool jRecordCustomize::arrange(L::Arrange command)
     return true;
 }
 
+void jRecordCustomize::leaveDefaultPositions()
+{
+    if (!m_view->getUseDefaultPositions())
+        return;
+    for (size_t i = 0; i < m_frames.size(); ++i) {
+        const QRect& b = m_bounds[i];
+        m_view->repositionColumnBounds(m_frames[i]->item()->columnName(), b.x(), b.y(), b.width(), b.height());
+    }
+    if (m_document)
+        m_view->setPreviewDimensions(m_previewBounds.x(), m_previewBounds.y(), m_previewBounds.width(),
+                                     m_previewBounds.height());
+    m_view->setUseDefaultPositions(false);
+}
+
 void jRecordCustomize::storeSelectedItemBounds()
 {
     if (!m_view)
         return;
-    // Leaving default positions keeps every item where it stands now.
-    std::vector<int32_t> stored = m_selected;
-    if (m_view->getUseDefaultPositions()) {
-        stored.clear();
-        for (size_t i = 0; i < m_frames.size(); ++i)
-            stored.push_back(int32_t(i));
-    }
-    for (int32_t index : stored) {
+    leaveDefaultPositions();
+    for (int32_t index : m_selected) {
         const QRect& b = m_bounds[size_t(index)];
         m_view->repositionColumnBounds(m_frames[size_t(index)]->item()->columnName(), b.x(), b.y(), b.width(),
                                        b.height());
     }
-    m_view->setUseDefaultPositions(false);
     fitSurface();
+}
+
+void jRecordCustomize::storePreviewBounds()
+{
+    if (!m_view)
+        return;
+    leaveDefaultPositions();
+    m_view->setPreviewDimensions(m_previewBounds.x(), m_previewBounds.y(), m_previewBounds.width(),
+                                 m_previewBounds.height());
+    fitSurface();
+}
+
+QPoint jRecordCustomize::selectionOrigin() const
+{
+    QPoint origin(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max());
+    for (int32_t index : m_selected) {
+        origin.setX(std::min(origin.x(), m_bounds[size_t(index)].x()));
+        origin.setY(std::min(origin.y(), m_bounds[size_t(index)].y()));
+    }
+    return origin;
+}
+
+void jRecordCustomize::showAlignmentGuides()
+{
+    m_guides = m_selected.empty() ? QPoint(-1, -1) : L::alignmentGuides(m_bounds, m_selected, selectionOrigin());
+    const int line = 1;
+    picHelperVertical->setVisible(m_guides.x() >= 0);
+    picHelperHorizontal->setVisible(m_guides.y() >= 0);
+    if (m_guides.x() >= 0)
+        picHelperVertical->setGeometry(L::toPixels(m_guides.x(), dpi()), 0, line, picRecords->height());
+    if (m_guides.y() >= 0)
+        picHelperHorizontal->setGeometry(0, L::toPixels(m_guides.y(), dpi()), picRecords->width(), line);
+    picHelperVertical->raise();
+    picHelperHorizontal->raise();
+}
+
+void jRecordCustomize::dropDraggedItems()
+{
+    m_dragging = false;
+    snapSelectionToGuides();
+    storeSelectedItemBounds();
+}
+
+void jRecordCustomize::snapSelectionToGuides()
+{
+    // The group moves as a whole: its top-left corner onto the guides.
+    const QPoint origin = selectionOrigin();
+    const QPoint offset(m_guides.x() >= 0 ? origin.x() - m_guides.x() : 0,
+                        m_guides.y() >= 0 ? origin.y() - m_guides.y() : 0);
+    for (int32_t index : m_selected) {
+        m_bounds[size_t(index)].translate(-offset);
+        placeFrame(index);
+    }
+    m_guides = QPoint(-1, -1);
+    picHelperVertical->hide();
+    picHelperHorizontal->hide();
 }
 
 void jRecordCustomize::moveSelection(int32_t dx, int32_t dy)
@@ -349,13 +467,7 @@ int32_t jRecordCustomize::handleAt(int32_t index, const QPoint& surfacePoint) co
 
 void jRecordCustomize::resizeItem(const QPoint& surfacePoint)
 {
-    // The edges each handle moves: left, top, right, bottom.
-    static constexpr bool kMoves[8][4] = {
-        {true, true, false, false}, {false, true, false, false}, {false, true, true, false},
-        {false, false, true, false}, {false, false, true, true},  {false, false, false, true},
-        {true, false, false, true},  {true, false, false, false},
-    };
-    const bool* moves = kMoves[m_resizeHandle - 1];
+    const bool* moves = L::kHandleEdges[m_resizeHandle - 1];
     const int32_t index = m_pressIndex;
     const QPoint offset = surfacePoint - m_pressPoint;
     const int32_t dx = L::toTwips(offset.x(), dpi());
@@ -409,8 +521,24 @@ bool jRecordCustomize::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::Paint:
+        // The preview taken with Tab shows a frame around it.
+        if (m_previewKeyed && jDocumentPreview1->isVisibleTo(picRecords)) {
+            QPainter p(picRecords);
+            p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+            p.drawRect(jDocumentPreview1->geometry().adjusted(-3, -3, 2, 2));
+        }
+        return false;
     default: return QScrollArea::eventFilter(watched, event);
     }
+}
+
+void jRecordCustomize::setPreviewKeyed(bool keyed)
+{
+    if (keyed == m_previewKeyed)
+        return;
+    m_previewKeyed = keyed;
+    picRecords->update();
 }
 
 void jRecordCustomize::mousePress(QMouseEvent* event)
@@ -418,6 +546,13 @@ void jRecordCustomize::mousePress(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     const int32_t index = itemAt(at);
     picRecords->setFocus(Qt::MouseFocusReason);
+    setPreviewKeyed(false);
+    if (event->button() == Qt::RightButton && m_dragging) {
+        // The right button ends a drag where the group stands.
+        m_pressing = false;
+        dropDraggedItems();
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         // Only over a selected item.
         if (index >= 0 && isSelected(index))
@@ -440,6 +575,8 @@ void jRecordCustomize::mousePress(QMouseEvent* event)
         m_resizeStart = m_bounds[size_t(index)];
         return;
     }
+    if (index < 0 && pressPreview(at))
+        return;
     if (index < 0) {
         if (!modifier)
             unselectAll();
@@ -472,11 +609,18 @@ void jRecordCustomize::mouseMove(QMouseEvent* event)
             Qt::ArrowCursor,    Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
             Qt::SizeFDiagCursor, Qt::SizeVerCursor,  Qt::SizeBDiagCursor, Qt::SizeHorCursor,
         };
-        picRecords->setCursor(kShapes[handleAt(itemAt(at), at)]);
+        const int32_t index = itemAt(at);
+        const bool overPreview = index < 0 && jDocumentPreview1->isVisibleTo(picRecords);
+        picRecords->setCursor(
+            kShapes[overPreview ? jDocumentPreview1->selectorAt(at - jDocumentPreview1->pos()) : handleAt(index, at)]);
         return;
     }
     if (m_resizeHandle > 0) {
         resizeItem(at);
+        return;
+    }
+    if (m_previewGesture != 0) {
+        movePreview(at);
         return;
     }
     if (m_banding) {
@@ -485,11 +629,13 @@ void jRecordCustomize::mouseMove(QMouseEvent* event)
     }
     if (m_pressIndex < 0 || !isSelected(m_pressIndex))
         return;
-    if (!m_dragging && (at - m_pressPoint).manhattanLength() < QApplication::startDragDistance())
+    const QPoint offset = at - m_pressPoint;
+    // A drag starts past 3 pixels from the press on either axis.
+    if (!m_dragging && std::abs(offset.x()) <= 3 && std::abs(offset.y()) <= 3)
         return;
     m_dragging = true;
-    const QPoint offset = at - m_pressPoint;
     moveSelection(L::toTwips(offset.x(), dpi()), L::toTwips(offset.y(), dpi()));
+    showAlignmentGuides();
     ensureVisible(at.x(), at.y(), 10, 10);
 }
 
@@ -519,9 +665,14 @@ void jRecordCustomize::mouseRelease(QMouseEvent* event)
         storeSelectedItemBounds();
         return;
     }
+    if (m_previewGesture != 0) {
+        m_previewGesture = 0;
+        if (m_previewMoved)
+            storePreviewBounds();
+        return;
+    }
     if (m_dragging) {
-        m_dragging = false;
-        storeSelectedItemBounds();
+        dropDraggedItems();
         return;
     }
     if (m_pressIndex < 0)
@@ -538,22 +689,68 @@ void jRecordCustomize::mouseRelease(QMouseEvent* event)
     }
 }
 
+bool jRecordCustomize::pressPreview(const QPoint& at)
+{
+    if (!jDocumentPreview1->isVisibleTo(picRecords) || !jDocumentPreview1->geometry().contains(at))
+        return false;
+    // The selection stays; a handle sizes the preview, its body moves it.
+    const int32_t handle = jDocumentPreview1->selectorAt(at - jDocumentPreview1->pos());
+    m_previewGesture = handle > 0 ? handle : -1;
+    m_previewMoved = false;
+    m_previewStart = m_previewBounds;
+    return true;
+}
+
+void jRecordCustomize::movePreview(const QPoint& at)
+{
+    const QPoint offset = at - m_pressPoint;
+    const int32_t dx = L::toTwips(offset.x(), dpi());
+    const int32_t dy = L::toTwips(offset.y(), dpi());
+    if (m_previewGesture < 0) {
+        // The body follows the pointer from the first move, never off the
+        // form's left or top.
+        m_previewBounds.moveTopLeft(
+            QPoint(std::max(0, m_previewStart.x() + dx), std::max(0, m_previewStart.y() + dy)));
+        placePreview();
+        m_previewMoved = true;
+        return;
+    }
+    // A handle dragged past the opposite edge changes nothing.
+    const QRect sized = L::resizeByHandle(m_previewStart, m_previewGesture, dx, dy);
+    if (sized.isNull())
+        return;
+    m_previewBounds = sized;
+    placePreview();
+    const bool byHeight = L::isHeightDriven(m_previewGesture, dx, dy);
+    jDocumentPreview1->refreshDocumentPreview(byHeight, !byHeight);
+    m_previewMoved = true;
+}
+
 bool jRecordCustomize::keyPress(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_A && event->modifiers() == Qt::ControlModifier) {
+        setPreviewKeyed(false);
         for (size_t i = 0; i < m_frames.size(); ++i)
             addToSelection(int32_t(i));
         return true;
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        // Steps through the items; past the last (or first) the focus
-        // leaves the editor as usual.
-        const int32_t current = isSelected(m_primary) ? m_primary : -1;
-        const int32_t next = key == Qt::Key_Tab ? current + 1 : (current < 0 ? int32_t(m_frames.size()) : current) - 1;
-        if (next < 0 || size_t(next) >= m_frames.size())
+        // Steps through the items, then the preview; past the last (or
+        // first) the focus leaves the editor as usual.
+        const auto count = int32_t(m_frames.size());
+        const bool preview = jDocumentPreview1->isVisibleTo(picRecords);
+        const int32_t current = m_previewKeyed ? count : isSelected(m_primary) ? m_primary : -1;
+        const int32_t next =
+            key == Qt::Key_Tab ? current + 1 : (current < 0 ? count + (preview ? 1 : 0) : current) - 1;
+        if (next < 0 || next > count || (next == count && !preview))
             return false;
         unselectAll();
+        setPreviewKeyed(next == count);
+        if (next == count) {
+            ensureWidgetVisible(jDocumentPreview1);
+            return true;
+        }
         addToSelection(next);
         setPrimarySelection(next);
         ensureWidgetVisible(m_frames[size_t(next)]);
@@ -566,6 +763,25 @@ bool jRecordCustomize::keyPress(QKeyEvent* event)
     case Qt::Key_Up: step = QPoint(0, -1); break;
     case Qt::Key_Down: step = QPoint(0, 1); break;
     default: return false;
+    }
+    if (m_previewKeyed) {
+        // The arrows move the preview a pixel; with Shift they size it by
+        // its right or bottom edge.
+        const int32_t dx = L::toTwips(step.x(), dpi());
+        const int32_t dy = L::toTwips(step.y(), dpi());
+        if (event->modifiers() & Qt::ShiftModifier) {
+            const QRect sized = L::resizeByHandle(m_previewBounds, step.x() != 0 ? 4 : 6, dx, dy);
+            if (sized.isNull())
+                return true;
+            m_previewBounds = sized;
+        } else {
+            m_previewBounds.moveTopLeft(
+                QPoint(std::max(0, m_previewBounds.x() + dx), std::max(0, m_previewBounds.y() + dy)));
+        }
+        placePreview();
+        storePreviewBounds();
+        picRecords->update();
+        return true;
     }
     if (m_selected.empty())
         return true;

@@ -2,13 +2,20 @@
 // The record form's layout editor: one field item per column over a form
 // area, each where the record view places it. The user selects items
 // (click; Shift or Ctrl adds and removes; a rubber band on the free area
-// selects every item it touches; Tab and Shift+Tab step through them,
-// Ctrl+A takes all), drags the selection (or moves it with the arrow
-// keys), sizes one item by the edges and corners of its selection border,
+// selects every item it touches; Tab and Shift+Tab step through them and
+// the preview, Ctrl+A takes all), drags the selection (or moves it with
+// the arrow keys; the preview taken with Tab moves with them and sizes
+// with Shift and them), sizes one item by the edges and corners of its selection border,
 // and arranges it with the alignment, spacing and same-width
-// commands. Every change is written at once into the record view: each
-// item's bounds into its column's attributes, and default positions off.
-// No item is ever put at a negative left or top.
+// commands. While items are dragged, guides show the edges of other items
+// near the group's left and top, and the drop snaps the group onto them.
+// The design's preview for the current record stands behind the items:
+// dragged by its body and sized by its eight handles. Every change is
+// written at once into the record view: each item's bounds into its
+// column's attributes, the preview's into the view, and default positions
+// off. Neither an item nor the preview is ever put at a negative left or
+// top.
+#include "document/clsDocument.h"
 #include "records/forms/modRecordFormLayout.h"
 
 #include <QHash>
@@ -21,6 +28,7 @@
 class QRubberBand;
 class clsDropDownLists;
 class clsZDORecordView;
+class jDocumentPreview;
 class jRecordFrame;
 
 class jRecordCustomize : public QScrollArea {
@@ -30,9 +38,10 @@ public:
     ~jRecordCustomize() override;
 
     // The record view to edit in place, the table's columns (those of
-    // picture data apart) and the values the items show.
+    // picture data apart), the values the items show and the design to
+    // preview (none shows no preview).
     void initializeData(clsZDORecordView* view, const QStringList& columns, const QStringList& pictureColumns,
-                        const QHash<QString, QVariant>& values);
+                        const QHash<QString, QVariant>& values, const DocumentPtr& document = nullptr);
     // One item per column again, placed as the record view says; the
     // selection is kept.
     void rearrangeUI();
@@ -59,8 +68,15 @@ public:
     int32_t indexOfColumn(const QString& column) const;
     // The item's place in twips of the form area.
     QRect itemBounds(int32_t index) const;
+    // The preview's place in twips; moves it there.
+    QRect getJDocumentPreviewBounds() const { return m_previewBounds; }
+    void moveDocumentPreview(const QRect& twips);
 
     QWidget* picRecords = nullptr;
+    jDocumentPreview* jDocumentPreview1 = nullptr;
+    // The guides a drag shows at the edges it would snap to.
+    QWidget* picHelperVertical = nullptr;
+    QWidget* picHelperHorizontal = nullptr;
 
 signals:
     void eveShowPopupMenu(const QPoint& globalPosition);
@@ -87,6 +103,22 @@ private:
     // clockwise from the top-left corner, 0 for none.
     int32_t handleAt(int32_t index, const QPoint& surfacePoint) const;
     void resizeItem(const QPoint& surfacePoint);
+    void placePreview();
+    // The preview's place kept in the record view.
+    void storePreviewBounds();
+    // Leaving default positions keeps every item and the preview where
+    // they stand now.
+    void leaveDefaultPositions();
+    bool pressPreview(const QPoint& at);
+    void movePreview(const QPoint& at);
+    // Shows the guides for the selection where it stands now; snap moves
+    // the group onto the shown ones and hides them.
+    void showAlignmentGuides();
+    void snapSelectionToGuides();
+    void dropDraggedItems();
+    QPoint selectionOrigin() const;
+    // The preview taken with Tab: the arrow keys move and size it.
+    void setPreviewKeyed(bool keyed);
     void placeFrame(int32_t index);
     void fitSurface();
     int32_t itemAt(const QPoint& surfacePoint) const;
@@ -99,6 +131,14 @@ private:
     QStringList m_columns;
     QStringList m_pictureColumns;
     QHash<QString, QVariant> m_values;
+    DocumentPtr m_document;
+    QRect m_previewBounds;
+    // 0 no preview gesture, -1 dragging its body, 1 to 8 sizing by a handle.
+    int32_t m_previewGesture = 0;
+    bool m_previewMoved = false;
+    QRect m_previewStart;
+    QPoint m_guides{-1, -1};
+    bool m_previewKeyed = false;
     std::shared_ptr<clsDropDownLists> m_lists;
     std::vector<jRecordFrame*> m_frames;
     std::vector<QRect> m_bounds;

@@ -11,13 +11,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
+
+// The update tick stands left of the input, the image path's button right.
+constexpr int kInputColumn = 1;
 
 // Filter types of the filtered text box for numbers and for free text.
 constexpr int32_t kFilterAnyText = 12;
@@ -47,34 +49,42 @@ QString displayText(const QVariant& value)
 jRecordItem::jRecordItem(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("jRecordItem"));
-    lblFieldName = new QLabel(this);
+    // The caption stands beside the item in its form: made there, it is
+    // not moved from one parent to another when the form takes it.
+    lblFieldName = new QLabel(parent ? parent : this);
     lblFieldName->setObjectName(QStringLiteral("lblFieldName"));
     modL10::setDoNotTranslate(lblFieldName);
-    lblRefusal = new QLabel(this);
-    lblRefusal->setObjectName(QStringLiteral("lblRefusal"));
-    modL10::setDoNotTranslate(lblRefusal);
-    lblRefusal->setWordWrap(true);
-    lblRefusal->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0)"));
-    lblRefusal->hide();
-    chkUpdateField = new QCheckBox(this);
-    chkUpdateField->setObjectName(QStringLiteral("chkUpdateField"));
-    chkUpdateField->hide();
-    auto* top = new QVBoxLayout(this);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->setSpacing(2);
-    auto* row = new QHBoxLayout;
-    row->addWidget(chkUpdateField);
-    top->addLayout(row);
-    top->addWidget(lblRefusal);
-    connect(chkUpdateField, &QCheckBox::toggled, this, [this] { refreshEnabled(); });
+    // The reason line and the update tick are made when first shown: a
+    // form of many columns rarely shows either.
+    // One grid: the tick, the input and its button on the first row, the
+    // reason under them.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(kInputColumn, 1);
+}
+
+QGridLayout* jRecordItem::grid() const
+{
+    return static_cast<QGridLayout*>(layout());
+}
+
+void jRecordItem::tick()
+{
+    if (chkUpdateField)
+        chkUpdateField->setChecked(true);
 }
 
 // An entry that loses the focus while the form is being torn down reports
 // its edit; nothing of this item may answer then.
 jRecordItem::~jRecordItem()
 {
-    for (QObject* child : findChildren<QObject*>())
-        disconnect(child, nullptr, this, nullptr);
+    for (QObject* sender : {static_cast<QObject*>(jftRecord ? jftRecord->txtFilter : nullptr),
+                            static_cast<QObject*>(cboDropDownList), static_cast<QObject*>(cboDropDownCombo),
+                            static_cast<QObject*>(cmdImagePath), static_cast<QObject*>(picRecord),
+                            static_cast<QObject*>(chkUpdateField)})
+        if (sender)
+            disconnect(sender, nullptr, this, nullptr);
 }
 
 void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttributes& attributes, bool binary,
@@ -84,7 +94,6 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
     m_attributes = attributes;
     setObjectName(QStringLiteral("jriRecords_") + column);
     lblFieldName->setText(getCaption());
-    auto* row = static_cast<QHBoxLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(0)->layout());
     const int32_t type = attributes.getColumnType();
     const int32_t entry = attributes.getDataEntryType();
     if (binary || modADODataTypes::isBinaryDataType(type)) {
@@ -96,10 +105,10 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
             picRecord->setDevice(format->getDeviceName(), format->getShowDeviceSelection(),
                                  format->getActionAfterCapture() == 1);
         connect(picRecord, &jPictureEntry::changed, this, [this] {
-            chkUpdateField->setChecked(true);
+            tick();
             emit changed();
         });
-        row->addWidget(picRecord, 1);
+        grid()->addWidget(picRecord, 0, kInputColumn);
         return;
     }
     if (modADODataTypes::isBooleanDataType(type)) {
@@ -124,23 +133,21 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
         connect(box, &QComboBox::activated, this, [this] {
             m_modified = true;
             showNotice({});
-            chkUpdateField->setChecked(true);
+            tick();
             emit changed();
         });
         if (box->isEditable())
             connect(box, &QComboBox::editTextChanged, this, [this] {
                 m_modified = true;
                 showNotice({});
-                chkUpdateField->setChecked(true);
+                tick();
                 emit changed();
             });
-        row->addWidget(box, 1);
+        grid()->addWidget(box, 0, kInputColumn);
         return;
     }
     jftRecord = new jFilteredText(this);
-    jftRecord->setObjectName(QStringLiteral("jftField_") + column);
     jftRecord->txtFilter->setObjectName(QStringLiteral("txtField_") + column);
-    modL10::setDoNotTranslate(jftRecord->txtFilter);
     if (modADODataTypes::isNumericDataType(type)) {
         m_kind = Kind::Number;
         jftRecord->setFilterType(numberFilter(type));
@@ -152,21 +159,24 @@ void jRecordItem::initializeUI(const QString& column, const clsZDOColumnAttribut
         else if (entry == clsZDOColumnAttributes::EntryImagePath)
             m_kind = Kind::ImagePath;
     }
-    jftRecord->setMaxLength(attributes.getMaxInputLength() > 0 ? attributes.getMaxInputLength() : 32767);
+    // Setting a length lays the (empty) text out again: only when it differs.
+    if (const int32_t length = attributes.getMaxInputLength() > 0 ? attributes.getMaxInputLength() : 32767;
+        length != jftRecord->txtFilter->maxLength())
+        jftRecord->setMaxLength(length);
     connect(jftRecord->txtFilter, &QLineEdit::editingFinished, this, &jRecordItem::checkEntry);
     connect(jftRecord->txtFilter, &QLineEdit::textEdited, this, [this] {
         showNotice({});
-        chkUpdateField->setChecked(true);
+        tick();
         emit changed();
     });
-    row->addWidget(jftRecord, 1);
+    grid()->addWidget(jftRecord, 0, kInputColumn);
     if (m_kind == Kind::ImagePath) {
         cmdImagePath = new QPushButton(QStringLiteral("..."), this);
         cmdImagePath->setObjectName(QStringLiteral("cmdImagePath"));
         modL10::setDoNotTranslate(cmdImagePath);
         cmdImagePath->setAutoDefault(false);
         connect(cmdImagePath, &QPushButton::clicked, this, [this] { emit imagePathClick(this); });
-        row->addWidget(cmdImagePath);
+        grid()->addWidget(cmdImagePath, 0, kInputColumn + 1);
     }
 }
 
@@ -217,6 +227,18 @@ void jRecordItem::showRefusal(const QString& text)
 {
     m_refusal = text;
     const QString shown = m_refusal.isEmpty() ? m_notice : m_refusal;
+    if (!lblRefusal && shown.isEmpty())
+        return;
+    if (!lblRefusal) {
+        lblRefusal = new QLabel(this);
+        lblRefusal->setObjectName(QStringLiteral("lblRefusal"));
+        modL10::setDoNotTranslate(lblRefusal);
+        lblRefusal->setWordWrap(true);
+        QPalette red = lblRefusal->palette();
+        red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+        lblRefusal->setPalette(red);
+        grid()->addWidget(lblRefusal, 1, 0, 1, kInputColumn + 2);
+    }
     lblRefusal->setText(shown);
     lblRefusal->setVisible(!shown.isEmpty());
 }
@@ -245,7 +267,8 @@ void jRecordItem::showValue(const QVariant& value)
     m_notice.clear();
     showRefusal({});
     m_modified = false;
-    chkUpdateField->setChecked(false);
+    if (chkUpdateField)
+        chkUpdateField->setChecked(false);
     switch (m_kind) {
     case Kind::Picture: picRecord->setBytes(value.toByteArray()); break;
     case Kind::Boolean: {
@@ -334,7 +357,7 @@ bool jRecordItem::setText(const QString& text)
     m_notice.clear();
     showRefusal({});
     m_modified = true;
-    chkUpdateField->setChecked(true);
+    tick();
     emit changed();
     return true;
 }
@@ -387,6 +410,14 @@ void jRecordItem::setEditable(bool editable)
 
 void jRecordItem::setUpdateTickVisible(bool visible)
 {
+    if (!chkUpdateField && !visible)
+        return;
+    if (!chkUpdateField) {
+        chkUpdateField = new QCheckBox(this);
+        chkUpdateField->setObjectName(QStringLiteral("chkUpdateField"));
+        grid()->addWidget(chkUpdateField, 0, kInputColumn - 1);
+        connect(chkUpdateField, &QCheckBox::toggled, this, [this] { refreshEnabled(); });
+    }
     chkUpdateField->setChecked(false);
     chkUpdateField->setVisible(visible);
     chkUpdateField->setEnabled(visible && !isColumnReadOnly());
@@ -394,7 +425,7 @@ void jRecordItem::setUpdateTickVisible(bool visible)
 
 bool jRecordItem::isTicked() const
 {
-    return chkUpdateField->isVisible() && chkUpdateField->isChecked();
+    return chkUpdateField && chkUpdateField->isVisible() && chkUpdateField->isChecked();
 }
 
 void jRecordItem::refreshEnabled()

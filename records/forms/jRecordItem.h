@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -73,12 +74,14 @@ public:
     QWidget* focusInput() const;
 
     QLabel* lblFieldName = nullptr;
+    // Made when the tick is first shown.
     QCheckBox* chkUpdateField = nullptr;
     jFilteredText* jftRecord = nullptr;
     QComboBox* cboDropDownList = nullptr;
     QComboBox* cboDropDownCombo = nullptr;
     QPushButton* cmdImagePath = nullptr;
     jPictureEntry* picRecord = nullptr;
+    // Made when a reason is first shown.
     QLabel* lblRefusal = nullptr;
 
 signals:
@@ -87,6 +90,9 @@ signals:
     void imagePathClick(jRecordItem* item);
 
 private:
+    QGridLayout* grid() const;
+    // Ticks the update tick, where there is one.
+    void tick();
     void showRefusal(const QString& text);
     // A text refused from outside, or a stored value a list cannot show:
     // shown until the user changes the item; it blocks nothing.

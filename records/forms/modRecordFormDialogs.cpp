@@ -20,12 +20,12 @@ bool showTabOrderDialog(clsZDORecordView* view, QWidget* parent)
 
 bool showRecordViewCustomizationDialog(clsZDORecordView* view, const QStringList& columns,
                                        const QStringList& pictureColumns, const QHash<QString, QVariant>& values,
-                                       QWidget* parent)
+                                       const std::shared_ptr<clsDocument>& document, QWidget* parent)
 {
     if (!view || columns.isEmpty())
         return false;
     frmZDORecordViewCustomization dialog(parent);
-    dialog.initializeDialog(view, columns, pictureColumns, values);
+    dialog.initializeDialog(view, columns, pictureColumns, values, document);
     dialog.exec();
     return dialog.getExitStatus();
 }

@@ -7,21 +7,24 @@
 #include <QString>
 
 class QWidget;
+class clsDocument;
 class clsDropDownLists;
 class clsZDORecordView;
 
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 namespace modRecordFormDialogs {
 
 // "Customize Layout" on the record view (edited in place) for a table of
-// those columns, showing those values; true when OK kept the layout,
-// false when Cancel put the view back as it was.
+// those columns, showing those values beside the design's preview (none
+// shows none); true when OK kept the layout, false when Cancel put the
+// view back as it was.
 bool showRecordViewCustomizationDialog(clsZDORecordView* view, const QStringList& columns,
                                        const QStringList& pictureColumns, const QHash<QString, QVariant>& values,
-                                       QWidget* parent);
+                                       const std::shared_ptr<clsDocument>& document, QWidget* parent);
 
 // True when OK wrote a (possibly unchanged) order into the view.
 bool showTabOrderDialog(clsZDORecordView* view, QWidget* parent);

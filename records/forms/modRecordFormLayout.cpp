@@ -3,6 +3,7 @@
 #include "platform/runtime/rtVariant.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace modRecordFormLayout {
 
@@ -171,6 +172,61 @@ void positionItems(std::vector<Item>& items, bool useDefaults, int32_t hostWidth
         return std::max(textTop, imageTop);
     };
     place(hiddenDefaults, place(visibleDefaults, std::max(textBottom, imageBottom)));
+}
+
+QRect defaultPreviewBounds(int32_t hostWidth, int32_t hostHeight, int32_t imageCount)
+{
+    const int32_t side = defaultImageSide(hostWidth, hostHeight, imageCount);
+    const int32_t left = imageCount < 1 ? kImageColumnLeft : kImageColumnLeft + side + kPreviewGap;
+    return QRect(left, kMargin, side, side);
+}
+
+QRect resizeByHandle(const QRect& start, int32_t handle, int32_t dx, int32_t dy)
+{
+    if (handle < 1 || handle > 8)
+        return {};
+    const bool* moves = kHandleEdges[handle - 1];
+    int32_t left = start.x() + (moves[0] ? dx : 0);
+    int32_t top = start.y() + (moves[1] ? dy : 0);
+    const int32_t right = start.x() + start.width() + (moves[2] ? dx : 0);
+    const int32_t bottom = start.y() + start.height() + (moves[3] ? dy : 0);
+    left = std::max(0, left);
+    top = std::max(0, top);
+    if (left >= right || top >= bottom)
+        return {};
+    return QRect(left, top, right - left, bottom - top);
+}
+
+bool isHeightDriven(int32_t handle, int32_t dx, int32_t dy)
+{
+    if (handle == 2 || handle == 6)
+        return true;
+    if (handle == 4 || handle == 8)
+        return false;
+    return std::abs(dx) <= std::abs(dy);
+}
+
+QPoint alignmentGuides(const std::vector<QRect>& rects, const std::vector<int32_t>& selection,
+                       const QPoint& candidate)
+{
+    const auto near = [](int32_t edge, int32_t at) { return edge - at > -kGuideReach && edge - at < kGuideReach; };
+    QPoint guide(-1, -1);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        if (std::find(selection.begin(), selection.end(), int32_t(i)) != selection.end())
+            continue;
+        const QRect& r = rects[i];
+        if (near(r.x(), candidate.x()))
+            guide.setX(r.x());
+        else if (near(r.x() + r.width(), candidate.x()))
+            guide.setX(r.x() + r.width());
+        if (near(r.y(), candidate.y()))
+            guide.setY(r.y());
+        else if (near(r.y() + r.height(), candidate.y()))
+            guide.setY(r.y() + r.height());
+        if (guide.x() >= 0 && guide.y() >= 0)
+            break;
+    }
+    return guide;
 }
 
 int32_t minimumSelection(Arrange command)

@@ -20,6 +20,10 @@ constexpr int32_t kColumnGap = 115;
 constexpr int32_t kImageColumnLeft = 5390;
 constexpr int32_t kMinimumImageSide = 2000;
 constexpr int32_t kSpacingStep = 200;
+// Between the default picture column and a default preview.
+constexpr int32_t kPreviewGap = 590;
+// How near (exclusive) an edge of another item draws a guide for a drag.
+constexpr int32_t kGuideReach = 100;
 
 int32_t toPixels(double twips, int dpi);
 int32_t toTwips(double pixels, int dpi);
@@ -45,6 +49,35 @@ int32_t defaultImageSide(int32_t hostWidth, int32_t hostHeight, int32_t imageCou
 // and the visible others follow below the lowest of them, the hidden ones
 // after those; with defaults, every item is placed that way from the top.
 void positionItems(std::vector<Item>& items, bool useDefaults, int32_t hostWidth, int32_t hostHeight);
+
+// The default place of the design's preview: square, beside the picture
+// column (or in its place when there are no pictures), at the top.
+QRect defaultPreviewBounds(int32_t hostWidth, int32_t hostHeight, int32_t imageCount);
+
+// The edges each sizing handle (1 to 8 clockwise from the top-left
+// corner) moves: left, top, right, bottom.
+inline constexpr bool kHandleEdges[8][4] = {
+    {true, true, false, false}, {false, true, false, false}, {false, true, true, false},
+    {false, false, true, false}, {false, false, true, true},  {false, false, false, true},
+    {true, false, false, true},  {true, false, false, false},
+};
+
+// A box sized by one of its eight handles (1 to 8 clockwise from the
+// top-left corner) moved by dx and dy; null when an edge would pass the
+// opposite one. The left and top edges stop at the form's edge.
+QRect resizeByHandle(const QRect& start, int32_t handle, int32_t dx, int32_t dy);
+// Whether the handle's move is driven by the height: edges 2 and 6, and a
+// corner whose vertical move is at least its horizontal one.
+bool isHeightDriven(int32_t handle, int32_t dx, int32_t dy);
+
+// The guides for a dragged group whose top-left corner would stand at
+// candidate: x the left or right edge of another (unselected) item less
+// than kGuideReach from the candidate's left, y likewise for tops and
+// bottoms; -1 where there is none. Items are tried in order, the left
+// (top) edge before the right (bottom); a later match replaces an earlier
+// one until both axes have one.
+QPoint alignmentGuides(const std::vector<QRect>& rects, const std::vector<int32_t>& selection,
+                       const QPoint& candidate);
 
 enum class Arrange : int32_t {
     AlignLefts, AlignCenters, AlignRights, AlignTops, AlignMiddles, AlignBottoms,

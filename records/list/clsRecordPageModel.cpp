@@ -3,6 +3,9 @@
 #include "data/format/modZDOValueFormat.h"
 
 #include <algorithm>
+#include <QTimer>
+
+#include <utility>
 
 clsRecordPageModel::clsRecordPageModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -34,6 +37,10 @@ void clsRecordPageModel::showPage(int32_t pageIndex)
     const int32_t pages = pageCount();
     m_page = std::clamp(pageIndex, 0, std::max(0, pages - 1));
     m_rows = m_table && m_table->isOpen() ? m_table->page(m_page, m_pageSize) : QList<clsKeyedTable::Row>{};
+    // Fresh for the action that read it: gone when the events next run.
+    if (!m_fresh)
+        QTimer::singleShot(0, this, [this] { m_fresh = false; });
+    m_fresh = true;
     endResetModel();
     emit pageChanged(m_page, pages);
 }
@@ -43,6 +50,16 @@ void clsRecordPageModel::reload()
     if (m_table)
         m_table->refresh();
     showPage(m_page);
+}
+
+bool clsRecordPageModel::takeFreshRow(const QVariant& key, clsKeyedTable::Row& row)
+{
+    const bool fresh = std::exchange(m_fresh, false);
+    const int32_t at = fresh ? rowOfKey(key) : -1;
+    if (at < 0)
+        return false;
+    row = m_rows.at(at);
+    return true;
 }
 
 QVariant clsRecordPageModel::keyAt(int32_t row) const

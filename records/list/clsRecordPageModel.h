@@ -28,6 +28,11 @@ public:
     QVariant keyAt(int32_t row) const;
     int32_t rowOfKey(const QVariant& key) const;
     const clsKeyedTable::Row* rowAt(int32_t row) const;
+    // The row of that key as the page read it, once after each read of the
+    // page and only in the same action: what the form shows right after
+    // moving to a page needs no second read; false (read it anew)
+    // otherwise.
+    bool takeFreshRow(const QVariant& key, clsKeyedTable::Row& row);
 
     // The checked records' keys, in the order they were checked.
     QList<QVariant> selectedKeys() const { return m_selected; }
@@ -57,4 +62,5 @@ private:
     QList<QVariant> m_selected;
     int32_t m_pageSize = 50;
     int32_t m_page = 0;
+    bool m_fresh = false;
 };

@@ -150,6 +150,7 @@ void frmDBSetup::configureEditorUI()
     }
     m_viewChanged = m_viewChanged || jDBEditor1->isRecordViewChanged();
     clsRecordsWindow::bindWindow(*this, session, table, true);
+    jDBEditor1->setLayoutDocument(m_document);
     jMessage1->hide();
     jDBEditor1->show();
     cmdFindDialog->show();

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -166,6 +167,23 @@ TEST_P(RecordEditor, UpdateSelectedWritesTheEnteredColumnsIntoTheCheckedRecordsO
     ASSERT_EQ(host.logged.size(), 1u);
     EXPECT_EQ(host.logged[0].action, infRecordEditorHost::LogModify);
     EXPECT_EQ(host.logged[0].keys, (QList<qlonglong>{4, 9}));
+}
+
+// The form shows a record from the page just read with it, but a page
+// read earlier (sorted while a record was being added) is read anew when
+// the form later comes back to the current record.
+TEST_P(RecordEditor, TheFormNeverShowsARowFromAPageReadInAnEarlierAction)
+{
+    editor->setCurrentKey(5LL);
+    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Person 0005");
+    QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
+    editor->listModel()->sort(0, Qt::AscendingOrder);
+    QApplication::processEvents();
+    exec(db.other, QStringLiteral("UPDATE people SET name = 'Changed Elsewhere' WHERE id = 5"));
+    QTest::mouseClick(editor->cmdCancel, Qt::LeftButton);
+    ASSERT_EQ(editor->currentKey(), QVariant(5LL));
+    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Changed Elsewhere");
 }
 
 TEST_P(RecordEditor, ModifyWritesWhatTheUserChangedAndKeepsAnotherDesksEdit)

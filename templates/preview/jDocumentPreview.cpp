@@ -120,6 +120,34 @@ void jDocumentPreview::placeSelectors()
     }
 }
 
+QRect jDocumentPreview::selectorRect(int32_t handle) const
+{
+    // Centred on the rectangle half a handle inside the edge.
+    const int left = 0;
+    const int right = width() - kSelectorSize;
+    const int top = 0;
+    const int bottom = height() - kSelectorSize;
+    const int middleX = (width() - kSelectorSize) / 2;
+    const int middleY = (height() - kSelectorSize) / 2;
+    static constexpr int kColumn[8] = {0, 1, 2, 2, 2, 1, 0, 0};
+    static constexpr int kRow[8] = {0, 0, 0, 1, 2, 2, 2, 1};
+    if (handle < 1 || handle > 8)
+        return {};
+    const int xs[3] = {left, middleX, right};
+    const int ys[3] = {top, middleY, bottom};
+    return QRect(xs[kColumn[handle - 1]], ys[kRow[handle - 1]], kSelectorSize, kSelectorSize);
+}
+
+int32_t jDocumentPreview::selectorAt(const QPoint& point) const
+{
+    if (!m_selectorsVisible)
+        return 0;
+    for (int32_t h = 1; h <= 8; ++h)
+        if (selectorRect(h).contains(point))
+            return h;
+    return 0;
+}
+
 void jDocumentPreview::setAllowExpansion(bool allow)
 {
     m_allowExpansion = allow;

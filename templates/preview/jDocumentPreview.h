@@ -12,7 +12,8 @@
 // from the control: presses, moves and releases on the control or the
 // picture in the control's coordinates, and moves and releases over a
 // handle in the handle's own coordinates with the handle's number (1 to 8
-// clockwise from the top-left corner).
+// clockwise from the top-left corner). A host that lets the mouse pass
+// through the control finds the handle under the pointer with selectorAt.
 #include "document/clsDocument.h"
 #include "graphics/clsDesignContext.h"
 
@@ -56,6 +57,12 @@ public:
 
     static constexpr int kSelectorCount = 8;
     static constexpr int kSelectorSize = 7;
+
+    // The sizing handle at a point of the control, 1 to 8, or 0 for none
+    // (also while the handles are hidden).
+    int32_t selectorAt(const QPoint& point) const;
+    // Where handle 1 to 8 stands in the control.
+    QRect selectorRect(int32_t handle) const;
 
     QLabel* picPreview = nullptr;
     jHyperLabel* jHyperLabel_DesignSide = nullptr;

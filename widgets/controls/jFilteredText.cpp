@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QPalette>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -29,15 +28,11 @@ int32_t toStored(const QColor& colour)
 
 } // namespace
 
-jFilteredText::jFilteredText(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEventQueue>())
+jFilteredText::jFilteredText(QWidget* parent) : QLineEdit(parent), m_queue(std::make_shared<clsEventQueue>())
 {
-    txtFilter = new QLineEdit(this);
+    txtFilter = this;
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
     txtFilter->setProperty(modL10::kTagProperty, modL10::kTagDoNotTranslate);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(txtFilter);
-    setFocusProxy(txtFilter);
     connect(txtFilter, &QLineEdit::textChanged, this, &jFilteredText::txtFilter_Change);
     connect(txtFilter, &QLineEdit::editingFinished, this, [this] {
         applyFilter();
@@ -50,8 +45,7 @@ jFilteredText::~jFilteredText()
 {
     // Destroyed with the focus, the box would report its focus-out into
     // this half-destroyed control (see jSpinText).
-    txtFilter->removeEventFilter(this);
-    txtFilter->disconnect(this);
+    disconnect(this, nullptr, this, nullptr);
 }
 
 QString jFilteredText::filterText(const QString& text, const QString& allowed)

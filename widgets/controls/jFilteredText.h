@@ -3,16 +3,17 @@
 // type, or a free string for type 0). Letters in the wrong case are switched
 // to the case the set allows; any other character outside the set is
 // removed whether typed, pasted or set by the host. textChanged follows
-// every change except the control's own rewrites.
+// every change except the control's own rewrites. The control is its own
+// text box (txtFilter names it too), so a form of many of them holds one
+// widget each.
+#include <QLineEdit>
 #include <QVariantMap>
-#include <QWidget>
 #include <cstdint>
 #include <memory>
 
-class QLineEdit;
 class clsEventQueue;
 
-class jFilteredText : public QWidget {
+class jFilteredText : public QLineEdit {
     Q_OBJECT
 public:
     explicit jFilteredText(QWidget* parent = nullptr);
@@ -28,6 +29,7 @@ public:
     void setFilterString(const QString& allowed);
     QString getFilterString() const { return m_filter; }
     QString getFilterCharacters() const;
+    // Hides QLineEdit's, which the text box (txtFilter) still offers.
     void setText(const QString& text);
     QString getText() const;
     void setMaxLength(int32_t length);

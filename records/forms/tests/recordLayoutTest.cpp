@@ -14,6 +14,7 @@
 #include "records/forms/modRecordFormLayout.h"
 #include "records/lists/clsDropDownLists.h"
 #include "records/tests/recordTestSupport.h"
+#include "templates/preview/jDocumentPreview.h"
 #include "texts/clsRecordingMessageBox.h"
 
 #include <QAction>
@@ -163,6 +164,65 @@ TEST(RecordFormLayout, ArrangementCommandsMoveTheSelectionAndNeverOffTheForm)
     }
 }
 
+TEST(RecordFormLayout, GuidesComeFromTheNearestEdgesOfUnselectedItems)
+{
+    struct Case {
+        const char* name;
+        std::vector<QRect> rects;
+        std::vector<int32_t> selection;
+        QPoint candidate;
+        QPoint guides;
+    };
+    const Case cases[] = {
+        {"99 twips away gives a guide, 100 none", {QRect(1000, 5000, 500, 300), QRect(8000, 2099, 500, 300)}, {},
+         QPoint(1099, 2000), QPoint(1000, 2099)},
+        {"100 twips away on both axes", {QRect(1000, 5000, 500, 300), QRect(8000, 2100, 500, 300)}, {},
+         QPoint(1100, 2000), QPoint(-1, -1)},
+        {"the right and bottom edges when the left and top are far", {QRect(1000, 1000, 500, 300)}, {},
+         QPoint(1480, 1320), QPoint(1500, 1300)},
+        {"selected items give no guide", {QRect(1000, 1000, 500, 300), QRect(1010, 1010, 10, 10)}, {0, 1},
+         QPoint(1000, 1000), QPoint(-1, -1)},
+        {"a later item replaces an earlier match until both are found",
+         {QRect(1050, 9000, 10, 10), QRect(1020, 9000, 10, 10), QRect(1030, 990, 10, 10), QRect(1040, 995, 10, 10)},
+         {}, QPoint(1000, 1000), QPoint(1030, 990)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(L::alignmentGuides(c.rects, c.selection, c.candidate), c.guides);
+    }
+}
+
+TEST(RecordFormLayout, ThePreviewSitsBesideThePicturesAndItsHandlesSizeIt)
+{
+    // Host 20000 x 10000 with one picture: beside its 6119 twips square.
+    EXPECT_EQ(L::defaultPreviewBounds(20000, 10000, 1), QRect(12099, 150, 6119, 6119));
+    EXPECT_EQ(L::defaultPreviewBounds(20000, 10000, 0).topLeft(), QPoint(5390, 150));
+
+    struct Case {
+        const char* name;
+        int32_t handle;
+        int32_t dx;
+        int32_t dy;
+        QRect sized;
+        bool byHeight;
+    };
+    const QRect start(1000, 1000, 2000, 1000);
+    const Case cases[] = {
+        {"top-left corner", 1, 100, -50, QRect(1100, 950, 1900, 1050), false},
+        {"right edge ignores dy", 4, 300, 700, QRect(1000, 1000, 2300, 1000), false},
+        {"bottom edge", 6, 40, -200, QRect(1000, 1000, 2000, 800), true},
+        {"a corner with equal moves goes by height", 5, 100, 100, QRect(1000, 1000, 2100, 1100), true},
+        {"the left edge past the right changes nothing", 8, 2000, 0, QRect(), false},
+        {"the top edge past the bottom changes nothing", 2, 0, 1500, QRect(), true},
+        {"the top-left corner stops at the form's edge", 1, -5000, -5000, QRect(0, 0, 3000, 2000), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(L::resizeByHandle(start, c.handle, c.dx, c.dy), c.sized);
+        EXPECT_EQ(L::isHeightDriven(c.handle, c.dx, c.dy), c.byHeight);
+    }
+}
+
 // The people table with a photo column, in the record editor over a
 // record view, as the records window shows it.
 class CustomizeLayout : public ::testing::Test {
@@ -222,12 +282,18 @@ protected:
         QTest::mouseClick(e->picRecords, Qt::LeftButton, modifiers, centreOf(e, column));
     }
 
-    static void drag(jRecordCustomize* e, const QPoint& from, const QPoint& to)
+    // A move with the left button held.
+    static void moveTo(jRecordCustomize* e, const QPoint& to)
     {
-        QTest::mousePress(e->picRecords, Qt::LeftButton, {}, from);
         QMouseEvent move(QEvent::MouseMove, QPointF(to), e->picRecords->mapToGlobal(QPointF(to)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(e->picRecords, &move);
+    }
+
+    static void drag(jRecordCustomize* e, const QPoint& from, const QPoint& to)
+    {
+        QTest::mousePress(e->picRecords, Qt::LeftButton, {}, from);
+        moveTo(e, to);
         QTest::mouseRelease(e->picRecords, Qt::LeftButton, {}, to);
     }
 
@@ -456,4 +522,141 @@ TEST_F(CustomizeLayout, TheEdgesOfASelectedItemSizeIt)
     EXPECT_EQ(view.getColumnAttributes(QStringLiteral("photo"))->getColumnBounds().getHeight(),
               view.getColumnAttributes(QStringLiteral("photo"))->getColumnBounds().getWidth()
                   - L::toTwips(40, editor->logicalDpiX()));
+}
+
+// A group dragged near another item's left edge shows the guide there while
+// it moves and lands on it when dropped, keeping its own arrangement.
+TEST_F(CustomizeLayout, ADragShowsGuidesAtNearEdgesAndTheDropSnapsToThem)
+{
+    customize([this](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const int dpi = e->logicalDpiX();
+        const int32_t badge = e->indexOfColumn(QStringLiteral("badge"));
+        const int32_t visits = e->indexOfColumn(QStringLiteral("visits"));
+        const int32_t seen = e->indexOfColumn(QStringLiteral("seen"));
+        drag(e, centreOf(e, "badge"), centreOf(e, "badge") + QPoint(200, 0));
+        const int32_t guide = e->itemBounds(badge).left();
+        click(e, "visits");
+        click(e, "seen", Qt::ControlModifier);
+        const QRect visitsBefore = e->itemBounds(visits);
+        const QRect seenBefore = e->itemBounds(seen);
+
+        const QPoint from = centreOf(e, "seen");
+        QTest::mousePress(e->picRecords, Qt::LeftButton, {}, from);
+        // Three pixels either way start no drag.
+        moveTo(e, from + QPoint(3, -3));
+        EXPECT_EQ(e->itemBounds(seen), seenBefore);
+        // 4 pixels past the badge's left edge: 60 twips, inside the reach.
+        moveTo(e, from + QPoint(204, 0));
+        EXPECT_EQ(e->itemBounds(seen).left(), seenBefore.left() + L::toTwips(204, dpi));
+        ASSERT_TRUE(e->picHelperVertical->isVisible());
+        EXPECT_EQ(e->picHelperVertical->x(), L::toPixels(guide, dpi));
+        QTest::mouseRelease(e->picRecords, Qt::LeftButton, {}, from + QPoint(204, 0));
+
+        EXPECT_FALSE(e->picHelperVertical->isVisible());
+        EXPECT_FALSE(e->picHelperHorizontal->isVisible());
+        EXPECT_EQ(e->itemBounds(visits).left(), guide);
+        EXPECT_EQ(e->itemBounds(seen).left(), guide);
+        EXPECT_EQ(e->itemBounds(visits).top(), visitsBefore.top());
+        EXPECT_EQ(e->itemBounds(seen).top(), seenBefore.top());
+        EXPECT_EQ(bounds("seen").getX(), guide);
+        EXPECT_EQ(bounds("visits").getX(), guide);
+
+        // The right button pressed during a drag drops the group there;
+        // later moves move nothing.
+        const QPoint again = centreOf(e, "seen");
+        QTest::mousePress(e->picRecords, Qt::LeftButton, {}, again);
+        moveTo(e, again + QPoint(0, 40));
+        QTest::mousePress(e->picRecords, Qt::RightButton, {}, again + QPoint(0, 40));
+        const QRect dropped = e->itemBounds(seen);
+        EXPECT_GT(dropped.top(), seenBefore.top());
+        EXPECT_EQ(bounds("seen").getY(), dropped.top());
+        moveTo(e, again + QPoint(0, 80));
+        EXPECT_EQ(e->itemBounds(seen), dropped);
+        EXPECT_FALSE(d->mnuPopupMenu->isVisible());
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+}
+
+// The design's preview beside the fields (as Database Setup opens the
+// editor): a click leaves it and the selection alone, its body drags it,
+// its handles size it, and OK keeps its place in the record view.
+TEST_F(CustomizeLayout, ThePreviewIsDraggedAndSizedAndItsPlaceKept)
+{
+    editor->setLayoutDocument(std::make_shared<clsDocument>());
+    QRect kept;
+    customize([&](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        jDocumentPreview* preview = e->jDocumentPreview1;
+        const int dpi = e->logicalDpiX();
+        ASSERT_TRUE(preview->isVisible());
+        const QRect photo = e->itemBounds(e->indexOfColumn(QStringLiteral("photo")));
+        const QRect start = e->getJDocumentPreviewBounds();
+        EXPECT_EQ(start, QRect(photo.left() + photo.width() + L::kPreviewGap, L::kMargin, photo.width(),
+                               photo.width()));
+        click(e, "name");
+        const std::vector<int32_t> selection = e->getSelectedIndices();
+
+        QTest::mouseClick(e->picRecords, Qt::LeftButton, {}, preview->geometry().center());
+        EXPECT_EQ(e->getJDocumentPreviewBounds(), start);
+        EXPECT_TRUE(view.getUseDefaultPositions());
+        EXPECT_EQ(e->getSelectedIndices(), selection);
+
+        drag(e, preview->geometry().center(), preview->geometry().center() + QPoint(30, 20));
+        const QRect moved = start.translated(L::toTwips(30, dpi), L::toTwips(20, dpi));
+        EXPECT_EQ(e->getJDocumentPreviewBounds(), moved);
+        EXPECT_EQ(preview->pos(), QPoint(L::toPixels(moved.x(), dpi), L::toPixels(moved.y(), dpi)));
+        EXPECT_EQ(e->getSelectedIndices(), selection);
+        const clsColumnBounds& stored = view.getPreviewBounds();
+        EXPECT_EQ(QRect(stored.getX(), stored.getY(), stored.getWidth(), stored.getHeight()), moved);
+        // Leaving default positions kept every field where it stood.
+        EXPECT_FALSE(view.getUseDefaultPositions());
+        EXPECT_EQ(bounds("photo").getX(), photo.left());
+
+        const auto handle = [&](int32_t h) { return preview->pos() + preview->selectorRect(h).center(); };
+        drag(e, handle(5), handle(5) + QPoint(20, 10));
+        EXPECT_EQ(e->getJDocumentPreviewBounds(),
+                  QRect(moved.topLeft(), QSize(moved.width() + L::toTwips(20, dpi),
+                                               moved.height() + L::toTwips(10, dpi))));
+        const QRect sized = e->getJDocumentPreviewBounds();
+        // The left handle dragged past the right edge changes nothing.
+        drag(e, handle(8), handle(8) + QPoint(preview->width() + 50, 0));
+        EXPECT_EQ(e->getJDocumentPreviewBounds(), sized);
+        // Far up and left, the body stops at the form's edge.
+        drag(e, preview->geometry().center(), preview->geometry().center() - QPoint(5000, 5000));
+        EXPECT_EQ(e->getJDocumentPreviewBounds(), QRect(QPoint(0, 0), sized.size()));
+        kept = e->getJDocumentPreviewBounds();
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    const clsColumnBounds& stored = view.getPreviewBounds();
+    EXPECT_EQ(QRect(stored.getX(), stored.getY(), stored.getWidth(), stored.getHeight()), kept);
+}
+
+// Without a mouse: Tab past the last item takes the preview, the arrows
+// move it, Shift with them sizes it, and Shift+Tab goes back to the items.
+TEST_F(CustomizeLayout, TheKeyboardTakesThePreviewAfterTheLastItem)
+{
+    editor->setLayoutDocument(std::make_shared<clsDocument>());
+    customize([this](frmZDORecordViewCustomization* d) {
+        jRecordCustomize* e = d->jRecordCustomize1;
+        const int32_t step = L::toTwips(1, e->logicalDpiX());
+        e->picRecords->setFocus();
+        for (int32_t i = 0; i <= e->itemCount(); ++i)
+            QTest::keyClick(e->picRecords, Qt::Key_Tab);
+        EXPECT_TRUE(e->getSelectedIndices().empty());
+        const QRect start = e->getJDocumentPreviewBounds();
+        QTest::keyClick(e->picRecords, Qt::Key_Right);
+        QTest::keyClick(e->picRecords, Qt::Key_Down, Qt::ShiftModifier);
+        const QRect moved(start.x() + step, start.y(), start.width(), start.height() + step);
+        EXPECT_EQ(e->getJDocumentPreviewBounds(), moved);
+        const clsColumnBounds& stored = view.getPreviewBounds();
+        EXPECT_EQ(QRect(stored.getX(), stored.getY(), stored.getWidth(), stored.getHeight()), moved);
+        QTest::keyClick(e->picRecords, Qt::Key_Backtab);
+        EXPECT_EQ(e->getSelectedIndices(), std::vector<int32_t>{e->itemCount() - 1});
+        // The arrows move the item again, not the preview.
+        QTest::keyClick(e->picRecords, Qt::Key_Right);
+        EXPECT_EQ(e->getJDocumentPreviewBounds(), moved);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    EXPECT_FALSE(view.getUseDefaultPositions());
 }

@@ -234,7 +234,10 @@ TEST(EntryBoxes, DeletedWhileFocusedAndEditedTheyGoQuietly)
         Host host;
         QWidget* control = c.make(&host.window);
         control->show();
-        auto* box = control->findChild<QLineEdit*>();
+        // The text box inside the control, or the control itself.
+        auto* box = qobject_cast<QLineEdit*>(control);
+        if (!box)
+            box = control->findChild<QLineEdit*>();
         ASSERT_NE(box, nullptr);
         typeOver(box, QStringLiteral("7"));
         ASSERT_TRUE(box->hasFocus());
