@@ -6,7 +6,7 @@
 #include "document/clsObject.h"
 #include "document/clsTemplateInfo.h"
 #include "operator/print/frmContinuousFeed.h"
-#include "print/dialogs/infContinuousFeedDialog.h"
+#include "templates/pagesetup/infContinuousFeedDialog.h"
 #include "print/printers/clsPrinter.h"
 #include "texts/modServices.h"
 #include "widgets/controls/jTextbox.h"

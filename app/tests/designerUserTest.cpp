@@ -20,7 +20,7 @@
 #include "designer/layers/frmLayers.h"
 #include "designer/main/frmMain.h"
 #include "designer/dialogs/frmUserImage.h"
-#include "fields/editors/jDataSource.h"
+#include "widgets/fields/jDataSource.h"
 #include "designer/surface/frmAddImageOptions.h"
 #include "designer/surface/jDesignSurface.h"
 #include "document/clsCollLayers.h"

@@ -20,7 +20,7 @@
 #include "texts/infProgramIdentity.h"
 #include "texts/modServices.h"
 #include "fields/kinds/clsVFSerialNumber.h"
-#include "objects/textinput/frmInsertSpecialChar.h"
+#include "widgets/textinput/frmInsertSpecialChar.h"
 #include "widgets/datetime/frmDateSelector.h"
 #include <QTableWidget>
 #include "widgets/datetime/jDate.h"

@@ -19,7 +19,7 @@
 #include "desk/equipment/frmEquipmentMigrator.h"
 #include "desk/equipment/jEquipmentManager.h"
 #include "desk/equipment/jEquipmentTagOptions.h"
-#include "fields/editors/jVFSerialNumber.h"
+#include "widgets/fields/jVFSerialNumber.h"
 #include "desk/equipment/jEquipmentTracker.h"
 #include "desk/equipment/modEquipmentDesk.h"
 #include <QRadioButton>

@@ -7,7 +7,7 @@
 #include "document/clsPrintability.h"
 #include "operator/print/frmPrintability.h"
 #include "widgets/printability/jPrintability.h"
-#include "print/dialogs/infPrintabilityDialog.h"
+#include "designer/layers/infPrintabilityDialog.h"
 #include "texts/modServices.h"
 
 #include <QApplication>

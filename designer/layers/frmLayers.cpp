@@ -12,7 +12,7 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/runtime/rtError.h"
-#include "print/dialogs/infPrintabilityDialog.h"
+#include "designer/layers/infPrintabilityDialog.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"

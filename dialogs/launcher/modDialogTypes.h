@@ -4,7 +4,7 @@
 #include "core/collections/clsItemDescList.h"
 #include "data/session/modZDOExport.h"
 #include "images/idscan/infScanner.h"
-#include "print/dialogs/infPrintDialogs.h"
+#include "designer/main/infPrintDialogs.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // fresh modal dialog per call. The stripe dialog is asked for by the
 // designer below through its service; the windows above open the settings
 // dialogs directly.
-#include "print/stripe/infMagStripeEditor.h"
+#include "designer/main/infMagStripeEditor.h"
 
 class QWidget;
 class clsPrinterSettings;

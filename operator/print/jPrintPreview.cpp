@@ -9,7 +9,7 @@
 #include "document/clsPageSettings.h"
 #include "graphics/clsDrawTarget.h"
 #include "graphics/clsPrintJobState.h"
-#include "print/dialogs/frmPrintProgress.h"
+#include "dialogs/print/frmPrintProgress.h"
 #include "print/engine/clsPrintController.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommonKeys.h"

@@ -4,7 +4,7 @@
 #include "document/clsObject.h"
 #include "document/clsTemplateInfo.h"
 #include "graphics/clsStdPicture.h"
-#include "print/dialogs/infContinuousFeedDialog.h"
+#include "templates/pagesetup/infContinuousFeedDialog.h"
 #include "templates/pagesetup/modPageLayout.h"
 #include "texts/modServices.h"
 #include "widgets/controls/jHyperLabel.h"
