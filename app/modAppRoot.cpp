@@ -23,8 +23,6 @@
 #include "templates/catalogue/clsTemplateDB.h"
 #include "widgets/controls/infColorDialog.h"
 #include "data/session/clsZDOSession.h"
-#include "fields/infFieldColumns.h"
-#include "records/source/clsDataSourceFieldColumns.h"
 #include "fields/modFieldsRegistration.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "graphics/modColor.h"
@@ -142,7 +140,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());
     Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
-    Service<infFieldColumns>::install(std::make_shared<clsDataSourceFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     const auto launcher = std::make_shared<clsDialogLauncher>();
     Service<infVFDialog>::install(launcher);
@@ -195,7 +192,6 @@ std::vector<ServiceCheck> serviceChecks()
         check<infDatabasePasswordPrompt>(),
         check<infCompanyFileChooser>(),
         check<infFillInFieldMaker>(),
-        check<infFieldColumns>(),
         check<infZDOConnectPrompt>(),
         check<infVFDialog>(),
         check<infImagePreviewDialog>(),

@@ -3,16 +3,16 @@
 #include "data/session/clsZDOSession.h"
 #include "data/session/modZDOMisc.h"
 #include "document/clsDocument.h"
-#include "fields/infFieldColumns.h"
 #include "fields/kinds/modVariableField.h"
 #include "objects/text/clsVFDatabase.h"
 #include "platform/runtime/rtError.h"
+#include "records/source/modDataSourceDialogs.h"
 #include "shell/help/modHelp.h"
+#include "shell/startup/modApp.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modFieldsKeys.h"
 #include "texts/modMSGDBKeys.h"
-#include "texts/modServices.h"
 #include "texts/modTextsDialogsKeys.h"
 #include "texts/modWidgetsKeys.h"
 
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using modServices::Service;
 namespace key = modFields::key;
 
 frmVFDatabase::frmVFDatabase(QWidget* parent) : QDialog(parent)
@@ -98,9 +97,8 @@ void frmVFDatabase::populateFieldsList()
 {
     lstFields->clear();
     try {
-        const auto* columns = Service<infFieldColumns>::get("frmVFDatabase.populateFieldsList");
-        if (m_document && columns) {
-            const bool equipment = columns->isEquipmentLabelMode();
+        if (m_document) {
+            const bool equipment = !modApp::isNotEquipmentLabelMode();
             auto* session = dynamic_cast<clsZDOSession*>(m_document->getZDOSession().get());
             for (const QString& name : modZDOMisc::getFieldColumnNames(session, equipment)) {
                 if (equipment && (name.compare(QLatin1String("LocationID"), Qt::CaseInsensitive) == 0 ||
@@ -155,8 +153,7 @@ void frmVFDatabase::refreshUI()
     const bool empty = lstFields->count() == 0;
     fraDBField->setVisible(!empty);
     fraDBError->setVisible(empty);
-    const auto* columns = Service<infFieldColumns>::get("frmVFDatabase.refreshUI");
-    cmdDBSource->setEnabled(columns && columns->maySetUpDataSource());
+    cmdDBSource->setEnabled(modDataSourceDialogs::maySetUpDataSource());
     refreshButtonsUI();
 }
 
@@ -218,8 +215,12 @@ void frmVFDatabase::cmdCancel_Click()
 
 void frmVFDatabase::cmdDBSource_Click()
 {
-    const auto* columns = Service<infFieldColumns>::get("frmVFDatabase.cmdDBSource_Click");
-    if (!m_document || !columns || !columns->showDataSourceDialog(*m_document, this))
+    if (!m_document)
+        return;
+    // The caller owns the document for the dialog's life: a pointer that
+    // shares no ownership.
+    const std::shared_ptr<clsDocument> borrowed(std::shared_ptr<clsDocument>(), m_document);
+    if (!modDataSourceDialogs::showDatabaseSourceDialog(borrowed, this))
         return;
     populateFieldsList();
     if (lstFields->count() > 0)
