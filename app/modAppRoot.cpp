@@ -148,7 +148,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDataFieldDialogs>::install(launcher);
     Service<infMagStripeEditor>::install(launcher);
     Service<infZDOFindDialogs>::install(launcher);
-    Service<infImagePreviewDialog>::install(launcher);
     Service<infZDOReportPrinter>::install(launcher);
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infPrintDialogs>::install(launcher);
@@ -194,7 +193,6 @@ std::vector<ServiceCheck> serviceChecks()
         check<infFillInFieldMaker>(),
         check<infZDOConnectPrompt>(),
         check<infVFDialog>(),
-        check<infImagePreviewDialog>(),
         check<infInsertSymbolDialog>(),
         check<infColorDialog>(),
         check<infDataFieldDialogs>(),

@@ -895,11 +895,10 @@ TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
 
 // A print run of a document with a fill-in field asks for it in the
 // progress window's prompt, the answer goes into the document's field for
-// the run, and picture fields browse through the installed dialog.
+// the run.
 TEST_F(ProgramWiring, PrintTimePromptsAskThroughTheProgressWindow)
 {
     start(modMainTessarySuite::registerProgram);
-    EXPECT_NE(dynamic_cast<clsDialogLauncher*>(modServices::Service<infImagePreviewDialog>::get("test")), nullptr);
     auto document = std::make_shared<clsDocument>();
     const auto field = std::dynamic_pointer_cast<infFillInField>(
         modClasses::kvqCreateObject(QStringLiteral("clsVFFillIn")));

@@ -52,11 +52,6 @@ bool clsDialogLauncher::showContinuousFeedDialog(clsTemplateInfo& templateInfo, 
     return modDialogs::showContinuousFeedDialog(templateInfo, displayUnit, printerName, owner);
 }
 
-QVariant clsDialogLauncher::showImagePreviewDialog(const QVariant& image, QWidget* owner)
-{
-    return modDialogs::showImagePreviewDialog(image, owner);
-}
-
 bool clsDialogLauncher::showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
                                      const std::shared_ptr<clsDocument>& document)
 {

@@ -8,7 +8,6 @@
 #include "objects/text/infVFDialog.h"
 #include "widgets/textinput/infInsertSymbolDialog.h"
 #include "templates/pagesetup/infContinuousFeedDialog.h"
-#include "dialogs/print/infImagePreviewDialog.h"
 #include "designer/main/infPrintDialogs.h"
 #include "designer/layers/infPrintabilityDialog.h"
 #include "texts/infDialogLauncher.h"
@@ -23,7 +22,6 @@ class clsDialogLauncher : public clsThermalDialogs,
                           public infZDOReportPrinter,
                           public infPrintabilityDialog,
                           public infContinuousFeedDialog,
-                          public infImagePreviewDialog,
                           public infVFDialog,
                           public infDialogLauncher {
 public:
@@ -36,7 +34,6 @@ public:
                                 clsPrintability& printability, QWidget* owner) override;
     bool showContinuousFeedDialog(clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
                                   QWidget* owner) override;
-    QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner) override;
     std::optional<int32_t> chooseColor(QWidget* parent, int32_t color) override;
     void showInsertSymbolDialog(infRichTextBox& box) override;
     QString showInsertDBFieldDialog(const std::shared_ptr<clsDocument>& document, bool pictureFields,

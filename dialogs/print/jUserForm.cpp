@@ -1,12 +1,12 @@
 #include "dialogs/print/jUserForm.h"
 
 #include "core/collections/clsArrayList.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "document/infDesignObject.h"
 #include "fields/kinds/clsVFFillIn.h"
 #include "objects/images/clsFieldValue.h"
 #include "texts/modCLShare.h"
 #include "texts/modL10.h"
-#include "texts/modServices.h"
 
 #include <QEvent>
 #include <QImage>
@@ -305,11 +305,8 @@ void jUserForm::cmdBrowse_Click(int32_t row)
     try {
         if (row < 0 || row >= rowCount())
             return;
-        auto* dialog = modServices::Service<infImagePreviewDialog>::get("PromptedForm:Browse");
-        if (!dialog)
-            return;
         clsFieldValue chosen;
-        chosen.setValue(dialog->showImagePreviewDialog(m_images[static_cast<size_t>(row)], this));
+        chosen.setValue(modDialogs::showImagePreviewDialog(m_images[static_cast<size_t>(row)], this));
         if (chosen.isBlank())
             return;
         m_images[static_cast<size_t>(row)] = chosen.getValue();

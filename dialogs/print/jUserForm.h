@@ -12,7 +12,6 @@
 // number of rows keeps its place.
 #include "document/clsCollLayers.h"
 #include "objects/text/infFillInField.h"
-#include "dialogs/print/infImagePreviewDialog.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -6,10 +6,13 @@
 #include "fields/kinds/clsVFFillIn.h"
 #include "fields/modFieldsRegistration.h"
 #include "graphics/clsDrawContext.h"
+#include "images/preview/frmImagePreview.h"
+#include "images/controls/jImageSource.h"
 #include "objects/images/clsUserImage.h"
 #include "objects/text/clsTextField.h"
 #include "platform/rtf/rtfWriter.h"
 #include "dialogs/print/frmPrintProgress.h"
+#include "dialogs/launcher/modDialogs.h"
 #include "dialogs/print/jUserForm.h"
 #include "print/tests/printTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -112,15 +115,29 @@ QByteArray pngOf(const QColor& colour)
     return bytes;
 }
 
-class ScriptedImagePreview : public infImagePreviewDialog {
-public:
+// Answers the Image Preview dialog the prompt opens: a picture value is
+// taken as a new picture and accepted, an empty one cancels.
+struct ScriptedImagePreview {
     QVariant answer;
     int shown = 0;
-    QVariant showImagePreviewDialog(const QVariant&, QWidget*) override
+
+    ScriptedImagePreview()
     {
-        ++shown;
-        return answer;
+        modDialogs::setBeforeShow([this](QDialog& dialog) {
+            auto* preview = qobject_cast<frmImagePreview*>(&dialog);
+            ASSERT_NE(preview, nullptr);
+            ++shown;
+            if (answer.toString().isEmpty()) {
+                QTimer::singleShot(0, preview->cmdCancel, &QPushButton::click);
+                return;
+            }
+            clsFieldValue picture;
+            picture.setValue(answer);
+            emit preview->jImageSource1->imageChanged(picture);
+            QTimer::singleShot(0, preview->cmdOk, &QPushButton::click);
+        });
     }
+    ~ScriptedImagePreview() { modDialogs::setBeforeShow({}); }
 };
 
 // The text pdftotext reads from a PDF's pages, one entry per page.
@@ -230,7 +247,6 @@ TEST(PromptForm, PictureRowsShowAThumbnailAndBrowseOrDeleteChangeOnlyThatRow)
 {
     registerFields();
     auto preview = std::make_shared<ScriptedImagePreview>();
-    modServices::Service<infImagePreviewDialog>::install(preview);
     const QByteArray red = pngOf(Qt::red);
     const QByteArray blue = pngOf(Qt::blue);
     jUserForm form;
