@@ -143,7 +143,7 @@ void frmPrintProgress::buildPromptFrame()
     setPromptEnabled(false);
 }
 
-bool frmPrintProgress::spawnPrintTask(int32_t printTask, const std::shared_ptr<clsDocument>& document,
+bool frmPrintProgress::spawnPrintTask(Task printTask, const std::shared_ptr<clsDocument>& document,
                                       const std::shared_ptr<clsDrawTarget>& previewPicture,
                                       const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage,
                                       int32_t endPage, PrintSide printSide, bool showPrompts)
@@ -173,7 +173,7 @@ bool frmPrintProgress::spawnPrintTask(int32_t printTask, const std::shared_ptr<c
     return !m_cancelled;
 }
 
-void frmPrintProgress::runTask(int32_t printTask, const std::shared_ptr<clsDocument>& document,
+void frmPrintProgress::runTask(Task printTask, const std::shared_ptr<clsDocument>& document,
                                const std::shared_ptr<clsDrawTarget>& previewPicture,
                                const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage, int32_t endPage,
                                PrintSide printSide, bool showPrompts)

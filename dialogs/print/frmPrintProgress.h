@@ -34,17 +34,20 @@ class jUserForm;
 class frmPrintProgress : public QDialog, public infPrintProgress {
     Q_OBJECT
 public:
-    enum Task : int32_t { taskPreview = 0, taskPrint = 1 };
+    // What a run does: preview one page into a picture, or print pages.
+    enum class Task : int32_t { preview = 0, print = 1 };
+    static constexpr Task taskPreview = Task::preview;
+    static constexpr Task taskPrint = Task::print;
     // How long a prompt waits before asking whether more time is needed.
     static constexpr int32_t kPromptTimeoutMs = 300 * 1000;
 
     explicit frmPrintProgress(QWidget* parent = nullptr);
     ~frmPrintProgress() override;
 
-    // Runs the task: 0 previews page startPage into the picture, 1 prints
-    // pages startPage to endPage. True unless the user cancelled. A missing
-    // document or an unknown task runs nothing and is a failure.
-    bool spawnPrintTask(int32_t printTask, const std::shared_ptr<clsDocument>& document,
+    // Runs the task: a preview of page startPage into the picture, or a
+    // print of pages startPage to endPage. True unless the user cancelled. A
+    // missing document or an unknown task runs nothing and is a failure.
+    bool spawnPrintTask(Task printTask, const std::shared_ptr<clsDocument>& document,
                         const std::shared_ptr<clsDrawTarget>& previewPicture,
                         const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage, int32_t endPage,
                         PrintSide printSide, bool showPrompts);
@@ -77,7 +80,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void runTask(int32_t printTask, const std::shared_ptr<clsDocument>& document,
+    void runTask(Task printTask, const std::shared_ptr<clsDocument>& document,
                  const std::shared_ptr<clsDrawTarget>& previewPicture,
                  const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage, int32_t endPage,
                  PrintSide printSide, bool showPrompts);
@@ -107,7 +110,7 @@ private:
     jUserForm* jUserForm1 = nullptr;
 
     std::shared_ptr<clsDocument> m_document;
-    int32_t m_task = taskPrint;
+    Task m_task = taskPrint;
     bool m_stopRequested = true;
     bool m_cancelled = false;
     bool m_isActive = false;

@@ -50,8 +50,9 @@ TEST(PrintProgress, StopKeepsTheJobCancelDropsItAndTheWindowCloses)
     frmPrintProgress window;
     EXPECT_FALSE(
         window.spawnPrintTask(frmPrintProgress::taskPrint, nullptr, nullptr, nullptr, 1, 1, PrintSide::front, true));
-    EXPECT_FALSE(window.spawnPrintTask(7, makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed), nullptr, nullptr, 1, 1,
-                                       PrintSide::front, true));
+    const auto unknown = static_cast<frmPrintProgress::Task>(7);
+    EXPECT_FALSE(window.spawnPrintTask(unknown, makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed), nullptr, nullptr, 1,
+                                       1, PrintSide::front, true));
 }
 
 // A stripe track on a printer that is no card printer asks before the job:
