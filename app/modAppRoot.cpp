@@ -151,8 +151,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infZDOReportPrinter>::install(launcher);
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infPrintDialogs>::install(launcher);
-    Service<infContinuousFeedDialog>::install(launcher);
-    Service<infPrintabilityDialog>::install(launcher);
     Service<infDialogLauncher>::install(launcher);
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     Service<infDeskWindows>::install(std::make_shared<clsDeskWindows>());
@@ -198,8 +196,6 @@ std::vector<ServiceCheck> serviceChecks()
         check<infDataFieldDialogs>(),
         check<infZDOFindDialogs>(),
         check<infZDOReportPrinter>(),
-        check<infContinuousFeedDialog>(),
-        check<infPrintabilityDialog>(),
         check<infDialogLauncher>(),
         check<infConditionFilterDialog>(),
         check<infDesignerHost>(),

@@ -5,8 +5,6 @@
 // open and the caller with the neutral result.
 #include "app/tests/halvernTestSupport.h"
 #include "dialogs/launcher/modDialogs.h"
-#include "document/clsPrintability.h"
-#include "document/clsTemplateInfo.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/logs/frmAdminLogView.h"
 #include "operator/print/frmPrint.h"
@@ -110,10 +108,6 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
     const QList<modZDOExport::Column> columns = {{QStringLiteral("Last"), QStringLiteral("Last"), 202}};
 
     auto document = std::make_shared<clsDocument>();
-    clsPrintability printability;
-    clsTemplateInfo templateInfo;
-    int32_t unit = 0;
-    QString printer = QStringLiteral("kept");
     clsAdminResLocation location;
     clsAdminResEquipment equipment;
     clsAdminResAccessRule rule;
@@ -152,13 +146,6 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         {"showPreviewDialog", "frmPreview", [&] { return modDialogs::showPreviewDialog(document, w); }, true, true},
         {"showPrintReportDialog", "frmReportPrint",
          [&] { return modDialogs::showPrintReportDialog(records, columns, 1, 1, w); }, true, true},
-        {"showPrintabilityDialog", "frmPrintability",
-         [&] {
-             return modDialogs::showPrintabilityDialog(QString(), QStringLiteral("layer"), nullptr, printability, w);
-         },
-         false, true},
-        {"showContinuousFeedDialog", "frmContinuousFeed",
-         [&] { return modDialogs::showContinuousFeedDialog(templateInfo, unit, printer, w); }, false, true},
         {"showImagePreviewDialog", "frmImagePreview",
          [&] { return !modDialogs::showImagePreviewDialog(QVariant(), w).toString().isEmpty(); }, false, false},
         {"showLoginDialog", "frmLogin", [&] { return modDialogs::showLoginDialog(); }, false, true},
@@ -259,7 +246,7 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          false},
     };
     const QString before = location.writeObject() + equipment.writeObject() + rule.writeObject() +
-                           alert.writeObject() + printability.writeObject() + templateInfo.writeObject() +
+                           alert.writeObject() +
                            account.getPassword() + definition.getName();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.launcher);
@@ -286,10 +273,9 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         }
     }
     EXPECT_EQ(location.writeObject() + equipment.writeObject() + rule.writeObject() + alert.writeObject() +
-                  printability.writeObject() + templateInfo.writeObject() + account.getPassword() +
+                  account.getPassword() +
                   definition.getName(),
               before);
-    EXPECT_EQ(printer, QStringLiteral("kept"));
     EXPECT_EQ(lists.getNumberOfDropDownListDescs(), 0);
 }
 

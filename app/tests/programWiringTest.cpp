@@ -33,7 +33,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
-#include "operator/print/frmPrintability.h"
+#include "designer/layers/frmPrintability.h"
 #include "operator/window/frmOperator.h"
 #include "app/clsDeskWindows.h"
 #include "desk/logs/frmAdminLogView.h"

@@ -39,19 +39,6 @@ void clsDialogLauncher::showPrintReportDialog(ado::Recordset& records, const QLi
     modDialogs::showPrintReportDialog(records, columns, locationId, cardSourceId, QApplication::activeWindow());
 }
 
-bool clsDialogLauncher::showPrintabilityDialog(const QString& title, const QString& appliesTo,
-                                               clsZDOSession* session, clsPrintability& printability,
-                                               QWidget* owner)
-{
-    return modDialogs::showPrintabilityDialog(title, appliesTo, session, printability, owner);
-}
-
-bool clsDialogLauncher::showContinuousFeedDialog(clsTemplateInfo& templateInfo, int32_t& displayUnit,
-                                                 QString& printerName, QWidget* owner)
-{
-    return modDialogs::showContinuousFeedDialog(templateInfo, displayUnit, printerName, owner);
-}
-
 bool clsDialogLauncher::showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
                                      const std::shared_ptr<clsDocument>& document)
 {

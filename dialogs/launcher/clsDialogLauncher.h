@@ -7,9 +7,7 @@
 #include "data/session/infZDOReportPrinter.h"
 #include "objects/text/infVFDialog.h"
 #include "widgets/textinput/infInsertSymbolDialog.h"
-#include "templates/pagesetup/infContinuousFeedDialog.h"
 #include "designer/main/infPrintDialogs.h"
-#include "designer/layers/infPrintabilityDialog.h"
 #include "texts/infDialogLauncher.h"
 #include "widgets/controls/infColorDialog.h"
 
@@ -20,8 +18,6 @@ class clsDialogLauncher : public clsThermalDialogs,
                           public infDataFieldDialogs,
                           public infPrintDialogs,
                           public infZDOReportPrinter,
-                          public infPrintabilityDialog,
-                          public infContinuousFeedDialog,
                           public infVFDialog,
                           public infDialogLauncher {
 public:
@@ -30,10 +26,6 @@ public:
     Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
     void showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns,
                                int32_t locationId, int32_t cardSourceId) override;
-    bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
-                                clsPrintability& printability, QWidget* owner) override;
-    bool showContinuousFeedDialog(clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
-                                  QWidget* owner) override;
     std::optional<int32_t> chooseColor(QWidget* parent, int32_t color) override;
     void showInsertSymbolDialog(infRichTextBox& box) override;
     QString showInsertDBFieldDialog(const std::shared_ptr<clsDocument>& document, bool pictureFields,

@@ -24,7 +24,6 @@ class clsAdminResAlert;
 class clsAdminResEquipment;
 class clsAdminResLocation;
 class clsDocument;
-class clsPrintability;
 class clsTemplateInfo;
 class clsZDORecordView;
 class clsZDOSession;

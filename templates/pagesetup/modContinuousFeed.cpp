@@ -1,4 +1,4 @@
-#include "operator/print/modContinuousFeed.h"
+#include "templates/pagesetup/modContinuousFeed.h"
 
 #include "document/clsTemplateInfo.h"
 

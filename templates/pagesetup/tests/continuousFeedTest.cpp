@@ -1,6 +1,6 @@
 // Continuous label stock: the papers that hold whole labels one above the
 // other and the labels down a paper.
-#include "operator/print/modContinuousFeed.h"
+#include "templates/pagesetup/modContinuousFeed.h"
 
 #include <gtest/gtest.h>
 

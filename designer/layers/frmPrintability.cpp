@@ -1,7 +1,9 @@
-#include "operator/print/frmPrintability.h"
+#include "designer/layers/frmPrintability.h"
 
+#include "document/clsPrintability.h"
 #include "widgets/printability/jPrintability.h"
 #include "shell/help/modHelp.h"
+#include "texts/modCLShare.h"
 #include "texts/modL10.h"
 
 #include <QHBoxLayout>
@@ -51,3 +53,20 @@ void frmPrintability::initializePrintability(const QString& title, const QString
 }
 
 clsPrintability* frmPrintability::getPrintability() const { return jPrintability1->getPrintability(); }
+
+bool frmPrintability::editPrintability(const QString& title, const QString& appliesTo, clsZDOSession* session,
+                                       clsPrintability& printability, QWidget* owner)
+{
+    try {
+        frmPrintability dialog(owner);
+        dialog.initializePrintability(title, appliesTo, session, &printability);
+        dialog.exec();
+        if (!dialog.getExitStatus() || !dialog.getPrintability())
+            return false;
+        printability.assignObject(*dialog.getPrintability());
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmPrintability.editPrintability"), &e);
+        return false;
+    }
+}

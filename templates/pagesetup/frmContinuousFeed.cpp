@@ -1,8 +1,8 @@
-#include "operator/print/frmContinuousFeed.h"
+#include "templates/pagesetup/frmContinuousFeed.h"
 
 #include "document/clsObject.h"
 #include "document/clsTemplateInfo.h"
-#include "operator/print/modContinuousFeed.h"
+#include "templates/pagesetup/modContinuousFeed.h"
 #include "print/printers/clsPrinter.h"
 #include "print/printers/modKVH.h"
 #include "shell/help/modHelp.h"
@@ -304,4 +304,23 @@ void frmContinuousFeed::cmdCancel_Click()
     m_exitStatus = false;
     m_productInfo.reset();
     reject();
+}
+
+bool frmContinuousFeed::runContinuousFeed(clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
+                                          QWidget* owner)
+{
+    try {
+        frmContinuousFeed wizard(owner);
+        wizard.initializeValuesForContinuousFeed(templateInfo, displayUnit, printerName);
+        wizard.exec();
+        if (!wizard.getExitStatus() || !wizard.getProductInfo())
+            return false;
+        templateInfo.assignObject(*wizard.getProductInfo());
+        displayUnit = wizard.getMeasuringUnit();
+        printerName = wizard.getPrinterName();
+        return true;
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmContinuousFeed.runContinuousFeed"), &e);
+        return false;
+    }
 }
