@@ -146,7 +146,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infInsertSymbolDialog>::install(launcher);
     Service<infColorDialog>::install(launcher);
     Service<infDataFieldDialogs>::install(launcher);
-    Service<infMagStripeEditor>::install(launcher);
     Service<infZDOFindDialogs>::install(launcher);
     Service<infZDOReportPrinter>::install(launcher);
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
@@ -184,7 +183,6 @@ std::vector<ServiceCheck> serviceChecks()
         check<infPaperSizes>(),
         check<infTemplateCatalogue>(),
         check<infThermalOutput>(),
-        check<infMagStripeEditor>(),
         check<infZDOImageProcessor>(),
         check<infDatabasePasswordPrompt>(),
         check<infCompanyFileChooser>(),

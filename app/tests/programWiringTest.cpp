@@ -109,7 +109,6 @@
 #include "shell/startup/modShellUiHost.h"
 #include "print/printers/modKVH.h"
 #include "print/stripe/clsMagStripe.h"
-#include "designer/main/infMagStripeEditor.h"
 #include "dialogs/thermal/clsThermalDialogs.h"
 #include "dialogs/thermal/frmMagStripe.h"
 #include "dialogs/thermal/frmZPL2.h"
@@ -1031,9 +1030,9 @@ TEST_F(ProgramWiring, BarcodesCarryTheirFieldsValuesWhenPrinted)
     EXPECT_TRUE(twoD->isSerialized());
 }
 
-// The label-printer settings dialog and the stripe dialog (reached through
-// the service the program installs) store what reaches the document's
-// printer settings and the card printer's stripe encoder.
+// The label-printer settings dialog and the stripe dialog store what
+// reaches the document's printer settings and the card printer's stripe
+// encoder.
 TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
 {
     start(modMainTessarySuite::registerProgram);
@@ -1053,8 +1052,6 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
     EXPECT_TRUE(document->getPrinterSettings()->writeObject().contains(
         QStringLiteral("<ZPL2TopAdjustment>-40</ZPL2TopAdjustment>")));
 
-    auto* stripes = modServices::Service<infMagStripeEditor>::get("ProgramWiring");
-    ASSERT_NE(stripes, nullptr);
     whenModalShows([](QWidget* w) {
         auto* form = qobject_cast<frmMagStripe*>(w);
         ASSERT_NE(form, nullptr);
@@ -1062,7 +1059,7 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
         form->trackEditors[2]->jCompositeText1->insertText(QStringLiteral("4711"));
         form->cmdOk->click();
     });
-    ASSERT_TRUE(stripes->editMagStripe(document, nullptr));
+    ASSERT_TRUE(dialogs.editMagStripe(document, nullptr));
 
     QTemporaryDir dir;
     auto printer = std::make_shared<clsPrinter>(QStringLiteral("Card_Queue"));
@@ -1450,7 +1447,6 @@ TEST_F(ProgramWiring, TheLowerLayersDialogsOpenThroughTheLauncher)
     ASSERT_NE(launcher, nullptr);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infInsertSymbolDialog>::get("test")), launcher);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infDataFieldDialogs>::get("test")), launcher);
-    EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infMagStripeEditor>::get("test")), launcher);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infZDOFindDialogs>::get("test")), launcher);
     modMessageBox::recorder().clear();
     bool shown = false;

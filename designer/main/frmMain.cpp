@@ -26,7 +26,6 @@
 #include "document/clsRulerSettings.h"
 #include "graphics/clsBoundingBox.h"
 #include "designer/main/infPrintDialogs.h"
-#include "designer/main/infMagStripeEditor.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDialogs.h"
@@ -458,9 +457,7 @@ void frmMain::createToolbox()
                 return;
             }
             setTool(row.tool);
-            if (auto* editor = Service<infMagStripeEditor>::get("frmMain.tlbToolboxObjects_ButtonClick"))
-                if (editor->editMagStripe(w->getDocumentData(), this))
-                    w->surface()->update();
+            runHost(QStringLiteral("MagneticStripe"));
             setTool(static_cast<int>(DesignTool::Pointer));
         });
     }
