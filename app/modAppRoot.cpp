@@ -147,7 +147,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infColorDialog>::install(launcher);
     Service<infDataFieldDialogs>::install(launcher);
     Service<infZDOFindDialogs>::install(launcher);
-    Service<infZDOReportPrinter>::install(launcher);
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infPrintDialogs>::install(launcher);
     Service<infDialogLauncher>::install(launcher);
@@ -193,7 +192,6 @@ std::vector<ServiceCheck> serviceChecks()
         check<infColorDialog>(),
         check<infDataFieldDialogs>(),
         check<infZDOFindDialogs>(),
-        check<infZDOReportPrinter>(),
         check<infDialogLauncher>(),
         check<infConditionFilterDialog>(),
         check<infDesignerHost>(),

@@ -30,7 +30,6 @@
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
-#include "operator/report/frmReportPrint.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
 
@@ -73,12 +72,6 @@ void fillPrintForms(modDialogForms::Forms& f)
     f.preview = [](const modDialogForms::DocumentPtr& document, QWidget* owner) {
         frmPreview dialog(owner);
         dialog.setDocument(document);
-        showModal(dialog);
-    };
-    f.printReport = [](ado::Recordset& records, const QList<modZDOExport::Column>& columns, int32_t locationID,
-                       int32_t cardSourceID, QWidget* owner) {
-        frmReportPrint dialog(owner);
-        dialog.initializeDialog(&records, columns, locationID, cardSourceID);
         showModal(dialog);
     };
 }

@@ -80,32 +80,11 @@ bool isShown(const char* dialog)
     return false;
 }
 
-// One row of a log table for the report dialog.
-std::shared_ptr<ado::Connection> logConnection(const QString& path)
-{
-    {
-        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("launcherLog"));
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE Log (ID INTEGER PRIMARY KEY, Last TEXT)")));
-        EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO Log VALUES (1, 'Lee')")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("launcherLog"));
-    auto connection = std::make_shared<ado::Connection>();
-    EXPECT_TRUE(connection->open(QStringLiteral("Data Source=") + path));
-    return connection;
-}
-
 TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailureIsReportedUnderItsName)
 {
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     QTemporaryDir folder;
-    ado::Recordset records;
-    ASSERT_TRUE(records.open(logConnection(folder.filePath(QStringLiteral("log.db"))),
-                             QStringLiteral("SELECT ID, Last FROM Log")));
-    const QList<modZDOExport::Column> columns = {{QStringLiteral("Last"), QStringLiteral("Last"), 202}};
 
     auto document = std::make_shared<clsDocument>();
     clsAdminResLocation location;
@@ -144,8 +123,6 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         {"showPrintOptionsDialog", "frmPrintOptions",
          [&] { return modDialogs::showPrintOptionsDialog(document, 1, w); }, false, true},
         {"showPreviewDialog", "frmPreview", [&] { return modDialogs::showPreviewDialog(document, w); }, true, true},
-        {"showPrintReportDialog", "frmReportPrint",
-         [&] { return modDialogs::showPrintReportDialog(records, columns, 1, 1, w); }, true, true},
         {"showImagePreviewDialog", "frmImagePreview",
          [&] { return !modDialogs::showImagePreviewDialog(QVariant(), w).toString().isEmpty(); }, false, false},
         {"showLoginDialog", "frmLogin", [&] { return modDialogs::showLoginDialog(); }, false, true},

@@ -33,12 +33,6 @@ infPrintDialogs::Result clsDialogLauncher::showPrintDialog(const std::shared_ptr
     return modDialogs::showPrintDialog(document, true, owner);
 }
 
-void clsDialogLauncher::showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns,
-                                              int32_t locationId, int32_t cardSourceId)
-{
-    modDialogs::showPrintReportDialog(records, columns, locationId, cardSourceId, QApplication::activeWindow());
-}
-
 bool clsDialogLauncher::showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
                                      const std::shared_ptr<clsDocument>& document)
 {

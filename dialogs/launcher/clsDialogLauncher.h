@@ -4,7 +4,6 @@
 #include "designer/panels/infDataFieldDialogs.h"
 #include "dialogs/find/clsZDOFindDialogs.h"
 #include "dialogs/thermal/clsThermalDialogs.h"
-#include "data/session/infZDOReportPrinter.h"
 #include "objects/text/infVFDialog.h"
 #include "widgets/textinput/infInsertSymbolDialog.h"
 #include "designer/main/infPrintDialogs.h"
@@ -17,15 +16,12 @@ class clsDialogLauncher : public clsThermalDialogs,
                           public infInsertSymbolDialog,
                           public infDataFieldDialogs,
                           public infPrintDialogs,
-                          public infZDOReportPrinter,
                           public infVFDialog,
                           public infDialogLauncher {
 public:
     bool showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
                       const std::shared_ptr<clsDocument>& document) override;
     Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
-    void showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns,
-                               int32_t locationId, int32_t cardSourceId) override;
     std::optional<int32_t> chooseColor(QWidget* parent, int32_t color) override;
     void showInsertSymbolDialog(infRichTextBox& box) override;
     QString showInsertDBFieldDialog(const std::shared_ptr<clsDocument>& document, bool pictureFields,

@@ -29,10 +29,6 @@ struct Forms {
     std::function<bool(const DocumentPtr&, int32_t tabs, QWidget*)> printOptions;
     // frmPreview of the document.
     std::function<void(const DocumentPtr&, QWidget*)> preview;
-    // frmReportPrint over the records.
-    std::function<void(ado::Recordset&, const QList<modZDOExport::Column>&, int32_t locationID,
-                       int32_t cardSourceID, QWidget*)>
-        printReport;
 
     // frmAdminResLocation: accepted, the edited location is copied in.
     std::function<bool(clsAdminResLocation&, bool edit, QWidget*)> location;

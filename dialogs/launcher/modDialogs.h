@@ -73,9 +73,6 @@ infPrintDialogs::Result showPrintDialog(const std::shared_ptr<clsDocument>& docu
 bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int32_t tabs, QWidget* owner);
 // Print Preview of the document: true once it has been shown and closed.
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner);
-// Print Report over the records: true once it has been closed.
-bool showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns, int32_t locationID,
-                           int32_t cardSourceID, QWidget* owner);
 // Image Preview of a picture value: the new value when a changed picture
 // was accepted, else an empty text.
 QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner);

@@ -49,13 +49,4 @@ bool showPreviewDialog(const std::shared_ptr<clsDocument>& document, QWidget* ow
     });
 }
 
-bool showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns, int32_t locationID,
-                           int32_t cardSourceID, QWidget* owner)
-{
-    return launch("modDialogs.showPrintReportDialog", false, [&] {
-        need(forms().printReport, "frmReportPrint")(records, columns, locationID, cardSourceID, owner);
-        return true;
-    });
-}
-
 } // namespace modDialogs
