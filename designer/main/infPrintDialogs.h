@@ -1,6 +1,7 @@
 #pragma once
-// The Print dialog of a design document, which lives above the data layer:
-// the main window's File > Print asks for it through this service. The
+// The Print dialog of a design document, which lives with the operator's
+// print windows above the designer: the main window's File > Print asks for
+// it through this service. The
 // dialog writes copies, start cell, quantity column and record selection
 // into the document as they change and runs the print job itself.
 #include <memory>
