@@ -3,6 +3,7 @@
 
 #include "designer/surface/jDesignSurface.h"
 #include "dialogs/launcher/modDialogs.h"
+#include "dialogs/thermal/clsThermalDialogs.h"
 
 #include "app/modMainCommon.h"
 #include "designer/docwindow/frmOUDoc.h"
@@ -64,13 +65,16 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("mnuSpacingHorizontal"),
             QStringLiteral("mnuSpacingVertical"), QStringLiteral("mnuCaptureImage"), QStringLiteral("mnuPageSetup"),
             QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuStandardTemplates"),
-            QStringLiteral("TipOfTheDay")};
+            QStringLiteral("TipOfTheDay"),      QStringLiteral("MagneticStripe")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
 {
     if (command == QLatin1String("mnuDBSetup")) {
         modDialogs::showDatabaseSetupDialog(window, owner);
+    } else if (command == QLatin1String("MagneticStripe")) {
+        if (window && clsThermalDialogs().editMagStripe(window->getDocumentData(), owner))
+            window->surface()->update();
     } else if (command == QLatin1String("mnuCaptureImage")) {
         // Device chosen, picture captured and edited, saved where the user
         // chooses.

@@ -24,8 +24,6 @@
 #include "templates/catalogue/clsTemplateDB.h"
 #include "widgets/controls/infColorDialog.h"
 #include "data/session/clsZDOSession.h"
-#include "fields/infFieldColumns.h"
-#include "records/source/clsDataSourceFieldColumns.h"
 #include "fields/modFieldsRegistration.h"
 #include "data/session/infZDOConnectPrompt.h"
 #include "graphics/modColor.h"
@@ -143,21 +141,15 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infDatabasePasswordPrompt>::install(std::make_shared<clsDatabasePasswordPrompt>());
     Service<infCompanyFileChooser>::install(std::make_shared<clsDialogCompanyFileChooser>());
     Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
-    Service<infFieldColumns>::install(std::make_shared<clsDataSourceFieldColumns>());
     Service<infZDOConnectPrompt>::install(std::make_shared<clsZDOConnectPrompt>());
     const auto launcher = std::make_shared<clsDialogLauncher>();
     Service<infVFDialog>::install(launcher);
     Service<infInsertSymbolDialog>::install(launcher);
     Service<infColorDialog>::install(launcher);
     Service<infDataFieldDialogs>::install(launcher);
-    Service<infMagStripeEditor>::install(launcher);
     Service<infZDOFindDialogs>::install(launcher);
-    Service<infImagePreviewDialog>::install(launcher);
-    Service<infZDOReportPrinter>::install(launcher);
     Service<infDesignerHost>::install(std::make_shared<clsDesignerHost>());
     Service<infPrintDialogs>::install(launcher);
-    Service<infContinuousFeedDialog>::install(launcher);
-    Service<infPrintabilityDialog>::install(launcher);
     Service<infDialogLauncher>::install(launcher);
     Service<infConditionFilterDialog>::install(std::make_shared<clsConditionFilterDialog>());
     Service<infDeskWindows>::install(std::make_shared<clsDeskWindows>());
@@ -191,22 +183,16 @@ std::vector<ServiceCheck> serviceChecks()
         check<infPaperSizes>(),
         check<infTemplateCatalogue>(),
         check<infThermalOutput>(),
-        check<infMagStripeEditor>(),
         check<infZDOImageProcessor>(),
         check<infDatabasePasswordPrompt>(),
         check<infCompanyFileChooser>(),
         check<infFillInFieldMaker>(),
-        check<infFieldColumns>(),
         check<infZDOConnectPrompt>(),
         check<infVFDialog>(),
-        check<infImagePreviewDialog>(),
         check<infInsertSymbolDialog>(),
         check<infColorDialog>(),
         check<infDataFieldDialogs>(),
         check<infZDOFindDialogs>(),
-        check<infZDOReportPrinter>(),
-        check<infContinuousFeedDialog>(),
-        check<infPrintabilityDialog>(),
         check<infDialogLauncher>(),
         check<infConditionFilterDialog>(),
         check<infDesignerHost>(),

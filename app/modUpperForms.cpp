@@ -26,14 +26,10 @@
 #include "shell/databases/clsAdminAccUser.h"
 #include "dialogs/launcher/modDialogForms.h"
 #include "dialogs/launcher/modDialogs.h"
-#include "document/clsPrintability.h"
 #include "document/clsTemplateInfo.h"
-#include "operator/print/frmContinuousFeed.h"
 #include "operator/print/frmPreview.h"
 #include "operator/print/frmPrint.h"
 #include "operator/print/frmPrintOptions.h"
-#include "operator/print/frmPrintability.h"
-#include "operator/report/frmReportPrint.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
 
@@ -77,35 +73,6 @@ void fillPrintForms(modDialogForms::Forms& f)
         frmPreview dialog(owner);
         dialog.setDocument(document);
         showModal(dialog);
-    };
-    f.printReport = [](ado::Recordset& records, const QList<modZDOExport::Column>& columns, int32_t locationID,
-                       int32_t cardSourceID, QWidget* owner) {
-        frmReportPrint dialog(owner);
-        dialog.initializeDialog(&records, columns, locationID, cardSourceID);
-        showModal(dialog);
-    };
-    f.printability = [](const QString& title, const QString& appliesTo, clsZDOSession* session,
-                        const clsPrintability& printability, QWidget* owner) -> std::shared_ptr<clsPrintability> {
-        frmPrintability dialog(owner);
-        dialog.initializePrintability(title, appliesTo, session, &printability);
-        showModal(dialog);
-        if (!dialog.getExitStatus() || !dialog.getPrintability())
-            return nullptr;
-        auto edited = std::make_shared<clsPrintability>();
-        edited->assignObject(*dialog.getPrintability());
-        return edited;
-    };
-    f.continuousFeed = [](clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
-                          QWidget* owner) {
-        frmContinuousFeed wizard(owner);
-        wizard.initializeValuesForContinuousFeed(templateInfo, displayUnit, printerName);
-        showModal(wizard);
-        if (!wizard.getExitStatus() || !wizard.getProductInfo())
-            return false;
-        templateInfo.assignObject(*wizard.getProductInfo());
-        displayUnit = wizard.getMeasuringUnit();
-        printerName = wizard.getPrinterName();
-        return true;
     };
 }
 

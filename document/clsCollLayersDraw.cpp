@@ -125,7 +125,7 @@ void clsCollLayers::paintClipped(clsDrawContext& context, const clsUpdateArea* a
     clsClipControl clip;
     if (area) {
         try {
-            clip.setClipRegion(target->hdc(), area->getClipWin32RegionInPixels(target.get()), 1);
+            clip.setClipRegion(target->hdc(), area->getClipWin32RegionInPixels(target.get()), clsRegion::rgnAnd);
         } catch (const std::exception&) {
             rt::clearError();
         }

@@ -30,7 +30,11 @@ class clsCollObj : public infPersistent, public infPersistentView {
 public:
     // Horizontal alignment 0 none, 1 left, 2 centre, 3 right; vertical 0
     // none, 1 top, 2 middle, 3 bottom.
-    enum SameSize : int32_t { ssWidth = 0, ssHeight = 1, ssBoth = 2 };
+    // What a selection takes over from its active object's size.
+    enum class SameSize : int32_t { width = 0, height = 1, both = 2 };
+    static constexpr SameSize ssWidth = SameSize::width;
+    static constexpr SameSize ssHeight = SameSize::height;
+    static constexpr SameSize ssBoth = SameSize::both;
     enum GhostActivity : int32_t { gaBegin = 0, gaContinue = 1, gaEnd = 2 };
 
     clsCollObj();
@@ -161,7 +165,7 @@ public:
     // bounds; any other: each selected object against the active one.
     bool alignObject(const clsBoundingBox* documentBounds, int32_t horizontal, int32_t vertical, int32_t reference,
                      const clsBoundingBox* confinement);
-    bool sizeSelection(const clsBoundingBox* confinement, int32_t mode);
+    bool sizeSelection(const clsBoundingBox* confinement, SameSize mode);
     // Direction 0 left to right, any other top to bottom; each object's
     // near edge goes gap units after the previous one's far edge.
     bool setInterspacing(int32_t direction, int32_t gap, const clsBoundingBox* confinement);
@@ -173,7 +177,7 @@ private:
     bool addAt(ObjectPtr& object, int32_t where, int32_t position);
     bool alignAccordingToDocument(const clsBoundingBox* documentBounds, int32_t horizontal, int32_t vertical);
     bool alignAccordingToActiveObject(int32_t horizontal, int32_t vertical, const clsBoundingBox* confinement);
-    bool makeSame(int32_t mode, const clsBoundingBox* confinement, const QString& location);
+    bool makeSame(SameSize mode, const clsBoundingBox* confinement, const QString& location);
     ArrayListPtr getOrderedObjectList(int32_t direction) const;
     template <class Test>
     bool anyObject(Test test) const;

@@ -213,7 +213,7 @@ bool clsCollObj::alignAccordingToActiveObject(int32_t horizontal, int32_t vertic
     }
 }
 
-bool clsCollObj::sizeSelection(const clsBoundingBox* confinement, int32_t mode)
+bool clsCollObj::sizeSelection(const clsBoundingBox* confinement, SameSize mode)
 {
     try {
         switch (mode) {
@@ -247,7 +247,7 @@ bool clsCollObj::makeSameBoth(const clsBoundingBox* confinement)
     return makeSame(ssBoth, confinement, QStringLiteral("makeSameBoth"));
 }
 
-bool clsCollObj::makeSame(int32_t mode, const clsBoundingBox* confinement, const QString& location)
+bool clsCollObj::makeSame(SameSize mode, const clsBoundingBox* confinement, const QString& location)
 {
     try {
         const std::shared_ptr<clsCollObj> selection = getSelection();

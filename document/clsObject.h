@@ -49,9 +49,8 @@ public:
 
     QString getObjectName() const override { return m_name; }
     void setObjectName(const QString& name) override { m_name = name; }
-    int32_t getCombineMode() const { return m_combineMode; }
-    // 0 or less stores 5 (copy).
-    void setCombineMode(int32_t mode) { m_combineMode = mode <= 0 ? clsRegion::rgnCopy : mode; }
+    clsRegion::CombineMode getCombineMode() const { return m_combineMode; }
+    void setCombineMode(clsRegion::CombineMode mode) { m_combineMode = mode; }
     bool isHightlighted() const { return m_highlighted; }
     void setHightlighted(bool on) { m_highlighted = on; }
     bool isSelected() const { return m_selected; }
@@ -156,7 +155,7 @@ private:
     QString m_name;
     bool m_selected = false;
     bool m_highlighted = false;
-    int32_t m_combineMode = clsRegion::rgnCopy;
+    clsRegion::CombineMode m_combineMode = clsRegion::rgnCopy;
     clsPrintability m_printability;
 };
 

@@ -49,7 +49,7 @@ void clsObject::appendObject(QString& out) const
     modBufferIO::appendOpenTag(out, getSaveTag());
     modBufferIO::appendValue(out, u"ObjectType", m_type);
     modBufferIO::appendText(out, u"ObjectName", m_name);
-    modBufferIO::appendValue(out, u"CombineMode", m_combineMode);
+    modBufferIO::appendValue(out, u"CombineMode", clsRegion::storedValueOf(m_combineMode));
     if (m_data)
         modBufferIO::appendObject(*m_data, out);
     modBufferIO::appendObject(m_printability, out);
@@ -81,7 +81,7 @@ bool clsObject::readCurrentLayout(QStringView buffer)
 
     setObjectData(rt::cLng(modBufferIO::readValue(text(u"ObjectType"), u"ObjectType")), nullptr);
     m_name = modBufferIO::readText(text(u"ObjectName"), u"ObjectName");
-    setCombineMode(rt::cLng(modBufferIO::readValue(text(u"CombineMode"), u"CombineMode")));
+    setCombineMode(clsRegion::combineModeOf(rt::cLng(modBufferIO::readValue(text(u"CombineMode"), u"CombineMode"))));
     if (m_data) {
         const QString tag = m_data->getSaveTag();
         // The concrete object's own element as it stands in the block: its
@@ -102,7 +102,7 @@ bool clsObject::readOlderLayout(const QString& original)
     const int32_t type = typeText.isEmpty() ? oldestLayoutType(buffer) : rt::cLng(rt::val(typeText));
     setObjectData(type, nullptr);
     m_name = modBufferIO::readText(buffer, u"ObjectName");
-    setCombineMode(rt::cLng(modBufferIO::readValue(buffer, u"CombineMode")));
+    setCombineMode(clsRegion::combineModeOf(rt::cLng(modBufferIO::readValue(buffer, u"CombineMode"))));
     if (m_data) {
         const QVariant own = modBufferIO::getElementWithTags(buffer, m_data->getSaveTag());
         m_data->readObject(own.isValid() ? own.toString() : buffer);

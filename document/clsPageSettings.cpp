@@ -58,7 +58,7 @@ ObjectPtr readShapeObjectVerR5(const QString& clipShape, double dpi)
         s->setLabelRDW(*r);
         s->setLabelRDH(*r);
     }
-    s->setCombineMode(whole(modBufferIO::readValue(t, u"CombineMode")).value_or(0));
+    s->setCombineMode(clsRegion::combineModeOf(whole(modBufferIO::readValue(t, u"CombineMode")).value_or(0)));
     return s;
 }
 

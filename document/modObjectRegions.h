@@ -24,7 +24,7 @@ clsRegion combine(const Objects& objects, Region region)
         const clsRegion next = region(*item);
         if (!next.isValid())
             continue;
-        const int32_t mode = item->getCombineMode();
+        const clsRegion::CombineMode mode = item->getCombineMode();
         result = mode == clsRegion::rgnCopy ? next : clsRegion::combine(result, next, mode);
     }
     return result;

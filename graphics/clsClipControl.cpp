@@ -22,7 +22,7 @@ bool clsClipControl::fail()
     return false;
 }
 
-bool clsClipControl::combineWithSaved(const clsRegion& region, int32_t combineMode)
+bool clsClipControl::combineWithSaved(const clsRegion& region, clsRegion::CombineMode combineMode)
 {
     const QRegion given = region.toQRegion();
     if (!m_saved || combineMode == clsRegion::rgnCopy) {
@@ -30,15 +30,15 @@ bool clsClipControl::combineWithSaved(const clsRegion& region, int32_t combineMo
         return true;
     }
     switch (combineMode) {
-    case clsRegion::rgnAnd: m_regionSet = m_saved->intersected(given); return true;
-    case clsRegion::rgnOr: m_regionSet = m_saved->united(given); return true;
-    case clsRegion::rgnXor: m_regionSet = m_saved->xored(given); return true;
-    case clsRegion::rgnDiff: m_regionSet = m_saved->subtracted(given); return true;
+    case clsRegion::CombineMode::intersect: m_regionSet = m_saved->intersected(given); return true;
+    case clsRegion::CombineMode::unite: m_regionSet = m_saved->united(given); return true;
+    case clsRegion::CombineMode::exclusiveOr: m_regionSet = m_saved->xored(given); return true;
+    case clsRegion::CombineMode::subtract: m_regionSet = m_saved->subtracted(given); return true;
     default: return fail();
     }
 }
 
-bool clsClipControl::setClipRegion(gdi::Surface* dc, const clsRegion& region, int32_t combineMode)
+bool clsClipControl::setClipRegion(gdi::Surface* dc, const clsRegion& region, clsRegion::CombineMode combineMode)
 {
     restoreClipRegion();
     if (!dc || !region.isValid())

@@ -28,11 +28,11 @@ public:
     clsClipControl& operator=(const clsClipControl&) = delete;
 
     // Undoes an earlier clip of this control, then puts the region in force,
-    // combined with the clip already there by the combine mode (1 the
-    // intersection, 5 the region alone; see clsRegion). False, keeping
+    // combined with the clip already there by the combine mode (the
+    // intersection, the region alone, ...; see clsRegion). False, keeping
     // nothing, without a target or a region; a combination that gives no
     // region is reported and answers False.
-    bool setClipRegion(gdi::Surface* dc, const clsRegion& region, int32_t combineMode);
+    bool setClipRegion(gdi::Surface* dc, const clsRegion& region, clsRegion::CombineMode combineMode);
     // Puts the saved clip back (no clip when there was none) unless it equals
     // the one set; then forgets target and regions. Harmless when nothing is
     // set.
@@ -48,7 +48,7 @@ public:
 private:
     bool fail();
     // The region in force: the given one, or combined with the saved clip.
-    bool combineWithSaved(const clsRegion& region, int32_t combineMode);
+    bool combineWithSaved(const clsRegion& region, clsRegion::CombineMode combineMode);
 
     gdi::Surface* m_dc = nullptr;
     std::optional<QRegion> m_saved;

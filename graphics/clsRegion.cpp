@@ -92,7 +92,7 @@ void clsRegion::translate(int32_t dx, int32_t dy)
         m_path.translate(dx, dy);
 }
 
-clsRegion clsRegion::combine(const clsRegion& a, const clsRegion& b, int32_t mode)
+clsRegion clsRegion::combine(const clsRegion& a, const clsRegion& b, CombineMode mode)
 {
     if (!a.m_valid)
         return clsRegion();
@@ -101,13 +101,13 @@ clsRegion clsRegion::combine(const clsRegion& a, const clsRegion& b, int32_t mod
     if (!b.m_valid)
         return clsRegion();
     switch (mode) {
-    case rgnAnd:
+    case CombineMode::intersect:
         return clsRegion(a.m_path.intersected(b.m_path));
-    case rgnOr:
+    case CombineMode::unite:
         return clsRegion(a.m_path.united(b.m_path));
-    case rgnXor:
+    case CombineMode::exclusiveOr:
         return clsRegion(a.m_path.united(b.m_path).subtracted(a.m_path.intersected(b.m_path)));
-    case rgnDiff:
+    case CombineMode::subtract:
         return clsRegion(a.m_path.subtracted(b.m_path));
     default:
         return clsRegion();

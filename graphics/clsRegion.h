@@ -11,14 +11,27 @@
 
 class clsRegion {
 public:
-    // Combine modes, numbered as the stored and calling code passes them.
-    enum CombineMode : int32_t {
-        rgnAnd = 1,
-        rgnOr = 2,
-        rgnXor = 3,
-        rgnDiff = 4,
-        rgnCopy = 5,
+    // How two regions combine: 1 a and b, 2 a or b, 3 either but not both,
+    // 4 a without b, 5 a; documents and templates store these numbers.
+    enum class CombineMode : int32_t {
+        intersect = 1,
+        unite = 2,
+        exclusiveOr = 3,
+        subtract = 4,
+        copy = 5,
     };
+    static constexpr CombineMode rgnAnd = CombineMode::intersect;
+    static constexpr CombineMode rgnOr = CombineMode::unite;
+    static constexpr CombineMode rgnXor = CombineMode::exclusiveOr;
+    static constexpr CombineMode rgnDiff = CombineMode::subtract;
+    static constexpr CombineMode rgnCopy = CombineMode::copy;
+    // The mode of a stored number: 0 or less is copy; any other number is
+    // kept as it stands (one that names no mode combines into no region).
+    static CombineMode combineModeOf(int32_t stored)
+    {
+        return stored <= 0 ? rgnCopy : static_cast<CombineMode>(stored);
+    }
+    static int32_t storedValueOf(CombineMode mode) { return static_cast<int32_t>(mode); }
     // Fill modes of polygon regions.
     enum FillMode : int32_t {
         fmAlternate = 1,
@@ -54,10 +67,9 @@ public:
     void translate(int32_t dx, int32_t dy);
     void reset() { *this = clsRegion(); }
 
-    // mode 1 a and b, 2 a or b, 3 either but not both, 4 a without b, 5 a.
-    // No region when a (or, except for mode 5, b) is no region or the mode
-    // is unknown.
-    static clsRegion combine(const clsRegion& a, const clsRegion& b, int32_t mode);
+    // No region when a (or, except for copy, b) is no region or the mode is
+    // unknown.
+    static clsRegion combine(const clsRegion& a, const clsRegion& b, CombineMode mode);
 
     // Equal when both are no region, or both cover the same pixels.
     bool operator==(const clsRegion& other) const;

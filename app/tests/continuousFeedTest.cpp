@@ -5,10 +5,8 @@
 #include "app/tests/headlessTessary.h"
 #include "document/clsObject.h"
 #include "document/clsTemplateInfo.h"
-#include "operator/print/frmContinuousFeed.h"
-#include "print/dialogs/infContinuousFeedDialog.h"
+#include "templates/pagesetup/frmContinuousFeed.h"
 #include "print/printers/clsPrinter.h"
-#include "texts/modServices.h"
 #include "widgets/controls/jTextbox.h"
 
 #include <QApplication>
@@ -54,8 +52,7 @@ protected:
         });
         int32_t unit = 0;
         QString printer = clsPrinter::pdfPrinterName();
-        return modServices::Service<infContinuousFeedDialog>::get("test")->showContinuousFeedDialog(tpl, unit, printer,
-                                                                                                   nullptr);
+        return frmContinuousFeed::runContinuousFeed(tpl, unit, printer, nullptr);
     }
 
     static void toPaper(frmContinuousFeed* w, double width, double height)

@@ -6,7 +6,7 @@
 #include "designer/panels/jSelectDBField.h"
 #include "dialogs/data/frmZDOInsertDBField.h"
 #include "document/clsDocument.h"
-#include "objects/textinput/jRichTextBox.h"
+#include "widgets/textinput/jRichTextBox.h"
 #include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
 

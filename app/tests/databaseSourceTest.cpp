@@ -10,7 +10,7 @@
 #include "designer/panels/jDBErrorMessage.h"
 #include "designer/panels/jSelectDBField.h"
 #include "document/clsDocument.h"
-#include "fields/infFieldColumns.h"
+#include "dialogs/fields/frmVFDatabase.h"
 #include "records/editor/jDBEditor.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/editor/jRecordData.h"
@@ -409,16 +409,21 @@ TEST_F(DatabaseSource, TheRightToSetUpADataSourceIsCheckedWhereverTheWindowsOpen
 {
     frmOUDoc* w = newCard();
     ASSERT_TRUE(w);
-    const auto* columns = modServices::Service<infFieldColumns>::get("test");
-    ASSERT_TRUE(columns);
-    EXPECT_TRUE(columns->maySetUpDataSource());
+    EXPECT_TRUE(modDataSourceDialogs::maySetUpDataSource());
 
     ASSERT_TRUE(logInDesignerOnly(QStringLiteral("designers")));
 
-    EXPECT_FALSE(columns->maySetUpDataSource());
+    EXPECT_FALSE(modDataSourceDialogs::maySetUpDataSource());
     const std::function<void()> routes[] = {
         [&] { main->action(QStringLiteral("mnuDBSetup"))->trigger(); },
-        [&] { EXPECT_FALSE(columns->showDataSourceDialog(*w->getDocumentData(), w)); },
+        [&] {
+            frmVFDatabase field(w);
+            auto list = std::make_shared<clsItemDescList>();
+            auto descriptor = std::make_shared<clsItemDesc>();
+            field.initializeVFDatabase(w->getDocumentData().get(), list, descriptor);
+            EXPECT_FALSE(field.cmdDBSource->isEnabled());
+            field.cmdDBSource_Click();
+        },
         [&] { EXPECT_FALSE(modDataSourceDialogs::showDatabaseSourceDialog(w->getDocumentData(), w)); },
     };
     for (const auto& route : routes) {
@@ -430,7 +435,7 @@ TEST_F(DatabaseSource, TheRightToSetUpADataSourceIsCheckedWhereverTheWindowsOpen
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     modApp::setAdminAccUser(nullptr);
-    EXPECT_FALSE(columns->maySetUpDataSource());
+    EXPECT_FALSE(modDataSourceDialogs::maySetUpDataSource());
 }
 
 // A password typed into a connection string or the login dialog is used

@@ -4,6 +4,11 @@
 // closed, opened again from the recent files, and exported as a picture.
 #include "app/tests/designerWindowFixture.h"
 #include "designer/dialogs/frmSpacing.h"
+#include "dialogs/thermal/frmMagStripe.h"
+#include "dialogs/thermal/jTrackData.h"
+#include "document/clsIDModules.h"
+#include "print/stripe/clsMagStripe.h"
+#include "widgets/textinput/jCompositeText.h"
 #include "widgets/controls/jSize.h"
 #include "widgets/controls/jTextbox.h"
 #include "app/modMainCommon.h"
@@ -20,7 +25,7 @@
 #include "designer/layers/frmLayers.h"
 #include "designer/main/frmMain.h"
 #include "designer/dialogs/frmUserImage.h"
-#include "fields/editors/jDataSource.h"
+#include "widgets/fields/jDataSource.h"
 #include "designer/surface/frmAddImageOptions.h"
 #include "designer/surface/jDesignSurface.h"
 #include "document/clsCollLayers.h"
@@ -51,6 +56,7 @@
 #include "shell/tests/modalDriver.h"
 #include "shell/tests/shellTestSupport.h"
 
+#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -745,6 +751,32 @@ TEST_F(DesignerUser, ExportsTheRecordsOfTheBoundTable)
 
 // New designs of one name are numbered past the highest number an open
 // window of that name carries.
+// The toolbox's stripe tool opens the stripe dialog on the active design
+// through the program's host; Ok keeps the track in the design, and the
+// pointer tool is chosen again.
+TEST_F(DesignerUser, TheStripeToolEditsTheActiveDesignsStripe)
+{
+    clickNew();
+    frmOUDoc* w = main->activeDocumentWindow();
+    ASSERT_TRUE(w);
+    bool shown = false;
+    whenModalShows([&shown](QWidget* modal) {
+        auto* form = qobject_cast<frmMagStripe*>(modal);
+        ASSERT_NE(form, nullptr);
+        shown = true;
+        form->chkEnableTrack[2]->click();
+        form->trackEditors[2]->jCompositeText1->insertText(QStringLiteral("4711"));
+        form->cmdOk->click();
+    });
+    click("tlbToolboxObjects", "MAGNETIC STRIPE");
+    EXPECT_TRUE(shown);
+    const auto stripe = std::dynamic_pointer_cast<clsMagStripe>(w->getDocumentData()->getIDModules()->getMagStripe());
+    ASSERT_TRUE(stripe);
+    EXPECT_TRUE(stripe->getTrackData(2)->isTrackEnabled());
+    EXPECT_EQ(stripe->getTrackData(2)->getCompositeField().getCompositeText(), QStringLiteral("4711"));
+    EXPECT_TRUE(main->action(QStringLiteral("POINTER"))->isChecked());
+}
+
 TEST_F(DesignerUser, NewDesignWindowsAreNumbered)
 {
     frmOUDoc* first = showNewCard();

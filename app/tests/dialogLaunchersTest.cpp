@@ -5,8 +5,6 @@
 // open and the caller with the neutral result.
 #include "app/tests/halvernTestSupport.h"
 #include "dialogs/launcher/modDialogs.h"
-#include "document/clsPrintability.h"
-#include "document/clsTemplateInfo.h"
 #include "desk/frmCompanySetup.h"
 #include "desk/logs/frmAdminLogView.h"
 #include "operator/print/frmPrint.h"
@@ -20,7 +18,7 @@
 #include "texts/infProgramIdentity.h"
 #include "texts/modServices.h"
 #include "fields/kinds/clsVFSerialNumber.h"
-#include "objects/textinput/frmInsertSpecialChar.h"
+#include "widgets/textinput/frmInsertSpecialChar.h"
 #include "widgets/datetime/frmDateSelector.h"
 #include <QTableWidget>
 #include "widgets/datetime/jDate.h"
@@ -82,38 +80,13 @@ bool isShown(const char* dialog)
     return false;
 }
 
-// One row of a log table for the report dialog.
-std::shared_ptr<ado::Connection> logConnection(const QString& path)
-{
-    {
-        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("launcherLog"));
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE Log (ID INTEGER PRIMARY KEY, Last TEXT)")));
-        EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO Log VALUES (1, 'Lee')")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("launcherLog"));
-    auto connection = std::make_shared<ado::Connection>();
-    EXPECT_TRUE(connection->open(QStringLiteral("Data Source=") + path));
-    return connection;
-}
-
 TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailureIsReportedUnderItsName)
 {
     frmHalvern* w = start();
     ASSERT_TRUE(w);
     QTemporaryDir folder;
-    ado::Recordset records;
-    ASSERT_TRUE(records.open(logConnection(folder.filePath(QStringLiteral("log.db"))),
-                             QStringLiteral("SELECT ID, Last FROM Log")));
-    const QList<modZDOExport::Column> columns = {{QStringLiteral("Last"), QStringLiteral("Last"), 202}};
 
     auto document = std::make_shared<clsDocument>();
-    clsPrintability printability;
-    clsTemplateInfo templateInfo;
-    int32_t unit = 0;
-    QString printer = QStringLiteral("kept");
     clsAdminResLocation location;
     clsAdminResEquipment equipment;
     clsAdminResAccessRule rule;
@@ -150,15 +123,6 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         {"showPrintOptionsDialog", "frmPrintOptions",
          [&] { return modDialogs::showPrintOptionsDialog(document, 1, w); }, false, true},
         {"showPreviewDialog", "frmPreview", [&] { return modDialogs::showPreviewDialog(document, w); }, true, true},
-        {"showPrintReportDialog", "frmReportPrint",
-         [&] { return modDialogs::showPrintReportDialog(records, columns, 1, 1, w); }, true, true},
-        {"showPrintabilityDialog", "frmPrintability",
-         [&] {
-             return modDialogs::showPrintabilityDialog(QString(), QStringLiteral("layer"), nullptr, printability, w);
-         },
-         false, true},
-        {"showContinuousFeedDialog", "frmContinuousFeed",
-         [&] { return modDialogs::showContinuousFeedDialog(templateInfo, unit, printer, w); }, false, true},
         {"showImagePreviewDialog", "frmImagePreview",
          [&] { return !modDialogs::showImagePreviewDialog(QVariant(), w).toString().isEmpty(); }, false, false},
         {"showLoginDialog", "frmLogin", [&] { return modDialogs::showLoginDialog(); }, false, true},
@@ -259,7 +223,7 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
          false},
     };
     const QString before = location.writeObject() + equipment.writeObject() + rule.writeObject() +
-                           alert.writeObject() + printability.writeObject() + templateInfo.writeObject() +
+                           alert.writeObject() +
                            account.getPassword() + definition.getName();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.launcher);
@@ -286,10 +250,9 @@ TEST_F(DialogLaunchers, EachOpensItsDialogClosingGivesTheNeutralResultAndAFailur
         }
     }
     EXPECT_EQ(location.writeObject() + equipment.writeObject() + rule.writeObject() + alert.writeObject() +
-                  printability.writeObject() + templateInfo.writeObject() + account.getPassword() +
+                  account.getPassword() +
                   definition.getName(),
               before);
-    EXPECT_EQ(printer, QStringLiteral("kept"));
     EXPECT_EQ(lists.getNumberOfDropDownListDescs(), 0);
 }
 

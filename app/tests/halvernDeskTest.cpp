@@ -19,7 +19,7 @@
 #include "desk/equipment/frmEquipmentMigrator.h"
 #include "desk/equipment/jEquipmentManager.h"
 #include "desk/equipment/jEquipmentTagOptions.h"
-#include "fields/editors/jVFSerialNumber.h"
+#include "widgets/fields/jVFSerialNumber.h"
 #include "desk/equipment/jEquipmentTracker.h"
 #include "desk/equipment/modEquipmentDesk.h"
 #include <QRadioButton>
@@ -43,6 +43,7 @@
 #include "desk/frmManageWatchList.h"
 #include "desk/frmWatchListSettings.h"
 #include "desk/jWatchListSettings.h"
+#include "operator/report/frmReportPrint.h"
 #include "operator/window/frmHistory.h"
 #include "records/editor/jDBNavigator.h"
 #include "desk/jHVMessenger.h"
@@ -885,6 +886,40 @@ TEST_F(FrontDesk, TheHistoryListsTheCardholdersOwnEntriesNewestFirst)
     });
     w->mnuHistory->trigger();
     EXPECT_EQ(actions, (QStringList{QStringLiteral("Check In (Repeated)"), QStringLiteral("Check In")}));
+}
+
+// Print in a history without entries is greyed, and the command itself
+// says there is nothing to print; with entries it opens the report over
+// them.
+TEST_F(FrontDesk, PrintInTheHistoryOpensTheReportOnlyOverEntries)
+{
+    frmHalvern* w = openFrontDesk(true);
+    ASSERT_TRUE(w);
+    {
+        frmHistory none;
+        none.initializeDialog(1, 1, frmHistory::personHistory(1, QStringLiteral("nobody")));
+        ASSERT_EQ(none.rowCount(), 0);
+        EXPECT_FALSE(none.cmdPrint->isEnabled());
+        modMessageBox::recorder().clear();
+        none.cmdPrint_Click();
+        ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
+        EXPECT_EQ(modMessageBox::recorder().shown()[0].text, QStringLiteral("There are no records to print."));
+    }
+    scan(w, QStringLiteral("7"));
+    QTest::mouseClick(w->cmdCheckIn, Qt::LeftButton);
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->mnuHistory->isEnabled());
+    bool reportShown = false;
+    onDialog<frmHistory>([&reportShown](frmHistory* h) {
+        onDialog<frmReportPrint>([&reportShown](frmReportPrint* d) {
+            reportShown = true;
+            d->close();
+        });
+        QTest::mouseClick(h->cmdPrint, Qt::LeftButton);
+        h->cmdClose->click();
+    });
+    w->mnuHistory->trigger();
+    EXPECT_TRUE(reportShown);
 }
 
 } // namespace

@@ -5,10 +5,8 @@
 #include "app/tests/headlessTessary.h"
 #include "data/session/clsZDOSession.h"
 #include "document/clsPrintability.h"
-#include "operator/print/frmPrintability.h"
+#include "designer/layers/frmPrintability.h"
 #include "widgets/printability/jPrintability.h"
-#include "print/dialogs/infPrintabilityDialog.h"
-#include "texts/modServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,8 +29,7 @@ protected:
             ASSERT_TRUE(dialog);
             steps(dialog);
         });
-        return modServices::Service<infPrintabilityDialog>::get("test")->showPrintabilityDialog(
-            title, QStringLiteral("layer"), &session, record, nullptr);
+        return frmPrintability::editPrintability(title, QStringLiteral("layer"), &session, record, nullptr);
     }
 
     clsZDOSession session;

@@ -19,7 +19,7 @@
 #include "objects/text/clsOpaqueVariableField.h"
 #include "objects/text/clsCompositeField.h"
 #include "objects/text/infVFDialog.h"
-#include "objects/textinput/jCompositeText.h"
+#include "widgets/textinput/jCompositeText.h"
 #include "barcode/object/clsBarcode.h"
 #include "barcode/twod/clsBarcode2d.h"
 #include "barcode/symbologies/modBarcodeAttributes.h"
@@ -33,7 +33,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
-#include "operator/print/frmPrintability.h"
+#include "designer/layers/frmPrintability.h"
 #include "operator/window/frmOperator.h"
 #include "app/clsDeskWindows.h"
 #include "desk/logs/frmAdminLogView.h"
@@ -96,9 +96,9 @@
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 #include "objects/text/clsTextField.h"
-#include "print/dialogs/frmPrintProgress.h"
-#include "print/dialogs/infPrintDialogs.h"
-#include "print/dialogs/jUserForm.h"
+#include "dialogs/print/frmPrintProgress.h"
+#include "designer/main/infPrintDialogs.h"
+#include "dialogs/print/jUserForm.h"
 #include "print/engine/clsPrintEngine.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/printers/clsPrinterSettings.h"
@@ -110,7 +110,6 @@
 #include "shell/startup/modShellUiHost.h"
 #include "print/printers/modKVH.h"
 #include "print/stripe/clsMagStripe.h"
-#include "print/stripe/infMagStripeEditor.h"
 #include "dialogs/thermal/clsThermalDialogs.h"
 #include "dialogs/thermal/frmMagStripe.h"
 #include "dialogs/thermal/frmZPL2.h"
@@ -896,11 +895,10 @@ TEST_F(ProgramWiring, DocumentsPrintThroughThePrintLayer)
 
 // A print run of a document with a fill-in field asks for it in the
 // progress window's prompt, the answer goes into the document's field for
-// the run, and picture fields browse through the installed dialog.
+// the run.
 TEST_F(ProgramWiring, PrintTimePromptsAskThroughTheProgressWindow)
 {
     start(modMainTessarySuite::registerProgram);
-    EXPECT_NE(dynamic_cast<clsDialogLauncher*>(modServices::Service<infImagePreviewDialog>::get("test")), nullptr);
     auto document = std::make_shared<clsDocument>();
     const auto field = std::dynamic_pointer_cast<infFillInField>(
         modClasses::kvqCreateObject(QStringLiteral("clsVFFillIn")));
@@ -1033,9 +1031,9 @@ TEST_F(ProgramWiring, BarcodesCarryTheirFieldsValuesWhenPrinted)
     EXPECT_TRUE(twoD->isSerialized());
 }
 
-// The label-printer settings dialog and the stripe dialog (reached through
-// the service the program installs) store what reaches the document's
-// printer settings and the card printer's stripe encoder.
+// The label-printer settings dialog and the stripe dialog store what
+// reaches the document's printer settings and the card printer's stripe
+// encoder.
 TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
 {
     start(modMainTessarySuite::registerProgram);
@@ -1055,8 +1053,6 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
     EXPECT_TRUE(document->getPrinterSettings()->writeObject().contains(
         QStringLiteral("<ZPL2TopAdjustment>-40</ZPL2TopAdjustment>")));
 
-    auto* stripes = modServices::Service<infMagStripeEditor>::get("ProgramWiring");
-    ASSERT_NE(stripes, nullptr);
     whenModalShows([](QWidget* w) {
         auto* form = qobject_cast<frmMagStripe*>(w);
         ASSERT_NE(form, nullptr);
@@ -1064,7 +1060,7 @@ TEST_F(ProgramWiring, ThermalSettingsAndStripeDialogsReachTheDocument)
         form->trackEditors[2]->jCompositeText1->insertText(QStringLiteral("4711"));
         form->cmdOk->click();
     });
-    ASSERT_TRUE(stripes->editMagStripe(document, nullptr));
+    ASSERT_TRUE(dialogs.editMagStripe(document, nullptr));
 
     QTemporaryDir dir;
     auto printer = std::make_shared<clsPrinter>(QStringLiteral("Card_Queue"));
@@ -1458,7 +1454,6 @@ TEST_F(ProgramWiring, TheLowerLayersDialogsOpenThroughTheLauncher)
     ASSERT_NE(launcher, nullptr);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infInsertSymbolDialog>::get("test")), launcher);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infDataFieldDialogs>::get("test")), launcher);
-    EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infMagStripeEditor>::get("test")), launcher);
     EXPECT_EQ(dynamic_cast<clsDialogLauncher*>(Service<infZDOFindDialogs>::get("test")), launcher);
     modMessageBox::recorder().clear();
     bool shown = false;

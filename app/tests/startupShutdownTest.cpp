@@ -1,4 +1,3 @@
-#include "fields/infFieldColumns.h"
 #include "texts/modServices.h"
 #include "core/files/modFilePathsCommon.h"
 #include "shell/startup/clsApp.h"
@@ -372,7 +371,7 @@ TEST_F(StartupShutdown, AHandedOverStartupRecordLogsInOnlyWithAOneTimeToken)
             EXPECT_EQ(loggedInUser(), QStringLiteral("Administrator"));
             EXPECT_EQ(modApp::getAppDesignMode(), clsAppStartup::EquipmentLabel);
             // The Database Field dialog leaves out the equipment table's own keys.
-            EXPECT_TRUE(modServices::Service<infFieldColumns>::get("test")->isEquipmentLabelMode());
+            EXPECT_FALSE(modApp::isNotEquipmentLabelMode());
             // Nothing handed over is kept once the login is done.
             EXPECT_TRUE(modApp::getAppStartup()->getLoginToken().isEmpty());
         }

@@ -7,7 +7,6 @@
 #include "data/catalog/infZDOConnection.h"
 #include "data/session/clsZDORecordset.h"
 #include "data/session/clsZDOSession.h"
-#include "data/session/infZDOReportPrinter.h"
 #include "data/sources/clsZDOAddress.h"
 #include "data/sources/modZDODBTypes.h"
 #include "data/types/modADO.h"
@@ -202,19 +201,6 @@ QString getLinkedTableError(clsZDOSession* session)
         return modMSGDB::getMessageConnectionNotEstablished();
     return getLinkedTableError(session->getConnection(), session->getSchema(), session->getCommand()->getLinkedTable(),
                                session->getRecordset()->isRecordsetOpen());
-}
-
-void printReport(const QList<modZDOExport::Column>* columns, ado::Recordset* records, int32_t locationId,
-                 int32_t cardSourceId)
-{
-    if (!modADORecordset::hasRecords(records)) {
-        modMessages::showNoRecordsToPrintMessage();
-        return;
-    }
-    if (!columns || locationId <= 0)
-        return;
-    if (auto* printer = modServices::Service<infZDOReportPrinter>::get("modZDOMisc.printReport"))
-        printer->showPrintReportDialog(*records, *columns, locationId, cardSourceId);
 }
 
 QList<modZDOExport::Column> getExportColumns(clsZDOSession* session)

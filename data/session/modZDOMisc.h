@@ -58,10 +58,6 @@ QString getLinkedTableError(clsZDOSession* session);
 // without a session or when they cannot be read.
 QStringList getFieldColumnNames(clsZDOSession* session, bool equipmentLabelMode);
 
-// Hands the records to the Print Report dialog, or says there is nothing
-// to print. Nothing happens without columns or for location 0.
-void printReport(const QList<modZDOExport::Column>* columns, ado::Recordset* records, int32_t locationId,
-                 int32_t cardSourceId);
 // The columns a session's records are exported and printed with: those of
 // its recordset, each captioned by its name.
 QList<modZDOExport::Column> getExportColumns(clsZDOSession* session);

@@ -11,7 +11,7 @@
 #include "designer/dialogs/modDialogLists.h"
 #include "graphics/clsDrawTarget.h"
 #include "objects/text/clsCompositeField.h"
-#include "objects/textinput/jCompositeText.h"
+#include "widgets/textinput/jCompositeText.h"
 #include "platform/runtime/rtVariant.h"
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/modCaptionsCommonKeys.h"

@@ -9,7 +9,7 @@
 #include "core/collections/clsEventQueue.h"
 #include "graphics/modColor.h"
 #include "objects/text/clsCompositeField.h"
-#include "objects/textinput/jCompositeText.h"
+#include "widgets/textinput/jCompositeText.h"
 #include "texts/modBarcodeTextsKeys.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCaptionsCommon.h"

@@ -2,7 +2,7 @@
 
 #include "core/collections/clsArrayList.h"
 #include "document/clsDocument.h"
-#include "fields/editors/jDataSource.h"
+#include "widgets/fields/jDataSource.h"
 #include "objects/images/clsUserImage.h"
 #include "objects/text/infFillInField.h"
 #include "texts/infMessageBox.h"

@@ -227,7 +227,7 @@ bool frmOUDoc::editObjectProperties()
 
 bool frmOUDoc::group() { return m_surface->groupSelection(); }
 bool frmOUDoc::ungroup() { return m_surface->ungroupSelection(); }
-bool frmOUDoc::makeSameSize(int32_t mode) { return m_surface->makeSelectionSameSize(mode); }
+bool frmOUDoc::makeSameSize(clsCollObj::SameSize mode) { return m_surface->makeSelectionSameSize(mode); }
 bool frmOUDoc::raiseCurrentLayer() { return m_surface->moveCurrentLayer(true); }
 bool frmOUDoc::lowerCurrentLayer() { return m_surface->moveCurrentLayer(false); }
 bool frmOUDoc::stretchToPage(int32_t mode) { return m_surface->stretchToPage(mode); }

@@ -6,6 +6,7 @@
 // internal clipboard, the arrangement commands and the zoom. Changes are
 // reported through signals; the window never reaches up to the main window.
 #include "designer/surface/modDesignTools.h"
+#include "document/clsCollObj.h"
 #include "document/clsDocument.h"
 #include "graphics/clsDesignContext.h"
 
@@ -114,7 +115,7 @@ public:
     bool group();
     bool ungroup();
     // The selection given the active object's width (0), height (1) or both.
-    bool makeSameSize(int32_t mode);
+    bool makeSameSize(clsCollObj::SameSize mode);
     // The current layer one place towards the front or the back.
     bool raiseCurrentLayer();
     bool lowerCurrentLayer();

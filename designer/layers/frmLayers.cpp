@@ -12,11 +12,10 @@
 #include "graphics/clsDrawContext.h"
 #include "graphics/clsDrawTarget.h"
 #include "platform/runtime/rtError.h"
-#include "print/dialogs/infPrintabilityDialog.h"
+#include "designer/layers/frmPrintability.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
-#include "texts/modServices.h"
 
 #include <QAction>
 #include <algorithm>
@@ -629,15 +628,12 @@ void frmLayers::editPrintability(int32_t position)
     auto layer = layers && position >= 1 ? layers->getLayerItem(position) : nullptr;
     if (!layer)
         return;
-    auto* dialog = modServices::Service<infPrintabilityDialog>::get("frmLayers.editPrintability");
-    if (!dialog)
-        return;
     clsPrintability edited;
     edited.assignObject(layer->getPrintability());
     const QString title =
         modCaptionsCommon::getCaptionPrintCondition(QStringLiteral(" - [") + layer->getLayerName() + QLatin1Char(']'));
-    if (!dialog->showPrintabilityDialog(title, modCaptionsCommon::getCaptionLayerWord(),
-                                        m_window->documentData()->getZDOSession().get(), edited, this))
+    if (!frmPrintability::editPrintability(title, modCaptionsCommon::getCaptionLayerWord(),
+                                           m_window->documentData()->getZDOSession().get(), edited, this))
         return;
     if (!changeLayer(position, [&edited](clsLayer& changed) {
             if (changed.getPrintability().writeObject() == edited.writeObject())

@@ -25,8 +25,7 @@
 #include "document/clsPageSettings.h"
 #include "document/clsRulerSettings.h"
 #include "graphics/clsBoundingBox.h"
-#include "print/dialogs/infPrintDialogs.h"
-#include "print/stripe/infMagStripeEditor.h"
+#include "designer/main/infPrintDialogs.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "shell/preferences/clsOptionsDialogs.h"
@@ -453,9 +452,7 @@ void frmMain::createToolbox()
                 return;
             }
             setTool(row.tool);
-            if (auto* editor = Service<infMagStripeEditor>::get("frmMain.tlbToolboxObjects_ButtonClick"))
-                if (editor->editMagStripe(w->getDocumentData(), this))
-                    w->surface()->update();
+            runHost(QStringLiteral("MagneticStripe"));
             setTool(static_cast<int>(DesignTool::Pointer));
         });
     }

@@ -11,6 +11,7 @@
 // handed to the editing code are whole mils, clamped to the view.
 #include "designer/surface/clsEditHistory.h"
 #include "designer/surface/modDesignTools.h"
+#include "document/clsCollObj.h"
 #include "document/clsDocument.h"
 #include "document/clsObject.h"
 
@@ -163,7 +164,7 @@ public:
     bool moveCurrentLayer(bool raise);
     // The selection given the active object's width (0), height (1) or
     // both (2).
-    bool makeSelectionSameSize(int32_t mode);
+    bool makeSelectionSameSize(clsCollObj::SameSize mode);
     // Changes the layer at the position (name, opacity, visibility, print
     // condition) and records it; a change that answers false is undone.
     bool modifyLayer(int32_t position, const std::function<bool(clsLayer&)>& change);

@@ -681,7 +681,7 @@ bool jDesignSurface::moveCurrentLayer(bool raise)
     return repositionLayer(from, to);
 }
 
-bool jDesignSurface::makeSelectionSameSize(int32_t mode)
+bool jDesignSurface::makeSelectionSameSize(clsCollObj::SameSize mode)
 {
     if (objectsLocked() || m_dragState != dsIdle || selectedCount() < 2)
         return false;

@@ -515,7 +515,7 @@ bool jDesignSurface::stretchOrMatch(int key, int32_t shiftMask)
     const bool height = key == Qt::Key_H;
     if (shiftMask != 1)
         return stretchToPage(height ? 1 : 0);
-    return makeSelectionSameSize(height ? 1 : 0);
+    return makeSelectionSameSize(height ? clsCollObj::ssHeight : clsCollObj::ssWidth);
 }
 
 bool jDesignSurface::processShortcutKey(int key, int32_t shiftMask)

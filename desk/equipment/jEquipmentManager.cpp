@@ -8,7 +8,7 @@
 #include "desk/equipment/modEquipmentDesk.h"
 #include "desk/modDeskTexts.h"
 #include "document/clsDocument.h"
-#include "print/dialogs/infPrintDialogs.h"
+#include "designer/main/infPrintDialogs.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "shell/startup/modApp.h"
 #include "texts/modCaptionsCommon.h"

@@ -1,6 +1,6 @@
 #include "desk/equipment/jEquipmentTagOptions.h"
 
-#include "fields/editors/jVFSerialNumber.h"
+#include "widgets/fields/jVFSerialNumber.h"
 #include "texts/modCaptionsCommon.h"
 
 #include <QCheckBox>

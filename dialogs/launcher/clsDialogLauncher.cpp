@@ -33,30 +33,6 @@ infPrintDialogs::Result clsDialogLauncher::showPrintDialog(const std::shared_ptr
     return modDialogs::showPrintDialog(document, true, owner);
 }
 
-void clsDialogLauncher::showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns,
-                                              int32_t locationId, int32_t cardSourceId)
-{
-    modDialogs::showPrintReportDialog(records, columns, locationId, cardSourceId, QApplication::activeWindow());
-}
-
-bool clsDialogLauncher::showPrintabilityDialog(const QString& title, const QString& appliesTo,
-                                               clsZDOSession* session, clsPrintability& printability,
-                                               QWidget* owner)
-{
-    return modDialogs::showPrintabilityDialog(title, appliesTo, session, printability, owner);
-}
-
-bool clsDialogLauncher::showContinuousFeedDialog(clsTemplateInfo& templateInfo, int32_t& displayUnit,
-                                                 QString& printerName, QWidget* owner)
-{
-    return modDialogs::showContinuousFeedDialog(templateInfo, displayUnit, printerName, owner);
-}
-
-QVariant clsDialogLauncher::showImagePreviewDialog(const QVariant& image, QWidget* owner)
-{
-    return modDialogs::showImagePreviewDialog(image, owner);
-}
-
 bool clsDialogLauncher::showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
                                      const std::shared_ptr<clsDocument>& document)
 {

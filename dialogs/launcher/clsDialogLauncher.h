@@ -4,13 +4,9 @@
 #include "designer/panels/infDataFieldDialogs.h"
 #include "dialogs/find/clsZDOFindDialogs.h"
 #include "dialogs/thermal/clsThermalDialogs.h"
-#include "data/session/infZDOReportPrinter.h"
 #include "objects/text/infVFDialog.h"
-#include "objects/textinput/infInsertSymbolDialog.h"
-#include "print/dialogs/infContinuousFeedDialog.h"
-#include "print/dialogs/infImagePreviewDialog.h"
-#include "print/dialogs/infPrintDialogs.h"
-#include "print/dialogs/infPrintabilityDialog.h"
+#include "widgets/textinput/infInsertSymbolDialog.h"
+#include "designer/main/infPrintDialogs.h"
 #include "texts/infDialogLauncher.h"
 #include "widgets/controls/infColorDialog.h"
 
@@ -20,23 +16,12 @@ class clsDialogLauncher : public clsThermalDialogs,
                           public infInsertSymbolDialog,
                           public infDataFieldDialogs,
                           public infPrintDialogs,
-                          public infZDOReportPrinter,
-                          public infPrintabilityDialog,
-                          public infContinuousFeedDialog,
-                          public infImagePreviewDialog,
                           public infVFDialog,
                           public infDialogLauncher {
 public:
     bool showVFDialog(int32_t kind, const clsItemDescList& descriptors, ItemDescPtr& descriptor,
                       const std::shared_ptr<clsDocument>& document) override;
     Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) override;
-    void showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns,
-                               int32_t locationId, int32_t cardSourceId) override;
-    bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
-                                clsPrintability& printability, QWidget* owner) override;
-    bool showContinuousFeedDialog(clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
-                                  QWidget* owner) override;
-    QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner) override;
     std::optional<int32_t> chooseColor(QWidget* parent, int32_t color) override;
     void showInsertSymbolDialog(infRichTextBox& box) override;
     QString showInsertDBFieldDialog(const std::shared_ptr<clsDocument>& document, bool pictureFields,

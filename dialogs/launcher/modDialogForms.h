@@ -29,16 +29,6 @@ struct Forms {
     std::function<bool(const DocumentPtr&, int32_t tabs, QWidget*)> printOptions;
     // frmPreview of the document.
     std::function<void(const DocumentPtr&, QWidget*)> preview;
-    // frmReportPrint over the records.
-    std::function<void(ado::Recordset&, const QList<modZDOExport::Column>&, int32_t locationID,
-                       int32_t cardSourceID, QWidget*)>
-        printReport;
-    // frmPrintability: the edited condition when accepted, else none.
-    std::function<std::shared_ptr<clsPrintability>(const QString& title, const QString& appliesTo, clsZDOSession*,
-                                                   const clsPrintability&, QWidget*)>
-        printability;
-    // frmContinuousFeed: accepted, the three values are replaced.
-    std::function<bool(clsTemplateInfo&, int32_t& displayUnit, QString& printerName, QWidget*)> continuousFeed;
 
     // frmAdminResLocation: accepted, the edited location is copied in.
     std::function<bool(clsAdminResLocation&, bool edit, QWidget*)> location;

@@ -4,7 +4,7 @@
 #include "core/collections/clsItemDescList.h"
 #include "data/session/modZDOExport.h"
 #include "images/idscan/infScanner.h"
-#include "print/dialogs/infPrintDialogs.h"
+#include "designer/main/infPrintDialogs.h"
 
 #include <QList>
 #include <QString>
@@ -24,7 +24,6 @@ class clsAdminResAlert;
 class clsAdminResEquipment;
 class clsAdminResLocation;
 class clsDocument;
-class clsPrintability;
 class clsTemplateInfo;
 class clsZDORecordView;
 class clsZDOSession;

@@ -73,17 +73,6 @@ infPrintDialogs::Result showPrintDialog(const std::shared_ptr<clsDocument>& docu
 bool showPrintOptionsDialog(const std::shared_ptr<clsDocument>& document, int32_t tabs, QWidget* owner);
 // Print Preview of the document: true once it has been shown and closed.
 bool showPreviewDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner);
-// Print Report over the records: true once it has been closed.
-bool showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns, int32_t locationID,
-                           int32_t cardSourceID, QWidget* owner);
-// Print Condition: confirmed, the edited condition is copied into the one
-// given and the result is true.
-bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
-                            clsPrintability& printability, QWidget* owner);
-// Continuous Feed wizard: on Finish the template, the display unit and the
-// printer name are replaced by the wizard's; otherwise nothing changes.
-bool showContinuousFeedDialog(clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
-                              QWidget* owner);
 // Image Preview of a picture value: the new value when a changed picture
 // was accepted, else an empty text.
 QVariant showImagePreviewDialog(const QVariant& image, QWidget* owner);

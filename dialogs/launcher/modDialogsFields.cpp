@@ -1,8 +1,8 @@
 // The variable-field editors, chosen by the field's kind.
 #include "dialogs/launcher/modDialogs.h"
 
-#include "fields/dialogs/frmVFDatabase.h"
-#include "fields/dialogs/frmVFDialogs.h"
+#include "dialogs/fields/frmVFDatabase.h"
+#include "dialogs/fields/frmVFDialogs.h"
 #include "fields/kinds/modVariableField.h"
 #include "texts/modL10.h"
 

@@ -2,15 +2,15 @@
 // through infDialogLauncher.
 #include "dialogs/launcher/modDialogs.h"
 
-#include "barcode/dialogs/frmUccAIList.h"
+#include "dialogs/barcode/frmUccAIList.h"
 #include "core/helpers/clsMousePointer.h"
 #include "core/taggedtext/modTaggedField.h"
 #include "designer/files/frmSaveDPI.h"
 #include "designer/surface/frmAddImageOptions.h"
-#include "fields/dialogs/frmSerialNumberOptions.h"
+#include "dialogs/fields/frmSerialNumberOptions.h"
 #include "fields/kinds/clsVFSerialNumber.h"
 #include "images/signature/frmSignaturePadSettings.h"
-#include "objects/textinput/frmInsertSpecialChar.h"
+#include "widgets/textinput/frmInsertSpecialChar.h"
 #include "platform/runtime/rtError.h"
 #include "records/lists/frmDropDownListProperties.h"
 #include "records/lists/frmDropDownListsSetup.h"

@@ -4,7 +4,6 @@
 
 #include "dialogs/launcher/modDialogForms.h"
 #include "document/clsDocument.h"
-#include "document/clsPrintability.h"
 
 namespace modDialogs {
 namespace {
@@ -47,36 +46,6 @@ bool showPreviewDialog(const std::shared_ptr<clsDocument>& document, QWidget* ow
     return launch("modDialogs.showPreviewDialog", false, [&] {
         need(forms().preview, "frmPreview")(document, owner);
         return true;
-    });
-}
-
-bool showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns, int32_t locationID,
-                           int32_t cardSourceID, QWidget* owner)
-{
-    return launch("modDialogs.showPrintReportDialog", false, [&] {
-        need(forms().printReport, "frmReportPrint")(records, columns, locationID, cardSourceID, owner);
-        return true;
-    });
-}
-
-bool showPrintabilityDialog(const QString& title, const QString& appliesTo, clsZDOSession* session,
-                            clsPrintability& printability, QWidget* owner)
-{
-    return launch("modDialogs.showPrintabilityDialog", false, [&] {
-        const auto edited = need(forms().printability, "frmPrintability")(title, appliesTo, session, printability,
-                                                                          owner);
-        if (!edited)
-            return false;
-        printability.assignObject(*edited);
-        return true;
-    });
-}
-
-bool showContinuousFeedDialog(clsTemplateInfo& templateInfo, int32_t& displayUnit, QString& printerName,
-                              QWidget* owner)
-{
-    return launch("modDialogs.showContinuousFeedDialog", false, [&] {
-        return need(forms().continuousFeed, "frmContinuousFeed")(templateInfo, displayUnit, printerName, owner);
     });
 }
 

@@ -1,27 +1,24 @@
 // Every test of this program starts with explicit fakes of the services
-// the layers below ask for; a test that needs other answers sets them.
-#include "objects/images/clsPromptedField.h"
-#include "objects/modObjectsRegistration.h"
-#include "testsupport/fakeDocumentServices.h"
+// the layers below ask for, the print layer's own answers to the draw and
+// paper services, and the classes of the objects, field and print layers
+// registered as the programs register them.
+#include "fields/modFieldsRegistration.h"
+#include "print/tests/printTestSupport.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The objects layer's own plain fill-in field stands in for the variable
-// field layer's.
-class PlainFillInMaker : public infFillInFieldMaker {
-public:
-    FillInFieldPtr makeFillInField() const override { return std::make_shared<clsPromptedField>(); }
-};
 
 class ServicesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        testfakes::installDocumentFakes();
-        modServices::Service<infFillInFieldMaker>::install(std::make_shared<PlainFillInMaker>());
-        modServices::Service<infTokenText>::install(std::make_shared<clsRichTokenText>());
+        printTest::installServices();
+        modServices::Service<infFillInFieldMaker>::install(std::make_shared<clsFillInFieldMaker>());
+        modFieldsRegistration::registerClasses();
+        // Month and day names, separators and designators of the field tables.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 };
 

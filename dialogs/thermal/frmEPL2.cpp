@@ -144,7 +144,7 @@ void frmEPL2::writeValuesToUI(const clsEPL2& s)
     const int32_t unit = userMeasuringUnit();
     selectPosition(cboPrintSpeed, s.getPrintSpeed());
     selectPosition(cboPrintDarkness, s.getPrintDarkness());
-    selectPosition(cboPrintModes, s.getPrintMode());
+    selectPosition(cboPrintModes, modThermalPrintMode::toStored(s.getPrintMode()));
     selectPosition(cboPageModes, s.getPageMode());
     const struct {
         jLengthBox* box;
@@ -172,7 +172,7 @@ void frmEPL2::readValuesFromUI(clsEPL2& s) const
 {
     s.setPrintSpeed(cboPrintSpeed->currentIndex());
     s.setPrintDarkness(cboPrintDarkness->currentIndex());
-    s.setPrintMode(cboPrintModes->currentIndex());
+    s.setPrintMode(modThermalPrintMode::fromStored(cboPrintModes->currentIndex()));
     s.setPageMode(cboPageModes->currentIndex());
     s.setPrintOrientation(cboPrintOrientations->currentIndex());
     s.setCutterMode(cboCutterOptions->currentIndex());

@@ -179,7 +179,7 @@ void frmZPL2::getObject(const std::shared_ptr<clsZPL2>& settings) const
 void frmZPL2::writeValuesToUI(const clsZPL2& s)
 {
     clsEventLock lock(m_events);
-    selectPosition(cboPrintMode, s.getPrintMode());
+    selectPosition(cboPrintMode, modThermalPrintMode::toStored(s.getPrintMode()));
     selectPosition(cboPageMode, s.getPageMode());
     selectPosition(cboPrintSpeed, s.getPrintSpeed());
     selectPosition(cboSlewSpeed, s.getSlewSpeed());
@@ -212,7 +212,7 @@ void frmZPL2::writeValuesToUI(const clsZPL2& s)
 
 void frmZPL2::readValuesFromUI(clsZPL2& s) const
 {
-    s.setPrintMode(cboPrintMode->currentIndex());
+    s.setPrintMode(modThermalPrintMode::fromStored(cboPrintMode->currentIndex()));
     s.setPageMode(cboPageMode->currentIndex());
     s.setPrintSpeed(cboPrintSpeed->currentIndex());
     s.setSlewSpeed(cboSlewSpeed->currentIndex());

@@ -152,14 +152,15 @@ TEST(Arrangement, SameSizeFollowsTheActiveObject)
     const TestKinds kinds;
     const clsBoundingBox page(0, 0, 10000, 10000);
     struct Case {
-        int32_t mode;
+        clsCollObj::SameSize mode;
         clsBoundingBox other;
     };
+    const auto unknown = static_cast<clsCollObj::SameSize>(7);
     const Case cases[] = {
         {clsCollObj::ssWidth, {0, 0, 300, 100}},
         {clsCollObj::ssHeight, {0, 0, 100, 400}},
         {clsCollObj::ssBoth, {0, 0, 300, 400}},
-        {7, {0, 0, 100, 100}},
+        {unknown, {0, 0, 100, 100}},
     };
     for (const Case& c : cases) {
         clsCollObj layer;
@@ -171,7 +172,7 @@ TEST(Arrangement, SameSizeFollowsTheActiveObject)
             layer.addObjectToBottom(o);
         }
         layer.setActiveObject(active);
-        EXPECT_EQ(layer.sizeSelection(&page, c.mode), c.mode != 7);
+        EXPECT_EQ(layer.sizeSelection(&page, c.mode), c.mode != unknown);
         EXPECT_EQ(*other->getBoundingBox(), c.other);
         EXPECT_EQ(*active->getBoundingBox(), clsBoundingBox(500, 500, 300, 400));
         EXPECT_EQ(*line->getBoundingBox(), clsBoundingBox(0, 0, 51, 1));

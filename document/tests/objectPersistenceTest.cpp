@@ -105,7 +105,7 @@ TEST(ObjectPersistence, GroupKeepsItsOwnPrintConditionAfterSaveAndOpen)
     clsObject member;
     member.setObjectData(infDesignObject::otImage, nullptr);
     member.setObjectName(QStringLiteral("member"));
-    member.setCombineMode(4);
+    member.setCombineMode(clsRegion::combineModeOf(4));
     member.getPrintability().setPrintCriteria(1);
     member.getPrintability().setPrintInKPanel(true);
 
@@ -126,14 +126,14 @@ TEST(ObjectPersistence, GroupKeepsItsOwnPrintConditionAfterSaveAndOpen)
     EXPECT_EQ(opened.getPrintability().getPrintCriteria(), 2);
     EXPECT_FALSE(opened.getPrintability().getPrintInKPanel());
     EXPECT_EQ(opened.getPrintability().getPrintCondition().getCustomSQLFilter(), "[Status] = 'In'");
-    EXPECT_EQ(opened.getCombineMode(), 5);
+    EXPECT_EQ(clsRegion::storedValueOf(opened.getCombineMode()), 5);
     EXPECT_EQ(opened.getObjectName(), "group");
     auto* openedGroup = dynamic_cast<clsObjectGroup*>(opened.getObjectData().get());
     ASSERT_NE(openedGroup, nullptr);
     ASSERT_EQ(openedGroup->getNumberOfObjects(), 1);
     EXPECT_EQ(openedGroup->getObjectItem(1)->getPrintability().getPrintCriteria(), 1);
     EXPECT_TRUE(openedGroup->getObjectItem(1)->getPrintability().getPrintInKPanel());
-    EXPECT_EQ(openedGroup->getObjectItem(1)->getCombineMode(), 4);
+    EXPECT_EQ(clsRegion::storedValueOf(openedGroup->getObjectItem(1)->getCombineMode()), 4);
 }
 
 TEST(ObjectPersistence, OlderLayoutsGiveTheirTypes)

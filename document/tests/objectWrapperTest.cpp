@@ -19,7 +19,7 @@ TEST(ObjectWrapper, NewWrapperIsAnUnnamedLineThatAlwaysPrints)
     EXPECT_TRUE(object.getObjectName().isEmpty());
     EXPECT_FALSE(object.isSelected());
     EXPECT_FALSE(object.isHightlighted());
-    EXPECT_EQ(object.getCombineMode(), 5);
+    EXPECT_EQ(clsRegion::storedValueOf(object.getCombineMode()), 5);
     EXPECT_EQ(object.getPrintability().getPrintCriteria(), 0);
     EXPECT_TRUE(object.getPrintability().isObjectPrintable(nullptr));
 }
@@ -50,16 +50,16 @@ TEST(ObjectWrapper, CombineModeZeroOrMissingIsCopy)
 {
     modDocumentClasses::registerClasses();
     clsObject object;
-    object.setCombineMode(0);
-    EXPECT_EQ(object.getCombineMode(), 5);
-    object.setCombineMode(-3);
-    EXPECT_EQ(object.getCombineMode(), 5);
-    object.setCombineMode(9);
-    EXPECT_EQ(object.getCombineMode(), 9);
+    object.setCombineMode(clsRegion::combineModeOf(0));
+    EXPECT_EQ(clsRegion::storedValueOf(object.getCombineMode()), 5);
+    object.setCombineMode(clsRegion::combineModeOf(-3));
+    EXPECT_EQ(clsRegion::storedValueOf(object.getCombineMode()), 5);
+    object.setCombineMode(clsRegion::combineModeOf(9));
+    EXPECT_EQ(clsRegion::storedValueOf(object.getCombineMode()), 9);
 
     clsObject read;
     read.readObject(QStringLiteral("<Object><ObjectType>1</ObjectType>\r\n<CombineMode>0</CombineMode>\r\n</Object>"));
-    EXPECT_EQ(read.getCombineMode(), 5);
+    EXPECT_EQ(clsRegion::storedValueOf(read.getCombineMode()), 5);
     EXPECT_TRUE(read.writeObject().contains("<CombineMode>5</CombineMode>"));
 }
 
@@ -97,12 +97,12 @@ TEST(ObjectWrapper, LabelShapes)
     outline.initializeForOutline(0);
     EXPECT_EQ(outline.getObjectType(), 1);
     EXPECT_EQ(*outline.getBoundingBox(), clsBoundingBox(0, 0, 3500, 2000));
-    EXPECT_EQ(outline.getCombineMode(), 5);
+    EXPECT_EQ(clsRegion::storedValueOf(outline.getCombineMode()), 5);
 
     clsObject cutout;
     cutout.initializeForCutout(0);
     EXPECT_EQ(*cutout.getBoundingBox(), clsBoundingBox(0, 0, 0, 0));
-    EXPECT_EQ(cutout.getCombineMode(), 4);
+    EXPECT_EQ(clsRegion::storedValueOf(cutout.getCombineMode()), 4);
 
     // A kind without geometry answers the label defaults.
     clsObject opaque;
@@ -203,14 +203,14 @@ TEST(ObjectWrapper, CopiesAreDeep)
     const TestKinds kinds;
     auto source = makeBox(10, 20, 30, 40, QStringLiteral("box1"));
     source->getPrintability().setPrintCriteria(2);
-    source->setCombineMode(4);
+    source->setCombineMode(clsRegion::combineModeOf(4));
     clsObject copy;
     copy.assignObject(*source);
     source->move(100, 100);
     source->getPrintability().setPrintCriteria(0);
     EXPECT_EQ(*copy.getBoundingBox(), clsBoundingBox(10, 20, 30, 40));
     EXPECT_EQ(copy.getObjectName(), "box1");
-    EXPECT_EQ(copy.getCombineMode(), 4);
+    EXPECT_EQ(clsRegion::storedValueOf(copy.getCombineMode()), 4);
     EXPECT_EQ(copy.getPrintability().getPrintCriteria(), 2);
     EXPECT_NE(copy.getObjectData(), source->getObjectData());
 }

@@ -101,13 +101,13 @@ TEST_F(PageSettings, ReleaseFiveLayout)
     ASSERT_TRUE(o);
     EXPECT_EQ(std::tuple(o->getLabelXPos(), o->getLabelYpos(), o->getLabelWidth(), o->getLabelHeight()),
               std::tuple(500.0, 1000.0, 3000.0, 2000.0));
-    EXPECT_EQ(o->getCombineMode(), 5);
+    EXPECT_EQ(clsRegion::storedValueOf(o->getCombineMode()), 5);
 
     // A stated count that disagrees with the shapes leaves the default outline.
     clsPageSettings wrong;
     wrong.readObject(QStringLiteral("<#PSDPI#>300<##PSDPI##><NumberOfShapes>2</NumberOfShapes>") + shape.mid(35));
     EXPECT_EQ(wrong.getTemplateInfo()->getClipObjects()->getNumberOfObjects(), 1);
-    EXPECT_EQ(wrong.getTemplateInfo()->getOutlineObject()->getCombineMode(), 5);
+    EXPECT_EQ(clsRegion::storedValueOf(wrong.getTemplateInfo()->getOutlineObject()->getCombineMode()), 5);
 }
 
 TEST_F(PageSettings, OldestLayoutSizes)

@@ -105,13 +105,13 @@ TEST_F(Regions, CombineModes)
     };
     for (const Case& c : {Case{1, false, true, false}, Case{2, true, true, true}, Case{3, true, false, true},
                           Case{4, true, false, false}, Case{5, true, true, false}}) {
-        const clsRegion r = clsRegion::combine(a, b, c.mode);
+        const clsRegion r = clsRegion::combine(a, b, clsRegion::combineModeOf(c.mode));
         EXPECT_EQ(r.containsPixel(2, 5), c.at2) << c.mode;
         EXPECT_EQ(r.containsPixel(7, 5), c.at7) << c.mode;
         EXPECT_EQ(r.containsPixel(12, 5), c.at12) << c.mode;
     }
-    EXPECT_FALSE(clsRegion::combine(a, b, 6).isValid());
-    EXPECT_FALSE(clsRegion::combine(a, clsRegion(), 1).isValid());
+    EXPECT_FALSE(clsRegion::combine(a, b, clsRegion::combineModeOf(6)).isValid());
+    EXPECT_FALSE(clsRegion::combine(a, clsRegion(), clsRegion::rgnAnd).isValid());
 }
 
 TEST_F(Regions, FillAndFramePaintTheirStyles)

@@ -11,7 +11,7 @@
 #include "document/clsDocument.h"
 #include "document/clsPageSettings.h"
 #include "document/clsTemplateInfo.h"
-#include "print/dialogs/frmPrintProgress.h"
+#include "dialogs/print/frmPrintProgress.h"
 #include "print/engine/clsPrintController.h"
 #include "print/engine/clsPrintOptions.h"
 #include "print/printers/clsPrinterSettings.h"

@@ -3,7 +3,7 @@
 // than by positions: the records whose column holds the given values (their
 // keys), found in the session's recordset read afresh so the job prints what
 // was saved last. The selection keeps recordset order.
-#include "print/dialogs/infPrintDialogs.h"
+#include "designer/main/infPrintDialogs.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,9 @@
 
 #include "data/session/modZDOMisc.h"
 #include "texts/modZDOTextsKeys.h"
+#include "data/types/modADORecordset.h"
 #include "operator/report/clsReportPrint.h"
+#include "operator/report/frmReportPrint.h"
 #include "operator/window/clsOptionsHistory.h"
 #include "shell/databases/clsDBSession.h"
 #include "shell/filedialogs/modCommonDialog.h"
@@ -234,7 +236,20 @@ void frmHistory::cmdSave_Click()
 
 void frmHistory::cmdPrint_Click()
 {
-    modZDOMisc::printReport(&m_columns, m_records.isOpen() ? &m_records : nullptr, m_locationID, m_cardSourceID);
+    ado::Recordset* records = m_records.isOpen() ? &m_records : nullptr;
+    if (!modADORecordset::hasRecords(records)) {
+        modMessages::showNoRecordsToPrintMessage();
+        return;
+    }
+    if (m_locationID <= 0)
+        return;
+    try {
+        frmReportPrint dialog(this);
+        dialog.initializeDialog(records, m_columns, m_locationID, m_cardSourceID);
+        dialog.exec();
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmHistory.cmdPrint_Click"), &e);
+    }
 }
 
 void frmHistory::done(int result)

@@ -40,7 +40,7 @@ void roundTrip(const QString& text)
     Settings again;
     again.readObject(asRead);
     check(static_cast<const Values&>(again) == static_cast<const Values&>(s));
-    s.setPrintMode(s.getPrintMode() ^ 1);
+    s.setPrintMode(modThermalPrintMode::fromStored(modThermalPrintMode::toStored(s.getPrintMode()) ^ 1));
     Settings back;
     back.readObject(s.writeObject());
     check(static_cast<const Values&>(back) == static_cast<const Values&>(s));

@@ -8,7 +8,7 @@ using modThermalSettingsIO::readWhole;
 QString clsEPL2::writeBlock() const
 {
     using namespace modBufferIO;
-    QString t = writeValue(u"EPL2PrintMode", printMode);
+    QString t = writeValue(u"EPL2PrintMode", modThermalPrintMode::toStored(printMode));
     t += writeValue(u"EPL2PageMode", pageMode);
     t += writeValue(u"EPL2GapHeight", gapHeight);
     t += writeValue(u"EPL2PrintSpeed", printSpeed);
@@ -28,7 +28,8 @@ QString clsEPL2::writeBlock() const
 
 void clsEPL2::readFields(const QString& b)
 {
-    printMode = readWhole(b, u"EPL2PrintMode", 0, printMode);
+    printMode = modThermalPrintMode::fromStored(
+        readWhole(b, u"EPL2PrintMode", 0, modThermalPrintMode::toStored(printMode)));
     pageMode = readWhole(b, u"EPL2PageMode", 0, pageMode);
     gapHeight = readWhole(b, u"EPL2GapHeight", 125, gapHeight);
     printSpeed = readWhole(b, u"EPL2PrintSpeed", 1, printSpeed);

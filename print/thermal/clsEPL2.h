@@ -7,12 +7,13 @@
 // writer reads them directly. A block read and not changed is written back
 // exactly as it was read.
 #include "print/thermal/clsThermalSettingsBlock.h"
+#include "print/thermal/modThermalPrintMode.h"
 
 #include <QString>
 #include <cstdint>
 
 struct clsEPL2Values {
-    int32_t printMode = 0;        // 0 direct thermal, 1 thermal transfer
+    ThermalPrintMode printMode = ThermalPrintMode::directThermal;
     int32_t pageMode = 0;         // 0 gaps, 1 notches, 2 marks, 3 continuous
     int32_t printSpeed = 1;       // 0 slow, 1 medium, 2 fast
     int32_t printDarkness = 1;    // 0 light, 1 medium, 2 dark
@@ -47,8 +48,8 @@ public:
     void setCutPosition(int32_t v) { cutPosition = v; }
     int32_t getExtraFeed() const { return extraFeed; }
     void setExtraFeed(int32_t v) { extraFeed = v; }
-    int32_t getPrintMode() const { return printMode; }
-    void setPrintMode(int32_t v) { printMode = v; }
+    ThermalPrintMode getPrintMode() const { return printMode; }
+    void setPrintMode(ThermalPrintMode v) { printMode = v; }
     int32_t getPageMode() const { return pageMode; }
     void setPageMode(int32_t v) { pageMode = v; }
     int32_t getPrintSpeed() const { return printSpeed; }

@@ -8,7 +8,7 @@ using modThermalSettingsIO::readWhole;
 QString clsZPL2::writeBlock() const
 {
     using namespace modBufferIO;
-    QString t = writeValue(u"ZPL2PrintMode", printMode);
+    QString t = writeValue(u"ZPL2PrintMode", modThermalPrintMode::toStored(printMode));
     t += writeValue(u"ZPL2PageMode", pageMode);
     t += writeValue(u"ZPL2PrintSpeed", printSpeed);
     t += writeValue(u"ZPL2SlewSpeed", slewSpeed);
@@ -30,7 +30,8 @@ QString clsZPL2::writeBlock() const
 
 void clsZPL2::readFields(const QString& b)
 {
-    printMode = readWhole(b, u"ZPL2PrintMode", 0, printMode);
+    printMode = modThermalPrintMode::fromStored(
+        readWhole(b, u"ZPL2PrintMode", 0, modThermalPrintMode::toStored(printMode)));
     pageMode = readWhole(b, u"ZPL2PageMode", 0, pageMode);
     printSpeed = readWhole(b, u"ZPL2PrintSpeed", 1, printSpeed);
     slewSpeed = readWhole(b, u"ZPL2SlewSpeed", 1, slewSpeed);

@@ -7,12 +7,13 @@
 // value unchanged. The fields are public so the command writer reads them
 // directly. A block read and not changed is written back exactly as read.
 #include "print/thermal/clsThermalSettingsBlock.h"
+#include "print/thermal/modThermalPrintMode.h"
 
 #include <QString>
 #include <cstdint>
 
 struct clsZPL2Values {
-    int32_t printMode = 0;        // 0 direct thermal, other thermal transfer
+    ThermalPrintMode printMode = ThermalPrintMode::directThermal;
     int32_t pageMode = 0;         // 0 web sensing, 1 mark sensing, 2 continuous
     int32_t printSpeed = 1;       // 0 slow, 1 medium, 2 fast
     int32_t slewSpeed = 1;
@@ -37,8 +38,8 @@ public:
     QString className() const override { return QStringLiteral("clsZPL2"); }
     QString getSaveTag() const override { return QStringLiteral("AdvancedPrinterSettingsZPL2"); }
 
-    int32_t getPrintMode() const { return printMode; }
-    void setPrintMode(int32_t v) { printMode = v; }
+    ThermalPrintMode getPrintMode() const { return printMode; }
+    void setPrintMode(ThermalPrintMode v) { printMode = v; }
     int32_t getPageMode() const { return pageMode; }
     void setPageMode(int32_t v) { pageMode = v; }
     int32_t getPrintSpeed() const { return printSpeed; }

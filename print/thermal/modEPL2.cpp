@@ -33,7 +33,7 @@ QByteArray getOptionsCommand(const clsEPL2Settings& s)
     case 3: t += "C" + num(s.cutterInterval) + ","; break;
     default: break;
     }
-    if (s.printMode == 0)
+    if (modThermalPrintMode::isDirectThermal(s.printMode))
         t += "D,";
     if (s.tapToPrint)
         t += "L";

@@ -24,9 +24,9 @@ int32_t dots(double mils, int32_t dpi)
 
 } // namespace
 
-QByteArray getMediaTypeCommand(int32_t printMode)
+QByteArray getMediaTypeCommand(ThermalPrintMode printMode)
 {
-    return printMode == 0 ? QByteArray("^MTD") : QByteArray("^MTT");
+    return modThermalPrintMode::isDirectThermal(printMode) ? QByteArray("^MTD") : QByteArray("^MTT");
 }
 
 QByteArray getSpeedCode(int32_t speed)

@@ -16,7 +16,7 @@ class clsDrawContext;
 namespace modZPL2 {
 
 // Pieces of the job header, empty for values outside their range.
-QByteArray getMediaTypeCommand(int32_t printMode);
+QByteArray getMediaTypeCommand(ThermalPrintMode printMode);
 QByteArray getSpeedCode(int32_t speed);
 QByteArray getDarknessCommand(int32_t darkness);
 QByteArray getPrintOrientationCommand(int32_t orientation);

@@ -243,7 +243,7 @@ std::shared_ptr<clsCollObj> clsTemplateDB::getRegionObjects(const QString& produ
         object->setLabelHeight(mils(row.value(4)));
         object->setLabelRDW(rt::roundToInt32(mils(row.value(5))));
         object->setLabelRDH(rt::roundToInt32(mils(row.value(6))));
-        object->setCombineMode(combine);
+        object->setCombineMode(clsRegion::combineModeOf(combine));
         list->addObjectToBottom(object);
     }
     return list;
@@ -409,7 +409,7 @@ bool clsTemplateDB::addRegions(const clsCollObj& regions, const QString& product
                        {QStringLiteral("height_"), inches(o->getLabelHeight())},
                        {QStringLiteral("ellipse_width_"), inches(o->getLabelRDW())},
                        {QStringLiteral("ellipse_height_"), inches(o->getLabelRDH())},
-                       {QStringLiteral("combine_mode_"), o->getCombineMode()}},
+                       {QStringLiteral("combine_mode_"), clsRegion::storedValueOf(o->getCombineMode())}},
                       nullptr))
             return false;
     }

@@ -4,7 +4,7 @@
 #include "document/clsObject.h"
 #include "document/clsTemplateInfo.h"
 #include "graphics/clsStdPicture.h"
-#include "print/dialogs/infContinuousFeedDialog.h"
+#include "templates/pagesetup/frmContinuousFeed.h"
 #include "templates/pagesetup/modPageLayout.h"
 #include "texts/modServices.h"
 #include "widgets/controls/jHyperLabel.h"
@@ -287,8 +287,7 @@ void jPageSetup::labelShapeChanged()
 
 void jPageSetup::jHyperLabel_ContinuousFeed_Clicked()
 {
-    auto* wizard = modServices::Service<infContinuousFeedDialog>::get("jPageSetup.jHyperLabel_ContinuousFeed_Clicked");
-    if (!wizard || !wizard->showContinuousFeedDialog(*m_template, m_unit, m_printer, this))
+    if (!frmContinuousFeed::runContinuousFeed(*m_template, m_unit, m_printer, this))
         return;
     resetUI();
 }

@@ -124,7 +124,7 @@ QWidget* jPageSetup::buildCutoutTab()
         const auto cutout = selectedCutout();
         if (m_loading || !cutout || cboCombineMode->currentIndex() < 0)
             return;
-        cutout->setCombineMode(cboCombineMode->currentIndex() + 1);
+        cutout->setCombineMode(clsRegion::combineModeOf(cboCombineMode->currentIndex() + 1));
         refreshPreview();
     });
     const struct {
@@ -204,7 +204,7 @@ void jPageSetup::clearCutoutValues()
         w->setVisible(true);
     for (jTextbox* f : {txt_cutoutXpos, txt_cutoutYpos, txt_cutoutwidth, txt_cutoutheight, txt_CutoutRDW, txt_CutoutRDH})
         f->setValue(0);
-    cboCombineMode->setCurrentIndex(clsRegion::rgnDiff - 1);
+    cboCombineMode->setCurrentIndex(clsRegion::storedValueOf(clsRegion::rgnDiff) - 1);
 }
 
 void jPageSetup::writeCutoutValuesToUI()
@@ -245,7 +245,7 @@ void jPageSetup::refreshCutoutValues()
         txt_CutoutRDW->setValue(cutout->getLabelRDW());
         txt_CutoutRDH->setValue(cutout->getLabelRDH());
     }
-    cboCombineMode->setCurrentIndex(cutout->getCombineMode() - 1);
+    cboCombineMode->setCurrentIndex(clsRegion::storedValueOf(cutout->getCombineMode()) - 1);
 }
 
 void jPageSetup::refreshCutoutButtons()

@@ -4,7 +4,6 @@
 #include "data/modDataRegistration.h"
 #include "data/session/clsZDOSession.h"
 #include "data/session/infZDOConnectPrompt.h"
-#include "data/session/infZDOReportPrinter.h"
 #include "data/session/modZDOMisc.h"
 #include "data/session/modZDOSchemaDump.h"
 #include "data/tests/dataTestPrint.h"
@@ -55,19 +54,6 @@ QString readFile(const QString& path)
     f.open(QIODevice::ReadOnly);
     return QString::fromUtf8(f.readAll());
 }
-
-struct RecordingReportPrinter : infZDOReportPrinter {
-    QStringList calls;
-    void showPrintReportDialog(ado::Recordset& records, const QList<modZDOExport::Column>& columns, int32_t location,
-                               int32_t cardSource) override
-    {
-        calls << QStringLiteral("%1 rows, %2 columns, location %3, source %4")
-                     .arg(records.recordCount())
-                     .arg(columns.size())
-                     .arg(location)
-                     .arg(cardSource);
-    }
-};
 
 } // namespace
 
@@ -235,7 +221,7 @@ TEST(DataSessionUtilities, LinkingANewSessionToTheDefaultDatabase)
     modZDOMisc::linkSessionToDefaultDatabase(nullptr);
 }
 
-TEST(DataSessionUtilities, ReportAndExportOfASessionsRecords)
+TEST(DataSessionUtilities, ExportOfASessionsRecords)
 {
     setUpData();
     QTemporaryDir dir;
@@ -271,23 +257,6 @@ TEST(DataSessionUtilities, ReportAndExportOfASessionsRecords)
         ASSERT_EQ(modMessageBox::recorder().shown().size(), 2u);
         EXPECT_EQ(modMessageBox::recorder().shown()[1].text, QStringLiteral("There are no records to save."));
     }
-
-    auto printer = std::make_shared<RecordingReportPrinter>();
-    modServices::Service<infZDOReportPrinter>::install(printer);
-    ado::Recordset rs;
-    ASSERT_TRUE(rs.open(c, QStringLiteral("SELECT * FROM People")));
-    const QList<modZDOExport::Column> columns = modZDOMisc::getExportColumns(&s);
-    modZDOMisc::printReport(&columns, &rs, 0, 2);
-    EXPECT_TRUE(printer->calls.isEmpty());
-    modZDOMisc::printReport(&columns, &rs, 3, 2);
-    EXPECT_EQ(printer->calls, QStringList{"2 rows, 4 columns, location 3, source 2"});
-    modMessageBox::recorder().clear();
-    ado::Recordset none;
-    ASSERT_TRUE(none.open(c, QStringLiteral("SELECT * FROM Empty")));
-    modZDOMisc::printReport(&columns, &none, 3, 2);
-    ASSERT_EQ(modMessageBox::recorder().shown().size(), 1u);
-    EXPECT_EQ(modMessageBox::recorder().shown()[0].text, QStringLiteral("There are no records to print."));
-    modServices::Service<infZDOReportPrinter>::uninstall();
 }
 
 TEST(DataSessionUtilities, ExportThroughTheSaveDialog)

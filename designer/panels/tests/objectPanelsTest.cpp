@@ -4,8 +4,8 @@
 #include "designer/panels/jMaskProperties.h"
 #include "designer/panels/jRTF.h"
 #include "objects/text/clsTextField.h"
-#include "objects/textinput/jCompositeText.h"
-#include "objects/textinput/jRichTextBox.h"
+#include "widgets/textinput/jCompositeText.h"
+#include "widgets/textinput/jRichTextBox.h"
 #include <QAction>
 #include "objects/images/clsImage.h"
 #include "widgets/controls/jAngleBox.h"

@@ -4,7 +4,7 @@
 #include "core/collections/clsItemDesc.h"
 #include "dialogs/launcher/modDialogs.h"
 #include "document/clsDocument.h"
-#include "fields/dialogs/frmVFDialogs.h"
+#include "dialogs/fields/frmVFDialogs.h"
 #include "fields/modFieldsRegistration.h"
 #include "objects/text/infVariableField.h"
 #include "shell/tests/modalDriver.h"

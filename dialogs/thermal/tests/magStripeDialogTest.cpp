@@ -6,7 +6,7 @@
 #include "dialogs/thermal/jTrackData.h"
 #include "document/clsDocument.h"
 #include "document/clsIDModules.h"
-#include "objects/textinput/jCompositeText.h"
+#include "widgets/textinput/jCompositeText.h"
 #include "dialogs/thermal/tests/thermalTestSupport.h"
 #include "print/stripe/clsMagStripe.h"
 #include "shell/tests/modalDriver.h"

@@ -152,7 +152,7 @@ TEST_F(TemplateShapes, ResizingTheLabelKeepsEveryItemOfItsShapes)
     const ObjectPtr hole = shapes->getObjectItem(2);
     EXPECT_EQ(hole->getObjectName(), QStringLiteral("hole"));
     EXPECT_EQ(hole->getLabelShapeType(), 2);
-    EXPECT_EQ(hole->getCombineMode(), 4);
+    EXPECT_EQ(clsRegion::storedValueOf(hole->getCombineMode()), 4);
     EXPECT_EQ(hole->getLabelXPos(), 1000);
     EXPECT_FALSE(back.getClipWin32Region().containsPixel(1500, 1000));
     EXPECT_TRUE(back.getClipWin32Region().containsPixel(3300, 2050));
@@ -165,7 +165,7 @@ TEST_F(TemplateShapes, DamagedShapeListsKeepWhatReads)
     clsTemplateInfo noMode;
     noMode.readObject(templateBlock(shapesBlock(QStringLiteral("2"), QString())));
     ASSERT_EQ(noMode.getClipObjects()->getNumberOfObjects(), 2);
-    EXPECT_EQ(noMode.getClipObjects()->getObjectItem(2)->getCombineMode(), 5);
+    EXPECT_EQ(clsRegion::storedValueOf(noMode.getClipObjects()->getObjectItem(2)->getCombineMode()), 5);
     EXPECT_TRUE(shown().empty());
 
     // A count that disagrees keeps both shapes, says so once, and the

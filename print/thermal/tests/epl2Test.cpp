@@ -21,14 +21,14 @@ TEST(EPL2Header, DefaultsAndSettingLines)
     EXPECT_EQ(modEPL2::getOptionsCommand(s), "OC1,D,L");
     s = {};
     s.cutterMode = 2;
-    s.printMode = 1;
+    s.printMode = ThermalPrintMode::thermalTransfer;
     EXPECT_EQ(modEPL2::getOptionsCommand(s), "OCb");
     s.cutterMode = 3;
     s.cutterInterval = 5;
-    s.printMode = 0;
+    s.printMode = ThermalPrintMode::directThermal;
     EXPECT_EQ(modEPL2::getOptionsCommand(s), "OC5,D");
     s = {};
-    s.printMode = 1;
+    s.printMode = ThermalPrintMode::thermalTransfer;
     EXPECT_TRUE(modEPL2::getOptionsCommand(s).isEmpty());
     EXPECT_EQ(modEPL2::jobHeader(s, 203, 4000, 6000), "\r\nQ1218,25\r\nq812\r\nS3\r\nD7\r\nZT\r\nJF\r\n");
 

@@ -5,6 +5,7 @@
 #include "print/printers/clsPrinterSettings.h"
 #include "print/thermal/clsEPL2.h"
 #include "print/thermal/clsZPL2.h"
+#include "print/thermal/modEPL2.h"
 #include "print/thermal/modZPL2.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(EPL2Settings, NewBlockAndRoundTrip)
                   QStringLiteral("</AdvancedPrinterSettingsEPL2>\r\n"));
 
     clsEPL2 s;
-    s.setPrintMode(1);
+    s.setPrintMode(ThermalPrintMode::thermalTransfer);
     s.setPageMode(2);
     s.setPrintSpeed(2);
     s.setPrintDarkness(0);
@@ -129,6 +130,27 @@ TEST(ZPL2Settings, ReadingRoundsHalvesToEvenAndSkipsWhatDoesNotFit)
     EXPECT_TRUE(flag.getPauseAfterCut());
     flag.readObject(QStringLiteral("<ZPL2PauseAfterCut>1</ZPL2PauseAfterCut>"));
     EXPECT_FALSE(flag.getPauseAfterCut());
+}
+
+// A print mode number other than 0 prints through the ribbon in both
+// languages, and a block changed elsewhere writes the number as it read it.
+TEST(ThermalSettingsBlocks, AnyStoredPrintModeButZeroIsThermalTransferAndKeepsItsNumber)
+{
+    clsZPL2 zpl;
+    zpl.readObject(QStringLiteral("<AdvancedPrinterSettingsZPL2>\r\n<ZPL2PrintMode>5</ZPL2PrintMode>\r\n"
+                                  "</AdvancedPrinterSettingsZPL2>\r\n"));
+    EXPECT_EQ(modZPL2::getMediaTypeCommand(zpl.getPrintMode()), QByteArray("^MTT"));
+    zpl.setPrintSpeed(2);
+    EXPECT_TRUE(zpl.writeObject().contains(QStringLiteral("<ZPL2PrintMode>5</ZPL2PrintMode>")));
+
+    clsEPL2 epl;
+    epl.readObject(QStringLiteral("<AdvancedPrinterSettingsEPL2>\r\n<EPL2PrintMode>2</EPL2PrintMode>\r\n"
+                                  "</AdvancedPrinterSettingsEPL2>\r\n"));
+    EXPECT_FALSE(modEPL2::getOptionsCommand(epl).contains("D"));
+    epl.setPrintSpeed(2);
+    EXPECT_TRUE(epl.writeObject().contains(QStringLiteral("<EPL2PrintMode>2</EPL2PrintMode>")));
+    epl.setPrintMode(ThermalPrintMode::directThermal);
+    EXPECT_EQ(modEPL2::getOptionsCommand(epl), QByteArray("OD"));
 }
 
 // The printer settings own one instance of each; a stored block keeps its

@@ -57,7 +57,7 @@ TEST(ZPL2Header, DefaultsAt203DpiAndEachSetting)
         EXPECT_EQ(lines[5], QByteArray(c.line6) + "\r") << c.name;
     }
     clsZPL2Settings transfer;
-    transfer.printMode = 1;
+    transfer.printMode = ThermalPrintMode::thermalTransfer;
     EXPECT_TRUE(modZPL2::jobHeader(transfer, 300, 4000, 2000).contains("^MTT^PW1200^LH0,0\r\n"));
 }
 

@@ -85,12 +85,12 @@ TEST_F(TemplateCatalogue, ReadsProductsInMilsWithTheirOutlineAndCutouts)
         const auto outline = info->getOutlineObject();
         EXPECT_DOUBLE_EQ(outline->getLabelWidth(), c.labelWidth);
         EXPECT_DOUBLE_EQ(outline->getLabelHeight(), c.labelHeight);
-        EXPECT_EQ(outline->getCombineMode(), 5);
+        EXPECT_EQ(clsRegion::storedValueOf(outline->getCombineMode()), 5);
     }
     EXPECT_EQ(db.getLabelData(QStringLiteral("Round Labels 2 in, 20-up"))->getOutlineObject()->getLabelShapeType(), 2);
     // The slot is cut away from the card.
     const auto slot = db.getLabelData(QStringLiteral("CR80 - Slot Punch"))->getClipObjects()->getObjectItem(2);
-    EXPECT_EQ(slot->getCombineMode(), 4);
+    EXPECT_EQ(clsRegion::storedValueOf(slot->getCombineMode()), 4);
     EXPECT_DOUBLE_EQ(slot->getLabelYpos(), 125);
     EXPECT_DOUBLE_EQ(slot->getLabelWidth(), 500);
     EXPECT_FALSE(db.getLabelData(QStringLiteral("No such stock")));
@@ -216,7 +216,7 @@ TEST_F(TemplateCatalogue, AddsAProductInOneTransactionWithCaseFoldedNames)
     ASSERT_EQ(back->getClipObjects()->getNumberOfObjects(), 2);
     const auto cut = back->getClipObjects()->getObjectItem(2);
     EXPECT_EQ(cut->getLabelShapeType(), 2);
-    EXPECT_EQ(cut->getCombineMode(), 4);
+    EXPECT_EQ(clsRegion::storedValueOf(cut->getCombineMode()), 4);
     EXPECT_DOUBLE_EQ(cut->getLabelXPos(), 100);
     EXPECT_DOUBLE_EQ(cut->getLabelHeight(), 400);
     EXPECT_TRUE(db.isProductPresentInCategory(QStringLiteral("Address Labels"), QStringLiteral("ÉTIQUETTE ÄRGER 2 X 3")));

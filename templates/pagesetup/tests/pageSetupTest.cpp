@@ -149,7 +149,7 @@ TEST_F(PageSetup, CutoutsAreAddedCopiedMovedAndDeletedWithTheTemplate)
     control.getTemplateInfo()->getClipObjects()->getObjectItem(2)->setObjectName(QStringLiteral("Shape7"));
     control.cmdAdd->click();
     EXPECT_EQ(listNames(), (QStringList{QStringLiteral("Shape7"), QStringLiteral("shape8")}));
-    EXPECT_EQ(control.getTemplateInfo()->getClipObjects()->getObjectItem(3)->getCombineMode(), 4);
+    EXPECT_EQ(clsRegion::storedValueOf(control.getTemplateInfo()->getClipObjects()->getObjectItem(3)->getCombineMode()), 4);
     EXPECT_FALSE(control.cmdDown->isEnabled());
     EXPECT_TRUE(control.cmdUp->isEnabled());
 

@@ -1,0 +1,25 @@
+#pragma once
+// The Print dialog of a design document, which lives with the operator's
+// print windows above the designer: the main window's File > Print asks for
+// it through this service. The
+// dialog writes copies, start cell, quantity column and record selection
+// into the document as they change and runs the print job itself.
+#include <memory>
+
+class QWidget;
+class clsDocument;
+
+class infPrintDialogs {
+public:
+    static constexpr const char* serviceName = "infPrintDialogs";
+    struct Result {
+        // True only when a print job ran to its end (a stopped, cancelled
+        // or failed job is not printed).
+        bool printed = false;
+        bool previewed = false;
+        // The document's print settings changed: mark it as needing saving.
+        bool modified = false;
+    };
+    virtual ~infPrintDialogs() = default;
+    virtual Result showPrintDialog(const std::shared_ptr<clsDocument>& document, QWidget* owner) = 0;
+};

@@ -1,0 +1,449 @@
+#include "dialogs/print/frmPrintProgress.h"
+
+#include "document/clsDocument.h"
+#include "document/clsPageSettings.h"
+#include "document/clsTemplateInfo.h"
+#include "graphics/clsDrawContext.h"
+#include "dialogs/print/jUserForm.h"
+#include "print/engine/clsPrintOptions.h"
+#include "document/clsIDModules.h"
+#include "print/printers/clsPrinterSettings.h"
+#include "print/printers/modKVH.h"
+#include "print/stripe/clsMagStripe.h"
+#include "shell/help/modHelp.h"
+#include "texts/infMessageBox.h"
+#include "texts/modCLShare.h"
+#include "texts/modL10.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int kTwipsPerPixel = jUserForm::kTwipsPerPixel;
+// The prompt layout's design size and the smallest window it allows.
+constexpr int32_t kPromptFrameWidth = 6600;
+constexpr int32_t kPromptFrameHeight = 5760;
+constexpr int32_t kMinPromptWidth = 6735;
+constexpr int32_t kMinPromptHeight = 6195;
+constexpr int32_t kHelpContextId = 23;
+
+int px(int32_t twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+QRect rectTwips(int32_t left, int32_t top, int32_t width, int32_t height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+frmPrintProgress::frmPrintProgress(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPrintProgress"));
+    setWindowTitle(QStringLiteral("Print Progress"));
+    setModal(true);
+    buildProgressFrame();
+    buildPromptFrame();
+    fraPrompt->hide();
+    modL10::localizeForm(this);
+    setProperty(modL10::kHelpContextProperty, kHelpContextId);
+}
+
+frmPrintProgress::~frmPrintProgress() = default;
+
+void frmPrintProgress::buildProgressFrame()
+{
+    fraProgress = new QWidget(this);
+    fraProgress->setObjectName(QStringLiteral("fraProgress"));
+    auto* frame = new QGroupBox(QStringLiteral("Print Status"), fraProgress);
+    frame->setObjectName(QStringLiteral("fraPrintStatus"));
+    lblPageStatus[0] = new QLabel(frame);
+    lblPageStatus[0]->setObjectName(QStringLiteral("lblPageStatus"));
+    lblLabelStatus[0] = new QLabel(frame);
+    lblLabelStatus[0]->setObjectName(QStringLiteral("lblLabelStatus"));
+    auto* status = new QVBoxLayout(frame);
+    status->addWidget(lblPageStatus[0]);
+    status->addWidget(lblLabelStatus[0]);
+    cmdStop[0] = button(QStringLiteral("&Stop"), QStringLiteral("cmdStop"), fraProgress);
+    cmdCancel[0] = button(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), fraProgress);
+    cmdCancel[0]->setToolTip(QStringLiteral("Cancel Printing (Previewing)"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdStop[0]);
+    buttons->addWidget(cmdCancel[0]);
+    auto* layout = new QVBoxLayout(fraProgress);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    fraProgress->setGeometry(rectTwips(0, 0, 3240, 1785));
+}
+
+void frmPrintProgress::buildPromptFrame()
+{
+    fraPrompt = new QWidget(this);
+    fraPrompt->setObjectName(QStringLiteral("fraPrompt"));
+    fraPrompt->setGeometry(rectTwips(0, 0, kPromptFrameWidth, kPromptFrameHeight));
+    auto* frame = new QGroupBox(QStringLiteral("Print Status"), fraPrompt);
+    frame->setObjectName(QStringLiteral("fraPrintStatus_1"));
+    frame->setGeometry(rectTwips(1860, 150, 2895, 975));
+    lblPageStatus[1] = new QLabel(frame);
+    lblPageStatus[1]->setObjectName(QStringLiteral("lblPageStatus_1"));
+    lblPageStatus[1]->setGeometry(rectTwips(600, 315, 1800, 195));
+    lblLabelStatus[1] = new QLabel(frame);
+    lblLabelStatus[1]->setObjectName(QStringLiteral("lblLabelStatus_1"));
+    lblLabelStatus[1]->setGeometry(rectTwips(600, 555, 1800, 195));
+    jUserForm1 = new jUserForm(fraPrompt);
+    jUserForm1->setObjectName(QStringLiteral("jUserForm1"));
+    jUserForm1->setGeometry(rectTwips(330, 1365, 3780, 3150));
+    fraPreview = new QWidget(fraPrompt);
+    fraPreview->setObjectName(QStringLiteral("fraPreview"));
+    fraPreview->setGeometry(rectTwips(4245, 1740, 2220, 2505));
+    imgPreview = new QLabel(fraPreview);
+    imgPreview->setObjectName(QStringLiteral("imgPreview"));
+    imgPreview->setAlignment(Qt::AlignCenter);
+    imgPreview->setGeometry(0, 0, fraPreview->width(), fraPreview->height());
+    fraButtons = new QWidget(fraPrompt);
+    fraButtons->setObjectName(QStringLiteral("fraButtons"));
+    fraButtons->setGeometry(rectTwips(330, 4860, 6225, 705));
+    chkApplyToAll = new QCheckBox(QStringLiteral("&Use this data for all remaining labels"), fraButtons);
+    chkApplyToAll->setObjectName(QStringLiteral("chkApplyToAll"));
+    chkApplyToAll->setGeometry(rectTwips(0, 0, 5000, 285));
+    cmdNext = button(QStringLiteral("&Print"), QStringLiteral("cmdNext"), fraButtons);
+    cmdNext->setGeometry(rectTwips(1455, 360, 1125, 345));
+    cmdNext->setDefault(true);
+    cmdStop[1] = button(QStringLiteral("&Stop"), QStringLiteral("cmdStop_1"), fraButtons);
+    cmdStop[1]->setGeometry(rectTwips(2670, 360, 1125, 345));
+    cmdCancel[1] = button(QStringLiteral("Cancel"), QStringLiteral("cmdCancel_1"), fraButtons);
+    cmdCancel[1]->setGeometry(rectTwips(3885, 360, 1125, 345));
+    cmdHelp = button(QStringLiteral("Help"), QStringLiteral("cmdHelp"), fraButtons);
+    cmdHelp->setGeometry(rectTwips(5100, 360, 1125, 345));
+    for (int i = 0; i < 2; ++i) {
+        connect(cmdStop[i], &QPushButton::clicked, this, &frmPrintProgress::cmdStop_Click);
+        connect(cmdCancel[i], &QPushButton::clicked, this, &frmPrintProgress::cmdCancel_Click);
+    }
+    connect(cmdNext, &QPushButton::clicked, this, &frmPrintProgress::cmdNext_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmPrintProgress::cmdHelp_Click);
+    setPromptEnabled(false);
+}
+
+bool frmPrintProgress::spawnPrintTask(Task printTask, const std::shared_ptr<clsDocument>& document,
+                                      const std::shared_ptr<clsDrawTarget>& previewPicture,
+                                      const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage,
+                                      int32_t endPage, PrintSide printSide, bool showPrompts)
+{
+    m_cancelled = false;
+    m_applyToAll = false;
+    m_lastPoll.invalidate();
+    m_outcome = clsPrintEngine::Outcome::failed;
+    if (!document || (printTask != taskPreview && printTask != taskPrint))
+        return false;
+    try {
+        m_document = document;
+        m_promptRequired = showPrompts && printTask == taskPrint && document->requiresPrompting();
+        chkApplyToAll->setChecked(false);
+        printEngineResize();
+        show();
+        runTask(printTask, document, previewPicture, recordset, startPage, endPage, printSide, showPrompts);
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmPrintProgress.Activate"), &e);
+        m_outcome = clsPrintEngine::Outcome::failed;
+    }
+    // The window closes whatever the run came to.
+    m_stopRequested = true;
+    m_isActive = false;
+    m_document.reset();
+    hide();
+    return !m_cancelled;
+}
+
+void frmPrintProgress::runTask(Task printTask, const std::shared_ptr<clsDocument>& document,
+                               const std::shared_ptr<clsDrawTarget>& previewPicture,
+                               const std::shared_ptr<clsZDORecordset>& recordset, int32_t startPage, int32_t endPage,
+                               PrintSide printSide, bool showPrompts)
+{
+    m_task = printTask;
+    m_isActive = true;
+    const auto settings = std::dynamic_pointer_cast<clsPrinterSettings>(document->getPrinterSettings());
+    clsPrintEngine engine;
+    engine.setProgress(this);
+    engine.setJobState(m_jobState);
+    if (printTask == taskPreview) {
+        setWindowTitle(modL10::tr(QStringLiteral("Preview Progress")));
+        m_stopRequested = false;
+        engine.previewCurrentPage(previewPicture, document, recordset, startPage, printSide,
+                                  settings && settings->getPrintAsGraphics(), showPrompts);
+    } else {
+        setWindowTitle(modL10::tr(QStringLiteral("Synchronizing Printer")));
+        setStatus(modL10::tr(QStringLiteral("Synchronizing...")), QString());
+        if (settings)
+            settings->synchronizeWithPrinter();
+        setStatus(modL10::tr(QStringLiteral("Synchronized")), QString());
+        if (!confirmMagStripe(*document, settings.get())) {
+            m_outcome = clsPrintEngine::Outcome::notRun;
+            return;
+        }
+        setWindowTitle(modL10::tr(QStringLiteral("Print Progress")));
+        m_stopRequested = false;
+        engine.printPages(document, startPage, endPage, printSide, settings && settings->getPrintAsGraphics(),
+                          settings ? settings->getPrintDPI() : 300, settings && settings->getSpoolEachPage(),
+                          showPrompts);
+    }
+    m_outcome = engine.getOutcome();
+    if (m_outcome == clsPrintEngine::Outcome::cancelled)
+        m_cancelled = true;
+}
+
+bool frmPrintProgress::confirmMagStripe(const clsDocument& document, const clsPrinterSettings* settings)
+{
+    try {
+        const auto modules = document.getIDModules();
+        const auto stripe = std::dynamic_pointer_cast<clsMagStripe>(modules ? modules->getMagStripe() : nullptr);
+        if (!stripe || !stripe->isAnyTrackEnabled() || !settings
+            || modKVH::isCardPrinterType(settings->getPrinterType()))
+            return true;
+        const QString driver = modKVH::kvhGetPrinterDriverName(settings->getPrinterObject().get());
+        const int32_t answer = modCLShare::showMessage(
+            QStringLiteral("{%s}\r\n\r\nThe selected printer does not appear to support magnetic\r\nstripes. If you "
+                           "believe this to be incorrect, please contact\r\nour technical support department (refer "
+                           "to Help menu for contact information).\r\n\r\nYou may also select a printer type "
+                           "manually from the\r\nFile > Print Options dialog.\r\n\r\nDo you want to continue "
+                           "printing?"),
+            mb::YesNo, QStringLiteral("Magnetic Stripe Not Supported"), true, {driver});
+        return answer == mb::Yes;
+    } catch (const std::exception&) {
+        // A question that cannot be asked does not hold the job.
+        return true;
+    }
+}
+
+void frmPrintProgress::setStatus(const QString& page, const QString& label)
+{
+    for (int i = 0; i < 2; ++i) {
+        lblPageStatus[i]->setText(page);
+        lblLabelStatus[i]->setText(label);
+    }
+}
+
+bool frmPrintProgress::shouldPrintingBeStopped(clsDrawContext& context, DesignSide side, CollLayersPtr& layers,
+                                               bool& cancelCurrentJob, bool& freezePrompting)
+{
+    // Without prompts the counters and Stop/Cancel need no more than a look
+    // every few hundredths of a second: a label costs less than repainting.
+    constexpr qint64 kPollMs = 40;
+    if (!m_promptRequired && m_lastPoll.isValid() && m_lastPoll.elapsed() < kPollMs) {
+        cancelCurrentJob = m_cancelled;
+        freezePrompting = m_applyToAll;
+        return m_stopRequested;
+    }
+    m_lastPoll.start();
+    const clsPrintContext& pc = context.getPrintContext();
+    const QString page = m_task == taskPrint ? modL10::tr(QStringLiteral("Page {%s} of {%s}"),
+                                                          pc.getPageCounter().getNowPrinting(),
+                                                          pc.getPageCounter().getFullCount())
+                                             : QString();
+    setStatus(page, modL10::tr(QStringLiteral("Label {%s} of {%s}"), pc.getLabelCounter().getNowPrinting(),
+                               pc.getLabelCounter().getFullCount()));
+    if (m_promptRequired)
+        previewLabelLayout(side, pc.getCellCounter().getNowPrinting());
+    freezePrompting = m_applyToAll;
+    if (m_promptRequired && !m_stopRequested) {
+        jUserForm1->loadFields(layers);
+        if (jUserForm1->needsToBePrompted(context) && !freezePrompting) {
+            waitForUserResponse(context, layers);
+        } else {
+            if (m_isActive && m_document)
+                jUserForm1->readUserResponse(layers);
+            freezePrompting = true;
+        }
+    }
+    if (!m_stopRequested && m_isActive)
+        QCoreApplication::processEvents();
+    cancelCurrentJob = m_cancelled;
+    return m_stopRequested;
+}
+
+void frmPrintProgress::setPromptEnabled(bool on)
+{
+    cmdNext->setEnabled(on);
+    chkApplyToAll->setEnabled(on);
+    if (on)
+        jUserForm1->enableUserForm();
+    else
+        jUserForm1->disableUserForm();
+}
+
+void frmPrintProgress::waitForUserResponse(clsDrawContext& context, CollLayersPtr& layers)
+{
+    m_responded = false;
+    setPromptEnabled(true);
+    jUserForm1->refreshUserForm(context);
+    QElapsedTimer clock;
+    clock.start();
+    m_waiting = true;
+    while (!m_stopRequested && !m_responded && m_isActive) {
+        if (clock.elapsed() >= m_promptTimeoutMs) {
+            const QString question = modL10::tr(QStringLiteral("You have not responded in last 5 minutes.\r\nDo you "
+                                                               "need more time?"))
+                                     + QStringLiteral("\r\n\r\n")
+                                     + modL10::tr(QStringLiteral("No stops printing: the labels printed so far are "
+                                                                 "kept."));
+            const int32_t answer = modCLShare::showMessage(question, mb::YesNo,
+                                                           QStringLiteral("Timeout!"), false);
+            if (answer != mb::Yes) {
+                // The label is never printed with answers nobody gave for it:
+                // the job ends here, keeping what was printed before.
+                m_stopRequested = true;
+                break;
+            }
+            clock.restart();
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    m_waiting = false;
+    setPromptEnabled(false);
+    if (m_document && m_responded && m_isActive && !m_stopRequested)
+        jUserForm1->readUserResponse(layers);
+}
+
+void frmPrintProgress::previewLabelLayout(DesignSide side, int32_t cell)
+{
+    try {
+        const auto page = m_document ? m_document->getPageSettings() : nullptr;
+        const auto tpl = page ? page->getTemplateInfo() : nullptr;
+        if (!tpl)
+            return;
+        const auto options = std::dynamic_pointer_cast<clsPrintOptions>(m_document->getPrintOptions());
+        const bool downColumns = options && options->getPrintDirection() == 1;
+        const int32_t widthMils = fraPreview->width() * kTwipsPerPixel * 1000 / 1440;
+        const int32_t heightMils = fraPreview->height() * kTwipsPerPixel * 1000 / 1440;
+        const PicturePtr picture =
+            tpl->generatePagePreview(true, cell, cell, downColumns, side == DesignSide::back, widthMils, heightMils);
+        if (!picture || picture->image().isNull())
+            return;
+        const QImage scaled = picture->image().scaled(fraPreview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        imgPreview->setPixmap(QPixmap::fromImage(scaled));
+    } catch (const std::exception& e) {
+        modCLShare::reportCaught(QStringLiteral("frmPrintProgress.previewLabelLayout"), &e);
+    }
+}
+
+void frmPrintProgress::printEngineResize()
+{
+    m_inLayout = true;
+    const QRect old = geometry();
+    QSize size;
+    if (m_promptRequired) {
+        fraProgress->hide();
+        fraPrompt->show();
+        size = QSize(fraPrompt->width() + px(160), fraPrompt->height() + px(470));
+        setMinimumSize(px(kMinPromptWidth), px(kMinPromptHeight));
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        fraPrompt->hide();
+        fraProgress->show();
+        size = QSize(fraProgress->width() + px(160), fraProgress->height() + px(470));
+        setMinimumSize(size);
+        setMaximumSize(size);
+    }
+    // The window keeps its centre.
+    const QPoint centre = old.center();
+    resize(size);
+    move(centre.x() - size.width() / 2, centre.y() - size.height() / 2);
+    m_inLayout = false;
+    if (m_promptRequired)
+        resizeEvent(nullptr);
+}
+
+void frmPrintProgress::resizeEvent(QResizeEvent* event)
+{
+    if (event)
+        QDialog::resizeEvent(event);
+    if (!m_promptRequired || m_inLayout)
+        return;
+    // The buttons stay in the lower right corner; the prompt control takes
+    // the height between them and the status.
+    fraPrompt->resize(std::max(fraPrompt->width(), px(kPromptFrameWidth)), std::max(0, height() - fraPrompt->y()));
+    fraButtons->move(fraPrompt->width() - fraButtons->width() - px(30),
+                     fraPrompt->height() - fraButtons->height() - px(30));
+    jUserForm1->resize(jUserForm1->width(), std::max(0, fraButtons->y() - jUserForm1->y() - px(30)));
+}
+
+void frmPrintProgress::cmdNext_Click()
+{
+    if (!m_waiting)
+        return;
+    m_responded = true;
+    // One press answers one label: a second click never confirms the next
+    // label's prompt before the user saw it.
+    cmdNext->setEnabled(false);
+    if (chkApplyToAll->isChecked()) {
+        m_applyToAll = true;
+        setPromptEnabled(false);
+    }
+}
+
+void frmPrintProgress::cmdHelp_Click()
+{
+    modHelp::showHelpTopic(kHelpContextId);
+}
+
+void frmPrintProgress::cmdStop_Click()
+{
+    if (m_task == taskPrint) {
+        const int32_t answer = modCLShare::showMessage(
+            QStringLiteral("Only the labels entered to this point will be printed.\r\nTo avoid printing the current "
+                           "page as well, click Cancel.\r\n\r\nAre you sure you want to stop printing?"),
+            mb::YesNo, QStringLiteral("Stop Printing"), true);
+        if (answer != mb::Yes)
+            return;
+    }
+    m_stopRequested = true;
+}
+
+void frmPrintProgress::cmdCancel_Click()
+{
+    m_stopRequested = true;
+    m_cancelled = true;
+}
+
+void frmPrintProgress::closeEvent(QCloseEvent* event)
+{
+    // Closing the window during a run cancels it.
+    if (m_isActive) {
+        m_stopRequested = true;
+        m_cancelled = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmPrintProgress::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cmdStop_Click();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
+        cmdHelp_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,101 @@
+// The progress window runs the job and reports its true outcome: Stop
+// (confirmed) ends it normally, Cancel drops it, and a missing document runs
+// nothing. Both buttons act at the first label here, so nothing is printed
+// and no file is left (the engine's tests stop after printed labels).
+#include "document/clsIDModules.h"
+#include "dialogs/print/frmPrintProgress.h"
+#include "print/stripe/clsMagStripe.h"
+#include "print/tests/printTestSupport.h"
+#include "texts/clsRecordingMessageBox.h"
+#include "texts/infMessageBox.h"
+
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace printTest;
+
+TEST(PrintProgress, StopKeepsTheJobCancelDropsItAndTheWindowCloses)
+{
+    struct Case {
+        const char* name;
+        bool cancel;
+        bool result;
+        clsPrintEngine::Outcome outcome;
+        bool fileKept;
+    };
+    const Case cases[] = {
+        {"stop", false, true, clsPrintEngine::Outcome::stopped, false},
+        {"cancel", true, false, clsPrintEngine::Outcome::cancelled, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.pdf"));
+        auto document = makeDocument({8500, 3500, 2, 3, 2000, 1000, 500, 500, 250, 250}, kRed);
+        optionsOf(*document)->setCopies(12);
+        printToPdf(*document, path);
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(mb::Yes);
+        frmPrintProgress window;
+        QTimer::singleShot(0, &window, c.cancel ? &frmPrintProgress::cmdCancel_Click : &frmPrintProgress::cmdStop_Click);
+        EXPECT_EQ(window.spawnPrintTask(frmPrintProgress::taskPrint, document, nullptr, nullptr, 1, 2, PrintSide::front,
+                                        true),
+                  c.result);
+        EXPECT_EQ(window.getOutcome(), c.outcome);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(QFile::exists(path), c.fileKept);
+    }
+    frmPrintProgress window;
+    EXPECT_FALSE(
+        window.spawnPrintTask(frmPrintProgress::taskPrint, nullptr, nullptr, nullptr, 1, 1, PrintSide::front, true));
+    const auto unknown = static_cast<frmPrintProgress::Task>(7);
+    EXPECT_FALSE(window.spawnPrintTask(unknown, makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed), nullptr, nullptr, 1,
+                                       1, PrintSide::front, true));
+}
+
+// A stripe track on a printer that is no card printer asks before the job:
+// No ends the run before anything prints (not a cancel), Yes prints; a card
+// printer is not asked.
+TEST(PrintProgress, AStripeOnAPrinterWithoutStripesIsConfirmedFirst)
+{
+    struct Case {
+        const char* name;
+        int32_t printerType;
+        int32_t reply;
+        bool asked;
+        clsPrintEngine::Outcome outcome;
+    };
+    const Case cases[] = {
+        {"standard printer, no", 8, mb::No, true, clsPrintEngine::Outcome::notRun},
+        {"standard printer, yes", 8, mb::Yes, true, clsPrintEngine::Outcome::printed},
+        {"card printer", 1, mb::No, false, clsPrintEngine::Outcome::printed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.pdf"));
+        auto document = makeDocument({3370, 2125, 1, 1, 3370, 2125}, kRed);
+        const auto stripe = std::dynamic_pointer_cast<clsMagStripe>(document->getIDModules()->getMagStripe());
+        ASSERT_TRUE(stripe);
+        stripe->getTrackData(1)->setTrackEnabled(true);
+        printToPdf(*document, path);
+        settingsOf(*document)->setPrinterType(c.printerType);
+        modMessageBox::recorder().clear();
+        modMessageBox::recorder().queueReply(c.reply);
+        frmPrintProgress window;
+        EXPECT_TRUE(window.spawnPrintTask(frmPrintProgress::taskPrint, document, nullptr, nullptr, 1, 1,
+                                          PrintSide::front, false));
+        EXPECT_EQ(window.getOutcome(), c.outcome);
+        const auto& shown = modMessageBox::recorder().shown();
+        const bool asked = std::any_of(shown.begin(), shown.end(), [](const clsRecordingMessageBox::Shown& s) {
+            return s.title == QStringLiteral("Magnetic Stripe Not Supported");
+        });
+        EXPECT_EQ(asked, c.asked);
+        if (asked) {
+            EXPECT_TRUE(shown.front().text.startsWith(clsPrinter::pdfPrinterName()));
+        }
+        EXPECT_EQ(QFile::exists(path), c.outcome == clsPrintEngine::Outcome::printed);
+    }
+}
