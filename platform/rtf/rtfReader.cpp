@@ -173,6 +173,10 @@ private:
 
     int32_t fontCodePage(const GroupState& s) const
     {
+        // A font's name is written in that font's own character set, not in
+        // the one of the text around the font table.
+        if (s.dest == Dest::FontTable)
+            return codePageOfCharset(m_fontCharset, m_ansiCodePage);
         const int32_t font = s.font >= 0 ? s.font : m_defaultFont;
         const auto it = m_fonts.constFind(font);
         return codePageOfCharset(it != m_fonts.constEnd() ? it->charset : 0, m_ansiCodePage);

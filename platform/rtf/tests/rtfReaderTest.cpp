@@ -179,6 +179,25 @@ TEST(RtfWriter, WriteReadRoundTripsAreStable)
     EXPECT_EQ(rtf::read(rtf::write(settled)).document, settled);
 }
 
+// A font's name is read in that font's own character set: the default
+// font's OEM set once changed the next font's name at every round trip.
+TEST(RtfReader, FontNamesAreReadInTheirOwnCharacterSet)
+{
+    const char* source = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset255 Terminal;}"
+                         "{\\f1\\fnil\\fcharset0 Caf\\'e9;}{\\f2\\fnil\\fcharset204 \\'c0\\'e1;}}"
+                         "\\f1\\fs24 a\\f2 b\\par}";
+    const rtf::ReadResult r = rtf::read(QString::fromLatin1(source));
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r.document.paragraphs.size(), 1);
+    const auto& runs = r.document.paragraphs[0].runs;
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0].format.fontName, QString::fromUtf8("Caf\u00e9"));
+    EXPECT_EQ(runs[1].format.fontName, QString::fromUtf8("\u0410\u0431"));
+    const QString once = rtf::write(r.document);
+    EXPECT_EQ(rtf::read(once).document, r.document);
+    EXPECT_EQ(rtf::write(rtf::read(once).document), once);
+}
+
 TEST(RtfDocument, SelectionAnswersMixedWhereFormatsDiffer)
 {
     const Document d = sampleDocument();
