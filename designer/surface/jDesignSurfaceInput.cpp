@@ -399,7 +399,7 @@ void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
         setCursor(modToolCursors::namedCursor(QString::fromLatin1(m_document ? name : "ZOOM")));
     };
     if (button == Qt::RightButton) {
-        zoomAround(m_zoom / 1.25, at);
+        zoomAround(m_zoom / kZoomStep, at);
         stepCursor("ZOOMM");
         return;
     }
@@ -409,7 +409,11 @@ void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
     const clsBoundingBox box = start ? modShapeConstraints::createBoxConsideringShiftMask(start->x(), start->y(),
                                                                                           at.x(), at.y(), 0)
                                      : clsBoundingBox(at.x(), at.y(), 0, 0);
-    const double viewArea = double(width()) * height() / (pixelsPerMil() * pixelsPerMil());
+    // The dragged box is weighed against what the window shows, not the
+    // whole canvas.
+    const QRect shown = visibleRegion().boundingRect();
+    const QSize viewSize = shown.isEmpty() ? size() : shown.size();
+    const double viewArea = double(viewSize.width()) * viewSize.height() / (pixelsPerMil() * pixelsPerMil());
     const double selected = double(box.getWidth()) * box.getHeight();
     if (selected > 0 && viewArea > 0 && selected / viewArea > 0.001) {
         const QSize view = visibleRegion().boundingRect().size();
@@ -421,7 +425,7 @@ void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
         emit centreRequested(milsToPixels(centre.x(), centre.y()), QPointF(room.width() / 2.0, room.height() / 2.0));
         return;
     }
-    zoomAround(m_zoom * 1.25, at);
+    zoomAround(m_zoom * kZoomStep, at);
 }
 
 int32_t jDesignSurface::handleForKey(int key) const
@@ -599,6 +603,7 @@ void jDesignSurface::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    processZoomKey(key, event->modifiers());
     processShortcutKey(key, mask);
     if (selectedCount() == 0) {
         event->accept();
