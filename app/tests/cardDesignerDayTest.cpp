@@ -9,6 +9,8 @@
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollArea>
 
 namespace {
@@ -104,6 +106,75 @@ TEST_F(CardDesignerDay, TheZoomToolWeighsADraggedBoxAgainstTheShownPart)
     QApplication::processEvents();
     drag(w, {10, 10}, {100, 100});
     EXPECT_GT(w->zoom(), 800 * 1.25);
+}
+
+TEST_F(CardDesignerDay, ObjectsCopiedInOneDesignArePastedIntoAnotherAsOneStep)
+{
+    frmOUDoc* first = newCard();
+    ASSERT_TRUE(first);
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(first, {200, 200}, {900, 900});
+    click("tlbToolboxObjects", "ELLIPSE");
+    drag(first, {1000, 200}, {1900, 900});
+    auto firstObjects = first->getCurrentLayer()->getObjects();
+    ASSERT_EQ(firstObjects->getNumberOfObjects(), 2);
+    first->selectAll();
+    main->action(QStringLiteral("EditCopy"))->trigger();
+    // What the first design does afterwards does not change the copy.
+    main->action(QStringLiteral("EditDelete"))->trigger();
+    EXPECT_EQ(firstObjects->getNumberOfObjects(), 0);
+
+    clickNew();
+    frmOUDoc* second = main->activeDocumentWindow();
+    ASSERT_TRUE(second);
+    ASSERT_NE(second, first);
+    click("tlbToolboxObjects", "LINE");
+    drag(second, {100, 1500}, {2000, 1500});
+    QAction* paste = main->action(QStringLiteral("EditPaste"));
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    paste->trigger();
+    auto objects = second->getCurrentLayer()->getObjects();
+    ASSERT_EQ(objects->getNumberOfObjects(), 5);
+    // The last paste lies on top, stacked as copied, selected, under the
+    // pointer tool, each with a name of its own and inside the page.
+    EXPECT_EQ(second->selectedCount(), 2);
+    EXPECT_EQ(second->toolSelected(), DesignTool::Pointer);
+    EXPECT_EQ(objects->getObjectItem(1)->getObjectType(), infDesignObject::otEllipse);
+    EXPECT_EQ(objects->getObjectItem(2)->getObjectType(), infDesignObject::otRectangle);
+    EXPECT_EQ(objects->getObjectItem(5)->getObjectType(), infDesignObject::otLine);
+    QSet<QString> names;
+    for (int32_t i = 1; i <= objects->getNumberOfObjects(); ++i)
+        names.insert(objects->getObjectItem(i)->getObjectName());
+    EXPECT_EQ(names.size(), 5);
+    const auto page = second->getDocBounds();
+    for (int32_t i = 1; i <= 4; ++i) {
+        const auto box = objects->getObjectItem(i)->getBoundingBox();
+        EXPECT_GE(box->getXMin(), page->getXMin());
+        EXPECT_LE(box->getXMax(), page->getXMax());
+    }
+    // Each paste is one step, and the first design is left as it was.
+    main->action(QStringLiteral("EditUndo"))->trigger();
+    EXPECT_EQ(objects->getNumberOfObjects(), 3);
+    main->action(QStringLiteral("EditUndo"))->trigger();
+    EXPECT_EQ(objects->getNumberOfObjects(), 1);
+    EXPECT_EQ(firstObjects->getNumberOfObjects(), 0);
+
+    // Back in the first design the Paste brings them there too.
+    auto* mdi = main->findChild<QMdiArea*>();
+    ASSERT_TRUE(mdi);
+    for (QMdiSubWindow* sub : mdi->subWindowList())
+        if (sub->widget() == first)
+            mdi->setActiveSubWindow(sub);
+    ASSERT_EQ(main->activeDocumentWindow(), first);
+    paste->trigger();
+    EXPECT_EQ(firstObjects->getNumberOfObjects(), 2);
+    main->action(QStringLiteral("EditUndo"))->trigger();
+    EXPECT_EQ(firstObjects->getNumberOfObjects(), 0);
+    EXPECT_EQ(objects->getNumberOfObjects(), 1);
+    // Neither design is kept at the end.
+    modMessageBox::recorder().queueReply(mb::No);
+    modMessageBox::recorder().queueReply(mb::No);
 }
 
 } // namespace
