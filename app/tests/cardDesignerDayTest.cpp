@@ -5,11 +5,18 @@
 // program's menus, toolbars, keys and mouse.
 #include "app/tests/designerWindowFixture.h"
 #include "document/clsCollLayers.h"
+#include "document/clsDesign.h"
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
+#include "shell/filedialogs/frmCommonDialog.h"
+#include "templates/properties/frmDocumentProperties.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 
@@ -25,6 +32,44 @@ protected:
         frmOUDoc* w = main->activeDocumentWindow();
         QApplication::processEvents();
         return w;
+    }
+
+    // A text box drawn with the text tool, its dialog answered with the text.
+    void addText(frmOUDoc* w, const QString& text, QPoint from, QPoint to)
+    {
+        click("tlbToolboxObjects", "TEXT");
+        whenDialogShows<frmTextField>([text](frmTextField* d) {
+            auto* editor = d->jRTF1->findChild<QTextEdit*>();
+            ASSERT_TRUE(editor);
+            QTest::keyClicks(editor, text);
+            d->cmdOk->click();
+        });
+        drag(w, from, to);
+    }
+
+    // Print from the toolbar, the Print dialog confirmed with Enter and the
+    // PDF printer's file named.
+    void printToPdf(const QString& pdf)
+    {
+        whenModalShows([pdf](QWidget* print) {
+            whenDialogShows<frmCommonDialog>([pdf](frmCommonDialog* files) {
+                files->setDirectory(QFileInfo(pdf).absolutePath());
+                QApplication::processEvents();
+                files->fileNameBox()->setText(QFileInfo(pdf).fileName());
+                QApplication::processEvents();
+                QMetaObject::invokeMethod(files, "accept");
+            });
+            QTest::keyClick(print, Qt::Key_Enter);
+        });
+        click("tlbMenuOptions", "PRINT");
+    }
+
+    static QString run(const QString& program, const QStringList& arguments)
+    {
+        QProcess p;
+        p.start(program, arguments);
+        EXPECT_TRUE(p.waitForFinished(30000)) << program.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
     }
 
     static void press(frmOUDoc* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -174,6 +219,52 @@ TEST_F(CardDesignerDay, ObjectsCopiedInOneDesignArePastedIntoAnotherAsOneStep)
     EXPECT_EQ(objects->getNumberOfObjects(), 1);
     // Neither design is kept at the end.
     modMessageBox::recorder().queueReply(mb::No);
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+TEST_F(CardDesignerDay, ATwoSidedCardPrintsEachSideOnItsOwnPage)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    QAction* back = main->action(QStringLiteral("mnuBackSide"));
+    QAction* front = main->action(QStringLiteral("mnuFrontSide"));
+    whenDialogShows<frmDocumentProperties>([](frmDocumentProperties* d) {
+        if (!d->chkDocumentDoubleSided->isChecked())
+            QTest::mouseClick(d->chkDocumentDoubleSided, Qt::LeftButton, {}, QPoint(4, d->chkDocumentDoubleSided->height() / 2));
+        ASSERT_TRUE(d->chkDocumentDoubleSided->isChecked());
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+    });
+    main->action(QStringLiteral("mnuDocumentProperties"))->trigger();
+    ASSERT_TRUE(w->getDoubleSided());
+    ASSERT_TRUE(back->isEnabled());
+
+    addText(w, QStringLiteral("Front Holder"), {200, 200}, {2400, 600});
+    back->trigger();
+    EXPECT_EQ(w->getCurrentDesignSide(), DesignSide::back);
+    EXPECT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 0);
+    addText(w, QStringLiteral("Back Notice"), {200, 1200}, {2400, 1600});
+    EXPECT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+    // Undo on the back side takes back the back side's text only.
+    main->action(QStringLiteral("EditUndo"))->trigger();
+    EXPECT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 0);
+    main->action(QStringLiteral("EditRedo"))->trigger();
+    EXPECT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+    front->trigger();
+    EXPECT_EQ(w->getCurrentDesignSide(), DesignSide::front);
+    EXPECT_EQ(w->getCurrentLayer()->getObjects()->getNumberOfObjects(), 1);
+
+    const QString pdf = appData() + QStringLiteral("/two-sided.pdf");
+    printToPdf(pdf);
+    ASSERT_TRUE(QFile::exists(pdf));
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    EXPECT_EQ(pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt(), 2);
+    const QString first = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                            QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QString second = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                                             QStringLiteral("2"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(first.contains(QStringLiteral("Front Holder"))) << first.toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("Back Notice"))) << first.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("Back Notice"))) << second.toStdString();
     modMessageBox::recorder().queueReply(mb::No);
 }
 
