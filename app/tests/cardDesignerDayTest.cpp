@@ -9,11 +9,15 @@
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
+#include "designer/panels/jRTF.h"
+#include "widgets/controls/jColorLabel.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "templates/properties/frmDocumentProperties.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QProcess>
 #include <QRegularExpression>
@@ -266,6 +270,36 @@ TEST_F(CardDesignerDay, ATwoSidedCardPrintsEachSideOnItsOwnPage)
     EXPECT_FALSE(first.contains(QStringLiteral("Back Notice"))) << first.toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral("Back Notice"))) << second.toStdString();
     modMessageBox::recorder().queueReply(mb::No);
+}
+
+TEST_F(CardDesignerDay, TheTextDialogShowsEveryFormattingButtonWithoutOverflow)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    bool seen = false;
+    click("tlbToolboxObjects", "TEXT");
+    whenDialogShows<frmTextField>([&seen](frmTextField* d) {
+        QApplication::processEvents();
+        auto* bar = d->jRTF1->findChild<QToolBar*>(QStringLiteral("tlbFont"));
+        ASSERT_TRUE(bar);
+        // Each button is a picture of its own on the bar, none pushed behind
+        // the bar's extension button, and the text colour can be reached.
+        for (QAction* a : bar->actions()) {
+            if (a->isSeparator())
+                continue;
+            QWidget* button = bar->widgetForAction(a);
+            ASSERT_TRUE(button) << a->toolTip().toStdString();
+            EXPECT_TRUE(button->isVisible()) << a->toolTip().toStdString();
+            if (qobject_cast<QToolButton*>(button)) {
+                EXPECT_FALSE(a->icon().isNull()) << a->toolTip().toStdString();
+            }
+        }
+        EXPECT_TRUE(d->jRTF1->findChild<jColorLabel*>(QStringLiteral("jForeColorLabel"))->isVisible());
+        seen = true;
+        d->reject();
+    });
+    drag(w, {200, 200}, {1400, 500});
+    EXPECT_TRUE(seen);
 }
 
 } // namespace
