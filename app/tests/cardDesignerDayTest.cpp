@@ -9,6 +9,7 @@
 #include "document/clsCollObj.h"
 #include "document/clsLayer.h"
 #include "document/clsObject.h"
+#include "designer/layers/frmLayers.h"
 #include "designer/panels/jRTF.h"
 #include "widgets/controls/jColorLabel.h"
 #include "shell/filedialogs/frmCommonDialog.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <QMdiArea>
 #include <QProcess>
@@ -300,6 +302,39 @@ TEST_F(CardDesignerDay, TheTextDialogShowsEveryFormattingButtonWithoutOverflow)
     });
     drag(w, {200, 200}, {1400, 500});
     EXPECT_TRUE(seen);
+}
+
+TEST_F(CardDesignerDay, AHiddenLayerIsLeftOutOfThePrint)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    addText(w, QStringLiteral("Shown Layer"), {200, 200}, {2400, 600});
+    click("tlbMenuOptions", "LAYERS");
+    frmLayers* layers = main->layersWindow();
+    ASSERT_TRUE(layers);
+    layers->button(QStringLiteral("ADD LAYER"))->trigger();
+    ASSERT_EQ(w->getDocLayers()->getNumberOfLayers(), 2);
+    ASSERT_EQ(w->getDocLayers()->getCurrentLayerIndex(), 1);
+    addText(w, QStringLiteral("Hidden Layer"), {200, 1200}, {2400, 1600});
+    ASSERT_EQ(w->getDocLayers()->getLayerItem(1)->getObjects()->getNumberOfObjects(), 1);
+    // Its tick in the Visible column hides the new layer, one undo step.
+    QTreeWidgetItem* row = layers->grdLayerList->topLevelItem(0);
+    ASSERT_TRUE(row);
+    row->setCheckState(0, Qt::Unchecked);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->getDocLayers()->getLayerItem(1)->isVisible());
+    EXPECT_TRUE(w->getDocLayers()->getLayerItem(2)->isVisible());
+
+    const QString pdf = appData() + QStringLiteral("/layers.pdf");
+    printToPdf(pdf);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Shown Layer"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Hidden Layer"))) << text.toStdString();
+
+    main->action(QStringLiteral("EditUndo"))->trigger();
+    EXPECT_TRUE(w->getDocLayers()->getLayerItem(1)->isVisible());
+    modMessageBox::recorder().queueReply(mb::No);
 }
 
 } // namespace
