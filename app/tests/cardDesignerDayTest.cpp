@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -334,6 +335,35 @@ TEST_F(CardDesignerDay, AHiddenLayerIsLeftOutOfThePrint)
 
     main->action(QStringLiteral("EditUndo"))->trigger();
     EXPECT_TRUE(w->getDocLayers()->getLayerItem(1)->isVisible());
+    modMessageBox::recorder().queueReply(mb::No);
+}
+
+TEST_F(CardDesignerDay, ArrowKeysKeepTheSelectionInsideWhatTheWindowShows)
+{
+    frmOUDoc* w = newCard();
+    ASSERT_TRUE(w);
+    click("tlbToolboxObjects", "RECTANGLE");
+    drag(w, {100, 100}, {300, 300});
+    ObjectPtr box = w->getCurrentLayer()->getObjects()->getObjectItem(1);
+    ASSERT_TRUE(box);
+    w->setZoom(800);
+    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("scrOUDoc"));
+    ASSERT_TRUE(scroll);
+    scroll->horizontalScrollBar()->setValue(0);
+    scroll->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    // The right edge of the shown part, in mils.
+    const int32_t shownRight =
+        w->surface()->pixelsToMils(QPointF(scroll->viewport()->width() - 1 + scroll->horizontalScrollBar()->value(), 0)).x();
+    ASSERT_LT(shownRight, w->getDocWidth());
+    w->surface()->setFocus();
+    for (int i = 0; i < 400; ++i)
+        QTest::keyPress(w->surface(), Qt::Key_Right);
+    QTest::keyRelease(w->surface(), Qt::Key_Right);
+    const int32_t centre = box->getBoundingBox()->getXMin() + box->getBoundingBox()->getWidth() / 2;
+    EXPECT_GT(centre, 200);
+    EXPECT_LE(centre, shownRight);
+    EXPECT_GT(centre, shownRight - 10);
     modMessageBox::recorder().queueReply(mb::No);
 }
 

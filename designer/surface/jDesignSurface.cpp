@@ -225,9 +225,14 @@ bool jDesignSurface::processZoomKey(int key, Qt::KeyboardModifiers modifiers)
         percent = m_zoom / kZoomStep;
     else
         return false;
-    const QRect shown = visibleRegion().boundingRect();
-    zoomAround(percent, pixelsToMils(QRectF(shown.isEmpty() ? rect() : shown).center()));
+    zoomAround(percent, pixelsToMils(QRectF(shownRect()).center()));
     return true;
+}
+
+QRect jDesignSurface::shownRect() const
+{
+    const QRect shown = visibleRegion().boundingRect();
+    return shown.isEmpty() ? rect() : shown;
 }
 
 void jDesignSurface::zoomToFit(QSize available)

@@ -255,6 +255,9 @@ private:
     void paintHighlight(QPainter& painter);
     // Zooms keeping the document point under the given widget pixel.
     void zoomAround(double percent, QPoint mils);
+    // The pixels the window shows of the canvas: the whole canvas while it
+    // is not shown at all.
+    QRect shownRect() const;
     QRectF pixelRect(const clsBoundingBox& box) const;
     // The pixels the ghost, the marquee or the rubber band cover now; a
     // move repaints only these before and after it.

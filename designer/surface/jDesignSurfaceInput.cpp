@@ -411,13 +411,10 @@ void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
                                      : clsBoundingBox(at.x(), at.y(), 0, 0);
     // The dragged box is weighed against what the window shows, not the
     // whole canvas.
-    const QRect shown = visibleRegion().boundingRect();
-    const QSize viewSize = shown.isEmpty() ? size() : shown.size();
-    const double viewArea = double(viewSize.width()) * viewSize.height() / (pixelsPerMil() * pixelsPerMil());
+    const QSize room = shownRect().size();
+    const double viewArea = double(room.width()) * room.height() / (pixelsPerMil() * pixelsPerMil());
     const double selected = double(box.getWidth()) * box.getHeight();
     if (selected > 0 && viewArea > 0 && selected / viewArea > 0.001) {
-        const QSize view = visibleRegion().boundingRect().size();
-        const QSize room = view.isEmpty() ? size() : view;
         const double fit = std::min(room.width() / (box.getWidth() * pixelsPerMil()),
                                     room.height() / (box.getHeight() * pixelsPerMil()));
         setZoom(m_zoom * fit);
@@ -477,8 +474,11 @@ void jDesignSurface::moveSelectionByKey(int key, int32_t shiftMask)
         startResizeDrag(handleForKey(key), QPoint());
     }
     const QPoint next = nudged(m_cursorEnd, key);
-    const QPoint low = pixelsToMils(QPointF(0, 0));
-    const QPoint high = pixelsToMils(QPointF(width() - 1, height() - 1));
+    // The keys move within what the window shows, so the selection never
+    // leaves the user's sight.
+    const QRect bounds = shownRect();
+    const QPoint low = pixelsToMils(QPointF(bounds.topLeft()));
+    const QPoint high = pixelsToMils(QPointF(bounds.bottomRight()));
     if (next.x() < low.x() || next.x() > high.x() || next.y() < low.y() || next.y() > high.y())
         return;
     const QRect before = overlayRect();
