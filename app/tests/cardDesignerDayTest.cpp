@@ -297,7 +297,13 @@ TEST_F(CardDesignerDay, TheTextDialogShowsEveryFormattingButtonWithoutOverflow)
                 EXPECT_FALSE(a->icon().isNull()) << a->toolTip().toStdString();
             }
         }
-        EXPECT_TRUE(d->jRTF1->findChild<jColorLabel*>(QStringLiteral("jForeColorLabel"))->isVisible());
+        auto* swatch = d->jRTF1->findChild<jColorLabel*>(QStringLiteral("jForeColorLabel"));
+        ASSERT_TRUE(swatch);
+        EXPECT_TRUE(swatch->isVisible());
+        const QRect place(swatch->mapTo(bar, QPoint(0, 0)), swatch->size());
+        EXPECT_GE(place.width(), 8) << place.width();
+        EXPECT_GE(place.height(), 8) << place.height();
+        EXPECT_TRUE(bar->rect().contains(place)) << place.x() << "," << place.y() << " in " << bar->width();
         seen = true;
         d->reject();
     });
