@@ -15,6 +15,7 @@
 #include "texts/modMSGFile.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -287,6 +288,14 @@ void frmOUDoc::mousePressEvent(QMouseEvent* event)
     m_surface->setFocus(Qt::MouseFocusReason);
     if (m_surface->dragState() == jDesignSurface::dsIdle)
         m_surface->unselectAll();
+}
+
+void frmOUDoc::keyPressEvent(QKeyEvent* event)
+{
+    if (m_surface->processZoomKey(event->key(), event->modifiers()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void frmOUDoc::focusInEvent(QFocusEvent* event)

@@ -158,6 +158,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // A click beside the canvas unselects everything.
     void mousePressEvent(QMouseEvent* event) override;
 

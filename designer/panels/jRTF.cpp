@@ -6,15 +6,18 @@
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jRichTextBox.h"
 #include "designer/panels/modPanelDefaults.h"
+#include "core/files/modFilePathsCommon.h"
 #include "shell/preferences/modDefaults.h"
 #include "texts/modL10.h"
 #include "texts/modPanelsKeys.h"
 #include "widgets/controls/jColorLabel.h"
 #include "widgets/controls/jFontName.h"
 #include "widgets/controls/jFontSize.h"
+#include "widgets/controls/modSvgIcons.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -35,8 +38,15 @@ jRTF::jRTF(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEvent
     setObjectName(QStringLiteral("jRTF"));
     tlbFont = new QToolBar(this);
     tlbFont->setObjectName(QStringLiteral("tlbFont"));
+    // The icon theme has no pictures for the vertical alignments: ours are
+    // used there, since a button left with its text alone would push the
+    // rest of the bar out of sight.
     const auto action = [this](const char* icon, QStringView tip, bool checkable) {
-        QAction* a = tlbFont->addAction(QIcon::fromTheme(QString::fromLatin1(icon)), text(tip));
+        const QString name = QString::fromLatin1(icon);
+        const QString own =
+            modFilePathsCommon::getResourcesFolder() + QStringLiteral("/Images/designer/") + name + QStringLiteral(".svg");
+        const QIcon picture = QFileInfo::exists(own) ? modSvgIcons::icon(own) : QIcon::fromTheme(name);
+        QAction* a = tlbFont->addAction(picture, text(tip));
         a->setToolTip(text(tip));
         a->setCheckable(checkable);
         return a;
@@ -49,9 +59,9 @@ jRTF::jRTF(QWidget* parent) : QWidget(parent), m_queue(std::make_shared<clsEvent
     actAlignCenter = action("format-justify-center", alignCenterTip, true);
     actAlignRight = action("format-justify-right", alignRightTip, true);
     tlbFont->addSeparator();
-    actAlignTop = action("align-vertical-top", alignTopTip, true);
-    actAlignMiddle = action("align-vertical-center", alignMiddleTip, true);
-    actAlignBottom = action("align-vertical-bottom", alignBottomTip, true);
+    actAlignTop = action("text-valign-top", alignTopTip, true);
+    actAlignMiddle = action("text-valign-middle", alignMiddleTip, true);
+    actAlignBottom = action("text-valign-bottom", alignBottomTip, true);
     auto* horizontal = new QActionGroup(this);
     for (QAction* a : {actAlignLeft, actAlignCenter, actAlignRight})
         horizontal->addAction(a);

@@ -26,8 +26,6 @@ constexpr int32_t kMarginMils = 200;
 // The label's shadow lies this far right and down, in the base shade.
 constexpr int32_t kShadowMils = 100;
 constexpr int32_t kBaseShade = 0xB4BCC0;
-constexpr double kZoomSteps[] = {10, 25, 50, 75, 100, 150, 200, 300, 400, 600, 800, 1200, 1600};
-
 QColor fromColorRef(int32_t ref)
 {
     return QColor(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF);
@@ -177,7 +175,7 @@ void jDesignSurface::setZoom(double percent)
 {
     if (!(percent > 0))
         return;
-    percent = std::clamp(percent, kMinimumZoom, kMaximumZoom);
+    percent = clipZoom(percent);
     if (percent == m_zoom)
         return;
     m_zoom = percent;
@@ -189,22 +187,52 @@ void jDesignSurface::setZoom(double percent)
     emit zoomChanged(percent);
 }
 
-void jDesignSurface::zoomIn()
+void jDesignSurface::zoomIn() { setZoom(m_zoom * kZoomStep); }
+
+void jDesignSurface::zoomOut() { setZoom(m_zoom / kZoomStep); }
+
+namespace {
+double roundToThousandths(double v) { return rt::roundHalfEven(v * 1000.0) / 1000.0; }
+} // namespace
+
+double jDesignSurface::minimumZoom() const
 {
-    for (double step : kZoomSteps)
-        if (step > m_zoom + 1e-9) {
-            setZoom(step);
-            return;
-        }
+    if (!m_document)
+        return kMinimumZoom;
+    const clsBoundingBox page = documentBounds();
+    return roundToThousandths(1000.0 / std::max(1, std::min(page.getWidth(), page.getHeight())));
 }
 
-void jDesignSurface::zoomOut()
+double jDesignSurface::maximumZoom() const
 {
-    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
-        if (*it < m_zoom - 1e-9) {
-            setZoom(*it);
-            return;
-        }
+    if (!m_document)
+        return kMaximumZoom;
+    const clsBoundingBox page = documentBounds();
+    return roundToThousandths(6400000.0 / std::max(1, std::max(page.getWidth(), page.getHeight())));
+}
+
+double jDesignSurface::clipZoom(double percent) const { return std::clamp(percent, minimumZoom(), maximumZoom()); }
+
+bool jDesignSurface::processZoomKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if ((modifiers & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    double percent = 0;
+    if (key == Qt::Key_PageDown || key == Qt::Key_Equal || (keypad && key == Qt::Key_Plus))
+        percent = m_zoom * kZoomStep;
+    else if (key == Qt::Key_PageUp || key == Qt::Key_Minus)
+        percent = m_zoom / kZoomStep;
+    else
+        return false;
+    zoomAround(percent, pixelsToMils(QRectF(shownRect()).center()));
+    return true;
+}
+
+QRect jDesignSurface::shownRect() const
+{
+    const QRect shown = visibleRegion().boundingRect();
+    return shown.isEmpty() ? rect() : shown;
 }
 
 void jDesignSurface::zoomToFit(QSize available)

@@ -43,8 +43,12 @@ public:
     static constexpr int32_t kHandleOuterColor = 0xFF0000;
     static constexpr int32_t kHandleActiveColor = 0x00FF00;
     static constexpr int32_t kHandleInnerColor = 0xFFFFFF;
+    // The zoom limits without a document; with one they follow its page
+    // (minimumZoom, maximumZoom).
     static constexpr double kMinimumZoom = 10;
-    static constexpr double kMaximumZoom = 1600;
+    static constexpr double kMaximumZoom = 64000;
+    // Zoom In and Out multiply and divide the zoom by this.
+    static constexpr double kZoomStep = 1.25;
     // The screen resolution the zoom refers to: 100 % shows one inch of the
     // card as 96 pixels, whatever the screen reports, so a design looks the
     // same everywhere.
@@ -91,6 +95,15 @@ public:
     void setZoom(double percent);
     void zoomIn();
     void zoomOut();
+    // The page's shorter side is shown at least 10 screen mils long and its
+    // longer side at most 64000, so the canvas never outgrows memory.
+    double minimumZoom() const;
+    double maximumZoom() const;
+    double clipZoom(double percent) const;
+    // Ctrl with keypad +, = or Page Down zooms in, with keypad -, - or Page
+    // Up out, around the middle of what the window shows; whether the key
+    // was one of them.
+    bool processZoomKey(int key, Qt::KeyboardModifiers modifiers);
     // The largest zoom at which the page fits the given size in pixels.
     void zoomToFit(QSize available);
     double pixelsPerMil() const;
@@ -243,6 +256,9 @@ private:
     void paintHighlight(QPainter& painter);
     // Zooms keeping the document point under the given widget pixel.
     void zoomAround(double percent, QPoint mils);
+    // The pixels the window shows of the canvas: the whole canvas while it
+    // is not shown at all.
+    QRect shownRect() const;
     QRectF pixelRect(const clsBoundingBox& box) const;
     // The pixels the ghost, the marquee or the rubber band cover now; a
     // move repaints only these before and after it.

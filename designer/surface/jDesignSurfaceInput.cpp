@@ -399,7 +399,7 @@ void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
         setCursor(modToolCursors::namedCursor(QString::fromLatin1(m_document ? name : "ZOOM")));
     };
     if (button == Qt::RightButton) {
-        zoomAround(m_zoom / 1.25, at);
+        zoomAround(m_zoom / kZoomStep, at);
         stepCursor("ZOOMM");
         return;
     }
@@ -409,11 +409,12 @@ void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
     const clsBoundingBox box = start ? modShapeConstraints::createBoxConsideringShiftMask(start->x(), start->y(),
                                                                                           at.x(), at.y(), 0)
                                      : clsBoundingBox(at.x(), at.y(), 0, 0);
-    const double viewArea = double(width()) * height() / (pixelsPerMil() * pixelsPerMil());
+    // The dragged box is weighed against what the window shows, not the
+    // whole canvas.
+    const QSize room = shownRect().size();
+    const double viewArea = double(room.width()) * room.height() / (pixelsPerMil() * pixelsPerMil());
     const double selected = double(box.getWidth()) * box.getHeight();
     if (selected > 0 && viewArea > 0 && selected / viewArea > 0.001) {
-        const QSize view = visibleRegion().boundingRect().size();
-        const QSize room = view.isEmpty() ? size() : view;
         const double fit = std::min(room.width() / (box.getWidth() * pixelsPerMil()),
                                     room.height() / (box.getHeight() * pixelsPerMil()));
         setZoom(m_zoom * fit);
@@ -421,7 +422,7 @@ void jDesignSurface::zoomToolClick(QPoint at, Qt::MouseButton button, int32_t)
         emit centreRequested(milsToPixels(centre.x(), centre.y()), QPointF(room.width() / 2.0, room.height() / 2.0));
         return;
     }
-    zoomAround(m_zoom * 1.25, at);
+    zoomAround(m_zoom * kZoomStep, at);
 }
 
 int32_t jDesignSurface::handleForKey(int key) const
@@ -473,8 +474,11 @@ void jDesignSurface::moveSelectionByKey(int key, int32_t shiftMask)
         startResizeDrag(handleForKey(key), QPoint());
     }
     const QPoint next = nudged(m_cursorEnd, key);
-    const QPoint low = pixelsToMils(QPointF(0, 0));
-    const QPoint high = pixelsToMils(QPointF(width() - 1, height() - 1));
+    // The keys move within what the window shows, so the selection never
+    // leaves the user's sight.
+    const QRect bounds = shownRect();
+    const QPoint low = pixelsToMils(QPointF(bounds.topLeft()));
+    const QPoint high = pixelsToMils(QPointF(bounds.bottomRight()));
     if (next.x() < low.x() || next.x() > high.x() || next.y() < low.y() || next.y() > high.y())
         return;
     const QRect before = overlayRect();
@@ -599,6 +603,7 @@ void jDesignSurface::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    processZoomKey(key, event->modifiers());
     processShortcutKey(key, mask);
     if (selectedCount() == 0) {
         event->accept();

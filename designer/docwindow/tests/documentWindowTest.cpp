@@ -68,7 +68,7 @@ TEST_F(DocumentWindow, AClickBesideTheCanvasUnselects)
 {
     add(1, 400, 400, 200, 200);
     window->selectAll();
-    surface()->setZoom(jDesignSurface::kMinimumZoom);
+    surface()->setZoom(surface()->minimumZoom());
     QApplication::processEvents();
     auto* viewport = surface()->parentWidget();
     ASSERT_GT(viewport->width(), surface()->width() + 20);

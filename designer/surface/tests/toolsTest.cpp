@@ -58,7 +58,7 @@ TEST_F(Tools, ZoomToolStepsAndFitsTheDraggedBox)
     EXPECT_TRUE(showsCursor("ZOOMM"));
     EXPECT_FALSE(showsCursor("ZOOMP"));
     // Also at the limit, where the step changes nothing.
-    surface()->setZoom(jDesignSurface::kMinimumZoom);
+    surface()->setZoom(surface()->minimumZoom());
     press(1000, 1000, {}, Qt::RightButton);
     release(1000, 1000, {}, Qt::RightButton);
     EXPECT_TRUE(showsCursor("ZOOMM"));
@@ -71,9 +71,9 @@ TEST_F(Tools, ZoomToolStepsAndFitsTheDraggedBox)
     EXPECT_EQ(objects()->getNumberOfObjects(), 0);
     // The limits hold.
     surface()->setZoom(1e6);
-    EXPECT_DOUBLE_EQ(window->zoom(), jDesignSurface::kMaximumZoom);
-    surface()->setZoom(1);
-    EXPECT_DOUBLE_EQ(window->zoom(), jDesignSurface::kMinimumZoom);
+    EXPECT_DOUBLE_EQ(window->zoom(), surface()->maximumZoom());
+    surface()->setZoom(0.01);
+    EXPECT_DOUBLE_EQ(window->zoom(), surface()->minimumZoom());
 }
 
 TEST_F(Tools, ThePointerOutlinesTheUnselectedObjectUnderIt)
