@@ -64,7 +64,13 @@ Result fromLocal(Result (infLocalPreferenceSource::*getter)() const, Fallback fa
 
 QString firstScreenFont()
 {
-    return QFontDatabase::families().value(0);
+    // Qt names a family that several foundries provide "Name [Foundry]";
+    // designs store the family's own name.
+    QString name = QFontDatabase::families().value(0);
+    const qsizetype bracket = name.lastIndexOf(QLatin1String(" ["));
+    if (bracket > 0 && name.endsWith(QLatin1Char(']')))
+        name.truncate(bracket);
+    return name;
 }
 
 template <class T>

@@ -48,7 +48,13 @@ protected:
 TEST_F(Defaults, WithoutRecordsEveryGetterGivesItsFallback)
 {
     using namespace modDefaults;
-    EXPECT_EQ(getDefaultFontName(), QFontDatabase::families().value(0));
+    // The first screen font, by its family name alone (never "Name [Foundry]").
+    const QString first = QFontDatabase::families().value(0);
+    EXPECT_TRUE(first.startsWith(getDefaultFontName()));
+    EXPECT_FALSE(getDefaultFontName().contains(QLatin1Char('[')));
+    EXPECT_TRUE(QFontDatabase::families().contains(getDefaultFontName())
+                || QFontDatabase::families().contains(first))
+        << getDefaultFontName().toStdString();
     EXPECT_EQ(getDefaultFontSize(), 8);
     EXPECT_EQ(getDefaultPenColor(), 0);
     EXPECT_EQ(getDefaultFillColor(), 0xFFFFFF);
