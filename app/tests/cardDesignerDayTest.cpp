@@ -16,6 +16,7 @@
 #include "templates/properties/frmDocumentProperties.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -139,6 +140,22 @@ TEST_F(CardDesignerDay, ZoomStepsByAQuarterWithinLimitsSetByThePage)
     EXPECT_DOUBLE_EQ(w->zoom(), 1896.296);
     w->setZoom(0.1);
     EXPECT_DOUBLE_EQ(w->zoom(), 0.471);
+
+    // The zoom box and the menu keep the page's limits too.
+    auto* box = main->findChild<QComboBox*>(QStringLiteral("cboZooming"));
+    ASSERT_TRUE(box && box->lineEdit());
+    const std::pair<const char*, double> typed[] = {{"1500", 1500}, {"5000", 1896.296}, {"0.2", 0.471}};
+    for (const auto& [text, zoom] : typed) {
+        SCOPED_TRACE(text);
+        box->lineEdit()->setText(QString::fromLatin1(text));
+        emit box->lineEdit()->editingFinished();
+        EXPECT_DOUBLE_EQ(w->zoom(), zoom);
+    }
+    w->setZoom(800);
+    main->refreshUIControls();
+    EXPECT_TRUE(in->isEnabled());
+    in->trigger();
+    EXPECT_DOUBLE_EQ(w->zoom(), 1000);
 }
 
 TEST_F(CardDesignerDay, TheZoomToolWeighsADraggedBoxAgainstTheShownPart)

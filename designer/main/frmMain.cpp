@@ -719,8 +719,9 @@ DesignerUIState frmMain::currentState() const
         }
     s.doubleSided = w->getDoubleSided();
     s.side = w->getCurrentDesignSide();
-    s.atMaximumZoom = w->zoom() >= modPropertyBar::kMaximumZoom;
-    s.atMinimumZoom = w->zoom() <= modPropertyBar::kMinimumZoom;
+    // The page sets the zoom's limits, as it does for the canvas's own keys.
+    s.atMaximumZoom = w->zoom() >= w->surface()->maximumZoom();
+    s.atMinimumZoom = w->zoom() <= w->surface()->minimumZoom();
     if (auto settings = w->getDocumentSettings())
         s.lockObjects = settings->getLockObjects();
     if (auto ruler = w->getRulerSettings())
@@ -860,7 +861,7 @@ void frmMain::applyZoomBox()
     if (!w)
         return;
     // Text without a number reads as 0 and so gives the smallest zoom.
-    w->setZoom(modPropertyBar::clipZoom(readZoomValue()));
+    w->setZoom(w->surface()->clipZoom(readZoomValue()));
     setZoomValue(w->zoom());
     refreshUIControls();
 }

@@ -47,7 +47,6 @@ double parseZoom(const QString& text, const QLocale& locale)
     return ok ? value : 0;
 }
 
-double clipZoom(double percent) { return std::clamp(percent, kMinimumZoom, kMaximumZoom); }
 
 QList<QPair<int32_t, QString>> units()
 {

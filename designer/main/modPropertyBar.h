@@ -13,8 +13,6 @@ class clsBoundingBox;
 
 namespace modPropertyBar {
 
-inline constexpr double kMinimumZoom = 10;
-inline constexpr double kMaximumZoom = 800;
 // Zoom In and Zoom Out multiply and divide by this.
 inline constexpr double kZoomStep = 1.25;
 
@@ -22,7 +20,6 @@ inline constexpr double kZoomStep = 1.25;
 QString formatZoom(double percent, const QLocale& locale);
 // The leading number of the text ("%" optional); 0 when there is none.
 double parseZoom(const QString& text, const QLocale& locale);
-double clipZoom(double percent);
 
 // The measuring units the box offers, with their shown names.
 QList<QPair<int32_t, QString>> units();

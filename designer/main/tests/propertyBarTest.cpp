@@ -29,10 +29,9 @@ TEST(PropertyBar, ZoomTextRoundTripsInTheUsersLocale)
         EXPECT_EQ(modPropertyBar::formatZoom(c.zoom, locale), QString::fromUtf8(c.text));
         EXPECT_NEAR(modPropertyBar::parseZoom(QString::fromUtf8(c.text), locale), c.zoom, 0.001);
     }
-    // Text without a number reads as 0 and is clipped to the smallest zoom.
+    // Text without a number reads as 0 (the zoom box then takes the page's
+    // smallest zoom).
     EXPECT_EQ(modPropertyBar::parseZoom(QStringLiteral("abc"), QLocale::c()), 0);
-    EXPECT_EQ(modPropertyBar::clipZoom(0), modPropertyBar::kMinimumZoom);
-    EXPECT_EQ(modPropertyBar::clipZoom(5000), modPropertyBar::kMaximumZoom);
 }
 
 TEST(PropertyBar, LengthBoxesReadOnlyNumbers)
