@@ -193,6 +193,8 @@ void frmHalvern::buildMenus()
     QMenu* person = menuBar()->addMenu(QStringLiteral("&Person"));
     mnuCheckIn = add(person, "mnuCheckIn", "Check &In", &frmHalvern::cmdCheckIn_Click);
     mnuCheckOut = add(person, "mnuCheckOut", "Check Ou&t", &frmHalvern::cmdCheckOut_Click);
+    mnuCheckIn->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    mnuCheckOut->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     mnuCancel = add(person, "mnuCancel", "&Cancel", &frmHalvern::cmdCancelCheckIn_Click);
     person->addSeparator();
     mnuAccessRules = add(person, "mnuAccessRules", "&Access Rules...", &frmHalvern::mnuAccessRules_Click);

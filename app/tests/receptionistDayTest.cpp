@@ -1,0 +1,157 @@
+// A receptionist's day at the visitor desk, beyond the first day: accounts
+// set up from Admin > User Accounts, check-in and check-out from the
+// keyboard, alerts, the watch list and what each window says on the way.
+// The program starts as it starts, over the sample company set up for one
+// desk at the Lobby.
+#include "app/tests/halvernTestSupport.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/windows/frmAdminAccUserList.h"
+#include "visitor/windows/frmAdminAccUserSetup.h"
+
+#include <QListWidget>
+#include <QTableWidget>
+
+namespace {
+
+class ReceptionistDay : public HalvernProgram {
+protected:
+    frmHalvern* openDesk()
+    {
+        return startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                               QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada')")},
+                              true);
+    }
+
+    static std::string log() { return personLog(QStringLiteral("ActionID, ResultID, CardHolderID")); }
+
+    // Admin > User Accounts; inList runs in the account list as it comes up.
+    void inUserAccounts(frmHalvern* w, std::function<void(frmAdminAccUserList*)> inList)
+    {
+        bool seen = false;
+        onDialog<frmAdminAccUserList>([&](frmAdminAccUserList* list) {
+            seen = true;
+            inList(list);
+            QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+        });
+        ASSERT_TRUE(w->mnuUserAccounts->isEnabled());
+        w->mnuUserAccounts->trigger();
+        EXPECT_TRUE(seen);
+    }
+
+    static void selectUser(frmAdminAccUserList* list, const QString& userName)
+    {
+        for (int r = 0; r < list->msgUsers->rowCount(); ++r)
+            if (list->msgUsers->item(r, 1)->text() == userName) {
+                list->msgUsers->selectRow(r);
+                return;
+            }
+        ADD_FAILURE() << "no user " << userName.toStdString();
+    }
+
+};
+
+// The account dialog is titled by its task and refuses what it cannot
+// store with the accounts' own messages, the focus in the box to mend.
+TEST_F(ReceptionistDay, TheUserSetupDialogNamesItsTaskAndRefusesWithTheAccountMessages)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* name;
+        const char* userName;
+        const char* password;
+        const char* confirmation;
+        const char* text;
+        const char* title;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"no user name", "  ", "a", "a", "Please enter a user name.", "Enter User Name", "txtUserName"},
+        {"a name taken in other letter case", "ADMINISTRATOR", "a", "a", "User \"ADMINISTRATOR\" already exists.",
+         "User Already Exists", "txtUserName"},
+        {"a confirmation in other letter case", "clerk", "Desk", "desk",
+         "The Password and Re-type Password entries do not match. Please try again.", "Password Mismatch",
+         "txtConfirmPassword"},
+    };
+    inUserAccounts(w, [&](frmAdminAccUserList* list) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            modMessageBox::recorder().clear();
+            onDialog<frmAdminAccUserSetup>([&](frmAdminAccUserSetup* d) {
+                EXPECT_EQ(d->windowTitle().toStdString(), "Add User Account");
+                QTest::keyClicks(d->txtUserName, QString::fromUtf8(c.userName));
+                QTest::keyClicks(d->txtPassword, QString::fromUtf8(c.password));
+                QTest::keyClicks(d->txtConfirmPassword, QString::fromUtf8(c.confirmation));
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+                EXPECT_TRUE(d->isVisible());
+                EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "",
+                          c.focus);
+                QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+            });
+            QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_EQ(shown()[0].text.toStdString(), c.text);
+            EXPECT_EQ(shown()[0].title.toStdString(), c.title);
+        }
+        EXPECT_EQ(list->msgUsers->rowCount(), 1);
+    });
+}
+
+// Of the built-in administrator only the password may change; its name and
+// groups stay as the program expects them.
+TEST_F(ReceptionistDay, TheBuiltInAdministratorKeepsItsNameAndGroupsWhenEdited)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    inUserAccounts(w, [&](frmAdminAccUserList* list) {
+        selectUser(list, QStringLiteral("Administrator"));
+        onDialog<frmAdminAccUserSetup>([&](frmAdminAccUserSetup* d) {
+            EXPECT_EQ(d->windowTitle().toStdString(), "Edit User Account");
+            EXPECT_FALSE(d->txtUserName->isEnabled());
+            EXPECT_FALSE(d->txtFullName->isEnabled());
+            EXPECT_FALSE(d->lstGroups->isEnabled());
+            EXPECT_TRUE(d->txtPassword->isEnabled());
+            EXPECT_EQ(QApplication::focusWidget(), d->txtPassword);
+            QTest::keyClicks(d->txtPassword, QStringLiteral("front desk"));
+            QTest::keyClicks(d->txtConfirmPassword, QStringLiteral("front desk"));
+            QTest::keyClick(d, Qt::Key_Return);
+            EXPECT_FALSE(d->isVisible());
+        });
+        QTest::mouseClick(list->cmdModify, Qt::LeftButton);
+    });
+    EXPECT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(), QStringLiteral("SELECT u.UserName, g.Name FROM accUser u JOIN accFunctionalGroupMembership m "
+                                              "ON m.UserID = u.ID JOIN accFunctionalGroup g ON g.ID = m.FunctionalGroupID")),
+              std::string("Administrator|Administrators"));
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(acc);
+    EXPECT_TRUE(acc->verifyUserPassword(QStringLiteral("Administrator"), QStringLiteral("front desk")));
+}
+
+// Person > Check In and Check Out answer Ctrl+I and Ctrl+O, as the menu
+// shows, for the cardholder whose card ID was typed.
+TEST_F(ReceptionistDay, CtrlIAndCtrlOCheckTheTypedCardholderInAndOut)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->mnuCheckIn->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    EXPECT_EQ(w->mnuCheckOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    // The desk as it is on a working day: accounts set up, no welcome.
+    runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+    modDeskOptions::dialogs()->setShowWelcomeDialog(false);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+    ASSERT_FALSE(QApplication::activeModalWidget());
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->mnuCheckIn->isEnabled());
+
+    QTest::keyClick(w->txtScan, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(log(), std::string("4|1|7"));
+    scan(w, QStringLiteral("7"));
+    QTest::keyClick(w->txtScan, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(log(), std::string("4|1|7\n5|1|7"));
+}
+
+} // namespace
