@@ -89,18 +89,25 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
 {
     setObjectName(QStringLiteral("frmHalvern"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumSize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));
 
     stkMain = new QStackedWidget(this);
     stkMain->setObjectName(QStringLiteral("stkMain"));
+    // The designed smallest size holds the work area; the window's own
+    // minimum follows its layout, so it grows with what a language needs.
+    stkMain->setMinimumHeight(modTwips::toPixels(kMinimumHeightTwips));
     setCentralWidget(stkMain);
 
     fraWork = new QWidget(stkMain);
     fraWork->setObjectName(QStringLiteral("fraWork"));
     auto* work = new QVBoxLayout(fraWork);
+    work->addStrut(modTwips::toPixels(kMinimumWidthTwips));
     auto* band = new QHBoxLayout;
     jHVTabs1 = new QTabBar(fraWork);
     jHVTabs1->setObjectName(QStringLiteral("jHVTabs1"));
+    // Every tab stays in sight in every language: the window grows rather
+    // than hiding tabs behind scroll arrows.
+    jHVTabs1->setUsesScrollButtons(false);
+    jHVTabs1->setElideMode(Qt::ElideNone);
     for (const char* caption : kTabCaptions)
         jHVTabs1->addTab(modL10::getLocalizedString(QString::fromLatin1(caption)));
     band->addWidget(jHVTabs1);
@@ -170,8 +177,8 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     connect(tmrAutoCheckInOut, &QTimer::timeout, this, &frmHalvern::tmrAutoCheckInOut_Timer);
     connect(jMessage1, &jMessage::buttonClicked, this, [this] { modCompanyForm::processMessageAction(*this); });
 
-    resize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));
     modL10::localizeForm(this);
+    resize(minimumSizeHint());
     jCompanyForm1->initializeControl(this);
     reloadUI();
 }

@@ -4,11 +4,16 @@
 // The program starts as it starts, over the sample company set up for one
 // desk at the Lobby.
 #include "app/tests/halvernTestSupport.h"
+#include "app/tests/headlessProgram.h"
+#include "desk/equipment/jEquipmentTrackList.h"
+#include "desk/equipment/jEquipmentTracker.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
 
+#include <QHeaderView>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTableWidget>
 
 namespace {
@@ -153,5 +158,54 @@ TEST_F(ReceptionistDay, CtrlIAndCtrlOCheckTheTypedCardholderInAndOut)
     QTest::keyClick(w->txtScan, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(log(), std::string("4|1|7\n5|1|7"));
 }
+
+} // namespace
+
+namespace {
+
+struct Language {
+    int32_t code;
+    const char* name;
+};
+
+class ReceptionistDayInLanguage : public ReceptionistDay, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        ReceptionistDay::SetUp();
+        headlessProgram::chooseLanguage(modMainHalvern::registerProgram, GetParam().code);
+    }
+};
+
+// At its smallest the desk shows every tab and the cardholder group whole,
+// and the equipment list shows each column's header whole.
+TEST_P(ReceptionistDayInLanguage, TheSmallestDeskShowsEveryTabAndColumnHeaderWhole)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    w->show();
+    w->resize(1, 1);
+    QApplication::processEvents();
+    QTabBar* tabs = w->jHVTabs1;
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        EXPECT_LE(tabs->tabRect(i).right(), tabs->width());
+        EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
+    }
+    const QRect group(w->cboCardSource->mapTo(w, QPoint()), w->cboCardSource->size());
+    EXPECT_TRUE(w->rect().contains(group)) << "the cardholder group lies outside the window";
+
+    tabs->setCurrentIndex(frmHalvern::EquipmentInOut);
+    QApplication::processEvents();
+    QTableWidget* list = w->jEquipmentTracker1->jEquipmentTrackList1->msgTracker;
+    for (int c = 0; c < list->columnCount() - 1; ++c) {
+        SCOPED_TRACE(list->horizontalHeaderItem(c) ? list->horizontalHeaderItem(c)->text().toStdString() : "");
+        EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c));
+    }
+}
+
+const Language kLanguages[] = {{0, "English"}, {1, "French"}, {2, "Spanish"}, {3, "Dutch"}, {4, "Hindi"}};
+INSTANTIATE_TEST_SUITE_P(Languages, ReceptionistDayInLanguage, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
