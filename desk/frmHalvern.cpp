@@ -77,6 +77,9 @@ const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
 
 const char* const kTabCaptions[] = {"Check In/Out", "Records", "Logs", "Equipment In/Out", "Equipment",
                                     "Equipment Logs"};
+// The View menu's items for the tabs, in the same order.
+const char* const kViewCaptions[] = {"&Check In/Out",    "&Records",  "&Logs",
+                                     "&Track Equipment", "Equip&ment", "Equipment Lo&gs"};
 
 using modDeskOptions::hvLocal;
 using modDeskOptions::prdLocal;
@@ -215,7 +218,7 @@ void frmHalvern::buildMenus()
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     for (int i = 0; i < 6; ++i) {
-        QAction* a = view->addAction(QString::fromLatin1(kTabCaptions[i]));
+        QAction* a = view->addAction(QString::fromLatin1(kViewCaptions[i]));
         a->setObjectName(QStringLiteral("mnuView%1").arg(i));
         a->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)));
         connect(a, &QAction::triggered, this, [this, i] { selectTab(i); });

@@ -13,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QListWidget>
+#include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -178,7 +179,8 @@ protected:
 };
 
 // At its smallest the desk shows every tab and the cardholder group whole,
-// and the equipment list shows each column's header whole.
+// each tab under a caption of its own, and the equipment list shows each
+// column's header whole.
 TEST_P(ReceptionistDayInLanguage, TheSmallestDeskShowsEveryTabAndColumnHeaderWhole)
 {
     frmHalvern* w = openDesk();
@@ -192,6 +194,20 @@ TEST_P(ReceptionistDayInLanguage, TheSmallestDeskShowsEveryTabAndColumnHeaderWho
         EXPECT_LE(tabs->tabRect(i).right(), tabs->width());
         EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
     }
+    // The tabs are told apart by their captions, and the View menu reaches
+    // each by a key of its own.
+    QSet<QString> captions;
+    QSet<QChar> keys;
+    for (int i = 0; i < tabs->count(); ++i) {
+        captions.insert(tabs->tabText(i));
+        const QString item = w->mnuViews.value(i) ? w->mnuViews[i]->text() : QString();
+        const qsizetype amp = item.indexOf(QLatin1Char('&'));
+        EXPECT_TRUE(amp >= 0 && amp + 1 < item.size()) << item.toStdString() << " has no access key";
+        if (amp >= 0 && amp + 1 < item.size())
+            keys.insert(item.at(amp + 1).toLower());
+    }
+    EXPECT_EQ(captions.size(), tabs->count());
+    EXPECT_EQ(keys.size(), tabs->count());
     const QRect group(w->cboCardSource->mapTo(w, QPoint()), w->cboCardSource->size());
     EXPECT_TRUE(w->rect().contains(group)) << "the cardholder group lies outside the window";
 
