@@ -7,6 +7,8 @@
 #include "app/tests/headlessProgram.h"
 #include "desk/equipment/jEquipmentTrackList.h"
 #include "desk/equipment/jEquipmentTracker.h"
+#include "desk/frmCompanySetup.h"
+#include "texts/modL10.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/windows/frmAdminAccUserList.h"
 #include "visitor/windows/frmAdminAccUserSetup.h"
@@ -218,6 +220,32 @@ TEST_P(ReceptionistDayInLanguage, TheSmallestDeskShowsEveryTabAndColumnHeaderWho
         SCOPED_TRACE(list->horizontalHeaderItem(c) ? list->horizontalHeaderItem(c)->text().toStdString() : "");
         EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c));
     }
+}
+
+// Company Setup names its categories as the messages that send the user
+// there do, and lists each whole.
+TEST_P(ReceptionistDayInLanguage, CompanySetupListsEveryCategoryWholeUnderItsName)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    bool seen = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        seen = true;
+        QListWidget* list = d->lsvCategories;
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i) {
+            names << list->item(i)->text();
+            EXPECT_LE(list->visualItemRect(list->item(i)).left()
+                          + list->fontMetrics().horizontalAdvance(list->item(i)->text()),
+                      list->viewport()->width())
+                << list->item(i)->text().toStdString() << " is cut off";
+        }
+        for (const char* english : {"E-mail Notifications", "Equipment ID Tag", "Scan Screen Layout"})
+            EXPECT_TRUE(names.contains(modL10::getLocalizedString(QString::fromLatin1(english)))) << english;
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(seen);
 }
 
 const Language kLanguages[] = {{0, "English"}, {1, "French"}, {2, "Spanish"}, {3, "Dutch"}, {4, "Hindi"}};
