@@ -7,7 +7,10 @@
 #include "app/tests/headlessProgram.h"
 #include "desk/equipment/jEquipmentTrackList.h"
 #include "desk/equipment/jEquipmentTracker.h"
+#include "desk/admin/jAdminResCardSourceList.h"
+#include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
+#include "widgets/lists/jItemDescList.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/windows/frmAdminAccUserList.h"
@@ -178,6 +181,19 @@ protected:
         ReceptionistDay::SetUp();
         headlessProgram::chooseLanguage(modMainHalvern::registerProgram, GetParam().code);
     }
+
+    // Each visible tab lies in the bar whole, its caption uncut.
+    static void expectEveryTabInSight(const QTabBar* tabs)
+    {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i))
+                continue;
+            SCOPED_TRACE(tabs->tabText(i).toStdString());
+            EXPECT_LE(tabs->tabRect(i).right(), tabs->width());
+            const QString caption = QString(tabs->tabText(i)).remove(QLatin1Char('&'));
+            EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(caption));
+        }
+    }
 };
 
 // At its smallest the desk shows every tab and the cardholder group whole,
@@ -191,11 +207,7 @@ TEST_P(ReceptionistDayInLanguage, TheSmallestDeskShowsEveryTabAndColumnHeaderWho
     w->resize(1, 1);
     QApplication::processEvents();
     QTabBar* tabs = w->jHVTabs1;
-    for (int i = 0; i < tabs->count(); ++i) {
-        SCOPED_TRACE(tabs->tabText(i).toStdString());
-        EXPECT_LE(tabs->tabRect(i).right(), tabs->width());
-        EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
-    }
+    expectEveryTabInSight(tabs);
     // The tabs are told apart by their captions, and the View menu reaches
     // each by a key of its own.
     QSet<QString> captions;
@@ -223,7 +235,7 @@ TEST_P(ReceptionistDayInLanguage, TheSmallestDeskShowsEveryTabAndColumnHeaderWho
 }
 
 // Company Setup names its categories as the messages that send the user
-// there do, and lists each whole.
+// there do, and lists each whole; a group's properties show every tab.
 TEST_P(ReceptionistDayInLanguage, CompanySetupListsEveryCategoryWholeUnderItsName)
 {
     frmHalvern* w = openDesk();
@@ -242,6 +254,13 @@ TEST_P(ReceptionistDayInLanguage, CompanySetupListsEveryCategoryWholeUnderItsNam
         }
         for (const char* english : {"E-mail Notifications", "Equipment ID Tag", "Scan Screen Layout"})
             EXPECT_TRUE(names.contains(modL10::getLocalizedString(QString::fromLatin1(english)))) << english;
+        // The group's properties show every tab too.
+        d->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            expectEveryTabInSight(g->tabMain->tabBar());
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
         QTest::mouseClick(d->cmdClose, Qt::LeftButton);
     });
     w->mnuCompanySetup->trigger();
