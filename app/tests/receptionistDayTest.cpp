@@ -10,6 +10,10 @@
 #include "desk/admin/jAdminResCardSourceList.h"
 #include "desk/frmCardholderGroup.h"
 #include "desk/frmCompanySetup.h"
+#include "desk/jHVMessenger.h"
+#include "desk/rules/frmAdminResAlert.h"
+#include "desk/rules/frmAdminResAlertList.h"
+#include "desk/rules/jAdminResAlertList.h"
 #include "widgets/lists/jItemDescList.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
@@ -18,6 +22,9 @@
 
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTreeWidget>
 #include <QSet>
 #include <QTabBar>
 #include <QTableWidget>
@@ -163,6 +170,39 @@ TEST_F(ReceptionistDay, CtrlIAndCtrlOCheckTheTypedCardholderInAndOut)
     scan(w, QStringLiteral("7"));
     QTest::keyClick(w->txtScan, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(log(), std::string("4|1|7\n5|1|7"));
+}
+
+// An e-mail alert set up while the company sends no mail is kept, and the
+// warning sends the receptionist to the menu and category that hold the
+// mail settings.
+TEST_F(ReceptionistDay, AMailAlertWhileMailIsOffPointsToWhereMailIsSetUp)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->mnuAlerts->isEnabled());
+    QString warning;
+    onDialog<frmAdminResAlertList>([&](frmAdminResAlertList* list) {
+        onDialog<frmAdminResAlert>([&](frmAdminResAlert* d) {
+            d->optSendEmail->click();
+            QTest::keyClicks(d->txtAlertName, QStringLiteral("Tell the guards"));
+            QTest::keyClicks(d->txtEmailAddress, QStringLiteral("guard@example.org"));
+            modMessageBox::recorder().clear();
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            warning = shown().empty() ? QString() : shown().front().text;
+            EXPECT_FALSE(d->isVisible());
+        });
+        QTest::mouseClick(list->jAdminResAlertList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(list->jAdminResAlertList1->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuAlerts->trigger();
+    EXPECT_TRUE(warning.endsWith(QStringLiteral("open Admin > Company Setup and select E-mail Notifications.")))
+        << warning.toStdString();
+    const auto* admin = qobject_cast<QMenu*>(w->mnuCompanySetup->parent());
+    ASSERT_TRUE(admin);
+    EXPECT_EQ(admin->title().remove(QLatin1Char('&')).toStdString(), "Admin");
+    EXPECT_EQ(w->mnuCompanySetup->text().remove(QLatin1Char('&')).toStdString(), "Company Setup...");
 }
 
 } // namespace
