@@ -53,6 +53,9 @@ frmCardholderGroup::frmCardholderGroup(int32_t groupID, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     tabMain = new QTabWidget(this);
     tabMain->setObjectName(QStringLiteral("tabMain"));
+    // Every tab in sight in every language: the dialog grows instead.
+    tabMain->setUsesScrollButtons(false);
+    tabMain->setElideMode(Qt::ElideNone);
     auto* general = new QWidget(tabMain);
     general->setObjectName(QStringLiteral("fraGeneral"));
     auto* generalLayout = new QVBoxLayout(general);

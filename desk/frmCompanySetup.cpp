@@ -83,12 +83,15 @@ frmCompanySetup::frmCompanySetup(QWidget* parent)
     lsvCategories->addItem(QStringLiteral("Locations"));
     lsvCategories->addItem(QStringLiteral("Logs And Reports"));
     lsvCategories->addItem(QStringLiteral("Watch List"));
-    lsvCategories->addItem(QStringLiteral("E-mail"));
+    lsvCategories->addItem(QStringLiteral("E-mail Notifications"));
     lsvCategories->addItem(QStringLiteral("Security Policy"));
-    lsvCategories->addItem(QStringLiteral("Serialized Equipment ID Tag"));
+    lsvCategories->addItem(QStringLiteral("Equipment ID Tag"));
     lsvCategories->addItem(QStringLiteral("Equipment"));
-    lsvCategories->addItem(QStringLiteral("Scan Screen"));
-    lsvCategories->setMaximumWidth(200);
+    lsvCategories->addItem(QStringLiteral("Scan Screen Layout"));
+    // As wide as its longest category in the language shown.
+    lsvCategories->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    lsvCategories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsvCategories->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     body->addWidget(lsvCategories);
     stkCategories = new QStackedWidget(this);
 

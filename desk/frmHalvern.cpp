@@ -77,6 +77,9 @@ const QString kAutoCheckOutKey = QStringLiteral("AutoCheckOutLastRun");
 
 const char* const kTabCaptions[] = {"Check In/Out", "Records", "Logs", "Equipment In/Out", "Equipment",
                                     "Equipment Logs"};
+// The View menu's items for the tabs, in the same order.
+const char* const kViewCaptions[] = {"&Check In/Out",    "&Records",  "&Logs",
+                                     "&Track Equipment", "Equip&ment", "Equipment Lo&gs"};
 
 using modDeskOptions::hvLocal;
 using modDeskOptions::prdLocal;
@@ -89,18 +92,25 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
 {
     setObjectName(QStringLiteral("frmHalvern"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumSize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));
 
     stkMain = new QStackedWidget(this);
     stkMain->setObjectName(QStringLiteral("stkMain"));
+    // The designed smallest size holds the work area; the window's own
+    // minimum follows its layout, so it grows with what a language needs.
+    stkMain->setMinimumHeight(modTwips::toPixels(kMinimumHeightTwips));
     setCentralWidget(stkMain);
 
     fraWork = new QWidget(stkMain);
     fraWork->setObjectName(QStringLiteral("fraWork"));
     auto* work = new QVBoxLayout(fraWork);
+    work->addStrut(modTwips::toPixels(kMinimumWidthTwips));
     auto* band = new QHBoxLayout;
     jHVTabs1 = new QTabBar(fraWork);
     jHVTabs1->setObjectName(QStringLiteral("jHVTabs1"));
+    // Every tab stays in sight in every language: the window grows rather
+    // than hiding tabs behind scroll arrows.
+    jHVTabs1->setUsesScrollButtons(false);
+    jHVTabs1->setElideMode(Qt::ElideNone);
     for (const char* caption : kTabCaptions)
         jHVTabs1->addTab(modL10::getLocalizedString(QString::fromLatin1(caption)));
     band->addWidget(jHVTabs1);
@@ -170,8 +180,8 @@ frmHalvern::frmHalvern(std::function<void(const QString&)> onClosed, QWidget* pa
     connect(tmrAutoCheckInOut, &QTimer::timeout, this, &frmHalvern::tmrAutoCheckInOut_Timer);
     connect(jMessage1, &jMessage::buttonClicked, this, [this] { modCompanyForm::processMessageAction(*this); });
 
-    resize(modTwips::toPixels(kMinimumWidthTwips), modTwips::toPixels(kMinimumHeightTwips));
     modL10::localizeForm(this);
+    resize(minimumSizeHint());
     jCompanyForm1->initializeControl(this);
     reloadUI();
 }
@@ -193,6 +203,8 @@ void frmHalvern::buildMenus()
     QMenu* person = menuBar()->addMenu(QStringLiteral("&Person"));
     mnuCheckIn = add(person, "mnuCheckIn", "Check &In", &frmHalvern::cmdCheckIn_Click);
     mnuCheckOut = add(person, "mnuCheckOut", "Check Ou&t", &frmHalvern::cmdCheckOut_Click);
+    mnuCheckIn->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    mnuCheckOut->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     mnuCancel = add(person, "mnuCancel", "&Cancel", &frmHalvern::cmdCancelCheckIn_Click);
     person->addSeparator();
     mnuAccessRules = add(person, "mnuAccessRules", "&Access Rules...", &frmHalvern::mnuAccessRules_Click);
@@ -206,7 +218,7 @@ void frmHalvern::buildMenus()
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     for (int i = 0; i < 6; ++i) {
-        QAction* a = view->addAction(QString::fromLatin1(kTabCaptions[i]));
+        QAction* a = view->addAction(QString::fromLatin1(kViewCaptions[i]));
         a->setObjectName(QStringLiteral("mnuView%1").arg(i));
         a->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)));
         connect(a, &QAction::triggered, this, [this, i] { selectTab(i); });

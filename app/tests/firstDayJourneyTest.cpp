@@ -124,19 +124,6 @@ QStringList textFaults(QWidget* window, int32_t code)
     return faults;
 }
 
-// Sets the workstation's language as the user chose it on an earlier run
-// (Options, then a restart): the program starts headless, takes the choice
-// and ends. The Tip of the Day is turned off the same way.
-void chooseLanguage(void (*registerProgram)(), int32_t code)
-{
-    ASSERT_TRUE(headlessProgram::start(registerProgram));
-    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
-    ASSERT_TRUE(local);
-    local->setL10Language(code);
-    local->getOptionsShowDialogs()->setShowTipsDialog(false);
-    headlessProgram::stop();
-}
-
 // pdftotext's reading of a PDF file.
 QString pdfText(const QString& pdf)
 {
@@ -206,7 +193,7 @@ protected:
     void SetUp() override
     {
         FreshAppData::SetUp();
-        chooseLanguage(modMainTessarySuite::registerProgram, GetParam().code);
+        headlessProgram::chooseLanguage(modMainTessarySuite::registerProgram, GetParam().code);
         modMainTessarySuite::registerProgram();
         ASSERT_TRUE(modMainCommon::Main());
         main = frmMain::instance();
@@ -456,7 +443,7 @@ protected:
     void SetUp() override
     {
         HalvernProgram::SetUp();
-        chooseLanguage(modMainHalvern::registerProgram, GetParam().code);
+        headlessProgram::chooseLanguage(modMainHalvern::registerProgram, GetParam().code);
     }
 
     int32_t code() const { return GetParam().code; }

@@ -139,6 +139,23 @@ protected:
         return visitors;
     }
 
+    // The program started on its sample company, set up as setUpLobbyDesk
+    // does; null when it did not start.
+    frmHalvern* startLobbyDesk(const QStringList& visitorsSql, bool recordCheckOuts)
+    {
+        frmHalvern* w = start();
+        if (w)
+            setUpLobbyDesk(w, visitorsSql, recordCheckOuts);
+        return w;
+    }
+
+    // The columns of the open company's person log, an entry a line.
+    static std::string personLog(const QString& columns)
+    {
+        return sqlite3(modFilePathsCommon::getAdminDBPath(),
+                       QStringLiteral("SELECT %1 FROM logPerson ORDER BY ID").arg(columns));
+    }
+
     // Answers the login dialog with the user and password.
     void scriptLogin(const QString& user, const QString& password)
     {

@@ -2,7 +2,12 @@
 // Starts a program headless, as its --check run does (no login window, no
 // splash screen), and shuts it down again.
 #include "app/modMainCommon.h"
+#include "shell/preferences/clsAdminPrdLocal.h"
+#include "shell/preferences/clsOptionsDialogs.h"
+#include "shell/startup/modApp.h"
 #include "shell/startup/modProductBuildCommon.h"
+
+#include <gtest/gtest.h>
 
 namespace headlessProgram {
 
@@ -21,6 +26,19 @@ inline void stop()
     modMainCommon::shutdown(QString());
     modMainCommon::setBuildHooks({});
     modProductBuildCommon::resetBuild();
+}
+
+// Sets the workstation's language as the user chose it on an earlier run
+// (Options, then a restart): the program starts headless, takes the choice
+// and ends. The Tip of the Day is turned off the same way.
+inline void chooseLanguage(void (*registerProgram)(), int32_t code)
+{
+    ASSERT_TRUE(start(registerProgram));
+    auto local = std::dynamic_pointer_cast<clsAdminPrdLocal>(modApp::getPrdLocal());
+    ASSERT_TRUE(local);
+    local->setL10Language(code);
+    local->getOptionsShowDialogs()->setShowTipsDialog(false);
+    stop();
 }
 
 } // namespace headlessProgram

@@ -164,6 +164,8 @@
 #include "desk/frmManageWatchList.h"
 #include "desk/frmWatchListSettings.h"
 #include "desk/frmHalvernWizard.h"
+#include "shell/startup/modProductBuildCommon.h"
+#include "shell/startup/modProductBuildHalvern.h"
 #include "dialogs/preferences/frmQLConfiguration.h"
 #include "dialogs/print/frmPrintProgress.h"
 #include "shell/startup/frmSelectInterface.h"
@@ -1045,8 +1047,12 @@ const std::vector<WindowCase>& windows()
              return d;
          }},
         {"frmHalvernWizard", [] {
+             // Its title names the program, as the visitor program shows it.
+             const modProductBuildCommon::BuildDefinition walked = modProductBuildCommon::registeredBuild();
+             modProductBuildHalvern::registerBuild();
              auto* f = new frmHalvernWizard;
              f->initializeDialog(nullptr);
+             modProductBuildCommon::registerBuild(walked);
              return f;
          }},
         {"frmOperator", [] { return new frmOperator; }},

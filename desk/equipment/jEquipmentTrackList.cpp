@@ -50,6 +50,8 @@ jEquipmentTrackList::jEquipmentTrackList(QWidget* parent) : QWidget(parent)
                                            modCaptionsCommon::getCaptionStatus()});
     msgTracker->horizontalHeader()->setSectionResizeMode(ColRemove, QHeaderView::ResizeToContents);
     msgTracker->horizontalHeader()->setStretchLastSection(true);
+    // Each column at least as wide as its header in the language shown.
+    msgTracker->resizeColumnsToContents();
     msgTracker->setMinimumSize(500, 150);
 
     auto* entry = new QHBoxLayout;
@@ -126,6 +128,7 @@ void jEquipmentTrackList::addEquipmentToList(const AdminResEquipmentPtr& item)
         for (int c = ColTag; c < ColumnCount; ++c)
             msgTracker->setItem(row, c, new QTableWidgetItem(cells[c - ColTag]));
         msgTracker->item(row, ColTag)->setData(Qt::UserRole, item->id);
+        msgTracker->resizeColumnsToContents();
         m_items.append(item);
         refreshRemoveAll();
     } catch (const std::exception& e) {

@@ -231,7 +231,7 @@ TEST_F(AdminMessages, DataLogCompanyScannerMailAndLayoutBoxes)
          "E-mail test failed.\r\n\r\n550 {%s} rejected", 0, "Invalid E-mail Settings"},
         {"mailDisabled", [] { showEmailNotificationsDisabledMessage(); },
          "E-mail notifications are currently disabled system-wide. No e-mails can be\r\nsent until an Administrator "
-         "configures the e-mail notification settings.\r\n\r\nTo configure, open Tools > Company Setup and select "
+         "configures the e-mail notification settings.\r\n\r\nTo configure, open Admin > Company Setup and select "
          "E-mail Notifications.",
          0, "Invalid E-mail Settings"},
         {"recipient", [] { showEnterRecipientAddressMessage(); }, "Please enter the recipients e-mail address.", 0,

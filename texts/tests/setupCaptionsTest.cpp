@@ -224,7 +224,7 @@ TEST_F(SetupCaptions, TranslationsOfEachLanguage)
     };
     const LanguageCase cases[] = {
         {1, "Paramètres locaux - Hall", "Journaux"},
-        {2, "Configuración local - Hall", "Registros"},
+        {2, "Configuración local - Hall", "Bitácoras"},
         {3, "Lokale instellingen - Hall", "Logboeken"},
         {4, "स्थानीय सेटिंग - Hall", "लॉग"},
     };

@@ -1,5 +1,6 @@
 #include "visitor/windows/frmAdminAccUserSetup.h"
 
+#include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/windows/modVisitorWindows.h"
@@ -69,13 +70,20 @@ bool frmAdminAccUserSetup::initializeUI(int32_t userID)
         modVisitorWindows::showStoreError(acc.get(), modL10::getLocalizedString(QStringLiteral("No company file is open.")));
         return false;
     }
+    setWindowTitle(userID > 0 ? modCaptionsCommon::getCaptionEditUserAccount()
+                              : modCaptionsCommon::getCaptionAddUserAccount());
+    // Of the built-in account only the password may change: its name and
+    // groups are what the program falls back on.
+    const bool builtIn = userID > 0 && m_user.getIsBuiltIn();
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFullName, txtUserName, lstGroups})
+        w->setEnabled(!builtIn);
     txtFullName->setText(m_user.getFullName());
     txtUserName->setText(m_user.getUserName());
     txtDescription->setText(m_user.getDescription());
     lstGroups->clear();
     for (const auto& group : *groups)
         modVisitorWindows::addCheckItem(lstGroups, group->getName(), group->getID(), memberOf.contains(group->getID()));
-    txtFullName->setFocus();
+    (builtIn ? txtPassword : txtFullName)->setFocus();
     return true;
 }
 
@@ -85,20 +93,29 @@ void frmAdminAccUserSetup::cmdOK_Click()
     if (!acc || !modVisitorWindows::mayManageAccounts())
         return;
     if (txtUserName->text().trimmed().isEmpty()) {
-        modVisitorWindows::showError(modL10::getLocalizedString(QStringLiteral("Please enter a user name.")));
+        modCaptionsCommon::showEnterUserNameMessage();
         txtUserName->setFocus();
         return;
     }
+    // A name another account holds, in any letter case; an account may
+    // change the letter case of its own name.
+    const QString name = txtUserName->text().trimmed();
+    if (name.compare(m_user.getUserName(), Qt::CaseInsensitive) != 0 && acc->isUsernamePresent(name)) {
+        modCaptionsCommon::showUserExistsMessage(name);
+        txtUserName->setFocus();
+        txtUserName->selectAll();
+        return;
+    }
     if (txtPassword->text() != txtConfirmPassword->text()) {
-        modVisitorWindows::showError(modL10::getLocalizedString(QStringLiteral("The two passwords do not match.")));
-        txtPassword->setFocus();
-        txtPassword->selectAll();
+        modCaptionsCommon::showPasswordMismatchMessage();
+        txtConfirmPassword->setFocus();
+        txtConfirmPassword->selectAll();
         return;
     }
     clsAdminAccUser record;
     record.assignObject(&m_user);
     record.setFullName(txtFullName->text());
-    record.setUserName(txtUserName->text().trimmed());
+    record.setUserName(name);
     record.setDescription(txtDescription->text());
     // An empty entry keeps the stored password of an account being changed.
     if (!txtPassword->text().isEmpty() || m_user.getUserID() <= 0)

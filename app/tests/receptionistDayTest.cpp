@@ -1,0 +1,314 @@
+// A receptionist's day at the visitor desk, beyond the first day: accounts
+// set up from Admin > User Accounts, check-in and check-out from the
+// keyboard, alerts, the watch list and what each window says on the way.
+// The program starts as it starts, over the sample company set up for one
+// desk at the Lobby.
+#include "app/tests/halvernTestSupport.h"
+#include "app/tests/headlessProgram.h"
+#include "desk/equipment/jEquipmentTrackList.h"
+#include "desk/equipment/jEquipmentTracker.h"
+#include "desk/admin/jAdminResCardSourceList.h"
+#include "desk/frmCardholderGroup.h"
+#include "desk/frmCompanySetup.h"
+#include "desk/jHVMessenger.h"
+#include "desk/rules/frmAdminResAlert.h"
+#include "desk/rules/frmAdminResAlertList.h"
+#include "desk/rules/jAdminResAlertList.h"
+#include "widgets/lists/jItemDescList.h"
+#include "texts/modL10.h"
+#include "visitor/accounts/clsAdminDBIAcc.h"
+#include "visitor/windows/frmAdminAccUserList.h"
+#include "visitor/windows/frmAdminAccUserSetup.h"
+
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QSet>
+#include <QTabBar>
+#include <QTableWidget>
+
+namespace {
+
+class ReceptionistDay : public HalvernProgram {
+protected:
+    frmHalvern* openDesk()
+    {
+        return startLobbyDesk({QStringLiteral("CREATE TABLE Visitors (CardID TEXT, Name TEXT)"),
+                               QStringLiteral("INSERT INTO Visitors VALUES ('7', 'Ada')")},
+                              true);
+    }
+
+    static std::string log() { return personLog(QStringLiteral("ActionID, ResultID, CardHolderID")); }
+
+    // Admin > User Accounts; inList runs in the account list as it comes up.
+    void inUserAccounts(frmHalvern* w, std::function<void(frmAdminAccUserList*)> inList)
+    {
+        bool seen = false;
+        onDialog<frmAdminAccUserList>([&](frmAdminAccUserList* list) {
+            seen = true;
+            inList(list);
+            QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+        });
+        ASSERT_TRUE(w->mnuUserAccounts->isEnabled());
+        w->mnuUserAccounts->trigger();
+        EXPECT_TRUE(seen);
+    }
+
+    static void selectUser(frmAdminAccUserList* list, const QString& userName)
+    {
+        for (int r = 0; r < list->msgUsers->rowCount(); ++r)
+            if (list->msgUsers->item(r, 1)->text() == userName) {
+                list->msgUsers->selectRow(r);
+                return;
+            }
+        ADD_FAILURE() << "no user " << userName.toStdString();
+    }
+
+};
+
+// The account dialog is titled by its task and refuses what it cannot
+// store with the accounts' own messages, the focus in the box to mend.
+TEST_F(ReceptionistDay, TheUserSetupDialogNamesItsTaskAndRefusesWithTheAccountMessages)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    struct Case {
+        const char* name;
+        const char* userName;
+        const char* password;
+        const char* confirmation;
+        const char* text;
+        const char* title;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"no user name", "  ", "a", "a", "Please enter a user name.", "Enter User Name", "txtUserName"},
+        {"a name taken in other letter case", "ADMINISTRATOR", "a", "a", "User \"ADMINISTRATOR\" already exists.",
+         "User Already Exists", "txtUserName"},
+        {"a confirmation in other letter case", "clerk", "Desk", "desk",
+         "The Password and Re-type Password entries do not match. Please try again.", "Password Mismatch",
+         "txtConfirmPassword"},
+    };
+    inUserAccounts(w, [&](frmAdminAccUserList* list) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            modMessageBox::recorder().clear();
+            onDialog<frmAdminAccUserSetup>([&](frmAdminAccUserSetup* d) {
+                EXPECT_EQ(d->windowTitle().toStdString(), "Add User Account");
+                QTest::keyClicks(d->txtUserName, QString::fromUtf8(c.userName));
+                QTest::keyClicks(d->txtPassword, QString::fromUtf8(c.password));
+                QTest::keyClicks(d->txtConfirmPassword, QString::fromUtf8(c.confirmation));
+                QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+                EXPECT_TRUE(d->isVisible());
+                EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "",
+                          c.focus);
+                QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+            });
+            QTest::mouseClick(list->cmdAdd, Qt::LeftButton);
+            ASSERT_EQ(shown().size(), 1u);
+            EXPECT_EQ(shown()[0].text.toStdString(), c.text);
+            EXPECT_EQ(shown()[0].title.toStdString(), c.title);
+        }
+        EXPECT_EQ(list->msgUsers->rowCount(), 1);
+    });
+}
+
+// Of the built-in administrator only the password may change; its name and
+// groups stay as the program expects them.
+TEST_F(ReceptionistDay, TheBuiltInAdministratorKeepsItsNameAndGroupsWhenEdited)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    inUserAccounts(w, [&](frmAdminAccUserList* list) {
+        selectUser(list, QStringLiteral("Administrator"));
+        onDialog<frmAdminAccUserSetup>([&](frmAdminAccUserSetup* d) {
+            EXPECT_EQ(d->windowTitle().toStdString(), "Edit User Account");
+            EXPECT_FALSE(d->txtUserName->isEnabled());
+            EXPECT_FALSE(d->txtFullName->isEnabled());
+            EXPECT_FALSE(d->lstGroups->isEnabled());
+            EXPECT_TRUE(d->txtPassword->isEnabled());
+            EXPECT_EQ(QApplication::focusWidget(), d->txtPassword);
+            QTest::keyClicks(d->txtPassword, QStringLiteral("front desk"));
+            QTest::keyClicks(d->txtConfirmPassword, QStringLiteral("front desk"));
+            QTest::keyClick(d, Qt::Key_Return);
+            EXPECT_FALSE(d->isVisible());
+        });
+        QTest::mouseClick(list->cmdModify, Qt::LeftButton);
+    });
+    EXPECT_EQ(sqlite3(modFilePathsCommon::getAdminDBPath(), QStringLiteral("SELECT u.UserName, g.Name FROM accUser u JOIN accFunctionalGroupMembership m "
+                                              "ON m.UserID = u.ID JOIN accFunctionalGroup g ON g.ID = m.FunctionalGroupID")),
+              std::string("Administrator|Administrators"));
+    const auto acc = std::dynamic_pointer_cast<clsAdminDBIAcc>(modApp::getDBIAcc());
+    ASSERT_TRUE(acc);
+    EXPECT_TRUE(acc->verifyUserPassword(QStringLiteral("Administrator"), QStringLiteral("front desk")));
+}
+
+// Person > Check In and Check Out answer Ctrl+I and Ctrl+O, as the menu
+// shows, for the cardholder whose card ID was typed.
+TEST_F(ReceptionistDay, CtrlIAndCtrlOCheckTheTypedCardholderInAndOut)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->mnuCheckIn->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    EXPECT_EQ(w->mnuCheckOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    // The desk as it is on a working day: accounts set up, no welcome.
+    runSql(modFilePathsCommon::getAdminDBPath(), {QStringLiteral(R"(UPDATE accUser SET "Password" = ? WHERE UserName = 'Administrator')")},
+           {{modPasswordHash::hashPassword(QStringLiteral("front desk"))}});
+    modDeskOptions::dialogs()->setShowWelcomeDialog(false);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+    ASSERT_FALSE(QApplication::activeModalWidget());
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->mnuCheckIn->isEnabled());
+
+    QTest::keyClick(w->txtScan, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(log(), std::string("4|1|7"));
+    scan(w, QStringLiteral("7"));
+    QTest::keyClick(w->txtScan, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(log(), std::string("4|1|7\n5|1|7"));
+}
+
+// An e-mail alert set up while the company sends no mail is kept, and the
+// warning sends the receptionist to the menu and category that hold the
+// mail settings.
+TEST_F(ReceptionistDay, AMailAlertWhileMailIsOffPointsToWhereMailIsSetUp)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    scan(w, QStringLiteral("7"));
+    ASSERT_TRUE(w->mnuAlerts->isEnabled());
+    QString warning;
+    onDialog<frmAdminResAlertList>([&](frmAdminResAlertList* list) {
+        onDialog<frmAdminResAlert>([&](frmAdminResAlert* d) {
+            d->optSendEmail->click();
+            QTest::keyClicks(d->txtAlertName, QStringLiteral("Tell the guards"));
+            QTest::keyClicks(d->txtEmailAddress, QStringLiteral("guard@example.org"));
+            modMessageBox::recorder().clear();
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+            warning = shown().empty() ? QString() : shown().front().text;
+            EXPECT_FALSE(d->isVisible());
+        });
+        QTest::mouseClick(list->jAdminResAlertList1->jItemDescList1->cmdAdd, Qt::LeftButton);
+        EXPECT_EQ(list->jAdminResAlertList1->jItemDescList1->lsvItemDescs->topLevelItemCount(), 1);
+        QTest::mouseClick(list->cmdClose, Qt::LeftButton);
+    });
+    w->mnuAlerts->trigger();
+    EXPECT_TRUE(warning.endsWith(QStringLiteral("open Admin > Company Setup and select E-mail Notifications.")))
+        << warning.toStdString();
+    const auto* admin = qobject_cast<QMenu*>(w->mnuCompanySetup->parent());
+    ASSERT_TRUE(admin);
+    EXPECT_EQ(admin->title().remove(QLatin1Char('&')).toStdString(), "Admin");
+    EXPECT_EQ(w->mnuCompanySetup->text().remove(QLatin1Char('&')).toStdString(), "Company Setup...");
+}
+
+} // namespace
+
+namespace {
+
+struct Language {
+    int32_t code;
+    const char* name;
+};
+
+class ReceptionistDayInLanguage : public ReceptionistDay, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override
+    {
+        ReceptionistDay::SetUp();
+        headlessProgram::chooseLanguage(modMainHalvern::registerProgram, GetParam().code);
+    }
+
+    // Each visible tab lies in the bar whole, its caption uncut.
+    static void expectEveryTabInSight(const QTabBar* tabs)
+    {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i))
+                continue;
+            SCOPED_TRACE(tabs->tabText(i).toStdString());
+            EXPECT_LE(tabs->tabRect(i).right(), tabs->width());
+            const QString caption = QString(tabs->tabText(i)).remove(QLatin1Char('&'));
+            EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(caption));
+        }
+    }
+};
+
+// At its smallest the desk shows every tab and the cardholder group whole,
+// each tab under a caption of its own, and the equipment list shows each
+// column's header whole.
+TEST_P(ReceptionistDayInLanguage, TheSmallestDeskShowsEveryTabAndColumnHeaderWhole)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    w->show();
+    w->resize(1, 1);
+    QApplication::processEvents();
+    QTabBar* tabs = w->jHVTabs1;
+    expectEveryTabInSight(tabs);
+    // The tabs are told apart by their captions, and the View menu reaches
+    // each by a key of its own.
+    QSet<QString> captions;
+    QSet<QChar> keys;
+    for (int i = 0; i < tabs->count(); ++i) {
+        captions.insert(tabs->tabText(i));
+        const QString item = w->mnuViews.value(i) ? w->mnuViews[i]->text() : QString();
+        const qsizetype amp = item.indexOf(QLatin1Char('&'));
+        EXPECT_TRUE(amp >= 0 && amp + 1 < item.size()) << item.toStdString() << " has no access key";
+        if (amp >= 0 && amp + 1 < item.size())
+            keys.insert(item.at(amp + 1).toLower());
+    }
+    EXPECT_EQ(captions.size(), tabs->count());
+    EXPECT_EQ(keys.size(), tabs->count());
+    const QRect group(w->cboCardSource->mapTo(w, QPoint()), w->cboCardSource->size());
+    EXPECT_TRUE(w->rect().contains(group)) << "the cardholder group lies outside the window";
+
+    tabs->setCurrentIndex(frmHalvern::EquipmentInOut);
+    QApplication::processEvents();
+    QTableWidget* list = w->jEquipmentTracker1->jEquipmentTrackList1->msgTracker;
+    for (int c = 0; c < list->columnCount() - 1; ++c) {
+        SCOPED_TRACE(list->horizontalHeaderItem(c) ? list->horizontalHeaderItem(c)->text().toStdString() : "");
+        EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c));
+    }
+}
+
+// Company Setup names its categories as the messages that send the user
+// there do, and lists each whole; a group's properties show every tab.
+TEST_P(ReceptionistDayInLanguage, CompanySetupListsEveryCategoryWholeUnderItsName)
+{
+    frmHalvern* w = openDesk();
+    ASSERT_TRUE(w);
+    bool seen = false;
+    onDialog<frmCompanySetup>([&](frmCompanySetup* d) {
+        seen = true;
+        QListWidget* list = d->lsvCategories;
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i) {
+            names << list->item(i)->text();
+            EXPECT_LE(list->visualItemRect(list->item(i)).left()
+                          + list->fontMetrics().horizontalAdvance(list->item(i)->text()),
+                      list->viewport()->width())
+                << list->item(i)->text().toStdString() << " is cut off";
+        }
+        for (const char* english : {"E-mail Notifications", "Equipment ID Tag", "Scan Screen Layout"})
+            EXPECT_TRUE(names.contains(modL10::getLocalizedString(QString::fromLatin1(english)))) << english;
+        // The group's properties show every tab too.
+        d->jarcslGroups->jItemDescList1->setSelectedFromName(QStringLiteral("Visitors"));
+        onDialog<frmCardholderGroup>([&](frmCardholderGroup* g) {
+            expectEveryTabInSight(g->tabMain->tabBar());
+            QTest::mouseClick(g->cmdCancel, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->jarcslGroups->jItemDescList1->cmdEdit, Qt::LeftButton);
+        QTest::mouseClick(d->cmdClose, Qt::LeftButton);
+    });
+    w->mnuCompanySetup->trigger();
+    EXPECT_TRUE(seen);
+}
+
+const Language kLanguages[] = {{0, "English"}, {1, "French"}, {2, "Spanish"}, {3, "Dutch"}, {4, "Hindi"}};
+INSTANTIATE_TEST_SUITE_P(Languages, ReceptionistDayInLanguage, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
