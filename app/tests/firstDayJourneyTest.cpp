@@ -34,7 +34,7 @@
 #include "objects/textinput/jCompositeText.h"
 #include "objects/textinput/jLinkLabel.h"
 #include "records/list/clsRecordPageModel.h"
-#include "operator/print/frmZDORecordSelection.h"
+#include "operator/print/frmZDOSelectRecords.h"
 #include "print/printers/clsPrinter.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
@@ -388,7 +388,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
         const int index = printers->findText(clsPrinter::pdfPrinterName());
         ASSERT_GE(index, 0);
         chooseInList(printers, index);
-        whenUp<frmZDORecordSelection>([&](frmZDORecordSelection* selection) {
+        whenUp<frmZDOSelectRecords>([&](frmZDOSelectRecords* selection) {
             expectFitsAndTranslated(selection);
             QTest::mouseClick(selection->cmdClear, Qt::LeftButton);
             QTableView* list = selection->jRecordSelector1->jRecordList1;

@@ -68,7 +68,7 @@
 #include "records/query/frmZDOSort.h"
 #include "records/query/modFilterDialogs.h"
 #include "records/query/modRecordsQuery.h"
-#include "records/textfile/frmTextFileFormat.h"
+#include "records/textfile/frmZDODefineTextFormat.h"
 #include "records/tests/criteriaGridDriver.h"
 #include "records/tests/recordTestSupport.h"
 #include "records/list/clsRecordPageModel.h"
@@ -695,7 +695,7 @@ TEST_F(ProgramWiring, TheRecordsWindowOfATextFileSetsItsFormatAndReadsItAgain)
         before = f->editor()->table()->columns();
         EXPECT_TRUE(f->cmdTextFormat->isVisible());
         QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<frmTextFileFormat*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<frmZDODefineTextFormat*>(QApplication::activeModalWidget());
             if (!d)
                 return;
             d->chkColumnHeaders->setChecked(true);

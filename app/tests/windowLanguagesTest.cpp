@@ -65,7 +65,7 @@
 #include "operator/print/frmPrintOptions.h"
 #include "operator/print/frmContinuousFeed.h"
 #include "operator/print/frmPrintability.h"
-#include "operator/print/frmZDORecordSelection.h"
+#include "operator/print/frmZDOSelectRecords.h"
 #include "widgets/controls/jTextbox.h"
 #include "operator/report/frmReportPrint.h"
 #include "operator/window/frmHistory.h"
@@ -89,7 +89,7 @@
 #include "records/query/frmZDOFilter.h"
 #include "records/query/frmZDOFilterList.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
-#include "records/textfile/frmTextFileFormat.h"
+#include "records/textfile/frmZDODefineTextFormat.h"
 #include "records/query/frmZDOSort.h"
 #include "records/list/jRecordSelector.h"
 #include "shell/preferences/clsDataSourceAddress.h"
@@ -1061,7 +1061,7 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmReportPrint", [] { return new frmReportPrint; }},
-        {"frmZDORecordSelection", [] { return new frmZDORecordSelection; }},
+        {"frmZDOSelectRecords", [] { return new frmZDOSelectRecords; }},
         {"frmContinuousFeed", [] { return new frmContinuousFeed; }},
         {"frmPrintability", [] { return new frmPrintability; }},
         {"frmContinuousFeed paper", [] {
@@ -1207,7 +1207,7 @@ const std::vector<WindowCase>& windows()
              w->initializeUI({QStringLiteral("name"), QStringLiteral("badge")}, clsZDOFindCriteria());
              return w;
          }},
-        {"frmTextFileFormat", [] { return new frmTextFileFormat; }},
+        {"frmZDODefineTextFormat", [] { return new frmZDODefineTextFormat; }},
         {"frmZDOSort", [] {
              auto* w = new frmZDOSort;
              w->initializeSortData(nullptr, nullptr);
