@@ -14,6 +14,7 @@
 #include "records/editor/jDBEditor.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
@@ -123,7 +124,7 @@ TEST_F(DatabaseSource, BindsANewDesignToATableAndATextFileAndAddsARecordThroughD
         EXPECT_TRUE(setup->cmdTextFormat->isHidden());
         jDBEditor* editor = setup->jDBEditor1;
         QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
-        QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("Name"));
+        QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"));
         if (!name) {
             ADD_FAILURE() << "no Name entry";
             setup->close();

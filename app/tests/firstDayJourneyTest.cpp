@@ -38,6 +38,7 @@
 #include "print/printers/clsPrinter.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "records/list/jRecordSelector.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
@@ -573,7 +574,7 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
     QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
     for (const auto& [column, text] :
          {std::pair{"CardID", "42"}, std::pair{"FirstName", "Grace"}, std::pair{"LastName", "Hopper"}}) {
-        QLineEdit* entry = editor->jRecordData1->entry(QString::fromLatin1(column));
+        QLineEdit* entry = editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
         ASSERT_TRUE(entry) << column;
         QTest::keyClicks(entry, QString::fromLatin1(text));
     }

@@ -8,6 +8,7 @@
 #include "desk/equipment/frmAdminResEquipment.h"
 #include "desk/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
+#include <QToolButton>
 #include <QGroupBox>
 #include <QTreeWidget>
 #include "desk/equipment/frmAdminPrdEquipmentLabels.h"
@@ -49,11 +50,15 @@
 #include <QStatusBar>
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "desk/logs/jWeekdaySettings.h"
 #include "records/forms/frmZDORecordViewCustomization.h"
 #include "records/forms/jRecordCustomize.h"
 #include "templates/preview/jDocumentPreview.h"
+#include "records/editor/jRecordView.h"
+#include "records/forms/jDBView.h"
 #include "records/forms/jRecordFrame.h"
+#include "records/forms/modRecordFormLayout.h"
 #include "data/session/clsZDORecordView.h"
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/modDeskOptions.h"
@@ -406,7 +411,7 @@ TEST_F(FrontDesk, AVisitorAddedInTheRecordsTabChecksIn)
     editor->executeAdd();
     ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
     for (const auto& [column, text] : {std::pair{"CardID", "42"}, std::pair{"Name", "Grace"}}) {
-        QLineEdit* entry = editor->jRecordData1->entry(QString::fromLatin1(column));
+        QLineEdit* entry = editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
         ASSERT_TRUE(entry) << column;
         QTest::keyClicks(entry, QString::fromLatin1(text));
     }
@@ -575,7 +580,7 @@ TEST_F(FrontDesk, ANewRecordIsSavedOnlyAfterTheGroupsAlertIsAcknowledged)
     jHVMessenger* messenger = w->jHVMessengerRecords;
     editor->executeAdd();
     for (const auto& [column, text] : {std::pair{"CardID", "42"}, std::pair{"Name", "Grace"}})
-        QTest::keyClicks(editor->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+        QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
     EXPECT_FALSE(editor->executeSave());
     ASSERT_TRUE(messenger->isWaiting());
     EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Ask for an ID document"));
@@ -610,7 +615,7 @@ TEST_F(FrontDesk, LogOutAsksAboutTheRecordBeingEdited)
         jDBEditor* editor = w->edtRecords;
         editor->executeAdd();
         for (const auto& [column, text] : {std::pair{"CardID", "42"}, std::pair{"Name", "Grace"}})
-            QTest::keyClicks(editor->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+            QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
         modMessageBox::recorder().clear();
         modMessageBox::recorder().queueReply(c.answer);
         scriptLogin(QStringLiteral("Administrator"), QStringLiteral("front desk"));
@@ -1170,8 +1175,8 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     QTest::mouseClick(w->cmdLookup, Qt::LeftButton);
-    EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("CardID"))->text(), QStringLiteral("B-7"));
-    EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("Name"))->text(), QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(w->edtRecords->jRecordData1->jrmRecordsControl->entry(QStringLiteral("CardID"))->text(), QStringLiteral("B-7"));
+    EXPECT_EQ(w->edtRecords->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"))->text(), QStringLiteral("Ada Lovelace"));
     w->edtRecords->executeCancel();
 }
 
@@ -1282,7 +1287,7 @@ TEST_F(FrontDesk, AVisitorOnTheWatchListIsAddedOnlyWhenTheReceptionistAllows)
         jDBEditor* editor = w->edtRecords;
         editor->executeAdd();
         for (const auto& [column, text] : {std::pair{"CardID", c.card}, std::pair{"First", c.first}, std::pair{"Last", c.last}})
-            QTest::keyClicks(editor->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+            QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
         bool asked = false;
         const auto warning = onDialog<frmWatchListResults>([&](frmWatchListResults* d) {
             asked = true;
@@ -1313,7 +1318,7 @@ TEST_F(FrontDesk, AVisitorOnTheWatchListIsAddedOnlyWhenTheReceptionistAllows)
     modMessageBox::recorder().clear();
     w->edtRecords->executeAdd();
     for (const auto& [column, text] : {std::pair{"CardID", "5"}, std::pair{"First", "Ann"}, std::pair{"Last", "Lee"}})
-        QTest::keyClicks(w->edtRecords->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+        QTest::keyClicks(w->edtRecords->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
     w->edtRecords->executeSave();
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(shown().front().text.startsWith(QStringLiteral("The watch list could not be checked"))) << shown().front().text.toStdString();
@@ -1357,7 +1362,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
         // Manage Watch List works on what the page shows, not yet closed.
         onDialog<frmManageWatchList>([](frmManageWatchList* m) {
             EXPECT_FALSE(m->cmdWatchListSettings->isVisible()) << "opened from the settings themselves";
-            EXPECT_EQ(m->jDBEditor1->jRecordData1->entry(QStringLiteral("Family"))->text(), QStringLiteral("Leeds"));
+            EXPECT_EQ(m->jDBEditor1->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Family"))->text(), QStringLiteral("Leeds"));
             QTest::mouseClick(m->cmdClose, Qt::LeftButton);
         });
         QTest::mouseClick(d->jWatchListSettings1->cmdManageWatchList, Qt::LeftButton);
@@ -1389,7 +1394,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
         jDBEditor* editor = d->jDBEditor1;
         editor->executeAdd();
         for (const auto& [column, text] : {std::pair{"Given", "Bo"}, std::pair{"Family", "Lee"}}) {
-            QLineEdit* entry = editor->jRecordData1->entry(QString::fromLatin1(column));
+            QLineEdit* entry = editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
             ASSERT_TRUE(entry) << column;
             QTest::keyClicks(entry, QString::fromLatin1(text));
         }
@@ -1416,7 +1421,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(m->cmdWatchListSettings, Qt::LeftButton);
-        EXPECT_EQ(m->jDBEditor1->jRecordData1->entry(QStringLiteral("Family"))->text(), QStringLiteral("Ord"));
+        EXPECT_EQ(m->jDBEditor1->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Family"))->text(), QStringLiteral("Ord"));
         QTest::mouseClick(m->cmdClose, Qt::LeftButton);
     });
     w->mnuWatchList->trigger();
@@ -1927,4 +1932,15 @@ TEST_F(FrontDesk, ALayoutArrangedFromTheToolsMenuIsStoredWithTheGroup)
     EXPECT_GT(name->getColumnBounds().getX(), 150);
     const clsColumnBounds& place = view->getPreviewBounds();
     EXPECT_EQ(QRect(place.getX(), place.getY(), place.getWidth(), place.getHeight()), preview);
+
+    // The Records tab's form shows the badge design where the dialog left it.
+    QTest::mouseClick(w->edtRecords->jDBView1->cmdSingleView, Qt::LeftButton);
+    const jRecordView* records = w->edtRecords->jRecordData1->jrvRecordsControl;
+    ASSERT_TRUE(records->isVisible());
+    ASSERT_TRUE(records->jDocumentPreview1->isVisible());
+    const int dpi = records->logicalDpiX();
+    EXPECT_EQ(records->jDocumentPreview1->pos(),
+              QPoint(modRecordFormLayout::toPixels(preview.x(), dpi), modRecordFormLayout::toPixels(preview.y(), dpi)));
+    EXPECT_EQ(records->jDocumentPreview1->width(), modRecordFormLayout::toPixels(preview.width(), dpi));
+    EXPECT_FALSE(records->jDocumentPreview1->picPreview->pixmap().isNull());
 }

@@ -1336,6 +1336,12 @@ const std::vector<WindowCase>& windows()
              return w;
          }},
         {"frmRecords (form)", [] { return recordsFormWindow(); }},
+        {"frmRecords (form and design)", [] {
+             // The record view control: the fields beside the design's preview.
+             auto* w = static_cast<frmRecords*>(recordsFormWindow());
+             w->editor()->setDocument(std::make_shared<clsDocument>());
+             return w;
+         }},
         {"frmZDORecordView", [] {
              auto* w = new frmZDORecordView;
              w->initializeFormat(formRecordView());
