@@ -19,13 +19,16 @@ namespace {
 bool positionOnRow(infZDORecordset& records, const clsKeyedTable::Row& row, const QStringList& columns,
                    const QString& keyColumn)
 {
+    if (const int key = int(columns.indexOf(keyColumn)); !keyColumn.isEmpty() && key >= 0) {
+        const QVariant value = row.values.value(key);
+        if (records.isPointingToValidRecord() && records.getFieldValue(keyColumn) == value)
+            return true;
+        return records.moveToMatchingRecord(keyColumn, value.toString(), 1, 1, false);
+    }
     QStringList matched;
-    if (const int key = int(columns.indexOf(keyColumn)); !keyColumn.isEmpty() && key >= 0)
-        matched << keyColumn;
-    else
-        for (int i = 0; i < columns.size(); ++i)
-            if (row.values.value(i).typeId() != QMetaType::QByteArray)
-                matched << columns.at(i);
+    for (int i = 0; i < columns.size(); ++i)
+        if (row.values.value(i).typeId() != QMetaType::QByteArray)
+            matched << columns.at(i);
     if (matched.isEmpty())
         return false;
     for (int32_t p = 1; p <= records.getRecordCount(); ++p) {
