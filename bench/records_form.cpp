@@ -15,6 +15,7 @@
 #include "data/recordpages/clsKeyedTable.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -148,7 +149,7 @@ void buildForm(benchmark::State& state)
         const FormInput& input = inputs[i % inputs.size()];
         jRecordData form;
         form.setColumns(input.columns, input.attributes);
-        benchmark::DoNotOptimize(form.item(input.columns.first()));
+        benchmark::DoNotOptimize(form.jrmRecordsControl->item(input.columns.first()));
         // What the form posted to itself is handled, as the program's event
         // loop does before a form goes.
         QCoreApplication::sendPostedEvents();

@@ -9,7 +9,7 @@
 #include "bench/benchProgram.h"
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
-#include "records/textfile/frmTextFileFormat.h"
+#include "records/textfile/frmZDODefineTextFormat.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +69,7 @@ const std::vector<QString>& files()
 
 bool previewFile(const QString& path)
 {
-    frmTextFileFormat dialog;
+    frmZDODefineTextFormat dialog;
     if (!dialog.initialize(path))
         return false;
     dialog.cmdAutoScanFields->click();

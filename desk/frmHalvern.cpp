@@ -12,6 +12,7 @@
 #include "desk/frmWatchListResults.h"
 #include "records/editor/infRecordEditorHost.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "records/source/modDataSourceDialogs.h"
 #include "records/forms/jRecordItem.h"
 #include "desk/jCompanyForm.h"
@@ -337,7 +338,7 @@ public:
         const CardholderGroupPtr group = m_group();
         if (!group)
             return true;
-        const QHash<QString, QVariant> values = m_editor->jRecordData1->values(false);
+        const QHash<QString, QVariant> values = m_editor->jRecordData1->jrmRecordsControl->values(false);
         if (actionType == ActionAdd) {
             const auto text = [&](int32_t key) { return values.value(group->getKeyFields().getKeyField(key)).toString(); };
             if (!modWatchListCheck::mayAddPerson(m_window, text(clsPGKeyFields::FirstName),
@@ -759,7 +760,7 @@ void frmHalvern::cmdLookup_Click()
     // Taken as if typed: a value a column cannot hold is refused at its
     // field, and what is taken is saved with a change of the record.
     for (const auto& [column, value] : *values)
-        if (jRecordItem* item = edtRecords->jRecordData1->item(column))
+        if (jRecordItem* item = edtRecords->jRecordData1->jrmRecordsControl->item(column))
             item->setText(value.toString());
 }
 

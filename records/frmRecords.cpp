@@ -6,7 +6,7 @@
 #include "records/find/frmZDOFind.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/query/modRecordsQuery.h"
-#include "records/textfile/frmTextFileFormat.h"
+#include "records/textfile/frmZDODefineTextFormat.h"
 #include "texts/modMSGDB.h"
 #include "texts/modL10.h"
 
@@ -146,7 +146,7 @@ void frmRecords::setTextFileSource(const QString& path, std::function<void()> re
 
 void frmRecords::cmdTextFormat_Click()
 {
-    frmTextFileFormat dialog(this);
+    frmZDODefineTextFormat dialog(this);
     if (!dialog.initialize(m_textPath))
         return;
     dialog.exec();

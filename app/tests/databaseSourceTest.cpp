@@ -14,6 +14,9 @@
 #include "records/editor/jDBEditor.h"
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/editor/jRecordData.h"
+#include "records/forms/jDBView.h"
+#include "records/editor/jRecordView.h"
+#include "records/editor/jRecordModify.h"
 #include "records/source/dOZSession.h"
 #include "records/source/frmDBSetup.h"
 #include "records/source/frmDBSource.h"
@@ -38,6 +41,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -123,7 +127,7 @@ TEST_F(DatabaseSource, BindsANewDesignToATableAndATextFileAndAddsARecordThroughD
         EXPECT_TRUE(setup->cmdTextFormat->isHidden());
         jDBEditor* editor = setup->jDBEditor1;
         QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
-        QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("Name"));
+        QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"));
         if (!name) {
             ADD_FAILURE() << "no Name entry";
             setup->close();
@@ -191,6 +195,13 @@ TEST_F(DatabaseSource, CustomizeLayoutFromDatabaseSetupPreviewsTheDesign)
             QTest::mouseClick(setup->cmdDataSource, Qt::LeftButton);
         else
             QTest::mouseClick(setup->jMessage1->cmdButton, Qt::LeftButton);
+        // The record form shows the design beside the record's fields.
+        jDBEditor* editor = setup->jDBEditor1;
+        QTest::mouseClick(editor->jDBView1->cmdSingleView, Qt::LeftButton);
+        const jRecordView* form = editor->jRecordData1->jrvRecordsControl;
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->jDocumentPreview1->isVisible());
+        EXPECT_FALSE(form->jDocumentPreview1->picPreview->pixmap().isNull());
         whenDialogShows<frmZDORecordViewCustomization>([&](frmZDORecordViewCustomization* d) {
             sawLayout = true;
             jDocumentPreview* preview = d->jRecordCustomize1->jDocumentPreview1;

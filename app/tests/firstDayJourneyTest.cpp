@@ -34,10 +34,11 @@
 #include "widgets/textinput/jCompositeText.h"
 #include "widgets/textinput/jLinkLabel.h"
 #include "records/list/clsRecordPageModel.h"
-#include "operator/print/frmZDORecordSelection.h"
+#include "operator/print/frmZDOSelectRecords.h"
 #include "print/printers/clsPrinter.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "records/list/jRecordSelector.h"
 #include "shell/filedialogs/frmCommonDialog.h"
 #include "shell/preferences/clsAdminPrdLocal.h"
@@ -375,7 +376,7 @@ TEST_P(TessaryFirstDay, ACardOnTheSampleDatabaseIsDesignedSavedReopenedAndPrinte
         const int index = printers->findText(clsPrinter::pdfPrinterName());
         ASSERT_GE(index, 0);
         chooseInList(printers, index);
-        whenUp<frmZDORecordSelection>([&](frmZDORecordSelection* selection) {
+        whenUp<frmZDOSelectRecords>([&](frmZDOSelectRecords* selection) {
             expectFitsAndTranslated(selection);
             QTest::mouseClick(selection->cmdClear, Qt::LeftButton);
             QTableView* list = selection->jRecordSelector1->jRecordList1;
@@ -560,7 +561,7 @@ TEST_P(HalvernFirstDay, AVisitorIsAddedCheckedInAndOutAndLogged)
     QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
     for (const auto& [column, text] :
          {std::pair{"CardID", "42"}, std::pair{"FirstName", "Grace"}, std::pair{"LastName", "Hopper"}}) {
-        QLineEdit* entry = editor->jRecordData1->entry(QString::fromLatin1(column));
+        QLineEdit* entry = editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
         ASSERT_TRUE(entry) << column;
         QTest::keyClicks(entry, QString::fromLatin1(text));
     }

@@ -8,6 +8,7 @@
 #include "desk/equipment/frmAdminResEquipment.h"
 #include "desk/equipment/jAdminResEquipmentList.h"
 #include "widgets/lists/jItemDescList.h"
+#include <QToolButton>
 #include <QGroupBox>
 #include <QTreeWidget>
 #include "desk/equipment/frmAdminPrdEquipmentLabels.h"
@@ -50,11 +51,15 @@
 #include <QStatusBar>
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "desk/logs/jWeekdaySettings.h"
 #include "records/forms/frmZDORecordViewCustomization.h"
 #include "records/forms/jRecordCustomize.h"
 #include "templates/preview/jDocumentPreview.h"
+#include "records/editor/jRecordView.h"
+#include "records/forms/jDBView.h"
 #include "records/forms/jRecordFrame.h"
+#include "records/forms/modRecordFormLayout.h"
 #include "data/session/clsZDORecordView.h"
 #include "desk/clsCardholderGroupBinding.h"
 #include "desk/modDeskOptions.h"
@@ -407,7 +412,7 @@ TEST_F(FrontDesk, AVisitorAddedInTheRecordsTabChecksIn)
     editor->executeAdd();
     ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
     for (const auto& [column, text] : {std::pair{"CardID", "42"}, std::pair{"Name", "Grace"}}) {
-        QLineEdit* entry = editor->jRecordData1->entry(QString::fromLatin1(column));
+        QLineEdit* entry = editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
         ASSERT_TRUE(entry) << column;
         QTest::keyClicks(entry, QString::fromLatin1(text));
     }
@@ -576,7 +581,7 @@ TEST_F(FrontDesk, ANewRecordIsSavedOnlyAfterTheGroupsAlertIsAcknowledged)
     jHVMessenger* messenger = w->jHVMessengerRecords;
     editor->executeAdd();
     for (const auto& [column, text] : {std::pair{"CardID", "42"}, std::pair{"Name", "Grace"}})
-        QTest::keyClicks(editor->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+        QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
     EXPECT_FALSE(editor->executeSave());
     ASSERT_TRUE(messenger->isWaiting());
     EXPECT_EQ(messenger->lblAccessStatus->text(), QStringLiteral("Ask for an ID document"));
@@ -611,7 +616,7 @@ TEST_F(FrontDesk, LogOutAsksAboutTheRecordBeingEdited)
         jDBEditor* editor = w->edtRecords;
         editor->executeAdd();
         for (const auto& [column, text] : {std::pair{"CardID", "42"}, std::pair{"Name", "Grace"}})
-            QTest::keyClicks(editor->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+            QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
         modMessageBox::recorder().clear();
         modMessageBox::recorder().queueReply(c.answer);
         scriptLogin(QStringLiteral("Administrator"), QStringLiteral("front desk"));
@@ -1205,8 +1210,8 @@ TEST_F(FrontDesk, TheGroupsDataLookupIsChosenMappedAndKept)
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
     });
     QTest::mouseClick(w->cmdLookup, Qt::LeftButton);
-    EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("CardID"))->text(), QStringLiteral("B-7"));
-    EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("Name"))->text(), QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(w->edtRecords->jRecordData1->jrmRecordsControl->entry(QStringLiteral("CardID"))->text(), QStringLiteral("B-7"));
+    EXPECT_EQ(w->edtRecords->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"))->text(), QStringLiteral("Ada Lovelace"));
     w->edtRecords->executeCancel();
 }
 
@@ -1317,7 +1322,7 @@ TEST_F(FrontDesk, AVisitorOnTheWatchListIsAddedOnlyWhenTheReceptionistAllows)
         jDBEditor* editor = w->edtRecords;
         editor->executeAdd();
         for (const auto& [column, text] : {std::pair{"CardID", c.card}, std::pair{"First", c.first}, std::pair{"Last", c.last}})
-            QTest::keyClicks(editor->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+            QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
         bool asked = false;
         const auto warning = onDialog<frmWatchListResults>([&](frmWatchListResults* d) {
             asked = true;
@@ -1348,7 +1353,7 @@ TEST_F(FrontDesk, AVisitorOnTheWatchListIsAddedOnlyWhenTheReceptionistAllows)
     modMessageBox::recorder().clear();
     w->edtRecords->executeAdd();
     for (const auto& [column, text] : {std::pair{"CardID", "5"}, std::pair{"First", "Ann"}, std::pair{"Last", "Lee"}})
-        QTest::keyClicks(w->edtRecords->jRecordData1->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
+        QTest::keyClicks(w->edtRecords->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column)), QString::fromLatin1(text));
     w->edtRecords->executeSave();
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(shown().front().text.startsWith(QStringLiteral("The watch list could not be checked"))) << shown().front().text.toStdString();
@@ -1392,7 +1397,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
         // Manage Watch List works on what the page shows, not yet closed.
         onDialog<frmManageWatchList>([](frmManageWatchList* m) {
             EXPECT_FALSE(m->cmdWatchListSettings->isVisible()) << "opened from the settings themselves";
-            EXPECT_EQ(m->jDBEditor1->jRecordData1->entry(QStringLiteral("Family"))->text(), QStringLiteral("Leeds"));
+            EXPECT_EQ(m->jDBEditor1->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Family"))->text(), QStringLiteral("Leeds"));
             QTest::mouseClick(m->cmdClose, Qt::LeftButton);
         });
         QTest::mouseClick(d->jWatchListSettings1->cmdManageWatchList, Qt::LeftButton);
@@ -1424,7 +1429,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
         jDBEditor* editor = d->jDBEditor1;
         editor->executeAdd();
         for (const auto& [column, text] : {std::pair{"Given", "Bo"}, std::pair{"Family", "Lee"}}) {
-            QLineEdit* entry = editor->jRecordData1->entry(QString::fromLatin1(column));
+            QLineEdit* entry = editor->jRecordData1->jrmRecordsControl->entry(QString::fromLatin1(column));
             ASSERT_TRUE(entry) << column;
             QTest::keyClicks(entry, QString::fromLatin1(text));
         }
@@ -1451,7 +1456,7 @@ TEST_F(FrontDesk, TheWatchListIsSetUpInCompanySetupAndKeptWithTheCompany)
             QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         });
         QTest::mouseClick(m->cmdWatchListSettings, Qt::LeftButton);
-        EXPECT_EQ(m->jDBEditor1->jRecordData1->entry(QStringLiteral("Family"))->text(), QStringLiteral("Ord"));
+        EXPECT_EQ(m->jDBEditor1->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Family"))->text(), QStringLiteral("Ord"));
         QTest::mouseClick(m->cmdClose, Qt::LeftButton);
     });
     w->mnuWatchList->trigger();
@@ -1962,4 +1967,15 @@ TEST_F(FrontDesk, ALayoutArrangedFromTheToolsMenuIsStoredWithTheGroup)
     EXPECT_GT(name->getColumnBounds().getX(), 150);
     const clsColumnBounds& place = view->getPreviewBounds();
     EXPECT_EQ(QRect(place.getX(), place.getY(), place.getWidth(), place.getHeight()), preview);
+
+    // The Records tab's form shows the badge design where the dialog left it.
+    QTest::mouseClick(w->edtRecords->jDBView1->cmdSingleView, Qt::LeftButton);
+    const jRecordView* records = w->edtRecords->jRecordData1->jrvRecordsControl;
+    ASSERT_TRUE(records->isVisible());
+    ASSERT_TRUE(records->jDocumentPreview1->isVisible());
+    const int dpi = records->logicalDpiX();
+    EXPECT_EQ(records->jDocumentPreview1->pos(),
+              QPoint(modRecordFormLayout::toPixels(preview.x(), dpi), modRecordFormLayout::toPixels(preview.y(), dpi)));
+    EXPECT_EQ(records->jDocumentPreview1->width(), modRecordFormLayout::toPixels(preview.width(), dpi));
+    EXPECT_FALSE(records->jDocumentPreview1->picPreview->pixmap().isNull());
 }

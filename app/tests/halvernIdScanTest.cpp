@@ -17,6 +17,7 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "shell/databases/clsRegistryDBIApp.h"
 #include "shell/preferences/clsAdminPrdGlobal.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -160,7 +161,7 @@ TEST_F(ScanningDesk, AnIDDocumentIsScannedIntoANewVisitorRecord)
     modMessageBox::recorder().clear();
     QTest::mouseClick(w->jIDScanPanel1->cmdScan, Qt::LeftButton);
     ASSERT_EQ(w->edtRecords->getRecordAction(), jDBEditor::ActionAdd);
-    jRecordData* record = w->edtRecords->jRecordData1;
+    jRecordModify* record = w->edtRecords->jRecordData1->jrmRecordsControl;
     EXPECT_EQ(record->entry(QStringLiteral("Given"))->text(), QStringLiteral("ANDREW"));
     EXPECT_EQ(record->entry(QStringLiteral("Family"))->text(), QStringLiteral("SAMPLE"));
     EXPECT_EQ(record->entry(QStringLiteral("Born"))->text(), QStringLiteral("1986-06-06"));

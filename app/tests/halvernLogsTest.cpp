@@ -26,6 +26,7 @@
 #include "shell/preferences/clsReportFields.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "visitor/logs/clsAdminLogChoiceList.h"
 #include "visitor/logs/modLogDefinitions.h"
 
@@ -717,7 +718,7 @@ TEST_F(HalvernLogs, ALoggedPersonOpensTheirGroupAndRecord)
         EXPECT_EQ(w->cboCardSource->currentData().toInt(), c.group);
         if (c.shownName) {
             EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();
-            EXPECT_EQ(w->edtRecords->jRecordData1->entry(QStringLiteral("Name"))->text(),
+            EXPECT_EQ(w->edtRecords->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Name"))->text(),
                       QString::fromLatin1(c.shownName));
         } else {
             ASSERT_EQ(shown().size(), 1u);

@@ -22,6 +22,7 @@
 #include "images/idscan/tests/idDocumentFixtures.h"
 #include "visitor/logs/clsAdminDBILog.h"
 #include "visitor/logs/modLogDefinitions.h"
+#include <QToolButton>
 #include <QListWidget>
 #include <QTableView>
 #include "widgets/lists/jItemDescList.h"
@@ -51,6 +52,11 @@
 #include "templates/preview/jDocumentPreview.h"
 #include "shell/preferences/clsAdminPrdUser.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
+#include "records/editor/jRecordView.h"
+#include "records/forms/jDBView.h"
+#include "records/editor/jDBNavigator.h"
+#include "records/forms/jRecordItem.h"
 #include "shell/startup/modProductLabelCommon.h"
 #include "visitor/accounts/clsAdminDBIAcc.h"
 #include "visitor/rules/clsAdminDBIRes.h"
@@ -285,7 +291,7 @@ TEST_F(OperatorWindow, FindsACardholderByCardIDChangesTheRecordAndPrintsTheBadge
     w->mnuModify->trigger();
     ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionModify);
     EXPECT_FALSE(w->jAdminResCardSourceCombo1->isEnabled());
-    QLineEdit* last = editor->jRecordData1->entry(QStringLiteral("Last"));
+    QLineEdit* last = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("Last"));
     ASSERT_TRUE(last);
     last->selectAll();
     QTest::keyClicks(last, QStringLiteral("Okafor"));
@@ -746,6 +752,43 @@ TEST_F(OperatorWindow, LocalSettingsChoosesOnlyTheLocation)
     EXPECT_EQ(w->getLocationID(), back);
 }
 
+// The single record view shows the badge of the current record to the
+// right of its fields; the navigator's Next draws the next cardholder's.
+// Entering a record shows the entry form, which has no preview.
+TEST_F(OperatorWindow, TheRecordFormShowsTheCurrentRecordsBadgeBesideItsFields)
+{
+    frmOperator* w = startOperator();
+    ASSERT_TRUE(w);
+    jDBEditor* editor = w->jDBEditor_CardHolder;
+    QTest::mouseClick(editor->jDBView1->cmdSingleView, Qt::LeftButton);
+    jRecordView* view = editor->jRecordData1->jrvRecordsControl;
+    ASSERT_TRUE(view->isVisible());
+    jDocumentPreview* preview = view->jDocumentPreview1;
+    ASSERT_TRUE(preview->isVisible());
+    const jRecordItem* last = view->item(QStringLiteral("Last"));
+    ASSERT_TRUE(last && last->isVisible());
+    EXPECT_GE(preview->x(), last->mapTo(view, QPoint(last->width(), 0)).x());
+
+    scanID(w, cardID(3));
+    ASSERT_EQ(editor->currentKey().toInt(), 3);
+    const QImage third = preview->picPreview->pixmap().toImage();
+    ASSERT_FALSE(third.isNull());
+    QTest::mouseClick(editor->jDBNavigator1->cmdNext, Qt::LeftButton);
+    ASSERT_EQ(editor->currentKey().toInt(), 4);
+    const QImage fourth = preview->picPreview->pixmap().toImage();
+    EXPECT_NE(fourth, third) << "the badge shows Lee4, not Lee3";
+    QTest::mouseClick(editor->jDBNavigator1->cmdPrevious, Qt::LeftButton);
+    EXPECT_EQ(preview->picPreview->pixmap().toImage(), third);
+
+    w->mnuModify->trigger();
+    ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionModify);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_TRUE(editor->jRecordData1->jrmRecordsControl->isVisible());
+    EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->findChild<jDocumentPreview*>(), nullptr);
+    w->mnuCancel->trigger();
+    EXPECT_TRUE(view->isVisible());
+}
+
 // The scanner frame at the bar's end: "..." maps the licence's fields to
 // the group's columns and the mapping is stored with the group's badge
 // design; Scan ID fills only a record being added or changed, and asks the
@@ -784,7 +827,7 @@ TEST_F(OperatorWindow, AnIDDocumentIsScannedIntoTheRecordBeingAdded)
     ASSERT_TRUE(scanner->cmdScan->isEnabled());
     modMessageBox::recorder().clear();
     QTest::mouseClick(scanner->cmdScan, Qt::LeftButton);
-    jRecordData* record = w->jDBEditor_CardHolder->jRecordData1;
+    jRecordModify* record = w->jDBEditor_CardHolder->jRecordData1->jrmRecordsControl;
     EXPECT_EQ(record->entry(QStringLiteral("First"))->text(), QStringLiteral("ANDREW"));
     EXPECT_EQ(record->entry(QStringLiteral("Last"))->text(), QStringLiteral("SAMPLE"));
     EXPECT_TRUE(shown().empty()) << shown().front().text.toStdString();

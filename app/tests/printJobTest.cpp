@@ -45,7 +45,7 @@
 #include "dialogs/print/frmPrintProgress.h"
 #include "operator/print/frmPreview.h"
 #include "operator/print/jPrintPreview.h"
-#include "operator/print/frmZDORecordSelection.h"
+#include "operator/print/frmZDOSelectRecords.h"
 #include "objects/shapes/clsRectangle.h"
 #include "records/editor/jDBFind.h"
 #include "records/list/clsRecordPageModel.h"
@@ -1286,8 +1286,8 @@ TEST_F(PrintJob, SelectPicksTheRecordsToPrintByTheirChecks)
     QTimer::singleShot(0, [&] {
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
-        whenShown("frmZDORecordSelection", [&](QWidget* selection) {
-            auto* dialog = qobject_cast<frmZDORecordSelection*>(selection);
+        whenShown("frmZDOSelectRecords", [&](QWidget* selection) {
+            auto* dialog = qobject_cast<frmZDOSelectRecords*>(selection);
             ASSERT_TRUE(dialog);
             QTest::mouseClick(dialog->cmdClear, Qt::LeftButton);
             clsRecordPageModel* model = dialog->jRecordSelector1->listModel();
@@ -1336,8 +1336,8 @@ TEST_F(PrintJob, SelectOffersOnlyTheRecordsOfTheFilter)
     QTimer::singleShot(0, [&] {
         QWidget* window = QApplication::activeModalWidget();
         ASSERT_TRUE(window);
-        whenShown("frmZDORecordSelection", [&](QWidget* selection) {
-            auto* dialog = qobject_cast<frmZDORecordSelection*>(selection);
+        whenShown("frmZDOSelectRecords", [&](QWidget* selection) {
+            auto* dialog = qobject_cast<frmZDOSelectRecords*>(selection);
             ASSERT_TRUE(dialog);
             offered = dialog->jRecordSelector1->listModel()->rowCount();
             outside = dialog->jRecordSelector1->listModel()->rowOfKey(21);

@@ -54,6 +54,7 @@
 #include "data/format/clsDBColumnFormatBinary.h"
 #include "records/forms/jDBView.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "records/editor/jPictureEntry.h"
 #include "images/acquire/modCaptureImage.h"
 #include "records/find/frmZDOFind.h"
@@ -68,7 +69,7 @@
 #include "records/query/frmZDOSort.h"
 #include "records/query/modFilterDialogs.h"
 #include "records/query/modRecordsQuery.h"
-#include "records/textfile/frmTextFileFormat.h"
+#include "records/textfile/frmZDODefineTextFormat.h"
 #include "records/tests/criteriaGridDriver.h"
 #include "records/tests/recordTestSupport.h"
 #include "records/list/clsRecordPageModel.h"
@@ -694,7 +695,7 @@ TEST_F(ProgramWiring, TheRecordsWindowOfATextFileSetsItsFormatAndReadsItAgain)
         before = f->editor()->table()->columns();
         EXPECT_TRUE(f->cmdTextFormat->isVisible());
         QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<frmTextFileFormat*>(QApplication::activeModalWidget());
+            auto* d = qobject_cast<frmZDODefineTextFormat*>(QApplication::activeModalWidget());
             if (!d)
                 return;
             d->chkColumnHeaders->setChecked(true);
@@ -783,8 +784,8 @@ TEST_F(ProgramWiring, TheRecordsWindowsFormAddsARecordWithAPhotoEditsItAndSwitch
         ASSERT_NE(f, nullptr);
         jDBEditor* editor = f->editor();
         QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
-        QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Grace"));
-        jPictureEntry* photo = editor->jRecordData1->pictureEntry(QStringLiteral("photo"));
+        QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name")), QStringLiteral("Grace"));
+        jPictureEntry* photo = editor->jRecordData1->jrmRecordsControl->pictureEntry(QStringLiteral("photo"));
         ASSERT_NE(photo, nullptr);
         QTimer::singleShot(0, [] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -803,14 +804,14 @@ TEST_F(ProgramWiring, TheRecordsWindowsFormAddsARecordWithAPhotoEditsItAndSwitch
 
         // The new record is current: a new name for it.
         QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
-        QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("name"));
+        QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"));
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Grace Hopper"));
         QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
 
         QTest::mouseClick(editor->jDBView1->cmdSingleView, Qt::LeftButton);
         gridHiddenInSingleView = editor->jRecordList1->isHidden();
-        formNameInSingleView = editor->jRecordData1->entry(QStringLiteral("name"))->text();
+        formNameInSingleView = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->text();
         QTest::mouseClick(editor->jDBView1->cmdSpreadsheetView, Qt::LeftButton);
         EXPECT_FALSE(editor->jRecordList1->isHidden());
         QTest::mouseClick(f->cmdClose, Qt::LeftButton);

@@ -65,7 +65,7 @@
 #include "operator/print/frmPrintOptions.h"
 #include "templates/pagesetup/frmContinuousFeed.h"
 #include "designer/layers/frmPrintability.h"
-#include "operator/print/frmZDORecordSelection.h"
+#include "operator/print/frmZDOSelectRecords.h"
 #include "widgets/controls/jTextbox.h"
 #include "operator/report/frmReportPrint.h"
 #include "operator/window/frmHistory.h"
@@ -89,7 +89,7 @@
 #include "records/query/frmZDOFilter.h"
 #include "records/query/frmZDOFilterList.h"
 #include "records/query/frmZDOSelectFilterChoice.h"
-#include "records/textfile/frmTextFileFormat.h"
+#include "records/textfile/frmZDODefineTextFormat.h"
 #include "records/query/frmZDOSort.h"
 #include "records/list/jRecordSelector.h"
 #include "shell/preferences/clsDataSourceAddress.h"
@@ -1067,7 +1067,7 @@ const std::vector<WindowCase>& windows()
              return f;
          }},
         {"frmReportPrint", [] { return new frmReportPrint; }},
-        {"frmZDORecordSelection", [] { return new frmZDORecordSelection; }},
+        {"frmZDOSelectRecords", [] { return new frmZDOSelectRecords; }},
         {"frmContinuousFeed", [] { return new frmContinuousFeed; }},
         {"frmPrintability", [] { return new frmPrintability; }},
         {"frmContinuousFeed paper", [] {
@@ -1213,7 +1213,7 @@ const std::vector<WindowCase>& windows()
              w->initializeUI({QStringLiteral("name"), QStringLiteral("badge")}, clsZDOFindCriteria());
              return w;
          }},
-        {"frmTextFileFormat", [] { return new frmTextFileFormat; }},
+        {"frmZDODefineTextFormat", [] { return new frmZDODefineTextFormat; }},
         {"frmZDOSort", [] {
              auto* w = new frmZDOSort;
              w->initializeSortData(nullptr, nullptr);
@@ -1342,6 +1342,12 @@ const std::vector<WindowCase>& windows()
              return w;
          }},
         {"frmRecords (form)", [] { return recordsFormWindow(); }},
+        {"frmRecords (form and design)", [] {
+             // The record view control: the fields beside the design's preview.
+             auto* w = static_cast<frmRecords*>(recordsFormWindow());
+             w->editor()->setDocument(std::make_shared<clsDocument>());
+             return w;
+         }},
         {"frmZDORecordView", [] {
              auto* w = new frmZDORecordView;
              w->initializeFormat(formRecordView());

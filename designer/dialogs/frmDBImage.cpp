@@ -7,7 +7,7 @@
 #include "designer/panels/jSelectDBField.h"
 #include "document/clsDocument.h"
 #include "objects/images/clsDBImage.h"
-#include "objects/images/modDBText.h"
+#include "objects/images/modDBRTF.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCatalogue.h"
 #include "texts/modCaptionsCommonKeys.h"
@@ -39,7 +39,7 @@ bool namesBinaryColumn(const QString& dbText, const std::shared_ptr<clsDocument>
     const auto columns = session && session->getRecordset() ? session->getRecordset()->getZDOXColumnList() : nullptr;
     if (!columns)
         return false;
-    for (const QString& name : modDBText::getTaggedFieldNames(dbText))
+    for (const QString& name : modDBRTF::getTaggedFieldNames(dbText))
         if (const clsZDOXColumn* column = columns->getColumn(name); column && column->isBinary())
             return true;
     return false;
@@ -106,7 +106,7 @@ void frmDBImage::readValuesFromUI(clsObject& object)
 bool frmDBImage::valuesAreValid()
 {
     const QString dbText = getDBTextFromUI();
-    if (!modDBText::containsAnyDBField(dbText)) {
+    if (!modDBRTF::containsAnyDBField(dbText)) {
         modCatalogue::show(modMSGDB::key::noMergedField, mb::OKOnly, modMSGDB::key::titleNoFieldPresent);
         return false;
     }

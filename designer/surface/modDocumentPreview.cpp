@@ -1,6 +1,8 @@
 #include "designer/surface/modDocumentPreview.h"
 
 #include "core/helpers/modNumericHandler.h"
+#include "data/session/clsZDORecordset.h"
+#include "data/session/clsZDOSession.h"
 #include "document/clsCollDesigns.h"
 #include "document/clsDesign.h"
 #include "document/clsPageSettings.h"
@@ -66,6 +68,11 @@ QImage generateDocumentPreview(const DocumentPtr& document, DesignSide designSid
         clsDrawContext context;
         context.setDocument(document);
         context.setDrawMode(clsDrawContext::dmLiveData);
+        // Live data is the current record of the document's own records;
+        // the pointer shares the session's life while the picture draws.
+        if (const auto session = document->getZDOSession(); session && document->isLinkedWithDB())
+            if (auto* records = dynamic_cast<clsZDORecordset*>(session->getRecordset()))
+                context.getDataSet().setRecords(std::shared_ptr<clsZDORecordset>(session, records));
         context.getDrawDevice().setDeviceObject(clsDrawDevice::dtPictureBox, target);
         context.getDesignContext().setDesignSide(design->getDesignSide());
         clsClipControl clip;

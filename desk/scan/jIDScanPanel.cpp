@@ -10,6 +10,8 @@
 #include "images/idscan/infScanner.h"
 #include "images/idscan/modScannerScanShell.h"
 #include "records/editor/jDBEditor.h"
+#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "texts/modCaptionsCommon.h"
 #include "texts/modL10.h"
 #include "visitor/company/modCompanyRights.h"
@@ -116,7 +118,7 @@ void jIDScanPanel::cmdScan_Click()
     const int32_t now = m_editor->getRecordAction();
     if ((now == jDBEditor::ActionAdd || now == jDBEditor::ActionModify) && settings->SCAN()) {
         const QStringList unread =
-            modScanToRecord::fillRecord(*settings, view->getColumnAttributesList(), *m_editor->jRecordData1);
+            modScanToRecord::fillRecord(*settings, view->getColumnAttributesList(), *m_editor->jRecordData1->jrmRecordsControl);
         // The page is not kept once its fields are in the record.
         modScannerScanShell::releaseLastScan();
         modScanToRecord::showUnreadFields(unread);

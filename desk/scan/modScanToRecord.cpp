@@ -3,7 +3,7 @@
 #include "data/attributes/clsZDOColumnAttributesList.h"
 #include "images/idscan/modScannerScanShell.h"
 #include "records/editor/jPictureEntry.h"
-#include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "texts/infMessageBox.h"
 #include "texts/modCLShare.h"
 #include "texts/modCaptionsCommon.h"
@@ -12,7 +12,7 @@
 
 namespace modScanToRecord {
 
-QStringList fillRecord(const infScanner& scanner, const clsZDOColumnAttributesList& columns, jRecordData& record)
+QStringList fillRecord(const infScanner& scanner, const clsZDOColumnAttributesList& columns, jRecordModify& record)
 {
     QStringList unread;
     for (int32_t i = 1; i <= columns.getNumberOfItems(); ++i) {

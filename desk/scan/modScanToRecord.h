@@ -7,12 +7,12 @@
 #include <QStringList>
 
 class clsZDOColumnAttributesList;
-class jRecordData;
+class jRecordModify;
 
 namespace modScanToRecord {
 
 // The captions of the mapped fields that could not be read, in column order.
-QStringList fillRecord(const infScanner& scanner, const clsZDOColumnAttributesList& columns, jRecordData& record);
+QStringList fillRecord(const infScanner& scanner, const clsZDOColumnAttributesList& columns, jRecordModify& record);
 
 // Tells the user which fields could not be read (nothing when none).
 void showUnreadFields(const QStringList& captions);

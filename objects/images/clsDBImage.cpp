@@ -7,7 +7,7 @@
 #include "graphics/modGraphics.h"
 #include "objects/images/clsFieldValue.h"
 #include "objects/images/modDBPicture.h"
-#include "objects/images/modDBText.h"
+#include "objects/images/modDBRTF.h"
 #include "objects/images/modPicturePaths.h"
 #include "objects/shapes/modShapeSupport.h"
 #include "texts/modServices.h"
@@ -67,19 +67,19 @@ bool clsDBImage::isLinkedWithDB(const clsZDOSession* session) const
     const auto* records = dynamic_cast<const clsZDORecordset*>(session->getRecordset());
     if (!records)
         return false;
-    for (const QString& name : modDBText::getTaggedFieldNames(m_dbText))
+    for (const QString& name : modDBRTF::getTaggedFieldNames(m_dbText))
         if (records->hasFetchedColumn(name))
             return true;
     return false;
 }
 
-bool clsDBImage::containsDBField(const QString& fieldName) const { return modDBText::containsDBField(m_dbText, fieldName); }
+bool clsDBImage::containsDBField(const QString& fieldName) const { return modDBRTF::containsDBField(m_dbText, fieldName); }
 
-bool clsDBImage::containsAnyDBField() const { return modDBText::containsAnyDBField(m_dbText); }
+bool clsDBImage::containsAnyDBField() const { return modDBRTF::containsAnyDBField(m_dbText); }
 
 PicturePtr clsDBImage::getRecordPicture(const clsDrawContext& context) const
 {
-    const QStringList names = modDBText::getTaggedFieldNames(m_dbText);
+    const QStringList names = modDBRTF::getTaggedFieldNames(m_dbText);
     if (names.isEmpty())
         return nullptr;
     const auto records = context.getDataSet().getRecords();
@@ -119,7 +119,7 @@ void clsDBImage::draw(clsDrawContext& context)
         if (const auto target = modShapeSupport::deviceOf(context)) {
             const auto box = getBoundingBox();
             modGraphics::kvqDrawTokenBox(target.get(), box.get(), m_image->getAngle(),
-                                         modDBText::getShortText(m_dbText), kBlack, true);
+                                         modDBRTF::getShortText(m_dbText), kBlack, true);
             m_image->drawBorder(context, *box);
         }
         return;
@@ -135,5 +135,5 @@ void clsDBImage::drawThumbnailPicture(clsDrawContext& context)
     if (!target)
         return;
     target->hdc()->textOut(static_cast<int32_t>(target->currentX()), static_cast<int32_t>(target->currentY()),
-                           modDBText::getShortText(m_dbText));
+                           modDBRTF::getShortText(m_dbText));
 }

@@ -1,6 +1,6 @@
 #include "objects/images/modPicturePaths.h"
 
-#include "objects/images/modDBText.h"
+#include "objects/images/modDBRTF.h"
 
 #include "core/files/modBasicFileOperations.h"
 #include "graphics/clsDrawContext.h"
@@ -127,7 +127,7 @@ QByteArray readRecordPicture(const QString& dbText,
                              const clsDrawContext* context)
 {
     QString unsafe;
-    const QString path = modDBText::fillDBFields(dbText, [&](const QString& name) -> std::optional<QString> {
+    const QString path = modDBRTF::fillDBFields(dbText, [&](const QString& name) -> std::optional<QString> {
         std::optional<QString> v = value ? value(name) : std::nullopt;
         if (v && !isSafePathValue(*v)) {
             unsafe = *v;

@@ -1,7 +1,7 @@
 #include "operator/print/frmPrint.h"
 
 #include "dialogs/launcher/modDialogs.h"
-#include "operator/print/frmZDORecordSelection.h"
+#include "operator/print/frmZDOSelectRecords.h"
 #include "operator/print/jPrinterSettings.h"
 
 #include "core/collections/clsSelectionList.h"
@@ -366,7 +366,7 @@ void frmPrint::cmdDBRecordSelection_Click()
     clsZDOSession* s = session();
     if (!m_linked || !s || !modZDO::areRecordsPresent(s))
         return;
-    frmZDORecordSelection dialog(this);
+    frmZDOSelectRecords dialog(this);
     if (!dialog.initializeDialog(s) || dialog.exec() != QDialog::Accepted)
         return;
     writeValuesToRecordsUI();

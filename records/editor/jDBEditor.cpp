@@ -6,6 +6,7 @@
 #include "records/query/dOZFilterChoiceSelection.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "records/format/modZDOColumnDialogs.h"
 #include "records/forms/jDBView.h"
 #include "records/forms/modRecordFormDialogs.h"
@@ -156,9 +157,7 @@ bool jDBEditor::initializeDBEditor(std::shared_ptr<clsKeyedTable> table, const R
         refreshUI();
         return false;
     }
-    jRecordData1->setStoredPlaces(usesStoredPlaces());
-    jRecordData1->setColumns(m_table->columns(), attributes, pictureColumns());
-    jRecordData1->setReadOnlySource(m_table->isReadOnly());
+    buildForm();
     jRecordSelector1->initializeRecordSelector(m_table, true, true);
     lblFootnote->setText(m_table->isReadOnly() ? modMSGDB::getMessageDataSourceReadOnly() : QString());
     refreshUI();
@@ -183,7 +182,8 @@ void jDBEditor::refreshUI()
     cmdPrint->setEnabled(hasRecord && m_rights.allowPrint);
     jRecordSelector1->setBrowsingEnabled(browsing);
     dOZFilterChoiceSelection1->setEnabled(browsing);
-    jRecordData1->setEditable(!browsing);
+    jRecordData1->jrmRecordsControl->setEditable(!browsing);
+    jRecordData1->reconfigureUIForRecordAction(m_action);
     jDBView1->initializeView(m_recordViewMode);
     cmdTabOrder->setVisible(m_view != nullptr);
     cmdTabOrder->setEnabled(browsing && bound);
@@ -198,10 +198,18 @@ void jDBEditor::refreshUI()
         jDocumentPreview1->refreshDocumentPreview();
 }
 
+void jDBEditor::setLayoutDocument(const std::shared_ptr<clsDocument>& document)
+{
+    m_layoutDocument = document;
+    if (!m_document)
+        jRecordData1->setDocument(document);
+}
+
 void jDBEditor::setDocument(const std::shared_ptr<clsDocument>& document)
 {
     m_document = document;
     jDocumentPreview1->initializeData(document, false);
+    jRecordData1->setDocument(document ? document : m_layoutDocument);
     refreshUI();
 }
 
@@ -282,7 +290,7 @@ void jDBEditor::executeAdd()
     if (m_action != ActionView || !allowed(m_rights.allowAdd, infRecordEditorHost::ActionAdd, false))
         return;
     m_action = ActionAdd;
-    jRecordData1->clearEntries(true);
+    jRecordData1->jrmRecordsControl->clearEntries(true);
     refreshUI();
     lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(0, QString::number(m_table->rowCount() + 1), 1));
     emit recordActionChanged(m_action);
@@ -302,8 +310,8 @@ void jDBEditor::executeModify()
     } else {
         m_action = ActionUpdateSelected;
         m_updateKeys = keys;
-        jRecordData1->clearEntries();
-        jRecordData1->setUpdateTicks(true);
+        jRecordData1->jrmRecordsControl->clearEntries();
+        jRecordData1->jrmRecordsControl->setUpdateTicks(true);
     }
     refreshUI();
     lblToolbarMessage->setText(modMSGDB::getMessageRecordProgress(m_action, rangeText(keys), int32_t(keys.size())));
@@ -326,13 +334,13 @@ bool jDBEditor::executeSave()
     QList<QVariant> keys;
     // A value the column cannot hold was refused where it was entered; the
     // entry stays open with what the user typed.
-    if (const QStringList refused = jRecordData1->refusals(); !refused.isEmpty()) {
+    if (const QStringList refused = jRecordData1->jrmRecordsControl->refusals(); !refused.isEmpty()) {
         showDataError(refused.join(QLatin1Char('\n')));
         return false;
     }
     // Several records updated at once keep what was not entered.
     if (action != ActionUpdateSelected) {
-        const QStringList missing = jRecordData1->missingRequired();
+        const QStringList missing = jRecordData1->jrmRecordsControl->missingRequired();
         if (!missing.isEmpty()) {
             modMSGDB::showRequiredFieldsMissingMessage(missing.join(QStringLiteral(", ")));
             return false;
@@ -341,7 +349,7 @@ bool jDBEditor::executeSave()
     if (action == ActionAdd) {
         if (!allowed(m_rights.allowAdd, infRecordEditorHost::ActionAdd))
             return false;
-        QHash<QString, QVariant> values = jRecordData1->values(false);
+        QHash<QString, QVariant> values = jRecordData1->jrmRecordsControl->values(false);
         // An empty entry leaves the column to its default (a key the
         // database numbers itself).
         for (auto it = values.begin(); it != values.end();)
@@ -358,7 +366,7 @@ bool jDBEditor::executeSave()
         keys = getActionSelection();
         // Only what the user changed is written: a column nobody touched
         // keeps what another desk may have written meanwhile.
-        const QHash<QString, QVariant> values = jRecordData1->values(true);
+        const QHash<QString, QVariant> values = jRecordData1->jrmRecordsControl->values(true);
         const int32_t changed = m_table->update(keys, values);
         if (changed < 0) {
             showDataError(m_table->lastError());
@@ -374,10 +382,10 @@ bool jDBEditor::executeSave()
         }
     }
     // Texts typed into drop-downs whose lists learn them join the lists.
-    jRecordData1->learnDropDownEntries();
+    jRecordData1->jrmRecordsControl->learnDropDownEntries();
     m_action = ActionView;
     m_updateKeys.clear();
-    jRecordData1->setUpdateTicks(false);
+    jRecordData1->jrmRecordsControl->setUpdateTicks(false);
     refreshRecordset();
     // The record added is the one the insert returned, wherever it sorts.
     if (action == ActionAdd)
@@ -402,7 +410,7 @@ void jDBEditor::executeCancel()
         return;
     m_action = ActionView;
     m_updateKeys.clear();
-    jRecordData1->setUpdateTicks(false);
+    jRecordData1->jrmRecordsControl->setUpdateTicks(false);
     showCurrentInPanel();
     refreshUI();
     emit recordActionChanged(m_action);
@@ -528,9 +536,7 @@ void jDBEditor::setRecordView(clsZDORecordView* view)
         m_lists->readObject(view->getDropDownListsBlock());
     jRecordData1->setDropDownLists(m_lists);
     if (m_table && m_table->isOpen()) {
-        jRecordData1->setStoredPlaces(usesStoredPlaces());
-        jRecordData1->setColumns(m_table->columns(), m_attributes, pictureColumns());
-        jRecordData1->setReadOnlySource(m_table->isReadOnly());
+        buildForm();
         refreshUI();
         showCurrentInPanel();
     }
@@ -652,8 +658,7 @@ void jDBEditor::rebuildForm()
     for (int32_t i = 1; i <= list.getNumberOfItems(); ++i)
         if (const auto a = list.getColumnAttriubtesAtIndex(i))
             m_attributes.push_back(*a);
-    jRecordData1->setStoredPlaces(usesStoredPlaces());
-    jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), m_attributes, pictureColumns());
+    buildForm();
     refreshUI();
 }
 
@@ -666,6 +671,16 @@ bool jDBEditor::showTabOrder()
     applyRecordView();
     showCurrentInPanel();
     return true;
+}
+
+void jDBEditor::buildForm()
+{
+    const clsZDORecordView* layout = m_view ? m_view : m_layoutView;
+    jRecordData1->setStoredPlaces(usesStoredPlaces());
+    jRecordData1->setRecordView(layout);
+    jRecordData1->setKeyColumn(m_table && m_table->keyIsColumn() ? m_table->keyColumn() : QString());
+    jRecordData1->setColumns(m_table ? m_table->columns() : QStringList(), m_attributes, pictureColumns());
+    jRecordData1->jrmRecordsControl->setReadOnlySource(m_table && m_table->isReadOnly());
 }
 
 bool jDBEditor::usesStoredPlaces() const
@@ -682,7 +697,7 @@ bool jDBEditor::customizeLayout(clsZDORecordView* view)
     if (m_action != ActionView)
         executeCancel();
     return modRecordFormDialogs::showRecordViewCustomizationDialog(
-        view, m_table->columns(), pictureColumns(), jRecordData1->values(false),
+        view, m_table->columns(), pictureColumns(), jRecordData1->jrmRecordsControl->values(false),
         m_document ? m_document : m_layoutDocument, this);
 }
 

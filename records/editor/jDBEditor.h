@@ -114,7 +114,7 @@ public:
     // The design Customize Layout previews when no document is set (the
     // record editor of Database Setup, which shows no design in place of
     // its records).
-    void setLayoutDocument(const std::shared_ptr<clsDocument>& document) { m_layoutDocument = document; }
+    void setLayoutDocument(const std::shared_ptr<clsDocument>& document);
 
     // 0 the single record view (the form), 1 the spreadsheet view.
     void setRecordViewMode(int32_t recordView);
@@ -166,6 +166,7 @@ private:
     std::shared_ptr<clsDocument> m_layoutDocument;
     const clsZDORecordView* m_layoutView = nullptr;
     bool usesStoredPlaces() const;
+    void buildForm();
     bool m_viewChanged = false;
     int32_t m_recordViewMode = 1;
     int32_t m_gridPageSize = 50;

@@ -1,97 +1,59 @@
 #pragma once
-// The record data panel: one record's columns as a form of field items,
-// read only while browsing and open for entry while adding or changing.
-// The items are found by column name, never by position. Picture items
-// have a menu (browse, capture, edit, automatic edit, clear, copy, paste,
-// save) and image-path items one (browse, capture to a file named from
-// the record).
+// The record data panel: a record modify control and a record view control
+// in the same place, one of them shown as the record action says (view:
+// the view control with the design's preview; add, modify, modify
+// several: the modify control). Both show the same record; a switch hands
+// the copied picture to the control that becomes active.
 #include "data/attributes/clsZDOColumnAttributes.h"
 #include "data/recordpages/clsKeyedTable.h"
+#include "document/clsDocument.h"
 
-#include <QHash>
 #include <QWidget>
 #include <memory>
 
-class QFormLayout;
-class QLineEdit;
-class QMenu;
+class QStackedLayout;
 class clsDropDownLists;
-class jPictureEntry;
-class jRecordItem;
+class clsZDORecordView;
+class jRecordItemHost;
+class jRecordModify;
+class jRecordView;
 
 class jRecordData : public QWidget {
     Q_OBJECT
 public:
+    // The record editor's actions.
+    enum RecordAction : int32_t { ActionAdd = 0, ActionModify = 1, ActionView = 2, ActionUpdateSelected = 3 };
+
     explicit jRecordData(QWidget* parent = nullptr);
-    ~jRecordData() override;
-    // The value lists the columns' formats name (the record view's).
     void setDropDownLists(std::shared_ptr<clsDropDownLists> lists);
-    // Builds one item per column, labelled, limited and hidden as the
-    // column's attributes say (found by column name), in the order of the
-    // attributes' form positions where they have one.
-    // Picture columns (binary) get a picture item.
+    // Both controls build their items (see jRecordItemHost::setColumns).
     void setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes = {},
                     const QStringList& pictureColumns = {});
-    // True: the next setColumns puts each item (caption and input) where
-    // its column's stored bounds say, as the layout editor left it, and
-    // the items without stored bounds below them; false: the items stand
-    // one under the other in a form that fits their texts.
-    void setStoredPlaces(bool on) { m_storedPlaces = on; }
-    bool usesStoredPlaces() const { return m_storedPlaces; }
+    void setStoredPlaces(bool on);
+    bool usesStoredPlaces() const;
+    // The layout the view control's preview place comes from.
+    void setRecordView(const clsZDORecordView* view);
+    void setDocument(const DocumentPtr& document);
+    void setKeyColumn(const QString& column);
     void showRow(const clsKeyedTable::Row* row, const QStringList& columns);
-    // Empties the items; for a new record the columns' default values
-    // are entered.
-    void clearEntries(bool withDefaults = false);
-    // The captions of required columns left blank.
-    QStringList missingRequired() const;
-    // Why entered values cannot be stored, one text per item.
-    // Checks the entries again and shows each reason at its item.
-    QStringList refusals();
-    void setEditable(bool editable);
-    // Several records updated at once: each item shows a tick, and only the
-    // ticked items are written.
-    void setUpdateTicks(bool shown);
-    QLineEdit* entry(const QString& column) const;
-    jPictureEntry* pictureEntry(const QString& column) const;
-    jRecordItem* item(const QString& column) const { return m_items.value(column); }
-    // The entries as values by column: all of them, or (changedOnly) those
-    // the user changed since the last showRow/clearEntries (while ticks are
-    // shown: those ticked). An empty entry is a NULL.
-    QHash<QString, QVariant> values(bool changedOnly) const;
-    // Adds the texts typed into drop-down combos whose lists learn new
-    // entries; true when a list changed.
-    bool learnDropDownEntries();
+    // Shows the control the action needs; an unchanged action changes
+    // nothing.
+    void reconfigureUIForRecordAction(int32_t action);
+    int32_t getRecordAction() const { return m_action; }
+    jRecordItemHost* activeControl() const;
+    // Only the view control shows a preview.
+    void showHideDocumentPreview(bool show);
 
-    // The menus of a picture item and of an image-path item, built for that
-    // item as they pop up (for the keyboard: Shift+F10 or the menu key on
-    // the item).
-    std::unique_ptr<QMenu> pictureMenu(jRecordItem* item);
-    std::unique_ptr<QMenu> imagePathMenu(jRecordItem* item);
-    // Only the commands that show or copy are offered while the source
-    // cannot be written.
-    void setReadOnlySource(bool readOnly) { m_readOnlySource = readOnly; }
+    jRecordModify* jrmRecordsControl = nullptr;
+    jRecordView* jrvRecordsControl = nullptr;
 
 signals:
-    // A list learned an entry.
+    // A list learned an entry in the modify control.
     void dropDownListsChanged();
 
 private:
-    void capturePath(jRecordItem* item);
-    void savePicture(jRecordItem* item);
-    QString fieldText(const QString& column) const;
+    void setActiveRecordControl(jRecordItemHost* control);
 
-    void placeStoredItems();
-
-    QFormLayout* m_form = nullptr;
-    // The boxes of the items while they stand at stored places.
-    std::vector<QWidget*> m_frames;
-    bool m_storedPlaces = false;
-    QStringList m_columns;
-    QHash<QString, jRecordItem*> m_items;
-    QHash<QString, clsZDOColumnAttributes> m_attributes;
-    std::shared_ptr<clsDropDownLists> m_lists;
-    QByteArray m_copiedPicture;
-    bool m_editable = false;
-    bool m_ticks = false;
-    bool m_readOnlySource = false;
+    QStackedLayout* m_stack = nullptr;
+    int32_t m_action = ActionView;
 };

@@ -159,11 +159,10 @@ void jRecordCustomize::rearrangeUI()
     L::positionItems(places, m_view->getUseDefaultPositions(), hostWidth, hostHeight);
     // A view that never stored the preview's place shows it at the default.
     const clsColumnBounds& stored = m_view->getPreviewBounds();
-    m_previewBounds = !m_view->getUseDefaultPositions() && stored.getWidth() > 0 && stored.getHeight() > 0
-        ? QRect(std::max(0, stored.getX()), std::max(0, stored.getY()), stored.getWidth(), stored.getHeight())
-        : L::defaultPreviewBounds(
-              hostWidth, hostHeight,
-              int32_t(std::count_if(places.begin(), places.end(), [](const L::Item& i) { return i.image; })));
+    m_previewBounds = L::previewPlace(
+        m_view->getUseDefaultPositions(), QRect(stored.getX(), stored.getY(), stored.getWidth(), stored.getHeight()),
+        hostWidth, hostHeight,
+        int32_t(std::count_if(places.begin(), places.end(), [](const L::Item& i) { return i.image; })));
     for (size_t i = 0; i < places.size(); ++i) {
         m_bounds.push_back(places[i].bounds);
         m_minimum.push_back(places[i].image ? QSize(L::kMargin * 4, L::kMargin * 4) : places[i].minimum);

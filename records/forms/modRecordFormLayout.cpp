@@ -181,6 +181,13 @@ QRect defaultPreviewBounds(int32_t hostWidth, int32_t hostHeight, int32_t imageC
     return QRect(left, kMargin, side, side);
 }
 
+QRect previewPlace(bool useDefaults, const QRect& stored, int32_t hostWidth, int32_t hostHeight, int32_t imageCount)
+{
+    if (!useDefaults && stored.width() > 0 && stored.height() > 0)
+        return QRect(std::max(0, stored.x()), std::max(0, stored.y()), stored.width(), stored.height());
+    return defaultPreviewBounds(hostWidth, hostHeight, imageCount);
+}
+
 QRect resizeByHandle(const QRect& start, int32_t handle, int32_t dx, int32_t dy)
 {
     if (handle < 1 || handle > 8)

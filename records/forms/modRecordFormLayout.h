@@ -53,6 +53,9 @@ void positionItems(std::vector<Item>& items, bool useDefaults, int32_t hostWidth
 // The default place of the design's preview: square, beside the picture
 // column (or in its place when there are no pictures), at the top.
 QRect defaultPreviewBounds(int32_t hostWidth, int32_t hostHeight, int32_t imageCount);
+// Where the preview stands: its stored place, unless the form uses default
+// places or the place was never stored (no size), then the default one.
+QRect previewPlace(bool useDefaults, const QRect& stored, int32_t hostWidth, int32_t hostHeight, int32_t imageCount);
 
 // The edges each sizing handle (1 to 8 clockwise from the top-left
 // corner) moves: left, top, right, bottom.

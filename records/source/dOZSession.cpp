@@ -19,7 +19,7 @@
 #include "records/schema/modSchemaDialogs.h"
 #include "records/source/modConnectProbe.h"
 #include "records/source/modDataSourceDialogs.h"
-#include "records/textfile/frmTextFileFormat.h"
+#include "records/textfile/frmZDODefineTextFormat.h"
 #include "shell/databases/modDatabaseSecrets.h"
 #include "shell/filedialogs/modCommonDialog.h"
 #include "shell/preferences/clsAdminPrdUser.h"
@@ -816,7 +816,7 @@ void dOZSession::cmdDefineTextFormat_Click()
 {
     if (!isValidDBFile(txtLocation(3), {}))
         return;
-    frmTextFileFormat dialog(this);
+    frmZDODefineTextFormat dialog(this);
     if (!dialog.initialize(txtLocation(3)->text())) {
         txtLocation(3)->setFocus();
         txtLocation(3)->selectAll();

@@ -12,6 +12,7 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "records/format/frmZDOColumnFormatBoolean.h"
 #include "records/format/frmZDOColumnFormatDateTime.h"
 #include "records/format/frmZDOColumnFormatNumeric.h"
@@ -404,13 +405,13 @@ TEST(PictureColumn, AScannedPhotoReachesTheRecord)
     jDBEditor::Rights rights;
     rights.allowAdd = rights.allowModify = true;
     ASSERT_TRUE(editor.initializeDBEditor(table, rights, nullptr));
-    jPictureEntry* photo = editor.jRecordData1->pictureEntry(QStringLiteral("photo"));
+    jPictureEntry* photo = editor.jRecordData1->jrmRecordsControl->pictureEntry(QStringLiteral("photo"));
     ASSERT_NE(photo, nullptr);
     EXPECT_TRUE(photo->cmdCapture->isHidden());
 
     editor.executeAdd();
     EXPECT_FALSE(photo->cmdCapture->isHidden());
-    editor.jRecordData1->entry(QStringLiteral("name"))->setText(QStringLiteral("Scanned Person"));
+    editor.jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->setText(QStringLiteral("Scanned Person"));
     const QString device = recordTests::testCaptureDevice();
     ASSERT_FALSE(device.isEmpty());
     std::atomic<bool> cancel{false};

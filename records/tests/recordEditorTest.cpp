@@ -7,6 +7,7 @@
 #include "records/editor/jDBFind.h"
 #include "records/editor/jDBNavigator.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "records/list/clsRecordPageModel.h"
 #include "records/tests/recordTestSupport.h"
 #include "texts/clsRecordingMessageBox.h"
@@ -111,7 +112,7 @@ protected:
 
     void type(const QString& column, const QString& text)
     {
-        QLineEdit* e = editor->jRecordData1->entry(column);
+        QLineEdit* e = editor->jRecordData1->jrmRecordsControl->entry(column);
         ASSERT_NE(e, nullptr);
         ASSERT_FALSE(e->isReadOnly());
         e->selectAll();
@@ -175,7 +176,7 @@ TEST_P(RecordEditor, UpdateSelectedWritesTheEnteredColumnsIntoTheCheckedRecordsO
 TEST_P(RecordEditor, TheFormNeverShowsARowFromAPageReadInAnEarlierAction)
 {
     editor->setCurrentKey(5LL);
-    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Person 0005");
+    EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->text(), "Person 0005");
     QTest::mouseClick(editor->cmdAdd, Qt::LeftButton);
     ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
     editor->listModel()->sort(0, Qt::AscendingOrder);
@@ -183,7 +184,7 @@ TEST_P(RecordEditor, TheFormNeverShowsARowFromAPageReadInAnEarlierAction)
     exec(db.other, QStringLiteral("UPDATE people SET name = 'Changed Elsewhere' WHERE id = 5"));
     QTest::mouseClick(editor->cmdCancel, Qt::LeftButton);
     ASSERT_EQ(editor->currentKey(), QVariant(5LL));
-    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Changed Elsewhere");
+    EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->text(), "Changed Elsewhere");
 }
 
 TEST_P(RecordEditor, ModifyWritesWhatTheUserChangedAndKeepsAnotherDesksEdit)
@@ -191,7 +192,7 @@ TEST_P(RecordEditor, ModifyWritesWhatTheUserChangedAndKeepsAnotherDesksEdit)
     editor->setCurrentKey(5LL);
     QTest::mouseClick(editor->cmdModify, Qt::LeftButton);
     ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionModify);
-    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Person 0005");
+    EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->text(), "Person 0005");
     type(QStringLiteral("name"), QStringLiteral("Renamed"));
     exec(db.other, QStringLiteral("UPDATE people SET badge = 'FROM OTHER DESK' WHERE id = 5"));
     otherDeskChangesTheTable();
@@ -221,7 +222,7 @@ TEST_P(RecordEditor, ModifyWritesWhatTheUserChangedAndKeepsAnotherDesksEdit)
     type(QStringLiteral("name"), QStringLiteral("Not kept"));
     QTest::mouseClick(editor->cmdCancel, Qt::LeftButton);
     EXPECT_EQ(value(QStringLiteral("name"), 5), "Renamed");
-    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Renamed");
+    EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->text(), "Renamed");
 }
 
 TEST_P(RecordEditor, AddLogsAndShowsTheRecordTheInsertReturned)
@@ -236,7 +237,7 @@ TEST_P(RecordEditor, AddLogsAndShowsTheRecordTheInsertReturned)
     const qlonglong added = scalar(db.desk, QStringLiteral("SELECT id FROM people WHERE name = 'Newcomer'")).toLongLong();
     ASSERT_GT(added, 0);
     EXPECT_EQ(editor->currentKey().toLongLong(), added);
-    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Newcomer");
+    EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->text(), "Newcomer");
     ASSERT_EQ(host.logged.size(), 1u);
     EXPECT_EQ(host.logged[0].action, infRecordEditorHost::LogAdd);
     EXPECT_EQ(host.logged[0].keys, (QList<qlonglong>{added}));
@@ -359,11 +360,11 @@ TEST_P(RecordEditor, ColumnAttributesShapeTheEntries)
     editor->show();
     ASSERT_TRUE(editor->initializeDBEditor(std::make_shared<clsKeyedTable>(db.desk, QStringLiteral("people")), allRights(),
                                            &host, list));
-    QLineEdit* name = editor->jRecordData1->entry(QStringLiteral("name"));
-    QLineEdit* badge = editor->jRecordData1->entry(QStringLiteral("badge"));
-    EXPECT_FALSE(editor->jRecordData1->entry(QStringLiteral("visits"))->isVisible());
+    QLineEdit* name = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"));
+    QLineEdit* badge = editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge"));
+    EXPECT_FALSE(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("visits"))->isVisible());
     QLabel* caption = nullptr;
-    for (QLabel* l : editor->jRecordData1->findChildren<QLabel*>())
+    for (QLabel* l : editor->jRecordData1->jrmRecordsControl->findChildren<QLabel*>())
         if (l->buddy() == name)
             caption = l;
     ASSERT_NE(caption, nullptr);

@@ -5,7 +5,7 @@
 #include "data/sources/modZDODBTypeText.h"
 #include "data/sources/modZDOFileImport.h"
 #include "platform/ado/adoConnection.h"
-#include "records/textfile/frmTextFileFormat.h"
+#include "records/textfile/frmZDODefineTextFormat.h"
 #include "shell/help/modHelp.h"
 #include "shell/tests/modalDriver.h"
 #include "templates/viewer/frmViewContents.h"
@@ -46,7 +46,7 @@ protected:
 
     // What a user sets: a header, ";" between fields, texts between '"',
     // day-first dates and three typed fields.
-    static void define(frmTextFileFormat& d)
+    static void define(frmZDODefineTextFormat& d)
     {
         d.chkColumnHeaders->setChecked(true);
         d.cboFormat->setCurrentIndex(2);
@@ -77,7 +77,7 @@ TEST_F(TextFileFormat, CancelAfterPreviewPutsTheOldSchemaBackByteForByte)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(before);
     }
-    frmTextFileFormat d;
+    frmZDODefineTextFormat d;
     ASSERT_TRUE(d.initialize(csv));
     define(d);
     QTest::mouseClick(d.cmdPreview, Qt::LeftButton);
@@ -90,7 +90,7 @@ TEST_F(TextFileFormat, CancelAfterPreviewPutsTheOldSchemaBackByteForByte)
 
     // With no schema.ini before, Cancel leaves none.
     QFile::remove(ini);
-    frmTextFileFormat again;
+    frmZDODefineTextFormat again;
     ASSERT_TRUE(again.initialize(csv));
     define(again);
     EXPECT_TRUE(again.preview());
@@ -100,7 +100,7 @@ TEST_F(TextFileFormat, CancelAfterPreviewPutsTheOldSchemaBackByteForByte)
 
 TEST_F(TextFileFormat, OkWritesASchemaTheDataLayerReadsWithItsTypes)
 {
-    frmTextFileFormat d;
+    frmZDODefineTextFormat d;
     // Its Help opens the text-format topic, not the default one.
     EXPECT_EQ(modHelp::getHelpContextIDForForm(&d), 62);
     ASSERT_TRUE(d.initialize(csv));
@@ -124,7 +124,7 @@ TEST_F(TextFileFormat, OkWritesASchemaTheDataLayerReadsWithItsTypes)
     EXPECT_EQ(q.value(2).toDate(), QDate(1990, 12, 24));
 
     // The dialog opens again on what was saved.
-    frmTextFileFormat reopened;
+    frmZDODefineTextFormat reopened;
     ASSERT_TRUE(reopened.initialize(csv));
     EXPECT_TRUE(reopened.chkColumnHeaders->isChecked());
     EXPECT_EQ(reopened.txtDelimiter->text(), ";");
@@ -137,7 +137,7 @@ TEST_F(TextFileFormat, OkWritesASchemaTheDataLayerReadsWithItsTypes)
 // schema.ini behind.
 TEST_F(TextFileFormat, AutoScanFindsTheFieldsAndAsksBeforeReplacingThem)
 {
-    frmTextFileFormat d;
+    frmZDODefineTextFormat d;
     ASSERT_TRUE(d.initialize(csv));
     define(d);
     d.grdFields->item(0, 0)->setText(QStringLiteral("Stale"));
@@ -175,7 +175,7 @@ TEST_F(TextFileFormat, ViewFileShowsTheDataFileAsItStands)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    frmTextFileFormat d;
+    frmZDODefineTextFormat d;
     ASSERT_TRUE(d.initialize(csv));
     QString title;
     QString shown;
@@ -224,7 +224,7 @@ TEST_F(TextFileFormat, AFileWithoutASectionOpensAsTheDataLayerReadsIt)
     const int rows = q.value(0).toInt();
     ASSERT_EQ(rows, 2);
 
-    frmTextFileFormat d;
+    frmZDODefineTextFormat d;
     ASSERT_TRUE(d.initialize(csv));
     EXPECT_TRUE(d.chkColumnHeaders->isChecked());
     ASSERT_TRUE(d.preview());

@@ -11,6 +11,9 @@
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jPictureEntry.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordItemHost.h"
+#include "records/editor/jRecordView.h"
+#include "records/editor/jRecordModify.h"
 #include "images/acquire/modCaptureImage.h"
 #include "records/forms/frmAutoTabOrder.h"
 #include "records/forms/frmZDORecordView.h"
@@ -300,7 +303,9 @@ protected:
         editor->show();
     }
 
-    jRecordItem* item(const char* name) { return editor->jRecordData1->item(QString::fromLatin1(name)); }
+    // The item the user sees: the view control's while browsing, the modify
+    // control's while entering.
+    jRecordItem* item(const char* name) { return editor->jRecordData1->activeControl()->item(QString::fromLatin1(name)); }
     int count() { return scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people")).toInt(); }
 
     recordTests::PeopleDatabase db;
@@ -334,7 +339,7 @@ TEST_F(RecordForm, OutOfRangeTypedOrFilledInValuesAreRefusedWhereEnteredAndNothi
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " " + c.text + (c.typed ? " typed" : " filled in"));
         editor->executeAdd();
-        QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Newcomer"));
+        QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name")), QStringLiteral("Newcomer"));
         jRecordItem* it = item(c.column);
         if (c.typed) {
             QTest::keyClicks(it->jftRecord->txtFilter, QString::fromLatin1(c.text));
@@ -360,7 +365,7 @@ TEST_F(RecordForm, OutOfRangeTypedOrFilledInValuesAreRefusedWhereEnteredAndNothi
     }
     // Corrected values go in.
     editor->executeAdd();
-    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Corrected"));
+    QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name")), QStringLiteral("Corrected"));
     EXPECT_TRUE(item("visits")->setText(QStringLiteral("12")));
     EXPECT_TRUE(item("member")->setText(QStringLiteral(" Yes")));
     ASSERT_TRUE(editor->executeSave());
@@ -372,14 +377,14 @@ TEST_F(RecordForm, AFailedWriteKeepsWhatTheUserEntered)
 {
     exec(db.desk, QStringLiteral("CREATE UNIQUE INDEX one_badge ON people (badge)"));
     editor->executeAdd();
-    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Twin"));
-    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("B1"));
+    QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name")), QStringLiteral("Twin"));
+    QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge")), QStringLiteral("B1"));
     modMessageBox::recorder().clear();
     EXPECT_FALSE(editor->executeSave());
     EXPECT_EQ(modMessageBox::recorder().shown().size(), 1u);
     EXPECT_EQ(editor->getRecordAction(), jDBEditor::ActionAdd);
-    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Twin");
-    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("badge"))->text(), "B1");
+    EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->text(), "Twin");
+    EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge"))->text(), "B1");
     EXPECT_EQ(count(), 3);
 }
 
@@ -391,7 +396,7 @@ TEST_F(RecordForm, ADropDownThatCannotShowTheStoredValueSaysSoAndNeverStoresAnot
     EXPECT_TRUE(colour->lblRefusal->isVisible());
     EXPECT_TRUE(colour->lblRefusal->text().contains(u"Mauve"));
     editor->executeModify();
-    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("X"));
+    QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge")), QStringLiteral("X"));
     ASSERT_TRUE(editor->executeSave());
     EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT colour FROM people WHERE id = 2")).toString(), "Mauve");
 
@@ -400,6 +405,7 @@ TEST_F(RecordForm, ADropDownThatCannotShowTheStoredValueSaysSoAndNeverStoresAnot
     EXPECT_EQ(colour->cboDropDownList->currentText(), "Red");
     EXPECT_EQ(item("town")->getText(), "Oslo");
     editor->executeAdd();
+    colour = item("colour");
     EXPECT_EQ(colour->cboDropDownList->currentIndex(), -1);
     EXPECT_EQ(item("town")->getText(), QString());
     EXPECT_FALSE(colour->lblRefusal->isVisible());
@@ -409,7 +415,7 @@ TEST_F(RecordForm, ATextTypedIntoALearningListJoinsItAndMarksTheRecordViewChange
 {
     EXPECT_FALSE(editor->isRecordViewChanged());
     editor->executeAdd();
-    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Traveller"));
+    QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name")), QStringLiteral("Traveller"));
     QTest::keyClicks(item("town")->cboDropDownCombo, QStringLiteral("  Alta "));
     ASSERT_TRUE(editor->executeSave());
     EXPECT_TRUE(editor->isRecordViewChanged());
@@ -421,7 +427,7 @@ TEST_F(RecordForm, ATextTypedIntoALearningListJoinsItAndMarksTheRecordViewChange
     EXPECT_EQ(item("town")->cboDropDownCombo->count(), 3);
     // A text already listed teaches nothing.
     editor->executeAdd();
-    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("Local"));
+    QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name")), QStringLiteral("Local"));
     QTest::keyClicks(item("town")->cboDropDownCombo, QStringLiteral("Oslo"));
     ASSERT_TRUE(editor->executeSave());
     stored.readObject(view.getDropDownListsBlock());
@@ -439,7 +445,7 @@ TEST_F(RecordForm, UpdatingSeveralRecordsWritesTheTickedItemsOnly)
     ASSERT_EQ(editor->getRecordAction(), jDBEditor::ActionUpdateSelected);
     EXPECT_TRUE(item("visits")->chkUpdateField->isVisible());
     // Entering a value ticks its item; a ticked blank clears the column.
-    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("VIP"));
+    QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge")), QStringLiteral("VIP"));
     EXPECT_TRUE(item("badge")->isTicked());
     item("town")->chkUpdateField->setChecked(true);
     EXPECT_FALSE(item("name")->isTicked());
@@ -448,7 +454,7 @@ TEST_F(RecordForm, UpdatingSeveralRecordsWritesTheTickedItemsOnly)
     ASSERT_TRUE(editor->executeSave());
     EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT COUNT(*) FROM people WHERE badge = 'VIP' AND town IS NULL")).toInt(), 2);
     EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT name FROM people WHERE id = 3")).toString(), "Person 0003");
-    EXPECT_FALSE(item("badge")->chkUpdateField->isVisible());
+    EXPECT_FALSE(editor->jRecordData1->jrmRecordsControl->item(QStringLiteral("badge"))->chkUpdateField->isVisible());
 }
 
 TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
@@ -460,9 +466,9 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
                 names << a->objectName();
         return names;
     };
-    jRecordItem* photo = item("photo");
     editor->executeModify();
-    auto menu = editor->jRecordData1->pictureMenu(photo);
+    jRecordItem* photo = item("photo");
+    auto menu = editor->jRecordData1->jrmRecordsControl->pictureMenu(photo);
     EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuBrowse", "mnuCaptureImage", "mnuPasteImage"}));
 
     // Paste with nothing copied changes nothing; copy from one record,
@@ -473,11 +479,13 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
     exec(db.desk, QStringLiteral("UPDATE people SET photo = ? WHERE id = 1"), {pngOf(qRgb(200, 10, 10))});
     editor->refreshRecordset();
     editor->setCurrentKey(1);
-    menu = editor->jRecordData1->pictureMenu(photo);
-    // Browsing: only the commands that show or copy, also from the keyboard
-    // (the picture takes the focus; the menu key opens them).
-    EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuCopyImage", "mnuSaveImage"}));
-    EXPECT_EQ(photo->picRecord->imgPicture->focusPolicy(), Qt::StrongFocus);
+    jRecordItem* shown = item("photo");
+    ASSERT_NE(shown, photo) << "browsing shows the view control";
+    menu = editor->jRecordData1->jrvRecordsControl->pictureMenu(shown);
+    // Browsing: the view control only copies, also from the keyboard (the
+    // picture takes the focus; the menu key opens the menu).
+    EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuCopyImage"}));
+    EXPECT_EQ(shown->picRecord->imgPicture->focusPolicy(), Qt::StrongFocus);
     QStringList fromMenuKey;
     QTimer::singleShot(0, [&] {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -485,13 +493,13 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
         fromMenuKey = enabled(popup);
         popup->close();
     });
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), photo->picRecord->imgPicture->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(photo->picRecord->imgPicture, &menuKey);
-    EXPECT_EQ(fromMenuKey, (QStringList{"mnuCopyImage", "mnuSaveImage"}));
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), shown->picRecord->imgPicture->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(shown->picRecord->imgPicture, &menuKey);
+    EXPECT_EQ(fromMenuKey, (QStringList{"mnuCopyImage"}));
     menu->findChild<QAction*>(QStringLiteral("mnuCopyImage"))->trigger();
     editor->setCurrentKey(3);
     editor->executeModify();
-    menu = editor->jRecordData1->pictureMenu(photo);
+    menu = editor->jRecordData1->jrmRecordsControl->pictureMenu(photo);
     menu->findChild<QAction*>(QStringLiteral("mnuPasteImage"))->trigger();
     ASSERT_TRUE(editor->executeSave());
     EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT photo FROM people WHERE id = 3")).toByteArray(),
@@ -504,7 +512,7 @@ TEST_F(RecordForm, ThePictureMenuOffersWhatThePictureAndTheColumnAllow)
     open();
     editor->setCurrentKey(1);
     editor->executeModify();
-    menu = editor->jRecordData1->pictureMenu(item("photo"));
+    menu = editor->jRecordData1->jrmRecordsControl->pictureMenu(item("photo"));
     EXPECT_EQ(enabled(menu.get()), (QStringList{"mnuCopyImage", "mnuSaveImage"}));
 }
 
@@ -518,7 +526,7 @@ TEST_F(RecordForm, TheSingleRecordViewShowsTheFormAloneAndTheSpreadsheetViewTheG
     EXPECT_TRUE(editor->jRecordData1->isVisible());
     // The navigator still moves the form.
     editor->moveToLast();
-    EXPECT_EQ(editor->jRecordData1->entry(QStringLiteral("name"))->text(), "Person 0003");
+    EXPECT_EQ(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name"))->text(), "Person 0003");
     QTest::mouseClick(editor->jDBView1->cmdSpreadsheetView, Qt::LeftButton);
     EXPECT_TRUE(editor->jRecordList1->isVisible());
 }
@@ -543,7 +551,7 @@ TEST_F(RecordForm, TabOrderMovesFieldsAndTheFormFollows)
     ASSERT_TRUE(editor->cmdTabOrder->isVisible());
     const auto formOrder = [this] {
         QStringList names;
-        for (jRecordItem* i : editor->jRecordData1->findChildren<jRecordItem*>())
+        for (jRecordItem* i : editor->jRecordData1->jrmRecordsControl->findChildren<jRecordItem*>())
             names << i->columnName();
         return names.mid(0, 3);
     };
@@ -768,15 +776,15 @@ TEST_F(RecordForm, CapturedPicturesNamedFromHostileValuesStayInThePictureFolder)
         return files;
     };
     const auto capture = [&] {
-        auto menu = editor->jRecordData1->imagePathMenu(item("picpath"));
+        auto menu = editor->jRecordData1->jrmRecordsControl->imagePathMenu(item("picpath"));
         ASSERT_NE(menu, nullptr);
         menu->findChild<QAction*>(QStringLiteral("mnuCaptureForPath"))->trigger();
     };
     for (const char* value : {"../../etc/x", "C:\\x", "http://x"}) {
         SCOPED_TRACE(value);
         editor->executeAdd();
-        QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QString::fromLatin1(value));
-        QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("../B"));
+        QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name")), QString::fromLatin1(value));
+        QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge")), QStringLiteral("../B"));
         capture();
         const QString saved = item("picpath")->getText();
         ASSERT_FALSE(saved.isEmpty());
@@ -788,8 +796,8 @@ TEST_F(RecordForm, CapturedPicturesNamedFromHostileValuesStayInThePictureFolder)
     }
     // The same name again: No keeps the file and the field as they were.
     editor->executeAdd();
-    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("name")), QStringLiteral("http://x"));
-    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("../B"));
+    QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("name")), QStringLiteral("http://x"));
+    QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge")), QStringLiteral("../B"));
     modMessageBox::recorder().clear();
     modMessageBox::recorder().queueReply(mb::No);
     capture();
@@ -806,7 +814,7 @@ TEST_F(RecordForm, AStoredValueNobodyTouchedIsNeitherCheckedNorWritten)
     editor->refreshRecordset();
     editor->setCurrentKey(1);
     editor->executeModify();
-    QTest::keyClicks(editor->jRecordData1->entry(QStringLiteral("badge")), QStringLiteral("-X"));
+    QTest::keyClicks(editor->jRecordData1->jrmRecordsControl->entry(QStringLiteral("badge")), QStringLiteral("-X"));
     ASSERT_TRUE(editor->executeSave());
     EXPECT_EQ(scalar(db.desk, QStringLiteral("SELECT badge || '/' || visits FROM people WHERE id = 1")).toString(),
               "B1-X/many");

@@ -7,6 +7,7 @@
 #include "data/session/clsZDORecordView.h"
 #include "records/editor/jDBEditor.h"
 #include "records/editor/jRecordData.h"
+#include "records/editor/jRecordModify.h"
 #include "records/forms/frmZDORecordViewCustomization.h"
 #include "records/forms/jRecordCustomize.h"
 #include "records/forms/jRecordFrame.h"
@@ -375,7 +376,7 @@ TEST_F(CustomizeLayout, OkKeepsTheArrangedLayoutAndTheFormShowsIt)
     EXPECT_GT(bounds("photo").getWidth(), 0);
     EXPECT_EQ(bounds("photo").getX(), L::kImageColumnLeft);
 
-    jRecordData* form = editor->jRecordData1;
+    jRecordModify* form = editor->jRecordData1->jrmRecordsControl;
     ASSERT_TRUE(form->usesStoredPlaces());
     const QWidget* frame = form->item(QStringLiteral("badge"))->parentWidget();
     EXPECT_EQ(frame->geometry().topLeft(),

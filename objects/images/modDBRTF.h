@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace modDBText {
+namespace modDBRTF {
 
 // The plain text (RTF made plain).
 QString plainText(const QString& text);
@@ -21,4 +21,4 @@ QString fillDBFields(const QString& text, const std::function<std::optional<QStr
 // The plain text, cut to 8 characters and ".." when longer than 10.
 QString getShortText(const QString& text);
 
-} // namespace modDBText
+} // namespace modDBRTF

@@ -1,4 +1,4 @@
-#include "records/textfile/frmTextFileFormat.h"
+#include "records/textfile/frmZDODefineTextFormat.h"
 
 #include "data/catalog/clsZDOXColumn.h"
 #include "data/sources/modZDODBTypeText.h"
@@ -42,9 +42,9 @@ void showError(const QString& text)
 
 } // namespace
 
-frmTextFileFormat::frmTextFileFormat(QWidget* parent) : QDialog(parent)
+frmZDODefineTextFormat::frmZDODefineTextFormat(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmTextFileFormat"));
+    setObjectName(QStringLiteral("frmZDODefineTextFormat"));
     setWindowTitle(QStringLiteral("Text File Format"));
     chkColumnHeaders = new QCheckBox(QStringLiteral("First row holds the &column names"), this);
     chkColumnHeaders->setObjectName(QStringLiteral("chkColumnHeaders"));
@@ -114,14 +114,14 @@ frmTextFileFormat::frmTextFileFormat(QWidget* parent) : QDialog(parent)
         if (grdFields->currentRow() >= 0)
             grdFields->removeRow(grdFields->currentRow());
     });
-    connect(cmdAutoScanFields, &QPushButton::clicked, this, &frmTextFileFormat::cmdAutoScanFields_Click);
-    connect(cmdPreview, &QPushButton::clicked, this, &frmTextFileFormat::preview);
+    connect(cmdAutoScanFields, &QPushButton::clicked, this, &frmZDODefineTextFormat::cmdAutoScanFields_Click);
+    connect(cmdPreview, &QPushButton::clicked, this, &frmZDODefineTextFormat::preview);
     // The data file being described, as it stands.
     connect(cmdViewFile, &QPushButton::clicked, this, [this] {
-        if (auto* launcher = modServices::Service<infDialogLauncher>::get("frmTextFileFormat.cmdViewFile_Click"))
+        if (auto* launcher = modServices::Service<infDialogLauncher>::get("frmZDODefineTextFormat.cmdViewFile_Click"))
             launcher->showContentsForFileDialog(m_path, this);
     });
-    connect(cmdOK, &QPushButton::clicked, this, &frmTextFileFormat::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZDODefineTextFormat::cmdOK_Click);
     modL10::localizeForm(this);
     grdFields->setHorizontalHeaderLabels({modL10::getLocalizedString(QStringLiteral("Field")),
                                           modL10::getLocalizedString(QStringLiteral("Type"))});
@@ -131,9 +131,9 @@ frmTextFileFormat::frmTextFileFormat(QWidget* parent) : QDialog(parent)
     txtDelimiter->setEnabled(false);
 }
 
-frmTextFileFormat::~frmTextFileFormat() = default;
+frmZDODefineTextFormat::~frmZDODefineTextFormat() = default;
 
-bool frmTextFileFormat::initialize(const QString& textFilePath)
+bool frmZDODefineTextFormat::initialize(const QString& textFilePath)
 {
     if (!QFileInfo(textFilePath).isFile()) {
         showError(modCatalogue::text(modQueryTexts::key::textFileMissing, {textFilePath}));
@@ -159,7 +159,7 @@ bool frmTextFileFormat::initialize(const QString& textFilePath)
     return true;
 }
 
-void frmTextFileFormat::showSchema(const clsTextSchema& schema)
+void frmZDODefineTextFormat::showSchema(const clsTextSchema& schema)
 {
     chkColumnHeaders->setChecked(schema.getColumnHeadersPresent());
     const int format = schema.getTextFormatType();
@@ -174,7 +174,7 @@ void frmTextFileFormat::showSchema(const clsTextSchema& schema)
             addFieldRow(c->getColumnName(), c->getColumnType());
 }
 
-void frmTextFileFormat::addFieldRow(const QString& name, int32_t adoType)
+void frmZDODefineTextFormat::addFieldRow(const QString& name, int32_t adoType)
 {
     const int row = grdFields->rowCount();
     grdFields->insertRow(row);
@@ -187,7 +187,7 @@ void frmTextFileFormat::addFieldRow(const QString& name, int32_t adoType)
     grdFields->setCellWidget(row, 1, type);
 }
 
-clsTextSchema frmTextFileFormat::schemaFromUI() const
+clsTextSchema frmZDODefineTextFormat::schemaFromUI() const
 {
     clsTextSchema schema;
     // What the dialog does not show stays as the file has it.
@@ -215,7 +215,7 @@ clsTextSchema frmTextFileFormat::schemaFromUI() const
     return schema;
 }
 
-bool frmTextFileFormat::writeFile(const clsTextSchema& schema, QString* error) const
+bool frmZDODefineTextFormat::writeFile(const clsTextSchema& schema, QString* error) const
 {
     const QFileInfo folder(QFileInfo(m_iniPath).absolutePath());
     if (!folder.isDir() || !folder.isWritable()) {
@@ -233,7 +233,7 @@ bool frmTextFileFormat::writeFile(const clsTextSchema& schema, QString* error) c
     return true;
 }
 
-bool frmTextFileFormat::preview()
+bool frmZDODefineTextFormat::preview()
 {
     QString error;
     // The data layer reads the file through its schema.ini: the settings
@@ -272,7 +272,7 @@ bool frmTextFileFormat::preview()
     return true;
 }
 
-void frmTextFileFormat::cmdAutoScanFields_Click()
+void frmZDODefineTextFormat::cmdAutoScanFields_Click()
 {
     if (grdFields->rowCount() > 0 && !modMSGDB::confirmAutoScanFields())
         return;
@@ -293,7 +293,7 @@ void frmTextFileFormat::cmdAutoScanFields_Click()
         addFieldRow(found.getColumnAtIndex(i)->getColumnName(), found.getColumnAtIndex(i)->getColumnType());
 }
 
-bool frmTextFileFormat::restoreBackup()
+bool frmZDODefineTextFormat::restoreBackup()
 {
     if (!m_written)
         return true;
@@ -303,7 +303,7 @@ bool frmTextFileFormat::restoreBackup()
     return out.open(QIODevice::WriteOnly) && out.write(*m_backup) == m_backup->size() && out.commit();
 }
 
-void frmTextFileFormat::cmdOK_Click()
+void frmZDODefineTextFormat::cmdOK_Click()
 {
     QString error;
     if (!writeFile(schemaFromUI(), &error)) {
@@ -314,7 +314,7 @@ void frmTextFileFormat::cmdOK_Click()
     accept();
 }
 
-void frmTextFileFormat::reject()
+void frmZDODefineTextFormat::reject()
 {
     if (!restoreBackup())
         showError(modCatalogue::text(modQueryTexts::key::textSchemaNotRestored, {m_iniPath}));

@@ -10,11 +10,11 @@ class clsKeyedTable;
 class clsZDOSession;
 class jRecordSelector;
 
-class frmZDORecordSelection : public QDialog {
+class frmZDOSelectRecords : public QDialog {
     Q_OBJECT
 public:
-    explicit frmZDORecordSelection(QWidget* parent = nullptr);
-    ~frmZDORecordSelection() override;
+    explicit frmZDOSelectRecords(QWidget* parent = nullptr);
+    ~frmZDOSelectRecords() override;
     // Opens the session's table with the print selection checked; false
     // (with the reason shown) when its records cannot be listed by key.
     bool initializeDialog(clsZDOSession* session);

@@ -1,8 +1,8 @@
-#include "objects/images/modDBText.h"
+#include "objects/images/modDBRTF.h"
 
 #include "objects/richtext/modRTF.h"
 
-namespace modDBText {
+namespace modDBRTF {
 
 namespace {
 const QString kOpen = QStringLiteral("<<");
@@ -63,4 +63,4 @@ QString getShortText(const QString& text)
     return plain.size() > 10 ? plain.left(8) + QStringLiteral("..") : plain;
 }
 
-} // namespace modDBText
+} // namespace modDBRTF

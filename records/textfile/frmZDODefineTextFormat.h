@@ -20,11 +20,11 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-class frmTextFileFormat : public QDialog {
+class frmZDODefineTextFormat : public QDialog {
     Q_OBJECT
 public:
-    explicit frmTextFileFormat(QWidget* parent = nullptr);
-    ~frmTextFileFormat() override;
+    explicit frmZDODefineTextFormat(QWidget* parent = nullptr);
+    ~frmZDODefineTextFormat() override;
 
     // Reads the file's schema; false with a message when the file is missing.
     bool initialize(const QString& textFilePath);

@@ -1,4 +1,4 @@
-#include "operator/print/frmZDORecordSelection.h"
+#include "operator/print/frmZDOSelectRecords.h"
 
 #include "data/recordpages/clsKeyedTable.h"
 #include "data/session/clsZDOSession.h"
@@ -19,9 +19,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmZDORecordSelection::frmZDORecordSelection(QWidget* parent) : QDialog(parent)
+frmZDOSelectRecords::frmZDOSelectRecords(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmZDORecordSelection"));
+    setObjectName(QStringLiteral("frmZDOSelectRecords"));
     setWindowTitle(QStringLiteral("Select Database Record(s)"));
     setMinimumSize(640, 420);
     jRecordSelector1 = new jRecordSelector(this);
@@ -49,11 +49,11 @@ frmZDORecordSelection::frmZDORecordSelection(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(jRecordSelector1, 1);
     layout->addLayout(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, &frmZDORecordSelection::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmZDORecordSelection::reject);
+    connect(cmdOK, &QPushButton::clicked, this, &frmZDOSelectRecords::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmZDOSelectRecords::reject);
     connect(cmdHelp, &QPushButton::clicked, this,
             [this] { modHelp::showHelpTopic(modHelp::getHelpContextIDForForm(this)); });
-    connect(cmdSelectAll, &QPushButton::clicked, this, &frmZDORecordSelection::cmdSelectAll_Click);
+    connect(cmdSelectAll, &QPushButton::clicked, this, &frmZDOSelectRecords::cmdSelectAll_Click);
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         if (jRecordSelector1->listModel())
             jRecordSelector1->listModel()->setSelectedKeys({});
@@ -61,9 +61,9 @@ frmZDORecordSelection::frmZDORecordSelection(QWidget* parent) : QDialog(parent)
     modL10::localizeForm(this);
 }
 
-frmZDORecordSelection::~frmZDORecordSelection() = default;
+frmZDOSelectRecords::~frmZDOSelectRecords() = default;
 
-void frmZDORecordSelection::keyPressEvent(QKeyEvent* event)
+void frmZDOSelectRecords::keyPressEvent(QKeyEvent* event)
 {
     // Enter in the selector's find box finds; it does not close the dialog.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -74,7 +74,7 @@ void frmZDORecordSelection::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-bool frmZDORecordSelection::initializeDialog(clsZDOSession* session)
+bool frmZDOSelectRecords::initializeDialog(clsZDOSession* session)
 {
     m_session = session;
     m_table = clsRecordsWindow::sessionTable(session);
@@ -96,7 +96,7 @@ bool frmZDORecordSelection::initializeDialog(clsZDOSession* session)
     return true;
 }
 
-void frmZDORecordSelection::cmdSelectAll_Click()
+void frmZDOSelectRecords::cmdSelectAll_Click()
 {
     if (!m_table || !jRecordSelector1->listModel())
         return;
@@ -112,7 +112,7 @@ void frmZDORecordSelection::cmdSelectAll_Click()
     jRecordSelector1->listModel()->setSelectedKeys(keys);
 }
 
-void frmZDORecordSelection::cmdOK_Click()
+void frmZDOSelectRecords::cmdOK_Click()
 {
     if (!m_session || !m_table || !jRecordSelector1->listModel()) {
         reject();

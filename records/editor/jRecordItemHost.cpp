@@ -1,0 +1,174 @@
+#include "records/editor/jRecordItemHost.h"
+
+#include "data/format/clsDBColumnFormatText.h"
+#include "records/editor/jPictureEntry.h"
+#include "records/forms/jRecordFrame.h"
+#include "records/forms/jRecordItem.h"
+#include "records/forms/modRecordFormLayout.h"
+#include "records/lists/clsDropDownLists.h"
+#include "widgets/controls/jFilteredText.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+jRecordItemHost::jRecordItemHost(QWidget* parent) : QWidget(parent)
+{
+    m_side = new QHBoxLayout(this);
+    m_form = new QFormLayout;
+    m_side->addLayout(m_form, 1);
+}
+
+jRecordItemHost::~jRecordItemHost() = default;
+
+void jRecordItemHost::setDropDownLists(std::shared_ptr<clsDropDownLists> lists)
+{
+    m_lists = std::move(lists);
+}
+
+void jRecordItemHost::setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes,
+                                 const QStringList& pictureColumns)
+{
+    while (m_form->rowCount() > 0)
+        m_form->removeRow(0);
+    for (QWidget* frame : m_frames)
+        delete frame;
+    m_frames.clear();
+    m_items.clear();
+    m_attributes.clear();
+    for (const clsZDOColumnAttributes& a : attributes) {
+        const QString name = a.getColumnName().section(QLatin1Char('.'), -1).toLower();
+        if (!m_attributes.contains(name))
+            m_attributes.insert(name, a);
+    }
+    // The form's (and the tab key's) order: the record view's, columns it
+    // does not describe after them in the table's order.
+    QStringList ordered;
+    for (const clsZDOColumnAttributes& a : attributes) {
+        const QString name = a.getColumnName().section(QLatin1Char('.'), -1);
+        for (const QString& c : columns)
+            if (c.compare(name, Qt::CaseInsensitive) == 0 && !ordered.contains(c))
+                ordered << c;
+    }
+    for (const QString& c : columns)
+        if (!ordered.contains(c))
+            ordered << c;
+    m_columns = ordered;
+    for (const QString& c : std::as_const(ordered)) {
+        const clsZDOColumnAttributes a = m_attributes.value(c.toLower());
+        clsDropDownListProperties* list = nullptr;
+        if (const auto* text = dynamic_cast<const clsDBColumnFormatText*>(a.getColumnFormatObject()); text && m_lists)
+            if (const auto desc = m_lists->getDropDownListDesc(text->getDropDownListName()))
+                list = desc->getDropDownListProperties();
+        auto* item = new jRecordItem(this);
+        item->initializeUI(c, a, pictureColumns.contains(c), list);
+        item->lblFieldName->setBuddy(item->focusInput());
+        if (item->picRecord) {
+            item->picRecord->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(item->picRecord, &QWidget::customContextMenuRequested, this, [this, item](const QPoint& at) {
+                if (auto menu = pictureMenu(item))
+                    menu->exec(item->picRecord->mapToGlobal(at));
+            });
+        }
+        itemAdded(item);
+        const bool visible = a.getColumnName().isEmpty() || a.getIsVisible();
+        if (m_storedPlaces) {
+            auto* frame = new jRecordFrame(item, this);
+            frame->setVisible(visible);
+            m_frames.push_back(frame);
+        } else {
+            m_form->addRow(item->lblFieldName, item);
+            // Shown at once (a form already on screen shows new rows only
+            // when its events next run).
+            m_form->setRowVisible(item, visible);
+        }
+        m_items.insert(c, item);
+    }
+    placeStoredItems();
+    setEditable(false);
+}
+
+void jRecordItemHost::placeStoredItems()
+{
+    namespace L = modRecordFormLayout;
+    if (!m_storedPlaces) {
+        placePreview(false, 0, 0, 0);
+        setMinimumSize(0, 0);
+        return;
+    }
+    std::vector<L::Item> places;
+    for (QWidget* w : m_frames) {
+        const auto* frame = static_cast<jRecordFrame*>(w);
+        const jRecordItem* item = frame->item();
+        const clsZDOColumnAttributes a = m_attributes.value(item->columnName().toLower());
+        L::Item place;
+        place.column = item->columnName();
+        place.image = item->kind() == jRecordItem::Kind::Picture;
+        place.visible = a.getColumnName().isEmpty() || a.getIsVisible();
+        const QSize hint = frame->sizeHint();
+        place.minimum = QSize(std::max(L::toTwips(hint.width(), dpi()), L::kTextColumnWidth - L::kMargin),
+                              L::toTwips(hint.height(), dpi()));
+        const clsColumnBounds& b = a.getColumnBounds();
+        place.stored = QRect(b.getX(), b.getY(), b.getWidth(), b.getHeight());
+        place.storedSet = !a.getColumnName().isEmpty() && !b.isSameAs(clsColumnBounds());
+        places.push_back(place);
+    }
+    const int32_t hostWidth = L::toTwips(std::max(width(), 600), dpi());
+    const int32_t hostHeight = L::toTwips(std::max(height(), 400), dpi());
+    L::positionItems(places, false, hostWidth, hostHeight);
+    QRect extent;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const QRect& b = places[i].bounds;
+        const QRect pixels(L::toPixels(b.x(), dpi()), L::toPixels(b.y(), dpi()),
+                           std::max(1, L::toPixels(b.width(), dpi())), std::max(1, L::toPixels(b.height(), dpi())));
+        m_frames[i]->setGeometry(pixels);
+        if (m_frames[i]->isVisibleTo(this))
+            extent = extent.united(pixels);
+    }
+    const auto images = int32_t(std::count_if(places.begin(), places.end(), [](const L::Item& i) { return i.image; }));
+    extent = extent.united(placePreview(true, hostWidth, hostHeight, images));
+    // The scroll area around the form scrolls to the farthest item.
+    setMinimumSize(extent.right() + 1 + L::toPixels(L::kMargin, dpi()),
+                   extent.bottom() + 1 + L::toPixels(L::kMargin, dpi()));
+}
+
+QLineEdit* jRecordItemHost::entry(const QString& column) const
+{
+    const jRecordItem* i = m_items.value(column);
+    return i && i->jftRecord ? i->jftRecord->txtFilter : nullptr;
+}
+
+jPictureEntry* jRecordItemHost::pictureEntry(const QString& column) const
+{
+    const jRecordItem* i = m_items.value(column);
+    return i ? i->picRecord : nullptr;
+}
+
+void jRecordItemHost::showRow(const clsKeyedTable::Row* row, const QStringList& columns)
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (jRecordItem* item = m_items.value(columns.at(i)))
+            item->showValue(row ? row->values.value(i) : QVariant());
+    rowShown(row, columns);
+}
+
+void jRecordItemHost::clearEntries(bool withDefaults)
+{
+    for (jRecordItem* item : std::as_const(m_items))
+        item->clearValue(withDefaults);
+}
+
+void jRecordItemHost::setEditable(bool editable)
+{
+    m_editable = editable;
+    for (jRecordItem* item : std::as_const(m_items))
+        item->setEditable(editable);
+}
+
+void jRecordItemHost::refillLists()
+{
+    for (jRecordItem* item : std::as_const(m_items))
+        item->refillList();
+}

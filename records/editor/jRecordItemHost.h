@@ -1,0 +1,88 @@
+#pragma once
+// What the record modify and record view controls share: one record's
+// columns as a form of field items, found by column name, never by
+// position. The items stand one under the other in a form that fits their
+// texts, or where their columns' stored bounds say, as the layout editor
+// left them. A host that shows the design's preview places it beside them.
+#include "data/attributes/clsZDOColumnAttributes.h"
+#include "data/recordpages/clsKeyedTable.h"
+
+#include <QHash>
+#include <QWidget>
+#include <memory>
+
+class QFormLayout;
+class QHBoxLayout;
+class QLineEdit;
+class QMenu;
+class clsDropDownLists;
+class jPictureEntry;
+class jRecordItem;
+
+class jRecordItemHost : public QWidget {
+    Q_OBJECT
+public:
+    ~jRecordItemHost() override;
+    // The value lists the columns' formats name (the record view's).
+    void setDropDownLists(std::shared_ptr<clsDropDownLists> lists);
+    // Builds one item per column, labelled, limited and hidden as the
+    // column's attributes say (found by column name), in the order of the
+    // attributes' form positions where they have one.
+    // Picture columns (binary) get a picture item.
+    void setColumns(const QStringList& columns, const std::vector<clsZDOColumnAttributes>& attributes = {},
+                    const QStringList& pictureColumns = {});
+    // True: the next setColumns puts each item (caption and input) where
+    // its column's stored bounds say, and the items without stored bounds
+    // below them; false: the items stand one under the other.
+    void setStoredPlaces(bool on) { m_storedPlaces = on; }
+    bool usesStoredPlaces() const { return m_storedPlaces; }
+    void showRow(const clsKeyedTable::Row* row, const QStringList& columns);
+    // Empties the items; for a new record the columns' default values
+    // are entered.
+    void clearEntries(bool withDefaults = false);
+    void setEditable(bool editable);
+    // The drop-downs again from their lists, after a list learned an entry.
+    void refillLists();
+    QLineEdit* entry(const QString& column) const;
+    jPictureEntry* pictureEntry(const QString& column) const;
+    jRecordItem* item(const QString& column) const { return m_items.value(column); }
+
+    // The picture "&Copy Picture" took, which the record data panel hands
+    // from one control to the other when it switches.
+    const QByteArray& getCopiedImage() const { return m_copiedPicture; }
+    void setCopiedImage(const QByteArray& picture) { m_copiedPicture = picture; }
+    // The menu of a picture item, built for that item as it pops up (a
+    // right click, or Shift+F10 or the menu key on the item).
+    virtual std::unique_ptr<QMenu> pictureMenu(jRecordItem* item) = 0;
+
+protected:
+    explicit jRecordItemHost(QWidget* parent);
+    // A new item, for the host to connect to.
+    virtual void itemAdded(jRecordItem*) {}
+    // The form mode: a host may put a widget to the right of the items.
+    QHBoxLayout* sideLayout() const { return m_side; }
+    // The host places its preview: in the form mode beside the items; at
+    // stored places given the room in twips and the number of picture
+    // items. Returns where it stands in pixels (empty for none or the form
+    // mode).
+    virtual QRect placePreview(bool, int32_t, int32_t, int32_t) { return {}; }
+    // After showRow.
+    virtual void rowShown(const clsKeyedTable::Row*, const QStringList&) {}
+    int dpi() const { return logicalDpiX(); }
+
+    QStringList m_columns;
+    QHash<QString, jRecordItem*> m_items;
+    QHash<QString, clsZDOColumnAttributes> m_attributes;
+    std::shared_ptr<clsDropDownLists> m_lists;
+    QByteArray m_copiedPicture;
+    bool m_editable = false;
+
+private:
+    void placeStoredItems();
+
+    QFormLayout* m_form = nullptr;
+    QHBoxLayout* m_side = nullptr;
+    // The boxes of the items while they stand at stored places.
+    std::vector<QWidget*> m_frames;
+    bool m_storedPlaces = false;
+};

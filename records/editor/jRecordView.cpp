@@ -1,0 +1,138 @@
+#include "records/editor/jRecordView.h"
+
+#include "data/session/clsZDORecordView.h"
+#include "data/session/clsZDOSession.h"
+#include "data/session/infZDORecordset.h"
+#include "records/editor/jPictureEntry.h"
+#include "records/forms/jRecordItem.h"
+#include "records/forms/modRecordFormLayout.h"
+#include "templates/preview/jDocumentPreview.h"
+#include "texts/modL10.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+
+namespace {
+
+// Moves the design's own recordset to the row the form shows, so the
+// preview draws that record. True when found.
+bool positionOnRow(infZDORecordset& records, const clsKeyedTable::Row& row, const QStringList& columns,
+                   const QString& keyColumn)
+{
+    if (const int key = int(columns.indexOf(keyColumn)); !keyColumn.isEmpty() && key >= 0) {
+        const QVariant value = row.values.value(key);
+        if (records.isPointingToValidRecord() && records.getFieldValue(keyColumn) == value)
+            return true;
+        return records.moveToMatchingRecord(keyColumn, value.toString(), 1, 1, false);
+    }
+    QStringList matched;
+    for (int i = 0; i < columns.size(); ++i)
+        if (row.values.value(i).typeId() != QMetaType::QByteArray)
+            matched << columns.at(i);
+    if (matched.isEmpty())
+        return false;
+    for (int32_t p = 1; p <= records.getRecordCount(); ++p) {
+        if (!records.setAbsolutePosition(p))
+            return false;
+        const bool same = std::all_of(matched.begin(), matched.end(), [&](const QString& c) {
+            if (!records.doesFieldExist(c))
+                return false;
+            const QVariant shown = row.values.value(int(columns.indexOf(c)));
+            const QVariant stored = records.getFieldValue(c);
+            return shown.isNull() ? stored.isNull() || stored.toString().isEmpty() : shown.toString() == stored.toString();
+        });
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+jRecordView::jRecordView(QWidget* parent) : jRecordItemHost(parent)
+{
+    setObjectName(QStringLiteral("jrvRecordsControl"));
+    jDocumentPreview1 = new jDocumentPreview(this);
+    jDocumentPreview1->setObjectName(QStringLiteral("jDocumentPreview1"));
+    jDocumentPreview1->hide();
+    sideLayout()->addWidget(jDocumentPreview1, 1);
+}
+
+void jRecordView::setDocument(const DocumentPtr& document)
+{
+    m_document = document;
+    jDocumentPreview1->initializeData(document, false);
+    jDocumentPreview1->setVisible(previewShown());
+    if (previewShown())
+        jDocumentPreview1->refreshDocumentPreview();
+}
+
+void jRecordView::destroyData()
+{
+    m_document.reset();
+    jDocumentPreview1->destroyData();
+    jDocumentPreview1->hide();
+}
+
+void jRecordView::showDocumentPreview(bool show)
+{
+    m_previewWanted = show;
+    jDocumentPreview1->setVisible(previewShown());
+}
+
+std::unique_ptr<QMenu> jRecordView::pictureMenu(jRecordItem* item)
+{
+    if (!item || !item->picRecord)
+        return nullptr;
+    // Owned by the caller alone (no parent), so it outlives nothing.
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("mnuImageEditor"));
+    QAction* copy = menu->addAction(modL10::tr(QStringLiteral("&Copy Picture")));
+    copy->setObjectName(QStringLiteral("mnuCopyImage"));
+    // A blank picture is copied too: it replaces what was copied before.
+    connect(copy, &QAction::triggered, this, [this, item] { m_copiedPicture = item->picRecord->bytes(); });
+    return menu;
+}
+
+QRect jRecordView::placePreview(bool stored, int32_t hostWidth, int32_t hostHeight, int32_t images)
+{
+    namespace L = modRecordFormLayout;
+    if (!stored) {
+        if (sideLayout()->indexOf(jDocumentPreview1) < 0)
+            sideLayout()->addWidget(jDocumentPreview1, 1);
+        jDocumentPreview1->setMinimumSize(160, 120);
+        jDocumentPreview1->setVisible(previewShown());
+        return {};
+    }
+    sideLayout()->removeWidget(jDocumentPreview1);
+    // The stored size holds, however small.
+    jDocumentPreview1->setMinimumSize(1, 1);
+    jDocumentPreview1->setVisible(previewShown());
+    if (!previewShown())
+        return {};
+    QRect place;
+    if (m_recordView) {
+        const clsColumnBounds& b = m_recordView->getPreviewBounds();
+        place = L::previewPlace(m_recordView->getUseDefaultPositions(),
+                                QRect(b.getX(), b.getY(), b.getWidth(), b.getHeight()), hostWidth, hostHeight, images);
+    } else {
+        place = L::defaultPreviewBounds(hostWidth, hostHeight, images);
+    }
+    const QRect pixels(L::toPixels(place.x(), dpi()), L::toPixels(place.y(), dpi()),
+                       std::max(1, L::toPixels(place.width(), dpi())), std::max(1, L::toPixels(place.height(), dpi())));
+    jDocumentPreview1->setGeometry(pixels);
+    // Behind every item.
+    jDocumentPreview1->lower();
+    jDocumentPreview1->refreshDocumentPreview();
+    return pixels;
+}
+
+void jRecordView::rowShown(const clsKeyedTable::Row* row, const QStringList& columns)
+{
+    if (!previewShown())
+        return;
+    if (const auto session = m_document->getZDOSession(); row && session && m_document->isLinkedWithDB())
+        if (infZDORecordset* records = session->getRecordset())
+            positionOnRow(*records, *row, columns, m_keyColumn);
+    jDocumentPreview1->refreshDocumentPreview();
+}
