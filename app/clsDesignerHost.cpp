@@ -62,7 +62,7 @@ QStringList clsDesignerHost::availableCommands() const
             QStringLiteral("mnuSpacingHorizontal"),
             QStringLiteral("mnuSpacingVertical"), QStringLiteral("mnuCaptureImage"), QStringLiteral("mnuPageSetup"),
             QStringLiteral("mnuViewCustomTemplates"), QStringLiteral("mnuStandardTemplates"),
-            QStringLiteral("TipOfTheDay")};
+            QStringLiteral("TipOfTheDay"), QStringLiteral("mnuGridProperties"), QStringLiteral("ObjectsMagStripe")};
 }
 
 void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDoc* window)
@@ -87,6 +87,10 @@ void clsDesignerHost::runCommand(const QString& command, QWidget* owner, frmOUDo
             return;
         if (const auto gap = modDialogs::showInterspacingDialog(owner, direction, window->getDisplayUnit()))
             window->surface()->spaceSelection(direction, *gap);
+    } else if (command == QLatin1String("mnuGridProperties")) {
+        modDialogs::showGridPropertiesDialog(window, owner);
+    } else if (command == QLatin1String("ObjectsMagStripe")) {
+        modDialogs::showMagStripeDialog(window, owner);
     } else if (command == QLatin1String("mnuDocumentProperties")) {
         modDialogs::showDocumentPropertiesDialog(window, owner);
     } else if (command == QLatin1String("mnuPageSetup")) {

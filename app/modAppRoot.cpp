@@ -149,7 +149,6 @@ void installServices(std::function<QWidget*()> mainWindow)
     Service<infInsertSymbolDialog>::install(launcher);
     Service<infColorDialog>::install(launcher);
     Service<infDataFieldDialogs>::install(launcher);
-    Service<infMagStripeEditor>::install(launcher);
     Service<infZDOFindDialogs>::install(launcher);
     Service<infImagePreviewDialog>::install(launcher);
     Service<infZDOReportPrinter>::install(launcher);
@@ -190,7 +189,6 @@ std::vector<ServiceCheck> serviceChecks()
         check<infPaperSizes>(),
         check<infTemplateCatalogue>(),
         check<infThermalOutput>(),
-        check<infMagStripeEditor>(),
         check<infZDOImageProcessor>(),
         check<infDatabasePasswordPrompt>(),
         check<infCompanyFileChooser>(),
