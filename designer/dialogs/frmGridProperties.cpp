@@ -60,6 +60,8 @@ frmGridProperties::frmGridProperties(QWidget* owner) : QDialog(owner)
     Label2->setBuddy(imgCboGridStyle);
     jclGridColor = new jColorLabel(frame);
     jclGridColor->setObjectName(QStringLiteral("jclGridColor"));
+    // Reached by Tab and its access key; Space or Enter opens the colours.
+    jclGridColor->setFocusPolicy(Qt::StrongFocus);
     lblGrid = new QLabel(text(modPropertyDialogs::key::gridColor), frame);
     lblGrid->setObjectName(QStringLiteral("lblGrid"));
     lblGrid->setBuddy(jclGridColor);
