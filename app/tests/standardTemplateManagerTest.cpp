@@ -6,6 +6,7 @@
 #include "app/tests/designerWindowFixture.h"
 #include "document/clsTemplateInfo.h"
 #include "templates/catalogue/clsTemplateDB.h"
+#include "shell/startup/modProductBuildCommon.h"
 #include "templates/chooser/frmFindTemplate.h"
 #include "templates/managers/frmItemList.h"
 #include "templates/managers/frmLabelProduct.h"
@@ -244,6 +245,40 @@ TEST_F(StandardTemplateManager, ProductsMoveOutOfUnassignedAndImportsReplaceASta
         QTest::mouseClick(d->cmdSearch, Qt::LeftButton);
         EXPECT_EQ(d->cboCategories->currentText(), category);
         EXPECT_EQ(d->lstProducts->selectedItems().size(), 1);
+        EXPECT_EQ(d->lstProducts->currentItem()->text(), QStringLiteral("Loose Stock"));
+    });
+}
+
+// The manager's Search also finds the products of no category, listed under
+// "Unassigned Products", and turns the selector there; the template
+// chooser's Find lists only the products of its group's categories.
+TEST_F(StandardTemplateManager, SearchFindsProductsOfNoCategory)
+{
+    auto loose = catalogue->getLabelData(QStringLiteral("CR80 - Slot Punch"));
+    loose->setProductName(QStringLiteral("Loose Stock"));
+    ASSERT_TRUE(catalogue->addProduct(*loose, QString()));
+    const auto typeLoose = [](frmFindTemplate* find) {
+        QTest::keyClicks(find->txtProductName, QStringLiteral("Loose Stock"));
+    };
+    {
+        frmFindTemplate chooser(catalogue, modProductBuildCommon::getDefaultDocumentGroup());
+        typeLoose(&chooser);
+        EXPECT_EQ(chooser.lvwResults->topLevelItemCount(), 0);
+    }
+    run([&](frmStandardTemplateManager* d) {
+        d->sstMasterTable->setCurrentIndex(2);
+        d->cboCategories->setCurrentIndex(0);
+        QString listedUnder;
+        whenDialogShows<frmFindTemplate>([&](frmFindTemplate* find) {
+            typeLoose(find);
+            ASSERT_EQ(find->lvwResults->topLevelItemCount(), 1);
+            listedUnder = find->lvwResults->topLevelItem(0)->text(0);
+            QTest::mouseClick(find->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdSearch, Qt::LeftButton);
+        EXPECT_EQ(listedUnder, QStringLiteral("Unassigned Products"));
+        EXPECT_EQ(d->cboCategories->currentText(), QStringLiteral("Unassigned Products"));
+        ASSERT_TRUE(d->lstProducts->currentItem());
         EXPECT_EQ(d->lstProducts->currentItem()->text(), QStringLiteral("Loose Stock"));
     });
 }

@@ -1,4 +1,5 @@
 #include "templates/catalogue/clsTemplateDB.h"
+#include "templates/catalogue/clsTemplateDBManager.h"
 
 #include "core/files/modFilePathsCommon.h"
 #include "core/helpers/modMeasurements.h"
@@ -323,7 +324,8 @@ QString clsTemplateDB::likePattern(const QString& words)
     return out + u'%';
 }
 
-QList<QPair<QString, QString>> clsTemplateDB::findProducts(const Criteria& criteria, const QString& groupName) const
+QList<QPair<QString, QString>> clsTemplateDB::findProducts(const Criteria& criteria, const QString& groupName,
+                                                         bool unassigned) const
 {
     // A criterion equal to the wild character matches every product; a
     // user's "%" never is one, since the pattern escapes it.
@@ -334,21 +336,23 @@ QList<QPair<QString, QString>> clsTemplateDB::findProducts(const Criteria& crite
         const double v = text.trimmed().toDouble(&ok);
         return ok ? QString::number(v, 'g', 15) : wild;
     };
+    const Parameters parameters = {{QStringLiteral("product_name_"), pattern(criteria.productName)},
+                                   {QStringLiteral("category_name_"), pattern(criteria.categoryName)},
+                                   {QStringLiteral("width_"), number(criteria.width)},
+                                   {QStringLiteral("height_"), number(criteria.height)},
+                                   {QStringLiteral("rows_"), number(criteria.rows)},
+                                   {QStringLiteral("columns_"), number(criteria.columns)},
+                                   {QStringLiteral("wild_character_"), wild},
+                                   {QStringLiteral("group_name_"), key(groupName)}};
     ado::QueryResult rows;
     QList<QPair<QString, QString>> out;
-    if (!runQuery(QStringLiteral("qryGetListMapForSelectedCriteria"),
-                  {{QStringLiteral("product_name_"), pattern(criteria.productName)},
-                   {QStringLiteral("category_name_"), pattern(criteria.categoryName)},
-                   {QStringLiteral("width_"), number(criteria.width)},
-                   {QStringLiteral("height_"), number(criteria.height)},
-                   {QStringLiteral("rows_"), number(criteria.rows)},
-                   {QStringLiteral("columns_"), number(criteria.columns)},
-                   {QStringLiteral("wild_character_"), wild},
-                   {QStringLiteral("group_name_"), key(groupName)}},
-                  &rows))
+    if (!runQuery(QStringLiteral("qryGetListMapForSelectedCriteria"), parameters, &rows))
         return out;
     for (const auto& row : rows.rows)
         out.append({row.value(0).toString(), row.value(1).toString()});
+    if (unassigned && runQuery(QStringLiteral("qryGetUnassignedProductListForSelectedCriteria"), parameters, &rows))
+        for (const auto& row : rows.rows)
+            out.append({clsTemplateDBManager::kUnassignedProducts, row.value(0).toString()});
     return out;
 }
 

@@ -83,8 +83,11 @@ public:
         QString rows;
         QString columns;
     };
-    // (category, product) pairs of the group that meet the criteria.
-    QList<QPair<QString, QString>> findProducts(const Criteria& criteria, const QString& groupName) const;
+    // (category, product) pairs of the group that meet the criteria; with
+    // unassigned, then the products of no category that meet them, under
+    // "Unassigned Products".
+    QList<QPair<QString, QString>> findProducts(const Criteria& criteria, const QString& groupName,
+                                                bool unassigned = false) const;
     // A user's words as a LIKE pattern: "%" and "_" and "\" stand for
     // themselves, "*" for any run and "?" for one character; the words may
     // stand anywhere in the name.

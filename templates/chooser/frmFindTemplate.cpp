@@ -73,7 +73,7 @@ void frmFindTemplate::refreshResults()
         clsTemplateDB::Criteria c{txtProductName->text(), txtCategoryName->text(), txtWidth->text(),
                                   txtHeight->text(),      txtRows->text(),         txtColumns->text()};
         QList<QTreeWidgetItem*> items;
-        for (const auto& [category, product] : m_catalogue->findProducts(c, m_group))
+        for (const auto& [category, product] : m_catalogue->findProducts(c, m_group, m_listUnassigned))
             items << new QTreeWidgetItem(QStringList{category, product});
         lvwResults->addTopLevelItems(items);
     }
@@ -81,6 +81,12 @@ void frmFindTemplate::refreshResults()
     if (lvwResults->topLevelItemCount() > 0)
         lvwResults->setCurrentItem(lvwResults->topLevelItem(0));
     cmdOK->setEnabled(lvwResults->currentItem() != nullptr);
+}
+
+void frmFindTemplate::listUnassigned(bool on)
+{
+    m_listUnassigned = on;
+    refreshResults();
 }
 
 QString frmFindTemplate::selectedProduct() const

@@ -19,6 +19,9 @@ public:
     QString selectedCategory() const;
     // Runs the search with what the boxes hold.
     void refreshResults();
+    // The search also lists the matching products of no category, under
+    // "Unassigned Products".
+    void listUnassigned(bool on);
 
     QLineEdit* txtProductName = nullptr;
     QLineEdit* txtCategoryName = nullptr;
@@ -33,4 +36,5 @@ public:
 private:
     std::shared_ptr<clsTemplateDB> m_catalogue;
     QString m_group;
+    bool m_listUnassigned = false;
 };

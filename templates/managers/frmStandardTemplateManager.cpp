@@ -724,6 +724,7 @@ void frmStandardTemplateManager::cmdMoveToCategory_Click()
 void frmStandardTemplateManager::cmdSearch_Click()
 {
     frmFindTemplate dialog(m_manager.getTemplateDB(), modProductBuildCommon::getDefaultDocumentGroup(), this);
+    dialog.listUnassigned(true);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedProduct().isEmpty()) {
         const QString category = dialog.selectedCategory();
         const QString product = dialog.selectedProduct();
